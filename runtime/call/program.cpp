@@ -1,0 +1,150 @@
+#include "runtime/call/program.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace erp {
+
+struct Registry::Entry {
+    std::string path;
+    ProgramFactory factory;            // empty for a path known only as a fake
+    std::unique_ptr<Program> instance;  // the loaded program, kept between calls
+    FakeFn fake;                        // when set, stands in for the program
+    int running = 0;                    // calls of this entry now on the stack
+    bool cancel_pending = false;        // cancelled while running: drop on return
+};
+
+Registry& Registry::instance() {
+    static Registry registry;
+    return registry;
+}
+
+Registry::Entry* Registry::find(std::string_view path) const {
+    for (const auto& e : entries_)
+        if (e->path == path) return e.get();
+    return nullptr;
+}
+
+void Registry::add(std::string path, ProgramFactory factory) {
+    if (Entry* e = find(path)) {
+        if (e->factory) throw CallError(fmt::format("programa registrado duas vezes: {}", path));
+        e->factory = std::move(factory);
+        return;
+    }
+    auto e = std::make_unique<Entry>();
+    e->path = std::move(path);
+    e->factory = std::move(factory);
+    entries_.push_back(std::move(e));
+}
+
+bool Registry::known(std::string_view path) const {
+    const Entry* e = find(path);
+    return e && (e->factory || e->fake);
+}
+
+bool Registry::loaded(std::string_view path) const {
+    const Entry* e = find(path);
+    return e && e->instance;
+}
+
+std::vector<std::string> Registry::paths() const {
+    std::vector<std::string> out;
+    for (const auto& e : entries_)
+        if (e->factory) out.push_back(e->path);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+namespace {
+// Cuts each argument to its declared width after checking it is long enough.
+std::vector<ArgView> checked_args(std::string_view path, std::span<const std::size_t> decl, Args args) {
+    if (args.size() < decl.size())
+        throw CallError(fmt::format("chamada de {} com {} argumento(s); o programa declara {}",
+                                    path, args.size(), decl.size()));
+    std::vector<ArgView> cut(decl.size());
+    for (std::size_t i = 0; i < decl.size(); ++i) {
+        if (args[i].data == nullptr || args[i].size < decl[i])
+            throw CallError(fmt::format("chamada de {}: argumento {} tem {} byte(s); o programa declara {}",
+                                        path, i + 1, args[i].size, decl[i]));
+        cut[i] = ArgView{args[i].data, decl[i]};
+    }
+    return cut;
+}
+
+struct RunningGuard {
+    int& n;
+    explicit RunningGuard(int& r) : n(r) { ++n; }
+    ~RunningGuard() { --n; }
+};
+}  // namespace
+
+int Registry::call(std::string_view path, Args args) {
+    Entry* e = find(path);
+    if (!e || (!e->factory && !e->fake))
+        throw CallError(fmt::format("programa não encontrado: {}", path));
+    if (e->fake) {
+        // Copy: the fake may remove itself while it runs.
+        FakeFn fn = e->fake;
+        return fn(args);
+    }
+    if (!e->instance) e->instance = e->factory();
+    Program* p = e->instance.get();
+    std::vector<ArgView> cut = checked_args(path, p->parameters(), args);
+    int rc;
+    {
+        RunningGuard guard(e->running);
+        rc = p->run(Args(cut));
+    }
+    if (e->running == 0 && e->cancel_pending) {
+        e->cancel_pending = false;
+        e->instance.reset();
+    }
+    return rc;
+}
+
+void Registry::cancel(std::string_view path) {
+    Entry* e = find(path);
+    if (!e) return;
+    if (e->running > 0) {
+        e->cancel_pending = true;  // still on the call chain: drop when it returns
+        return;
+    }
+    e->instance.reset();
+}
+
+void Registry::install_fake(std::string path, FakeFn fn) {
+    if (Entry* e = find(path)) {
+        e->fake = std::move(fn);
+        return;
+    }
+    auto e = std::make_unique<Entry>();
+    e->path = std::move(path);
+    e->fake = std::move(fn);
+    entries_.push_back(std::move(e));
+}
+
+void Registry::remove_fake(std::string_view path) {
+    if (Entry* e = find(path)) e->fake = nullptr;
+}
+
+std::string program_path(std::string_view dir, std::string_view id) {
+    if (dir.empty()) return fmt::format("PGMS\\{}.DLL", id);
+    return fmt::format("PGMS\\{}\\{}.DLL", dir, id);
+}
+
+ScopedFake::ScopedFake(std::string path, Registry::FakeFn fn) : path_(std::move(path)) {
+    Registry::instance().install_fake(path_, std::move(fn));
+}
+
+ScopedFake::~ScopedFake() { Registry::instance().remove_fake(path_); }
+
+RecordingFake::RecordingFake(std::string path, Registry::FakeFn on_call)
+    : calls_(std::make_shared<std::vector<RecordedCall>>()),
+      fake_(path, [calls = calls_, path, on_call](Args args) {
+          RecordedCall rec{path, {}};
+          for (const ArgView& a : args) rec.args.emplace_back(a.data, a.size);
+          calls->push_back(std::move(rec));
+          return on_call ? on_call(args) : 0;
+      }) {}
+
+}  // namespace erp

@@ -1,0 +1,173 @@
+// Call by name: programs with one entry, by-reference arguments, kept loaded
+// until cancelled.
+//
+// A program is a class deriving from erp::Program. Its members are its
+// working storage: the registry creates it on the first call of its path and
+// keeps it, so the storage keeps its values between calls, until cancel()
+// destroys it.
+//
+// Arguments travel as views on the caller's own fields (pointer and length):
+// the callee reads and writes the caller's bytes. A program declares the width
+// of each parameter; the registry refuses a call with fewer arguments than
+// declared or with an argument shorter than its declaration, before the
+// program runs. A longer argument is accepted (callers sometimes pass a wider
+// field) and the program sees only its declared leading bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace erp {
+
+// One by-reference argument: the caller's bytes.
+struct ArgView {
+    char* data = nullptr;
+    std::size_t size = 0;
+
+    std::string_view str() const { return {data, size}; }
+    std::span<char> bytes() const { return {data, size}; }
+};
+
+using Args = std::span<const ArgView>;
+
+// Thrown when a call cannot be made: unknown name, too few arguments, an
+// argument shorter than its declaration. The message says which.
+class CallError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Program {
+public:
+    virtual ~Program() = default;
+    // Widths of the declared parameters, in order. Checked before run().
+    virtual std::span<const std::size_t> parameters() const = 0;
+    // The entry. Args holds exactly parameters().size() views, each cut to
+    // its declared width. Returns the program's return code.
+    virtual int run(Args args) = 0;
+};
+
+// Makes an ArgView from anything that is a block of bytes: a field type
+// (has data() and size()), a char array, or an ArgView itself.
+template <class T>
+ArgView arg(T& field) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, ArgView>) {
+        return field;
+    } else if constexpr (std::is_array_v<T>) {
+        static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>,
+                      "only char arrays are byte blocks");
+        return ArgView{field, sizeof(T)};
+    } else {
+        return ArgView{reinterpret_cast<char*>(field.data()), field.size()};
+    }
+}
+
+using ProgramFactory = std::function<std::unique_ptr<Program>()>;
+
+// One recorded call of a recording fake.
+struct RecordedCall {
+    std::string path;
+    std::vector<std::string> args;  // each argument's bytes as they came in
+};
+
+class Registry {
+public:
+    static Registry& instance();
+
+    // Registers a program under its call path ("PGMS\\STDR\\..." as the
+    // callers write it). Registering a path twice is a programming error.
+    void add(std::string path, ProgramFactory factory);
+    bool known(std::string_view path) const;
+
+    // Calls the program registered under path. Throws CallError when the
+    // path is unknown or the arguments do not fit the declaration.
+    int call(std::string_view path, Args args);
+
+    // Destroys the loaded instance, if any: the next call starts afresh.
+    void cancel(std::string_view path);
+    bool loaded(std::string_view path) const;
+
+    // Test support: while a fake is installed it replaces whatever is
+    // registered under its path (or stands for a path not registered).
+    using FakeFn = std::function<int(Args)>;
+    void install_fake(std::string path, FakeFn fn);
+    void remove_fake(std::string_view path);
+
+    std::vector<std::string> paths() const;
+
+private:
+    Registry() = default;
+    struct Entry;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    Entry* find(std::string_view path) const;
+};
+
+// Calls a program by name with the given fields as arguments.
+template <class... F>
+int call(std::string_view path, F&... fields) {
+    ArgView views[] = {arg(fields)..., ArgView{}};
+    return Registry::instance().call(path, Args(views, sizeof...(F)));
+}
+
+inline void cancel(std::string_view path) { Registry::instance().cancel(path); }
+
+// Builds the standard call path of a program id: "PGMS\" + dir + "\" + id + ".DLL",
+// or "PGMS\" + id + ".DLL" when dir is empty (the standard routines).
+std::string program_path(std::string_view dir, std::string_view id);
+
+// Installs a fake for the lifetime of this object.
+class ScopedFake {
+public:
+    ScopedFake(std::string path, Registry::FakeFn fn);
+    ~ScopedFake();
+    ScopedFake(const ScopedFake&) = delete;
+    ScopedFake& operator=(const ScopedFake&) = delete;
+
+private:
+    std::string path_;
+};
+
+// A fake that records every call: program path and each argument's bytes.
+// `on_call` may write results into the arguments and choose the return code.
+class RecordingFake {
+public:
+    explicit RecordingFake(std::string path, Registry::FakeFn on_call = {});
+    const std::vector<RecordedCall>& calls() const { return *calls_; }
+    void clear() { calls_->clear(); }
+
+private:
+    std::shared_ptr<std::vector<RecordedCall>> calls_;
+    ScopedFake fake_;
+};
+
+// Registers a program class at start-up. The class needs a default
+// constructor and the members parameters() and run().
+template <class P>
+struct ProgramRegistrar {
+    explicit ProgramRegistrar(const char* path) {
+        Registry::instance().add(path, [] { return std::make_unique<P>(); });
+    }
+};
+
+// Helper for programs: a fixed list of parameter widths.
+template <std::size_t... W>
+struct Params {
+    static constexpr std::size_t widths[] = {W...};
+    static std::span<const std::size_t> list() { return {widths, sizeof...(W)}; }
+};
+
+}  // namespace erp
+
+#define ERP_CONCAT_INNER(a, b) a##b
+#define ERP_CONCAT(a, b) ERP_CONCAT_INNER(a, b)
+// ERP_REGISTER_PROGRAM(ClassName, "PGMS\\STDR0018.DLL")
+#define ERP_REGISTER_PROGRAM(Class, path) \
+    static const ::erp::ProgramRegistrar<Class> ERP_CONCAT(erp_registrar_, __LINE__){path}

@@ -1,0 +1,3 @@
+#include "runtime/call/program.hpp"
+#include <gtest/gtest.h>
+TEST(Call, Placeholder) { SUCCEED(); }
