@@ -1,0 +1,19 @@
+// Character set conversion at the boundaries. Records hold Latin-1 bytes
+// (Windows-1252 in the original data; the printable range is the same);
+// the database, the terminal and UTF-8 files get UTF-8. Converting happens
+// only here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace erp {
+
+// Every Latin-1 byte becomes its Unicode code point in UTF-8.
+std::string latin1_to_utf8(std::string_view latin1);
+
+// Code points up to U+00FF become one byte; anything else (or a malformed
+// sequence) becomes '?', so a field never receives a byte it cannot show.
+std::string utf8_to_latin1(std::string_view utf8);
+
+}  // namespace erp
