@@ -55,9 +55,18 @@ std::vector<std::string> Registry::paths() const {
     return out;
 }
 
+std::vector<std::size_t> Registry::declared_parameters(std::string_view path) {
+    Entry* e = find(path);
+    if (!e || !e->factory) throw CallError(fmt::format("programa não encontrado: {}", path));
+    if (!e->instance) e->instance = e->factory();
+    auto decl = e->instance->parameters();
+    return {decl.begin(), decl.end()};
+}
+
 namespace {
 // Cuts each argument to its declared width after checking it is long enough.
-std::vector<ArgView> checked_args(std::string_view path, std::span<const std::size_t> decl, Args args) {
+std::vector<ArgView> checked_args(std::string_view path, std::span<const std::size_t> decl, Args args,
+                                  bool whole) {
     if (args.size() < decl.size())
         throw CallError(fmt::format("chamada de {} com {} argumento(s); o programa declara {}",
                                     path, args.size(), decl.size()));
@@ -66,15 +75,24 @@ std::vector<ArgView> checked_args(std::string_view path, std::span<const std::si
         if (args[i].data == nullptr || args[i].size < decl[i])
             throw CallError(fmt::format("chamada de {}: argumento {} tem {} byte(s); o programa declara {}",
                                         path, i + 1, args[i].size, decl[i]));
-        cut[i] = ArgView{args[i].data, decl[i]};
+        cut[i] = whole ? args[i] : ArgView{args[i].data, decl[i]};
     }
     return cut;
 }
 
+// Counts the entry as running for the length of a call. When the outermost
+// call ends, normally or by an exception, a cancel made meanwhile takes
+// effect, so the next call starts afresh.
+template <class E>
 struct RunningGuard {
-    int& n;
-    explicit RunningGuard(int& r) : n(r) { ++n; }
-    ~RunningGuard() { --n; }
+    E& e;
+    explicit RunningGuard(E& entry) : e(entry) { ++e.running; }
+    ~RunningGuard() {
+        if (--e.running == 0 && e.cancel_pending) {
+            e.cancel_pending = false;
+            e.instance.reset();
+        }
+    }
 };
 }  // namespace
 
@@ -89,17 +107,9 @@ int Registry::call(std::string_view path, Args args) {
     }
     if (!e->instance) e->instance = e->factory();
     Program* p = e->instance.get();
-    std::vector<ArgView> cut = checked_args(path, p->parameters(), args);
-    int rc;
-    {
-        RunningGuard guard(e->running);
-        rc = p->run(Args(cut));
-    }
-    if (e->running == 0 && e->cancel_pending) {
-        e->cancel_pending = false;
-        e->instance.reset();
-    }
-    return rc;
+    std::vector<ArgView> cut = checked_args(path, p->parameters(), args, p->whole_arguments());
+    RunningGuard<Entry> guard(*e);
+    return p->run(Args(cut));
 }
 
 void Registry::cancel(std::string_view path) {
@@ -112,15 +122,16 @@ void Registry::cancel(std::string_view path) {
     e->instance.reset();
 }
 
-void Registry::install_fake(std::string path, FakeFn fn) {
+Registry::FakeFn Registry::install_fake(std::string path, FakeFn fn) {
     if (Entry* e = find(path)) {
-        e->fake = std::move(fn);
-        return;
+        std::swap(e->fake, fn);
+        return fn;
     }
     auto e = std::make_unique<Entry>();
     e->path = std::move(path);
     e->fake = std::move(fn);
     entries_.push_back(std::move(e));
+    return {};
 }
 
 void Registry::remove_fake(std::string_view path) {
@@ -132,11 +143,15 @@ std::string program_path(std::string_view dir, std::string_view id) {
     return fmt::format("PGMS\\{}\\{}.DLL", dir, id);
 }
 
-ScopedFake::ScopedFake(std::string path, Registry::FakeFn fn) : path_(std::move(path)) {
-    Registry::instance().install_fake(path_, std::move(fn));
-}
+ScopedFake::ScopedFake(std::string path, Registry::FakeFn fn)
+    : path_(std::move(path)), previous_(Registry::instance().install_fake(path_, std::move(fn))) {}
 
-ScopedFake::~ScopedFake() { Registry::instance().remove_fake(path_); }
+ScopedFake::~ScopedFake() {
+    if (previous_)
+        Registry::instance().install_fake(path_, std::move(previous_));
+    else
+        Registry::instance().remove_fake(path_);
+}
 
 RecordingFake::RecordingFake(std::string path, Registry::FakeFn on_call)
     : calls_(std::make_shared<std::vector<RecordedCall>>()),

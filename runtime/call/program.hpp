@@ -53,6 +53,10 @@ public:
     // The entry. Args holds exactly parameters().size() views, each cut to
     // its declared width. Returns the program's return code.
     virtual int run(Args args) = 0;
+    // True for a program whose declared widths are only the least it
+    // accepts: its arguments reach run() whole, at the caller's length (the
+    // screen manager takes each screen program's own data block).
+    virtual bool whole_arguments() const { return false; }
 };
 
 // Makes an ArgView from anything that is a block of bytes: a field type
@@ -97,11 +101,17 @@ public:
 
     // Test support: while a fake is installed it replaces whatever is
     // registered under its path (or stands for a path not registered).
+    // install_fake returns the fake it replaces (empty if none), so that a
+    // nested fake can put the outer one back.
     using FakeFn = std::function<int(Args)>;
-    void install_fake(std::string path, FakeFn fn);
+    FakeFn install_fake(std::string path, FakeFn fn);
     void remove_fake(std::string_view path);
 
     std::vector<std::string> paths() const;
+
+    // The declared parameter widths of a registered program (loading it if
+    // it is not loaded yet). Throws CallError for an unknown path or a fake.
+    std::vector<std::size_t> declared_parameters(std::string_view path);
 
 private:
     Registry() = default;
@@ -123,7 +133,8 @@ inline void cancel(std::string_view path) { Registry::instance().cancel(path); }
 // or "PGMS\" + id + ".DLL" when dir is empty (the standard routines).
 std::string program_path(std::string_view dir, std::string_view id);
 
-// Installs a fake for the lifetime of this object.
+// Installs a fake for the lifetime of this object; a fake it replaced on the
+// same path comes back afterwards.
 class ScopedFake {
 public:
     ScopedFake(std::string path, Registry::FakeFn fn);
@@ -133,6 +144,7 @@ public:
 
 private:
     std::string path_;
+    Registry::FakeFn previous_;
 };
 
 // A fake that records every call: program path and each argument's bytes.
