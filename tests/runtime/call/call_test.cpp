@@ -1,3 +1,202 @@
 #include "runtime/call/program.hpp"
+
 #include <gtest/gtest.h>
-TEST(Call, Placeholder) { SUCCEED(); }
+
+#include <string>
+
+namespace {
+
+using erp::Args;
+using erp::CallError;
+using erp::Registry;
+
+// Counts its calls in its own storage and writes the count as 4 digits.
+class Counter : public erp::Program {
+public:
+    std::span<const std::size_t> parameters() const override { return erp::Params<4>::list(); }
+    int run(Args a) override {
+        ++count_;
+        const std::string digits = std::to_string(10000 + count_ % 10000).substr(1);
+        std::copy(digits.begin(), digits.end(), a[0].data);
+        return count_;
+    }
+
+private:
+    int count_ = 0;
+};
+ERP_REGISTER_PROGRAM(Counter, "PGMS\\TST\\COUNTER.DLL");
+
+// Reports the widths of the arguments it sees and what the first one holds.
+class Widths : public erp::Program {
+public:
+    static inline std::vector<std::size_t> seen;
+    static inline std::string first;
+    std::span<const std::size_t> parameters() const override { return erp::Params<3, 2>::list(); }
+    int run(Args a) override {
+        seen.clear();
+        for (const auto& v : a) seen.push_back(v.size);
+        first = std::string(a[0].str());
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(Widths, "PGMS\\TST\\WIDTHS.DLL");
+
+// The same, taking its arguments whole (declared widths are minimums).
+class WholeWidths : public Widths {
+public:
+    bool whole_arguments() const override { return true; }
+};
+ERP_REGISTER_PROGRAM(WholeWidths, "PGMS\\TST\\WHOLE.DLL");
+
+// Cancels itself while it runs, then keeps using its storage; on request it
+// fails with an exception after cancelling.
+class SelfCancel : public erp::Program {
+public:
+    std::span<const std::size_t> parameters() const override { return erp::Params<1>::list(); }
+    int run(Args a) override {
+        ++count_;
+        erp::cancel("PGMS\\TST\\SELFCANCEL.DLL");
+        still_loaded = Registry::instance().loaded("PGMS\\TST\\SELFCANCEL.DLL");
+        ++count_;  // storage must still be alive here
+        if (a[0].data[0] == 'X') throw std::runtime_error("falha");
+        return count_;
+    }
+    static inline bool still_loaded = false;
+
+private:
+    int count_ = 0;
+};
+ERP_REGISTER_PROGRAM(SelfCancel, "PGMS\\TST\\SELFCANCEL.DLL");
+
+const char* kCounter = "PGMS\\TST\\COUNTER.DLL";
+
+class CallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* p : {"PGMS\\TST\\COUNTER.DLL", "PGMS\\TST\\SELFCANCEL.DLL"}) erp::cancel(p);
+    }
+};
+
+TEST_F(CallTest, FirstCallCreatesLaterCallsKeepStorageCancelStartsAfresh) {
+    char out[4];
+    EXPECT_FALSE(Registry::instance().loaded(kCounter));
+    EXPECT_EQ(erp::call(kCounter, out), 1);
+    EXPECT_TRUE(Registry::instance().loaded(kCounter));
+    EXPECT_EQ(erp::call(kCounter, out), 2);
+    EXPECT_EQ(erp::call(kCounter, out), 3);
+    EXPECT_EQ(std::string(out, 4), "0003");
+    erp::cancel(kCounter);
+    EXPECT_FALSE(Registry::instance().loaded(kCounter));
+    EXPECT_EQ(erp::call(kCounter, out), 1);
+    erp::cancel("PGMS\\TST\\NEVER.DLL");  // cancelling an unknown path is harmless
+}
+
+TEST_F(CallTest, CancelWhileRunningTakesEffectWhenTheCallReturns) {
+    char ok[1] = {'N'};
+    EXPECT_EQ(erp::call("PGMS\\TST\\SELFCANCEL.DLL", ok), 2);
+    EXPECT_TRUE(SelfCancel::still_loaded);
+    EXPECT_FALSE(Registry::instance().loaded("PGMS\\TST\\SELFCANCEL.DLL"));
+    EXPECT_EQ(erp::call("PGMS\\TST\\SELFCANCEL.DLL", ok), 2);  // fresh storage again
+}
+
+TEST_F(CallTest, CancelWhileRunningHoldsWhenTheProgramThrows) {
+    char fail[1] = {'X'}, ok[1] = {'N'};
+    EXPECT_THROW(erp::call("PGMS\\TST\\SELFCANCEL.DLL", fail), std::runtime_error);
+    EXPECT_FALSE(Registry::instance().loaded("PGMS\\TST\\SELFCANCEL.DLL"));
+    EXPECT_EQ(erp::call("PGMS\\TST\\SELFCANCEL.DLL", ok), 2);
+}
+
+// The error must say which program and which argument, and the program
+// must not run.
+TEST_F(CallTest, RefusesTooFewOrTooShortArguments) {
+    char a3[3] = {'a', 'b', 'c'}, a2[2] = {}, a1[1] = {};
+    Widths::seen = {99};
+    struct Case {
+        std::vector<erp::ArgView> args;
+        std::string expected;
+    } cases[] = {
+        {{erp::arg(a3)}, "com 1 argumento(s); o programa declara 2"},
+        {{}, "com 0 argumento(s); o programa declara 2"},
+        {{erp::arg(a3), erp::arg(a1)}, "argumento 2 tem 1 byte(s); o programa declara 2"},
+        {{erp::arg(a2), erp::arg(a2)}, "argumento 1 tem 2 byte(s); o programa declara 3"},
+        {{erp::ArgView{nullptr, 3}, erp::arg(a2)}, "argumento 1 tem 3 byte(s)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Registry::instance().call("PGMS\\TST\\WIDTHS.DLL", Args(c.args));
+            ADD_FAILURE() << "accepted: " << c.expected;
+        } catch (const CallError& e) {
+            EXPECT_NE(std::string(e.what()).find("PGMS\\TST\\WIDTHS.DLL"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(Widths::seen, std::vector<std::size_t>{99});
+}
+
+TEST_F(CallTest, LongerArgumentIsCutToItsDeclaredWidthUnlessTakenWhole) {
+    char wide[10] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'}, two[2] = {}, extra[5] = {};
+    EXPECT_EQ(erp::call("PGMS\\TST\\WIDTHS.DLL", wide, two, extra), 0);
+    EXPECT_EQ(Widths::seen, (std::vector<std::size_t>{3, 2}));  // extra argument not passed on
+    EXPECT_EQ(Widths::first, "123");
+    EXPECT_EQ(erp::call("PGMS\\TST\\WHOLE.DLL", wide, two), 0);
+    EXPECT_EQ(Widths::seen, (std::vector<std::size_t>{10, 2}));
+    EXPECT_EQ(Widths::first, "1234567890");
+}
+
+TEST_F(CallTest, UnknownNameIsRefused) {
+    char a[4];
+    EXPECT_FALSE(Registry::instance().known("PGMS\\TST\\NOPE.DLL"));
+    try {
+        erp::call("PGMS\\TST\\NOPE.DLL", a);
+        ADD_FAILURE();
+    } catch (const CallError& e) {
+        EXPECT_STREQ(e.what(), "programa não encontrado: PGMS\\TST\\NOPE.DLL");
+    }
+    // The path is case-sensitive, as the callers write it.
+    EXPECT_THROW(erp::call("pgms\\tst\\counter.dll", a), CallError);
+}
+
+TEST_F(CallTest, FakeOverridesForItsScopeOnlyAndNestedFakesUnwind) {
+    char out[4] = {};
+    EXPECT_EQ(erp::call(kCounter, out), 1);
+    {
+        erp::ScopedFake outer(kCounter, [](Args) { return 50; });
+        EXPECT_EQ(erp::call(kCounter, out), 50);
+        {
+            erp::ScopedFake inner(kCounter, [](Args) { return 60; });
+            EXPECT_EQ(erp::call(kCounter, out), 60);
+        }
+        EXPECT_EQ(erp::call(kCounter, out), 50);
+    }
+    EXPECT_EQ(erp::call(kCounter, out), 2);  // the real program, its storage untouched
+    {
+        erp::ScopedFake only(("PGMS\\TST\\GHOST.DLL"), [](Args) { return 7; });
+        EXPECT_TRUE(Registry::instance().known("PGMS\\TST\\GHOST.DLL"));
+        EXPECT_EQ(erp::call("PGMS\\TST\\GHOST.DLL", out), 7);
+    }
+    EXPECT_FALSE(Registry::instance().known("PGMS\\TST\\GHOST.DLL"));
+    EXPECT_THROW(erp::call("PGMS\\TST\\GHOST.DLL", out), CallError);
+}
+
+TEST_F(CallTest, RecordingFakeRecordsNameAndBytesAndCanAnswer) {
+    erp::RecordingFake fake("PGMS\\STDR0029.DLL", [](Args a) {
+        std::copy_n("OK", 2, a[1].data);
+        return 3;
+    });
+    char code[5] = {'0', '2', '1', '4', '5'}, text[2] = {' ', ' '};
+    std::string wide = "ab cd";
+    EXPECT_EQ(erp::call("PGMS\\STDR0029.DLL", code, text, wide), 3);
+    EXPECT_EQ(std::string(text, 2), "OK");
+    ASSERT_EQ(fake.calls().size(), 1u);
+    EXPECT_EQ(fake.calls()[0].path, "PGMS\\STDR0029.DLL");
+    EXPECT_EQ(fake.calls()[0].args, (std::vector<std::string>{"02145", "  ", "ab cd"}));
+    fake.clear();
+    EXPECT_TRUE(fake.calls().empty());
+}
+
+TEST(ProgramPath, BuildsTheCallPathOfAProgramId) {
+    EXPECT_EQ(erp::program_path("MTL", "MTLP0006"), "PGMS\\MTL\\MTLP0006.DLL");
+    EXPECT_EQ(erp::program_path("", "STDR0015"), "PGMS\\STDR0015.DLL");
+}
+
+}  // namespace

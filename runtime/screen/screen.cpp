@@ -1,0 +1,134 @@
+#include "runtime/screen/screen.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <deque>
+
+#include "runtime/call/program.hpp"
+
+namespace erp::screen {
+
+namespace {
+
+std::string_view trim_right(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+std::deque<ScreenLayout>& layouts() {  // a deque: a found layout stays put
+    static std::deque<ScreenLayout> all;
+    return all;
+}
+
+FrontEnd*& current() {
+    static FrontEnd* fe = nullptr;
+    return fe;
+}
+
+}  // namespace
+
+void register_layout(const ScreenLayout& layout) {
+    const std::string_view name = trim_right(layout.screenset);
+    if (name.empty() || name.size() > kScreensetWidth)
+        throw ScreenError(fmt::format("nome de screenset inválido: '{}'", layout.screenset));
+    if (layout.head_offset + kHeadSize > layout.block_size ||
+        layout.event_offset() + kEventWidth > layout.block_size)
+        throw ScreenError(fmt::format("layout de {} não cabe em {} bytes", name, layout.block_size));
+    ScreenLayout clean = layout;
+    clean.screenset = std::string(name);
+    if (const ScreenLayout* old = find_layout(name)) {
+        if (*old == clean) return;
+        throw ScreenError(fmt::format("screenset {} registrado com outro layout", name));
+    }
+    layouts().push_back(std::move(clean));
+}
+
+const ScreenLayout* find_layout(std::string_view screenset) {
+    const std::string_view name = trim_right(screenset);
+    for (const ScreenLayout& l : layouts())
+        if (l.screenset == name) return &l;
+    return nullptr;
+}
+
+std::string ScreenCall::screenset() const {
+    return std::string(trim_right({control_.data() + kScreensetAt, kScreensetWidth}));
+}
+
+std::string ScreenCall::message() const {
+    return std::string(trim_right({data_.data() + layout_.head_offset + kMessageAt, kLineWidth}));
+}
+
+std::string ScreenCall::help_text() const {
+    return std::string(trim_right({data_.data() + layout_.head_offset + kHelpTextAt, kLineWidth}));
+}
+
+std::string_view ScreenCall::help_number() const {
+    return {data_.data() + layout_.head_offset + kHelpNumberAt, 4};
+}
+
+void ScreenCall::set(std::size_t offset, std::string_view bytes) {
+    if (offset > data_.size() || bytes.size() > data_.size() - offset)
+        throw ScreenError(fmt::format("campo em {} com {} byte(s) fora do bloco de {} bytes de {}",
+                                      offset, bytes.size(), data_.size(), layout_.screenset));
+    std::copy(bytes.begin(), bytes.end(), data_.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+void ScreenCall::raise(char letter, std::string_view event) {
+    if (event.size() > kEventWidth)
+        throw ScreenError(fmt::format("nome de evento com mais de {} caracteres: {}", kEventWidth, event));
+    std::string padded(event);
+    padded.resize(kEventWidth, ' ');
+    data_[layout_.letter_offset()] = letter;
+    set(layout_.event_offset(), padded);
+    raised_ = true;
+}
+
+FrontEnd& front_end() {
+    if (!current())
+        throw ScreenError("nenhuma interface de tela instalada: a tela não pode ser mostrada");
+    return *current();
+}
+
+bool has_front_end() { return current() != nullptr; }
+
+ScopedFrontEnd::ScopedFrontEnd(FrontEnd& fe) : previous_(current()) { current() = &fe; }
+ScopedFrontEnd::~ScopedFrontEnd() { current() = previous_; }
+
+int dsgrun(std::span<char> control, std::span<char> data, std::span<char> third) {
+    if (control.size() < kControlSize || third.size() < kThirdSize)
+        throw ScreenError(fmt::format("DSGRUN: bloco de controle ({}) ou terceiro bloco ({}) curto demais",
+                                      control.size(), third.size()));
+    const std::string_view name = trim_right({control.data() + kScreensetAt, kScreensetWidth});
+    const ScreenLayout* layout = find_layout(name);
+    if (!layout) throw ScreenError(fmt::format("DSGRUN: screenset desconhecido: '{}'", name));
+    if (data.size() < layout->block_size)
+        throw ScreenError(fmt::format("DSGRUN: bloco de dados de {} com {} bytes; o layout declara {}",
+                                      name, data.size(), layout->block_size));
+    const char letter = control[kControlLetterAt];
+    if (letter != 'S' && letter != 'C')
+        throw ScreenError(fmt::format("DSGRUN: letra de controle inválida '{}' em {}", letter, name));
+    FrontEnd& fe = front_end();
+    ScreenCall call(control.first(kControlSize), data.first(layout->block_size),
+                    third.first(kThirdSize), *layout);
+    fe.screen(call);
+    if (!call.raised())
+        throw ScreenError(fmt::format("DSGRUN: a interface voltou sem evento em {}", name));
+    return 0;
+}
+
+namespace {
+
+// "DSGRUN" by name: the data block is the program's own, of its own length,
+// so the registry hands it over whole; 130 bytes (the head) is the least.
+class Dsgrun final : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<kControlSize, kHeadSize, kThirdSize>::list(); }
+    bool whole_arguments() const override { return true; }
+    int run(Args args) override { return dsgrun(args[0].bytes(), args[1].bytes(), args[2].bytes()); }
+};
+
+ERP_REGISTER_PROGRAM(Dsgrun, "DSGRUN");
+
+}  // namespace
+
+}  // namespace erp::screen

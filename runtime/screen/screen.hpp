@@ -1,0 +1,151 @@
+// The screen manager, called by the name "DSGRUN".
+//
+// A screen program calls it with three blocks: the control block (400 bytes:
+// control letter "S" to load and show the screenset, "C" to continue; the
+// screenset name), its own data block (the screen fields, with a fixed head
+// holding the message line and the status line) and a 54-byte third block.
+// The manager lets the user work and returns with the action letter and the
+// event name written into the data block, at the offsets of that program.
+//
+// What the user sees and does is up to the current front end: the scripted
+// one in tests, the terminal one in the executables. Each screen program
+// registers the layout of its data block under its screenset name, so that
+// the manager knows where to write the letter and the event.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace erp::screen {
+
+// A screen call that cannot be served: no front end, an unknown screenset,
+// a block too short, a front end that raised no event.
+class ScreenError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Control block.
+inline constexpr std::size_t kControlSize = 400;
+inline constexpr std::size_t kDataVersionAt = 0;        // binary 4
+inline constexpr std::size_t kInterfaceVersionAt = 4;   // binary 1
+inline constexpr std::size_t kControlLetterAt = 96;     // "S" first call, "C" continue
+inline constexpr std::size_t kFirstCallFlagAt = 132;    // binary 1, 3 on the first call
+inline constexpr std::size_t kScreensetAt = 144;
+inline constexpr std::size_t kScreensetWidth = 20;
+// Third block.
+inline constexpr std::size_t kThirdSize = 54;
+// Head of the data block, relative to the program's head offset.
+inline constexpr std::size_t kHeadCodeAt = 0;        // "00"
+inline constexpr std::size_t kMessageAt = 2;         // text 62, the message line
+inline constexpr std::size_t kHelpNumberAt = 64;     // digits 4
+inline constexpr std::size_t kHelpTextAt = 68;       // text 62, the status line
+inline constexpr std::size_t kLineWidth = 62;
+inline constexpr std::size_t kHeadSize = 130;
+inline constexpr std::size_t kEventWidth = 18;
+
+// Where a program keeps the manager's fields in its data block. The action
+// letter is the byte after the mode byte, the event name (18) follows it.
+struct ScreenLayout {
+    std::string screenset;        // "PGMS\\GEN\\GENP0001", as in the control block
+    std::size_t block_size = 0;   // length of the program's data block
+    std::size_t head_offset = 0;  // where the "00" head starts
+    std::size_t mode_offset = 0;  // mode byte: " " running, "F" end
+
+    std::size_t letter_offset() const { return mode_offset + 1; }
+    std::size_t event_offset() const { return mode_offset + 2; }
+    bool operator==(const ScreenLayout&) const = default;
+};
+
+// Registers a program's layout. Registering the same layout again is
+// harmless (a program may do it on every start); a different layout under a
+// name already taken, or one whose fields do not fit its block, throws.
+void register_layout(const ScreenLayout& layout);
+// The layout registered under a screenset name (trailing blanks ignored),
+// or nullptr.
+const ScreenLayout* find_layout(std::string_view screenset);
+
+// Registers a layout at start-up: a static object beside the program.
+struct LayoutRegistrar {
+    explicit LayoutRegistrar(const ScreenLayout& layout) { register_layout(layout); }
+};
+
+// One call of the manager as a front end sees it. The blocks are the
+// caller's own bytes; the layout says where the program's fields are.
+class ScreenCall {
+public:
+    ScreenCall(std::span<char> control, std::span<char> data, std::span<char> third,
+               const ScreenLayout& layout)
+        : control_(control), data_(data), third_(third), layout_(layout) {}
+
+    char control_letter() const { return control_[kControlLetterAt]; }
+    std::string screenset() const;  // without trailing blanks
+    const ScreenLayout& layout() const { return layout_; }
+    // The data block, cut to the layout's length.
+    std::span<char> data() const { return data_; }
+    std::span<char> third() const { return third_; }
+
+    // Head fields as the program left them (Latin-1, trailing blanks cut).
+    std::string message() const;
+    std::string help_text() const;
+    std::string_view help_number() const;
+
+    // Writes bytes into the data block; throws when they do not fit.
+    void set(std::size_t offset, std::string_view bytes);
+    // Ends the call with this action letter and event name (at most 18
+    // characters, blank-padded). A front end must call it before returning.
+    void raise(char letter, std::string_view event);
+    bool raised() const { return raised_; }
+
+private:
+    std::span<char> control_, data_, third_;
+    const ScreenLayout& layout_;
+    bool raised_ = false;
+};
+
+// What the user sees: the screens and the standard dialogs. Texts come as
+// the programs hold them (Latin-1, fixed width, blank-padded).
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+    // Shows (control letter "S") or continues ("C") the screenset and lets
+    // the user work until an event: must end with call.raise().
+    virtual void screen(ScreenCall& call) = 0;
+    // Modal box with the message text and an OK button.
+    virtual void message_box(std::string_view text) = 0;
+    // Shows (on) or removes the wait indicator with its help text.
+    virtual void wait_indicator(bool on, std::string_view help_text) = 0;
+    // Asks the user; returns the answer letter ("S" yes, "N" no).
+    virtual char options_question(char request, std::string_view help_text) = 0;
+    virtual void about_box(std::string_view version, std::string_view date,
+                           std::string_view program_id) = 0;
+    // Help for a screen: operation "A" (from a screen) or "I" (after login).
+    virtual void help_viewer(char operation, std::string_view key, std::string_view program_id) = 0;
+};
+
+// The process-wide front end: the installed one, or throws ScreenError.
+FrontEnd& front_end();
+bool has_front_end();
+
+// Installs a front end for the lifetime of this object; the previous one
+// comes back afterwards.
+class ScopedFrontEnd {
+public:
+    explicit ScopedFrontEnd(FrontEnd& fe);
+    ~ScopedFrontEnd();
+    ScopedFrontEnd(const ScopedFrontEnd&) = delete;
+    ScopedFrontEnd& operator=(const ScopedFrontEnd&) = delete;
+
+private:
+    FrontEnd* previous_;
+};
+
+// The manager call. Checks the blocks against the screenset's layout,
+// hands the call to the front end and makes sure an event came back.
+// Also registered in the call registry as "DSGRUN". Returns 0.
+int dsgrun(std::span<char> control, std::span<char> data, std::span<char> third);
+
+}  // namespace erp::screen

@@ -1,0 +1,87 @@
+#include "runtime/screen/scripted.hpp"
+
+#include <fmt/format.h>
+
+#include "runtime/fields/charset.hpp"
+
+namespace erp::screen {
+
+namespace {
+
+std::string shown_text(std::string_view latin1) {
+    while (!latin1.empty() && latin1.back() == ' ') latin1.remove_suffix(1);
+    return latin1_to_utf8(latin1);
+}
+
+}  // namespace
+
+FieldSetting text_field(std::size_t offset, std::size_t width, std::string_view utf8) {
+    std::string bytes = utf8_to_latin1(utf8);
+    if (bytes.size() > width)
+        throw ScreenError(fmt::format("texto '{}' maior que o campo de {} caracteres", utf8, width));
+    bytes.resize(width, ' ');
+    return {offset, std::move(bytes)};
+}
+
+ScriptedFrontEnd::ScriptedFrontEnd(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+
+ScriptedFrontEnd& ScriptedFrontEnd::step(char letter, std::string_view event, std::vector<FieldSetting> fields) {
+    steps_.push_back({letter, std::string(event), std::move(fields)});
+    return *this;
+}
+
+ScriptedFrontEnd& ScriptedFrontEnd::answer(char letter) {
+    answers_.push_back(letter);
+    return *this;
+}
+
+std::vector<std::string> ScriptedFrontEnd::message_boxes() const {
+    std::vector<std::string> out;
+    for (const ShownDialog& d : dialogs_)
+        if (d.kind == DialogKind::MessageBox) out.push_back(d.texts.at(0));
+    return out;
+}
+
+void ScriptedFrontEnd::screen(ScreenCall& call) {
+    const auto data = call.data();
+    screens_.push_back({call.control_letter(), call.screenset(), std::string(data.data(), data.size()),
+                        latin1_to_utf8(call.message()), latin1_to_utf8(call.help_text())});
+    if (next_ == steps_.size())
+        throw ScriptExhausted(fmt::format("roteiro esgotado: a tela {} pediu o passo {} de um roteiro de {}",
+                                          call.screenset(), next_ + 1, steps_.size()));
+    const ScriptStep& s = steps_[next_++];
+    for (const FieldSetting& f : s.fields) call.set(f.offset, f.bytes);
+    call.raise(s.letter, s.event);
+}
+
+void ScriptedFrontEnd::record(DialogKind kind, std::vector<std::string_view> texts) {
+    ShownDialog d{kind, {}};
+    for (std::string_view t : texts) d.texts.push_back(shown_text(t));
+    dialogs_.push_back(std::move(d));
+}
+
+void ScriptedFrontEnd::message_box(std::string_view text) { record(DialogKind::MessageBox, {text}); }
+
+void ScriptedFrontEnd::wait_indicator(bool on, std::string_view help_text) {
+    record(on ? DialogKind::WaitOn : DialogKind::WaitOff, {help_text});
+}
+
+char ScriptedFrontEnd::options_question(char request, std::string_view help_text) {
+    char a = 'N';
+    if (!answers_.empty()) {
+        a = answers_.front();
+        answers_.pop_front();
+    }
+    record(DialogKind::Options, {std::string_view(&request, 1), help_text, std::string_view(&a, 1)});
+    return a;
+}
+
+void ScriptedFrontEnd::about_box(std::string_view version, std::string_view date, std::string_view program_id) {
+    record(DialogKind::About, {version, date, program_id});
+}
+
+void ScriptedFrontEnd::help_viewer(char operation, std::string_view key, std::string_view program_id) {
+    record(DialogKind::Help, {std::string_view(&operation, 1), key, program_id});
+}
+
+}  // namespace erp::screen

@@ -1,0 +1,99 @@
+// A front end that plays a script instead of a user: every screen program is
+// tested through it.
+//
+// Each screen call consumes one step: first the step's field settings are
+// written into the data block, then its event is raised with its action
+// letter. Before that, the call records what the screen showed: the control
+// letter, the screenset, a copy of the data block and the message and status
+// lines. Dialogs are recorded too; the options dialog answers from a queue
+// ("N" when the queue is empty). A screen call beyond the last step throws
+// ScriptExhausted, so a program that loops on does not hang the test.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/screen/screen.hpp"
+
+namespace erp::screen {
+
+class ScriptExhausted : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Bytes to put into the data block at an offset (Latin-1, as the block
+// holds them).
+struct FieldSetting {
+    std::size_t offset = 0;
+    std::string bytes;
+};
+
+// A text for a field of the given width: UTF-8 in, Latin-1 out, blank-padded.
+// Throws when it is longer than the field.
+FieldSetting text_field(std::size_t offset, std::size_t width, std::string_view utf8);
+
+struct ScriptStep {
+    char letter = ' ';
+    std::string event;
+    std::vector<FieldSetting> fields;
+};
+
+// What one screen call showed, before the step was applied.
+struct ShownScreen {
+    char control_letter = ' ';
+    std::string screenset;
+    std::string data;       // the whole data block, Latin-1
+    std::string message;    // message line, UTF-8, trailing blanks cut
+    std::string help_text;  // status line, UTF-8, trailing blanks cut
+};
+
+enum class DialogKind { MessageBox, WaitOn, WaitOff, Options, About, Help };
+
+// One dialog call; texts in UTF-8 with trailing blanks cut, in the order of
+// the call's arguments (Options: request, help text, the answer given).
+struct ShownDialog {
+    DialogKind kind;
+    std::vector<std::string> texts;
+};
+
+class ScriptedFrontEnd final : public FrontEnd {
+public:
+    ScriptedFrontEnd() = default;
+    explicit ScriptedFrontEnd(std::vector<ScriptStep> steps);
+
+    // Appends a step; returns *this so steps can be chained.
+    ScriptedFrontEnd& step(char letter, std::string_view event, std::vector<FieldSetting> fields = {});
+    // Queues an answer for the next options question.
+    ScriptedFrontEnd& answer(char letter);
+
+    std::size_t steps_left() const { return steps_.size() - next_; }
+    const std::vector<ShownScreen>& screens() const { return screens_; }
+    // The screen shown by call i (0 first); throws std::out_of_range.
+    const ShownScreen& screen_at(std::size_t i) const { return screens_.at(i); }
+    const std::vector<ShownDialog>& dialogs() const { return dialogs_; }
+    // The texts of the message boxes shown, in order.
+    std::vector<std::string> message_boxes() const;
+
+    void screen(ScreenCall& call) override;
+    void message_box(std::string_view text) override;
+    void wait_indicator(bool on, std::string_view help_text) override;
+    char options_question(char request, std::string_view help_text) override;
+    void about_box(std::string_view version, std::string_view date, std::string_view program_id) override;
+    void help_viewer(char operation, std::string_view key, std::string_view program_id) override;
+
+private:
+    void record(DialogKind kind, std::vector<std::string_view> texts);
+
+    std::vector<ScriptStep> steps_;
+    std::size_t next_ = 0;
+    std::deque<char> answers_;
+    std::vector<ShownScreen> screens_;
+    std::vector<ShownDialog> dialogs_;
+};
+
+}  // namespace erp::screen
