@@ -1,0 +1,177 @@
+// Statement texts and the dialect differences between database types.
+//
+// A statement is assembled from literal pieces of the program and from field
+// values. Literal pieces are only texts known when the program is compiled
+// (string literals and named constants): a value read from a record cannot
+// become a literal piece, because `Literal` is built only in constant
+// evaluation. Values go in through typed calls, each of which writes the
+// field at its full width in the form the programs' templates show:
+//
+//   text      'AB      '        every character, trailing blanks included,
+//                               each single quote doubled so it stays data;
+//   digits    '0000012345'      all digits, zero-padded; only 0-9 accepted;
+//   decimal   0000001234.50     unquoted: integer digits, a period, decimals;
+//   date      '20240305'        day-month-year fields rearranged to
+//                               year-month-day; year-month-day fields as is.
+//
+// A value that does not fit its kind (a non-digit in a digits field, a NUL
+// byte in a text) is refused with SqlValueError before any text is handed
+// out, so a malformed value never reaches the database as SQL.
+//
+// The text is Latin-1, as the records are; the database layer converts it.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace erp::db {
+
+// A value that cannot be written into a statement. The message names the
+// kind of field and shows the value (non-printable bytes as \xNN).
+class SqlValueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A statement longer than the buffer the program gave it.
+class SqlLengthError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A piece of statement text written by the programmer. Only constant
+// expressions make one: a string literal, a constexpr char array or a
+// constexpr std::string_view. Reading the characters during constant
+// evaluation is what refuses anything read at run time.
+class Literal {
+public:
+    template <std::size_t N>
+    consteval Literal(const char (&s)[N]) : text_(s, N - 1) {
+        check(s[N - 1] == '\0');
+        for (std::size_t i = 0; i + 1 < N; ++i) check(s[i] != '\0');
+    }
+    consteval Literal(std::string_view s) : text_(s) {
+        for (char c : s) check(c != '\0');
+    }
+
+    constexpr std::string_view text() const { return text_; }
+
+private:
+    // Not a constant expression when false, so the program does not compile.
+    static constexpr void check(bool ok) {
+        if (!ok) throw "a literal piece must be a NUL-free text known at compile time";
+    }
+    std::string_view text_;
+};
+
+// Anything that is a block of bytes: std::string_view, std::string, and the
+// fixed-width field types (Text<N>, Num<I, D>, SNum<I, D>), which expose
+// data() and size().
+template <class F>
+concept ByteField = requires(const F& f) {
+    { f.data() } -> std::convertible_to<const char*>;
+    { f.size() } -> std::convertible_to<std::size_t>;
+};
+
+// The bytes of one field, as a value argument of the builder.
+class FieldBytes {
+public:
+    template <ByteField F>
+    FieldBytes(const F& f) : bytes_(f.data(), f.size()) {}  // NOLINT: implicit on purpose
+    std::string_view view() const { return bytes_; }
+
+private:
+    std::string_view bytes_;
+};
+
+// Whether a decimal gets a sign position before its digits: a blank for a
+// value that is not negative, "-" for a negative one.
+enum class SignPosition : bool { none, leading };
+
+// Builds one statement text. Calls chain:
+//
+//   SqlBuilder sql(10000);
+//   sql << "SELECT A FROM T WHERE T_EMPRESA = " ;
+//   sql.text(company) << " AND T_NOTA = ";
+//   sql.digits(number);
+//   run(sql.str());
+class SqlBuilder {
+public:
+    // No bound on the length.
+    SqlBuilder() = default;
+    // The program's statement buffer holds `buffer_size` characters: the
+    // text and its ending NUL must fit, so the text holds at most
+    // buffer_size - 1 characters. A longer statement is refused
+    // (SqlLengthError) instead of being cut.
+    explicit SqlBuilder(std::size_t buffer_size);
+
+    SqlBuilder& operator<<(Literal piece);
+
+    // Text field: between single quotes, every character, quotes doubled.
+    // A NUL byte is refused: the statement travels NUL-terminated and would
+    // be cut inside the value.
+    SqlBuilder& text(FieldBytes field);
+    // Whole number: between single quotes, all its digits.
+    SqlBuilder& digits(FieldBytes field);
+    // Unsigned display number whose last `decimals` digits are decimals:
+    // unquoted, integer digits, a period, decimal digits.
+    SqlBuilder& decimal(FieldBytes field, std::size_t decimals,
+                        SignPosition sign = SignPosition::none);
+    // Signed display number, the sign carried in the last digit: '0'..'9'
+    // for a value that is not negative, 'p'..'y' for a negative one (-0..-9).
+    // A negative value is always written with its "-", sign position or not,
+    // so the sign is never lost; a negative zero is written as zero.
+    SqlBuilder& signed_decimal(FieldBytes field, std::size_t decimals,
+                               SignPosition sign = SignPosition::none);
+    // Date of eight digits day, month, year: written '{year}{month}{day}'.
+    SqlBuilder& date_dmy(FieldBytes field);
+    // Date of eight digits year, month, day: written as is between quotes.
+    SqlBuilder& date_ymd(FieldBytes field);
+
+    const std::string& str() const& { return text_; }
+    std::string str() && { return std::move(text_); }
+    std::size_t size() const { return text_.size(); }
+    // Empties the text for the next statement, keeping its storage.
+    void clear() { text_.clear(); }
+
+private:
+    void append(std::string_view piece);
+    void append_number(std::string_view digits, std::size_t decimals, char sign);
+    void fits(std::size_t more) const;
+
+    std::string text_;
+    std::size_t max_ = std::string::npos;
+};
+
+// ---- Dialects -------------------------------------------------------------
+//
+// The database type of the session is a 15-character blank-padded text. It
+// matches a name only when it is the name followed by blanks over the full
+// 15 characters: "SQLSERVERX" and "sqlserver" are other types. A wider
+// field is compared on its first 15 characters.
+
+inline constexpr std::size_t database_type_width = 15;
+
+bool is_database_type(FieldBytes type, std::string_view name);
+bool is_sqlserver(FieldBytes type);   // "SQLSERVER": static cursor
+bool is_sybasesrv(FieldBytes type);   // "SYBASESRV"
+bool is_sybaseany(FieldBytes type);   // "SYBASEANY"
+bool is_oracle(FieldBytes type);      // "ORACLE": the password writer
+
+// String concatenation: " +  " (blank, plus, two blanks) for SQLSERVER and
+// SYBASESRV, " || " for any other type.
+Literal concat_operator(FieldBytes type);
+
+// Outer joins: the three named types write "LEFT OUTER JOIN"; any other
+// type lists the table in FROM and marks its columns with "(+)".
+bool uses_left_outer_join(FieldBytes type);
+inline constexpr Literal left_outer_join{"LEFT OUTER JOIN"};
+inline constexpr Literal outer_join_mark{"(+)"};
+// The keyword of the type's form: left_outer_join or outer_join_mark.
+Literal outer_join(FieldBytes type);
+
+}  // namespace erp::db
