@@ -1,0 +1,220 @@
+#include "runtime/files/byte_stream.hpp"
+
+#include "runtime/call/program.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace erp::files {
+
+namespace {
+
+constexpr std::size_t kWriteBuffer = 64 * 1024;
+
+int rc_from_errno(int err) {
+    char s[2];
+    detail::status_from_errno(err).store(s);
+    return (s[0] - '0') * 10 + (s[1] - '0');
+}
+
+}  // namespace
+
+ByteStream::~ByteStream() { close(); }
+
+int ByteStream::open_flags(const std::string& path, Access access, int flags) {
+    if (is_open()) return kByteFailed;
+    switch (access) {
+    case Access::read: flags |= O_RDONLY; break;
+    case Access::write: flags |= O_WRONLY; break;
+    case Access::read_write: flags |= O_RDWR; break;
+    default: return kByteFailed;
+    }
+    detail::Fd fd(::open(path.c_str(), flags | O_CLOEXEC, 0666));
+    if (!fd) return rc_from_errno(errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return kByteFailed;
+    fd_ = std::move(fd);
+    access_ = access;
+    buf_.clear();
+    return kByteOk;
+}
+
+int ByteStream::create(const std::string& path, Access access) {
+    return open_flags(path, access, O_CREAT | O_TRUNC);
+}
+
+int ByteStream::open(const std::string& path, Access access) { return open_flags(path, access, 0); }
+
+int ByteStream::flush() {
+    std::string_view rest = buf_;
+    std::uint64_t at = buf_offset_;
+    while (!rest.empty()) {
+        ssize_t n = ::pwrite(fd_.get(), rest.data(), rest.size(), static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            buf_.clear();
+            return kByteFailed;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(n));
+        at += static_cast<std::uint64_t>(n);
+    }
+    buf_.clear();
+    return kByteOk;
+}
+
+int ByteStream::write(std::uint64_t offset, std::span<const char> in) {
+    if (!is_open()) return kByteNotOpen;
+    if (access_ == Access::read) return kByteNoWrite;
+    bool follows = !buf_.empty() && offset == buf_offset_ + buf_.size();
+    if (!follows || buf_.size() + in.size() > kWriteBuffer) {
+        if (int rc = flush()) return rc;
+        buf_offset_ = offset;
+    }
+    buf_.append(in.data(), in.size());
+    return buf_.size() >= kWriteBuffer ? flush() : kByteOk;
+}
+
+int ByteStream::read(std::uint64_t offset, std::span<char> out) {
+    if (!is_open()) return kByteNotOpen;
+    if (access_ == Access::write) return kByteNoRead;
+    if (int rc = flush()) return rc;
+    std::size_t got = 0;
+    while (got < out.size()) {
+        ssize_t n = ::pread(fd_.get(), out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return kByteFailed;
+        if (n == 0) return kByteEnd;
+        got += static_cast<std::size_t>(n);
+    }
+    return kByteOk;
+}
+
+int ByteStream::close() {
+    if (!is_open()) return kByteNotOpen;
+    int rc = flush();
+    if (!fd_.reset() && rc == kByteOk) rc = kByteFailed;
+    return rc;
+}
+
+int rename_file(const std::string& from, const std::string& to) {
+    struct stat st {};
+    if (::lstat(from.c_str(), &st) != 0) return rc_from_errno(errno);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return kByteOk;
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS) {
+        // A file system without no-replace renames: a hard link fails the
+        // same way when the new name exists.
+        if (::link(from.c_str(), to.c_str()) != 0) err = errno;
+        else if (::unlink(from.c_str()) == 0) return kByteOk;
+        else err = errno;
+    }
+    if (err == EEXIST) return kByteExists;
+    return err == ENOENT ? kByteFailed : rc_from_errno(err);  // ENOENT here: the new folder is missing
+}
+
+// ---- The routines by name ---------------------------------------------------
+
+namespace {
+
+// Binary numbers of the routines: big-endian, of the width the routine
+// declares (a wider field passed in is read by its leading bytes).
+std::uint64_t big_endian(const ArgView& a, std::size_t width) {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < width && i < a.size; ++i) v = (v << 8) | static_cast<unsigned char>(a.data[i]);
+    return v;
+}
+
+std::uint32_t handle_of(const ArgView& a) { return static_cast<std::uint32_t>(big_endian(a, 4)); }
+
+void put_handle(const ArgView& a, std::uint32_t v) {
+    for (std::size_t i = 4; i-- > 0; v >>= 8) a.data[i] = static_cast<char>(v & 0xff);
+}
+
+// The open byte streams of the routines by name, by handle.
+class Handles {
+public:
+    static constexpr std::size_t kMaxOpen = 64;
+
+    static Handles& instance() {
+        static Handles h;
+        return h;
+    }
+    ByteStream* find(const ArgView& handle) {
+        auto it = open_.find(handle_of(handle));
+        return it == open_.end() ? nullptr : it->second.get();
+    }
+    int open(Args a, bool create) {
+        put_handle(a[4], 0);
+        if (open_.size() >= kMaxOpen) return kByteFailed;
+        auto access = static_cast<Access>(static_cast<unsigned char>(a[1].data[0]) & 3);
+        auto stream = std::make_unique<ByteStream>();
+        std::string path = native_path(a[0].str());
+        int rc = create ? stream->create(path, access) : stream->open(path, access);
+        if (rc != kByteOk) return rc;
+        if (++next_ == 0) ++next_;  // zero never names a file
+        open_.emplace(next_, std::move(stream));
+        put_handle(a[4], next_);
+        return kByteOk;
+    }
+    int close(const ArgView& handle) {
+        auto it = open_.find(handle_of(handle));
+        if (it == open_.end()) return kByteNotOpen;
+        int rc = it->second->close();
+        open_.erase(it);
+        return rc;
+    }
+
+private:
+    std::map<std::uint32_t, std::unique_ptr<ByteStream>> open_;
+    std::uint32_t next_ = 0;
+};
+
+// Read or write: handle, offset, count, flags, buffer. The count may not
+// exceed the buffer the caller passed.
+int transfer(Args a, bool writing) {
+    ByteStream* s = Handles::instance().find(a[0]);
+    if (!s) return kByteNotOpen;
+    std::uint64_t offset = big_endian(a[1], 8), count = big_endian(a[2], 4);
+    if (count > a[4].size) return kByteFailed;
+    std::span<char> buf(a[4].data, static_cast<std::size_t>(count));
+    return writing ? s->write(offset, buf) : s->read(offset, buf);
+}
+
+// A routine by name. Declared widths are minimums: the buffer of a read or
+// write is taken whole (see transfer).
+template <class P, int (*Fn)(Args)>
+class Routine : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return P::list(); }
+    bool whole_arguments() const override { return true; }
+    int run(Args a) override { return Fn(a); }
+};
+
+int cbl_create(Args a) { return Handles::instance().open(a, true); }
+int cbl_open(Args a) { return Handles::instance().open(a, false); }
+int cbl_read(Args a) { return transfer(a, false); }
+int cbl_write(Args a) { return transfer(a, true); }
+int cbl_close(Args a) { return Handles::instance().close(a[0]); }
+int cbl_rename(Args a) { return rename_file(native_path(a[0].str()), native_path(a[1].str())); }
+
+template <class R>
+void add_routine(const char* name) {
+    if (!Registry::instance().known(name)) Registry::instance().add(name, [] { return std::make_unique<R>(); });
+}
+
+}  // namespace
+
+void register_byte_stream_routines() {
+    add_routine<Routine<Params<256, 1, 1, 1, 4>, cbl_create>>("CBL_CREATE_FILE");
+    add_routine<Routine<Params<256, 1, 1, 1, 4>, cbl_open>>("CBL_OPEN_FILE");
+    add_routine<Routine<Params<4, 8, 4, 1, 1>, cbl_read>>("CBL_READ_FILE");
+    add_routine<Routine<Params<4, 8, 4, 1, 1>, cbl_write>>("CBL_WRITE_FILE");
+    add_routine<Routine<Params<4>, cbl_close>>("CBL_CLOSE_FILE");
+    add_routine<Routine<Params<256, 256>, cbl_rename>>("CBL_RENAME_FILE");
+}
+
+}  // namespace erp::files

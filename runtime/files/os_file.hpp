@@ -1,0 +1,70 @@
+// Internal to the file handler: an owned descriptor and the status of a
+// failed system call.
+#pragma once
+
+#include "runtime/files/file_status.hpp"
+
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace erp::files::detail {
+
+// Status of a failed system call; `missing` is the status for a file that
+// does not exist ("35" on open input, "30" where the file should be created).
+FileStatus status_from_errno(int err, FileStatus missing = "35");
+
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(Fd&& o) noexcept : fd_(o.release()) {}
+    Fd& operator=(Fd&& o) noexcept {
+        if (this != &o) reset(o.release());
+        return *this;
+    }
+    ~Fd() { reset(); }
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    int release() {
+        int f = fd_;
+        fd_ = -1;
+        return f;
+    }
+    // Closes the descriptor; returns false when close reported an error.
+    bool reset(int fd = -1) {
+        bool ok = fd_ < 0 || ::close(fd_) == 0;
+        fd_ = fd;
+        return ok;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Opens a regular file for a mode of a sequential file: input reads an
+// existing file, output creates or empties it, extend appends to an existing
+// one. A directory is refused with "30".
+FileStatus open_file(const std::string& path, OpenMode mode, Fd& out);
+
+// Writes all bytes; false on an error.
+bool write_all(int fd, std::string_view bytes);
+
+// Buffered output to a descriptor: the one writer of line and print files.
+class Writer {
+public:
+    FileStatus open(const std::string& path, OpenMode mode);
+    // Appends bytes; false once a write to the file has failed (the
+    // failure is reported again by close).
+    bool put(std::string_view bytes);
+    FileStatus close();
+    bool is_open() const { return static_cast<bool>(fd_); }
+
+private:
+    void flush();
+    Fd fd_;
+    std::string buf_;
+    bool failed_ = false;
+};
+
+}  // namespace erp::files::detail

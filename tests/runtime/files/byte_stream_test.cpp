@@ -1,0 +1,115 @@
+#include "runtime/files/byte_stream.hpp"
+
+#include "runtime/call/program.hpp"
+#include "temp_dir.hpp"
+
+#include <cstring>
+#include <filesystem>
+
+namespace erp::files {
+namespace {
+
+using ByteStreamTest = test::TempDirTest;
+
+TEST_F(ByteStreamTest, WritesAtOffsetsAndReadsBack) {
+    ByteStream s;
+    ASSERT_EQ(s.create(path("nfe.xml"), Access::read_write), kByteOk);
+    const std::string text = "<NFe>a\xE7</NFe>";
+    for (std::size_t i = 0; i < text.size(); ++i) ASSERT_EQ(s.write(i, std::span(&text[i], 1)), kByteOk);
+    ASSERT_EQ(s.write(1, std::span("X", 1)), kByteOk);  // out of sequence: an earlier offset
+    char buf[6] = {};
+    ASSERT_EQ(s.read(0, std::span(buf, 5)), kByteOk);
+    EXPECT_EQ(std::string(buf, 5), "<XFe>");
+    EXPECT_EQ(s.read(text.size() - 2, std::span(buf, 5)), kByteEnd);
+    EXPECT_EQ(std::string(buf, 2), "e>");
+    ASSERT_EQ(s.close(), kByteOk);
+    EXPECT_EQ(slurp(path("nfe.xml")), "<XFe>a\xE7</NFe>");
+    EXPECT_EQ(s.close(), kByteNotOpen);
+    EXPECT_EQ(s.write(0, std::span("x", 1)), kByteNotOpen);
+
+    ASSERT_EQ(s.create(path("nfe.xml"), Access::write), kByteOk);  // an existing file is emptied
+    EXPECT_EQ(s.read(0, std::span(buf, 1)), kByteNoRead);
+    s.close();
+    EXPECT_EQ(slurp(path("nfe.xml")), "");
+
+    EXPECT_EQ(s.open(path("none.xml"), Access::read), kByteNotFound);
+    spit(path("in.xml"), "abc");
+    ASSERT_EQ(s.open(path("in.xml"), Access::read), kByteOk);
+    EXPECT_EQ(s.write(0, std::span("x", 1)), kByteNoWrite);
+    s.close();
+}
+
+TEST_F(ByteStreamTest, RenameNeverReplacesAFile) {
+    spit(path("a.xml"), "A");
+    spit(path("b.xml"), "B");
+    std::filesystem::create_directory(path("ESPERA"));
+    EXPECT_EQ(rename_file(path("a.xml"), path("b.xml")), kByteExists);
+    EXPECT_EQ(slurp(path("a.xml")), "A");
+    EXPECT_EQ(slurp(path("b.xml")), "B");
+    EXPECT_EQ(rename_file(path("a.xml"), path("ESPERA/a.xml")), kByteOk);
+    EXPECT_EQ(slurp(path("ESPERA/a.xml")), "A");
+    EXPECT_FALSE(std::filesystem::exists(path("a.xml")));
+    EXPECT_EQ(rename_file(path("a.xml"), path("c.xml")), kByteNotFound);
+    EXPECT_EQ(rename_file(path("b.xml"), path("ERRO/b.xml")), kByteFailed);  // no such folder
+    EXPECT_EQ(slurp(path("b.xml")), "B");
+}
+
+// The routines by name, with the argument fields of the programs that call them.
+class ByName : public ByteStreamTest {
+protected:
+    void SetUp() override {
+        ByteStreamTest::SetUp();
+        register_byte_stream_routines();
+        register_byte_stream_routines();  // a second registration does nothing
+    }
+    // A path field of 256 characters ended by a zero byte, with Windows separators.
+    std::string field(const std::string& name) {
+        std::string f = dir_.string() + "\\" + name;
+        f.push_back('\0');
+        f.resize(256, 'g');  // what follows the zero byte does not count
+        return f;
+    }
+};
+
+TEST_F(ByName, CreateWriteByteByByteCloseAndRename) {
+    std::string p = field("NFe1.XML");
+    char access[1] = {2}, deny[1] = {0}, device[1] = {0}, handle[4] = {'x', 'x', 'x', 'x'};
+    ASSERT_EQ(call("CBL_CREATE_FILE", p, access, deny, device, handle), 0);
+    char offset[8] = {}, count[4] = {0, 0, 0, 1}, flags[1] = {0}, byte[1];
+    for (char c : std::string("<x>")) {
+        byte[0] = c;
+        ASSERT_EQ(call("CBL_WRITE_FILE", handle, offset, count, flags, byte), 0);
+        ++offset[7];
+    }
+    ASSERT_EQ(call("CBL_CLOSE_FILE", handle), 0);
+    EXPECT_EQ(slurp(path("NFe1.XML")), "<x>");
+    // A closed handle reaches no file.
+    EXPECT_EQ(call("CBL_WRITE_FILE", handle, offset, count, flags, byte), kByteNotOpen);
+    EXPECT_EQ(call("CBL_CLOSE_FILE", handle), kByteNotOpen);
+
+    // A failed create leaves a zero handle, on which writes are refused.
+    std::string bad = field("no\\folder\\x.XML");
+    EXPECT_NE(call("CBL_CREATE_FILE", bad, access, deny, device, handle), 0);
+    EXPECT_EQ(std::string(handle, 4), std::string(4, '\0'));
+    EXPECT_EQ(call("CBL_WRITE_FILE", handle, offset, count, flags, byte), kByteNotOpen);
+
+    // A count beyond the buffer passed is refused, not read past.
+    char read_mode[1] = {'1'};  // a digit works as well as the binary value
+    ASSERT_EQ(call("CBL_OPEN_FILE", p, read_mode, deny, device, handle), 0);
+    char big_count[4] = {0, 0, 1, 0};
+    std::memset(offset, 0, sizeof offset);
+    EXPECT_EQ(call("CBL_READ_FILE", handle, offset, big_count, flags, byte), kByteFailed);
+    char three[4] = {0, 0, 0, 3}, buf[3];
+    ASSERT_EQ(call("CBL_READ_FILE", handle, offset, three, flags, buf), 0);
+    EXPECT_EQ(std::string(buf, 3), "<x>");
+    call("CBL_CLOSE_FILE", handle);
+
+    std::filesystem::create_directory(path("ESPERA"));
+    std::string to = field("ESPERA\\NFe1.XML");
+    char two_bytes[2] = {};
+    EXPECT_EQ(call("CBL_RENAME_FILE", p, to, two_bytes), 0);
+    EXPECT_EQ(slurp(path("ESPERA/NFe1.XML")), "<x>");
+}
+
+}  // namespace
+}  // namespace erp::files

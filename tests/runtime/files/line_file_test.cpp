@@ -1,0 +1,125 @@
+#include "runtime/files/line_file.hpp"
+
+#include "temp_dir.hpp"
+
+#include <vector>
+
+namespace erp::files {
+namespace {
+
+using LineFileTest = test::TempDirTest;
+
+TEST_F(LineFileTest, WriteDropsTrailingBlanksAndEndsLinesAsTheFileAsks) {
+    for (auto [end, expected] : {std::pair{LineEnd::lf, "|0000|ab c|\n\n  x\n"},
+                                 std::pair{LineEnd::crlf, "|0000|ab c|\r\n\r\n  x\r\n"}}) {
+        LineFile f(path("out.txt"), end);
+        ASSERT_EQ(f.open(OpenMode::output), FileStatus("00"));
+        EXPECT_EQ(f.write("|0000|ab c|     "), FileStatus("00"));
+        EXPECT_EQ(f.write("          "), FileStatus("00"));
+        EXPECT_EQ(f.write("  x"), FileStatus("00"));
+        ASSERT_EQ(f.close(), FileStatus("00"));
+        EXPECT_EQ(slurp(path("out.txt")), expected);
+    }
+}
+
+TEST_F(LineFileTest, ExtendAppendsAndOutputReplaces) {
+    spit(path("f.txt"), "one\n");
+    LineFile f(path("f.txt"));
+    ASSERT_EQ(f.open(OpenMode::extend), FileStatus("00"));
+    f.write("two");
+    f.close();
+    EXPECT_EQ(slurp(path("f.txt")), "one\ntwo\n");
+    ASSERT_EQ(f.open(OpenMode::output), FileStatus("00"));
+    f.write("three");
+    f.close();
+    EXPECT_EQ(slurp(path("f.txt")), "three\n");
+}
+
+// Reads every record of a file and returns them; the last status must be "10".
+std::vector<std::string> read_all(const std::string& p, std::size_t width) {
+    LineFile f(p);
+    EXPECT_EQ(f.open(OpenMode::input), FileStatus("00"));
+    std::vector<std::string> out;
+    std::string rec(width, '#');
+    FileStatus s;
+    while ((s = f.read(rec)) == FileStatus("00") && out.size() < 100000) out.push_back(rec);
+    EXPECT_EQ(s, FileStatus("10"));
+    EXPECT_EQ(f.read(rec), FileStatus("46"));
+    EXPECT_EQ(f.close(), FileStatus("00"));
+    return out;
+}
+
+TEST_F(LineFileTest, ReadFillsFixedRecordsFromLines) {
+    struct Case {
+        std::string bytes;
+        std::size_t width;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"ab\ncdef\n", 4, {"ab  ", "cdef"}},                  // short padded, exact width one read
+        {"abcdefg\nh\n", 3, {"abc", "def", "g  ", "h  "}},    // a long line continues
+        {"ab\r\n\r\ncd", 2, {"ab", "  ", "cd"}},              // CR LF, empty line, no last line end
+        {"a\rb\n", 3, {"a\rb"}},                              // a lone CR is data
+        {"<a>\n <b>x</b>\r\n", 1, {"<", "a", ">", " ", "<", "b", ">", "x", "<", "/", "b", ">"}},
+        {"", 5, {}},
+        {"\n", 2, {"  "}},
+    };
+    for (const Case& c : cases) {
+        spit(path("in.txt"), c.bytes);
+        EXPECT_EQ(read_all(path("in.txt"), c.width), c.records) << c.bytes;
+    }
+}
+
+// A line end split across two reads of the file's buffer is still one line end.
+TEST_F(LineFileTest, LineEndAcrossTheReadBufferIsOneLineEnd) {
+    std::string big(65535, 'x');
+    spit(path("big.txt"), big + "\r\n" + "y\r\n");
+    auto recs = read_all(path("big.txt"), 70000);
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_EQ(recs[0], big + std::string(70000 - big.size(), ' '));
+    EXPECT_EQ(recs[1].substr(0, 2), "y ");
+    // The same line read with its exact width: the CR LF goes with it.
+    recs = read_all(path("big.txt"), 65535);
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_EQ(recs[1], "y" + std::string(65534, ' '));
+}
+
+TEST_F(LineFileTest, StatusesOfOpenReadWriteAndClose) {
+    std::string rec(4, ' ');
+    LineFile missing(path("none.txt"));
+    EXPECT_EQ(missing.open(OpenMode::input), FileStatus("35"));
+    EXPECT_EQ(missing.open(OpenMode::extend), FileStatus("35"));
+    EXPECT_EQ(missing.open(OpenMode::io), FileStatus("37"));
+    EXPECT_EQ(missing.close(), FileStatus("42"));
+    LineFile nodir(path("no/such/folder.txt"));
+    EXPECT_EQ(nodir.open(OpenMode::output), FileStatus("30"));
+    LineFile folder(dir_.string());
+    EXPECT_EQ(folder.open(OpenMode::input), FileStatus("30"));
+
+    LineFile f(path("f.txt"));
+    ASSERT_EQ(f.open(OpenMode::output), FileStatus("00"));
+    EXPECT_EQ(f.open(OpenMode::output), FileStatus("41"));
+    EXPECT_EQ(f.read(rec), FileStatus("47"));
+    f.close();
+    ASSERT_EQ(f.open(OpenMode::input), FileStatus("00"));
+    EXPECT_EQ(f.write("x"), FileStatus("48"));
+    EXPECT_EQ(f.read(rec), FileStatus("10"));
+    f.close();
+}
+
+TEST_F(LineFileTest, ParameterFileRoundTripAndDelete) {
+    std::string p = path("LVFLGEFD.par");
+    char rec[12];
+    EXPECT_EQ(read_parameter_file(p, rec), FileStatus("35"));
+    ASSERT_EQ(write_parameter_file(p, "01ABC   9   "), FileStatus("00"));
+    std::fill(std::begin(rec), std::end(rec), '#');
+    ASSERT_EQ(read_parameter_file(p, rec), FileStatus("00"));
+    EXPECT_EQ(std::string(rec, 12), "01ABC   9   ");
+    EXPECT_EQ(delete_file(p), FileStatus("00"));
+    EXPECT_EQ(read_parameter_file(p, rec), FileStatus("35"));
+    EXPECT_EQ(delete_file(p), FileStatus("35"));
+    spit(p, "");
+    EXPECT_EQ(read_parameter_file(p, rec), FileStatus("10"));
+}
+
+}  // namespace
+}  // namespace erp::files
