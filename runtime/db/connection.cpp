@@ -1,0 +1,204 @@
+#include "runtime/db/connection.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+
+#include "runtime/db/odbc.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/fields/charset.hpp"
+
+namespace erp::db {
+namespace {
+
+constexpr SQLINTEGER kSqliteBusyTimeoutMs = 10000;
+
+std::string trim(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string_view::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+bool contains_nocase(std::string_view s, std::string_view word) {
+    for (std::size_t i = 0; i + word.size() <= s.size(); ++i) {
+        if (strncasecmp(s.data() + i, word.data(), word.size()) == 0) return true;
+    }
+    return false;
+}
+
+// One "key=value;" pair of an ODBC connection string. A value with
+// separators goes between braces; a closing brace inside cannot be written.
+bool append_pair(std::string& out, std::string_view key, std::string_view value, bool braces,
+                 std::string& error) {
+    if (value.find('}') != std::string_view::npos) {
+        error = std::string("valor de ") + std::string(key) + " contém '}'";
+        return false;
+    }
+    braces = braces || value.find_first_of(";{=") != std::string_view::npos;
+    out.append(key).append("=");
+    if (braces) out.append("{");
+    out.append(value);
+    if (braces) out.append("}");
+    out.append(";");
+    return true;
+}
+
+// Reads the password from a file that only its owner may read.
+bool read_password_file(const std::string& path, std::string& password, std::string& error) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "arquivo de senha inexistente: " + path;
+        return false;
+    }
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0 || st.st_uid != geteuid()) {
+        error = "arquivo de senha deve ser legível só pelo dono: " + path;
+        return false;
+    }
+    std::ifstream in(path);
+    if (!in || !std::getline(in, password)) {
+        error = "arquivo de senha ilegível: " + path;
+        return false;
+    }
+    if (!password.empty() && password.back() == '\r') password.pop_back();
+    return true;
+}
+
+}  // namespace
+
+bool read_connection_file(const std::string& path, ConnectionConfig& out, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "arquivo de conexão inexistente: " + path;
+        return false;
+    }
+    static const char* const known[] = {"driver", "dsn",          "database",      "server",
+                                        "port",   "user",         "password_env",  "password_file",
+                                        "database_type"};
+    std::map<std::string, std::string> keys;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string t = trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        const auto eq = t.find('=');
+        const std::string key = eq == std::string::npos ? t : trim(std::string_view(t).substr(0, eq));
+        if (key == "password") {
+            error = "a senha não pode estar no arquivo de conexão (use password_env ou password_file)";
+            return false;
+        }
+        bool ok = eq != std::string::npos;
+        if (ok) {
+            ok = false;
+            for (const char* k : known) ok = ok || key == k;
+        }
+        if (!ok) {
+            error = path + ":" + std::to_string(number) + ": linha inválida";
+            return false;
+        }
+        keys[key] = trim(std::string_view(t).substr(eq + 1));
+    }
+
+    ConnectionConfig cfg;
+    std::string& s = cfg.driver_or_dsn_string;
+    const bool has_driver = keys.count("driver") != 0;
+    if (has_driver == (keys.count("dsn") != 0)) {
+        error = "o arquivo de conexão deve ter driver ou dsn (um só)";
+        return false;
+    }
+    if (!(has_driver ? append_pair(s, "Driver", keys["driver"], true, error)
+                     : append_pair(s, "DSN", keys["dsn"], false, error)))
+        return false;
+    static const std::pair<const char*, const char*> pairs[] = {
+        {"server", "Server"}, {"port", "Port"}, {"database", "Database"}, {"user", "Uid"}};
+    for (const auto& [key, odbc_key] : pairs) {
+        if (auto it = keys.find(key); it != keys.end() && !append_pair(s, odbc_key, it->second, false, error))
+            return false;
+    }
+    if (has_driver && contains_nocase(keys["driver"], "sqlite"))
+        s += "Timeout=" + std::to_string(kSqliteBusyTimeoutMs) + ";";
+
+    if (auto it = keys.find("password_env"); it != keys.end()) {
+        const char* value = std::getenv(it->second.c_str());
+        if (!value) {
+            error = "variável de ambiente da senha não definida: " + it->second;
+            return false;
+        }
+        cfg.password = value;
+    } else if (auto f = keys.find("password_file"); f != keys.end()) {
+        if (!read_password_file(f->second, cfg.password, error)) return false;
+    }
+    if (auto it = keys.find("database_type"); it != keys.end()) cfg.database_type = it->second;
+    out = std::move(cfg);
+    return true;
+}
+
+Connection connect(const ConnectionConfig& config) {
+    Connection result;
+    SQLHENV env = SQL_NULL_HENV;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) {
+        result.error = "não foi possível alocar o ambiente ODBC";
+        return result;
+    }
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) {
+        SQLFreeHandle(SQL_HANDLE_ENV, env);
+        result.error = "não foi possível alocar a conexão ODBC";
+        return result;
+    }
+    std::string full = config.driver_or_dsn_string;
+    if (!config.password.empty()) {
+        if (!append_pair(full, "Pwd", config.password, false, result.error)) {
+            result.error = "a senha contém '}'";
+            SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+            SQLFreeHandle(SQL_HANDLE_ENV, env);
+            return result;
+        }
+    }
+    SQLRETURN rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(full.data()), SQL_NTS,
+                                    nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    explicit_bzero(full.data(), full.size());  // the password does not linger in our memory
+    const Id env_id = add_handle(HandleKind::Env, env);
+    const Id conn_id = env_id ? add_handle(HandleKind::Conn, dbc, env_id) : 0;
+    if (SQL_SUCCEEDED(rc) && conn_id) {
+        result.env = env_id;
+        result.conn = conn_id;
+        return result;
+    }
+    if (!SQL_SUCCEEDED(rc)) {
+        for (const Diag& d : diagnostics(0, env_id, conn_id)) {
+            if (!result.error.empty()) result.error += "; ";
+            result.error += d.sqlstate + " " + latin1_to_utf8(d.message);
+        }
+        if (result.error.empty()) result.error = "falha na conexão";
+    } else {
+        SQLDisconnect(dbc);
+        result.error = "tabela de handles cheia";
+    }
+    remove_handle(conn_id);
+    remove_handle(env_id);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return result;
+}
+
+void disconnect(Id env, Id conn) {
+    if (SQLHDBC dbc = find_handle(conn, HandleKind::Conn)) {
+        remove_children(conn);
+        remove_handle(conn);
+        SQLDisconnect(dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    }
+    if (SQLHENV h = find_handle(env, HandleKind::Env)) {
+        remove_handle(env);
+        SQLFreeHandle(SQL_HANDLE_ENV, h);
+    }
+}
+
+}  // namespace erp::db

@@ -1,0 +1,52 @@
+// Opening and closing the session's connection.
+//
+// The back end is chosen by the connection file alone: a small text file of
+// key=value lines ('#' starts a comment line):
+//
+//   driver=SQLite3                      ODBC driver name (or dsn=NAME)
+//   database=/var/lib/erp/erp.db        file (SQLite) or database name
+//   server=127.0.0.1  port=5432  user=erp       (client/server drivers)
+//   password_env=ERP_DB_PASSWORD        password from this environment variable
+//   password_file=/etc/erp/db.pass      or from this file, which must be
+//                                       readable by its owner only
+//   database_type=SYBASEANY             the session's dialect (default SYBASEANY)
+//
+// A password never stands in the file itself; a "password" key is refused.
+#pragma once
+
+#include <string>
+
+#include "runtime/db/handles.hpp"
+
+namespace erp::db {
+
+struct ConnectionConfig {
+    // ODBC connection string without the password ("Driver={SQLite3};Database=...;").
+    std::string driver_or_dsn_string;
+    // The session's database type, as the programs compare it ("SYBASEANY").
+    std::string database_type = "SYBASEANY";
+    // Empty when the back end needs none. Added to the connection string only
+    // for the moment of connecting; never logged.
+    std::string password;
+};
+
+// Reads a connection file. On failure returns false and says why in error
+// (UTF-8; the message never contains the password).
+bool read_connection_file(const std::string& path, ConnectionConfig& out, std::string& error);
+
+struct Connection {
+    Id env = 0;
+    Id conn = 0;
+    std::string error;  // why the connection failed (UTF-8), empty on success
+    bool ok() const { return conn != 0; }
+};
+
+// Allocates an environment and a connection and connects. On SQLite a busy
+// timeout lets two sessions share the file. Autocommit is on.
+Connection connect(const ConnectionConfig& config);
+
+// Closes the connection and releases both handles (and any statement still
+// open on it). Ids that are not live are ignored.
+void disconnect(Id env, Id conn);
+
+}  // namespace erp::db

@@ -1,0 +1,132 @@
+#include <array>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+
+#include "runtime/db/odbc.hpp"
+
+namespace erp::db {
+namespace {
+
+// Low bits of an id: the slot; high bits: the slot's generation.
+constexpr unsigned kSlotBits = 12;
+static_assert((std::size_t{1} << kSlotBits) == kMaxHandles);
+constexpr Id kSlotMask = (Id{1} << kSlotBits) - 1;
+
+struct Slot {
+    HandleKind kind = HandleKind::None;
+    Id generation = 0;
+    SQLHANDLE handle = nullptr;
+    Id parent = 0;
+    bool failed = false;
+};
+
+struct Table {
+    std::mutex mutex;
+    std::array<Slot, kMaxHandles> slots{};  // slot 0 is never used: id 0 is "none"
+    std::size_t next = 1;                   // where the search for a free slot starts
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+// The slot that a live id names, or nullptr. Call with the mutex held.
+Slot* live(Table& t, Id id) {
+    const Id index = id & kSlotMask;
+    if (index == 0) return nullptr;
+    Slot& s = t.slots[index];
+    if (s.kind == HandleKind::None || s.generation != (id >> kSlotBits)) return nullptr;
+    return &s;
+}
+
+}  // namespace
+
+Id load_id(std::span<const char> field) {
+    if (field.size() < sizeof(Id)) throw std::length_error("handle field shorter than 4 bytes");
+    Id id;
+    std::memcpy(&id, field.data(), sizeof id);
+    return id;
+}
+
+void store_id(std::span<char> field, Id id) {
+    if (field.size() < sizeof(Id)) throw std::length_error("handle field shorter than 4 bytes");
+    std::memcpy(field.data(), &id, sizeof id);
+}
+
+Id add_handle(HandleKind kind, SQLHANDLE handle, Id parent) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    for (std::size_t n = 1; n < kMaxHandles; ++n) {
+        std::size_t index = (t.next + n - 1) % (kMaxHandles - 1) + 1;
+        Slot& s = t.slots[index];
+        if (s.kind != HandleKind::None) continue;
+        // Generations run 1 .. 2^20-1 so that an id is never 0.
+        s.generation = s.generation % ((Id{1} << (32 - kSlotBits)) - 1) + 1;
+        s.kind = kind;
+        s.handle = handle;
+        s.parent = parent;
+        s.failed = false;
+        t.next = index % (kMaxHandles - 1) + 1;
+        return (s.generation << kSlotBits) | static_cast<Id>(index);
+    }
+    return 0;
+}
+
+SQLHANDLE find_handle(Id id, HandleKind kind) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    Slot* s = live(t, id);
+    return s && s->kind == kind ? s->handle : nullptr;
+}
+
+void remove_handle(Id id) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    if (Slot* s = live(t, id)) {
+        s->kind = HandleKind::None;
+        s->handle = nullptr;
+    }
+}
+
+void remove_children(Id parent) {
+    if (parent == 0) return;
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    for (Slot& s : t.slots) {
+        if (s.kind != HandleKind::None && s.parent == parent) {
+            s.kind = HandleKind::None;
+            s.handle = nullptr;
+        }
+    }
+}
+
+void mark_failed(Id conn) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) s->failed = true;
+}
+
+bool has_failed(Id conn) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    Slot* s = live(t, conn);
+    return s && s->kind == HandleKind::Conn && s->failed;
+}
+
+void clear_failed(Id conn) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    if (Slot* s = live(t, conn)) s->failed = false;
+}
+
+std::size_t live_handles(HandleKind kind) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    std::size_t n = 0;
+    for (const Slot& s : t.slots) n += s.kind == kind;
+    return n;
+}
+
+}  // namespace erp::db

@@ -1,0 +1,38 @@
+// Handle ids: how ODBC handles travel in records.
+//
+// Records never carry pointers. A record holds a 4-byte id (native byte
+// order) and this process-wide table maps the id to the real ODBC handle.
+// Id 0 means "no handle". An id names one slot and a generation, so an id
+// kept after its handle was released never reaches a newer handle that
+// reuses the slot. The table is bounded (kMaxHandles slots).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace erp::db {
+
+using Id = std::uint32_t;
+
+enum class HandleKind : std::uint8_t { None, Env, Conn, Stmt };
+
+inline constexpr std::size_t kMaxHandles = 4096;
+
+// Reads the id held in a 4-byte field (its first 4 bytes). A field shorter
+// than 4 bytes is a programming error: std::length_error.
+Id load_id(std::span<const char> field);
+// Writes the id into the first 4 bytes of the field (same rule).
+void store_id(std::span<char> field, Id id);
+
+// Marks the connection as failed: a database error was reported on it.
+// The save bracket reads the mark to decide between commit and rollback.
+void mark_failed(Id conn);
+bool has_failed(Id conn);
+void clear_failed(Id conn);
+
+// Number of live handles of one kind (tests use it to see that every
+// statement was released).
+std::size_t live_handles(HandleKind kind);
+
+}  // namespace erp::db

@@ -1,0 +1,30 @@
+// The ODBC side of the handle table, for the db run time itself and for the
+// few outside routines that must talk to the driver directly (the error
+// reporter reading diagnostics, the connection routines). Everyone else uses
+// ids through runner.hpp.
+#pragma once
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include "runtime/db/handles.hpp"
+
+namespace erp::db {
+
+// Registers a live ODBC handle; returns its new id, or 0 when the table is
+// full. parent is the connection of a statement, the environment of a
+// connection, 0 for an environment.
+Id add_handle(HandleKind kind, SQLHANDLE handle, Id parent = 0);
+// The ODBC handle of a live id of that kind, or nullptr.
+SQLHANDLE find_handle(Id id, HandleKind kind);
+// Forgets the id (the caller frees the ODBC handle itself).
+void remove_handle(Id id);
+// Forgets every id whose parent is the given id (the statements of a
+// connection that the driver frees when the connection closes).
+void remove_children(Id parent);
+
+// How many times a statement was given the static cursor option (tests
+// check that only "SQLSERVER" asks for it).
+std::size_t static_cursor_requests();
+
+}  // namespace erp::db

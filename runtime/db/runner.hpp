@@ -1,0 +1,185 @@
+// The statement runner: the one way the programs execute SQL.
+//
+// Writer form (StatementRunner): one statement per run(), on its own handle:
+// allocate, static cursor on "SQLSERVER" only, execute, drop. Reader form
+// (Query): the same with column binding and a fetch loop that ends at 100.
+// Any return code the runner does not accept is reported through the
+// database-error routine "PGMS\STDR0015.DLL" (called with the statement id,
+// the environment id and the connection id, three 4-byte fields); its return
+// value replaces the failed call's code, the connection is marked failed and
+// the runner goes on with its next step: no step is skipped after a failure.
+//
+// Statement texts are Latin-1, as our records are; they are converted to
+// UTF-8 on the way to the driver, and fetched text comes back as Latin-1.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/call/program.hpp"
+#include "runtime/db/handles.hpp"
+
+namespace erp::db {
+
+inline constexpr std::string_view kErrorReporter = "PGMS\\STDR0015.DLL";
+
+// What every statement needs: the session's database type (15 characters as
+// the caller passes it) and the two handles.
+struct DbContext {
+    std::string_view database_type;
+    Id env = 0;
+    Id conn = 0;
+
+    // From the fields of a routine tail: database type and the two 4-byte
+    // handle fields.
+    static DbContext from_fields(std::string_view database_type, std::span<const char> env,
+                                 std::span<const char> conn);
+    static DbContext from_fields(std::string_view database_type, ArgView env, ArgView conn) {
+        return from_fields(database_type, std::span<const char>(env.data, env.size),
+                           std::span<const char>(conn.data, conn.size));
+    }
+};
+
+// Calls the database-error routine with the three handles, marks the
+// connection failed and returns the routine's code. When no routine is
+// registered under kErrorReporter, the diagnostics go to stderr and the
+// code is -1 (SQL_ERROR): a failure is never lost.
+int report(Id stmt, const DbContext& ctx);
+
+// ---------------------------------------------------------------- writer form
+
+class StatementRunner {
+public:
+    explicit StatementRunner(const DbContext& ctx) : ctx_(ctx) {}
+
+    // Runs one statement (Latin-1 text). Returns the code of the last call.
+    int run(std::string_view sql);
+
+    // Records the return code of a further call the writer made (another
+    // writer, a routine) as its last code. A further writer reports its own
+    // failures, which the connection's failure mark carries to the save.
+    void note(int rc) { last_rc_ = rc; }
+
+    int last_rc() const { return last_rc_; }
+    // The code the error routine returned at the first report; 0 if none.
+    int first_failure() const { return first_failure_; }
+    bool failed() const { return failed_; }
+    // What a writer returns: the first failure if any, else the last code.
+    int result() const { return failed_ ? first_failure_ : last_rc_; }
+
+    const DbContext& context() const { return ctx_; }
+
+private:
+    friend class Query;
+    // Stores rc; when bad, reports with the current statement id and stores
+    // the reporter's code instead. Returns the stored code.
+    int check(int rc, bool bad);
+    int alloc_and_exec(std::string_view sql);  // steps shared with the reader form
+    void drop();
+
+    DbContext ctx_;
+    Id stmt_ = 0;
+    int last_rc_ = 0;
+    int first_failure_ = 0;
+    bool failed_ = false;
+};
+
+// ---------------------------------------------------------------- reader form
+
+enum class Kind : std::uint8_t { Text, Digits };
+
+// The reset value of a field: digits to zeros, text to spaces.
+void reset(std::span<char> field, Kind kind);
+
+// One fixed-width result field bound to a column.
+struct Column {
+    std::span<char> field;
+    Kind kind = Kind::Text;
+};
+template <class F>
+Column text(F& field) { return {arg(field).bytes(), Kind::Text}; }
+template <class F>
+Column digits(F& field) { return {arg(field).bytes(), Kind::Digits}; }
+
+// A SELECT and its cursor. exec(), then bind() every column in SELECT order,
+// then fetch() until it returns false. The driver writes into private
+// buffers; the caller's fields are written only when a row comes, and then
+// every bound field is rewritten whole: the value converted to Latin-1,
+// truncated on the right or blank padded, or, for a NULL, the field's reset
+// value. With no row the fields keep what they held. The statement is
+// released by close() or at destruction.
+class Query {
+public:
+    static constexpr std::size_t kMaxColumns = 256;
+
+    explicit Query(const DbContext& ctx);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // Allocates the statement and executes the text. Returns the last code.
+    int exec(std::string_view sql);
+    // Binds the next column to a field (before the first fetch). More than
+    // kMaxColumns columns, or a bind after fetching, is std::logic_error.
+    void bind(std::span<char> field, Kind kind = Kind::Text);
+    void bind(const Column& c) { bind(c.field, c.kind); }
+    // True when a row was delivered into the fields. A fetch the driver
+    // refuses is reported and ends the read like the end of the rows.
+    bool fetch();
+    // Releases the statement (reporting a failed release). Idempotent.
+    void close();
+
+    int last_rc() const { return runner_.last_rc(); }
+    bool failed() const { return runner_.failed(); }
+
+private:
+    struct Bound;
+    void bind_columns();
+    StatementRunner runner_;
+    void* stmt_handle_ = nullptr;     // the live ODBC statement, looked up once
+    std::vector<Bound> columns_;
+    std::unique_ptr<char[]> buffer_;  // private buffers the driver writes into
+    bool open_ = false;
+    bool bound_ = false;
+    bool ended_ = false;
+};
+
+// Reads one row into the columns. True when a row came; with no row the
+// fields keep what they held before the call.
+bool read_one(const DbContext& ctx, std::string_view sql, std::initializer_list<Column> cols);
+
+// Reads rows into the columns and calls on_row after each; on_row returns
+// false to stop (a full table). Returns the number of rows handed over.
+std::size_t for_each_row(const DbContext& ctx, std::string_view sql,
+                         std::initializer_list<Column> cols, const std::function<bool()>& on_row);
+
+// ---------------------------------------------------------------- save bracket
+
+// Runs a screen's save as one transaction: autocommit off, body (the
+// writers), then commit when nothing failed, else rollback; autocommit on
+// again. "Failed" means the body returned non-zero or a database error was
+// reported on the connection meanwhile. When autocommit cannot be turned
+// off the body does not run. An exception from the body rolls back and is
+// passed on. Returns true when committed.
+bool run_save(const DbContext& ctx, const std::function<int()>& body);
+
+// ---------------------------------------------------------------- diagnostics
+
+struct Diag {
+    std::string sqlstate;  // five characters
+    int native = 0;
+    std::string message;   // Latin-1
+};
+
+// Diagnostic records of the most specific live handle among the three
+// (statement, else connection, else environment); at most 16 records.
+std::vector<Diag> diagnostics(Id stmt, Id env, Id conn);
+
+}  // namespace erp::db

@@ -1,0 +1,92 @@
+#include "runtime/db/schema.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "runtime/db/odbc.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/fields/charset.hpp"
+
+#ifndef ERP_SCHEMA_DIR_DEFAULT
+#define ERP_SCHEMA_DIR_DEFAULT "schema"
+#endif
+
+namespace erp::db {
+namespace {
+
+// Runs one statement; empty text on success, else the statement and the
+// driver's diagnostics.
+std::string exec_utf8(SQLHDBC dbc, Id conn, const std::string& sql) {
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return "no statement handle";
+    const Id id = add_handle(HandleKind::Stmt, h, conn);
+    const SQLRETURN rc =
+        SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS);
+    std::string error;
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
+        error = sql;
+        for (const Diag& d : diagnostics(id, 0, conn))
+            error += "\n  " + d.sqlstate + " " + latin1_to_utf8(d.message);
+    }
+    remove_handle(id);
+    SQLFreeHandle(SQL_HANDLE_STMT, h);
+    return error;
+}
+
+}  // namespace
+
+std::string schema_dir() {
+    const char* dir = std::getenv("ERP_SCHEMA_DIR");
+    return dir && *dir ? dir : ERP_SCHEMA_DIR_DEFAULT;
+}
+
+std::string run_script(Id conn, std::string_view script) {
+    SQLHDBC dbc = find_handle(conn, HandleKind::Conn);
+    if (!dbc) return "no connection";
+    std::string statement;
+    auto flush = [&]() -> std::string {
+        std::string error;
+        if (statement.find_first_not_of(" \t\r\n") != std::string::npos)
+            error = exec_utf8(dbc, conn, statement);
+        statement.clear();
+        return error;
+    };
+    std::istringstream in{std::string(script)};
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line.compare(first, 2, "--") == 0) continue;
+        const auto last = line.find_last_not_of(" \t\r");
+        if (line[last] == ';') {
+            statement.append(line, 0, last).append("\n");
+            if (std::string e = flush(); !e.empty()) return e;
+        } else {
+            statement.append(line).append("\n");
+        }
+    }
+    return flush();
+}
+
+std::string create_schema(Id conn) {
+    namespace fs = std::filesystem;
+    const fs::path dir = schema_dir();
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".sql") files.push_back(entry.path());
+    if (ec) return "schema folder unreadable: " + dir.string();
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (std::string e = run_script(conn, text.str()); !e.empty()) return file.filename().string() + ": " + e;
+    }
+    return {};
+}
+
+}  // namespace erp::db

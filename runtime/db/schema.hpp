@@ -1,0 +1,24 @@
+// Creating the tables. The schema is a folder of files NN-family.sql, run in
+// name order; each holds statements portable between SQLite and PostgreSQL,
+// each ending with ';' at the end of a line. Lines starting with "--" are
+// comments. Files are UTF-8 and go to the driver as they are.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/db/handles.hpp"
+
+namespace erp::db {
+
+// The schema folder: $ERP_SCHEMA_DIR, else the source tree's schema/.
+std::string schema_dir();
+
+// Runs a script of statements (as above) on the connection, stopping at the
+// first failure. Returns an empty text on success, else what failed.
+std::string run_script(Id conn, std::string_view script);
+
+// Runs every *.sql of schema_dir() in name order. Empty text on success.
+std::string create_schema(Id conn);
+
+}  // namespace erp::db

@@ -1,0 +1,9 @@
+-- Tables of the run time itself. Every file NN-family.sql of this folder is
+-- run in name order on a new database: CREATE TABLE statements that both
+-- SQLite and PostgreSQL accept, each ending with ';' at the end of a line.
+-- Column types: CHAR(n) for codes, zero-padded digits and dates (CHAR(8),
+-- year, month, day); DECIMAL(p,s) for amounts, quantities and rates;
+-- VARCHAR(n) for long texts. Table and column names as the programs write
+-- them (module code + "A" + entity; columns prefixed by the entity).
+--
+-- The run time needs no table of its own yet.

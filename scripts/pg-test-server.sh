@@ -1,0 +1,62 @@
+# A private, throw-away PostgreSQL 15 server for the database tests.
+# Source this file, then:
+#   pg_test_server_start   starts it and exports ERP_TEST_PG (an ODBC
+#                          connection string without a database name)
+#   pg_test_server_stop    stops it and removes its files
+# Works without a terminal (CI). As root, the server runs as the "postgres"
+# OS user; otherwise as the current user.
+
+PG_TEST_BIN=${PG_TEST_BIN:-/usr/lib/postgresql/15/bin}
+PG_TEST_DIR=
+PG_TEST_RUN=()
+
+pg_test_server_start() {
+    if [ ! -x "$PG_TEST_BIN/initdb" ]; then
+        echo "PostgreSQL não encontrado em $PG_TEST_BIN: testes só em SQLite" >&2
+        return 0
+    fi
+    PG_TEST_RUN=()
+    [ "$(id -u)" -eq 0 ] && PG_TEST_RUN=(runuser -u postgres --)
+    PG_TEST_DIR=$(mktemp -d /tmp/erp-pg-test.XXXXXX)
+    chmod 700 "$PG_TEST_DIR"
+    [ ${#PG_TEST_RUN[@]} -gt 0 ] && chown postgres: "$PG_TEST_DIR"
+
+    # A random password for the role the tests use; it lives only in this
+    # process's environment and in a file only the server's user can read.
+    local password
+    password=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
+    (umask 077 && printf '%s\n' "$password" >"$PG_TEST_DIR/pwfile")
+    [ ${#PG_TEST_RUN[@]} -gt 0 ] && chown postgres: "$PG_TEST_DIR/pwfile"
+
+    "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/initdb" -D "$PG_TEST_DIR/data" -U erp_test \
+        --pwfile="$PG_TEST_DIR/pwfile" --auth=scram-sha-256 -E UTF8 --locale=C.UTF-8 \
+        >"$PG_TEST_DIR/initdb.log" 2>&1 </dev/null || {
+        cat "$PG_TEST_DIR/initdb.log" >&2
+        return 1
+    }
+    rm -f "$PG_TEST_DIR/pwfile"
+
+    # The first free port from 55432 on.
+    local port=55432
+    while (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
+
+    "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$PG_TEST_DIR/data" -w -t 30 \
+        -l "$PG_TEST_DIR/server.log" \
+        -o "-p $port -c listen_addresses=127.0.0.1 -k $PG_TEST_DIR -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+        start >/dev/null </dev/null || {
+        cat "$PG_TEST_DIR/server.log" >&2
+        return 1
+    }
+    export ERP_TEST_PG="Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=$port;Uid=erp_test;Pwd=$password;"
+    echo "PostgreSQL de teste na porta $port"
+}
+
+pg_test_server_stop() {
+    if [ -n "$PG_TEST_DIR" ] && [ -d "$PG_TEST_DIR/data" ]; then
+        "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$PG_TEST_DIR/data" -m immediate stop \
+            >/dev/null 2>&1 </dev/null || true
+    fi
+    [ -n "$PG_TEST_DIR" ] && rm -rf "$PG_TEST_DIR"
+    PG_TEST_DIR=
+    unset ERP_TEST_PG
+}

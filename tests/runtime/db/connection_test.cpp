@@ -1,0 +1,140 @@
+// Handle ids, the connection file and connecting.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "runtime/db/connection.hpp"
+#include "runtime/db/odbc.hpp"
+
+namespace erp::db {
+namespace {
+
+TEST(HandleIds, TravelAsFourBytesAndGoStaleWhenReleased) {
+    char field[6] = "#####";
+    int dummy;
+    const Id a = add_handle(HandleKind::Stmt, &dummy);
+    ASSERT_NE(a, 0u);
+    store_id(field, a);
+    EXPECT_EQ(field[4], '#') << "only four bytes are written";
+    EXPECT_EQ(load_id(field), a);
+    EXPECT_EQ(find_handle(a, HandleKind::Stmt), &dummy);
+    EXPECT_EQ(find_handle(a, HandleKind::Conn), nullptr) << "an id names one kind";
+    remove_handle(a);
+    EXPECT_EQ(find_handle(a, HandleKind::Stmt), nullptr);
+    const Id b = add_handle(HandleKind::Stmt, &dummy);
+    EXPECT_NE(b, a) << "a reused slot gets a new id";
+    EXPECT_EQ(find_handle(a, HandleKind::Stmt), nullptr);
+    remove_handle(b);
+    char small[3];
+    EXPECT_THROW(store_id(small, 1), std::length_error);
+    EXPECT_THROW(load_id(small), std::length_error);
+    EXPECT_EQ(find_handle(0, HandleKind::Stmt), nullptr);
+}
+
+TEST(HandleIds, TableIsBounded) {
+    int dummy;
+    std::vector<Id> ids;
+    for (Id id; (id = add_handle(HandleKind::Stmt, &dummy)) != 0;) ids.push_back(id);
+    EXPECT_LE(ids.size(), kMaxHandles - 1);
+    EXPECT_GT(ids.size(), kMaxHandles / 2);
+    for (Id id : ids) remove_handle(id);
+    const Id again = add_handle(HandleKind::Stmt, &dummy);
+    EXPECT_NE(again, 0u);
+    remove_handle(again);
+}
+
+class ConnectionFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("erp-conn-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text, mode_t mode = 0600) {
+        const std::string path = (dir / name).string();
+        std::ofstream(path) << text;
+        chmod(path.c_str(), mode);
+        return path;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(ConnectionFile, BuildsTheConnectionString) {
+    ConnectionConfig c;
+    std::string error;
+    ASSERT_TRUE(read_connection_file(write("a.cfg", "# sessão local\ndriver = SQLite3\ndatabase=/d/erp.db\n"), c, error))
+        << error;
+    EXPECT_EQ(c.driver_or_dsn_string, "Driver={SQLite3};Database=/d/erp.db;Timeout=10000;");
+    EXPECT_EQ(c.database_type, "SYBASEANY");
+    EXPECT_TRUE(c.password.empty());
+
+    setenv("ERP_TEST_DB_SENHA", "s3;gredo", 1);
+    ASSERT_TRUE(read_connection_file(write("b.cfg", "driver=PostgreSQL Unicode\nserver=db1\nport=5432\n"
+                                                    "database=erp\nuser=erp\npassword_env=ERP_TEST_DB_SENHA\n"
+                                                    "database_type=SYBASEANY\n"),
+                                     c, error))
+        << error;
+    EXPECT_EQ(c.driver_or_dsn_string, "Driver={PostgreSQL Unicode};Server=db1;Port=5432;Database=erp;Uid=erp;");
+    EXPECT_EQ(c.password, "s3;gredo");
+
+    const std::string pw = write("senha", "segredo\n", 0600);
+    ASSERT_TRUE(read_connection_file(write("c.cfg", "dsn=ERP\npassword_file=" + pw + "\n"), c, error)) << error;
+    EXPECT_EQ(c.driver_or_dsn_string, "DSN=ERP;");
+    EXPECT_EQ(c.password, "segredo");
+}
+
+TEST_F(ConnectionFile, RefusesWhatItCannotTrust) {
+    const std::string open_pw = write("senha-aberta", "segredo\n", 0644);
+    unsetenv("ERP_TEST_DB_NADA");
+    const std::string cases[] = {
+        "driver=SQLite3\npassword=segredo\n",             // a password in the file
+        "driver=SQLite3\npasword_env=X\n",                // unknown key
+        "database=/d/erp.db\n",                           // no driver
+        "driver=SQLite3\ndsn=ERP\n",                      // both
+        "driver=SQLite3\ndatabase\n",                     // no '='
+        "driver=SQLite3\npassword_env=ERP_TEST_DB_NADA\n",  // variable not set
+        "driver=SQLite3\npassword_file=" + open_pw + "\n",  // readable by others
+        "driver=SQLite3\ndatabase=/d/x}y.db\n",           // cannot be quoted
+    };
+    for (const std::string& text : cases) {
+        ConnectionConfig c;
+        std::string error;
+        EXPECT_FALSE(read_connection_file(write("x.cfg", text), c, error)) << text;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find("segredo"), std::string::npos);
+    }
+    ConnectionConfig c;
+    std::string error;
+    EXPECT_FALSE(read_connection_file((dir / "none.cfg").string(), c, error));
+}
+
+TEST_F(ConnectionFile, ConnectsAndDisconnects) {
+    const std::size_t envs = live_handles(HandleKind::Env), conns = live_handles(HandleKind::Conn);
+    ConnectionConfig c;
+    std::string error;
+    ASSERT_TRUE(read_connection_file(write("a.cfg", "driver=SQLite3\ndatabase=" + (dir / "erp.db").string() + "\n"), c,
+                                     error));
+    Connection s = connect(c);
+    ASSERT_TRUE(s.ok()) << s.error;
+    EXPECT_NE(find_handle(s.conn, HandleKind::Conn), nullptr);
+    disconnect(s.env, s.conn);
+    EXPECT_EQ(find_handle(s.conn, HandleKind::Conn), nullptr);
+    disconnect(s.env, s.conn);  // stale ids are ignored
+
+    Connection bad = connect(ConnectionConfig{"Driver={Nenhum Driver};", "SYBASEANY", "segredo"});
+    EXPECT_FALSE(bad.ok());
+    EXPECT_FALSE(bad.error.empty());
+    EXPECT_EQ(bad.error.find("segredo"), std::string::npos);
+    EXPECT_EQ(live_handles(HandleKind::Env), envs);
+    EXPECT_EQ(live_handles(HandleKind::Conn), conns);
+}
+
+}  // namespace
+}  // namespace erp::db

@@ -1,0 +1,263 @@
+// The statement runner (writer and reader forms) and the save bracket, on
+// SQLite and PostgreSQL.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "runtime/call/program.hpp"
+#include "runtime/db/odbc.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace erp::db {
+namespace {
+
+using erp::testing::DbTest;
+
+constexpr int kReporterCode = 7;
+
+// One report as the error routine received it, with what the driver said
+// about the statement at that moment.
+struct Report {
+    Id stmt, env, conn;
+    std::string sqlstate;
+};
+
+class RunnerTest : public DbTest {
+protected:
+    std::string fixture_sql() const override {
+        return "CREATE TABLE TSTAPECA (APECA_COD CHAR(5) NOT NULL PRIMARY KEY, APECA_NOME VARCHAR(40),\n"
+               "  APECA_DATA CHAR(8), APECA_VALOR DECIMAL(12,2));\n"
+               "INSERT INTO TSTAPECA VALUES ('00001', 'Ação', '20240305', 12.50);\n"
+               "INSERT INTO TSTAPECA VALUES ('00002', 'PARAFUSO SEXTAVADO M8', NULL, NULL);\n"
+               "INSERT INTO TSTAPECA VALUES ('00003', NULL, '20210318', 0);\n";
+    }
+    void SetUp() override {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        statements_before = live_handles(HandleKind::Stmt);
+    }
+    // Counts rows through a plain reader on any session.
+    int count(const DbContext& c, std::string_view where = "1 = 1") {
+        char n[9];
+        std::string sql = "SELECT COUNT(*) FROM TSTAPECA WHERE " + std::string(where);
+        EXPECT_TRUE(read_one(c, sql, {digits(n)}));
+        return std::stoi(std::string(n, sizeof n));
+    }
+    std::vector<Report> reports;
+    RecordingFake reporter{std::string(kErrorReporter), [this](Args a) {
+                               Report r{load_id(a[0].bytes()), load_id(a[1].bytes()), load_id(a[2].bytes()), {}};
+                               auto d = diagnostics(r.stmt, r.env, r.conn);
+                               if (!d.empty()) r.sqlstate = d[0].sqlstate;
+                               reports.push_back(r);
+                               return kReporterCode;
+                           }};
+    std::size_t statements_before = 0;
+};
+
+// ---------------------------------------------------------------- writer form
+
+TEST_P(RunnerTest, WriterReportsFailureFreesHandleAndGoesOn) {
+    StatementRunner w(ctx());
+    EXPECT_EQ(w.run("INSERT INTO TSTAPECA (APECA_COD) VALUES ('00010')"), 0);
+    EXPECT_TRUE(reports.empty());
+
+    w.run("INSERT INTO TSTANADA (X) VALUES ('1')");  // no such table
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].stmt, 0u) << "reported while the statement was live";
+    EXPECT_EQ(reports[0].env, db->env());
+    EXPECT_EQ(reports[0].conn, db->conn());
+    EXPECT_FALSE(reports[0].sqlstate.empty());
+    EXPECT_EQ(w.last_rc(), 0) << "the release succeeded after the failure";
+    EXPECT_EQ(w.first_failure(), kReporterCode);
+    EXPECT_EQ(w.result(), kReporterCode);
+    EXPECT_TRUE(has_failed(db->conn()));
+
+    w.run("INSERT INTO TSTAPECA (APECA_COD) VALUES ('00011')");
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(w.result(), kReporterCode) << "the first failure is kept";
+    EXPECT_EQ(count(ctx(), "APECA_COD IN ('00010', '00011')"), 2);
+    EXPECT_EQ(live_handles(HandleKind::Stmt), statements_before);
+}
+
+TEST_P(RunnerTest, WriterAfterFailedAllocationStillRunsEveryStep) {
+    DbContext dead{ctx().database_type, db->env(), 0};  // no connection: allocation fails
+    StatementRunner w(dead);
+    w.run("DELETE FROM TSTAPECA");
+    // Allocation, execution and release are each reported.
+    EXPECT_EQ(reports.size(), 3u);
+    for (const Report& r : reports) EXPECT_EQ(r.stmt, 0u);
+    EXPECT_EQ(w.last_rc(), kReporterCode);
+    EXPECT_EQ(count(ctx()), 3);
+}
+
+TEST_P(RunnerTest, UpdateTouchingNoRowIsNoFailure) {
+    StatementRunner w(ctx());
+    EXPECT_EQ(w.run("DELETE FROM TSTAPECA WHERE APECA_COD = '99999'"), 0);
+    EXPECT_FALSE(w.failed());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_P(RunnerTest, StaticCursorOnlyForSqlServer) {
+    const std::size_t before = static_cursor_requests();
+    for (std::string_view type : {"SYBASEANY      ", "SYBASESRV      ", "SQLSERVERX     ", "ORACLE         "}) {
+        StatementRunner w({type, db->env(), db->conn()});
+        w.run("DELETE FROM TSTAPECA WHERE APECA_COD = '99999'");
+    }
+    EXPECT_EQ(static_cursor_requests(), before);
+    StatementRunner w({"SQLSERVER      ", db->env(), db->conn()});
+    w.run("DELETE FROM TSTAPECA WHERE APECA_COD = '99999'");
+    EXPECT_EQ(static_cursor_requests(), before + 1);
+}
+
+TEST_P(RunnerTest, QuoteInTextReachesDatabaseAsData) {
+    const std::string cod = "00020", nome = "D'AVILA'; DROP TABLE TSTAPECA; --";
+    SqlBuilder sql;
+    sql << "INSERT INTO TSTAPECA (APECA_COD, APECA_NOME) VALUES (";
+    sql.digits(cod) << ", ";
+    sql.text(nome) << ")";
+    StatementRunner w(ctx());
+    EXPECT_EQ(w.run(sql.str()), 0);
+    char back[40];
+    EXPECT_TRUE(read_one(ctx(), "SELECT APECA_NOME FROM TSTAPECA WHERE APECA_COD = '00020'", {text(back)}));
+    EXPECT_EQ(std::string(back, nome.size()), nome);
+    EXPECT_EQ(count(ctx()), 4);
+}
+
+// ---------------------------------------------------------------- reader form
+
+TEST_P(RunnerTest, ReaderFillsAdjacentFixedFields) {
+    // Adjacent fields, as in a row buffer: no NUL may land in a neighbour.
+    struct Row {
+        char cod[5], nome[10], data[8], guard[3];
+    } row;
+    std::memset(&row, '#', sizeof row);
+    Query q(ctx());
+    q.exec("SELECT APECA_COD, APECA_NOME, APECA_DATA FROM TSTAPECA ORDER BY APECA_COD");
+    q.bind(row.cod, Kind::Digits);
+    q.bind(row.nome);
+    q.bind(row.data, Kind::Digits);
+    struct Expect {
+        std::string cod, nome, data;
+    } expected[] = {
+        {"00001", "A\xE7\xE3o      ", "20240305"},  // UTF-8 in the database, Latin-1 here
+        {"00002", "PARAFUSO S", "00000000"},         // cut on the right; NULL date -> zeros
+        {"00003", "          ", "20210318"},         // NULL text -> spaces
+    };
+    for (const Expect& e : expected) {
+        ASSERT_TRUE(q.fetch());
+        EXPECT_EQ(std::string(row.cod, 5), e.cod);
+        EXPECT_EQ(std::string(row.nome, 10), e.nome);
+        EXPECT_EQ(std::string(row.data, 8), e.data);
+        EXPECT_EQ(std::string(row.guard, 3), "###");
+    }
+    EXPECT_FALSE(q.fetch());
+    EXPECT_EQ(q.last_rc(), 100);
+    EXPECT_FALSE(q.fetch()) << "the end stays the end";
+    q.close();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(live_handles(HandleKind::Stmt), statements_before);
+}
+
+TEST_P(RunnerTest, LatinOneRoundTripAndWideCut) {
+    StatementRunner w(ctx());
+    w.run("INSERT INTO TSTAPECA (APECA_COD, APECA_NOME) VALUES ('00030', 'Jos\xE9 \xC7\xE3o Ch\xE2ntal')");
+    char two[2];
+    char nome[20];
+    // A value many times wider than its field: cut, not a failed fetch.
+    ASSERT_TRUE(read_one(ctx(), "SELECT APECA_NOME, APECA_NOME FROM TSTAPECA WHERE APECA_COD = '00030'",
+                         {text(two), text(nome)}));
+    EXPECT_EQ(std::string(nome, 20), "Jos\xE9 \xC7\xE3o Ch\xE2ntal    ");
+    EXPECT_EQ(std::string(two, 2), "Jo");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_P(RunnerTest, NoRowLeavesFieldsAsPassed) {
+    char nome[10];
+    std::memset(nome, 'x', sizeof nome);
+    EXPECT_FALSE(read_one(ctx(), "SELECT APECA_NOME FROM TSTAPECA WHERE APECA_COD = '99999'", {text(nome)}));
+    EXPECT_EQ(std::string(nome, 10), "xxxxxxxxxx");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_P(RunnerTest, FailedExecIsReportedAndEndsCleanly) {
+    char nome[10];
+    std::memset(nome, 'x', sizeof nome);
+    Query q(ctx());
+    q.exec("SELECT APECA_NADA FROM TSTAPECA");
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NE(reports[0].stmt, 0u);
+    q.bind(nome);
+    EXPECT_FALSE(q.fetch());
+    EXPECT_NE(q.last_rc(), 0);
+    q.close();
+    EXPECT_GE(reports.size(), 2u) << "the fetch on the failed statement is reported too";
+    EXPECT_EQ(std::string(nome, 10), "xxxxxxxxxx");
+    EXPECT_EQ(live_handles(HandleKind::Stmt), statements_before);
+}
+
+TEST_P(RunnerTest, ForEachRowStopsWhenTableIsFull) {
+    char cod[5];
+    std::string seen;
+    const std::size_t rows = for_each_row(ctx(), "SELECT APECA_COD FROM TSTAPECA ORDER BY APECA_COD",
+                                          {digits(cod)}, [&] {
+                                              seen.append(cod, 5);
+                                              return seen.size() < 10;  // room for two rows
+                                          });
+    EXPECT_EQ(rows, 2u);
+    EXPECT_EQ(seen, "0000100002");
+    EXPECT_EQ(live_handles(HandleKind::Stmt), statements_before);
+}
+
+// ---------------------------------------------------------------- save bracket
+
+TEST_P(RunnerTest, SaveCommitsWhenEveryWriterSucceeds) {
+    const bool committed = run_save(ctx(), [&] {
+        StatementRunner w(ctx());
+        w.run("INSERT INTO TSTAPECA (APECA_COD) VALUES ('00040')");
+        w.run("UPDATE TSTAPECA SET APECA_NOME = 'X' WHERE APECA_COD = '00001'");
+        return w.result();
+    });
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(count(db->second(), "APECA_COD = '00040' OR APECA_NOME = 'X'"), 2);
+    // Autocommit is back on: a later statement is seen at once by another session.
+    StatementRunner(ctx()).run("DELETE FROM TSTAPECA WHERE APECA_COD = '00040'");
+    EXPECT_EQ(count(db->second()), 3);
+}
+
+TEST_P(RunnerTest, SaveRollsBackWhenALaterWriterFails) {
+    const bool committed = run_save(ctx(), [&] {
+        StatementRunner first(ctx());
+        first.run("INSERT INTO TSTAPECA (APECA_COD) VALUES ('00050')");
+        StatementRunner second(ctx());
+        second.run("INSERT INTO TSTAPECA (APECA_COD) VALUES ('00001')");  // duplicate key
+        // The writer's own result would be 0 in the original frame: the
+        // connection's failure mark is what decides.
+        return 0;
+    });
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(count(ctx()), 3);
+    EXPECT_EQ(count(db->second()), 3);
+}
+
+TEST_P(RunnerTest, SaveRollsBackOnBodyFailureOrException) {
+    auto insert = [&] { StatementRunner(ctx()).run("INSERT INTO TSTAPECA (APECA_COD) VALUES ('00060')"); };
+    EXPECT_FALSE(run_save(ctx(), [&] { insert(); return 1; }));
+    EXPECT_THROW(run_save(ctx(), [&]() -> int { insert(); throw std::runtime_error("x"); }), std::runtime_error);
+    EXPECT_EQ(count(ctx()), 3);
+    EXPECT_TRUE(reports.empty());
+    // An earlier failure on the connection does not spoil the next save.
+    StatementRunner(ctx()).run("SELECT * FROM TSTANADA");
+    reports.clear();
+    EXPECT_TRUE(run_save(ctx(), [&] { insert(); return 0; }));
+    EXPECT_EQ(count(db->second()), 4);
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(RunnerTest);
+
+}  // namespace
+}  // namespace erp::db
