@@ -1,0 +1,59 @@
+// Decimal arithmetic and numeric editing at the sizes the reports use.
+#include "runtime/fields/decimal.hpp"
+#include "runtime/fields/edit.hpp"
+#include "runtime/fields/field.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using erp::Decimal;
+using namespace erp::literals;
+
+void BM_DecimalAdd(benchmark::State& state) {
+    Decimal total;
+    const Decimal amount = "1234567.89"_dec;
+    for (auto _ : state) {
+        total += amount;
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_DecimalAdd);
+
+void BM_DecimalMultiply(benchmark::State& state) {
+    const Decimal quantity = "12345.678"_dec;
+    const Decimal price = "98765.4321"_dec;
+    for (auto _ : state) benchmark::DoNotOptimize(quantity * price);
+}
+BENCHMARK(BM_DecimalMultiply);
+
+void BM_DecimalDivide(benchmark::State& state) {
+    const Decimal total = "1219326311370217952.485751"_dec;
+    const Decimal rate = "3.1415926"_dec;
+    for (auto _ : state) benchmark::DoNotOptimize(erp::divide(total, rate, 2, erp::Rounding::half_away_from_zero));
+}
+BENCHMARK(BM_DecimalDivide);
+
+void BM_DisplayRoundTrip(benchmark::State& state) {
+    erp::SNum<10, 2> field;
+    const Decimal amount = "-1234567.89"_dec;
+    for (auto _ : state) {
+        field.set(amount);
+        benchmark::DoNotOptimize(field.value());
+    }
+}
+BENCHMARK(BM_DisplayRoundTrip);
+
+void BM_EditAmount(benchmark::State& state) {
+    const Decimal amount = "1234567.89"_dec;
+    for (auto _ : state) benchmark::DoNotOptimize(erp::edit(amount, "ZZZZ.ZZZ.ZZ9,99"));
+}
+BENCHMARK(BM_EditAmount);
+
+void BM_EditFloatingMinus(benchmark::State& state) {
+    const Decimal amount = "-1234.5"_dec;
+    for (auto _ : state) benchmark::DoNotOptimize(erp::edit(amount, "-.---.---.--9,99"));
+}
+BENCHMARK(BM_EditFloatingMinus);
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "runtime/fields/field.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace erp {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A negative value's last digit is stored with 0x40 added: 'p'..'y'.
+constexpr char negative_zero = '0' + 0x40;  // 'p'
+bool is_negative_digit(char c) { return c >= negative_zero && c <= negative_zero + 9; }
+
+std::invalid_argument not_numeric(std::string_view kind, std::span<const char> field) {
+    return std::invalid_argument("not a valid " + std::string(kind) + " number: \"" +
+                                 std::string(field.data(), field.size()) + "\"");
+}
+
+// Most fields have 18 digits or fewer; a local buffer covers the widest.
+constexpr std::size_t max_digits = 38;
+
+void check_width(std::size_t digits) {
+    if (digits == 0 || digits > max_digits)
+        throw std::invalid_argument("a numeric field holds 1 to 38 digits, not " + std::to_string(digits));
+}
+
+unsigned high_nibble(char c) { return static_cast<unsigned char>(c) >> 4; }
+unsigned low_nibble(char c) { return static_cast<unsigned char>(c) & 0x0Fu; }
+
+}  // namespace
+
+void text_store(std::span<char> dst, std::string_view src) {
+    std::size_t n = std::min(dst.size(), src.size());
+    std::copy_n(src.data(), n, dst.data());
+    std::fill(dst.begin() + static_cast<std::ptrdiff_t>(n), dst.end(), ' ');
+}
+
+bool text_equal(std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) std::swap(a, b);
+    return a.substr(0, b.size()) == b && a.find_first_not_of(' ', b.size()) == std::string_view::npos;
+}
+
+Decimal display_value(std::span<const char> field, int decimals, bool is_signed) {
+    check_width(field.size());
+    char digits[max_digits];
+    bool negative = false;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        if (c == ' ') c = '0';
+        if (is_signed && i + 1 == field.size() && is_negative_digit(c)) {
+            c = static_cast<char>(c - 0x40);
+            negative = true;
+        }
+        if (!is_digit(c)) throw not_numeric(is_signed ? "signed display" : "display", field);
+        digits[i] = c;
+    }
+    return Decimal::from_digits(std::string_view(digits, field.size()), decimals, negative);
+}
+
+bool display_is_numeric(std::span<const char> field, bool is_signed) {
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        if (!is_digit(c) && !(is_signed && i + 1 == field.size() && is_negative_digit(c))) return false;
+    }
+    return !field.empty();
+}
+
+void display_store(std::span<char> field, int decimals, bool is_signed, const Decimal& value) {
+    check_width(field.size());
+    value.to_digits(field, decimals);
+    // A value whose kept digits are all zero is stored as plain zero.
+    if (is_signed && value.is_negative() &&
+        std::any_of(field.begin(), field.end(), [](char c) { return c != '0'; }))
+        field.back() = static_cast<char>(field.back() + 0x40);
+}
+
+Decimal packed_value(std::span<const char> field, int decimals) {
+    if (field.empty() || field.size() > max_digits / 2 + 1)
+        throw std::invalid_argument("a packed field holds 1 to " + std::to_string(max_digits / 2 + 1) + " bytes");
+    char digits[max_digits + 1];
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        unsigned hi = high_nibble(field[i]);
+        unsigned lo = low_nibble(field[i]);
+        if (hi > 9 || (i + 1 < field.size() && lo > 9)) throw not_numeric("packed", field);
+        digits[n++] = static_cast<char>('0' + hi);
+        if (i + 1 < field.size()) digits[n++] = static_cast<char>('0' + lo);
+    }
+    unsigned sign = low_nibble(field.back());
+    if (sign < 0xA) throw not_numeric("packed", field);
+    return Decimal::from_digits(std::string_view(digits, n), decimals, sign == 0xD || sign == 0xB);
+}
+
+bool packed_is_numeric(std::span<const char> field) {
+    if (field.empty() || field.size() > max_digits / 2 + 1) return false;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (high_nibble(field[i]) > 9) return false;
+        if (i + 1 < field.size() && low_nibble(field[i]) > 9) return false;
+    }
+    return low_nibble(field.back()) >= 0xA;
+}
+
+void packed_store(std::span<char> field, int digits, int decimals, bool is_signed, const Decimal& value) {
+    std::size_t places = field.size() * 2 - 1;  // digit half-bytes
+    if (digits < 1 || static_cast<std::size_t>(digits) > places || places > max_digits + 1)
+        throw std::invalid_argument("packed field of " + std::to_string(field.size()) + " bytes cannot hold " +
+                                    std::to_string(digits) + " digits");
+    // The digits, with a leading zero half-byte when the count is even.
+    char d[max_digits + 1];
+    std::fill_n(d, places, '0');
+    std::span<char> kept(d + (places - static_cast<std::size_t>(digits)), static_cast<std::size_t>(digits));
+    value.to_digits(kept, decimals);
+    bool negative = is_signed && value.is_negative() &&
+                    std::any_of(kept.begin(), kept.end(), [](char c) { return c != '0'; });
+    unsigned sign = !is_signed ? 0xFu : negative ? 0xDu : 0xCu;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        unsigned hi = static_cast<unsigned>(d[2 * i] - '0');
+        unsigned lo = i + 1 < field.size() ? static_cast<unsigned>(d[2 * i + 1] - '0') : sign;
+        field[i] = static_cast<char>((hi << 4) | lo);
+    }
+}
+
+Decimal text_integer(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return Decimal();
+    std::string_view t = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    if (t.size() > max_digits || !std::all_of(t.begin(), t.end(), is_digit))
+        throw std::invalid_argument("text is not a whole number: \"" + std::string(text) + "\"");
+    return Decimal::from_digits(t, 0, false);
+}
+
+void Bin4::set(const Decimal& v) {
+    std::int64_t whole = v.to_int64();
+    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
+        throw std::overflow_error("value does not fit a 4-byte binary field: " + v.str());
+    set(static_cast<std::int32_t>(whole));
+}
+
+}  // namespace erp

@@ -1,0 +1,126 @@
+#include "runtime/fields/decimal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace erp {
+namespace {
+
+TEST(Decimal, ParsesAndPrintsText) {
+    struct Case {
+        const char* text;
+        const char* printed;
+        int scale;
+    };
+    const Case cases[] = {
+        {"-150.5", "-150.5", 1}, {"1234", "1234", 0}, {".50", "0.50", 2},  {"+3", "3", 0},
+        {"-0.001", "-0.001", 3}, {"7.", "7", 0},      {" 42 ", "42", 0},   {"000120.0", "120.0", 1},
+        {"-0", "0", 0},
+    };
+    for (const auto& c : cases) {
+        Decimal d = Decimal::parse(c.text);
+        EXPECT_EQ(d.str(), c.printed) << c.text;
+        EXPECT_EQ(d.scale(), c.scale) << c.text;
+    }
+    for (const char* bad : {"", " ", "-", ".", "1.2.3", "12a", "1 2", "--1", "1e5"})
+        EXPECT_THROW(Decimal::parse(bad), std::invalid_argument) << '"' << bad << '"';
+}
+
+TEST(Decimal, TruncatesAndRoundsHalfAwayFromZero) {
+    struct Case {
+        const char* value;
+        int decimals;
+        const char* truncated;
+        const char* rounded;
+    };
+    const Case cases[] = {
+        {"0.125", 2, "0.12", "0.13"},   {"-0.125", 2, "-0.12", "-0.13"}, {"0.124", 2, "0.12", "0.12"},
+        {"1.5", 0, "1", "2"},           {"-1.5", 0, "-1", "-2"},         {"-1.49", 0, "-1", "-1"},
+        {"0.995", 2, "0.99", "1.00"},   {"-0.995", 2, "-0.99", "-1.00"}, {"1.5", 3, "1.500", "1.500"},
+        {"-0.004", 2, "0.00", "0.00"},  {"99.9999", 3, "99.999", "100.000"},
+    };
+    for (const auto& c : cases) {
+        Decimal d = Decimal::parse(c.value);
+        EXPECT_EQ(d.truncated(c.decimals).str(), c.truncated) << c.value;
+        EXPECT_EQ(d.rounded(c.decimals).str(), c.rounded) << c.value;
+        EXPECT_EQ(d.rounded(c.decimals).scale(), c.decimals) << c.value;
+    }
+}
+
+TEST(Decimal, DividesToTheDecimalsAsked) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int decimals;
+        Rounding mode;
+        const char* quotient;
+    };
+    const auto T = Rounding::truncate;
+    const auto R = Rounding::half_away_from_zero;
+    const Case cases[] = {
+        {"100.00", "3", 2, T, "33.33"},  {"2.00", "3", 2, R, "0.67"},  {"2.00", "3", 2, T, "0.66"},
+        {"-1.00", "8", 2, R, "-0.13"},   {"-1.00", "8", 2, T, "-0.12"}, {"-7", "2", 0, T, "-3"},
+        {"-7", "2", 0, R, "-4"},         {"7", "-2", 0, R, "-4"},       {"10", "0.4", 0, T, "25"},
+        {"1", "3", 10, T, "0.3333333333"}, {"0.001", "1000", 2, T, "0.00"}, {"123.456", "0.001", 1, T, "123456.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(divide(Decimal::parse(c.a), Decimal::parse(c.b), c.decimals, c.mode).str(), c.quotient)
+            << c.a << " / " << c.b;
+    EXPECT_THROW(divide(1, 0, 2), std::domain_error);
+    EXPECT_THROW(divide(1, "0.00"_dec, 2, Rounding::half_away_from_zero), std::domain_error);
+}
+
+TEST(Decimal, ArithmeticIsExactBeyondFortySevenDigits) {
+    Decimal a = "12345678901234567890.123456"_dec;
+    Decimal b = "98765432109876543210.987654"_dec;
+    Decimal p = a * b;
+    EXPECT_EQ(p.str(), "1219326311370217952261850245447340371333.485751812224");
+    EXPECT_EQ(divide(p, b, 6), a);
+    EXPECT_EQ((p - p + a).str(), "12345678901234567890.123456000000");
+    EXPECT_EQ(("0.1"_dec + "0.2"_dec).str(), "0.3");
+    EXPECT_EQ((Decimal(5) - "5.25"_dec).str(), "-0.25");
+    EXPECT_EQ((-"3.5"_dec * "-2"_dec).str(), "7.0");
+}
+
+TEST(Decimal, OverflowThrowsInsteadOfWrapping) {
+    Decimal big = Decimal(pow10(70), 0);
+    EXPECT_THROW(big * big, std::overflow_error);
+    Decimal max = Decimal(pow10(76) * 11, 0);  // about 1.1e77, near the top of 256 bits
+    EXPECT_THROW(max + max, std::overflow_error);
+    EXPECT_THROW(max.truncated(1), std::overflow_error);
+    EXPECT_THROW(divide(max, "0.1"_dec, 0), std::overflow_error);
+    EXPECT_THROW(Decimal::parse(std::string(80, '9')), std::overflow_error);
+    EXPECT_THROW(Decimal(1, Decimal::max_scale + 1), std::overflow_error);
+    EXPECT_THROW("1.5"_dec.rounded(-1), std::overflow_error);
+}
+
+TEST(Decimal, ComparesByValueWhateverTheScale) {
+    EXPECT_EQ("1.50"_dec, "1.5"_dec);
+    EXPECT_EQ("0.000"_dec, Decimal(0));
+    EXPECT_LT("-0.01"_dec, Decimal(0));
+    EXPECT_LT("2.09"_dec, "2.1"_dec);
+    EXPECT_GT("-2.09"_dec, "-2.1"_dec);
+    EXPECT_TRUE("-3"_dec.is_negative());
+    EXPECT_EQ("-3.25"_dec.abs(), "3.25"_dec);
+}
+
+TEST(Decimal, ConvertsToWholeNumbersAndDigits) {
+    EXPECT_EQ("-12.99"_dec.to_int64(), -12);
+    EXPECT_EQ(Decimal(INT64_MIN).to_int64(), INT64_MIN);
+    EXPECT_THROW((Decimal(INT64_MAX) + 1).to_int64(), std::overflow_error);
+
+    // As a MOVE into five digits with two decimals: high digits and extra
+    // decimals dropped, sign dropped.
+    char out[5];
+    "-12345.678"_dec.to_digits(out, 2);
+    EXPECT_EQ(std::string_view(out, 5), "34567");
+    // Wide values go through the multi-chunk path.
+    char wide[40];
+    "1219326311370217952261850245447340371333.485751812224"_dec.to_digits(wide, 3);
+    EXPECT_EQ(std::string_view(wide, 40), "9326311370217952261850245447340371333485");
+}
+
+}  // namespace
+}  // namespace erp

@@ -1,0 +1,212 @@
+#include "runtime/fields/field.hpp"
+
+#include "runtime/call/program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace erp {
+namespace {
+
+// A row as programs declare them: every field at a fixed offset.
+struct CustomerRow {
+    Text<2> company;
+    Num<10> number;
+    SNum<10, 2> balance;
+    Packed<5, 2> limit;
+    Bin4 handle;
+    Text<30> name;
+};
+static_assert(sizeof(CustomerRow) == 62);
+static_assert(alignof(CustomerRow) == 1);
+static_assert(offsetof(CustomerRow, number) == 2);
+static_assert(offsetof(CustomerRow, balance) == 12);
+static_assert(offsetof(CustomerRow, limit) == 24);
+static_assert(offsetof(CustomerRow, handle) == 28);
+static_assert(offsetof(CustomerRow, name) == 32);
+static_assert(sizeof(Packed<6, 0>) == 4 && sizeof(SPacked<9, 2>) == 6);
+
+TEST(Record, StartsBlankAndZeroAndPassesFieldsByReference) {
+    CustomerRow row;
+    EXPECT_EQ(row.company.view(), "  ");
+    EXPECT_EQ(row.number.view(), "0000000000");
+    EXPECT_EQ(row.balance.value(), Decimal(0));
+    EXPECT_EQ(row.limit.value(), Decimal(0));
+    EXPECT_EQ(row.handle.get(), 0);
+    EXPECT_EQ(row.name.trimmed(), "");
+
+    ArgView a = arg(row.balance);
+    EXPECT_EQ(a.size, 12u);
+    EXPECT_EQ(a.data, reinterpret_cast<char*>(&row) + 12);
+}
+
+struct DisplayCase {
+    int digits, decimals;
+    bool is_signed;
+    const char* value;
+    const char* stored;
+};
+
+TEST(Display, StoresAsAMove) {
+    const DisplayCase cases[] = {
+        {5, 2, false, "12.345", "01234"},   // extra decimal dropped, no rounding
+        {5, 2, false, "-12.34", "01234"},   // unsigned field drops the sign
+        {5, 2, false, "12345.6", "34560"},  // high integer digits dropped
+        {5, 2, true, "-12.34", "0123t"},    // sign in the last digit: '4' + 0x40
+        {5, 2, true, "-12.30", "0123p"},
+        {2, 0, true, "-19", "1y"},
+        {3, 0, true, "-1000", "000"},       // all kept digits zero: plain zero
+        {5, 2, true, "-0.001", "00000"},
+        {5, 2, true, "7", "00700"},
+        {38, 0, false, "12345678901234567890123456789012345678", "12345678901234567890123456789012345678"},
+    };
+    for (const auto& c : cases) {
+        std::string field(static_cast<std::size_t>(c.digits), '?');
+        display_store(field, c.decimals, c.is_signed, Decimal::parse(c.value));
+        EXPECT_EQ(field, c.stored) << c.value;
+    }
+}
+
+TEST(Display, ReadsDigitsBlanksAndSign) {
+    const DisplayCase cases[] = {
+        {5, 2, true, "-12.34", "0123t"}, {5, 2, true, "-0.00", "0000p"}, {5, 2, false, "0.00", "     "},
+        {5, 2, true, "12.03", " 12 3"},  {3, 0, true, "-9", "00y"},      {4, 4, false, "0.1234", "1234"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(display_value(std::string_view(c.stored), c.decimals, c.is_signed), Decimal::parse(c.value))
+            << c.stored;
+
+    for (const char* bad : {"12A34", "0123t", "-1234", "0p123", "12.34"})
+        EXPECT_THROW(display_value(std::string_view(bad), 2, false), std::invalid_argument) << bad;
+    EXPECT_THROW(display_value(std::string_view("0p123"), 2, true), std::invalid_argument);
+    EXPECT_THROW(display_value(std::string_view("0123z"), 2, true), std::invalid_argument);
+}
+
+TEST(Display, NumericTestRefusesBlanks) {
+    EXPECT_TRUE(Num<5>(Decimal(42)).is_numeric());
+    EXPECT_FALSE(display_is_numeric(std::string_view("     "), false));
+    EXPECT_FALSE(display_is_numeric(std::string_view("00 12"), false));
+    EXPECT_TRUE(display_is_numeric(std::string_view("0012p"), true));
+    EXPECT_FALSE(display_is_numeric(std::string_view("0012p"), false));
+    EXPECT_FALSE(display_is_numeric(std::string_view("0p012"), true));
+}
+
+TEST(Display, WorksAtAnOffsetInsideABlock) {
+    std::string block(20, ' ');
+    display_store(std::span<char>(block).subspan(4, 6), 2, true, "-1.5"_dec);
+    EXPECT_EQ(block, "    00015p          ");
+    EXPECT_EQ(display_value(std::span<const char>(block).subspan(4, 6), 2, true), "-1.5"_dec);
+
+    auto& n = field_at<SNum<4, 2>>(block, 4);
+    EXPECT_EQ(n.value(), "-1.5"_dec);
+    n.set(3);
+    EXPECT_EQ(block, "    000300          ");
+    EXPECT_THROW(field_at<Num<6>>(block, 15), std::out_of_range);
+    EXPECT_THROW(field_at<Num<6>>(block, 21), std::out_of_range);
+}
+
+TEST(Packed, EncodesAndDecodes) {
+    struct Case {
+        int digits, decimals;
+        bool is_signed;
+        const char* value;
+        std::vector<unsigned char> bytes;
+        const char* read_back;
+    };
+    const Case cases[] = {
+        {5, 0, false, "12345", {0x12, 0x34, 0x5F}, "12345"},
+        {5, 0, true, "12345", {0x12, 0x34, 0x5C}, "12345"},
+        {5, 0, true, "-12345", {0x12, 0x34, 0x5D}, "-12345"},
+        {6, 2, true, "-1234.5", {0x01, 0x23, 0x45, 0x0D}, "-1234.5"},  // even count: first half-byte zero
+        {6, 2, false, "-1234.567", {0x01, 0x23, 0x45, 0x6F}, "1234.56"},
+        {3, 0, false, "98765", {0x76, 0x5F}, "765"},                         // high digits dropped
+        {3, 0, true, "-0.4", {0x00, 0x0C}, "0"},
+    };
+    for (const auto& c : cases) {
+        std::string field(c.bytes.size(), '\0');
+        packed_store(field, c.digits, c.decimals, c.is_signed, Decimal::parse(c.value));
+        EXPECT_EQ(std::vector<unsigned char>(field.begin(), field.end()), c.bytes) << c.value;
+        EXPECT_TRUE(packed_is_numeric(field));
+        EXPECT_EQ(packed_value(field, c.decimals), Decimal::parse(c.read_back)) << c.value;
+    }
+    SPacked<4, 2> p;
+    p.set("-12.345"_dec);
+    EXPECT_EQ(p.value(), "-12.34"_dec);
+    EXPECT_EQ(sizeof p, 4u);
+
+    const std::vector<std::string> bad = {"\x1A\x5F", "\x12\x35", "  ", std::string("\x12\x3F\x40", 3)};
+    for (const auto& b : bad) {
+        EXPECT_FALSE(packed_is_numeric(b));
+        EXPECT_THROW(packed_value(b, 0), std::invalid_argument);
+    }
+    EXPECT_EQ(packed_value(std::string("\x12\x3B"), 1), "-12.3"_dec);  // B also means minus
+}
+
+TEST(Bin4, HoldsASigned32BitValue) {
+    Bin4 h;
+    h.set(std::int32_t{-2});
+    EXPECT_EQ(h.get(), -2);
+    EXPECT_EQ(h.value(), Decimal(-2));
+    h.set("1234.99"_dec);
+    EXPECT_EQ(h.get(), 1234);
+    std::int32_t raw;
+    std::memcpy(&raw, h.data(), 4);
+    EXPECT_EQ(raw, 1234);
+    EXPECT_THROW(h.set("2147483648"_dec), std::overflow_error);
+    EXPECT_EQ(h.get(), 1234);
+}
+
+TEST(Text, MovesTruncateOrPadAndComparePadded) {
+    Text<5> t;
+    t.set("ABC");
+    EXPECT_EQ(t.view(), "ABC  ");
+    t.set("ABCDEFG");
+    EXPECT_EQ(t.view(), "ABCDE");
+    t.set("a\xe7\xe3o");  // Latin-1 bytes kept as they are
+    EXPECT_EQ(t.view(), "a\xe7\xe3o ");
+    EXPECT_EQ(t.trimmed(), "a\xe7\xe3o");
+
+    Text<3> flag("S");
+    EXPECT_TRUE(flag == "S");
+    EXPECT_TRUE(flag == "S    ");
+    EXPECT_FALSE(flag == "SN");
+    EXPECT_FALSE(flag == "");
+    EXPECT_TRUE(Text<3>() == "");
+}
+
+TEST(Move, BetweenAnyTwoFields) {
+    Text<6> text;
+    Num<5, 2> num;
+    SNum<3, 2> snum(Decimal::parse("-1.5"));
+    SPacked<7, 1> packed;
+    Bin4 bin;
+
+    move(text, snum);  // digits without sign or point
+    EXPECT_EQ(text.view(), "00150 ");
+    move(num, snum);   // unsigned target drops the sign
+    EXPECT_EQ(num.view(), "0000150");
+    move(packed, snum);
+    EXPECT_EQ(packed.value(), "-1.5"_dec);
+    move(bin, packed);
+    EXPECT_EQ(bin.get(), -1);
+
+    Text<6> digits("  123 ");
+    move(num, digits);  // text holding digits is a whole number
+    EXPECT_EQ(num.view(), "0012300");
+    move(snum, Text<4>("  "));
+    EXPECT_EQ(snum.view(), "00000");
+    EXPECT_THROW(move(num, Text<4>("12A")), std::invalid_argument);
+    EXPECT_THROW(move(num, Text<4>("-12")), std::invalid_argument);
+
+    Text<3> short_text;
+    move(short_text, digits);
+    EXPECT_EQ(short_text.view(), "  1");
+    move(text, Num<8>(Decimal(12345678)));  // text narrower than the digits: cut on the right
+    EXPECT_EQ(text.view(), "123456");
+}
+
+}  // namespace
+}  // namespace erp
