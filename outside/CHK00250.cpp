@@ -1,0 +1,95 @@
+// CHK00250 record lock: (1) operation text 1; (2) mode text 1 ("M");
+// (3) USER-ID text 15; (4) program id text 8; (5) table name text 8; (6) key
+// text 80; (7) RESULT-CODE; (8) company; (9) unit; (10) database type;
+// (11), (12) the handles. Locks live in GRLABLOQ, so every session on the
+// same database sees them.
+//
+//   "1"  take the lock on table name + key, or confirm it: "00000" when it
+//        was free or is held by the same user and program;
+//   "2"  check only: "00000" unless another user or program holds that
+//        table name + key;
+//   "5"  check only: "00000" unless another user or program holds any key of
+//        that table name;
+//   "6"  program lock (one running copy): table name + key, or the program
+//        id when the table name is blank; granted again only to the same
+//        session.
+// A lock held by someone else answers message 1 "Registro Sendo Utilizado por
+// outro usuário"; so does a database failure, which never counts as granted.
+// Any other operation leaves the result code as it was.
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+
+class CHK00250 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 1, 15, 8, 8, 80, 5, 2, 8, 15, 4, 4>::list();
+    }
+
+    int run(Args args) override {
+        const auto ctx = context(args[9], args[10], args[11]);
+        const std::string_view user = args[2].str(), program = args[3].str(), key = args[5].str();
+        const std::string_view table = args[4].str();
+        bool granted = false;
+        switch (args[0].data[0]) {
+        case '1': granted = take(ctx, table, key, user, program, false); break;
+        case '6': granted = take(ctx, blank(args[4]) ? program : table, key, user, program, true); break;
+        case '2': granted = free_for(ctx, table, &key, user, program); break;
+        case '5': granted = free_for(ctx, table, nullptr, user, program); break;
+        default: return 0;
+        }
+        set_result(args[6], granted ? 0 : kMsgRecordInUse);
+        return 0;
+    }
+
+private:
+    // Inserts the lock unless one exists, then reads who holds it.
+    static bool take(const db::DbContext& ctx, std::string_view table, std::string_view key,
+                     std::string_view user, std::string_view program, bool same_session) {
+        const std::string session = session_tag(ctx.conn);
+        db::SqlBuilder sql;
+        sql << "INSERT INTO GRLABLOQ (ABLOQ_TABELA, ABLOQ_CHAVE, ABLOQ_MATRICULA, ABLOQ_PROGRAMA, "
+               "ABLOQ_SESSAO) VALUES (";
+        sql.text(table) << ", ";
+        sql.text(key) << ", ";
+        sql.text(user) << ", ";
+        sql.text(program) << ", ";
+        sql.text(session) << ") ON CONFLICT DO NOTHING";
+        db::StatementRunner insert(ctx);
+        insert.run(sql.str());
+        if (insert.failed()) return false;
+
+        char held_user[15], held_program[8], held_session[40];
+        sql.clear();
+        sql << "SELECT ABLOQ_MATRICULA, ABLOQ_PROGRAMA, ABLOQ_SESSAO FROM GRLABLOQ WHERE ABLOQ_TABELA = ";
+        sql.text(table) << " AND ABLOQ_CHAVE = ";
+        sql.text(key);
+        if (read_row(ctx, sql.str(), {db::text(held_user), db::text(held_program), db::text(held_session)}) !=
+            Read::Row)
+            return false;
+        if (same_session) return trimmed(std::string_view(held_session, 40)) == session;
+        return trimmed(std::string_view(held_user, 15)) == trimmed(user) &&
+               trimmed(std::string_view(held_program, 8)) == trimmed(program);
+    }
+
+    // True when no other user or program holds the table name (and key).
+    static bool free_for(const db::DbContext& ctx, std::string_view table, const std::string_view* key,
+                         std::string_view user, std::string_view program) {
+        db::SqlBuilder sql;
+        char held_user[15];
+        sql << "SELECT ABLOQ_MATRICULA FROM GRLABLOQ WHERE ABLOQ_TABELA = ";
+        sql.text(table);
+        if (key) {
+            sql << " AND ABLOQ_CHAVE = ";
+            sql.text(*key);
+        }
+        sql << " AND NOT (ABLOQ_MATRICULA = ";
+        sql.text(user) << " AND ABLOQ_PROGRAMA = ";
+        sql.text(program) << ")";
+        return read_row(ctx, sql.str(), {db::text(held_user)}) == Read::None;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00250, "PGMS\\CHK\\CHK00250.DLL");
+
+}  // namespace erp::outside

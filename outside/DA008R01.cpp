@@ -1,0 +1,33 @@
+// DA008R01 connection-row remover: (1) operation text 1; (2) user text 15;
+// (3) database type; (4), (5) the handles. Removes rows of GRLACOMA:
+//   "1"  the given user's row of this session (connection);
+//   "2"  the given user's rows of every other session (sessions left behind);
+//   "3"  every row of the given user (the administrator drops a user).
+// Another operation does nothing. Returns the code of the statement.
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+
+class DA008R01 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<1, 15, 15, 4, 4>::list(); }
+
+    int run(Args args) override {
+        const char op = args[0].data[0];
+        if (op != '1' && op != '2' && op != '3') return 0;
+        const auto ctx = context(args[2], args[3], args[4]);
+        db::SqlBuilder sql;
+        sql << "DELETE FROM GRLACOMA WHERE ACOMA_MATRICULA = ";
+        sql.text(args[1].str());
+        if (op == '1') sql << " AND ACOMA_SESSAO = ";
+        if (op == '2') sql << " AND ACOMA_SESSAO <> ";
+        if (op != '3') sql.text(session_tag(ctx.conn));
+        db::StatementRunner runner(ctx);
+        runner.run(sql.str());
+        return runner.result();
+    }
+};
+ERP_REGISTER_PROGRAM(DA008R01, "PGMS\\DEL\\DA008R01.DLL");
+
+}  // namespace erp::outside

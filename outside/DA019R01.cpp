@@ -1,0 +1,40 @@
+// DA019R01 record-lock release: (1) operation text 1; (2) USER-ID text 15;
+// (3) program id text 8; (4) table name text 8; (5) key text 80;
+// (6) database type; (7), (8) the handles. Releases the user's locks in
+// GRLABLOQ:
+//   "6"       every lock of the user (session end);
+//   "1"       every lock of the user taken under that program id;
+//   "2", "3"  the user's lock on one table name + key.
+// Another operation does nothing. Returns the code of the statement, as a
+// table writer does.
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+
+class DA019R01 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<1, 15, 8, 8, 80, 15, 4, 4>::list(); }
+
+    int run(Args args) override {
+        const char op = args[0].data[0];
+        if (op != '6' && op != '1' && op != '2' && op != '3') return 0;
+        db::SqlBuilder sql;
+        sql << "DELETE FROM GRLABLOQ WHERE ABLOQ_MATRICULA = ";
+        sql.text(args[1].str());
+        if (op == '1') {
+            sql << " AND ABLOQ_PROGRAMA = ";
+            sql.text(args[2].str());
+        } else if (op != '6') {
+            sql << " AND ABLOQ_TABELA = ";
+            sql.text(args[3].str()) << " AND ABLOQ_CHAVE = ";
+            sql.text(args[4].str());
+        }
+        db::StatementRunner runner(context(args[5], args[6], args[7]));
+        runner.run(sql.str());
+        return runner.result();
+    }
+};
+ERP_REGISTER_PROGRAM(DA019R01, "PGMS\\DEL\\DA019R01.DLL");
+
+}  // namespace erp::outside

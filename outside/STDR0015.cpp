@@ -1,0 +1,44 @@
+// STDR0015 database-error reporter: (1) statement handle, (2) environment
+// handle, (3) connection handle, binary 4 each (the statement is zero after
+// a failed release or connection option). Reads the driver's diagnostic
+// records of the most specific live handle, keeps them in the process-wide
+// list of last errors, shows them to the user and returns -1, so that the
+// caller's fetch loop or writer sees a failure.
+#include <deque>
+#include <fmt/format.h>
+
+#include "outside/db_errors.hpp"
+#include "outside/routine.hpp"
+
+namespace erp::outside {
+
+namespace {
+std::deque<db::Diag>& errors() {
+    static std::deque<db::Diag> list;
+    return list;
+}
+}  // namespace
+
+std::vector<db::Diag> last_db_errors() { return {errors().begin(), errors().end()}; }
+void clear_db_errors() { errors().clear(); }
+
+class STDR0015 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<4, 4, 4>::list(); }
+    int run(Args args) override {
+        auto diags = db::diagnostics(db::load_id(args[0].bytes()), db::load_id(args[1].bytes()),
+                                     db::load_id(args[2].bytes()));
+        if (diags.empty()) diags.push_back({"HY000", 0, "sem diagn\xf3stico do driver"});
+        std::string text = "Erro no banco de dados:";
+        for (auto& d : diags) {
+            text += fmt::format(" [{}] ({}) {}", d.sqlstate, d.native, d.message);
+            errors().push_back(std::move(d));
+            if (errors().size() > kMaxDbErrors) errors().pop_front();
+        }
+        report(text);
+        return -1;
+    }
+};
+ERP_REGISTER_PROGRAM(STDR0015, "PGMS\\STDR0015.DLL");
+
+}  // namespace erp::outside

@@ -1,0 +1,7 @@
+// STDR0018 numeric-text converter: (1) text 18 in, (2) signed digits 10.8 out.
+#include "outside/numeric_text.hpp"
+
+namespace erp::outside {
+using STDR0018 = NumericTextConverter<18, 10, 8>;
+ERP_REGISTER_PROGRAM(STDR0018, "PGMS\\STDR0018.DLL");
+}  // namespace erp::outside

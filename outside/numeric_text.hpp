@@ -1,0 +1,36 @@
+// The numeric-text converters STDR0018 and STDR0017: a numeric column as the
+// driver delivered it into a text buffer ("-150.5", "1234", ".50", blanks)
+// becomes signed display digits with an implied point, the sign carried in
+// the last digit ('p' + digit when negative).
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "runtime/call/program.hpp"
+
+namespace erp::outside {
+
+// Converts `text` into `out` (int_digits + decimals bytes). Leading and
+// trailing blanks are ignored and a NUL ends the text; all blanks is zero.
+// The value is moved as a MOVE does: integer digits beyond int_digits are
+// dropped on the left, decimals beyond `decimals` are dropped without
+// rounding. Anything that is not [sign] digits [. digits] (an exponent, a
+// comma, a second point, letters) is refused: `out` becomes zero and the
+// result is false.
+bool numeric_text_to_display(std::string_view text, std::span<char> out, std::size_t int_digits,
+                             std::size_t decimals);
+
+// (1) text InWidth in; (2) signed digits Int.Dec out. Returns 0 when the text
+// was a number, 1 when it was refused (the value is then zero).
+template <std::size_t InWidth, std::size_t Int, std::size_t Dec>
+class NumericTextConverter : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<InWidth, Int + Dec>::list(); }
+    int run(Args args) override {
+        return numeric_text_to_display(args[0].str(), args[1].bytes(), Int, Dec) ? 0 : 1;
+    }
+};
+
+}  // namespace erp::outside

@@ -1,0 +1,50 @@
+#include "outside/session_store.hpp"
+
+#include <sodium.h>
+#include <stdexcept>
+
+#include "outside/routine.hpp"
+
+namespace erp::outside {
+
+namespace {
+struct Store {
+    std::optional<SessionData> data;
+    std::string password_hash;  // libsodium's encoded hash, never the password
+};
+Store& store() {
+    static Store s;
+    return s;
+}
+}  // namespace
+
+void set_session(SessionData data) {
+    store().data = std::move(data);
+    store().password_hash.clear();
+}
+
+std::optional<SessionData> session() { return store().data; }
+
+void clear_session() {
+    store().data.reset();
+    store().password_hash.clear();
+}
+
+void set_session_password(std::string_view latin1) {
+    if (!store().data) return;
+    if (sodium_init() < 0) throw std::runtime_error("libsodium não iniciou");
+    const std::string_view pw = trimmed(latin1);
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, pw.data(), pw.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::runtime_error("sem memória para o hash da senha");
+    store().password_hash = hash;
+}
+
+bool session_password_matches(std::string_view latin1) {
+    if (store().password_hash.empty()) return false;
+    const std::string_view pw = trimmed(latin1);
+    return crypto_pwhash_str_verify(store().password_hash.c_str(), pw.data(), pw.size()) == 0;
+}
+
+}  // namespace erp::outside

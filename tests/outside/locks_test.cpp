@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "runtime/call/program.hpp"
+#include "tests/outside/tail.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace {
+
+using erp::testing::Field;
+using erp::testing::Tail;
+
+// One session's view of the lock routines: its user, program and handles.
+struct Locker {
+    Tail tail;
+    Field<15> user;
+    Field<8> program;
+
+    std::string lock(char op, std::string_view table, std::string_view key) {
+        Field<1> o(std::string(1, op)), mode("M");
+        Field<8> t(table);
+        Field<80> k(key);
+        Field<5> result("99999");
+        erp::call("PGMS\\CHK\\CHK00250.DLL", o, mode, user, program, t, k, result, tail.company, tail.unit,
+                  tail.type, tail.env, tail.conn);
+        return std::string(result.view());
+    }
+    void release(char op, std::string_view table = {}, std::string_view key = {}) {
+        Field<1> o(std::string(1, op));
+        Field<8> t(table);
+        Field<80> k(key);
+        erp::call("PGMS\\DEL\\DA019R01.DLL", o, user, program, t, k, tail.type, tail.env, tail.conn);
+    }
+};
+
+class Locks : public erp::testing::DbTest {
+protected:
+    Locker session(const erp::db::DbContext& c, std::string_view user, std::string_view program) {
+        return Locker{Tail(c), Field<15>(user), Field<8>(program)};
+    }
+};
+
+TEST_P(Locks, TwoSessionsSeeEachOthersLocks) {
+    Locker a = session(ctx(), "ANA", "MTLP0006");
+    Locker b = session(db->second(), "BETO", "MTLP0006");
+    Locker a_elsewhere = session(db->second(), "ANA", "MTLP0006");
+
+    EXPECT_EQ(a.lock('1', "ADMANRMC", "0000000001"), "00000");
+    EXPECT_EQ(a.lock('1', "ADMANRMC", "0000000001"), "00000") << "the holder is granted again";
+    EXPECT_EQ(a_elsewhere.lock('1', "ADMANRMC", "0000000001"), "00000") << "same user and program";
+    EXPECT_EQ(b.lock('1', "ADMANRMC", "0000000001"), "00001");
+    EXPECT_EQ(b.lock('1', "ADMANRMC", "0000000002"), "00000") << "another key is free";
+    EXPECT_EQ(b.lock('2', "ADMANRMC", "0000000001"), "00001") << "check only";
+    EXPECT_EQ(a.lock('2', "ADMANRMC", "0000000001"), "00000");
+    EXPECT_EQ(a.lock('5', "ADMANRMC", ""), "00001") << "BETO holds a key of the table";
+    EXPECT_EQ(a.lock('5', "SUPAOCCD", ""), "00000");
+
+    a.release('2', "ADMANRMC", "0000000001");
+    EXPECT_EQ(b.lock('1', "ADMANRMC", "0000000001"), "00000") << "released by table and key";
+}
+
+TEST_P(Locks, ReleaseByProgramAndByUser) {
+    Locker a = session(ctx(), "ANA", "MTLP0006");
+    Locker a_other_program = session(ctx(), "ANA", "SLSP0001");
+    Locker b = session(db->second(), "BETO", "MTLP0006");
+    ASSERT_EQ(a.lock('1', "ADMANRMC", "1"), "00000");
+    ASSERT_EQ(a_other_program.lock('1', "VNDAPECD", "2"), "00000");
+
+    a.release('1');  // the program's locks only
+    EXPECT_EQ(b.lock('1', "ADMANRMC", "1"), "00000");
+    EXPECT_EQ(b.lock('1', "VNDAPECD", "2"), "00001");
+
+    a.release('6');  // every lock of the user
+    EXPECT_EQ(b.lock('1', "VNDAPECD", "2"), "00000");
+    b.release('6');
+    EXPECT_EQ(a.lock('1', "ADMANRMC", "1"), "00000");
+}
+
+TEST_P(Locks, ProgramLockAdmitsOneSession) {
+    Locker admin = session(ctx(), "ADMIN", "GENP0003");
+    Locker admin_again = session(db->second(), "ADMIN", "GENP0003");
+    EXPECT_EQ(admin.lock('6', "GRLACOMA", ""), "00000");
+    EXPECT_EQ(admin.lock('6', "GRLACOMA", ""), "00000");
+    EXPECT_EQ(admin_again.lock('6', "GRLACOMA", ""), "00001") << "a second copy in another session";
+
+    Locker manager = session(ctx(), "OPER", "TLSP0002");
+    Locker manager_again = session(db->second(), "OPER", "TLSP0002");
+    EXPECT_EQ(manager.lock('6', "", ""), "00000") << "blank table name: the program's own lock";
+    EXPECT_EQ(manager_again.lock('6', "", ""), "00001");
+    manager.release('6');
+    EXPECT_EQ(manager_again.lock('6', "", ""), "00000");
+}
+
+TEST_P(Locks, UnknownOperationLeavesTheResult) {
+    Locker a = session(ctx(), "ANA", "MTLP0006");
+    EXPECT_EQ(a.lock('9', "ADMANRMC", "1"), "99999");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(Locks);
+
+}  // namespace

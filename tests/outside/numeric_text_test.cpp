@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/call/program.hpp"
+#include "tests/outside/tail.hpp"
+
+namespace {
+
+using erp::testing::Field;
+
+struct Case {
+    const char* text;
+    const char* value;
+    int rc;
+};
+
+TEST(NumericText, Stdr0018TextToSignedDigits) {
+    const Case cases[] = {
+        {"-150.5", "00000001505000000p", 0},   // negative: last digit 0 -> 'p'
+        {"1234", "000000123400000000", 0},
+        {".50", "000000000050000000", 0},
+        {"", "000000000000000000", 0},          // blank is zero
+        {"  42.07  ", "000000004207000000", 0}, // blanks around
+        {"-0.000000019", "00000000000000000q", 0},  // ninth decimal dropped, -1 -> 'q'
+        {"98765432109.123456", "876543210912345600", 0},  // highest digit dropped
+        {"1.1234567891", "000000000112345678", 0},        // ninth and tenth decimals dropped
+        {"+3", "000000000300000000", 0},
+        {"1.5E+02", "000000000000000000", 1},   // exponent refused
+        {"1,5", "000000000000000000", 1},
+        {"12a", "000000000000000000", 1},
+        {"-", "000000000000000000", 1},
+    };
+    for (const Case& c : cases) {
+        Field<18> in(c.text);
+        Field<18> out("garbage");
+        EXPECT_EQ(erp::call("PGMS\\STDR0018.DLL", in, out), c.rc) << c.text;
+        EXPECT_EQ(out.view(), c.value) << c.text;
+    }
+}
+
+TEST(NumericText, Stdr0018StopsAtTheDriversNul) {
+    Field<18> in;
+    const std::string raw("7.25\0 99", 8);
+    std::copy(raw.begin(), raw.end(), in.b);
+    Field<18> out;
+    EXPECT_EQ(erp::call("PGMS\\STDR0018.DLL", in, out), 0);
+    EXPECT_EQ(out.view(), "000000000725000000");
+}
+
+TEST(NumericText, Stdr0017KeepsTenDecimals) {
+    const Case cases[] = {
+        {"-1.2345678901", "00000001234567890q", 0},
+        {"123456789.00000000019", "234567890000000001", 0},  // eleventh decimal dropped
+        {"0.1234567890123", "000000001234567890", 0},
+        {"x", "000000000000000000", 1},
+    };
+    for (const Case& c : cases) {
+        Field<20> in(c.text);
+        Field<18> out;
+        EXPECT_EQ(erp::call("PGMS\\STDR0017.DLL", in, out), c.rc) << c.text;
+        EXPECT_EQ(out.view(), c.value) << c.text;
+    }
+}
+
+}  // namespace

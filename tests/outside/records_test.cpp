@@ -1,0 +1,153 @@
+// The database routines other than locks: error report, server time,
+// connection rows, user settings, partner reader.
+#include <gtest/gtest.h>
+
+#include "outside/db_errors.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/screen/scripted.hpp"
+#include "tests/outside/tail.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace {
+
+using erp::testing::Field;
+using erp::testing::Tail;
+
+class Records : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override {
+        return "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, "
+               "AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00042', '012345678000199', '00000000000', 'J', "
+               "'Fundição São Jorge Ltda', 'SAO JORGE', '110042', 'AT', 'SP', 'BR');\n";
+    }
+    long count(const erp::db::DbContext& c, std::string_view sql) {
+        char n[10];
+        EXPECT_TRUE(erp::db::read_one(c, sql, {erp::db::text(n)}));
+        return std::stol(std::string(n, 10));
+    }
+};
+
+TEST_P(Records, DatabaseErrorIsKeptShownAndNotZero) {
+    erp::outside::clear_db_errors();
+    erp::screen::ScriptedFrontEnd fe;
+    erp::screen::ScopedFrontEnd installed(fe);
+    erp::db::StatementRunner runner(ctx());
+    runner.run("INSERT INTO NO_SUCH_TABLE VALUES (1)");
+    EXPECT_TRUE(runner.failed());
+    EXPECT_EQ(runner.first_failure(), -1);
+    const auto errors = erp::outside::last_db_errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front().sqlstate.size(), 5u);
+    EXPECT_FALSE(errors.front().message.empty());
+    ASSERT_EQ(fe.message_boxes().size(), 1u);
+    EXPECT_NE(fe.message_boxes()[0].find(errors.front().sqlstate), std::string::npos);
+}
+
+TEST_P(Records, ServerDateTimeIsFourteenDigitsOfAValidMoment) {
+    Tail t(ctx());
+    Field<21> stamp;
+    EXPECT_EQ(erp::call("PGMS\\STDR0033.DLL", stamp, t.company, t.unit, t.type, t.env, t.conn), 0);
+    const std::string s(stamp.view());
+    ASSERT_EQ(s.find_first_not_of("0123456789"), 14u) << s;
+    const int month = std::stoi(s.substr(4, 2)), day = std::stoi(s.substr(6, 2));
+    const int hour = std::stoi(s.substr(8, 2)), minute = std::stoi(s.substr(10, 2)), second = std::stoi(s.substr(12, 2));
+    EXPECT_GE(std::stoi(s.substr(0, 4)), 2024);
+    EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31) << s;
+    EXPECT_TRUE(hour < 24 && minute < 60 && second < 61) << s;
+    EXPECT_EQ(s.substr(14), "       ");
+}
+
+TEST_P(Records, ConnectionRowsPerSession) {
+    Tail a(ctx()), b(db->second());
+    Field<15> ana("ANA"), beto("BETO");
+    auto insert = [](Field<15>& user, Tail& t) {
+        erp::call("PGMS\\INS\\DA008N01.DLL", user, t.company, t.unit, t.type, t.env, t.conn);
+    };
+    auto remove = [](char op, Field<15>& user, Tail& t) {
+        Field<1> o(std::string(1, op));
+        erp::call("PGMS\\DEL\\DA008R01.DLL", o, user, t.type, t.env, t.conn);
+    };
+    const auto all_rows = [&] { return count(ctx(), "SELECT COUNT(*) FROM GRLACOMA"); };
+    const auto ana_rows = [&] {
+        return count(ctx(), "SELECT COUNT(*) FROM GRLACOMA WHERE ACOMA_MATRICULA = 'ANA            '");
+    };
+    insert(ana, a);
+    insert(ana, a);  // the same connection again replaces its row
+    EXPECT_EQ(count(ctx(), "SELECT COUNT(*) FROM GRLACOMA WHERE ACOMA_EMPRESA = '01' AND "
+                           "ACOMA_UNIDADE = 'UN1     ' AND ACOMA_DATA_HORA <> '00000000000000'"), 1);
+    insert(ana, b);
+    EXPECT_EQ(ana_rows(), 2);
+    remove('2', ana, a);  // the user's rows of other sessions
+    EXPECT_EQ(ana_rows(), 1);
+    remove('1', ana, a);  // this session's row
+    EXPECT_EQ(ana_rows(), 0);
+
+    insert(ana, a);
+    insert(beto, b);
+    remove('3', beto, a);  // every row of a user, from another session
+    EXPECT_EQ(all_rows(), 1);
+    EXPECT_EQ(ana_rows(), 1);
+}
+
+TEST_P(Records, UserSettingsReadInsertUpdate) {
+    Tail t(ctx());
+    Field<15> user("ANA");
+    Field<8> program("TREL");
+    Field<80> record("antes");
+    Field<5> result;
+    auto settings = [&](char op) {
+        Field<1> o(std::string(1, op));
+        erp::call("PGMS\\CHK\\CHK00056.DLL", o, user, program, record, result, t.company, t.unit, t.type, t.env,
+                  t.conn);
+        return std::string(result.view());
+    };
+    EXPECT_EQ(settings(' '), "00003");
+    EXPECT_EQ(record.view(), Field<80>("antes").view()) << "no record: untouched";
+    EXPECT_EQ(settings('A'), "00003") << "nothing to update";
+    record = Field<80>("S1 a\xe7\xe3o");
+    EXPECT_EQ(settings('I'), "00000");
+    EXPECT_EQ(settings('I'), "00002");
+    record = Field<80>();
+    EXPECT_EQ(settings(' '), "00000");
+    EXPECT_EQ(record.view(), Field<80>("S1 a\xe7\xe3o").view());
+    record = Field<80>("N2");
+    EXPECT_EQ(settings('A'), "00000");
+    record = Field<80>();
+    EXPECT_EQ(settings(' '), "00000");
+    EXPECT_EQ(record.view(), Field<80>("N2").view());
+    t.unit[0] = 'X';  // another unit has no record
+    EXPECT_EQ(settings(' '), "00003");
+}
+
+TEST_P(Records, PartnerReader) {
+    Tail t(ctx());
+    Field<1> op("C"), type("F"), kind;
+    Field<5> code("00042"), result;
+    Field<15> cgc, state_reg;
+    Field<11> cpf;
+    Field<55> name;
+    Field<20> short_name("antes");
+    Field<2> status, state, country;
+    auto read = [&] {
+        erp::call("PGMS\\CHK\\CHK00028.DLL", op, type, code, cgc, cpf, kind, name, short_name, state_reg, status,
+                  state, country, result, t.type, t.env, t.conn);
+        return std::string(result.view());
+    };
+    EXPECT_EQ(read(), "00000");
+    EXPECT_EQ(cgc.view(), "012345678000199");
+    EXPECT_EQ(name.view(), Field<55>("Fundi\xe7\xe3o S\xe3o Jorge Ltda").view()) << "Latin-1 in the field";
+    EXPECT_EQ(short_name.view(), Field<20>("SAO JORGE").view());
+    EXPECT_EQ(country.view(), "BR");
+
+    code = Field<5>("00043");
+    short_name = Field<20>("antes");
+    EXPECT_EQ(read(), "00199");
+    EXPECT_EQ(short_name.view(), Field<20>("antes").view());
+    code = Field<5>("4'2");
+    EXPECT_EQ(read(), "00199");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(Records);
+
+}  // namespace
