@@ -1,0 +1,19 @@
+// DA031N01: insert writer of other parties' goods notes (the other party's
+// document, the invoice number and line as text, product, two quantities,
+// date, amounts).
+// This system relies on nothing it does beyond taking these arguments, so
+// the stand-in takes them and changes nothing.
+#include "pgms/common/writer.hpp"
+
+namespace erp::pgms {
+namespace {
+
+class DA031N01
+    : public Writer<Tail::company_unit,
+                    1, 1, 5, 10, 2, 10, 2, 16, 11, 11, 8, 12, 11, 11, 12, 12> {
+    void write(const ParamList&, WriterFrame&) override {}
+};
+ERP_REGISTER_PROGRAM(DA031N01, "PGMS\\INS\\DA031N01.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

@@ -1,0 +1,16 @@
+// DA058C01: update writer of delivery-order instalments (delivery-order keys,
+// invoice type, number, line).
+// This system relies on nothing it does beyond taking these arguments, so
+// the stand-in takes them and changes nothing.
+#include "pgms/common/writer.hpp"
+
+namespace erp::pgms {
+namespace {
+
+class DA058C01 : public Writer<Tail::company_unit, 10, 2, 10, 1, 10, 2> {
+    void write(const ParamList&, WriterFrame&) override {}
+};
+ERP_REGISTER_PROGRAM(DA058C01, "PGMS\\UPD\\DA058C01.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

@@ -1,0 +1,92 @@
+// DA034R01: deletes one invoice line from VNDANFLN (mode "1"; any other mode
+// does nothing), then removes or reverses what depends on it: the invoice
+// header, the rows kept per invoice line (observations, import declarations,
+// import content and two more kinds) and, for an outgoing invoice, the other
+// parties' goods and the sales-order instalment the line came from.
+//
+// Parameter 1 is also the mode argument of every child writer: the child's
+// mode is moved into it just before each call, so that afterwards the
+// caller's field holds the last mode used.
+#include "pgms/common/invoice_columns.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::pgms {
+namespace {
+
+// mode, invoice type, number, line, order number, order line, order
+// delivery, the two movement keys of DA035R01, the two order flags, a further
+// number of the line, quantity and text passed to DA063C01.
+class DA034R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 10, 2, 3, 1, 5, 1, 1, 10, 11, 15> {
+    void write(const ParamList& p, WriterFrame& f) override {
+        if (!is(p(1), "1")) return;
+        const ArgView &mode = p(1), &type = p(2), &number = p(3), &line = p(4);
+        const auto child_mode = [&](char m) { mode.data[0] = m; };
+
+        f.remove("VNDANFLN", invoice_line_key(f, type, number, line));
+
+        f.call_writer("PGMS\\UPD\\DA027C08.DLL", type, number);
+        Num<10> zero10;
+        Num<3> zero3;
+        child_mode('2');
+        f.call_writer("PGMS\\DEL\\DA075R01.DLL", mode, zero10, zero3, type, number, line);
+        Text<2> line_key(line.str());
+        Num<2> counter, removed;
+        child_mode('3');
+        f.call_writer("PGMS\\DEL\\DA036R01.DLL", mode, type, number, line_key, counter, removed);
+        child_mode('1');
+        f.call_writer("PGMS\\DEL\\DA042R01.DLL", mode, type, number, line);
+        Text<15> no_guide;
+        child_mode('2');
+        f.call_writer("PGMS\\DEL\\DA030R01.DLL", mode, type, number, line, no_guide);
+        child_mode('1');
+        f.call_writer("PGMS\\DEL\\DA028R01.DLL", mode, type, number, line);
+
+        if (!is(type, "S")) return;
+        goods_of_other_parties(p, f);
+        child_mode('5');
+        Text<1> outgoing("S");
+        f.call_writer("PGMS\\DEL\\DA035R01.DLL", mode, outgoing, p(8), p(9), number, line, zero10,
+                      zero3);
+
+        if (is_zero(p(5)) || !(is(p(10), "S") || is(p(11), "S"))) return;
+        Text<1> first_flag(p(10).str()), second_flag(p(11).str());
+        if (!is_zero(p(12))) {
+            if (!is(p(11), "S")) return;
+            first_flag.set("N");
+        }
+        Num<8, 3> zero_quantity1, zero_quantity2;
+        Text<1> spare("0");
+        child_mode('1');
+        f.call_writer("PGMS\\UPD\\DA063C01.DLL", mode, p(5), p(6), p(7), zero_quantity1,
+                      zero_quantity2, p(13), first_flag, second_flag, spare, p(14));
+    }
+
+    // CHK00083 function "6", operation "E": the invoice line's goods of
+    // other parties; every other argument is blank or zero.
+    static void goods_of_other_parties(const ParamList& p, WriterFrame& f) {
+        Text<1> function("6"), operation("E"), blank1a, blank1b;
+        Num<5> code;
+        Text<10> blank10;
+        Text<2> zeros2("00");
+        Text<16> blank16;
+        Text<55> blank55;
+        Text<4> blank4;
+        Num<8, 3> quantity1, quantity2;
+        Num<8> date1, date2, date3;
+        Num<10, 2> amount1, amount2;
+        Text<10> number(p(3).str());
+        Num<10> zero10;
+        Num<3> zero3;
+        SNum<8, 3> signed_quantity;
+        SNum<10, 2> signed_amount;
+        Num<5> result;
+        f.call_routine("PGMS\\CHK\\CHK00083.DLL", Tail::company_unit, function, operation, blank1a,
+                       code, blank10, zeros2, blank16, blank55, blank4, blank1b, quantity1, quantity2,
+                       date1, date2, date3, amount1, amount2, number, p(4), zero10, zero3,
+                       signed_quantity, signed_amount, result);
+    }
+};
+ERP_REGISTER_PROGRAM(DA034R01, "PGMS\\DEL\\DA034R01.DLL");
+
+}  // namespace
+}  // namespace erp::pgms
