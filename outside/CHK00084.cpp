@@ -1,0 +1,41 @@
+// CHK00084 state rate: (1) function code text 1; (2) origin state text 2;
+// (3) destination state text 2; (4) item origin text 1; (5), (6) digits 2.7;
+// (7) text 45; (8) rate text, text 15, out; (9) rate digits 2.7, out;
+// (10), (11) digits 2.7; (12) text 1; (13) RESULT-CODE; (14) company;
+// (15) unit; (16) database type; (17), (18) the handles.
+// Function "5" reads the pair of states in GRLAICUF: "00000" with the text
+// and the rate, or message 3 "Registro não cadastrado" with both outputs
+// untouched. Another function code leaves everything as it was.
+#include "outside/numeric_text.hpp"
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+
+class CHK00084 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 2, 2, 1, 9, 9, 45, 15, 9, 9, 9, 1, 5, 2, 8, 15, 4, 4>::list();
+    }
+
+    int run(Args args) override {
+        if (args[0].data[0] != '5') return 0;
+        char text[15], rate[18];
+        db::SqlBuilder sql;
+        sql << "SELECT AICUF_TEXTO,AICUF_ALIQUOTA FROM GRLAICUF WHERE AICUF_ORIGEM = ";
+        sql.text(args[1].str()) << " AND AICUF_DESTINO = ";
+        sql.text(args[2].str());
+        if (read_row(context(args[15], args[16], args[17]), sql.str(), {db::text(text), db::text(rate)}) !=
+            Read::Row) {
+            set_result(args[12], kMsgRecordNotFound);
+            return 0;
+        }
+        put(args[7], {text, sizeof text});
+        numeric_text_to_display({rate, sizeof rate}, args[8].bytes(), 2, 7);
+        set_result(args[12], 0);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00084, "PGMS\\CHK\\CHK00084.DLL");
+
+}  // namespace erp::outside

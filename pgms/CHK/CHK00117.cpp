@@ -1,0 +1,162 @@
+// CHK00117 invoice tax totals: for one invoice, the base and value of one tax
+// summed per rate (codes "1" to "7" and "0"), the freight, insurance and
+// import-tax totals (code "8"), the other-charge lines split by product code
+// (code "9") and the line amounts and discounts by line type (code "T"), in
+// a table of ten rows of rate, base and value.
+//
+// The table is cleared and RESULT-CODE set to "00000" on every call. Figures
+// are stored as their absolute value with two decimals (further decimals
+// cut). A figure too large for its field is not wrapped: the call ends with
+// RESULT-CODE 01599 and the rows stored so far.
+#include <string_view>
+
+#include "pgms/LKP/reader_frame.hpp"
+
+namespace erp::chk {
+
+using namespace erp::lkp;
+
+namespace {
+
+constexpr std::size_t kRows = 10;
+constexpr std::size_t kRowWidth = 28;
+
+struct TaxColumns {
+    char code;
+    db::Literal rate, base, value;
+};
+
+constexpr TaxColumns kTaxes[] = {
+    {'1', "ANFLN_PERC_ISS", "SUM(ANFLN_BASE_ISS)", "SUM(ANFLN_VALOR_ISS)"},
+    {'2', "ANFLN_PERC_IPI", "SUM(ANFLN_BASE_IPI)", "SUM(ANFLN_VALOR_IPI)"},
+    {'3', "ANFLN_PERC_ICMS", "SUM(ANFLN_BASE_ICMS)", "SUM(ANFLN_VALOR_ICMS)"},
+    {'4', "ANFLN_PERC_PIS", "SUM(ANFLN_BASE_PIS)", "SUM(ANFLN_VALOR_PIS)"},
+    {'5', "ANFLN_PERC_COFINS", "SUM(ANFLN_BASE_COFINS)", "SUM(ANFLN_VALOR_COFINS)"},
+    {'6', "ANFLN_PERC_SUBST", "SUM(ANFLN_BASE_SUBST)", "SUM(ANFLN_VALOR_SUBST)"},
+    {'7', "ANFLN_PERC_DSPFIN", "SUM(ANFLN_BASE_DSPFIN)", "SUM(ANFLN_VALOR_DSPFIN)"},
+    {'0', "ANFLN_PERC_DIF", "SUM(ANFLN_BASE_DIF)", "SUM(ANFLN_VALOR_DIF)"},
+};
+
+// Number columns are bound as wide as the converter's input, so that a sum
+// longer than its table field is seen and refused rather than cut.
+constexpr std::size_t kNumberText = 18;
+
+class TaxTable {
+public:
+    explicit TaxTable(const ArgView& table) : bytes_(table.bytes().first(kRows * kRowWidth)) {
+        std::fill(bytes_.begin(), bytes_.end(), '0');
+    }
+    std::span<char> rate(std::size_t row) { return at(row, 0, 4); }
+    std::span<char> base(std::size_t row) { return at(row, 4, 12); }
+    std::span<char> value(std::size_t row) { return at(row, 16, 12); }
+    void add_value(std::size_t row, const Decimal& amount) {
+        put_checked(value(row), 2, value_of(value(row), 2) + amount.abs());
+    }
+
+private:
+    std::span<char> at(std::size_t row, std::size_t offset, std::size_t width) {
+        return bytes_.subspan((row - 1) * kRowWidth + offset, width);
+    }
+    std::span<char> bytes_;
+};
+
+class CHK00117 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 1, 10, 280, 5, 2, 8, 15, 4, 4>::list();
+    }
+
+    int run(Args args) override {
+        Reading r(args, TailKind::routine);
+        r.set_result(0);
+        TaxTable table(r.p(4));
+        const char code = r.p(1).data[0];
+        return run_guarded(r, [&] {
+            for (const TaxColumns& tax : kTaxes)
+                if (tax.code == code) return by_rate(r, table, tax);
+            if (code == '8') return charges(r, table);
+            if (code == '9') return other_charge_lines(r, table);
+            if (code == 'T') return line_types(r, table);
+        });
+    }
+
+private:
+    // SELECT <columns> FROM VNDANFLN WHERE <the invoice's lines>
+    static db::SqlBuilder invoice_lines(Reading& r, db::Literal columns) {
+        auto sql = Reading::statement();
+        sql << "SELECT " << columns << " FROM VNDANFLN WHERE ANFLN_EMPRESA = ";
+        sql.text(r.company().str()) << " AND ANFLN_UNIDADE = ";
+        sql.text(r.unit().str()) << " AND ANFLN_TIPO_NOTA = ";
+        sql.text(r.p(2).str()) << " AND ANFLN_NUM_NOTA = ";
+        sql.digits(r.p(3).str());
+        return sql;
+    }
+
+    static void by_rate(Reading& r, TaxTable& table, const TaxColumns& tax) {
+        auto sql = Reading::statement();
+        sql << "SELECT " << tax.rate << "," << tax.base << "," << tax.value
+            << " FROM VNDANFLN WHERE ANFLN_EMPRESA = ";
+        sql.text(r.company().str()) << " AND ANFLN_UNIDADE = ";
+        sql.text(r.unit().str()) << " AND ANFLN_TIPO_NOTA = ";
+        sql.text(r.p(2).str()) << " AND ANFLN_NUM_NOTA = ";
+        sql.digits(r.p(3).str()) << " GROUP BY " << tax.rate;
+
+        Row row{number(kNumberText), number(kNumberText), number(kNumberText)};
+        std::size_t stored = 0;
+        r.read_each(sql, row, [&] {
+            const Decimal rate = r.number(row(1)).abs();
+            const Decimal base = r.number(row(2)).abs();
+            const Decimal value = r.number(row(3)).abs();
+            if (!(rate.truncated(2).is_zero() && base.truncated(2).is_zero() &&
+                  value.truncated(2).is_zero())) {
+                ++stored;
+                put_checked(table.rate(stored), 2, rate);
+                put_checked(table.base(stored), 2, base);
+                put_checked(table.value(stored), 2, value);
+            }
+            return r.rc == 0 && stored < kRows;
+        });
+    }
+
+    static void charges(Reading& r, TaxTable& table) {
+        const auto sql = invoice_lines(
+            r, "SUM(ANFLN_VALOR_FRETE),SUM(ANFLN_VALOR_SEGURO),SUM(ANFLN_VALOR_II)");
+        Row row{number(kNumberText), number(kNumberText), number(kNumberText)};
+        if (!r.read_one(sql, row)) return;
+        for (std::size_t n = 1; n <= 3; ++n) table.add_value(n, r.number(row(n)));
+    }
+
+    static void other_charge_lines(Reading& r, TaxTable& table) {
+        auto sql = invoice_lines(r, "ANFLN_PRODUTO,ANFLN_TIPO_LINHA,ANFLN_VALOR_ENTR");
+        sql << " AND ANFLN_TIPO_LINHA = 'O'";
+        Row row{text(16), text(1), number(kNumberText)};
+        r.read_each(sql, row, [&] {
+            const std::string_view product = row(1);
+            const std::size_t target = product.starts_with("FRETE")    ? 1
+                                       : product.starts_with("SEGURO") ? 2
+                                                                       : 3;
+            table.add_value(target, r.number(row(3)));
+            return r.rc == 0;
+        });
+    }
+
+    static void line_types(Reading& r, TaxTable& table) {
+        auto sql = invoice_lines(
+            r, "ANFLN_TIPO_LINHA,SUM(ANFLN_VALOR_DSC),SUM(ANFLN_VALOR_ENTR),SUM(ANFLN_VALOR_LINHA)");
+        sql << " GROUP BY ANFLN_TIPO_LINHA";
+        Row row{text(1), number(kNumberText), number(kNumberText), number(kNumberText)};
+        r.read_each(sql, row, [&] {
+            const char type = row(1)[0];
+            const std::size_t first = type == 'P' ? 1 : type == 'S' ? 3 : 5;
+            table.add_value(7, r.number(row(2)));
+            table.add_value(first, r.number(row(3)));
+            table.add_value(first + 1, r.number(row(4)));
+            return r.rc == 0;
+        });
+    }
+};
+
+ERP_REGISTER_PROGRAM(CHK00117, "PGMS\\CHK\\CHK00117.DLL");
+
+}  // namespace
+}  // namespace erp::chk

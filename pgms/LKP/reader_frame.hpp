@@ -1,0 +1,303 @@
+// The frame every record lookup reader is built on.
+//
+// A reader is a program whose parameter list is: the operation code (text
+// 18), its keys and results, then the reader tail: RESULT-CODE (digits 5),
+// the window id (text 8), company (text 2), unit (text 8), database type
+// (text 15) and the two handles (binary 4). It reads and never writes.
+//
+// One call runs the entry steps (RESULT-CODE "00000", the window id kept)
+// and then the step of the first operation name that equals the operation
+// code over its 18 characters; any other code reads nothing.
+//
+// Statements are built with the typed SQL builder into a 10000-character
+// statement text and run through the reader form of the statement runner:
+// every column is bound as text into a row buffer whose fields have the
+// widths the reader names, digit fields reset to zeros and text fields to
+// spaces before every fetch (so a NULL column reads as its reset value).
+// A single-record read that finds no row writes no result field.
+//
+// Numbers fetched as text go through the numeric-text converter STDR0018
+// (or STDR0017 for values with more than eight decimals) and are then moved
+// into their field as a MOVE does: further decimals and high integer digits
+// dropped, the sign dropped in an unsigned field. Sums and other values the
+// readers compute are stored only when they fit their field: a value that
+// does not fit is refused and the call ends with RESULT-CODE 01599 ("Falha na
+// Leitura do Registro selecionado") instead of a wrapped amount. A key that
+// cannot be written into a statement (letters in a digits key) ends the
+// same way.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/decimal.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::lkp {
+
+inline constexpr std::size_t kOperationWidth = 18;
+inline constexpr std::size_t kStatementSize = 10000;
+
+// Message numbers the frame itself sets.
+inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
+
+// A value computed by a reader that does not fit its result field.
+class FieldOverflow : public std::overflow_error {
+public:
+    using std::overflow_error::overflow_error;
+};
+
+// ------------------------------------------------------------------ columns
+
+// How a fetched column reaches its parameter.
+enum class Move : std::uint8_t {
+    none,          // fetched, used by the reader's own steps
+    copy,          // copied as it came (text, codes and digit fields)
+    date,          // year-month-day turned into day-month-year
+    number,        // through STDR0018 into an unsigned display field
+    signed_number, // through STDR0018 into a signed display field
+    fine_number,   // through STDR0017 into an unsigned display field
+};
+
+// One column of a SELECT list: the width of its text in the row buffer, its
+// reset value, and where it goes. A target is parameter `param` (counted from
+// 1 as in the parameter tables), or the `length` bytes at `offset` inside it.
+struct Column {
+    std::size_t width = 0;
+    db::Kind kind = db::Kind::Text;
+    Move move = Move::none;
+    std::size_t param = 0;
+    int decimals = 0;
+    std::size_t offset = 0;
+    std::size_t length = 0;  // 0: the whole parameter from offset on
+};
+
+// Builders for the column tables of the readers.
+constexpr Column text(std::size_t width, std::size_t param = 0) {
+    return {width, db::Kind::Text, param ? Move::copy : Move::none, param};
+}
+constexpr Column code(std::size_t width, std::size_t param = 0) {
+    return {width, db::Kind::Digits, param ? Move::copy : Move::none, param};
+}
+constexpr Column date(std::size_t param = 0) {
+    return {8, db::Kind::Digits, param ? Move::date : Move::none, param};
+}
+constexpr Column number(std::size_t width, std::size_t param = 0, int decimals = 2) {
+    return {width, db::Kind::Text, param ? Move::number : Move::none, param, decimals};
+}
+constexpr Column fine_number(std::size_t width, std::size_t param, int decimals) {
+    return {width, db::Kind::Text, Move::fine_number, param, decimals};
+}
+// A signed field of `length` digits at `offset` inside parameter `param`.
+constexpr Column signed_number_at(std::size_t width, std::size_t param, std::size_t offset,
+                                  std::size_t length, int decimals = 2) {
+    return {width, db::Kind::Text, Move::signed_number, param, decimals, offset, length};
+}
+
+// The row buffer of one statement: a field per column of the SELECT list.
+class Row {
+public:
+    explicit Row(std::span<const Column> columns);
+    Row(std::initializer_list<Column> columns)
+        : Row(std::span<const Column>(columns.begin(), columns.size())) {}
+
+    // The text of column n, counted from 1 as in the SELECT list.
+    std::string_view operator()(std::size_t n) const;
+    std::span<const Column> columns() const { return columns_; }
+    std::size_t size() const { return columns_.size(); }
+
+    // Every field to its reset value: digits zeros, text spaces.
+    void reset();
+    void bind(db::Query& query);
+
+private:
+    std::vector<Column> columns_;
+    std::vector<std::size_t> offsets_;
+    std::string bytes_;
+};
+
+// ------------------------------------------------------------- field moves
+
+// Text MOVE: copied, cut or blank-padded on the right.
+void put_text(const ArgView& field, std::string_view text);
+// Eight characters year, month, day into a digits-8 field day, month, year.
+void put_date(const ArgView& field, std::string_view ymd);
+// A number into a display field as a MOVE does (further decimals and high
+// integer digits dropped; the sign dropped unless signed).
+void put_number(std::span<char> field, int decimals, const Decimal& value, bool is_signed = false);
+// A computed number into a display field only when it fits: its integer
+// digits must fit the field (decimals beyond the field's are cut) and a
+// negative value needs a signed field. Otherwise FieldOverflow, field
+// untouched.
+void put_checked(std::span<char> field, int decimals, const Decimal& value, bool is_signed = false);
+// The value of a display field.
+Decimal value_of(std::span<const char> field, int decimals, bool is_signed = false);
+
+// ------------------------------------------------------------- decodings
+
+struct Decoding {
+    char code;
+    std::string_view text;
+};
+
+// Writes the text of `code` into the field (blank-padded). A code outside
+// the table leaves the field unwritten, or blanks it when blank_unknown.
+void decode(const ArgView& field, char code, std::span<const Decoding> table,
+            bool blank_unknown = false);
+
+// ANFCD_FLAG_NOTA to the invoice-flag text (10); unknown codes: not written.
+inline constexpr Decoding kInvoiceFlag[] = {
+    {' ', "EMITIDA"}, {'I', "IMPRESSA"}, {'C', "CANCELADA"}, {'K', "CONFIRMADA"}};
+// ANFCD_STS_NFE to the NF-e status text (11); unknown codes: spaces.
+inline constexpr Decoding kNfeStatus[] = {
+    {' ', "EMITIDA"},    {'A', "ALTERADA"}, {'E', "ENVIADA"},    {'P', "AUTORIZADA"},
+    {'C', "CANCELADA"}, {'D', "DENEGADA"}, {'I', "INUTILIZADA"}};
+// ANFLN_CST_ISS to the ISS situation text (10); unknown codes: not written.
+inline constexpr Decoding kIssSituation[] = {
+    {'N', "NORMAL"}, {'R', "RETIDA"}, {'S', "SUBSTITUTA"}, {'I', "ISENTA"}};
+// ANFLN_TIPO_LINHA to the line-type text (7); unknown codes: not written.
+inline constexpr Decoding kLineType[] = {{'S', "SERVICO"}, {'O', "OUTROS"}, {'P', "PRODUTO"}};
+
+// "1" when the text is exactly `yes` in its first character, else "0".
+inline char flag_digit(std::string_view text, char yes) {
+    return !text.empty() && text[0] == yes ? '1' : '0';
+}
+
+// ------------------------------------------------------------- one call
+
+// Where the tail of a parameter list starts and whether it carries a window
+// id: readers (RESULT-CODE, window id, company, unit, database type, two
+// handles) and the shared routines (the same without the window id).
+enum class TailKind : std::uint8_t { reader, routine };
+
+// One call of a reader or routine: its arguments, the session, the last
+// return code, and the statement and conversion steps of the frame.
+class Reading {
+public:
+    Reading(Args args, TailKind tail);
+
+    // Parameter n, counted from 1 as in the parameter tables.
+    const ArgView& p(std::size_t n) const;
+    std::string_view operation() const { return args_[0].str(); }
+    bool operation_is(std::string_view name) const;
+
+    const ArgView& result() const { return args_[tail_]; }
+    const ArgView& window_id() const;
+    const ArgView& company() const { return args_[tail_ + shift_ + 1]; }
+    const ArgView& unit() const { return args_[tail_ + shift_ + 2]; }
+    const ArgView& database_type() const { return args_[tail_ + shift_ + 3]; }
+    const ArgView& env_handle() const { return args_[tail_ + shift_ + 4]; }
+    const ArgView& conn_handle() const { return args_[tail_ + shift_ + 5]; }
+    const db::DbContext& db() const { return db_; }
+
+    void set_result(int message);
+    // RESULT-CODE is "00000".
+    bool ok() const;
+
+    // A statement text of the frame's size.
+    static db::SqlBuilder statement() { return db::SqlBuilder(kStatementSize); }
+
+    // Single-record read: one fetch. True when a row came into the buffer.
+    bool read_one(const db::SqlBuilder& sql, Row& row);
+    // Fetch loop: on_row() after every row; it returns false to stop.
+    template <class F>
+    void read_each(const db::SqlBuilder& sql, Row& row, F&& on_row) {
+        db::Query query(db_);
+        start(query, sql, row);
+        while (fetch(query, row) && on_row()) {
+        }
+    }
+
+    // Moves every mapped column of the row into its parameter.
+    void deliver(const Row& row);
+
+    // Numeric text to number: STDR0018 (10 integer and 8 decimal digits) and
+    // STDR0017 (8 and 10).
+    Decimal number(std::string_view text);
+    Decimal fine_number(std::string_view text);
+
+    // Calls another program by name; its return code becomes the last one.
+    template <class... F>
+    int call(std::string_view path, F&... fields) {
+        rc = erp::call(path, fields...);
+        return rc;
+    }
+
+    // The last return code (of a database call or a called program): what
+    // the program returns.
+    int rc = 0;
+
+private:
+    void start(db::Query& query, const db::SqlBuilder& sql, Row& row);
+    bool fetch(db::Query& query, Row& row);
+
+    Args args_;
+    std::size_t tail_;
+    std::size_t shift_;
+    db::DbContext db_;
+};
+
+// Runs one step of a call, turning the data failures of the frame (a value
+// that does not fit, a key that cannot be written into a statement, a
+// caller's number field that is not numeric) into RESULT-CODE 01599.
+template <class F>
+int run_guarded(Reading& r, F&& step) {
+    try {
+        step();
+    } catch (const FieldOverflow&) {
+        r.set_result(kMsgReadFailed);
+    } catch (const db::SqlValueError&) {
+        r.set_result(kMsgReadFailed);
+    } catch (const std::invalid_argument&) {
+        r.set_result(kMsgReadFailed);
+    }
+    return r.rc;
+}
+
+// ------------------------------------------------------------- the program
+
+// Base of every reader. Self lists its operations as
+//   static constexpr Operation<Self> operations[] = {{"NUMERO-NFF", &Self::check}};
+// and W... are the widths of its parameters before the tail.
+template <class Self>
+struct Operation {
+    std::string_view name;
+    void (Self::*step)(Reading&);
+};
+
+template <class Self, std::size_t... W>
+class Reader : public Program {
+public:
+    using Parameters = Params<W..., 5, 8, 2, 8, 15, 4, 4>;
+
+    std::span<const std::size_t> parameters() const override { return Parameters::list(); }
+
+    int run(Args args) override {
+        Reading r(args, TailKind::reader);
+        r.set_result(0);
+        text_store(window_id_, r.window_id().str());
+        auto& self = static_cast<Self&>(*this);
+        for (const auto& op : Self::operations) {
+            if (r.operation_is(op.name)) return run_guarded(r, [&] { (self.*op.step)(r); });
+        }
+        return r.rc;
+    }
+
+private:
+    char window_id_[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+};
+
+// The call path of a reader: "PGMS\LKP\<id>.DLL".
+#define ERP_LKP_PATH(id) "PGMS\\LKP\\" id ".DLL"
+
+}  // namespace erp::lkp

@@ -1,0 +1,64 @@
+#include "pgms/LKP/shared_reads.hpp"
+
+#include <algorithm>
+
+namespace erp::lkp {
+
+bool read_invoice_party(Reading& r) {
+    auto sql = Reading::statement();
+    sql << "SELECT ANFCD_CLIENTE,ANFCD_DATA_EMISSAO,ANFCD_TIPO_EMPR,ANFCD_FLAG_NOTA,"
+           "ANFCD_STS_NFE,AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_NOME_ABREV "
+           "FROM VNDANFCD,SUPAEMPR WHERE ANFCD_EMPRESA = ";
+    sql.text(r.company().str()) << " AND ANFCD_UNIDADE = ";
+    sql.text(r.unit().str()) << " AND ANFCD_TIPO_NOTA = ";
+    sql.text(r.p(2).str()) << " AND ANFCD_NUM_NOTA = ";
+    sql.digits(r.p(3).str()) << " AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE";
+
+    Row row{code(5, 10),  date(8),      text(1, 9),   text(1, 4), text(1, 6),
+            code(15, 11), code(11, 12), text(1, 13), text(20, 14)};
+    if (!r.read_one(sql, row)) return false;
+    r.deliver(row);
+    decode(r.p(5), row(4)[0], kInvoiceFlag);
+    decode(r.p(7), row(5)[0], kNfeStatus, true);
+    return true;
+}
+
+void read_observations(Reading& r, const db::SqlBuilder& sql, const ArgView& area) {
+    const auto rows = area.bytes().first(kObservationRows * kObservationWidth);
+    std::fill(rows.begin(), rows.end(), ' ');
+    Row row{code(2), text(kObservationWidth)};
+    r.read_each(sql, row, [&] {
+        const std::string_view n = row(1);
+        if (std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            const std::size_t line = static_cast<std::size_t>((n[0] - '0') * 10 + (n[1] - '0'));
+            if (line >= 1 && line <= kObservationRows)
+                text_store(rows.subspan((line - 1) * kObservationWidth, kObservationWidth), row(2));
+        }
+        return true;
+    });
+}
+
+bool read_item(Reading& r) {
+    auto sql = Reading::statement();
+    sql << "SELECT AITCD_DESCRICAO,AITDT_PROCEDENCIA,AITCD_STS_DOCUM,AITCD_UNID_MEDIDA "
+           "FROM ENGAITDT,ENGAITCD WHERE AITDT_EMPRESA = ";
+    sql.text(r.company().str()) << " AND AITDT_UNIDADE = ";
+    sql.text(r.unit().str()) << " AND AITDT_COD_ITEM = ";
+    sql.text(r.p(2).str()) << " AND AITCD_COD_ITEM = AITDT_COD_ITEM";
+
+    Row row{text(55, 3), text(1, 4), text(2, 5), text(4, 6)};
+    if (!r.read_one(sql, row)) return false;
+    r.deliver(row);
+    return true;
+}
+
+void partner_short_name(Reading& r, const ArgView& type, const ArgView& code,
+                        const ArgView& short_name) {
+    char function[1] = {'C'};
+    char company_tax[15], person_tax[11], kind[1], name[55], text15[15], a[2], b[2], c[2];
+    r.call("PGMS\\CHK\\CHK00028.DLL", function, type, code, company_tax, person_tax, kind, name,
+           short_name, text15, a, b, c, r.result(), r.database_type(), r.env_handle(),
+           r.conn_handle());
+}
+
+}  // namespace erp::lkp

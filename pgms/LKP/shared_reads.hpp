@@ -1,0 +1,36 @@
+// Reads that several readers share word for word.
+#pragma once
+
+#include "pgms/LKP/reader_frame.hpp"
+
+namespace erp::lkp {
+
+// The invoice header with its customer, for the readers whose parameters 2
+// and 3 are the invoice type and number and 4 to 14 the invoice flag and
+// its text, the NF-e status and its text, the emission date (day-month-year),
+// the partner type and code, the two tax numbers, the tax-number kind and
+// the short name. False (and nothing written) when the invoice or its
+// customer is not found.
+bool read_invoice_party(Reading& r);
+
+// Observation text area: 99 rows of 55 characters. Clears the area, then
+// runs the statement (line number, text) and puts each text into the row its
+// line number gives. A line number that is not a number from 1 to 99 is
+// skipped: nothing is written outside the area.
+inline constexpr std::size_t kObservationRows = 99;
+inline constexpr std::size_t kObservationWidth = 55;
+void read_observations(Reading& r, const db::SqlBuilder& sql, const ArgView& area);
+
+// The item identity (ENGAITDT for the session's company and unit joined
+// with ENGAITCD) of the item code in parameter 2, into parameters 3 to 6
+// (description, origin, document status, unit of measure). False when not
+// found.
+bool read_item(Reading& r);
+
+// The short name of a business partner through the partner reader CHK00028
+// (function "C"), into `short_name` (text 20); its result goes into
+// RESULT-CODE ("00000", or the message of a partner not registered).
+void partner_short_name(Reading& r, const ArgView& type, const ArgView& code,
+                        const ArgView& short_name);
+
+}  // namespace erp::lkp
