@@ -1,0 +1,58 @@
+// CHK00144 company reader: (1) operation text 1, "I"; (2) company code
+// letter text 1; (3) company number digits 5; out: (4) name text 55;
+// (5) company tax number digits 15; (6) person tax number digits 11;
+// (7) tax-number kind text 1; (8) state registration text 15; (9) status
+// text 2; (10) state text 2; (11) RESULT-CODE; then the routine tail:
+// (12) company text 2, (13) unit text 8, (14) database type, (15), (16) the
+// handles.
+// A company is a business partner of SUPAEMPR, its code letter the partner
+// type and its number the partner code. "00000" with the fields when it is
+// registered; message 199 "Empresa inexistente no cadastro" with the outputs
+// untouched when not (or when the database refused the read). A blank letter
+// and number (no company named for the installation) is "00000" with blank
+// outputs. Another operation leaves everything as it was.
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+
+class CHK00144 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 1, 5, 55, 15, 11, 1, 15, 2, 2, 5, 2, 8, 15, 4, 4>::list();
+    }
+    int run(Args args) override {
+        if (args[0].data[0] != 'I') return 0;
+        const std::string_view number = args[2].str();
+        if (blank(args[1]) && (blank(args[2]) || number == "00000")) {
+            for (int i = 3; i <= 9; ++i) put(args[i], "");
+            set_result(args[10], 0);
+            return 0;
+        }
+        if (number.find_first_not_of("0123456789") != std::string_view::npos) {
+            set_result(args[10], kMsgPartnerNotFound);
+            return 0;
+        }
+        char name[55], cgc[15], cpf[11], kind[1], state_reg[15], status[2], state[2];
+        db::SqlBuilder sql;
+        sql << "SELECT AEMPR_RAZAO_SOCIAL, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_INSC_EST, "
+               "AEMPR_STATUS, AEMPR_ESTADO FROM SUPAEMPR WHERE AEMPR_TIPO = ";
+        sql.text(args[1].str()) << " AND AEMPR_CODIGO = ";
+        sql.digits(number);
+        const Read r = read_row(context(args[13], args[14], args[15]), sql.str(),
+                                {db::text(name), db::digits(cgc), db::digits(cpf), db::text(kind),
+                                 db::text(state_reg), db::text(status), db::text(state)});
+        if (r != Read::Row) {
+            set_result(args[10], kMsgPartnerNotFound);
+            return 0;
+        }
+        const std::string_view fields[] = {{name, 55},      {cgc, 15},   {cpf, 11}, {kind, 1},
+                                           {state_reg, 15}, {status, 2}, {state, 2}};
+        for (std::size_t i = 0; i < std::size(fields); ++i) put(args[3 + i], fields[i]);
+        set_result(args[10], 0);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00144, "PGMS\\CHK\\CHK00144.DLL");
+
+}  // namespace erp::outside

@@ -1,0 +1,30 @@
+// DA024C03 database-server login password: (1) USER-ID text 15; (2) new
+// password text 8; (3) old password text 8; (4) the session's USER-ID text
+// 15; (5) database type text 15; (6), (7) the handles.
+//
+// Where users log in to the database server with logins of their own, this
+// routine changes that login's password. This installation reaches its
+// database with the one account of the connection file, never with a login
+// per user, so there is no server password to change: the routine keeps
+// nothing, shows nothing and returns 0. It does wipe both passwords from the
+// caller's fields, which need them no longer.
+#include <string.h>
+
+#include "outside/routine.hpp"
+
+namespace erp::outside {
+
+class DA024C03 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<15, 8, 8, 15, 15, 4, 4>::list(); }
+    int run(Args args) override {
+        for (const ArgView& pw : {args[1], args[2]}) {
+            explicit_bzero(pw.data, pw.size);
+            put(pw, "");
+        }
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(DA024C03, "PGMS\\UPD\\DA024C03.DLL");
+
+}  // namespace erp::outside

@@ -1,0 +1,248 @@
+// GENP0001 password change: the user types a new password (and, when
+// changing the password of the running session from the menu, the current
+// one); the program checks it and stores it, hashed, with today's date as
+// renewal date.
+//
+// Parameters: (1) SESSION-RECORD (386), (2) environment handle, (3)
+// connection handle. Start modes (byte 186): "3" from the login after an
+// expired password, "2" from the menu (the current password is asked), "1"
+// from the connection administrator (the user is typed; only a session of
+// priority "0" may use it). In modes "2" and "3" byte 286 comes back "S"
+// after a stored change.
+//
+// Passwords are compared only through the user register's hash check; the
+// store runs all the checks again first, commits only when the writer
+// succeeded, and reports a failed store (message 1406) without telling the
+// session or the caller that the password changed.
+#include "pgms/GEN/GENP0001.hpp"
+
+#include <cstring>
+
+#include "pgms/GEN/password_checks.hpp"
+#include "runtime/db/runner.hpp"
+
+namespace erp::gen {
+
+namespace {
+
+constexpr frame::FrameSpec kSpec{
+    .program_id = "GENP0001",
+    .version = "01.02",
+    .version_date = "14/10/21",
+    .screenset = kPasswordScreenset,
+    .data_version = 5,
+    .block_size = sizeof(PasswordScreen),
+    .head_offset = offsetof(PasswordScreen, head),
+    .mode_offset = offsetof(PasswordScreen, action),
+    .result_offset = offsetof(PasswordScreen, result),
+    .letters = "RHACPBOE",
+};
+
+enum Callback { kAbout, kUserRead, kCurrent, kNew, kConfirm, kFinal };
+
+}  // namespace
+
+class GENP0001 : public frame::ScreenProgram {
+public:
+    GENP0001() : ScreenProgram(kSpec, s_.bytes()) {}
+
+    std::span<const std::size_t> parameters() const override { return Params<386, 4, 4>::list(); }
+
+    int run(Args args) override {
+        caller_ = &field_at<SessionRecord>(args[0].bytes());
+        env_ = args[1];
+        conn_ = args[2];
+        return run_frame(caller_->first_call.data()[0]);
+    }
+
+private:
+    void reset() override {
+        s_ = PasswordScreen{};
+        local_ = SessionRecord{};
+        server_login_.clear();
+        connection_code_.clear();
+        connection_details_.clear();
+        second_connection_.clear();
+        session_user_.clear();
+        read_user_.clear();
+    }
+
+    void start() override {
+        std::memcpy(local_.data() + 186, caller_->data() + 186, 200);
+        s_.start_mode = local_.start_mode;
+        const char mode = s_.start_mode.view()[0];
+        if ((mode != '1' && mode != '2' && mode != '3') || (mode == '1' && caller_->user_priority.view() != "0")) {
+            set_result(kMsgInvalidAccess);
+            return;
+        }
+        if (mode != '1') {
+            s_.user_id.set(std::string_view(local_.data() + 187, 15));
+            s_.user_name.set(std::string_view(local_.data() + 202, 80));
+            s_.user_selector.set(std::string_view(local_.data() + 282, 4));
+        }
+        Text<1> op("C");
+        Text<4> extra;
+        session_user_ = caller_->user_id;
+        call("PGMS\\CHK\\CHK00227.DLL", op, server_login_, connection_code_, connection_details_, second_connection_,
+             session_user_, s_.compare, caller_->database_type, extra, env_, conn_);
+        s_.compare.clear();  // nothing to compare in clear: the register's hash is asked instead
+    }
+
+    const frame::EventTable& callbacks() const override {
+        static const frame::EventTable t{"SOBRE",      "MATRICULA",     "SENHA-ATUAL",
+                                         "NOVA-SENHA", "CONFERE-SENHA", "FINALIZA-SENHA"};
+        return t;
+    }
+
+    // Each step owns the result: it starts from "00000".
+    void on_callback(int index) override {
+        set_result(0);
+        switch (index) {
+        case kUserRead: user_read(); break;
+        case kCurrent: current_password(); break;
+        case kNew: new_password(); break;
+        case kConfirm: confirmation(); break;
+        case kFinal: final_checks(); break;
+        default: break;
+        }
+    }
+
+    const frame::EventTable& saves() const override {
+        static const frame::EventTable t{"WIN-GENP0001"};
+        return t;
+    }
+    void on_save(int) override { store(); }
+
+    frame::SessionView session() override {
+        return {arg(caller_->user_id), arg(caller_->database_type), env_, conn_};
+    }
+
+    void end_step() override {
+        clear_passwords();
+        ScreenProgram::end_step();
+    }
+
+    // ---------------------------------------------------------------- steps
+    char mode() { return s_.start_mode.view()[0]; }
+    RegisterContext register_ctx() { return {arg(caller_->database_type), env_, conn_}; }
+
+    void user_read() {
+        if (mode() != '1') return;
+        read_user_.clear();
+        Text<1> op("1");
+        Text<20> short_name;
+        Text<8> stored;
+        Num<8> renewal;
+        Num<1> priority;
+        Text<8> programs[5];
+        call(kUserReader, op, s_.user_id, s_.user_name, short_name, stored, renewal, s_.user_selector, priority,
+             programs[0], programs[1], programs[2], programs[3], programs[4], s_.result, caller_->database_type,
+             env_, conn_);
+        if (ok()) read_user_ = s_.user_id;
+    }
+
+    void current_password() {
+        if (mode() != '2') return;
+        to_capitals(s_.current);
+        const int rc = check_password(s_.user_id, s_.current, register_ctx());
+        if (rc != 0) set_result(rc == kMsgWrongPassword ? kMsgCurrentMismatch : rc);
+    }
+
+    void new_password() {
+        to_capitals(s_.new_password);
+        if (s_.new_password.trimmed().empty()) {
+            set_result(kMsgBlankPassword);
+            return;
+        }
+        if (check_password(s_.user_id, s_.new_password, register_ctx()) == 0) {
+            set_result(kMsgSameAsBefore);
+            return;
+        }
+        const int rule = password_rule(s_.new_password);
+        if (rule != 0) set_result(rule);
+    }
+
+    void confirmation() {
+        to_capitals(s_.confirmation);
+        if (!(s_.confirmation == s_.new_password)) set_result(kMsgConfirmMismatch);
+    }
+
+    void final_checks() {
+        if (mode() == '2') current_password();
+        if (ok()) new_password();
+        if (ok()) confirmation();
+        if (ok() && caller_->database_type == "SYBASESRV" && server_login_ == "N" &&
+            !s_.user_selector.trimmed().empty() && password_length(s_.new_password) < 6)
+            set_result(kMsgTooShort);
+    }
+
+    void store() {
+        set_result(0);
+        if (mode() == '1' && (read_user_.trimmed().empty() || !(read_user_ == s_.user_id)))
+            set_result(kMsgUserNotFound);
+        if (ok()) final_checks();
+        if (!ok()) return;
+        Text<8> old_password = mode() == '2' ? s_.current : s_.compare;
+        const bool server_login = server_login_ == "N" && !s_.user_selector.trimmed().empty();
+        if (server_login && (caller_->database_type == "SYBASESRV" || caller_->database_type == "SQLSERVER")) {
+            call("PGMS\\UPD\\DA024C03.DLL", s_.user_id, s_.new_password, old_password, caller_->user_id,
+                 caller_->database_type, env_, conn_);
+        }
+        const db::DbContext ctx = db::DbContext::from_fields(caller_->database_type.view(), env_, conn_);
+        const bool stored = db::run_save(ctx, [&] {
+            const int rc = call("PGMS\\UPD\\DA024C01.DLL", server_login_, s_.user_id, s_.user_selector,
+                                s_.new_password, old_password, caller_->user_id, caller_->company, caller_->unit,
+                                caller_->database_type, env_, conn_);
+            Text<1> op("2");
+            Text<8> id(kSpec.program_id), table("GRLAMATR");
+            Text<80> key;
+            call(frame::kLockRelease, op, caller_->user_id, id, table, key, caller_->database_type, env_, conn_);
+            return rc == 0 || rc == 1 ? 0 : rc;
+        });
+        old_password.clear();
+        if (!stored) {
+            set_result(kMsgStoreFailed);
+            return;
+        }
+        if (mode() != '1' || s_.user_id == caller_->user_id) {
+            Text<1> op("M");
+            Text<1> flag = server_login_;
+            Text<15> code = connection_code_, second = second_connection_, user = caller_->user_id;
+            Text<100> details = connection_details_;
+            Text<8> password = s_.new_password;
+            Text<4> extra;
+            call("PGMS\\CHK\\CHK00227.DLL", op, flag, code, details, second, user, password, caller_->database_type,
+                 extra, env_, conn_);
+            password.clear();
+        }
+        if (mode() != '1') {
+            local_.data()[286] = 'S';  // the password was changed
+            std::memcpy(caller_->data() + 186, local_.data() + 186, 200);
+        } else {
+            s_.user_id.clear();
+            read_user_.clear();
+        }
+        clear_passwords();
+    }
+
+    void clear_passwords() {
+        s_.compare.clear();
+        s_.current.clear();
+        s_.new_password.clear();
+        s_.confirmation.clear();
+    }
+
+    PasswordScreen s_;
+    SessionRecord* caller_ = nullptr;
+    ArgView env_, conn_;
+    SessionRecord local_;  // bytes 186-385: the parameter area on its way back
+    Text<1> server_login_;
+    Text<15> connection_code_;
+    Text<100> connection_details_;
+    Text<15> second_connection_;
+    Text<15> session_user_;
+    Text<15> read_user_;  // the user the last read found (start mode "1")
+};
+ERP_REGISTER_PROGRAM(GENP0001, "PGMS\\GEN\\GENP0001.DLL");
+
+}  // namespace erp::gen

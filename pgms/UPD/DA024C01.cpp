@@ -1,0 +1,80 @@
+// DA024C01: stores a user's new password in the user register GRLAMATR,
+// as its one-way hash, with the server's date of today as renewal date.
+//
+// Nothing is stored when no hash could be made (a blank new password, a
+// failure of the hash routine) or when the server gave no date: the writer
+// reports the failure instead of leaving the user with no password or a
+// date that is not one; nor when the user is not in the register, so that
+// the caller never reports a change that did not happen.
+#include <string.h>
+
+#include <algorithm>
+
+#include "pgms/common/writer.hpp"
+#include "pgms/shared/password.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::pgms {
+namespace {
+
+// Hash work fields, wiped when the call ends.
+struct HashFields {
+    Text<password::hash_width> plain;
+    Text<password::hash_width> encoded;
+    ~HashFields() {
+        explicit_bzero(plain.data(), plain.size());
+        explicit_bzero(encoded.data(), encoded.size());
+    }
+};
+
+// server-login flag, user, selector, new password, old password, the
+// session's user; then company, unit, database type and the handles.
+class DA024C01 : public Writer<Tail::company_unit, 1, 15, 4, 8, 8, 15> {
+    void write(const ParamList& p, WriterFrame& f) override {
+        char stamp[21];
+        std::fill(std::begin(stamp), std::end(stamp), ' ');
+        f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, stamp);
+
+        const std::string_view today(stamp, 8);
+        if (!std::all_of(today.begin(), today.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            !user_exists(f, p(2))) {
+            f.fail(kRefused);
+            return;
+        }
+        HashFields h;
+        h.plain.set(p(4).str());
+        Text<1> op(std::string_view(&password::hash_op, 1));
+        Text<10> key1(password::key_code), key2(password::key_code);
+        Text<2> variant(password::variant);
+        Num<5> result;
+        f.call_routine(password::cipher_path, Tail::database_only, op, h.plain, h.encoded, key1, key2, variant,
+                       result);
+        if (!result.is_numeric() || result.value() != Decimal(0) || h.encoded.trimmed().empty()) {
+            f.fail(kRefused);
+            return;
+        }
+        // The database server's own login password follows only a change
+        // that the register is about to store.
+        const ArgView& type = p(9);
+        if (is(p(1), "N") && !is_blank(p(3)) &&
+            (db::is_sybaseany(type.str()) || db::is_oracle(type.str())))
+            f.call_routine("PGMS\\UPD\\DA024C03.DLL", Tail::database_only, p(2), p(4), p(5), p(6));
+
+        const Column set[] = {{"AMATR_SENHA", text(h.encoded.view())},
+                              {"AMATR_RENOVA", digits(today)}};
+        const Column where[] = {{"AMATR_MATRICULA", text(p(2))}};
+        f.update("GRLAMATR", set, where);
+    }
+
+    static bool user_exists(const WriterFrame& f, const ArgView& user) {
+        db::SqlBuilder sql;
+        sql << "SELECT AMATR_MATRICULA FROM GRLAMATR WHERE AMATR_MATRICULA = ";
+        sql.text(user.str());
+        Text<15> found;
+        return db::read_one(f.context(), sql.str(), {db::text(found)});
+    }
+};
+ERP_REGISTER_PROGRAM(DA024C01, "PGMS\\UPD\\DA024C01.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

@@ -1,0 +1,96 @@
+// The small outside routines the login relies on, where the login tests do
+// not pin them down: day numbers, capitals, the connection list, temporary
+// file names.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/call/program.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp {
+namespace {
+
+std::int64_t day_number_of(std::string_view ymd) {
+    Num<8> date;
+    date.set(text_integer(ymd));
+    unsigned char out[4];
+    ArgView views[] = {arg(date), ArgView{reinterpret_cast<char*>(out), 4}};
+    Registry::instance().call("PGMS\\STDR0022.DLL", Args(views, 2));
+    return (std::int64_t{out[0]} << 24) | (out[1] << 16) | (out[2] << 8) | out[3];  // high byte first
+}
+
+TEST(DayNumberTest, DifferencesAreDaysBetweenDates) {
+    EXPECT_EQ(day_number_of("20240301") - day_number_of("20240228"), 2);  // leap year
+    EXPECT_EQ(day_number_of("20250101") - day_number_of("20240101"), 366);
+    EXPECT_EQ(day_number_of("20230231"), 0);  // not a date
+}
+
+TEST(CapitalsTest, LatinOneSmallLettersBecomeCapitals) {
+    Text<80> t(std::string_view("senha \xe7\xe3o-1 \xf7\xff"));
+    call("PGMS\\STDR0026.DLL", t);
+    EXPECT_EQ(t.trimmed(), std::string_view("SENHA \xc7\xc3O-1 \xf7\xff"));
+}
+
+struct ConnectionList {
+    Text<1> op;
+    Text<15> second, code;
+    Text<100> details;
+    Num<2> count;
+    Text<800> list;
+    Num<5> result;
+    Text<2> company;
+    Text<15> type;
+    Bin4 env, conn;
+    void run() { call("PGMS\\CBX\\CBXP0028.DLL", op, second, code, details, count, list, result, company, type, env, conn); }
+};
+
+TEST(ConnectionListTest, ListsTheCodesOfTheConnectionFile) {
+    const std::string path = ::testing::TempDir() + "erp_gen_lista.ini";
+    std::ofstream(path) << "driver=SQLite3\n[PRODUCAO]\ndescricao=Base principal\ndatabase_type=SQLSERVER\n"
+                           "password=segredo\n[TESTE]\ndescricao=Testes\n";
+    setenv("ERP_CONNECTION_FILE", path.c_str(), 1);
+    ConnectionList l;
+    l.run();
+    EXPECT_EQ(l.result.view(), "00000");
+    EXPECT_EQ(l.count.view(), "02");
+    EXPECT_EQ(l.list.view().substr(0, 32), "PRODUCAO        TESTE           ");
+    EXPECT_EQ(l.code.trimmed(), "PRODUCAO");
+    EXPECT_EQ(l.details.trimmed(), "Base principal");
+    EXPECT_EQ(l.second.trimmed(), "SQLSERVER");
+    EXPECT_EQ(l.details.view().find("segredo"), std::string_view::npos);
+
+    l.op.set("S");
+    l.code.set("OUTRA");
+    l.run();
+    EXPECT_EQ(l.result.view(), "00253");
+
+    unsetenv("ERP_CONNECTION_FILE");
+    ConnectionList none;
+    none.run();
+    EXPECT_EQ(none.result.view(), "00253");
+}
+
+TEST(TemporaryFileTest, NewFilesAreUniqueAndNamedOnlyByLettersAndDigits) {
+    const std::string dir = ::testing::TempDir() + "erp_gen_tmp";
+    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    Text<1> kind("N");
+    Text<8> caller("GEN/../X"), base("A B");
+    Text<256> first, second;
+    Text<15> type;
+    Bin4 env, conn;
+    call("PGMS\\STDR0039.DLL", kind, caller, base, first, type, env, conn);
+    call("PGMS\\STDR0039.DLL", kind, caller, base, second, type, env, conn);
+    unsetenv("ERP_TEMP_DIR");
+    const std::filesystem::path p(std::string(first.trimmed()));
+    EXPECT_EQ(p.parent_path().string(), dir);
+    EXPECT_EQ(p.filename().string().substr(0, 7), "GENXAB-");
+    EXPECT_TRUE(std::filesystem::exists(p));
+    EXPECT_NE(first.view(), second.view());
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace erp
