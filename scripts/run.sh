@@ -6,11 +6,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh release
 bin=build/release/apps
 export ERP_CONNECTION_FILE=${ERP_CONNECTION_FILE:-$PWD/var/erp.conn}
+mkdir -p "$PWD/var"
 if [ ! -f "$ERP_CONNECTION_FILE" ]; then
   "$bin/erp-setup" --sqlite "$PWD/var/erp.db" --demo --conn "$ERP_CONNECTION_FILE"
 fi
-if [ -x "$bin/TREL" ]; then
-  exec "$bin/TREL"
-fi
-echo "O programa principal ainda não existe nesta versão; use $bin/erp-run para chamar um programa."
-exec "$bin/erp-run" --help
+exec "$bin/TREL"

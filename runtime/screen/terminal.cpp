@@ -1,0 +1,654 @@
+#include "runtime/screen/terminal.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+
+#include <fmt/format.h>
+
+// Functions, not macros: curses' macro names (clear, move ...) would clash
+// with ordinary C++ names.
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+
+#include "runtime/fields/charset.hpp"
+
+namespace erp::screen {
+
+namespace {
+
+std::string_view trim_right(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+std::string_view bytes_of(std::span<const char> data, Area a) { return {data.data() + a.offset, a.width}; }
+
+std::span<char> span_of(std::span<char> data, Area a) { return data.subspan(a.offset, a.width); }
+
+// The value of display digits; 0 when a byte is not a digit.
+std::size_t digits_value(std::string_view s) {
+    std::size_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return 0;
+        v = v * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return v;
+}
+
+// Writes text into an area, blank-padded; never past its width.
+void put(std::span<char> data, Area a, std::string_view text) {
+    std::span<char> out = span_of(data, a);
+    const std::size_t n = std::min(text.size(), out.size());
+    std::copy_n(text.begin(), n, out.begin());
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), ' ');
+}
+
+// A character a person may type into a field: printable Latin-1.
+bool typeable(char32_t c) { return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF); }
+
+// The capital of a Latin-1 letter (a-z and the accented small letters).
+char32_t capital(char32_t c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
+    return c;
+}
+
+std::string latin1(std::string_view utf8) { return utf8_to_latin1(utf8); }
+
+}  // namespace
+
+std::string key_name(const Key& k) {
+    switch (k.kind) {
+    case Key::Kind::Enter: return "Enter";
+    case Key::Kind::Esc: return "Esc";
+    case Key::Kind::Function: return k.fn >= 1 && k.fn <= 12 ? fmt::format("F{}", k.fn) : std::string();
+    default: return {};
+    }
+}
+
+// ------------------------------------------------------------------ Form
+
+Form::Form(Description description, const ScreenLayout& layout) : d_(std::move(description)), layout_(layout) {
+    check_description(d_, layout_);
+}
+
+Area Form::area(const std::string& name) const { return *d_.area(name, layout_); }  // checked when loaded
+
+bool Form::holds(const std::vector<Test>& tests, std::span<const char> data) const {
+    for (const Test& t : tests) {
+        const Area a = area(t.name);
+        std::string want = t.value;
+        want.resize(a.width, ' ');
+        if ((bytes_of(data, a) == want) != t.equal) return false;
+    }
+    return true;
+}
+
+std::vector<Form::Item> Form::items(std::span<const char> data) const {
+    const Window& w = window();
+    std::vector<Item> out;
+    for (std::size_t i = 0; i < w.fields.size(); ++i)
+        if (w.fields[i].entry == Entry::Entry && holds(w.fields[i].when, data)) out.push_back({false, i});
+    for (std::size_t i = 0; i < w.tables.size(); ++i)
+        if (!w.tables[i].select.empty() || !w.tables[i].picks.empty()) out.push_back({true, i});
+    auto pos = [&](const Item& it) {
+        return it.table ? std::pair{w.tables[it.index].row, w.tables[it.index].col}
+                        : std::pair{w.fields[it.index].row, w.fields[it.index].col};
+    };
+    std::stable_sort(out.begin(), out.end(), [&](const Item& a, const Item& b) { return pos(a) < pos(b); });
+    return out;
+}
+
+std::size_t Form::visible_rows(const Table& t, std::span<const char> data) const {
+    if (!t.count.empty()) return std::min(digits_value(bytes_of(data, area(t.count))), t.max);
+    std::size_t n = 0;
+    for (; n < t.max; ++n) {
+        const std::size_t row = t.rows_offset + n * t.row_width;
+        bool blank = true;
+        for (const Column& c : t.columns)
+            if (!trim_right(bytes_of(data, {row + c.offset, c.width})).empty()) blank = false;
+        if (blank && !t.columns.empty()) break;
+    }
+    return n;
+}
+
+std::size_t Form::chosen_row(const Table& t, std::span<const char> data) const {
+    const std::size_t visible = visible_rows(t, data);
+    if (visible == 0) return 0;
+    if (t.select.empty()) {
+        const auto ti = static_cast<std::size_t>(&t - window().tables.data());
+        return std::clamp<std::size_t>(ti < chosen_.size() ? chosen_[ti] : 1, 1, visible);
+    }
+    return std::clamp<std::size_t>(digits_value(bytes_of(data, area(t.select))), 1, visible);
+}
+
+void Form::choose_row(const Table& t, std::span<char> data, std::size_t row) {
+    const std::size_t ti = static_cast<std::size_t>(&t - window().tables.data());
+    if (row == 0) return;
+    if (!t.select.empty()) {
+        const Area a = area(t.select);
+        std::string text = fmt::format("{:0{}}", row, a.width);
+        if (text.size() != a.width) return;  // a row number the field cannot hold
+        put(data, a, text);
+    } else {
+        chosen_[ti] = row;
+    }
+    const std::size_t start = t.rows_offset + (row - 1) * t.row_width;
+    for (const auto& [name, at] : t.picks) {
+        const Area a = area(name);
+        put(data, a, bytes_of(data, {start + at, a.width}));
+    }
+    std::size_t& top = top_[ti];
+    if (row - 1 < top) top = row - 1;
+    if (row > top + static_cast<std::size_t>(t.lines)) top = row - static_cast<std::size_t>(t.lines);
+}
+
+void Form::start(std::span<char> data) {
+    queue_.clear();
+    next_ = 0;
+    help_for_.reset();
+    show_window(0, data);
+}
+
+void Form::show_window(std::size_t index, std::span<char> data) {
+    window_ = index;
+    top_.assign(window().tables.size(), 0);
+    chosen_.assign(window().tables.size(), 1);
+    focus_.reset();
+    queue_.insert(queue_.end(), window().on_open.begin(), window().on_open.end());
+    const auto its = items(data);
+    focus(its.empty() ? std::nullopt : std::optional<Item>(its.front()), data);
+}
+
+void Form::focus(std::optional<Item> item, std::span<char> data) {
+    focus_ = item;
+    changed_ = false;
+    if (item && item->table) {
+        const Table& t = window().tables[item->index];
+        choose_row(t, data, chosen_row(t, data));  // the chosen row's picks go to their fields
+    }
+    if (!item || item->table) return;
+    const Field& f = window().fields[item->index];
+    cursor_ = f.kind == FieldKind::Digits ? f.area.width : trim_right(bytes_of(data, f.area)).size();
+    if (f.help != 0 && help_for_ != item) {
+        // The program fills the help line from its help-text table.
+        Step number{Step::Kind::Set, ' ', {}, "HELP-NUMBER", fmt::format("{:04}", f.help), {}};
+        Step ask{Step::Kind::Raise, 'H', f.name.substr(0, kEventWidth), {}, {}, {}};
+        queue_.push_back(std::move(number));
+        queue_.push_back(std::move(ask));
+        help_for_ = item;
+    }
+}
+
+void Form::sync(std::span<char> data) {
+    if (window_ >= d_.windows.size()) window_ = 0;
+    top_.resize(window().tables.size(), 0);
+    chosen_.resize(window().tables.size(), 1);
+    const auto its = items(data);
+    if (!focus_ || std::find(its.begin(), its.end(), *focus_) == its.end())
+        focus(its.empty() ? std::nullopt : std::optional<Item>(its.front()), data);
+    else if (!focus_->table && window().fields[focus_->index].kind != FieldKind::Digits)
+        cursor_ = std::min(cursor_, trim_right(bytes_of(data, window().fields[focus_->index].area)).size());
+    for (std::size_t i = 0; i < window().tables.size(); ++i) {
+        const Table& t = window().tables[i];
+        const std::size_t row = chosen_row(t, data);
+        const auto lines = static_cast<std::size_t>(t.lines);
+        if (row == 0) top_[i] = 0;
+        else if (row - 1 < top_[i]) top_[i] = row - 1;
+        else if (row > top_[i] + lines) top_[i] = row - lines;
+    }
+}
+
+std::optional<Raised> Form::next_event(std::span<char> data) {
+    while (next_ < queue_.size()) {
+        const Step s = queue_[next_++];
+        if (!holds(s.when, data)) continue;
+        switch (s.kind) {
+        case Step::Kind::Set: put(data, area(s.name), s.value); break;
+        case Step::Kind::Show:
+            for (std::size_t i = 0; i < d_.windows.size(); ++i)
+                if (d_.windows[i].name == s.event) show_window(i, data);
+            break;
+        case Step::Kind::Close:
+            put(data, area("MODE"), "F");
+            return Raised{' ', ""};
+        case Step::Kind::Raise: return Raised{s.letter, s.event};
+        }
+    }
+    queue_.clear();
+    next_ = 0;
+    return std::nullopt;
+}
+
+void Form::leave() {
+    if (!focus_ || focus_->table || !changed_) return;
+    const Field& f = window().fields[focus_->index];
+    queue_.insert(queue_.end(), f.on_leave.begin(), f.on_leave.end());
+    changed_ = false;
+}
+
+void Form::move(int delta, std::span<char> data) {
+    const auto its = items(data);
+    if (its.empty()) return;
+    const auto at = focus_ ? std::find(its.begin(), its.end(), *focus_) : its.end();
+    const auto n = static_cast<std::ptrdiff_t>(its.size());
+    std::ptrdiff_t i = at == its.end() ? (delta > 0 ? -1 : 0) : at - its.begin();
+    i = ((i + delta) % n + n) % n;
+    leave();
+    focus(its[static_cast<std::size_t>(i)], data);
+}
+
+void Form::run_binding(const KeyBinding& b, std::span<char> data) {
+    leave();
+    queue_.insert(queue_.end(), b.steps.begin(), b.steps.end());
+}
+
+void Form::edit(const Field& f, const Key& k, std::span<char> data) {
+    std::span<char> v = span_of(data, f.area);
+    const std::size_t w = v.size();
+    if (f.kind == FieldKind::Digits) {
+        // Digits stay right-aligned and zero-filled, as the program reads them:
+        // a digit comes in on the right, Backspace takes the last one out.
+        if (k.kind == Key::Kind::Char && k.ch >= '0' && k.ch <= '9') {
+            if (v[0] != '0' && v[0] != ' ') return;  // full
+            std::rotate(v.begin(), v.begin() + 1, v.end());
+            v[w - 1] = static_cast<char>(k.ch);
+        } else if (k.kind == Key::Kind::Backspace) {
+            std::rotate(v.begin(), v.end() - 1, v.end());
+            v[0] = '0';
+        } else {
+            return;
+        }
+        std::replace(v.begin(), v.end(), ' ', '0');
+        changed_ = true;
+        return;
+    }
+    const std::size_t len = trim_right({v.data(), w}).size();
+    switch (k.kind) {
+    case Key::Kind::Char:
+        if (!typeable(k.ch) || cursor_ >= w || v[w - 1] != ' ') return;  // never past the width
+        std::copy_backward(v.begin() + static_cast<std::ptrdiff_t>(cursor_), v.end() - 1, v.end());
+        v[cursor_++] = static_cast<char>(static_cast<unsigned char>(f.upper ? capital(k.ch) : k.ch));
+        changed_ = true;
+        break;
+    case Key::Kind::Backspace:
+        if (cursor_ == 0) return;
+        --cursor_;
+        [[fallthrough]];
+    case Key::Kind::Delete:
+        if (cursor_ >= w) return;
+        std::copy(v.begin() + static_cast<std::ptrdiff_t>(cursor_) + 1, v.end(),
+                  v.begin() + static_cast<std::ptrdiff_t>(cursor_));
+        v[w - 1] = ' ';
+        changed_ = true;
+        break;
+    case Key::Kind::Left: cursor_ = cursor_ > 0 ? cursor_ - 1 : 0; break;
+    case Key::Kind::Right: cursor_ = std::min(cursor_ + 1, std::min(len + 1, w)); break;
+    case Key::Kind::Home: cursor_ = 0; break;
+    case Key::Kind::End: cursor_ = len; break;
+    default: break;
+    }
+}
+
+void Form::key(const Key& k, std::span<char> data) {
+    const Window& w = window();
+    const std::string name = key_name(k);
+    const KeyBinding* binding = name.empty() ? nullptr : w.key(name);
+    const auto its = items(data);
+    const bool on_last = focus_ && !its.empty() && its.back() == *focus_;
+    const bool in_table = focus_ && focus_->table;
+
+    if (k.kind == Key::Kind::Enter && !in_table && !on_last && its.size() > 1) return move(1, data);
+    if (binding) return run_binding(*binding, data);
+    if (k.kind == Key::Kind::Enter && !in_table) return move(1, data);
+
+    switch (k.kind) {
+    case Key::Kind::Tab: return move(1, data);
+    case Key::Kind::BackTab: return move(-1, data);
+    default: break;
+    }
+    if (in_table) {
+        const Table& t = w.tables[focus_->index];
+        const std::size_t visible = visible_rows(t, data);
+        const std::size_t row = chosen_row(t, data);
+        if (visible == 0) return;
+        const auto page = static_cast<std::size_t>(t.lines);
+        switch (k.kind) {
+        case Key::Kind::Up: return choose_row(t, data, row > 1 ? row - 1 : 1);
+        case Key::Kind::Down: return choose_row(t, data, std::min(row + 1, visible));
+        case Key::Kind::PageUp: return choose_row(t, data, row > page ? row - page : 1);
+        case Key::Kind::PageDown: return choose_row(t, data, std::min(row + page, visible));
+        case Key::Kind::Home: return choose_row(t, data, 1);
+        case Key::Kind::End: return choose_row(t, data, visible);
+        default: return;
+        }
+    }
+    if (k.kind == Key::Kind::Up) return move(-1, data);
+    if (k.kind == Key::Kind::Down) return move(1, data);
+    if (focus_) edit(w.fields[focus_->index], k, data);
+}
+
+std::string Form::focus_name() const {
+    if (!focus_) return {};
+    return focus_->table ? window().tables[focus_->index].name : window().fields[focus_->index].name;
+}
+
+void Form::draw(Canvas& c, std::span<const char> data) const {
+    using Style = Canvas::Style;
+    const Window& w = window();
+    const int rows = c.rows(), cols = c.cols();
+    c.clear();
+
+    std::string title(w.title_area.empty() ? std::string_view(w.title) : trim_right(bytes_of(data, area(w.title_area))));
+    std::string bar(static_cast<std::size_t>(std::max(cols, 0)), ' ');
+    const std::size_t at = title.size() < bar.size() ? (bar.size() - title.size()) / 2 : 0;
+    bar.replace(at, std::min(title.size(), bar.size() - at), title.substr(0, bar.size() - at));
+    c.text(0, 0, bar, Style::Title);
+
+    for (const Label& l : w.labels) c.text(1 + l.row, l.col, l.text, Style::Label);
+
+    for (std::size_t i = 0; i < w.fields.size(); ++i) {
+        const Field& f = w.fields[i];
+        if (!holds(f.when, data)) continue;
+        if (!f.label.empty()) {
+            const int lc = std::max(0, f.col - static_cast<int>(f.label.size()) - 1);
+            c.text(1 + f.row, lc, f.label, Style::Label);
+        }
+        std::string v(bytes_of(data, f.area));
+        if (f.kind == FieldKind::Secret)
+            std::replace_if(v.begin(), v.end(), [](char ch) { return ch != ' '; }, '*');
+        const bool focused = focus_ && !focus_->table && focus_->index == i;
+        c.text(1 + f.row, f.col, v,
+               focused ? Style::Focus : f.entry == Entry::Entry ? Style::Entry : Style::Value);
+    }
+
+    for (std::size_t i = 0; i < w.tables.size(); ++i) {
+        const Table& t = w.tables[i];
+        std::string heading;
+        for (const Column& col : t.columns) {
+            std::string h = col.heading.substr(0, col.width);
+            h.resize(col.width, ' ');
+            heading += h + ' ';
+        }
+        c.text(1 + t.row, t.col, heading, Style::Label);
+        const std::size_t visible = visible_rows(t, data);
+        const std::size_t chosen = chosen_row(t, data);
+        const bool focused = focus_ && focus_->table && focus_->index == i;
+        const std::size_t top = i < top_.size() ? top_[i] : 0;
+        for (int line = 0; line < t.lines; ++line) {
+            const std::size_t r = top + static_cast<std::size_t>(line);
+            if (r >= visible) break;
+            std::string text;
+            for (const Column& col : t.columns)
+                text += std::string(bytes_of(data, {t.rows_offset + r * t.row_width + col.offset, col.width})) + ' ';
+            const Style s = r + 1 == chosen ? (focused ? Style::Focus : Style::Selected) : Style::Value;
+            c.text(2 + t.row + line, t.col, text, s);
+        }
+    }
+
+    std::string keys;
+    for (const KeyBinding& k : w.keys) {
+        if (k.label.empty()) continue;
+        if (!keys.empty()) keys += "  ";
+        keys += k.key + "=" + k.label;
+    }
+    keys.resize(static_cast<std::size_t>(std::max(cols, 0)), ' ');
+    c.text(rows - 3, 0, keys, Style::Keys);
+    c.text(rows - 2, 0, trim_right(bytes_of(data, {layout_.head_offset + kMessageAt, kLineWidth})), Style::Message);
+    c.text(rows - 1, 0, trim_right(bytes_of(data, {layout_.head_offset + kHelpTextAt, kLineWidth})), Style::Help);
+
+    if (focus_ && !focus_->table) {
+        const Field& f = w.fields[focus_->index];
+        c.cursor(1 + f.row, f.col + static_cast<int>(std::min(cursor_, f.area.width - 1)));
+    } else {
+        c.cursor(-1, -1);
+    }
+}
+
+void draw_box(Canvas& c, std::string_view title, const std::vector<std::string>& lines) {
+    std::size_t inner = title.size() + 4;
+    for (const std::string& l : lines) inner = std::max(inner, l.size());
+    inner = std::min<std::size_t>(inner, static_cast<std::size_t>(std::max(c.cols() - 4, 1)));
+    const int width = static_cast<int>(inner) + 4;
+    const int height = static_cast<int>(lines.size()) + 2;
+    const int top = std::max(0, (c.rows() - height) / 2);
+    const int left = std::max(0, (c.cols() - width) / 2);
+    std::string border = "+" + std::string(inner + 2, '-') + "+";
+    if (!title.empty()) border.replace(2, std::min(title.size() + 2, inner), " " + std::string(title.substr(0, inner - 2)) + " ");
+    c.text(top, left, border, Canvas::Style::Box);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string l = lines[i].substr(0, inner);
+        l.resize(inner, ' ');
+        c.text(top + 1 + static_cast<int>(i), left, "| " + l + " |", Canvas::Style::Box);
+    }
+    c.text(top + height - 1, left, "+" + std::string(inner + 2, '-') + "+", Canvas::Style::Box);
+    c.cursor(-1, -1);
+}
+
+std::filesystem::path default_screens_dir() {
+    if (const char* d = std::getenv("ERP_SCREENS_DIR"); d && *d) return d;
+    return ERP_DEFAULT_SCREENS_DIR;
+}
+
+// ------------------------------------------------------- TerminalFrontEnd
+
+TerminalFrontEnd::TerminalFrontEnd(Canvas& canvas, KeySource& keys, std::filesystem::path screens_dir)
+    : canvas_(canvas), keys_(keys), dir_(std::move(screens_dir)) {}
+
+Form& TerminalFrontEnd::form_for(const ScreenCall& call) {
+    const std::string name = call.screenset();
+    auto it = forms_.find(name);
+    if (it == forms_.end()) {
+        Description d = load_description(description_path(dir_, name));
+        if (d.screenset != name)
+            throw DescriptionError(fmt::format("a descrição de {} declara o screenset {}", name, d.screenset));
+        it = forms_.emplace(name, std::make_unique<Form>(std::move(d), call.layout())).first;
+    }
+    return *it->second;
+}
+
+void TerminalFrontEnd::screen(ScreenCall& call) {
+    Form& f = form_for(call);
+    const std::span<char> data = call.data();
+    if (call.control_letter() == 'S')
+        f.start(data);
+    else
+        f.sync(data);
+    for (;;) {
+        if (auto r = f.next_event(data)) {
+            call.raise(r->letter, r->event);
+            return;
+        }
+        f.draw(canvas_, data);
+        canvas_.flush();
+        f.key(keys_.next(), data);
+    }
+}
+
+void TerminalFrontEnd::wait_close() {
+    for (;;) {
+        const Key k = keys_.next();
+        if (k.kind == Key::Kind::Enter || k.kind == Key::Kind::Esc) return;
+    }
+}
+
+void TerminalFrontEnd::message_box(std::string_view text) {
+    draw_box(canvas_, latin1("Mensagem"), {std::string(trim_right(text)), "", latin1("[Enter] OK")});
+    canvas_.flush();
+    wait_close();
+}
+
+void TerminalFrontEnd::wait_indicator(bool on, std::string_view help_text) {
+    if (!on) return;  // the next screen drawn covers it
+    draw_box(canvas_, latin1("Aguarde"), {std::string(trim_right(help_text))});
+    canvas_.flush();
+}
+
+char TerminalFrontEnd::options_question(char, std::string_view help_text) {
+    draw_box(canvas_, latin1("Confirmação"), {std::string(trim_right(help_text)), "", latin1("S = Sim    N = Não")});
+    canvas_.flush();
+    for (;;) {
+        const Key k = keys_.next();
+        if (k.kind == Key::Kind::Char && (k.ch == 'S' || k.ch == 's')) return 'S';
+        if (k.kind == Key::Kind::Esc || (k.kind == Key::Kind::Char && (k.ch == 'N' || k.ch == 'n'))) return 'N';
+    }
+}
+
+void TerminalFrontEnd::about_box(std::string_view version, std::string_view date, std::string_view program_id) {
+    draw_box(canvas_, latin1("Sobre"),
+             {latin1("Programa ") + std::string(trim_right(program_id)),
+              latin1("Versão ") + std::string(trim_right(version)), latin1("Data ") + std::string(trim_right(date)),
+              "", latin1("[Enter] OK")});
+    canvas_.flush();
+    wait_close();
+}
+
+void TerminalFrontEnd::help_viewer(char operation, std::string_view key, std::string_view program_id) {
+    if (operation != 'A') return;  // "I" only readies the viewer after the login
+    draw_box(canvas_, latin1("Ajuda"),
+             {latin1("Programa ") + std::string(trim_right(program_id)),
+              latin1("Assunto ") + std::string(trim_right(key)), "",
+              latin1("Tab e setas mudam de campo; Enter confirma;"),
+              latin1("as outras teclas estão na barra de baixo."), "", latin1("[Enter] OK")});
+    canvas_.flush();
+    wait_close();
+}
+
+// ---------------------------------------------------------------- curses
+
+namespace {
+
+class CursesCanvas final : public Canvas {
+public:
+    int rows() const override { return LINES; }
+    int cols() const override { return COLS; }
+    void clear() override { ::erase(); }
+    void text(int row, int col, std::string_view s, Style style) override {
+        if (row < 0 || row >= LINES || col >= COLS || s.empty()) return;
+        if (col < 0) {
+            if (static_cast<std::size_t>(-col) >= s.size()) return;
+            s.remove_prefix(static_cast<std::size_t>(-col));
+            col = 0;
+        }
+        s = s.substr(0, static_cast<std::size_t>(COLS - col));
+        ::attrset(attribute(style));
+        // The last cell of the screen cannot be written without scrolling.
+        if (row == LINES - 1 && col + static_cast<int>(s.size()) >= COLS) s.remove_suffix(1);
+        const std::string utf8 = latin1_to_utf8(s);
+        ::mvaddstr(row, col, utf8.c_str());
+        ::attrset(A_NORMAL);
+    }
+    void cursor(int row, int col) override {
+        if (row < 0) {
+            ::curs_set(0);
+            return;
+        }
+        ::curs_set(1);
+        ::move(row, col);
+    }
+    void flush() override { ::refresh(); }
+
+private:
+    static attr_t attribute(Style s) {
+        switch (s) {
+        case Style::Title: return A_REVERSE | A_BOLD;
+        case Style::Value: return A_BOLD;
+        case Style::Entry: return A_UNDERLINE;
+        case Style::Focus: return A_REVERSE;
+        case Style::Selected: return A_BOLD | A_UNDERLINE;
+        case Style::Message: return A_BOLD;
+        case Style::Keys: return A_REVERSE;
+        default: return A_NORMAL;
+        }
+    }
+};
+
+class CursesKeys final : public KeySource {
+public:
+    Key next() override {
+        wint_t c = 0;
+        const int r = ::get_wch(&c);
+        if (r == KEY_CODE_YES) {
+            if (c >= static_cast<wint_t>(KEY_F(1)) && c <= static_cast<wint_t>(KEY_F(12)))
+                return Key::f(static_cast<int>(c) - KEY_F0);
+            switch (c) {
+            case KEY_UP: return Key::of(Key::Kind::Up);
+            case KEY_DOWN: return Key::of(Key::Kind::Down);
+            case KEY_LEFT: return Key::of(Key::Kind::Left);
+            case KEY_RIGHT: return Key::of(Key::Kind::Right);
+            case KEY_HOME: return Key::of(Key::Kind::Home);
+            case KEY_END: return Key::of(Key::Kind::End);
+            case KEY_BACKSPACE: return Key::of(Key::Kind::Backspace);
+            case KEY_DC: return Key::of(Key::Kind::Delete);
+            case KEY_PPAGE: return Key::of(Key::Kind::PageUp);
+            case KEY_NPAGE: return Key::of(Key::Kind::PageDown);
+            case KEY_BTAB: return Key::of(Key::Kind::BackTab);
+            case KEY_ENTER: return Key::of(Key::Kind::Enter);
+            default: return Key::of(Key::Kind::Other);
+            }
+        }
+        if (r != OK) return Key::of(Key::Kind::Other);
+        switch (c) {
+        case L'\n':
+        case L'\r': return Key::of(Key::Kind::Enter);
+        case 27: return Key::of(Key::Kind::Esc);
+        case L'\t': return Key::of(Key::Kind::Tab);
+        case 8:
+        case 127: return Key::of(Key::Kind::Backspace);
+        default: return Key::chr(static_cast<char32_t>(c));
+        }
+    }
+};
+
+// The terminal speaks UTF-8 whatever the environment's locale says.
+void utf8_locale() {
+    if (std::setlocale(LC_ALL, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+    if (!std::setlocale(LC_ALL, "C.UTF-8")) std::setlocale(LC_ALL, "C.utf8");
+}
+
+}  // namespace
+
+struct TerminalSession::Impl {
+    explicit Impl(std::filesystem::path dir) : fe(canvas, keys, std::move(dir)), scope(fe) {}
+    CursesCanvas canvas;
+    CursesKeys keys;
+    TerminalFrontEnd fe;
+    ScopedFrontEnd scope;
+};
+
+TerminalSession::TerminalSession(std::filesystem::path screens_dir) {
+    utf8_locale();
+    ::set_escdelay(25);
+    if (!::newterm(nullptr, stdout, stdin)) throw ScreenError("o terminal não pode ser usado (TERM?)");
+    ::cbreak();
+    ::noecho();
+    ::nonl();
+    ::keypad(stdscr, TRUE);
+    impl_ = std::make_unique<Impl>(std::move(screens_dir));
+}
+
+TerminalSession::~TerminalSession() {
+    impl_.reset();
+    ::endwin();
+}
+
+int run_with_terminal(const std::function<int()>& body) {
+    std::optional<TerminalSession> session;
+    try {
+        session.emplace();
+        const int rc = body();
+        session.reset();
+        return rc;
+    } catch (const std::exception& e) {
+        session.reset();
+        std::fprintf(stderr, "erro: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace erp::screen

@@ -1,0 +1,184 @@
+// The terminal front end of the screen manager: a person at a terminal.
+//
+// Each screen call draws the current window of the screenset's description
+// (screens/<DIR>/<PROGRAM>.scr) from the program's data block, lets the
+// person type into the entry fields and returns with the action letter and
+// event name that the description gives for the key pressed. A key or a left
+// field may run several steps; each "raise" step is one return to the
+// program, and the steps after it run on the program's next call.
+//
+// The logic (Form, TerminalFrontEnd) draws on a Canvas and reads a
+// KeySource, so it runs in tests without a terminal; TerminalSession puts
+// ncurses behind both. Data-block text is Latin-1; the terminal gets UTF-8.
+//
+// Keys: Tab, Shift-Tab, Up and Down move between fields (Up and Down move
+// the chosen row inside a table, PgUp and PgDn by a page); Enter moves to
+// the next field, and on the last field or a table it is the window's Enter
+// key. Keys the description does not name do nothing.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/screen/description.hpp"
+#include "runtime/screen/screen.hpp"
+
+namespace erp::screen {
+
+struct Key {
+    enum class Kind { Char, Enter, Esc, Tab, BackTab, Up, Down, Left, Right, Home, End, Backspace, Delete,
+                      PageUp, PageDown, Function, Other };
+    Kind kind = Kind::Other;
+    char32_t ch = 0;  // Char: the code point typed
+    int fn = 0;       // Function: 1 to 12
+
+    static Key of(Kind k) { return {k, 0, 0}; }
+    static Key chr(char32_t c) { return {Kind::Char, c, 0}; }
+    static Key f(int n) { return {Kind::Function, 0, n}; }
+};
+
+// "Enter", "Esc", "F1".."F12", or empty for keys a description cannot bind.
+std::string key_name(const Key& k);
+
+// Where drawing goes. Texts are Latin-1, one column per byte; whatever falls
+// outside the canvas is cut.
+class Canvas {
+public:
+    enum class Style { Normal, Title, Label, Value, Entry, Focus, Selected, Message, Help, Keys, Box };
+    virtual ~Canvas() = default;
+    virtual int rows() const = 0;
+    virtual int cols() const = 0;
+    virtual void clear() = 0;
+    virtual void text(int row, int col, std::string_view latin1, Style style) = 0;
+    // Where the cursor stands; a negative row hides it.
+    virtual void cursor(int row, int col) = 0;
+    virtual void flush() = 0;
+};
+
+class KeySource {
+public:
+    virtual ~KeySource() = default;
+    virtual Key next() = 0;
+};
+
+// An event to hand back to the program.
+struct Raised {
+    char letter = ' ';
+    std::string event;
+    bool operator==(const Raised&) const = default;
+};
+
+// One screenset on the terminal: the window shown, the item with the cursor,
+// the first row shown of each table and the steps still to run.
+class Form {
+public:
+    Form(Description description, const ScreenLayout& layout);
+
+    const Description& description() const { return d_; }
+    const Window& window() const { return d_.windows[window_]; }
+
+    // A new showing (control letter "S"): first window, first field, nothing
+    // pending.
+    void start(std::span<char> data);
+    // After the program had the block: the cursor goes to an item that
+    // still exists, tables keep their chosen row in range.
+    void sync(std::span<char> data);
+    // Runs pending steps up to the next event to raise; empty when the
+    // person is to act.
+    std::optional<Raised> next_event(std::span<char> data);
+    // What a key does: edit, move, or queue the steps of a binding.
+    void key(const Key& k, std::span<char> data);
+    void draw(Canvas& canvas, std::span<const char> data) const;
+
+    // The name of the field or table with the cursor (empty when none).
+    std::string focus_name() const;
+    bool pending() const { return next_ < queue_.size(); }
+
+private:
+    struct Item {
+        bool table = false;
+        std::size_t index = 0;
+        bool operator==(const Item&) const = default;
+    };
+
+    std::vector<Item> items(std::span<const char> data) const;
+    bool holds(const std::vector<Test>& tests, std::span<const char> data) const;
+    Area area(const std::string& name) const;
+    std::size_t visible_rows(const Table& t, std::span<const char> data) const;
+    std::size_t chosen_row(const Table& t, std::span<const char> data) const;
+    void choose_row(const Table& t, std::span<char> data, std::size_t row);
+    void show_window(std::size_t index, std::span<char> data);
+    void focus(std::optional<Item> item, std::span<char> data);
+    void move(int delta, std::span<char> data);
+    void leave();
+    void edit(const Field& f, const Key& k, std::span<char> data);
+    void run_binding(const KeyBinding& b, std::span<char> data);
+
+    Description d_;
+    ScreenLayout layout_;
+    std::size_t window_ = 0;
+    std::optional<Item> focus_;
+    std::size_t cursor_ = 0;       // within the focused field
+    bool changed_ = false;         // the focused field was edited
+    std::optional<Item> help_for_; // the field whose help number was sent last
+    std::vector<std::size_t> top_; // first row shown, per table of the window
+    std::vector<std::size_t> chosen_; // chosen row of the tables without a select area
+    std::vector<Step> queue_;
+    std::size_t next_ = 0;
+};
+
+// Draws a centred box with a title and lines (Latin-1) over what is shown.
+void draw_box(Canvas& canvas, std::string_view title, const std::vector<std::string>& lines);
+
+// Where the descriptions are: $ERP_SCREENS_DIR, else the source tree's
+// screens/ folder this build came from.
+std::filesystem::path default_screens_dir();
+
+class TerminalFrontEnd final : public FrontEnd {
+public:
+    TerminalFrontEnd(Canvas& canvas, KeySource& keys, std::filesystem::path screens_dir = default_screens_dir());
+
+    void screen(ScreenCall& call) override;
+    void message_box(std::string_view text) override;
+    void wait_indicator(bool on, std::string_view help_text) override;
+    char options_question(char request, std::string_view help_text) override;
+    void about_box(std::string_view version, std::string_view date, std::string_view program_id) override;
+    void help_viewer(char operation, std::string_view key, std::string_view program_id) override;
+
+private:
+    Form& form_for(const ScreenCall& call);
+    void wait_close();
+
+    Canvas& canvas_;
+    KeySource& keys_;
+    std::filesystem::path dir_;
+    std::map<std::string, std::unique_ptr<Form>> forms_;
+};
+
+// The real terminal: starts ncurses in a UTF-8 locale and installs a
+// TerminalFrontEnd for its lifetime; the destructor gives the terminal back.
+class TerminalSession {
+public:
+    explicit TerminalSession(std::filesystem::path screens_dir = default_screens_dir());
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Runs body with the terminal front end installed and returns its result.
+// An exception ends the terminal first, is printed on stderr and gives 1.
+int run_with_terminal(const std::function<int()>& body);
+
+}  // namespace erp::screen

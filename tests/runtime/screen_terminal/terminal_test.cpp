@@ -1,0 +1,336 @@
+#include "runtime/screen/terminal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/fields/charset.hpp"
+
+namespace {
+
+using namespace erp::screen;
+using Kind = Key::Kind;
+
+// Keys from a list; running out is a test failure, not a hang.
+class Keys final : public KeySource {
+public:
+    Keys& add(Key k) { q_.push_back(k); return *this; }
+    Keys& type(std::string_view utf8) {
+        for (unsigned char c : erp::utf8_to_latin1(utf8)) q_.push_back(Key::chr(c));
+        return *this;
+    }
+    Key next() override {
+        if (q_.empty()) throw std::runtime_error("no more keys");
+        Key k = q_.front();
+        q_.pop_front();
+        return k;
+    }
+    bool empty() const { return q_.empty(); }
+
+private:
+    std::deque<Key> q_;
+};
+
+// A 24 x 80 grid of Latin-1 characters.
+class Grid final : public Canvas {
+public:
+    Grid() { clear(); }
+    int rows() const override { return 24; }
+    int cols() const override { return 80; }
+    void clear() override { lines_.assign(24, std::string(80, ' ')); }
+    void text(int row, int col, std::string_view s, Style) override {
+        if (row < 0 || row >= 24) return;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (col + static_cast<int>(i) >= 0 && col + static_cast<int>(i) < 80) lines_[row][col + i] = s[i];
+    }
+    void cursor(int row, int col) override { cursor_ = {row, col}; }
+    void flush() override {}
+    // Row in UTF-8, trailing blanks cut.
+    std::string row(int r) const {
+        std::string s = lines_.at(r);
+        s.erase(s.find_last_not_of(' ') + 1);
+        return erp::latin1_to_utf8(s);
+    }
+    std::string all() const {
+        std::string s;
+        for (int r = 0; r < 24; ++r) s += row(r) + "\n";
+        return s;
+    }
+    std::pair<int, int> cursor_ = {-1, -1};
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// A small screen: head at 0, mode byte 130, result 150, fields from 160.
+const ScreenLayout kLayout{"PGMS\\TST\\TSTP0001", 300, 0, 130};
+constexpr std::size_t kResult = 150, kName = 160, kCode = 170, kPass = 175, kRow = 183, kRows = 200;
+
+const char* kSample = R"(# a test screen
+screenset PGMS\TST\TSTP0001
+data RESULT 150 5
+data LINHA 183 2
+window WIN-TSTP0001 title "Cadastro de Opções"
+label 1,2 "Preencha:"
+field NOME 3,12 160 10 entry text upper label "Descrição" help 70
+  raise C NOME-SAIU
+field CODIGO 4,12 170 4 entry digits label "Código"
+field SENHA 5,12 175 8 entry secret label "Senha"
+table LISTA 7,2 lines 2 rows 200 width 10 max 4 select LINHA
+column 0 10 "Itens"
+key Enter "Gravar"
+  raise C CONFERE
+  raise P GRAVA if RESULT = "00000"
+  close if RESULT = "00000"
+key F3 "Sobre"
+  raise C SOBRE
+)";
+
+struct Block {
+    std::string control = std::string(kControlSize, ' ');
+    std::string data = std::string(300, ' ');
+    std::string third = std::string(kThirdSize, ' ');
+    Block() {
+        data.replace(0, 2, "00");
+        data.replace(64, 4, "0000");
+        data.replace(kResult, 5, "00000");
+        data.replace(kCode, 4, "0000");
+        control.replace(kScreensetAt, 17, "PGMS\\TST\\TSTP0001");
+    }
+    std::string field(std::size_t at, std::size_t n) const { return data.substr(at, n); }
+};
+
+// Runs one screen call through a form, as the front end does, and returns
+// "letter event".
+std::string call_once(Form& f, Block& b, Keys& keys, Grid& g, bool first = false) {
+    std::span<char> data(b.data.data(), b.data.size());
+    if (first) f.start(data); else f.sync(data);
+    for (;;) {
+        if (auto r = f.next_event(data)) {
+            ScreenCall call({b.control.data(), b.control.size()}, data, {b.third.data(), b.third.size()}, kLayout);
+            call.raise(r->letter, r->event);
+            std::string ev(r->event);
+            return std::string(1, r->letter) + " " + ev;
+        }
+        f.draw(g, data);
+        f.key(keys.next(), data);
+    }
+}
+
+TEST(Description, ReadsFieldsTablesKeysAndSteps) {
+    const Description d = parse_description(kSample);
+    EXPECT_EQ(d.screenset, "PGMS\\TST\\TSTP0001");
+    ASSERT_EQ(d.windows.size(), 1u);
+    const Window& w = d.windows[0];
+    EXPECT_EQ(w.title, erp::utf8_to_latin1("Cadastro de Opções"));
+    ASSERT_EQ(w.fields.size(), 3u);
+    EXPECT_EQ(w.fields[0].label, erp::utf8_to_latin1("Descrição"));
+    EXPECT_EQ(w.fields[0].help, 70);
+    ASSERT_EQ(w.fields[0].on_leave.size(), 1u);
+    EXPECT_EQ(w.fields[0].on_leave[0].event, "NOME-SAIU");
+    EXPECT_EQ(w.fields[1].kind, FieldKind::Digits);
+    EXPECT_EQ(w.fields[2].kind, FieldKind::Secret);
+    const KeyBinding* enter = w.key("Enter");
+    ASSERT_NE(enter, nullptr);
+    ASSERT_EQ(enter->steps.size(), 3u);
+    EXPECT_EQ(enter->steps[1].letter, 'P');
+    ASSERT_EQ(enter->steps[1].when.size(), 1u);
+    EXPECT_EQ(enter->steps[1].when[0].name, "RESULT");
+    EXPECT_EQ(enter->steps[2].kind, Step::Kind::Close);
+    EXPECT_EQ(w.tables.at(0).columns.at(0).heading, "Itens");
+    EXPECT_NO_THROW(check_description(d, kLayout));
+}
+
+TEST(Description, ErrorsNameTheLine) {
+    struct Case { const char* text; const char* says; };
+    const Case cases[] = {
+        {"screenset A\nwindow W\nkey F13 \"x\"\n", "linha 3"},
+        {"screenset A\nwindow W\nraise C X\n", "linha 3"},
+        {"screenset A\nwindow W\nfield F 1,1 10 0 entry\n", "linha 3"},
+        {"screenset A\nwindow W\nfield F 1,1 10 5 typed\n", "linha 3"},
+        {"screenset A\nwindow W\nkey Enter\n  raise C NOME-DE-EVENTO-LONGO-DEMAIS\n", "linha 4"},
+        {"screenset A\nwindow W\nlabel 1,1 \"sem fim\n", "linha 3"},
+        {"screenset A\nwindow W\nkey Enter\n  raise C X if RESULT \"1\"\n", "linha 4"},
+        {"window W\n", "screenset"},
+    };
+    for (const Case& c : cases) {
+        try {
+            parse_description(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const DescriptionError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Description, CheckRefusesUnknownNamesAndAreasOutsideTheBlock) {
+    const char* bad[] = {
+        "screenset S\nwindow W\nkey Enter\n  set NADA \"1\"\n",
+        "screenset S\nwindow W\nfield F 1,1 295 10 show\n",
+        "screenset S\nwindow W\ntable T 1,1 rows 200 width 50 max 3\n",
+        "screenset S\nwindow W title NADA\n",
+        "screenset S\nwindow W\nkey Enter\n  show OUTRA\n",
+    };
+    for (const char* text : bad) EXPECT_THROW(check_description(parse_description(text), kLayout), DescriptionError) << text;
+}
+
+TEST(Description, PathOfAScreensetStaysUnderItsFolder) {
+    EXPECT_EQ(description_path("/s", "PGMS\\GEN\\GENP0004   "), std::filesystem::path("/s/GEN/GENP0004.scr"));
+    for (const char* bad : {"PGMS\\..\\GENP0004", "PGMS\\GEN\\genp0004", "GEN\\GENP0004", "PGMS\\GEN\\", "PGMS\\A\\B\\C",
+                            "PGMS\\GEN/X\\Y"})
+        EXPECT_THROW(description_path("/s", bad), DescriptionError) << bad;
+}
+
+// The descriptions the session programs run on read and fit their blocks.
+TEST(Description, SessionScreensFitTheirDataBlocks) {
+    const std::filesystem::path dir = std::filesystem::path(std::getenv("ERP_SOURCE_DIR")) / "screens";
+    const ScreenLayout layouts[] = {{"PGMS\\GEN\\GENP0004", 1368, 8, 138},
+                                    {"PGMS\\GEN\\GENP0001", 308, 0, 130},
+                                    {"PGMS\\GEN\\GENP0008", 3691, 0, 140},
+                                    {"PGMS\\GEN\\GENP0003", 38385, 0, 130}};
+    for (const ScreenLayout& l : layouts) {
+        SCOPED_TRACE(l.screenset);
+        const Description d = load_description(description_path(dir, l.screenset));
+        EXPECT_EQ(d.screenset, l.screenset);
+        EXPECT_NO_THROW(check_description(d, l));
+    }
+}
+
+class FormTest : public ::testing::Test {
+protected:
+    Form form{parse_description(kSample), kLayout};
+    Block b;
+    Keys keys;
+    Grid grid;
+};
+
+TEST_F(FormTest, FirstFieldAsksForItsHelpLine) {
+    EXPECT_EQ(call_once(form, b, keys, grid, true), "H NOME");
+    EXPECT_EQ(b.field(64, 4), "0070");
+}
+
+TEST_F(FormTest, FieldsTakeNoMoreThanTheirWidthAndTheirKind) {
+    call_once(form, b, keys, grid, true);  // help
+    keys.type("Ação de teste longa").add(Key::of(Kind::Tab)).type("12x3456").add(Key::of(Kind::Tab))
+        .type("abcdefghij").add(Key::f(3));
+    EXPECT_EQ(call_once(form, b, keys, grid), "C NOME-SAIU");
+    EXPECT_EQ(erp::latin1_to_utf8(b.field(kName, 10)), "AÇÃO DE TE");  // in capitals, as the field says
+    EXPECT_EQ(b.field(kName + 10, 4), "0000");  // the next field is untouched by the long text
+    EXPECT_EQ(call_once(form, b, keys, grid), "C SOBRE");
+    EXPECT_EQ(b.field(kCode, 4), "1234");  // digits only, right-aligned; a full field takes no more
+    EXPECT_EQ(b.field(kPass, 8), "abcdefgh");
+}
+
+TEST_F(FormTest, DigitsFieldStopsWhenFullAndBackspaceTakesTheLastDigit) {
+    call_once(form, b, keys, grid, true);
+    keys.add(Key::of(Kind::Tab)).type("12345").add(Key::of(Kind::Backspace)).type("9").add(Key::f(3));
+    EXPECT_EQ(call_once(form, b, keys, grid), "C SOBRE");
+    EXPECT_EQ(b.field(kCode, 4), "1239");
+}
+
+TEST_F(FormTest, EditingKeysMoveInsideTheField) {
+    call_once(form, b, keys, grid, true);
+    keys.type("ABCD").add(Key::of(Kind::Home)).add(Key::of(Kind::Delete)).add(Key::of(Kind::End)).type("E")
+        .add(Key::of(Kind::Left)).add(Key::of(Kind::Left)).add(Key::of(Kind::Backspace)).add(Key::f(3));
+    EXPECT_EQ(call_once(form, b, keys, grid), "C NOME-SAIU");
+    EXPECT_EQ(b.field(kName, 10), "BDE       ");
+}
+
+TEST_F(FormTest, KeysTheDescriptionDoesNotNameDoNothing) {
+    call_once(form, b, keys, grid, true);
+    const std::string before = b.data;
+    keys.add(Key::f(12)).add(Key::of(Kind::Esc)).add(Key::f(2)).add(Key::of(Kind::PageDown)).add(Key::of(Kind::Other))
+        .add(Key::chr(0x263A)).add(Key::chr(7)).add(Key::f(3));
+    EXPECT_EQ(call_once(form, b, keys, grid), "C SOBRE");
+    EXPECT_EQ(b.data.substr(150), before.substr(150));  // only the letter and event were written
+}
+
+TEST_F(FormTest, EnterRunsItsStepsOneReturnAtATimeWhileTheResultAllows) {
+    call_once(form, b, keys, grid, true);
+    // Enter moves through the fields; on the table (the last item) it is the key.
+    keys.add(Key::of(Kind::Enter)).add(Key::of(Kind::Enter)).add(Key::of(Kind::Enter)).add(Key::of(Kind::Enter));
+    EXPECT_EQ(call_once(form, b, keys, grid), "C CONFERE");
+    EXPECT_EQ(call_once(form, b, keys, grid), "P GRAVA");
+    EXPECT_EQ(call_once(form, b, keys, grid), "  ");
+    EXPECT_EQ(b.data[130], 'F');  // close ends the program's loop
+    // A refused check stops the save.
+    Block b2;
+    Form f2{parse_description(kSample), kLayout};
+    call_once(f2, b2, keys, grid, true);
+    keys.add(Key::f(3));  // nothing pending after the help: SOBRE
+    EXPECT_EQ(call_once(f2, b2, keys, grid), "C SOBRE");
+    for (int i = 0; i < 4; ++i) keys.add(Key::of(Kind::Enter));
+    EXPECT_EQ(call_once(f2, b2, keys, grid), "C CONFERE");
+    b2.data.replace(kResult, 5, "00250");
+    keys.add(Key::f(3));
+    EXPECT_EQ(call_once(f2, b2, keys, grid), "C SOBRE");  // GRAVA and close were skipped
+    EXPECT_NE(b2.data[130], 'F');
+}
+
+TEST_F(FormTest, TableRowsMoveTheChosenRowWithinTheShownRows) {
+    b.data.replace(kRows, 30, "primeiro  segundo   terceiro  ");
+    b.data.replace(kRow, 2, "01");
+    call_once(form, b, keys, grid, true);
+    keys.add(Key::of(Kind::BackTab)).add(Key::of(Kind::Down)).add(Key::of(Kind::Down)).add(Key::of(Kind::Down))
+        .add(Key::f(3));
+    EXPECT_EQ(call_once(form, b, keys, grid), "C SOBRE");
+    EXPECT_EQ(b.field(kRow, 2), "03");  // three rows shown: the fourth is blank
+    form.draw(grid, {b.data.data(), b.data.size()});
+    EXPECT_EQ(grid.row(8), "  Itens");
+    EXPECT_EQ(grid.row(9), "  segundo");  // two lines, scrolled to keep row 3 in sight
+    EXPECT_EQ(grid.row(10), "  terceiro");
+    keys.add(Key::of(Kind::PageUp)).add(Key::f(3));
+    call_once(form, b, keys, grid);
+    EXPECT_EQ(b.field(kRow, 2), "01");
+}
+
+TEST_F(FormTest, DrawsTitleLabelsMaskedSecretAndTheHeadLines) {
+    b.data.replace(kName, 10, erp::utf8_to_latin1("Ação      "));
+    b.data.replace(kPass, 8, "abc     ");
+    b.data.replace(2, 62, std::string(erp::utf8_to_latin1("Senha Inválida")).append(48, ' '));
+    b.data.replace(68, 62, std::string(erp::utf8_to_latin1("Digite a Matrícula")).append(44, ' '));
+    form.start({b.data.data(), b.data.size()});
+    form.draw(grid, {b.data.data(), b.data.size()});
+    EXPECT_NE(grid.row(0).find("Cadastro de Opções"), std::string::npos);
+    EXPECT_EQ(grid.row(2), "  Preencha:");
+    EXPECT_EQ(grid.row(4), "  Descrição Ação");
+    EXPECT_EQ(grid.row(6), "      Senha ***");
+    EXPECT_EQ(grid.row(21), "Enter=Gravar  F3=Sobre");
+    EXPECT_EQ(grid.row(22), "Senha Inválida");
+    EXPECT_EQ(grid.row(23), "Digite a Matrícula");
+    EXPECT_EQ(grid.cursor_, std::make_pair(4, 16));
+}
+
+TEST(FrontEnd, DialogsAnswerOnlyTheirKeys) {
+    Keys keys;
+    Grid grid;
+    TerminalFrontEnd fe(grid, keys, "/nowhere");
+    keys.type("x").add(Key::of(Kind::Enter)).type("s");
+    EXPECT_EQ(fe.options_question('B', erp::utf8_to_latin1("Confirma a execução do Programa ?")), 'S');
+    EXPECT_NE(grid.all().find("Confirma a execução do Programa ?"), std::string::npos);
+    keys.add(Key::f(1)).add(Key::of(Kind::Esc));
+    EXPECT_EQ(fe.options_question('B', "?"), 'N');
+    keys.type("a").add(Key::of(Kind::Enter));
+    fe.message_box(erp::utf8_to_latin1("Acesso Inválido                 "));
+    EXPECT_NE(grid.all().find("| Acesso Inválido"), std::string::npos);
+    EXPECT_TRUE(keys.empty());
+    fe.help_viewer('I', "CONEXAO", "GENP0004");  // readies the viewer: shows nothing, waits for nothing
+    fe.wait_indicator(true, erp::utf8_to_latin1("Aguarde ! Programa em Processamento"));
+    EXPECT_NE(grid.all().find("Aguarde ! Programa em Processamento"), std::string::npos);
+}
+
+TEST(FrontEnd, AMissingDescriptionIsAScreenError) {
+    Keys keys;
+    Grid grid;
+    TerminalFrontEnd fe(grid, keys, "/nowhere");
+    Block b;
+    ScreenCall call({b.control.data(), b.control.size()}, {b.data.data(), b.data.size()},
+                    {b.third.data(), b.third.size()}, kLayout);
+    EXPECT_THROW(fe.screen(call), ScreenError);
+}
+
+}  // namespace
