@@ -125,6 +125,17 @@ TEST_P(RunnerTest, QuoteInTextReachesDatabaseAsData) {
     EXPECT_TRUE(read_one(ctx(), "SELECT APECA_NOME FROM TSTAPECA WHERE APECA_COD = '00020'", {text(back)}));
     EXPECT_EQ(std::string(back, nome.size()), nome);
     EXPECT_EQ(count(ctx()), 4);
+
+    // The same text as a key in a reader's WHERE clause finds its row, and a
+    // digits key holding a quote is refused before any SQL exists.
+    SqlBuilder where;
+    where << "SELECT APECA_COD FROM TSTAPECA WHERE APECA_NOME = ";
+    where.text(nome);
+    char cod_back[5];
+    EXPECT_TRUE(read_one(ctx(), where.str(), {digits(cod_back)}));
+    EXPECT_EQ(std::string(cod_back, 5), cod);
+    SqlBuilder bad;
+    EXPECT_THROW(bad.digits(std::string_view("0'1--")), SqlValueError);
 }
 
 // ---------------------------------------------------------------- reader form
