@@ -1,8 +1,5 @@
 #include "outside/connection_file.hpp"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -52,18 +49,7 @@ bool read_connection(const std::string& path, std::string_view code, db::Connect
         error = "conexão " + std::string(trimmed(code)) + " não está no arquivo " + path;
         return false;
     }
-    // The database layer reads a file by its path: hand it the chosen
-    // section through an anonymous in-memory file.
-    const int fd = memfd_create("erp-connection", MFD_CLOEXEC);
-    if (fd < 0) {
-        error = "sem memória para ler a conexão";
-        return false;
-    }
-    const bool written = write(fd, section.data(), section.size()) == static_cast<ssize_t>(section.size());
-    const bool ok = written && db::read_connection_file("/proc/self/fd/" + std::to_string(fd), config, error);
-    close(fd);
-    if (!written) error = "sem memória para ler a conexão";
-    return ok;
+    return db::read_connection_text(section, config, error);
 }
 
 }  // namespace erp::outside

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
@@ -71,18 +72,30 @@ bool read_password_file(const std::string& path, std::string& password, std::str
 }  // namespace
 
 bool read_connection_file(const std::string& path, ConnectionConfig& out, std::string& error) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "arquivo de conexão inexistente: " + path;
         return false;
     }
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    if (!read_connection_text(whole.str(), out, error)) {
+        if (error.starts_with("linha ")) error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool read_connection_text(std::string_view text, ConnectionConfig& out, std::string& error) {
     static const char* const known[] = {"driver", "dsn",          "database",      "server",
                                         "port",   "user",         "password_env",  "password_file",
                                         "database_type"};
     std::map<std::string, std::string> keys;
-    std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    while (!text.empty()) {
+        const auto nl = text.find('\n');
+        const std::string_view line = text.substr(0, nl);
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
         ++number;
         const std::string t = trim(line);
         if (t.empty() || t[0] == '#') continue;
@@ -98,7 +111,7 @@ bool read_connection_file(const std::string& path, ConnectionConfig& out, std::s
             for (const char* k : known) ok = ok || key == k;
         }
         if (!ok) {
-            error = path + ":" + std::to_string(number) + ": linha inválida";
+            error = "linha " + std::to_string(number) + " inválida";
             return false;
         }
         keys[key] = trim(std::string_view(t).substr(eq + 1));

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/db/handles.hpp"
 
@@ -33,6 +34,8 @@ struct ConnectionConfig {
 // Reads a connection file. On failure returns false and says why in error
 // (UTF-8; the message never contains the password).
 bool read_connection_file(const std::string& path, ConnectionConfig& out, std::string& error);
+// The same from the text of a connection file already in memory.
+bool read_connection_text(std::string_view text, ConnectionConfig& out, std::string& error);
 
 struct Connection {
     Id env = 0;
