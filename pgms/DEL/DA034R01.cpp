@@ -6,7 +6,8 @@
 //
 // Parameter 1 is also the mode argument of every child writer: the child's
 // mode is moved into it just before each call, so that afterwards the
-// caller's field holds the last mode used.
+// caller's field holds the last mode used ("1", or "5" for an outgoing
+// invoice).
 #include "pgms/common/invoice_columns.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -54,10 +55,11 @@ class DA034R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 10, 2, 3, 1, 5, 
             if (!is(p(11), "S")) return;
             first_flag.set("N");
         }
+        // The order update takes a function code of its own, not the mode:
+        // the caller's field keeps "5" from the movement delete.
+        Text<1> function("1"), spare("0");
         Num<8, 3> zero_quantity1, zero_quantity2;
-        Text<1> spare("0");
-        child_mode('1');
-        f.call_writer("PGMS\\UPD\\DA063C01.DLL", mode, p(5), p(6), p(7), zero_quantity1,
+        f.call_writer("PGMS\\UPD\\DA063C01.DLL", function, p(5), p(6), p(7), zero_quantity1,
                       zero_quantity2, p(13), first_flag, second_flag, spare, p(14));
     }
 

@@ -243,7 +243,11 @@ public:
         }
         if (statement_observer()) statement_observer()(sql.str());
         runner_->run(sql.str());
-        if (runner_->failed()) remember(runner_->first_failure());
+        if (runner_->failed()) {
+            // A reporter that answered 0 must not turn the failure into success.
+            const int code = runner_->first_failure();
+            remember(code != 0 ? code : kRefused);
+        }
     }
 
     void insert(db::Literal table, Columns cols, db::Literal separator = ", ") {

@@ -51,6 +51,16 @@ TEST_P(FrameTest, AFailedStatementIsReportedTheRestRunsAndTheCallerSeesIt) {
     EXPECT_EQ(db::live_handles(db::HandleKind::Stmt), statements_before);  // every handle released
 }
 
+// An error routine that answers 0 does not make the failed statement look
+// like a success.
+TEST_P(FrameTest, AFailureStaysAFailureWhenTheReporterAnswersZero) {
+    ScopedFake quiet("PGMS\\STDR0015.DLL", [](Args) { return 0; });
+    exec("DROP TABLE VNDANFAI;");
+    auto a = addition("0000012345", "DRAW");
+    EXPECT_EQ(call("PGMS\\INS\\DA025N01.DLL", a), kRefused);
+    EXPECT_TRUE(db::has_failed(db->conn()));
+}
+
 // A save that calls a writer which refuses its values rolls back what the
 // writers before it wrote.
 TEST_P(FrameTest, ASaveWithAFailingWriterCommitsNothing) {

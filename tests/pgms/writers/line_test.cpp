@@ -330,16 +330,16 @@ TEST_P(LineDeleteTest, ChildCallsByInvoiceTypeOrderAndFlags) {
         const char* second_flag;
         const char* further_number;
         std::vector<std::string> called;
-        const char* mode_after;
-        const char* flags;  // given to DA063C01
+        const char* mode_after;  // the order update's function code is not the mode
+        const char* flags;       // given to DA063C01
     };
     const Case cases[] = {
         {"E", "0000000077", "S", "S", "0000000000", always, "1", ""},
         {"S", "0000000000", "S", "S", "0000000000", with({"CHK00083", "DA035R01"}), "5", ""},
-        {"S", "0000000077", "S", "N", "0000000000", with({"CHK00083", "DA035R01", "DA063C01"}), "1", "SN"},
+        {"S", "0000000077", "S", "N", "0000000000", with({"CHK00083", "DA035R01", "DA063C01"}), "5", "SN"},
         {"S", "0000000077", "N", "N", "0000000000", with({"CHK00083", "DA035R01"}), "5", ""},
         {"S", "0000000077", "S", "N", "0000000009", with({"CHK00083", "DA035R01"}), "5", ""},
-        {"S", "0000000077", "S", "S", "0000000009", with({"CHK00083", "DA035R01", "DA063C01"}), "1", "NS"},
+        {"S", "0000000077", "S", "S", "0000000009", with({"CHK00083", "DA035R01", "DA063C01"}), "5", "NS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.order + " " + c.first_flag + c.second_flag + " " +
