@@ -4,7 +4,9 @@
 // GRLABLOQ:
 //   "6"       every lock of the user (session end);
 //   "1"       every lock of the user taken under that program id;
-//   "2", "3"  the user's lock on one table name + key.
+//   "2", "3"  the user's lock on one table name + key; with a blank key,
+//             every lock of the user on that table name (the sub-screens
+//             release "that table's lock" passing a blank key).
 // Another operation does nothing. Returns the code of the statement, as a
 // table writer does.
 #include "outside/routine.hpp"
@@ -27,8 +29,11 @@ public:
             sql.text(args[2].str());
         } else if (op != '6') {
             sql << " AND ABLOQ_TABELA = ";
-            sql.text(args[3].str()) << " AND ABLOQ_CHAVE = ";
-            sql.text(args[4].str());
+            sql.text(args[3].str());
+            if (!blank(args[4])) {
+                sql << " AND ABLOQ_CHAVE = ";
+                sql.text(args[4].str());
+            }
         }
         db::StatementRunner runner(context(args[5], args[6], args[7]));
         runner.run(sql.str());

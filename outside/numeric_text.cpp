@@ -7,15 +7,52 @@
 
 namespace erp::outside {
 
+namespace {
+
+// Exponents beyond this cannot matter: the widest output has 10 decimals and
+// 10 integer digits, and 10^60 stays far inside the decimal's 76 digits.
+constexpr int max_exponent = 60;
+
+// "[sign] digits [. digits] [e|E [sign] digits]": the plain form the servers
+// use, and the exponent form in which SQLite writes small and large floating
+// values ("1.0e-05"). Converted exactly; throws std::invalid_argument.
+Decimal parse_number(std::string_view text) {
+    const std::size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos) return Decimal::parse(text);
+    std::string_view exp = text.substr(e + 1);
+    while (!exp.empty() && exp.back() == ' ') exp.remove_suffix(1);
+    bool negative = false;
+    if (!exp.empty() && (exp.front() == '+' || exp.front() == '-')) {
+        negative = exp.front() == '-';
+        exp.remove_prefix(1);
+    }
+    if (exp.empty() || exp.size() > 4 || !std::all_of(exp.begin(), exp.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        throw std::invalid_argument("bad exponent");
+    int n = 0;
+    for (char c : exp) n = n * 10 + (c - '0');
+    const Decimal mantissa = Decimal::parse(text.substr(0, e));
+    if (!negative) {
+        if (n > max_exponent) throw std::invalid_argument("exponent too large");
+        return Decimal(mantissa.units() * pow10(n), mantissa.scale());
+    }
+    if (n > max_exponent) return Decimal();  // far below the smallest kept decimal
+    // Decimals beyond the widest scale are far below any kept decimal.
+    const Decimal m = mantissa.scale() + n > Decimal::max_scale ? mantissa.truncated(Decimal::max_scale - n) : mantissa;
+    return Decimal(m.units(), m.scale() + n);
+}
+
+}  // namespace
+
 bool numeric_text_to_display(std::string_view text, std::span<char> out, std::size_t int_digits,
                              std::size_t decimals) {
     text = text.substr(0, text.find('\0'));
     Decimal value;
     if (text.find_first_not_of(' ') != std::string_view::npos) {
         try {
-            value = Decimal::parse(text);
-        } catch (const std::invalid_argument&) {
-            std::fill(out.begin(), out.end(), '0');
+            value = parse_number(text);
+        } catch (const std::exception&) {  // not a number, or one out of all range
+            const std::span<char> field = out.first(int_digits + decimals);
+            std::fill(field.begin(), field.end(), '0');
             return false;
         }
     }

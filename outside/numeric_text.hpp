@@ -16,9 +16,11 @@ namespace erp::outside {
 // trailing blanks are ignored and a NUL ends the text; all blanks is zero.
 // The value is moved as a MOVE does: integer digits beyond int_digits are
 // dropped on the left, decimals beyond `decimals` are dropped without
-// rounding. Anything that is not [sign] digits [. digits] (an exponent, a
-// comma, a second point, letters) is refused: `out` becomes zero and the
-// result is false.
+// rounding. The text is [sign] digits [. digits], optionally followed by an
+// exponent (e or E, sign, digits): SQLite delivers floating values such as
+// 0.00001 as "1.0e-05", and reading them as zero would lose the value.
+// Anything else (a comma, a second point, letters) is refused: `out` becomes
+// zero and the result is false.
 bool numeric_text_to_display(std::string_view text, std::span<char> out, std::size_t int_digits,
                              std::size_t decimals);
 

@@ -10,6 +10,7 @@
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/field.hpp"
 
 namespace erp::outside {
 
@@ -25,11 +26,7 @@ inline bool blank(const ArgView& a) { return trimmed(a).empty(); }
 
 // Moves text into the field as a MOVE does: cut on the right or padded with
 // blanks.
-inline void put(const ArgView& a, std::string_view text) {
-    const std::size_t n = std::min(text.size(), a.size);
-    std::copy_n(text.data(), n, a.data);
-    std::fill(a.data + n, a.data + a.size, ' ');
-}
+inline void put(const ArgView& a, std::string_view text) { text_store(a.bytes(), text); }
 
 // Writes a RESULT-CODE: five zero-padded digits ("00000" for success).
 void set_result(const ArgView& a, int message);

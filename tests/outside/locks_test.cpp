@@ -56,6 +56,13 @@ TEST_P(Locks, TwoSessionsSeeEachOthersLocks) {
 
     a.release('2', "ADMANRMC", "0000000001");
     EXPECT_EQ(b.lock('1', "ADMANRMC", "0000000001"), "00000") << "released by table and key";
+
+    // A blank key releases the user's locks on that table name, no others.
+    ASSERT_EQ(a.lock('1', "SUPAOCCD", "000123"), "00000");
+    ASSERT_EQ(a.lock('1', "VNDANFCD", "000777"), "00000");
+    a.release('2', "SUPAOCCD", "");
+    EXPECT_EQ(b.lock('1', "SUPAOCCD", "000123"), "00000") << "released by table name";
+    EXPECT_EQ(b.lock('1', "VNDANFCD", "000777"), "00001") << "another table stays locked";
 }
 
 TEST_P(Locks, ReleaseByProgramAndByUser) {

@@ -44,6 +44,29 @@ TEST_P(Records, DatabaseErrorIsKeptShownAndNotZero) {
     EXPECT_NE(fe.message_boxes()[0].find(errors.front().sqlstate), std::string::npos);
 }
 
+// A numeric column fetched as text and converted by STDR0018 keeps its value,
+// whatever form the driver writes it in (SQLite writes small floating values
+// with an exponent).
+TEST_P(Records, FetchedDecimalColumnsConvertExactly) {
+    erp::db::StatementRunner runner(ctx());
+    runner.run("CREATE TABLE TNUMTXT (N CHAR(2), V DECIMAL(18,8))");
+    runner.run("INSERT INTO TNUMTXT (N, V) VALUES ('01', 0.00001), ('02', -1234.5), ('03', 0.5), ('04', NULL)");
+    ASSERT_FALSE(runner.failed());
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT V FROM TNUMTXT WHERE N = '01'", "000000000000001000"},
+        {"SELECT V FROM TNUMTXT WHERE N = '02'", "00000012345000000p"},
+        {"SELECT V FROM TNUMTXT WHERE N = '03'", "000000000050000000"},
+        {"SELECT V FROM TNUMTXT WHERE N = '04'", "000000000000000000"},  // NULL: blanks, zero
+    };
+    for (const auto& [sql, expected] : cases) {
+        Field<18> text;
+        Field<18> value;
+        ASSERT_TRUE(erp::db::read_one(ctx(), sql, {erp::db::text(text.b)})) << sql;
+        EXPECT_EQ(erp::call("PGMS\\STDR0018.DLL", text, value), 0) << text.view();
+        EXPECT_EQ(value.view(), expected) << text.view();
+    }
+}
+
 TEST_P(Records, ServerDateTimeIsFourteenDigitsOfAValidMoment) {
     Tail t(ctx());
     Field<21> stamp;

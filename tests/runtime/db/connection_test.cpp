@@ -88,6 +88,13 @@ TEST_F(ConnectionFile, BuildsTheConnectionString) {
     ASSERT_TRUE(read_connection_file(write("c.cfg", "dsn=ERP\npassword_file=" + pw + "\n"), c, error)) << error;
     EXPECT_EQ(c.driver_or_dsn_string, "DSN=ERP;");
     EXPECT_EQ(c.password, "segredo");
+
+    // The same rules for a text already in memory, lines ended by CR LF and
+    // the last one by nothing.
+    ASSERT_TRUE(read_connection_text("driver=SQLite3\r\ndatabase=/d/erp.db\r\ndatabase_type=SQLSERVER", c, error))
+        << error;
+    EXPECT_EQ(c.driver_or_dsn_string, "Driver={SQLite3};Database=/d/erp.db;Timeout=10000;");
+    EXPECT_EQ(c.database_type, "SQLSERVER");
 }
 
 TEST_F(ConnectionFile, RefusesWhatItCannotTrust) {
@@ -107,6 +114,10 @@ TEST_F(ConnectionFile, RefusesWhatItCannotTrust) {
         ConnectionConfig c;
         std::string error;
         EXPECT_FALSE(read_connection_file(write("x.cfg", text), c, error)) << text;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find("segredo"), std::string::npos);
+        error.clear();
+        EXPECT_FALSE(read_connection_text(text, c, error)) << text;
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find("segredo"), std::string::npos);
     }
