@@ -107,6 +107,7 @@ private:
         caption_ = caller_->caller_caption;
         s_.login_mode = caller_->login_reply().login_mode;
         s_.picture.set(kPicture);
+        s_.password_changed.set("N");  // until the password change reports a stored one
         const char mode = s_.login_mode.view()[0];
         if (mode != ' ' && mode != '1' && mode != '2') set_result(kMsgInvalidAccess);
         s_.version_text.set(kVersionText);
@@ -317,6 +318,9 @@ private:
         passed_.age = passed_.password && same_login();
     }
 
+    // An expired password is not a failed attempt: the user proved the
+    // password and is led to the change, so it neither counts nor can
+    // trip the attempt limit.
     void count_failure() {
         if (ok() || code_of(s_.result) == kMsgExpired) return;
         const int n = ((s_.attempts.is_numeric() ? static_cast<int>(s_.attempts.value().to_int64()) : 0) + 1) % 10;

@@ -75,7 +75,9 @@ protected:
 
     SessionRecord rec;
     Bin4 env, conn;
+    std::vector<std::size_t> closed_before_connect;  // disconnects seen by each connect
     RecordingFake connect{"PGMS\\STDR0012.DLL", [this](Args a) {
+                              closed_before_connect.push_back(disconnect.calls().size());
                               text_store(a[4].bytes(), "SYBASEANY");
                               text_store(a[5].bytes(), "00000");
                               std::memcpy(a[6].data, db->env_handle, 4);
@@ -94,6 +96,7 @@ TEST_P(LoginTest, SuccessHandsTheSessionOver) {
     EXPECT_EQ(fe.screen_at(0).control_letter, 'S');
     EXPECT_EQ(latin1_to_utf8(fe.screen_at(0).data.substr(offsetof(LoginScreen, title), 41)),
               "TEREL - Conexão ao Sistema - Versão 01.05");
+    EXPECT_EQ(fe.screen_at(0).data.substr(offsetof(LoginScreen, password_changed), 1), "N");
     EXPECT_EQ(last_result(), "00000");
     EXPECT_EQ(rec.user_id.view(), pad("USER1", 15));
     EXPECT_EQ(rec.company.view(), "01");
@@ -166,6 +169,25 @@ TEST_P(LoginTest, WrongPasswordsUpToTheLimitEndTheLogin) {
     EXPECT_EQ(fe.message_boxes().back(), "Número de Tentativas Excedeu o Limite");
     EXPECT_TRUE(rec.user_id.trimmed().empty());
     EXPECT_EQ(disconnect.calls().size(), 1u);  // the connection not handed over is closed
+}
+
+TEST_P(LoginTest, NewConnectionAfterAWrongPasswordClosesTheFirst) {
+    prepare();
+    script("USER1", "errada");
+    fe.step('C', "INI-MATR", {kClear, field(kPassword, 8, "senha1")})
+        .step('C', "CONEXAO")
+        .step('C', "MATRICULA")
+        .step('C', "SENHA-MATR")
+        .step('C', "SENHA-EXP")
+        .step('P', "WIN-GENP0004");
+    run();
+    ASSERT_EQ(fe.steps_left(), 0u);
+    EXPECT_EQ(fe.screen_at(4).data.substr(kResult, 5), "00250");
+    EXPECT_EQ(fe.screen_at(4).data.substr(offsetof(LoginScreen, attempts), 1), "1");
+    EXPECT_EQ(closed_before_connect, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(disconnect.calls().size(), 1u);  // the handed-over connection stays open
+    EXPECT_EQ(rec.user_id.trimmed(), "USER1");
+    EXPECT_EQ(static_cast<db::Id>(conn.get()), db->conn());
 }
 
 TEST_P(LoginTest, ExpiredPasswordIsChangedAndTheLoginGoesOn) {

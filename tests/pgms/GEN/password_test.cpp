@@ -118,13 +118,15 @@ TEST_P(PasswordTest, LengthRuleOnlyForServerLoginsOfSybaseServer) {
 TEST_P(PasswordTest, StoreAfterTheChecksTellsTheSessionAndTheCaller) {
     session_of("USER1");
     prepare('3');
-    fe.step('P', "WIN-GENP0001", {fresh("nova12"), confirm("x")})  // checks fail: nothing stored
+    fe.step('C', "SENHA-ATUAL", {current("errada")})  // not asked after an expired password
+        .step('P', "WIN-GENP0001", {fresh("nova12"), confirm("x")})  // checks fail: nothing stored
         .step('P', "WIN-GENP0001", {fresh("nova12"), confirm("nova12")})
         .step(' ', "FECHAR", {kClose});
     run();
-    EXPECT_EQ(result_at(1), "00958");
-    EXPECT_EQ(result_at(2), "00000");
-    EXPECT_EQ(fe.screen_at(2).data.substr(offsetof(P, new_password), 16), std::string(16, ' '));
+    EXPECT_EQ(result_at(1), "00000");
+    EXPECT_EQ(result_at(2), "00958");
+    EXPECT_EQ(result_at(3), "00000");
+    EXPECT_EQ(fe.screen_at(3).data.substr(offsetof(P, new_password), 16), std::string(16, ' '));
     EXPECT_EQ(rec.data()[286], 'S');
     EXPECT_EQ(check("USER1", "NOVA12"), 0);
     EXPECT_EQ(renewal_of("USER1"), today);
