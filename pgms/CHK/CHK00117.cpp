@@ -10,7 +10,7 @@
 // RESULT-CODE 01599 and the rows stored so far.
 #include <string_view>
 
-#include "pgms/LKP/reader_frame.hpp"
+#include "pgms/LKP/shared_reads.hpp"
 
 namespace erp::chk {
 
@@ -50,7 +50,7 @@ public:
     std::span<char> base(std::size_t row) { return at(row, 4, 12); }
     std::span<char> value(std::size_t row) { return at(row, 16, 12); }
     void add_value(std::size_t row, const Decimal& amount) {
-        put_checked(value(row), 2, value_of(value(row), 2) + amount.abs());
+        add_checked(value(row), 2, amount.abs());
     }
 
 private:
@@ -82,24 +82,17 @@ public:
 
 private:
     // SELECT <columns> FROM VNDANFLN WHERE <the invoice's lines>
-    static db::SqlBuilder invoice_lines(Reading& r, db::Literal columns) {
+    static db::SqlBuilder lines_of_invoice(Reading& r, db::Literal columns) {
         auto sql = Reading::statement();
-        sql << "SELECT " << columns << " FROM VNDANFLN WHERE ANFLN_EMPRESA = ";
-        sql.text(r.company().str()) << " AND ANFLN_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND ANFLN_TIPO_NOTA = ";
-        sql.text(r.p(2).str()) << " AND ANFLN_NUM_NOTA = ";
-        sql.digits(r.p(3).str());
+        sql << "SELECT " << columns << " FROM VNDANFLN WHERE ";
+        invoice_lines(r, sql);
         return sql;
     }
 
     static void by_rate(Reading& r, TaxTable& table, const TaxColumns& tax) {
         auto sql = Reading::statement();
-        sql << "SELECT " << tax.rate << "," << tax.base << "," << tax.value
-            << " FROM VNDANFLN WHERE ANFLN_EMPRESA = ";
-        sql.text(r.company().str()) << " AND ANFLN_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND ANFLN_TIPO_NOTA = ";
-        sql.text(r.p(2).str()) << " AND ANFLN_NUM_NOTA = ";
-        sql.digits(r.p(3).str()) << " GROUP BY " << tax.rate;
+        sql << "SELECT " << tax.rate << "," << tax.base << "," << tax.value << " FROM VNDANFLN WHERE ";
+        invoice_lines(r, sql) << " GROUP BY " << tax.rate;
 
         Row row{number(kNumberText), number(kNumberText), number(kNumberText)};
         std::size_t stored = 0;
@@ -114,12 +107,12 @@ private:
                 put_checked(table.base(stored), 2, base);
                 put_checked(table.value(stored), 2, value);
             }
-            return r.rc == 0 && stored < kRows;
+            return stored < kRows;
         });
     }
 
     static void charges(Reading& r, TaxTable& table) {
-        const auto sql = invoice_lines(
+        const auto sql = lines_of_invoice(
             r, "SUM(ANFLN_VALOR_FRETE),SUM(ANFLN_VALOR_SEGURO),SUM(ANFLN_VALOR_II)");
         Row row{number(kNumberText), number(kNumberText), number(kNumberText)};
         if (!r.read_one(sql, row)) return;
@@ -127,7 +120,7 @@ private:
     }
 
     static void other_charge_lines(Reading& r, TaxTable& table) {
-        auto sql = invoice_lines(r, "ANFLN_PRODUTO,ANFLN_TIPO_LINHA,ANFLN_VALOR_ENTR");
+        auto sql = lines_of_invoice(r, "ANFLN_PRODUTO,ANFLN_TIPO_LINHA,ANFLN_VALOR_ENTR");
         sql << " AND ANFLN_TIPO_LINHA = 'O'";
         Row row{text(16), text(1), number(kNumberText)};
         r.read_each(sql, row, [&] {
@@ -136,12 +129,12 @@ private:
                                        : product.starts_with("SEGURO") ? 2
                                                                        : 3;
             table.add_value(target, r.number(row(3)));
-            return r.rc == 0;
+            return true;
         });
     }
 
     static void line_types(Reading& r, TaxTable& table) {
-        auto sql = invoice_lines(
+        auto sql = lines_of_invoice(
             r, "ANFLN_TIPO_LINHA,SUM(ANFLN_VALOR_DSC),SUM(ANFLN_VALOR_ENTR),SUM(ANFLN_VALOR_LINHA)");
         sql << " GROUP BY ANFLN_TIPO_LINHA";
         Row row{text(1), number(kNumberText), number(kNumberText), number(kNumberText)};
@@ -151,7 +144,7 @@ private:
             table.add_value(7, r.number(row(2)));
             table.add_value(first, r.number(row(3)));
             table.add_value(first + 1, r.number(row(4)));
-            return r.rc == 0;
+            return true;
         });
     }
 };

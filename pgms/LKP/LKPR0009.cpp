@@ -50,10 +50,8 @@ private:
                "AEMPR_NOME_ABREV,ATPVE_ABREVIADA,ACPAG_DESC_ABREV,ABREV_COND_ENTREGA,"
                "ACANV_ABREVIADA,ACLAS_ABREVIADA,AMARK_ABREVIADA,ACMNT_ABREVIADA,ACTRN_ABREVIADA,"
                "ABREV_TAB_PRECO FROM VNDAPECD,SUPAEMPR,GRLATPVE,GRLACPAG,GRLACETR,GRLACANV,"
-               "GRLAMARK,GRLACMNT,GRLACTRN,GRLATAPR,GRLACLAS WHERE APECD_EMPRESA = ";
-        sql.text(r.company().str()) << " AND APECD_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND APECD_PEDIDO = ";
-        sql.digits(r.p(2).str())
+               "GRLAMARK,GRLACMNT,GRLACTRN,GRLATAPR,GRLACLAS WHERE ";
+        sales_order(r, sql)
             << " AND AEMPR_TIPO = APECD_TIPO_CLI AND AEMPR_CODIGO = APECD_CLIENTE"
                " AND ATPVE_CODIGO = APECD_DESTINO AND ACPAG_EMPRESA = APECD_EMPRESA"
                " AND ACPAG_UNIDADE = APECD_UNIDADE AND ACPAG_PRAZO_PAG = APECD_COND_PGTO"
@@ -95,7 +93,7 @@ private:
                 date(),  number(6),  number(14), number(14), text(1)};
         const Decimal order_discount = value_of(r.p(42).bytes(), 2);
         const auto add = [&](std::size_t param, const Decimal& amount) {
-            put_checked(r.p(param).bytes(), 2, value_of(r.p(param).bytes(), 2) + amount);
+            add_checked(r.p(param).bytes(), 2, amount);
         };
         // Products and percentages are rounded half away from zero to cents.
         const auto cents = [](const Decimal& v) { return v.rounded(2); };

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "pgms/LKP/reader_frame.hpp"
+#include "pgms/LKP/shared_reads.hpp"
 
 namespace erp::lkp {
 
@@ -85,19 +85,13 @@ public:
                                                          {"CARREGA-DADOS", &LKPR0012::load}};
 
 private:
-    static db::SqlBuilder& order_key(Reading& r, db::SqlBuilder& sql) {
-        sql.text(r.company().str()) << " AND APECD_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND APECD_PEDIDO = ";
-        return sql.digits(r.p(2).str());
-    }
-
     static bool order(Reading& r) {
         auto sql = Reading::statement();
         sql << "SELECT APECD_TIPO_CLI,APECD_CLIENTE,APECD_DESTINO,APECD_DATA_EMISSAO,AEMPR_CGC,"
                "AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_NOME_ABREV,AEMPR_INSC_EST,AEMPR_STATUS,AEMPR_ESTADO,"
-               "AEMPR_PAIS,ATPVE_ABREVIADA FROM VNDAPECD,SUPAEMPR,GRLATPVE WHERE APECD_EMPRESA = ";
-        order_key(r, sql) << " AND AEMPR_TIPO = APECD_TIPO_CLI AND AEMPR_CODIGO = APECD_CLIENTE"
-                             " AND ATPVE_CODIGO = APECD_DESTINO";
+               "AEMPR_PAIS,ATPVE_ABREVIADA FROM VNDAPECD,SUPAEMPR,GRLATPVE WHERE ";
+        sales_order(r, sql) << " AND AEMPR_TIPO = APECD_TIPO_CLI AND AEMPR_CODIGO = APECD_CLIENTE"
+                               " AND ATPVE_CODIGO = APECD_DESTINO";
         Row row{text(1, 3),   code(5, 4),  text(2, 9),  date(11),   code(15, 5),
                 code(11, 6),  text(1, 7),  text(20, 8), text(15, 61), text(2, 12),
                 text(2, 62),  text(2, 13), text(20, 10)};
@@ -167,8 +161,8 @@ private:
                "APEIT_APLICACAO,AITCD_UNID_MEDIDA,AITDT_PROCEDENCIA,AVITM_PERC_ICMS,AVITM_COD_ORIG,"
                "APEPC_PARCELA,APEPC_DATA_CONTR,APEPC_DESTINO,APEPC_QTD_PEDIDA,APEPC_QTD_ENTREGUE,"
                "APEPC_MOEDA,APEPC_VALOR_ENC,APEPC_VLR_DESCONTO,APEPC_PERC_DESCONT,APEPC_STATUS "
-               "FROM VNDAPECD,VNDAPEIT,ENGAITDT,ENGAITCD,VNDAVITM,VNDAPEPC WHERE APECD_EMPRESA = ";
-        order_key(r, sql)
+               "FROM VNDAPECD,VNDAPEIT,ENGAITDT,ENGAITCD,VNDAVITM,VNDAPEPC WHERE ";
+        sales_order(r, sql)
             << " AND APEIT_EMPRESA = APECD_EMPRESA AND APEIT_UNIDADE = APECD_UNIDADE"
                " AND APEIT_PEDIDO = APECD_PEDIDO AND AITDT_EMPRESA = APEIT_EMPRESA"
                " AND AITDT_UNIDADE = APEIT_UNIDADE AND AITDT_COD_ITEM = APEIT_COD_ITEM"
@@ -184,7 +178,7 @@ private:
                 text(5),  number(14), number(14), number(6), text(1)};
         r.read_each(sql, row, [&] {
             store(r, row);
-            return r.rc == 0 && count_ < kLines;
+            return count_ < kLines;
         });
         put_number(count_field_, 0, Decimal(static_cast<int>(count_)));
     }

@@ -7,6 +7,7 @@
 // The line sums are added to what the caller passes (the window clears its
 // total fields before each call).
 #include <array>
+#include <string>
 
 #include "pgms/LKP/commission.hpp"
 #include "pgms/LKP/shared_reads.hpp"
@@ -50,16 +51,8 @@ public:
     static constexpr Operation<LKPR0013> operations[] = {{"CARREGA-DADOS", &LKPR0013::load}};
 
 private:
-    // WHERE condition on the invoice's lines.
-    static void invoice_lines(Reading& r, db::SqlBuilder& sql) {
-        sql.text(r.company().str()) << " AND ANFLN_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND ANFLN_TIPO_NOTA = ";
-        sql.text(r.p(2).str()) << " AND ANFLN_NUM_NOTA = ";
-        sql.digits(r.p(3).str());
-    }
-
     static void add(Reading& r, std::size_t param, const Decimal& amount) {
-        put_checked(r.p(param).bytes(), 2, value_of(r.p(param).bytes(), 2) + amount);
+        add_checked(r.p(param).bytes(), 2, amount);
     }
 
     bool header(Reading& r) {
@@ -68,12 +61,8 @@ private:
                "ANFCD_PERC_IRRF,ANFCD_TOT_NOTA,ANFCD_FLAG_NOTA,ANFCD_BASE_SUF,ANFCD_BASE_IRRF,"
                "ANFCD_VALOR_SUF,ANFCD_VALOR_IRRF,ANFCD_VALOR_PISRF,ANFCD_VALOR_COFRF,"
                "ANFCD_VALOR_ISSRF,ANFCD_TIPO_REPRE,ANFCD_REPRE,AEMPR_NOME_ABREV FROM VNDANFCD,"
-               "SUPAEMPR WHERE ANFCD_EMPRESA = ";
-        sql.text(r.company().str()) << " AND ANFCD_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND ANFCD_TIPO_NOTA = ";
-        sql.text(r.p(2).str()) << " AND ANFCD_NUM_NOTA = ";
-        sql.digits(r.p(3).str())
-            << " AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE";
+               "SUPAEMPR WHERE ";
+        invoice_header(r, sql);
 
         Row row{code(5, 4),      date(5),         text(1, 6),      number(6, 7),  number(6, 8),
                 number(14, 9),   text(1, 10),     number(14, 17),  number(14, 20), number(14, 28),
@@ -93,9 +82,8 @@ private:
                "SUM(ANFLN_VALOR_SUBST),SUM(ANFLN_VALOR_ISS),SUM(ANFLN_VALOR_DSC),SUM(ANFLN_VALOR_II),"
                "SUM(ANFLN_VALOR_PIS),SUM(ANFLN_VALOR_COFINS),SUM(ANFLN_VALOR_FRETE),"
                "SUM(ANFLN_VALOR_SEGURO),SUM(ANFLN_VALOR_ENTR),ANFLN_TIPO_LINHA,SUM(ANFLN_VALOR_LINHA) "
-               "FROM VNDANFLN WHERE ANFLN_EMPRESA = ";
-        invoice_lines(r, sql);
-        sql << " GROUP BY ANFLN_COMISSAO,ANFLN_TIPO_LINHA";
+               "FROM VNDANFLN WHERE ";
+        invoice_lines(r, sql) << " GROUP BY ANFLN_COMISSAO,ANFLN_TIPO_LINHA";
 
         Row row{number(kSum), number(kSum), number(kSum), number(kSum), number(kSum), number(kSum),
                 number(kSum), number(kSum), number(kSum), number(kSum), number(kSum), number(kSum),
@@ -126,9 +114,8 @@ private:
     void other_expenses(Reading& r) {
         auto sql = Reading::statement();
         sql << "SELECT ANFLN_LINHA_NOTA,ANFLN_PRODUTO,ANFLN_TIPO_LINHA,ANFLN_VALOR_ENTR FROM VNDANFLN "
-               "WHERE ANFLN_EMPRESA = ";
-        invoice_lines(r, sql);
-        sql << " AND ANFLN_TIPO_LINHA = 'O'";
+               "WHERE ";
+        invoice_lines(r, sql) << " AND ANFLN_TIPO_LINHA = 'O'";
 
         Row row{code(2), text(16), text(1), number(kSum)};
         r.read_each(sql, row, [&] {
@@ -143,14 +130,22 @@ private:
 
     void tax_totals(Reading& r) {
         std::array<char, kRateEntries * kRateEntry> table;
+        table.fill('0');
         auto totals = [&](char code, std::size_t param) {
             char function[1] = {code};
             r.call(kTaxTotals, function, r.p(2), r.p(3), table, r.result(), r.company(), r.unit(),
                    r.database_type(), r.env_handle(), r.conn_handle());
             put_text(r.p(param), std::string_view(table.data(), table.size()));
         };
-        for (char code = '1'; code <= '7'; ++code) totals(code, 57 + static_cast<std::size_t>(code - '1'));
-        if (!r.ok()) return;
+        // The routine sets RESULT-CODE afresh on every call: the first code
+        // that failed (a total too large for its field) is kept, so that a
+        // later call cannot turn the failure back into "00000".
+        std::string failed;
+        for (char code = '1'; code <= '7'; ++code) {
+            totals(code, 57 + static_cast<std::size_t>(code - '1'));
+            if (!r.ok() && failed.empty()) failed = r.result().str();
+        }
+        if (!failed.empty()) return put_text(r.result(), failed);
         totals('0', 64);
         if (!r.ok()) return;
 

@@ -3,7 +3,7 @@
 // name, the item's description and unit, the destination's short name, and
 // the line's sales commission with the deductions the caller chooses.
 #include "pgms/LKP/commission.hpp"
-#include "pgms/LKP/reader_frame.hpp"
+#include "pgms/LKP/shared_reads.hpp"
 
 namespace erp::lkp {
 
@@ -67,11 +67,8 @@ public:
                "ANFLN_VALOR_ISSRF,ANFLN_VALOR_LINHA,ANFCD_CLIENTE,ANFCD_DATA_EMISSAO,ANFCD_TIPO_EMPR,"
                "ANFCD_FLAG_NOTA,ANFCD_ABT_QTD_PED,ANFCD_ABT_VLR_PED,AEMPR_NOME_ABREV,AITCD_DESCRICAO,"
                "AITCD_UNID_MEDIDA,ATPVE_ABREVIADA FROM VNDANFLN,VNDANFCD,SUPAEMPR,ENGAITCD,GRLATPVE "
-               "WHERE ANFLN_EMPRESA = ";
-        sql.text(r.company().str()) << " AND ANFLN_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND ANFLN_TIPO_NOTA = ";
-        sql.text(r.p(2).str()) << " AND ANFLN_NUM_NOTA = ";
-        sql.digits(r.p(3).str()) << " AND ANFLN_LINHA_NOTA = ";
+               "WHERE ";
+        invoice_lines(r, sql) << " AND ANFLN_LINHA_NOTA = ";
         sql.digits(r.p(4).str())
             << " AND ANFCD_EMPRESA = ANFLN_EMPRESA AND ANFCD_UNIDADE = ANFLN_UNIDADE"
                " AND ANFCD_TIPO_NOTA = ANFLN_TIPO_NOTA AND ANFCD_NUM_NOTA = ANFLN_NUM_NOTA"

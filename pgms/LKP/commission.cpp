@@ -34,8 +34,8 @@ void add_to_rate_table(std::span<char> table, const Decimal& rate, const Decimal
         const auto entry_value = table.subspan(at + 16, 12);
         const Decimal held = value_of(entry_rate, 2);
         if (held == rate) {
-            put_checked(entry_base, 2, value_of(entry_base, 2) + base);
-            put_checked(entry_value, 2, value_of(entry_value, 2) + value);
+            add_checked(entry_base, 2, base);
+            add_checked(entry_value, 2, value);
             return;
         }
         if (held.is_zero()) {

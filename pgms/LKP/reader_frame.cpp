@@ -70,6 +70,10 @@ Decimal value_of(std::span<const char> field, int decimals, bool is_signed) {
     return display_value(field, decimals, is_signed);
 }
 
+void add_checked(std::span<char> field, int decimals, const Decimal& amount) {
+    put_checked(field, decimals, value_of(field, decimals) + amount);
+}
+
 void decode(const ArgView& field, char code, std::span<const Decoding> table, bool blank_unknown) {
     for (const Decoding& d : table) {
         if (d.code == code) {
@@ -132,20 +136,58 @@ bool Reading::read_one(const db::SqlBuilder& sql, Row& row) {
     return got;
 }
 
-Decimal Reading::number(std::string_view text) {
-    char in[18];
-    char out[18];
-    text_store(in, text.substr(0, sizeof in));
-    call(kConverter, in, out);
-    return display_value(out, 8, true);
+int integer_digits(std::string_view text) {
+    std::size_t at = text.find_first_not_of(' ');
+    if (at == std::string_view::npos) return 0;
+    if (text[at] == '-' || text[at] == '+') ++at;
+    int before_point = 0, leading_zeros = 0;
+    bool point = false, significant = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (!point) ++before_point;
+            if (c != '0') significant = true;
+            if (!significant) ++leading_zeros;
+        } else {
+            break;
+        }
+    }
+    if (!significant) return 0;
+    int exponent = 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        const bool negative = at < text.size() && text[at] == '-';
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && exponent < 1000; ++at)
+            exponent = exponent * 10 + (text[at] - '0');
+        if (negative) exponent = -exponent;
+    }
+    return std::max(0, before_point + exponent - leading_zeros);
 }
 
-Decimal Reading::fine_number(std::string_view text) {
+Decimal Reading::convert(std::string_view text, std::string_view converter, std::size_t in_width,
+                         int integers, int decimals) {
+    // The converter keeps `integers` digits and drops the higher ones, as a
+    // MOVE does; a value that large (a sum of many lines) is refused here
+    // instead of coming back wrapped.
+    const std::string_view in_text = text.substr(0, in_width);
+    if (integer_digits(in_text.substr(0, in_text.find('\0'))) > integers)
+        throw FieldOverflow("number " + std::string(in_text) + " has more than " +
+                            std::to_string(integers) + " integer digits");
     char in[20];
     char out[18];
-    text_store(in, text.substr(0, sizeof in));
-    call(kFineConverter, in, out);
-    return display_value(out, 10, true);
+    ArgView input{in, in_width};
+    text_store(input.bytes(), in_text);
+    call(converter, input, out);
+    return display_value(out, decimals, true);
+}
+
+Decimal Reading::number(std::string_view text) { return convert(text, kConverter, 18, 10, 8); }
+
+Decimal Reading::fine_number(std::string_view text) {
+    return convert(text, kFineConverter, 20, 8, 10);
 }
 
 void Reading::deliver(const Row& row) {

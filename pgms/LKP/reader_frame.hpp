@@ -19,7 +19,9 @@
 // Numbers fetched as text go through the numeric-text converter STDR0018
 // (or STDR0017 for values with more than eight decimals) and are then moved
 // into their field as a MOVE does: further decimals and high integer digits
-// dropped, the sign dropped in an unsigned field. Sums and other values the
+// dropped, the sign dropped in an unsigned field. A fetched number with more
+// integer digits than the converter keeps (10, or 8 for STDR0017) is refused
+// before the converter would cut it. Sums and other values the
 // readers compute are stored only when they fit their field: a value that
 // does not fit is refused and the call ends with RESULT-CODE 01599 ("Falha na
 // Leitura do Registro selecionado") instead of a wrapped amount. A key that
@@ -140,8 +142,15 @@ void put_number(std::span<char> field, int decimals, const Decimal& value, bool 
 // negative value needs a signed field. Otherwise FieldOverflow, field
 // untouched.
 void put_checked(std::span<char> field, int decimals, const Decimal& value, bool is_signed = false);
+// The integer digits of a numeric text as the driver delivers it
+// ("-19999999999.98", "  0012.5", "1.0e+11"), leading zeros not counted.
+// A text that is not a number counts 0: the converter refuses it.
+int integer_digits(std::string_view text);
 // The value of a display field.
 Decimal value_of(std::span<const char> field, int decimals, bool is_signed = false);
+// Adds an amount to an unsigned display field, only when the sum fits
+// (put_checked).
+void add_checked(std::span<char> field, int decimals, const Decimal& amount);
 
 // ------------------------------------------------------------- decodings
 
@@ -209,12 +218,14 @@ public:
 
     // Single-record read: one fetch. True when a row came into the buffer.
     bool read_one(const db::SqlBuilder& sql, Row& row);
-    // Fetch loop: on_row() after every row; it returns false to stop.
+    // Fetch loop: on_row() after every row; it returns false to stop. The
+    // loop goes on only while the last return code is 0, so a called
+    // routine that failed on a row (the converter refusing a text) ends it.
     template <class F>
     void read_each(const db::SqlBuilder& sql, Row& row, F&& on_row) {
         db::Query query(db_);
         start(query, sql, row);
-        while (fetch(query, row) && on_row()) {
+        while (fetch(query, row) && on_row() && rc == 0) {
         }
     }
 
@@ -238,6 +249,8 @@ public:
     int rc = 0;
 
 private:
+    Decimal convert(std::string_view text, std::string_view converter, std::size_t in_width,
+                    int integers, int decimals);
     void start(db::Query& query, const db::SqlBuilder& sql, Row& row);
     bool fetch(db::Query& query, Row& row);
 

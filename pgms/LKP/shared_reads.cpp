@@ -4,15 +4,36 @@
 
 namespace erp::lkp {
 
+db::SqlBuilder& invoice_lines(Reading& r, db::SqlBuilder& sql) {
+    sql << "ANFLN_EMPRESA = ";
+    sql.text(r.company().str()) << " AND ANFLN_UNIDADE = ";
+    sql.text(r.unit().str()) << " AND ANFLN_TIPO_NOTA = ";
+    sql.text(r.p(2).str()) << " AND ANFLN_NUM_NOTA = ";
+    return sql.digits(r.p(3).str());
+}
+
+db::SqlBuilder& invoice_header(Reading& r, db::SqlBuilder& sql) {
+    sql << "ANFCD_EMPRESA = ";
+    sql.text(r.company().str()) << " AND ANFCD_UNIDADE = ";
+    sql.text(r.unit().str()) << " AND ANFCD_TIPO_NOTA = ";
+    sql.text(r.p(2).str()) << " AND ANFCD_NUM_NOTA = ";
+    return sql.digits(r.p(3).str())
+           << " AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE";
+}
+
+db::SqlBuilder& sales_order(Reading& r, db::SqlBuilder& sql) {
+    sql << "APECD_EMPRESA = ";
+    sql.text(r.company().str()) << " AND APECD_UNIDADE = ";
+    sql.text(r.unit().str()) << " AND APECD_PEDIDO = ";
+    return sql.digits(r.p(2).str());
+}
+
 bool read_invoice_party(Reading& r) {
     auto sql = Reading::statement();
     sql << "SELECT ANFCD_CLIENTE,ANFCD_DATA_EMISSAO,ANFCD_TIPO_EMPR,ANFCD_FLAG_NOTA,"
            "ANFCD_STS_NFE,AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_NOME_ABREV "
-           "FROM VNDANFCD,SUPAEMPR WHERE ANFCD_EMPRESA = ";
-    sql.text(r.company().str()) << " AND ANFCD_UNIDADE = ";
-    sql.text(r.unit().str()) << " AND ANFCD_TIPO_NOTA = ";
-    sql.text(r.p(2).str()) << " AND ANFCD_NUM_NOTA = ";
-    sql.digits(r.p(3).str()) << " AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE";
+           "FROM VNDANFCD,SUPAEMPR WHERE ";
+    invoice_header(r, sql);
 
     Row row{code(5, 10),  date(8),      text(1, 9),   text(1, 4), text(1, 6),
             code(15, 11), code(11, 12), text(1, 13), text(20, 14)};

@@ -5,6 +5,18 @@
 
 namespace erp::lkp {
 
+// Conditions that several statements share, written at the end of `sql`
+// with the session's company and unit and the key in parameters 2 and 3:
+//   invoice_lines:  ANFLN_EMPRESA = '..' AND ANFLN_UNIDADE = '..'
+//                   AND ANFLN_TIPO_NOTA = '{p2}' AND ANFLN_NUM_NOTA = '{p3}'
+//   invoice_header: the same on ANFCD_, then the customer join
+//                   AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE
+//   sales_order:    APECD_EMPRESA = '..' AND APECD_UNIDADE = '..'
+//                   AND APECD_PEDIDO = '{p2}'
+db::SqlBuilder& invoice_lines(Reading& r, db::SqlBuilder& sql);
+db::SqlBuilder& invoice_header(Reading& r, db::SqlBuilder& sql);
+db::SqlBuilder& sales_order(Reading& r, db::SqlBuilder& sql);
+
 // The invoice header with its customer, for the readers whose parameters 2
 // and 3 are the invoice type and number and 4 to 14 the invoice flag and
 // its text, the NF-e status and its text, the emission date (day-month-year),

@@ -32,6 +32,10 @@ INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_N
   ('01', 'UNID01  ', 'S', '0000000123', '07', 'SEGUR           ', 'O', -0.75, 0.75);
 INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_PRODUTO, ANFLN_TIPO_LINHA, ANFLN_PERC_ICMS, ANFLN_BASE_ICMS, ANFLN_VALOR_ICMS) VALUES
   ('01', 'UNID02  ', 'S', '0000000123', '01', 'ITEM-A          ', 'P', 7.00, 1.00, 0.07);
+INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_PERC_ICMS, ANFLN_BASE_ICMS, ANFLN_VALOR_ICMS) VALUES
+  ('01', 'UNID01  ', 'S', '0000000300', '01', 18.00, 9999999999.99, 1.00);
+INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_PERC_ICMS, ANFLN_BASE_ICMS, ANFLN_VALOR_ICMS) VALUES
+  ('01', 'UNID01  ', 'S', '0000000300', '02', 18.00, 9999999999.99, 1.00);
 )SQL";
 
 std::string eleven_rates() {
@@ -125,6 +129,26 @@ TEST_P(TaxTotals, ChargeAndLineTypeTotals) {
     EXPECT_EQ(row(types, 7), "0000 000000000000 000000000300");  // discounts of all lines
     EXPECT_EQ(types.substr(7 * 28), std::string(3 * 28, '0'));
     EXPECT_EQ(reported(), 0u);
+}
+
+TEST_P(TaxTotals, SumTooLargeForItsFieldIsReportedNotWrapped) {
+    // Two bases of 9999999999.99 at one rate: the sum needs eleven integer
+    // digits and the table field holds ten.
+    ReaderCall c({1, 1, 10, 280}, true);
+    c.set(1, "3").set(2, "S").set(3, "0000000300");
+    c.run(CHK00117, database());
+    EXPECT_EQ(c.result(), "01599");
+    EXPECT_EQ(c.p(4), std::string(280, '0'));
+}
+
+TEST_P(TaxTotals, ConverterRefusalEndsTheReading) {
+    // The converter refuses the first amount: no further line is read.
+    RecordingFake converter{"PGMS\\STDR0018.DLL", [](Args a) {
+                                std::memset(a[1].data, '0', 18);
+                                return 1;
+                            }};
+    EXPECT_EQ(totals('9'), std::string(280, '0'));
+    EXPECT_EQ(converter.calls().size(), 1u);  // five other-charge lines on the invoice
 }
 
 TEST_P(TaxTotals, TableClearedOnEveryCall) {

@@ -57,6 +57,16 @@ TEST(FieldMoves, CheckedStoreRefusesWhatDoesNotFit) {
     EXPECT_EQ(f, "00000000012u");
 }
 
+TEST(FieldMoves, IntegerDigitsOfFetchedNumbers) {
+    // What decides whether a fetched number fits the converter's digits.
+    const std::pair<std::string_view, int> cases[] = {
+        {"", 0},           {"      ", 0},          {"0.00", 0},         {"0.07", 0},
+        {"9999999999.99", 10}, {"19999999999.98", 11}, {"-19999999999.98", 11}, {"  0012.5  ", 2},
+        {"1.0e-05", 0},    {"1.5e+11", 12},        {"1.99e10", 11},     {"0.001E3", 1},
+        {"12", 2},         {"abc", 0}};
+    for (const auto& [text, digits] : cases) EXPECT_EQ(integer_digits(text), digits) << text;
+}
+
 // ------------------------------------------------------------ readers
 
 class Checks : public ReaderDbTest {
@@ -90,6 +100,16 @@ TEST_P(Checks, ResourceCheck) {
     EXPECT_EQ(other.result(), "00159");
     EXPECT_EQ(other.p(3), std::string(20, '#'));
     EXPECT_EQ(reported(), 0u);
+}
+
+TEST_P(Checks, FailedStatementIsReportedAndReadsAsNoRow) {
+    ASSERT_EQ(database().exec("DROP TABLE GRLAMAQN"), "");
+    ReaderCall c{18, 15, 20};
+    c.op("RECURSO").set(2, "PRENSA01");
+    c.run(LKPR0016, database());
+    EXPECT_GE(reported(), 1u);  // the execution, and the fetch on the failed statement
+    EXPECT_EQ(c.result(), "00159");
+    EXPECT_EQ(c.p(3), std::string(20, '#'));
 }
 
 TEST_P(Checks, InvoiceNumberFound) {

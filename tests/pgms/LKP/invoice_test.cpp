@@ -1,4 +1,5 @@
 // Invoice-line detail (LKPR0014) and invoice totals (LKPR0013).
+#include "pgms/LKP/commission.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
@@ -30,6 +31,22 @@ INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_N
 INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_PRODUTO, ANFLN_TIPO_LINHA,
   ANFLN_COMISSAO, ANFLN_VALOR_LINHA, ANFLN_VALOR_ENTR) VALUES ('01', 'UNID01  ', 'S', '0000000123', '05', 'FRETX           ', 'O', 0, 6.00, 6.00);
 )SQL";
+
+TEST(Commission, RateTableKeepsTenRatesAndBaseStopsAtZero) {
+    std::string table(280, '0');
+    std::span<char> t(table.data(), table.size());
+    for (int rate = 1; rate <= 11; ++rate) add_to_rate_table(t, Decimal(rate), Decimal(100), Decimal(rate));
+    add_to_rate_table(t, Decimal(3), Decimal(50), "1.50"_dec);  // a known rate adds to its entry
+    EXPECT_EQ(table.substr(0, 28), "0100000000010000000000000100");
+    EXPECT_EQ(table.substr(2 * 28, 28), "0300000000015000000000000450");
+    EXPECT_EQ(table.substr(9 * 28, 4), "1000");  // the eleventh rate is left out
+
+    std::string flags = "SSNNNNN";
+    const ArgView views[] = {{&flags[0], 1}, {&flags[1], 1}, {&flags[2], 1}, {&flags[3], 1},
+                             {&flags[4], 1}, {&flags[5], 1}, {&flags[6], 1}};
+    const CommissionTaxes taxes{Decimal(80), Decimal(30), {}, {}, {}, {}};
+    EXPECT_TRUE(commission_base(Decimal(100), taxes, {views, {}}).is_zero());
+}
 
 class Invoice : public ReaderDbTest {
 protected:
@@ -194,6 +211,24 @@ TEST_P(Invoice, TotalsNotFoundAndUnknownRepresentative) {
     EXPECT_EQ(no_rep.p(4), "00001");
     EXPECT_EQ(no_rep.p(57), std::string(280, '#'));
     EXPECT_EQ(no_rep.p(13), std::string(12, '0'));
+}
+
+TEST_P(Invoice, TaxTotalsFailureIsNotLostToTheNextCode) {
+    // The tax-totals routine refuses code "2" (a total too large for its
+    // table); the later codes set RESULT-CODE to "00000" again.
+    RecordingFake tax_totals{"PGMS\\CHK\\CHK00117.DLL", [](Args a) {
+                                 std::memset(a[3].data, '0', 280);
+                                 std::memcpy(a[4].data, a[0].data[0] == '2' ? "01599" : "00000", 5);
+                                 return 0;
+                             }};
+    auto c = totals("0000000123");
+    c.run(LKPR0013, database());
+    EXPECT_EQ(c.result(), "01599");
+    std::string codes;
+    for (const auto& call : tax_totals.calls()) codes += call.args[0];
+    EXPECT_EQ(codes, "1234567");  // the differential ("0") is not asked for
+    EXPECT_EQ(c.p(64), std::string(280, '#'));
+    EXPECT_EQ(c.p(42), std::string(12, '0'));  // not worked out
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Invoice);
