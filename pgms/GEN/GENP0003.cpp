@@ -188,12 +188,12 @@ private:
              own_.company, own_.unit, s_.database_type, env_, conn_);
     }
 
+    // The launcher's answer is the step's result: "00000" whether it starts
+    // the password change or refuses it (it has shown why).
     void password_change() {
         auto started = launch("GENP0001");
-        if (!started) {
-            set_result(0);
-            return;
-        }
+        set_result(0);
+        if (!started) return;
         SessionRecord record = own_;
         record.flag.set("N");
         record.first_call.set("S");

@@ -406,13 +406,15 @@ private:
 
     // A start with the 386-byte record: copied from SESSION-COPY, first-call
     // flags set, caption and start parameters blank, then `fill`.
+    // False when the launcher refused.
     template <class Fill>
-    void start_fixed(std::string_view id, Fill fill) {
+    bool start_fixed(std::string_view id, Fill fill) {
         auto started = ask_launcher(id);
-        if (!started) return;
+        if (!started) return false;
         prepare_record(false);
         fill(record_);
         call_started(*started, arg(record_));
+        return true;
     }
 
     void prepare_record(bool with_caption) {
@@ -489,14 +491,15 @@ private:
     }
 
     // The batch-report window gets the batch option reversed in bytes
-    // 186-187 and gives it back there.
+    // 186-187 and gives it back there. A refused start leaves it as it is.
     void start_batch_reports() {
-        start_fixed("GENP0018", [&](SessionRecord& r) {
+        const bool started = start_fixed("GENP0018", [&](SessionRecord& r) {
             r.caller_caption.set("Relat\xF3rios em Batch do Sistema");
             r.data()[186] = batch_option_.data()[1];
             r.data()[187] = batch_option_.data()[0];
             std::memcpy(r.data() + 188, "GENP0008", 8);
         });
+        if (!started) return;
         batch_option_.data()[0] = record_.data()[187];
         batch_option_.data()[1] = record_.data()[186];
     }
@@ -505,10 +508,6 @@ private:
         MenuRow* row = verified_option();
         s_.option_password.clear();
         if (!row) return;
-        if (row->kind == "N" || row->kind == "S") {  // a program, not a command
-            set_result(kMsgInvalidOption);
-            return;
-        }
         auto line = command_line(row->target, copy_.login_reply().connection_code.view(), copy_.company,
                                  copy_.user_id);
         if (!line) {

@@ -19,6 +19,7 @@
 #include "pgms/STDR/STDR0038.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
+#include "runtime/screen/screen.hpp"
 
 namespace erp {
 namespace {
@@ -26,6 +27,7 @@ namespace {
 inline constexpr std::size_t kSlots = 99;
 inline constexpr int kMsgSecondCopy = 356;  // "Não é possível iniciar mais de uma cópia do programa"
 inline constexpr int kMsgBadProgram = 254;  // "Opção Inválida"
+inline constexpr std::string_view kBoxCaption = "Erro na Execu\xE7\xE3o do Aplicativo";
 
 // Folders that hold programs a user can start (screens and windows).
 constexpr std::string_view kStartableModules[] = {"ACT", "BRU", "CSG", "DOV", "GEN", "JUV", "KRA",
@@ -91,7 +93,7 @@ private:
              session_.database_type, session_.extra, env, conn);
         session_.password.clear();  // nothing of it is used here
 
-        if (!(target_ == "GENP0004") && !(target_ == "GENP0001")) session_check(env, conn);
+        if (!(target_ == "GENP0004") && !(target_ == "GENP0001")) session_check(user, env, conn);
         if (!(target_ == "GENP0004")) {
             Text<1> op1("1");
             call("PGMS\\CHK\\CHK00140.DLL", op1, target_, result_, company_, unit_, session_.database_type,
@@ -118,7 +120,7 @@ private:
 
     // A failed session check ends the run: box, connection row removed,
     // connection closed, and the caller never regains control.
-    void session_check(const ArgView& env, const ArgView& conn) {
+    void session_check(const ArgView& user, const ArgView& env, const ArgView& conn) {
         if (!ok()) return;
         Text<1> op2("2");
         call("PGMS\\CHK\\CHK00004.DLL", op2, session_.second_connection, session_.user, result_, company_,
@@ -126,16 +128,21 @@ private:
         if (ok()) return;
         failure_box();
         Text<1> op1("1");
-        call("PGMS\\DEL\\DA008R01.DLL", op1, session_.user, session_.database_type, env, conn);
+        Text<15> user_id(user.str());
+        call("PGMS\\DEL\\DA008R01.DLL", op1, user_id, session_.database_type, env, conn);
         call("PGMS\\STDR0021.DLL", env, conn);
         throw RunEnded("sessão encerrada pela verificação de sessão");
     }
 
-    // The message of RESULT-CODE in a box ("Erro na Execução do Aplicativo").
+    // The message of RESULT-CODE in a box captioned "Erro na Execução do
+    // Aplicativo"; where no screen can show it, through the plain message
+    // routine.
     void failure_box() {
         Text<62> text;
         call("PGMS\\STDR0029.DLL", result_, text);
-        call("PGMS\\STDR0030.DLL", text);
+        Text<kBoxCaption.size()> caption(kBoxCaption);
+        if (!Registry::instance().known(screen::kMessageBoxCall) || call(screen::kMessageBoxCall, text, caption) != 0)
+            call("PGMS\\STDR0030.DLL", text);
     }
 
     bool ok() const { return result_.is_numeric() && result_.value() == Decimal(0); }

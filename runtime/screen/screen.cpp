@@ -129,6 +129,20 @@ public:
 
 ERP_REGISTER_PROGRAM(Dsgrun, "DSGRUN");
 
+class CaptionedBox final : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<1, 1>::list(); }
+    bool whole_arguments() const override { return true; }
+    int run(Args args) override {
+        if (!has_front_end()) return 1;
+        front_end().message_box(args[0].str(), args[1].str());
+        return 0;
+    }
+};
+
+static_assert(kMessageBoxCall == "MessageBox");
+ERP_REGISTER_PROGRAM(CaptionedBox, "MessageBox");
+
 }  // namespace
 
 }  // namespace erp::screen

@@ -114,8 +114,9 @@ public:
     // Shows (control letter "S") or continues ("C") the screenset and lets
     // the user work until an event: must end with call.raise().
     virtual void screen(ScreenCall& call) = 0;
-    // Modal box with the message text and an OK button.
-    virtual void message_box(std::string_view text) = 0;
+    // Modal box with the message text and an OK button, under the caption
+    // when one is given.
+    virtual void message_box(std::string_view text, std::string_view caption = {}) = 0;
     // Shows (on) or removes the wait indicator with its help text.
     virtual void wait_indicator(bool on, std::string_view help_text) = 0;
     // Asks the user; returns the answer letter ("S" yes, "N" no).
@@ -142,6 +143,13 @@ public:
 private:
     FrontEnd* previous_;
 };
+
+// The message box with a caption, called by this name as programs call the
+// platform's box: (1) the text, (2) the caption, both Latin-1 of any width.
+// Shows the box through the installed front end and returns 0; returns 1,
+// showing nothing, when no front end is installed. Callers need no link to
+// the screen manager for it.
+inline constexpr std::string_view kMessageBoxCall = "MessageBox";
 
 // The manager call. Checks the blocks against the screenset's layout,
 // hands the call to the front end and makes sure an event came back.

@@ -42,6 +42,13 @@ std::vector<std::string> ScriptedFrontEnd::message_boxes() const {
     return out;
 }
 
+std::vector<std::string> ScriptedFrontEnd::message_box_captions() const {
+    std::vector<std::string> out;
+    for (const ShownDialog& d : dialogs_)
+        if (d.kind == DialogKind::MessageBox) out.push_back(d.texts.at(1));
+    return out;
+}
+
 void ScriptedFrontEnd::screen(ScreenCall& call) {
     const auto data = call.data();
     screens_.push_back({call.control_letter(), call.screenset(), std::string(data.data(), data.size()),
@@ -60,7 +67,9 @@ void ScriptedFrontEnd::record(DialogKind kind, std::vector<std::string_view> tex
     dialogs_.push_back(std::move(d));
 }
 
-void ScriptedFrontEnd::message_box(std::string_view text) { record(DialogKind::MessageBox, {text}); }
+void ScriptedFrontEnd::message_box(std::string_view text, std::string_view caption) {
+    record(DialogKind::MessageBox, {text, caption});
+}
 
 void ScriptedFrontEnd::wait_indicator(bool on, std::string_view help_text) {
     record(on ? DialogKind::WaitOn : DialogKind::WaitOff, {help_text});

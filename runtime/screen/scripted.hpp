@@ -55,7 +55,8 @@ struct ShownScreen {
 enum class DialogKind { MessageBox, WaitOn, WaitOff, Options, About, Help };
 
 // One dialog call; texts in UTF-8 with trailing blanks cut, in the order of
-// the call's arguments (Options: request, help text, the answer given).
+// the call's arguments (MessageBox: text, caption; Options: request, help
+// text, the answer given).
 struct ShownDialog {
     DialogKind kind;
     std::vector<std::string> texts;
@@ -78,9 +79,11 @@ public:
     const std::vector<ShownDialog>& dialogs() const { return dialogs_; }
     // The texts of the message boxes shown, in order.
     std::vector<std::string> message_boxes() const;
+    // The captions of the message boxes shown, in order (empty for none).
+    std::vector<std::string> message_box_captions() const;
 
     void screen(ScreenCall& call) override;
-    void message_box(std::string_view text) override;
+    void message_box(std::string_view text, std::string_view caption = {}) override;
     void wait_indicator(bool on, std::string_view help_text) override;
     char options_question(char request, std::string_view help_text) override;
     void about_box(std::string_view version, std::string_view date, std::string_view program_id) override;

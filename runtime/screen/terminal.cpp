@@ -477,8 +477,9 @@ void TerminalFrontEnd::wait_close() {
     }
 }
 
-void TerminalFrontEnd::message_box(std::string_view text) {
-    draw_box(canvas_, latin1("Mensagem"), {std::string(trim_right(text)), "", latin1("[Enter] OK")});
+void TerminalFrontEnd::message_box(std::string_view text, std::string_view caption) {
+    const std::string title = trim_right(caption).empty() ? latin1("Mensagem") : std::string(trim_right(caption));
+    draw_box(canvas_, title, {std::string(trim_right(text)), "", latin1("[Enter] OK")});
     canvas_.flush();
     wait_close();
 }

@@ -147,7 +147,7 @@ public:
     TerminalFrontEnd(Canvas& canvas, KeySource& keys, std::filesystem::path screens_dir = default_screens_dir());
 
     void screen(ScreenCall& call) override;
-    void message_box(std::string_view text) override;
+    void message_box(std::string_view text, std::string_view caption = {}) override;
     void wait_indicator(bool on, std::string_view help_text) override;
     char options_question(char request, std::string_view help_text) override;
     void about_box(std::string_view version, std::string_view date, std::string_view program_id) override;

@@ -35,7 +35,6 @@ constexpr FrameSpec kSpec{
     .letters = "RHCPBEF",
 };
 constexpr const char* kPath = "PGMS\\TST\\TSTP0001.DLL";
-constexpr std::size_t kMode = offsetof(TestBlock, action);
 
 // A screen program on the frame: "FALHA" sets message 250, "LIMPA" clears
 // the result, "ARQUIVO" checks the file status typed on the screen; P
@@ -74,8 +73,6 @@ private:
     TestBlock b_;
 };
 ERP_REGISTER_PROGRAM(TestScreen, "PGMS\\TST\\TSTP0001.DLL");
-
-screen::FieldSetting mode_end() { return {kMode, "F"}; }
 
 class FrameTest : public ::testing::Test {
 protected:

@@ -88,6 +88,7 @@ TEST_F(LauncherTest, StartsOnceAndRefusesASecondCopyUntilItEnds) {
     EXPECT_EQ(second.path.trimmed(), "unchanged");
     ASSERT_EQ(screen_.message_boxes().size(), 1u);
     EXPECT_EQ(screen_.message_boxes()[0], "Não é possível iniciar mais de uma cópia do programa");
+    EXPECT_EQ(screen_.message_box_captions()[0], "Erro na Execução do Aplicativo");
 
     Launch end("E", "");
     end.caller.set("MTLP0006");
@@ -198,11 +199,14 @@ TEST_F(LauncherTest, EndOfAnUnknownProgramAndUnknownOperationsChangeNothing) {
 TEST_F(LauncherTest, FailedSessionCheckEndsTheRun) {
     session_refusal = "01406";
     Launch l("I", "MTLP0006");
+    l.user.set("USER2");  // the caller's USER-ID, not the session data's user, names the row
     EXPECT_THROW(l.run(), RunEnded);
     ASSERT_EQ(screen_.message_boxes().size(), 1u);
+    EXPECT_EQ(screen_.message_box_captions()[0], "Erro na Execução do Aplicativo");
     ASSERT_EQ(row_remover_.calls().size(), 1u);
     EXPECT_EQ(row_remover_.calls()[0].args[0], "1");
-    EXPECT_EQ(row_remover_.calls()[0].args[1].substr(0, 5), "USER1");
+    EXPECT_EQ(row_remover_.calls()[0].args[1], Text<15>("USER2").str());
+    EXPECT_EQ(row_remover_.calls()[0].args[2].substr(0, 9), "SYBASEANY");
     EXPECT_EQ(disconnect_.calls().size(), 1u);
     EXPECT_TRUE(program_check_.calls().empty());
 }

@@ -133,6 +133,25 @@ TEST_P(AdminTest, ListsDropsFlagsAndEndsCleanly) {
     EXPECT_EQ(disconnect_.calls().size(), 1u);
 }
 
+TEST_P(AdminTest, PasswordChangeForTheChosenUser) {
+    RecordingFake change("PGMS\\GEN\\GENP0001.DLL");
+    screen::ScriptedFrontEnd fe;
+    fe.step('C', "WIN-GENP0001", {{offsetof(AdminScreen, chosen_user), pad("USER2", 15)},
+                                  {offsetof(AdminScreen, chosen_name), pad("Nome Dois", 80)},
+                                  {offsetof(AdminScreen, chosen_selector), "0002"},
+                                  {offsetof(AdminScreen, result), "01599"}});  // an earlier failure
+    run(fe);
+    ASSERT_EQ(change.calls().size(), 1u);
+    const std::string& rec = change.calls()[0].args[0];
+    ASSERT_EQ(rec.size(), 386u);
+    EXPECT_EQ(rec.substr(0, 8), "GENP0003");
+    EXPECT_EQ(rec.substr(33, 5), "ADMIN");
+    EXPECT_EQ(rec.substr(49, 2), "NS");
+    EXPECT_EQ(rec.substr(131), std::string(55, ' ') + "1" + pad("USER2", 15) + pad("Nome Dois", 80) + "0002N" +
+                                   std::string(99, ' '));
+    EXPECT_EQ(shown(fe, 1).result.view(), "00000");  // the launcher's answer replaced it
+}
+
 class AdminLockedTest : public AdminTest {
 protected:
     AdminLockedTest() {

@@ -301,12 +301,15 @@ TEST_P(TrelTest, OutsideCommandGetsItsLineAndRefusesUnsafeNames) {
     RecordingFake runner("PGMS\\STDR0044.DLL");
     screen::ScriptedFrontEnd fe;
     fe.step('C', "EXTERNO", {row(5)});
-    fe.step('C', "EXTERNO", {row(2)});  // a program is no command
+    fe.step('C', "EXTERNO", {row(2)});  // the row's target as it stands, whatever its kind
     run(fe);
-    ASSERT_EQ(runner.calls().size(), 1u);
+    ASSERT_EQ(runner.calls().size(), 2u);
+    EXPECT_EQ(runner.calls()[0].args[0], "A");
+    EXPECT_EQ(runner.calls()[0].args[1], Text<18>("EXTERNO").str());
     EXPECT_EQ(runner.calls()[0].args[2], Text<255>("/bin/true  PROD.INI" + std::string(12, ' ') + "01" +
                                                    std::string(8, ' ') + "USER1").str());
-    EXPECT_EQ(shown(fe, 2).result.view(), "00254");
+    EXPECT_EQ(runner.calls()[1].args[2], Text<255>("MTLP0006").str());
+    EXPECT_EQ(shown(fe, 2).result.view(), "00000");
 
     connection_code = "PR$OD";
     cancel(kMainPath);
@@ -316,6 +319,60 @@ TEST_P(TrelTest, OutsideCommandGetsItsLineAndRefusesUnsafeNames) {
     run(fe2);
     EXPECT_TRUE(runner.calls().empty());
     EXPECT_EQ(shown(fe2, 1).result.view(), "00639");
+}
+
+TEST_P(TrelTest, FixedStartsGetTheirRecordsAndTheBatchOptionComesBackReversed) {
+    for (const char* id : {"GENP0018", "GENP0015", "GENP0016", "LKPW0151"})
+        ASSERT_EQ(db->exec("INSERT INTO GRLADIRE VALUES ('USER1          ', '" + std::string(id) + "');"), "");
+    std::string saved_option;
+    ScopedFake settings("PGMS\\CHK\\CHK00056.DLL", [&](Args a) {
+        if (a[0].data[0] == ' ') put(a[4], "00003");  // no settings yet
+        else saved_option = std::string(a[3].str().substr(0, 2));
+        return 0;
+    });
+    // The batch-report window hands back the option "34" (reversed: "43").
+    RecordingFake batch_reports("PGMS\\GEN\\GENP0018.DLL", [](Args a) {
+        std::memcpy(a[0].data + 186, "43", 2);
+        return 0;
+    });
+    RecordingFake fixed("PGMS\\GEN\\GENP0015.DLL"), lookup("PGMS\\LKP\\LKPW0151.DLL"),
+        help("PGMS\\GEN\\GENP0016.DLL"), password_change("PGMS\\GEN\\GENP0001.DLL");
+    screen::ScriptedFrontEnd fe;
+    fe.step('I', "");
+    fe.step('I', "");  // still running (the fake never ends): refused, the option stays
+    fe.step('L', "");
+    fe.step('C', "WIN-LKPW0151");
+    fe.step('C', "WIN-GENP0001");
+    fe.step('C', "OPCAO-SELETOR1", {row(2)});
+    fe.step('C', "HELP-SELETOR", {row(2)});
+    run(fe);
+    ASSERT_EQ(batch_reports.calls().size(), 1u);
+    const std::string& reports = batch_reports.calls()[0].args[0];
+    EXPECT_EQ(reports.substr(49, 2), "NS");
+    EXPECT_EQ(reports.substr(131, 55), Text<55>("Relat\xF3rios em Batch do Sistema").str());
+    EXPECT_EQ(reports.substr(186), "21GENP0008" + std::string(190, ' '));
+    EXPECT_EQ(fe.message_boxes().size(), 1u);
+    EXPECT_EQ(saved_option, "34");
+
+    ASSERT_EQ(fixed.calls().size(), 1u);
+    EXPECT_EQ(fixed.calls()[0].args[0].substr(131), std::string(255, ' '));
+
+    ASSERT_EQ(lookup.calls().size(), 1u);
+    EXPECT_EQ(lookup.calls()[0].args[0].substr(131), std::string(55, ' ') + "10001" + std::string(195, ' '));
+
+    ASSERT_EQ(password_change.calls().size(), 1u);
+    const std::string& change = password_change.calls()[0].args[0];
+    EXPECT_EQ(change.substr(131, 55), std::string(55, ' '));
+    EXPECT_EQ(change.substr(186, 16), "2" + Text<15>("USER1").str());
+    EXPECT_EQ(change.substr(202, 80), Text<80>("Usu\xE1rio Um").str());
+    EXPECT_EQ(change.substr(282), "0001N" + std::string(99, ' '));
+
+    ASSERT_EQ(help.calls().size(), 1u);
+    const std::string& h = help.calls()[0].args[0];
+    EXPECT_EQ(h.size(), 386u);
+    EXPECT_EQ(h.substr(131, 55), Text<55>("Recebimento").str());
+    EXPECT_EQ(h.substr(186), "XMTLP0006" + Text<40>("Recebimento").str() + "0000000000" + "02" + "0001" +
+                                 std::string(135, ' '));
 }
 
 TEST(TrelCommandLine, MarkerRules) {

@@ -159,7 +159,7 @@ TEST(ScriptedScreen, HeadAndEventFollowTheLayoutOffsets) {
 class SilentFrontEnd final : public FrontEnd {
 public:
     void screen(ScreenCall&) override {}
-    void message_box(std::string_view) override {}
+    void message_box(std::string_view, std::string_view) override {}
     void wait_indicator(bool, std::string_view) override {}
     char options_question(char, std::string_view) override { return 'N'; }
     void about_box(std::string_view, std::string_view, std::string_view) override {}
@@ -247,8 +247,23 @@ TEST(ScriptedDialogs, RecordKindAndTextsInOrder) {
     EXPECT_EQ(kinds, (std::vector<DialogKind>{DialogKind::MessageBox, DialogKind::WaitOn, DialogKind::WaitOff,
                                               DialogKind::About, DialogKind::Help}));
     EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{"Usuário não cadastrado"});
+    EXPECT_EQ(fe.message_box_captions(), std::vector<std::string>{""});
+    fe.message_box("Texto", erp::utf8_to_latin1("Erro na Execução do Aplicativo"));
+    EXPECT_EQ(fe.message_box_captions().back(), "Erro na Execução do Aplicativo");
     EXPECT_EQ(fe.dialogs()[3].texts, (std::vector<std::string>{"01.10", "14/03/18", "GENP0008"}));
     EXPECT_EQ(fe.dialogs()[4].texts, (std::vector<std::string>{"A", "PRINCIPAL", "GENP0008"}));
+}
+
+TEST(CaptionedBox, ShowsThroughTheFrontEndCalledByName) {
+    std::string text = erp::utf8_to_latin1("Opção Inválida") + std::string(48, ' ');
+    std::string caption = erp::utf8_to_latin1("Erro na Execução do Aplicativo");
+    erp::ArgView views[] = {{text.data(), text.size()}, {caption.data(), caption.size()}};
+    EXPECT_EQ(erp::Registry::instance().call(kMessageBoxCall, erp::Args(views, 2)), 1);  // no front end: nothing
+    ScriptedFrontEnd fe;
+    ScopedFrontEnd installed(fe);
+    EXPECT_EQ(erp::Registry::instance().call(kMessageBoxCall, erp::Args(views, 2)), 0);
+    EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{"Opção Inválida"});
+    EXPECT_EQ(fe.message_box_captions(), std::vector<std::string>{"Erro na Execução do Aplicativo"});
 }
 
 TEST(ScriptedDialogs, TextFieldPadsToItsWidthAndRefusesOverflow) {

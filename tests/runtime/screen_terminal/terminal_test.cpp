@@ -187,7 +187,9 @@ TEST(Description, PathOfAScreensetStaysUnderItsFolder) {
 
 // The descriptions the session programs run on read and fit their blocks.
 TEST(Description, SessionScreensFitTheirDataBlocks) {
-    const std::filesystem::path dir = std::filesystem::path(std::getenv("ERP_SOURCE_DIR")) / "screens";
+    const char* source = std::getenv("ERP_SOURCE_DIR");  // set by the test runner
+    ASSERT_NE(source, nullptr) << "ERP_SOURCE_DIR is not set";
+    const std::filesystem::path dir = std::filesystem::path(source) / "screens";
     const ScreenLayout layouts[] = {{"PGMS\\GEN\\GENP0004", 1368, 8, 138},
                                     {"PGMS\\GEN\\GENP0001", 308, 0, 130},
                                     {"PGMS\\GEN\\GENP0008", 3691, 0, 140},
@@ -317,6 +319,11 @@ TEST(FrontEnd, DialogsAnswerOnlyTheirKeys) {
     keys.type("a").add(Key::of(Kind::Enter));
     fe.message_box(erp::utf8_to_latin1("Acesso Inválido                 "));
     EXPECT_NE(grid.all().find("| Acesso Inválido"), std::string::npos);
+    EXPECT_NE(grid.all().find("+- Mensagem -"), std::string::npos);  // no caption: the plain title
+    EXPECT_TRUE(keys.empty());
+    keys.add(Key::of(Kind::Enter));
+    fe.message_box(erp::utf8_to_latin1("Opção Inválida"), erp::utf8_to_latin1("Erro na Execução do Aplicativo"));
+    EXPECT_NE(grid.all().find("+- Erro na Execução do Aplicativo -"), std::string::npos);
     EXPECT_TRUE(keys.empty());
     fe.help_viewer('I', "CONEXAO", "GENP0004");  // readies the viewer: shows nothing, waits for nothing
     fe.wait_indicator(true, erp::utf8_to_latin1("Aguarde ! Programa em Processamento"));
