@@ -50,20 +50,9 @@ int ByteStream::create(const std::string& path, Access access) {
 int ByteStream::open(const std::string& path, Access access) { return open_flags(path, access, 0); }
 
 int ByteStream::flush() {
-    std::string_view rest = buf_;
-    std::uint64_t at = buf_offset_;
-    while (!rest.empty()) {
-        ssize_t n = ::pwrite(fd_.get(), rest.data(), rest.size(), static_cast<off_t>(at));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            buf_.clear();
-            return kByteFailed;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(n));
-        at += static_cast<std::uint64_t>(n);
-    }
+    bool ok = detail::write_all_at(fd_.get(), buf_, buf_offset_);
     buf_.clear();
-    return kByteOk;
+    return ok ? kByteOk : kByteFailed;
 }
 
 int ByteStream::write(std::uint64_t offset, std::span<const char> in) {
@@ -82,15 +71,9 @@ int ByteStream::read(std::uint64_t offset, std::span<char> out) {
     if (!is_open()) return kByteNotOpen;
     if (access_ == Access::write) return kByteNoRead;
     if (int rc = flush()) return rc;
-    std::size_t got = 0;
-    while (got < out.size()) {
-        ssize_t n = ::pread(fd_.get(), out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return kByteFailed;
-        if (n == 0) return kByteEnd;
-        got += static_cast<std::size_t>(n);
-    }
-    return kByteOk;
+    std::int64_t got = detail::read_at(fd_.get(), out, offset);
+    if (got < 0) return kByteFailed;
+    return static_cast<std::size_t>(got) < out.size() ? kByteEnd : kByteOk;
 }
 
 int ByteStream::close() {

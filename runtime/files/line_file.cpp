@@ -75,9 +75,7 @@ FileStatus LineFile::read(std::span<char> record) {
 
 FileStatus LineFile::write(std::string_view record) {
     if (FileStatus s = may_write(); !s.ok()) return s;
-    std::size_t used = record.find_last_not_of(' ');
-    record = record.substr(0, used == std::string_view::npos ? 0 : used + 1);
-    bool ok = out_.put(record);
+    bool ok = out_.put(detail::without_trailing_blanks(record));
     ok = out_.put(end_ == LineEnd::crlf ? "\r\n" : "\n") && ok;
     return ok ? FileStatus("00") : FileStatus("30");
 }

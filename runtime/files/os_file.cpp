@@ -10,14 +10,18 @@ namespace erp::files {
 
 std::string native_path(std::string_view field) {
     field = field.substr(0, field.find('\0'));
-    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
-    std::string path = latin1_to_utf8(field);
+    std::string path = latin1_to_utf8(detail::without_trailing_blanks(field));
     for (char& c : path)
         if (c == '\\') c = '/';
     return path;
 }
 
 namespace detail {
+
+std::string_view without_trailing_blanks(std::string_view text) {
+    std::size_t used = text.find_last_not_of(' ');
+    return text.substr(0, used == std::string_view::npos ? 0 : used + 1);
+}
 
 FileStatus status_from_errno(int err, FileStatus missing) {
     switch (err) {
@@ -45,14 +49,43 @@ FileStatus open_file(const std::string& path, OpenMode mode, Fd& out) {
     return "00";
 }
 
-bool write_all(int fd, std::string_view bytes) {
+namespace {
+// Writes all bytes through one system call that may write fewer (write or
+// pwrite at the offset reached), retrying after an interrupted call.
+template <class WriteSome>
+bool write_loop(std::string_view bytes, WriteSome write_some) {
+    std::uint64_t done = 0;
     while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        ssize_t n = write_some(bytes, done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(n));
+        done += static_cast<std::uint64_t>(n);
     }
     return true;
+}
+}  // namespace
+
+bool write_all(int fd, std::string_view bytes) {
+    return write_loop(bytes, [fd](std::string_view b, std::uint64_t) { return ::write(fd, b.data(), b.size()); });
+}
+
+bool write_all_at(int fd, std::string_view bytes, std::uint64_t offset) {
+    return write_loop(bytes, [fd, offset](std::string_view b, std::uint64_t done) {
+        return ::pwrite(fd, b.data(), b.size(), static_cast<off_t>(offset + done));
+    });
+}
+
+std::int64_t read_at(int fd, std::span<char> out, std::uint64_t offset) {
+    std::size_t got = 0;
+    while (got < out.size()) {
+        ssize_t n = ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<std::int64_t>(got);
 }
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "runtime/files/file_status.hpp"
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -47,8 +49,16 @@ private:
 // one. A directory is refused with "30".
 FileStatus open_file(const std::string& path, OpenMode mode, Fd& out);
 
+// The text without its trailing blanks.
+std::string_view without_trailing_blanks(std::string_view text);
+
 // Writes all bytes; false on an error.
 bool write_all(int fd, std::string_view bytes);
+// Writes all bytes at an offset; false on an error.
+bool write_all_at(int fd, std::string_view bytes, std::uint64_t offset);
+// Reads up to out.size() bytes at an offset, fewer only at the end of the
+// file; the number read, or -1 on an error.
+std::int64_t read_at(int fd, std::span<char> out, std::uint64_t offset);
 
 // Buffered output to a descriptor: the one writer of line and print files.
 class Writer {

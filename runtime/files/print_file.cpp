@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,11 @@ namespace erp::files {
 
 namespace {
 constexpr std::string_view kPrinterPath = ":LP:";
+
+// ":LP:" followed only by blanks (as the path field holds it) is the printer.
+bool is_printer(std::string_view path) {
+    return detail::without_trailing_blanks(path) == kPrinterPath;
+}
 }
 
 std::vector<std::string> split_command(std::string_view command) {
@@ -40,8 +46,8 @@ std::vector<std::string> split_command(std::string_view command) {
     return words;
 }
 
-PrintFile::PrintFile(std::string path, int width, int page_lines)
-    : path_(std::move(path)), width_(width), page_lines_(page_lines), printer_(path_ == kPrinterPath) {}
+PrintFile::PrintFile(std::string path, int width)
+    : path_(std::move(path)), width_(width), printer_(is_printer(path_)) {}
 
 PrintFile::~PrintFile() {
     if (is_open()) close();
@@ -79,20 +85,17 @@ void PrintFile::advance_page() {
 
 void PrintFile::advance(int lines) {
     if (lines < 0) lines = 0;
-    if (line_ + lines > page_lines_) return advance_page();
     if (lines == 0) {
         if (pending_) failed_ |= !out_.put("\r");
     } else {
         failed_ |= !out_.put(std::string(static_cast<std::size_t>(lines), '\n'));
-        line_ += lines;
+        line_ = lines > std::numeric_limits<int>::max() - line_ ? std::numeric_limits<int>::max() : line_ + lines;
     }
     pending_ = false;
 }
 
 FileStatus PrintFile::put_line(std::string_view line) {
-    line = line.substr(0, static_cast<std::size_t>(width_));
-    std::size_t used = line.find_last_not_of(' ');
-    failed_ |= !out_.put(line.substr(0, used == std::string_view::npos ? 0 : used + 1));
+    failed_ |= !out_.put(detail::without_trailing_blanks(line.substr(0, static_cast<std::size_t>(width_))));
     pending_ = true;
     return failed_ ? FileStatus("30") : FileStatus("00");
 }

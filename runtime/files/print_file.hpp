@@ -11,9 +11,10 @@
 // ends the last line. Trailing blanks of a line are dropped and a line is cut
 // at the record width; texts are written as the Latin-1 bytes they are.
 //
-// The page holds 56 lines: an advance that would carry the carriage below
-// the last line becomes a page advance, so the line lands on line 1 of the
-// next page. line() and page() tell where the carriage stands.
+// Each program counts its own lines and decides when its page (56 lines) is
+// full, writing the next heading after a page; the file never ejects a page
+// on its own, since some reports let a block run past line 56 on purpose.
+// line() and page() tell where the carriage stands.
 //
 // The path ":LP:" prints: the lines are spooled to a temporary file and, on
 // close, handed on standard input to the printer command of the
@@ -38,7 +39,7 @@ public:
     static constexpr int kWidth = 132;
     static constexpr int kPageLines = 56;
 
-    explicit PrintFile(std::string path, int width = kWidth, int page_lines = kPageLines);
+    explicit PrintFile(std::string path, int width = kWidth);
     ~PrintFile();
     PrintFile(const PrintFile&) = delete;
     PrintFile& operator=(const PrintFile&) = delete;
@@ -63,7 +64,7 @@ private:
     FileStatus send_to_printer();
 
     std::string path_, spool_;
-    int width_, page_lines_;
+    int width_;
     bool printer_ = false;
     std::vector<std::string> command_;
     detail::Writer out_;

@@ -391,14 +391,22 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
         }
     }
 
-    std::string keys;
+    // The key bar above the message line; keys that do not fit one line go
+    // on the lines above it, so every named key stays in sight.
+    const auto width = static_cast<std::size_t>(std::max(cols, 0));
+    std::vector<std::string> bar_lines(1);
     for (const KeyBinding& k : w.keys) {
         if (k.label.empty()) continue;
-        if (!keys.empty()) keys += "  ";
-        keys += k.key + "=" + k.label;
+        const std::string item = k.key + "=" + k.label;
+        if (!bar_lines.back().empty() && bar_lines.back().size() + 2 + item.size() > width) bar_lines.emplace_back();
+        if (!bar_lines.back().empty()) bar_lines.back() += "  ";
+        bar_lines.back() += item;
     }
-    keys.resize(static_cast<std::size_t>(std::max(cols, 0)), ' ');
-    c.text(rows - 3, 0, keys, Style::Keys);
+    const int first_bar = rows - 2 - static_cast<int>(bar_lines.size());
+    for (std::size_t i = 0; i < bar_lines.size(); ++i) {
+        bar_lines[i].resize(width, ' ');
+        c.text(first_bar + static_cast<int>(i), 0, bar_lines[i], Style::Keys);
+    }
     c.text(rows - 2, 0, trim_right(bytes_of(data, {layout_.head_offset + kMessageAt, kLineWidth})), Style::Message);
     c.text(rows - 1, 0, trim_right(bytes_of(data, {layout_.head_offset + kHelpTextAt, kLineWidth})), Style::Help);
 

@@ -83,6 +83,23 @@ TEST_F(LineFileTest, LineEndAcrossTheReadBufferIsOneLineEnd) {
     EXPECT_EQ(recs[1], "y" + std::string(65534, ' '));
 }
 
+// An XML document on one line, far longer than the read buffer, read as
+// one-character records: every byte comes back once, in order, without the
+// line end.
+TEST_F(LineFileTest, OneLineXmlReadByteByByte) {
+    std::string xml = "<?xml version=\"1.0\"?><nfeProc>";
+    while (xml.size() < 200000) xml += "<det nItem=\"1\"><xProd>A\xC7O</xProd></det>";
+    xml += "</nfeProc>";
+    spit(path("doc.xml"), xml + "\r\n");
+    LineFile f(path("doc.xml"));
+    ASSERT_EQ(f.open(OpenMode::input), FileStatus("00"));
+    std::string got;
+    char byte[1];
+    while (f.read(byte) == FileStatus("00") && got.size() <= xml.size()) got += byte[0];
+    EXPECT_EQ(got, xml);
+    EXPECT_EQ(f.close(), FileStatus("00"));
+}
+
 TEST_F(LineFileTest, StatusesOfOpenReadWriteAndClose) {
     std::string rec(4, ' ');
     LineFile missing(path("none.txt"));

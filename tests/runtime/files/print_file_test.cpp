@@ -45,28 +45,24 @@ TEST_F(PrintFileTest, AdvancingLinesAndPagesGivesLineEndsAndFormFeeds) {
     }
 }
 
-// A program that forgets to eject still gets 56 lines a page: the 57th line
-// goes to the top of page 2 after a form feed.
-TEST_F(PrintFileTest, PageHoldsFiftySixLines) {
+// The program decides where a page ends: a block that runs past line 56
+// stays on its page, and only "after page" feeds the form.
+TEST_F(PrintFileTest, PagesEndOnlyWhereTheProgramEjects) {
     PrintFile p(path("r.lst"));
     ASSERT_EQ(p.open(), FileStatus("00"));
     EXPECT_EQ(p.page(), 1);
     p.write_after("L1", 0);
-    for (int i = 2; i <= 56; ++i) p.write_after("L" + std::to_string(i), 1);
-    EXPECT_EQ(p.line(), 56);
+    for (int i = 2; i <= 58; ++i) p.write_after("L" + std::to_string(i), 1);
+    p.write_after("L60", 2);
+    EXPECT_EQ(p.line(), 60);
     EXPECT_EQ(p.page(), 1);
-    p.write_after("L57", 1);
+    p.write_after_page("H");
     EXPECT_EQ(p.page(), 2);
     EXPECT_EQ(p.line(), 1);
-    p.write_after("L58", 2);
-    EXPECT_EQ(p.line(), 3);
-    p.write_after_page("H");
-    EXPECT_EQ(p.page(), 3);
     ASSERT_EQ(p.close(), FileStatus("00"));
     std::string text = slurp(path("r.lst"));
-    EXPECT_NE(text.find("L56\n\fL57\n\nL58\n\fH\n"), std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find('\f')), '\n'), 56);
+    EXPECT_NE(text.find("L56\nL57\nL58\n\nL60\n\fH\n"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1);
 }
 
 TEST_F(PrintFileTest, OnlyOutputAndModeStatuses) {
@@ -142,6 +138,7 @@ TEST_F(PrinterTest, NoCommandOrAFailingCommandIsAnError) {
     }
     // A path that only begins with ":LP:" is an ordinary file.
     EXPECT_FALSE(PrintFile(":LP:x").to_printer());
+    EXPECT_TRUE(PrintFile(":LP:" + std::string(252, ' ')).to_printer());
 }
 
 }  // namespace

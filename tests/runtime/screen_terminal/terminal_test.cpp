@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <cstddef>
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "pgms/GEN/GENP0001.hpp"
+#include "pgms/GEN/GENP0003.hpp"
+#include "pgms/GEN/GENP0004.hpp"
+#include "pgms/GEN/TREL.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace {
@@ -200,6 +208,203 @@ TEST(Description, SessionScreensFitTheirDataBlocks) {
         EXPECT_EQ(d.screenset, l.screenset);
         EXPECT_NO_THROW(check_description(d, l));
     }
+}
+
+const ScreenLayout kLogin{"PGMS\\GEN\\GENP0004", 1368, 8, 138};
+const ScreenLayout kPassword{"PGMS\\GEN\\GENP0001", 308, 0, 130};
+const ScreenLayout kMenu{"PGMS\\GEN\\GENP0008", 3691, 0, 140};
+const ScreenLayout kAdmin{"PGMS\\GEN\\GENP0003", 38385, 0, 130};
+
+Description session_screen(const ScreenLayout& l) {
+    const char* source = std::getenv("ERP_SOURCE_DIR");
+    if (!source) throw std::runtime_error("ERP_SOURCE_DIR is not set");
+    return load_description(description_path(std::filesystem::path(source) / "screens", l.screenset));
+}
+
+// Every name a session screen reads or writes stands where its program keeps
+// that field, and is no wider than it.
+TEST(Description, SessionScreensNameTheirProgramsFields) {
+    using namespace erp::gen;
+#define AT(S, m) offsetof(S, m), sizeof(S::m)
+    struct Want {
+        const ScreenLayout* layout;
+        const char* name;
+        std::size_t offset, width;
+    };
+    const Want wants[] = {
+        {&kLogin, "RESULT", AT(LoginScreen, result)},     {&kLogin, "LISTOP", AT(LoginScreen, list_operation)},
+        {&kLogin, "TITLE", AT(LoginScreen, title)},       {&kLogin, "TROCOU", AT(LoginScreen, password_changed)},
+        {&kLogin, "LISTA", AT(LoginScreen, list_count)},  {&kLogin, "CONEXAO", AT(LoginScreen, connection_code)},
+        {&kLogin, "DESCRICAO", AT(LoginScreen, connection_details)},
+        {&kLogin, "USUARIO", AT(LoginScreen, user_id)},   {&kLogin, "SENHA", AT(LoginScreen, password)},
+        {&kLogin, "CHANGE", AT(LoginScreen, screen_only1)},
+        {&kPassword, "RESULT", AT(PasswordScreen, result)}, {&kPassword, "START", AT(PasswordScreen, start_mode)},
+        {&kPassword, "USUARIO", AT(PasswordScreen, user_id)}, {&kPassword, "NOME", AT(PasswordScreen, user_name)},
+        {&kPassword, "ATUAL", AT(PasswordScreen, current)}, {&kPassword, "NOVA", AT(PasswordScreen, new_password)},
+        {&kPassword, "CONFERE", AT(PasswordScreen, confirmation)},
+        {&kMenu, "RESULT", AT(MainScreen, result)},       {&kMenu, "PROGRAMA", AT(MainScreen, option_is_program)},
+        {&kMenu, "TITLE", AT(MainScreen, title)},         {&kMenu, "LINHA", AT(MainScreen, chosen_row)},
+        {&kMenu, "INICIAL", AT(MainScreen, start_program)}, {&kMenu, "USUARIO", AT(MainScreen, user_id)},
+        {&kMenu, "NOME", AT(MainScreen, user_name)},      {&kMenu, "NIVEL", AT(MainScreen, level_text)},
+        {&kMenu, "DATA", AT(MainScreen, date)},           {&kMenu, "HORA", AT(MainScreen, time)},
+        {&kMenu, "SENHA", AT(MainScreen, option_password)},
+        {&kMenu, "TIPO", offsetof(MainScreen, properties) + offsetof(OptionProperties, kind), 1},
+        {&kAdmin, "RESULT", AT(AdminScreen, result)},     {&kAdmin, "TITLE", AT(AdminScreen, title)},
+        {&kAdmin, "CONEXAO-ESCOLHIDA", AT(AdminScreen, chosen_connection_user)},
+        {&kAdmin, "USUARIO-ESCOLHIDO", AT(AdminScreen, chosen_user)},
+        {&kAdmin, "CONTA-SESSOES", AT(AdminScreen, session_count)},
+        {&kAdmin, "CONTA-BLOQUEIOS", AT(AdminScreen, second_count)},
+        {&kAdmin, "ATIVA", AT(AdminScreen, chosen_flag)}, {&kAdmin, "ADMIN", AT(AdminScreen, admin_user)},
+        {&kAdmin, "BASE", AT(AdminScreen, database_type)}, {&kAdmin, "DATA", AT(AdminScreen, date)},
+        {&kAdmin, "HORA", AT(AdminScreen, time)},         {&kAdmin, "ESCOLHIDO", AT(AdminScreen, chosen_user)},
+    };
+#undef AT
+    for (const Want& w : wants) {
+        SCOPED_TRACE(std::string(w.layout->screenset) + " " + w.name);
+        const auto a = session_screen(*w.layout).area(w.name, *w.layout);
+        ASSERT_TRUE(a);
+        EXPECT_GE(a->offset, w.offset);
+        EXPECT_LE(a->offset + a->width, w.offset + w.width);
+        if (std::string_view(w.name) != "DESCRICAO" && std::string_view(w.name) != "NOME" &&
+            std::string_view(w.name) != "CHANGE")
+            EXPECT_EQ(a->offset, w.offset);  // the others show a field whole
+    }
+    // Tables: the menu rows, the sessions and locks of the administrator,
+    // the connections of the login, the start programs.
+    struct WantTable {
+        const ScreenLayout* layout;
+        std::size_t window;
+        const char* name;
+        std::size_t rows, width, max;
+    };
+    const WantTable tables[] = {
+        {&kMenu, 0, "MENU", offsetof(MainScreen, menu), 93, 32},
+        {&kMenu, 1, "INICIAIS", offsetof(MainScreen, start_programs), 8, 5},
+        {&kAdmin, 0, "SESSOES", offsetof(AdminScreen, session_list), 110, 300},
+        {&kAdmin, 0, "BLOQUEIOS", offsetof(AdminScreen, second_list), 100, 48},
+        {&kLogin, 0, "CONEXOES", offsetof(LoginScreen, list), 16, 50},
+    };
+    for (const WantTable& w : tables) {
+        SCOPED_TRACE(w.name);
+        const Description d = session_screen(*w.layout);
+        ASSERT_LT(w.window, d.windows.size());
+        const auto& ts = d.windows[w.window].tables;
+        const auto t = std::find_if(ts.begin(), ts.end(), [&](const Table& x) { return x.name == w.name; });
+        ASSERT_NE(t, ts.end());
+        EXPECT_EQ(t->rows_offset, w.rows);
+        EXPECT_EQ(t->row_width, w.width);
+        EXPECT_EQ(t->max, w.max);
+    }
+}
+
+// Runs a session screen as the front end does and answers each event as its
+// program would; returns the events in order, "letter event".
+struct SessionRun {
+    const ScreenLayout& layout;
+    Form form{session_screen(layout), layout};
+    std::string data = std::string(layout.block_size, ' ');
+    Keys keys;
+    Grid grid;
+
+    explicit SessionRun(const ScreenLayout& l) : layout(l) {
+        data.replace(l.head_offset, 2, "00");
+        data.replace(l.head_offset + 64, 4, "0000");
+    }
+    std::span<char> block() { return {data.data(), data.size()}; }
+    void put(std::size_t at, std::string_view v) { data.replace(at, v.size(), v); }
+    std::vector<std::string> run(const std::function<void(const std::string&)>& program, bool first = false) {
+        std::vector<std::string> out;
+        if (first) form.start(block());
+        for (;;) {
+            if (auto r = form.next_event(block())) {
+                out.push_back(std::string(1, r->letter) + " " + r->event);
+                if (data[layout.mode_offset] == 'F') return out;
+                program(out.back());
+                form.sync(block());
+                continue;
+            }
+            form.draw(grid, block());
+            if (keys.empty()) return out;
+            form.key(keys.next(), block());
+        }
+    }
+};
+
+bool has(const std::vector<std::string>& events, std::string_view e) {
+    return std::find(events.begin(), events.end(), e) != events.end();
+}
+
+// An expired password leads to the change; only a change that stored a new
+// password finishes the login.
+TEST(SessionScreens, ExpiredPasswordFinishesTheLoginOnlyAfterAStoredChange) {
+    for (const char* stored : {"S", "N"}) {
+        SCOPED_TRACE(stored);
+        SessionRun s(kLogin);
+        s.put(203, "00000");
+        s.put(304, "N");
+        s.keys.add(Key::of(Kind::Tab)).type("admin").add(Key::of(Kind::Tab)).type("x").add(Key::of(Kind::Enter));
+        const auto events = s.run(
+            [&](const std::string& e) {
+                if (e == "C SENHA-EXP") s.put(203, "02145");
+                if (e == "C WIN-GENP0001") s.put(304, stored);
+            },
+            true);
+        ASSERT_TRUE(has(events, "C WIN-GENP0001"));
+        EXPECT_EQ(has(events, "P WIN-GENP0004"), *stored == 'S');
+        EXPECT_EQ(has(events, "E WIN-GENP0004"), *stored == 'N');  // the message line tells why
+        EXPECT_EQ(s.data.substr(203, 5), *stored == 'S' ? "00000" : "02145");
+    }
+}
+
+// The administrator chooses a session's user and sets the user's active flag
+// in its own window; without a chosen user the window does not open.
+TEST(SessionScreens, AdministratorStoresTheChosenUsersFlag) {
+    SessionRun s(kAdmin);
+    s.put(155, "00000");
+    s.put(227, "0002");
+    s.put(231, "FULANO");
+    s.put(231 + 110, "BELTRANO");
+    s.put(33231, "00");
+    s.keys.add(Key::of(Kind::Down)).add(Key::f(6)).type("n").add(Key::of(Kind::Enter));
+    std::string flag_at_store;
+    const auto events = s.run(
+        [&](const std::string& e) {
+            if (e == "P WIN2-GENP0003") flag_at_store = s.data.substr(38123, 15) + s.data[38384];
+        },
+        true);
+    EXPECT_EQ(flag_at_store, "BELTRANO       N");
+    EXPECT_EQ(s.form.window().name, "WIN-GENP0003");  // back to the lists
+    EXPECT_EQ(events.back(), "C MATRICULA");          // read afresh
+    s.form.draw(s.grid, s.block());
+    const std::string shown = s.grid.all();
+    for (const char* k : {"Enter=Bloqueios", "F8=Derrubar", "F6=Ativar"})  // the whole key bar in sight
+        EXPECT_NE(shown.find(k), std::string::npos) << k;
+
+    SessionRun none(kAdmin);
+    none.put(155, "00000");
+    none.put(227, "0000");
+    none.keys.add(Key::f(6)).type("n").add(Key::of(Kind::Enter));
+    const auto no_user = none.run([](const std::string&) {}, true);
+    EXPECT_FALSE(has(no_user, "P WIN2-GENP0003"));
+    EXPECT_EQ(none.form.window().name, "WIN-GENP0003");
+}
+
+// F4 on the menu reads the user's start programs and starts the chosen one.
+TEST(SessionScreens, MenuStartsAChosenStartProgram) {
+    SessionRun s(kMenu);
+    s.put(180, "00000");
+    s.put(703, "01");
+    s.keys.add(Key::f(4)).add(Key::of(Kind::Down)).add(Key::of(Kind::Enter));
+    std::string started;
+    const auto events = s.run(
+        [&](const std::string& e) {
+            if (e == "R WIN1-GENP0008") s.put(663, "GENP0003GENP0001");
+            if (e == "C PROGRAMA-MATR") started = s.data.substr(655, 8);
+        },
+        true);
+    EXPECT_TRUE(has(events, "R WIN1-GENP0008"));
+    EXPECT_EQ(started, "GENP0001");
+    EXPECT_EQ(events.back(), "C MONTA-NIVEL");  // back on the menu
 }
 
 class FormTest : public ::testing::Test {
