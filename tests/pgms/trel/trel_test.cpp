@@ -17,6 +17,7 @@
 #include "pgms/STDR/STDR0038.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/pgms/trel/stand_in_login.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::gen {
@@ -125,16 +126,7 @@ protected:
                           rec.login_reply().user_selector.set("0001");
                           rec.login_reply().version_text.set("01.10");
                           if (user.empty()) return 0;
-                          std::memcpy(a[1].data, db->env_handle, 4);
-                          std::memcpy(a[2].data, db->conn_handle, 4);
-                          call("PGMS\\INS\\DA008N01.DLL", rec.user_id, rec.company, rec.unit, rec.database_type,
-                               a[1], a[2]);
-                          Text<1> op("I"), end("E");
-                          Num<5> rc;
-                          call("PGMS\\CHK\\CHK00147.DLL", op, rec, rec.login_reply().user_selector, rc, a[1], a[2]);
-                          Text<8> id("GENP0004"), target;
-                          Text<40> path;
-                          call(launcher_path, end, id, target, path, rec.user_id, rc, a[1], a[2]);
+                          finish_stand_in_login(rec, a, *db);
                           return 0;
                       }};
     // The connection stays open for the test's own checks.
