@@ -192,7 +192,9 @@ void Form::sync(std::span<char> data) {
     const auto its = items(data);
     if (!focus_ || std::find(its.begin(), its.end(), *focus_) == its.end())
         focus(its.empty() ? std::nullopt : std::optional<Item>(its.front()), data);
-    else if (!focus_->table && window().fields[focus_->index].kind != FieldKind::Digits)
+    else if (focus_->table)  // the program may have refilled the rows: the picks follow the row shown as chosen
+        choose_row(window().tables[focus_->index], data, chosen_row(window().tables[focus_->index], data));
+    else if (window().fields[focus_->index].kind != FieldKind::Digits)
         cursor_ = std::min(cursor_, trim_right(bytes_of(data, window().fields[focus_->index].area)).size());
     for (std::size_t i = 0; i < window().tables.size(); ++i) {
         const Table& t = window().tables[i];

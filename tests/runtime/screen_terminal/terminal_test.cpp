@@ -361,17 +361,21 @@ TEST(SessionScreens, ExpiredPasswordFinishesTheLoginOnlyAfterAStoredChange) {
 TEST(SessionScreens, AdministratorStoresTheChosenUsersFlag) {
     SessionRun s(kAdmin);
     s.put(155, "00000");
-    s.put(227, "0002");
-    s.put(231, "FULANO");
-    s.put(231 + 110, "BELTRANO");
     s.put(33231, "00");
-    s.keys.add(Key::of(Kind::Down)).add(Key::f(6)).type("n").add(Key::of(Kind::Enter));
-    std::string flag_at_store;
+    s.keys.add(Key::f(8)).add(Key::of(Kind::Down)).add(Key::f(6)).type("n").add(Key::of(Kind::Enter));
+    std::string dropped, flag_at_store;
     const auto events = s.run(
         [&](const std::string& e) {
+            if (e == "C MATRICULA") {  // the reader fills the list after the window is shown
+                s.put(227, "0002");
+                s.put(231, "FULANO");
+                s.put(231 + 110, "BELTRANO");
+            }
+            if (e == "P WIN-GENP0003") dropped = s.data.substr(38063, 15);
             if (e == "P WIN2-GENP0003") flag_at_store = s.data.substr(38123, 15) + s.data[38384];
         },
         true);
+    EXPECT_EQ(dropped, "FULANO         ");  // the row shown as chosen, without moving first
     EXPECT_EQ(flag_at_store, "BELTRANO       N");
     EXPECT_EQ(s.form.window().name, "WIN-GENP0003");  // back to the lists
     EXPECT_EQ(events.back(), "C MATRICULA");          // read afresh
@@ -405,6 +409,10 @@ TEST(SessionScreens, MenuStartsAChosenStartProgram) {
     EXPECT_TRUE(has(events, "R WIN1-GENP0008"));
     EXPECT_EQ(started, "GENP0001");
     EXPECT_EQ(events.back(), "C MONTA-NIVEL");  // back on the menu
+    s.form.draw(s.grid, s.block());
+    const std::string shown = s.grid.all();
+    for (const char* k : {"Senha da opção", "Enter=Escolher", "F10=Sair", "F4=Iniciais", "F11=Ajuda Tela"})
+        EXPECT_NE(shown.find(k), std::string::npos) << k;  // the key bar covers no field
 }
 
 class FormTest : public ::testing::Test {
