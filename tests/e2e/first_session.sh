@@ -23,10 +23,11 @@ fail() {
   echo "----------------"
   exit 1
 }
-# Waits until the screen shows the text (a fixed string).
+# Waits (up to 30 s, for slow sanitizer builds) until the screen shows the
+# text (a fixed string).
 see() {
   local text=$1 i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 300); do
     screen | grep -qF -- "$text" && return 0
     sleep 0.1
   done
@@ -35,7 +36,7 @@ see() {
 # Waits until the screen no longer shows the text.
 gone() {
   local text=$1 i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 300); do
     screen | grep -qF -- "$text" || return 0
     sleep 0.1
   done
