@@ -10,10 +10,6 @@
 // that path, else along PATH). The runner waits for it to end. A line with a
 // byte below blank, or a program that cannot be started, is reported and
 // not run. Returns 0 when the program ran and ended with status 0, else 1.
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -21,8 +17,7 @@
 
 #include "outside/routine.hpp"
 #include "runtime/fields/charset.hpp"
-
-extern char** environ;
+#include "runtime/files/process.hpp"
 
 namespace erp::outside {
 namespace {
@@ -63,19 +58,12 @@ public:
             report("Linha de comando inv\xE1lida");
             return 1;
         }
-        std::vector<char*> argv;
-        for (std::string& w : words) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        const int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-        if (rc != 0) {
+        const std::optional<int> status = files::run_program(words);
+        if (!status) {
             report(utf8_to_latin1(fmt::format("N\u00e3o foi poss\u00edvel executar {}", words[0])));
             return 1;
         }
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+        return *status == 0 ? 0 : 1;
     }
 };
 ERP_REGISTER_PROGRAM(STDR0044, "PGMS\\STDR0044.DLL");

@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <limits>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
+#include "runtime/files/process.hpp"
 
 namespace erp::files {
 
@@ -139,20 +137,8 @@ FileStatus PrintFile::close() {
 // Runs the printer command with the spool file on its standard input, with
 // no shell in between; the spool file goes once the command succeeded.
 FileStatus PrintFile::send_to_printer() {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, spool_.c_str(), O_RDONLY, 0);
-    std::vector<char*> argv;
-    for (std::string& w : command_) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return "30";
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return "30";
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "30";
+    const std::optional<int> status = run_program(command_, spool_.c_str());
+    if (!status || *status != 0) return "30";
     ::unlink(spool_.c_str());
     return "00";
 }
