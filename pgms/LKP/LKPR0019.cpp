@@ -33,7 +33,7 @@ public:
         sql << "SELECT AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_RAZAO_SOCIAL,AEMPR_NOME_ABREV,"
                "AEMPR_STATUS FROM SUPAEMPR WHERE AEMPR_TIPO = ";
         sql.text(r.p(7).str()) << " AND AEMPR_CODIGO = ";
-        sql.digits(r.p(8).str());
+        digits_key(sql, r.p(8).str());
         Row row{code(15, 9), code(11, 10), text(1, 13), text(55, 12), text(20, 11), text(2, 14)};
         if (!r.read_one(sql, row)) return r.set_result(199);  // "Empresa inexistente no cadastro"
         r.deliver(row);
@@ -50,7 +50,7 @@ public:
         sql.text(r.unit().str()) << " AND AITFR_ITEM = ";
         sql.text(r.p(2).str()) << " AND AITFR_TIPO_EMPR = ";
         sql.text(r.p(7).str()) << " AND AITFR_FORN = ";
-        sql.digits(r.p(8).str());
+        digits_key(sql, r.p(8).str());
         // Date mode "2": any quotation on or after the date (the first the
         // database returns); otherwise the quotation of exactly that date.
         if (r.p(31).data[0] == '2')

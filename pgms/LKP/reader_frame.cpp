@@ -74,6 +74,18 @@ void add_checked(std::span<char> field, int decimals, const Decimal& amount) {
     put_checked(field, decimals, value_of(field, decimals) + amount);
 }
 
+// ------------------------------------------------------------- keys
+
+db::SqlBuilder& digits_key(db::SqlBuilder& sql, db::FieldBytes key) {
+    const std::string_view v = key.view();
+    const bool digits_or_blanks = std::all_of(
+        v.begin(), v.end(), [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
+    if (digits_or_blanks && v.find(' ') != std::string_view::npos) return sql.text(v);
+    return sql.digits(v);
+}
+
+// ------------------------------------------------------------- decodings
+
 void decode(const ArgView& field, char code, std::span<const Decoding> table, bool blank_unknown) {
     for (const Decoding& d : table) {
         if (d.code == code) {

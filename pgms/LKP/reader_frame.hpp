@@ -27,6 +27,11 @@
 // Leitura do Registro selecionado") instead of a wrapped amount. A key that
 // cannot be written into a statement (letters in a digits key) ends the
 // same way.
+//
+// A digits key left blank (a window field the user did not fill) is no
+// error: it goes into the statement as its blanks, which no stored number
+// holds, so the read finds no row and the reader answers its not-found
+// message (after clearing what it clears before reading).
 #pragma once
 
 #include <cstddef>
@@ -151,6 +156,15 @@ Decimal value_of(std::span<const char> field, int decimals, bool is_signed = fal
 // Adds an amount to an unsigned display field, only when the sum fits
 // (put_checked).
 void add_checked(std::span<char> field, int decimals, const Decimal& amount);
+
+// ------------------------------------------------------------- keys
+
+// Writes a digits key into a statement. A key of digits goes in as the
+// builder writes digits; a key of digits and blanks with at least one blank
+// goes in as it is, between quotes, and matches no row (stored numbers are
+// all digits). Any other character is refused (db::SqlValueError) before the
+// statement exists.
+db::SqlBuilder& digits_key(db::SqlBuilder& sql, db::FieldBytes key);
 
 // ------------------------------------------------------------- decodings
 
