@@ -3,7 +3,9 @@
 // additional values and the figures derived from them ("CARREGA-DADOS"):
 // two derived values (the quoted value plus the values each flag column of
 // the window's value descriptions selects), the unit value of each of the
-// three, and each additional value in relation to the quoted value.
+// three, and each additional value in relation to the quoted value. A unit
+// or derived value too large for its field (a very small quantity) ends the
+// read with 01599 and every result as the caller passed it.
 #include "pgms/LKP/shared_reads.hpp"
 
 namespace erp::lkp {
@@ -12,7 +14,10 @@ namespace {
 
 constexpr std::size_t kValues = 10;
 constexpr std::size_t kValueWidth = 12;   // signed digits 10.2 in parameter 23
-constexpr std::size_t kShareWidth = 5;    // signed digits 3.2 in parameter 24
+// Parameter 24: each value in relation to the quoted value, signed digits
+// 12.2. The quotient of two stored amounts of 10 integer digits, the divisor
+// at least 0.01, has at most 12 integer digits, so every quotation reads.
+constexpr std::size_t kShareWidth = 14;
 constexpr std::size_t kDescription = 19;  // entries of parameter 25
 
 constexpr Column value(std::size_t n) { return signed_number_at(14, 23, (n - 1) * kValueWidth, kValueWidth); }
@@ -25,7 +30,7 @@ constexpr Column kQuotation[] = {
 }  // namespace
 
 class LKPR0019 : public Reader<LKPR0019, 18, 16, 55, 1, 2, 4, 1, 5, 15, 11, 20, 55, 1, 2, 8, 3, 11,
-                               12, 5, 2, 50, 20, 120, 50, 190, 12, 12, 12, 12, 12, 1> {
+                               12, 5, 2, 50, 20, 120, 10 * kShareWidth, 190, 12, 12, 12, 12, 12, 1> {
 public:
     void item_and_supplier(Reading& r) {
         if (!read_item(r)) return r.set_result(5);  // "Código de Item não cadastrado"

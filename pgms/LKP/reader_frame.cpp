@@ -115,6 +115,18 @@ const ArgView& Reading::window_id() const {
     return args_[tail_ + 1];
 }
 
+PassedValues::PassedValues(const Reading& r) : params_(r.own_parameters()) {
+    for (const ArgView& a : params_) bytes_.append(a.data, a.size);
+}
+
+void PassedValues::restore() const {
+    std::size_t at = 0;
+    for (const ArgView& a : params_) {
+        std::memcpy(a.data, bytes_.data() + at, a.size);
+        at += a.size;
+    }
+}
+
 bool Reading::operation_is(std::string_view name) const {
     const std::string_view op = operation().substr(0, kOperationWidth);
     return op.size() == kOperationWidth && text_equal(op, name);
