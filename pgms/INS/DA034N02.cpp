@@ -167,7 +167,9 @@ class DA034N02 : public Line {
     // The import content of one unit: the line value less IPI and ICMS,
     // divided by the imported quantity (when there is one) and rounded half
     // up to two decimals. Taxes above the line value leave no import content:
-    // the value is zero, never a difference with its sign lost.
+    // the value is zero, never a difference with its sign lost. A value too
+    // large for its field (a tiny imported quantity) is refused: the record
+    // is not written and the writer fails, so the caller's save rolls back.
     static void import_content(const ParamList& p, WriterFrame& f) {
         for (std::size_t n : {84, 69, 70, 54}) {
             if (!display_is_numeric(p(n).bytes(), false)) {
@@ -182,7 +184,12 @@ class DA034N02 : public Line {
         const Decimal quantity = value_of(54, 3);
         if (!quantity.is_zero()) value = divide(value, quantity, 3).rounded(2);
         if (value.is_negative()) value = Decimal(0);
-        Num<10, 2> content(value);
+        using Content = Num<10, 2>;
+        if (value >= Decimal(pow10(Content::integer_digits), 0)) {
+            f.fail(kRefused);
+            return;
+        }
+        Content content(value);
         f.call_writer("PGMS\\INS\\DA028N02.DLL", p(2), p(3), p(4), p(13), p(14), p(27), content, p(105),
                       p(106), p(108));
     }

@@ -33,9 +33,9 @@ public:
         sql.text(r.company().str()) << " AND AOCDI_UNIDADE = ";
         sql.text(r.unit().str()) << " AND AOCDI_TIPO_OC = ";
         sql.text(r.p(2).str()) << " AND AOCDI_OC = ";
-        sql.digits(r.p(3).str()) << " AND AOCDI_LINHA_OC = ";
-        sql.digits(r.p(4).str()) << " AND AOCDI_PARCELA = ";
-        sql.digits(r.p(5).str()) << " AND AOCDI_NUM_GUIA = ";
+        digits_key(sql, r.p(3).str()) << " AND AOCDI_LINHA_OC = ";
+        digits_key(sql, r.p(4).str()) << " AND AOCDI_PARCELA = ";
+        digits_key(sql, r.p(5).str()) << " AND AOCDI_NUM_GUIA = ";
         sql.text(r.p(6).str());
 
         Row row(kColumns);

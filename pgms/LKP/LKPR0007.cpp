@@ -13,7 +13,7 @@ public:
                "AEMPR_NOME_ABREV FROM ADMANRMC,SUPAEMPR WHERE ANRMC_EMPRESA = ";
         sql.text(r.company().str()) << " AND ANRMC_UNIDADE = ";
         sql.text(r.unit().str()) << " AND ANRMC_NUM_NRM = ";
-        sql.digits(r.p(2).str())
+        digits_key(sql, r.p(2).str())
             << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR";
 
         // The note number itself is fetched and not returned.

@@ -18,7 +18,7 @@ public:
                "WHERE ANRMC_EMPRESA = ";
         sql.text(r.company().str()) << " AND ANRMC_UNIDADE = ";
         sql.text(r.unit().str()) << " AND ANRMC_NUM_NRM = ";
-        sql.digits(r.p(2).str())
+        digits_key(sql, r.p(2).str())
             << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR";
 
         Row row{text(1, 3),  code(5, 4),  text(3, 5),  text(3, 6), text(10, 7),
@@ -33,7 +33,7 @@ public:
         sql << "SELECT ANRMO_LINHA,ANRMO_OBSERVACAO FROM ADMANRMO WHERE ANRMO_EMPRESA = ";
         sql.text(r.company().str()) << " AND ANRMO_UNIDADE = ";
         sql.text(r.unit().str()) << " AND ANRMO_NUM_NRM = ";
-        sql.digits(r.p(2).str());
+        digits_key(sql, r.p(2).str());
         if constexpr (AdditionalInformation)
             sql << " AND ANRMO_LINHA_NRM = 'ZZZ' ORDER BY ANRMO_LINHA";
         else

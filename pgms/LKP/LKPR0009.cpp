@@ -87,7 +87,7 @@ private:
                "APEPC_STATUS FROM VNDAPEPC WHERE APEPC_EMPRESA = ";
         sql.text(r.company().str()) << " AND APEPC_UNIDADE = ";
         sql.text(r.unit().str()) << " AND APEPC_PEDIDO = ";
-        sql.digits(r.p(2).str()) << " AND APEPC_STATUS <> 'C'";
+        digits_key(sql, r.p(2).str()) << " AND APEPC_STATUS <> 'C'";
 
         Row row{code(2), text(3),    text(5),    number(13), number(13),
                 date(),  number(6),  number(14), number(14), text(1)};

@@ -107,7 +107,7 @@ private:
         sql.text(r.company().str()) << " AND AEMFD_UNIDADE = ";
         sql.text(r.unit().str()) << " AND AEMFD_TIPO = ";
         sql.text(r.p(3).str()) << " AND AEMFD_CODIGO = ";
-        sql.digits(r.p(4).str());
+        digits_key(sql, r.p(4).str());
         Row row{number(14, 63), number(14, 64), text(2, 14), text(1, 51)};
         if (!r.read_one(sql, row)) return false;
         r.deliver(row);
@@ -118,7 +118,7 @@ private:
         auto sql = Reading::statement();
         sql << "SELECT AEMDF_SUFRAMA,AEMDF_CONTB_ICMS FROM VNDAEMDF WHERE AEMDF_TIPO = ";
         sql.text(r.p(3).str()) << " AND AEMDF_CODIGO = ";
-        sql.digits(r.p(4).str());
+        digits_key(sql, r.p(4).str());
         Row row{text(15, 65), text(1, 47)};
         if (!r.read_one(sql, row)) return false;
         r.deliver(row);

@@ -69,7 +69,7 @@ public:
                "AITCD_UNID_MEDIDA,ATPVE_ABREVIADA FROM VNDANFLN,VNDANFCD,SUPAEMPR,ENGAITCD,GRLATPVE "
                "WHERE ";
         invoice_lines(r, sql) << " AND ANFLN_LINHA_NOTA = ";
-        sql.digits(r.p(4).str())
+        digits_key(sql, r.p(4).str())
             << " AND ANFCD_EMPRESA = ANFLN_EMPRESA AND ANFCD_UNIDADE = ANFLN_UNIDADE"
                " AND ANFCD_TIPO_NOTA = ANFLN_TIPO_NOTA AND ANFCD_NUM_NOTA = ANFLN_NUM_NOTA"
                " AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE"

@@ -3,7 +3,9 @@
 // additional values and the figures derived from them ("CARREGA-DADOS"):
 // two derived values (the quoted value plus the values each flag column of
 // the window's value descriptions selects), the unit value of each of the
-// three, and each additional value in relation to the quoted value.
+// three, and each additional value in relation to the quoted value. A unit
+// or derived value too large for its field (a very small quantity) ends the
+// read with 01599 and every result as the caller passed it.
 #include "pgms/LKP/shared_reads.hpp"
 
 namespace erp::lkp {
@@ -12,7 +14,10 @@ namespace {
 
 constexpr std::size_t kValues = 10;
 constexpr std::size_t kValueWidth = 12;   // signed digits 10.2 in parameter 23
-constexpr std::size_t kShareWidth = 5;    // signed digits 3.2 in parameter 24
+// Parameter 24: each value in relation to the quoted value, signed digits
+// 12.2. The quotient of two stored amounts of 10 integer digits, the divisor
+// at least 0.01, has at most 12 integer digits, so every quotation reads.
+constexpr std::size_t kShareWidth = 14;
 constexpr std::size_t kDescription = 19;  // entries of parameter 25
 
 constexpr Column value(std::size_t n) { return signed_number_at(14, 23, (n - 1) * kValueWidth, kValueWidth); }
@@ -25,7 +30,7 @@ constexpr Column kQuotation[] = {
 }  // namespace
 
 class LKPR0019 : public Reader<LKPR0019, 18, 16, 55, 1, 2, 4, 1, 5, 15, 11, 20, 55, 1, 2, 8, 3, 11,
-                               12, 5, 2, 50, 20, 120, 50, 190, 12, 12, 12, 12, 12, 1> {
+                               12, 5, 2, 50, 20, 120, 10 * kShareWidth, 190, 12, 12, 12, 12, 12, 1> {
 public:
     void item_and_supplier(Reading& r) {
         if (!read_item(r)) return r.set_result(5);  // "Código de Item não cadastrado"
@@ -33,7 +38,7 @@ public:
         sql << "SELECT AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_RAZAO_SOCIAL,AEMPR_NOME_ABREV,"
                "AEMPR_STATUS FROM SUPAEMPR WHERE AEMPR_TIPO = ";
         sql.text(r.p(7).str()) << " AND AEMPR_CODIGO = ";
-        sql.digits(r.p(8).str());
+        digits_key(sql, r.p(8).str());
         Row row{code(15, 9), code(11, 10), text(1, 13), text(55, 12), text(20, 11), text(2, 14)};
         if (!r.read_one(sql, row)) return r.set_result(199);  // "Empresa inexistente no cadastro"
         r.deliver(row);
@@ -50,7 +55,7 @@ public:
         sql.text(r.unit().str()) << " AND AITFR_ITEM = ";
         sql.text(r.p(2).str()) << " AND AITFR_TIPO_EMPR = ";
         sql.text(r.p(7).str()) << " AND AITFR_FORN = ";
-        sql.digits(r.p(8).str());
+        digits_key(sql, r.p(8).str());
         // Date mode "2": any quotation on or after the date (the first the
         // database returns); otherwise the quotation of exactly that date.
         if (r.p(31).data[0] == '2')

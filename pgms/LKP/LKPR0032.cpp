@@ -20,7 +20,7 @@ public:
         sql.text(r.company().str()) << " AND ANFOB_UNIDADE = ";
         sql.text(r.unit().str()) << " AND ANFOB_TIPO_NOTA = ";
         sql.text(r.p(2).str()) << " AND ANFOB_NUM_NOTA = ";
-        sql.digits(r.p(3).str());
+        digits_key(sql, r.p(3).str());
         if constexpr (AdditionalInformation)
             sql << " AND ANFOB_LINHA_NOTA = 'ZZ' ORDER BY ANFOB_LINHA_OBS";
         else

@@ -74,6 +74,18 @@ void add_checked(std::span<char> field, int decimals, const Decimal& amount) {
     put_checked(field, decimals, value_of(field, decimals) + amount);
 }
 
+// ------------------------------------------------------------- keys
+
+db::SqlBuilder& digits_key(db::SqlBuilder& sql, db::FieldBytes key) {
+    const std::string_view v = key.view();
+    const bool digits_or_blanks = std::all_of(
+        v.begin(), v.end(), [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
+    if (digits_or_blanks && v.find(' ') != std::string_view::npos) return sql.text(v);
+    return sql.digits(v);
+}
+
+// ------------------------------------------------------------- decodings
+
 void decode(const ArgView& field, char code, std::span<const Decoding> table, bool blank_unknown) {
     for (const Decoding& d : table) {
         if (d.code == code) {
@@ -101,6 +113,18 @@ const ArgView& Reading::p(std::size_t n) const {
 const ArgView& Reading::window_id() const {
     if (shift_ == 0) throw std::logic_error("a routine has no window id");
     return args_[tail_ + 1];
+}
+
+PassedValues::PassedValues(const Reading& r) : params_(r.own_parameters()) {
+    for (const ArgView& a : params_) bytes_.append(a.data, a.size);
+}
+
+void PassedValues::restore() const {
+    std::size_t at = 0;
+    for (const ArgView& a : params_) {
+        std::memcpy(a.data, bytes_.data() + at, a.size);
+        at += a.size;
+    }
 }
 
 bool Reading::operation_is(std::string_view name) const {

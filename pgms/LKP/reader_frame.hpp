@@ -26,7 +26,13 @@
 // does not fit is refused and the call ends with RESULT-CODE 01599 ("Falha na
 // Leitura do Registro selecionado") instead of a wrapped amount. A key that
 // cannot be written into a statement (letters in a digits key) ends the
-// same way.
+// same way. A call that ends with 01599 puts back every parameter before the
+// tail as the caller passed it, so a window never shows half a record.
+//
+// A digits key left blank (a window field the user did not fill) is no
+// error: it goes into the statement as its blanks, which no stored number
+// holds, so the read finds no row and the reader answers its not-found
+// message (after clearing what it clears before reading).
 #pragma once
 
 #include <cstddef>
@@ -152,6 +158,15 @@ Decimal value_of(std::span<const char> field, int decimals, bool is_signed = fal
 // (put_checked).
 void add_checked(std::span<char> field, int decimals, const Decimal& amount);
 
+// ------------------------------------------------------------- keys
+
+// Writes a digits key into a statement. A key of digits goes in as the
+// builder writes digits; a key of digits and blanks with at least one blank
+// goes in as it is, between quotes, and matches no row (stored numbers are
+// all digits). Any other character is refused (db::SqlValueError) before the
+// statement exists.
+db::SqlBuilder& digits_key(db::SqlBuilder& sql, db::FieldBytes key);
+
 // ------------------------------------------------------------- decodings
 
 struct Decoding {
@@ -200,6 +215,8 @@ public:
     std::string_view operation() const { return args_[0].str(); }
     bool operation_is(std::string_view name) const;
 
+    // The parameters before the tail: operation code, keys and results.
+    Args own_parameters() const { return args_.first(tail_); }
     const ArgView& result() const { return args_[tail_]; }
     const ArgView& window_id() const;
     const ArgView& company() const { return args_[tail_ + shift_ + 1]; }
@@ -262,20 +279,40 @@ private:
 
 // Runs one step of a call, turning the data failures of the frame (a value
 // that does not fit, a key that cannot be written into a statement, a
-// caller's number field that is not numeric) into RESULT-CODE 01599.
+// caller's number field that is not numeric) into RESULT-CODE 01599. True
+// when the step ran to its end.
 template <class F>
-int run_guarded(Reading& r, F&& step) {
+bool step_guarded(Reading& r, F&& step) {
     try {
         step();
+        return true;
     } catch (const FieldOverflow&) {
-        r.set_result(kMsgReadFailed);
     } catch (const db::SqlValueError&) {
-        r.set_result(kMsgReadFailed);
     } catch (const std::invalid_argument&) {
-        r.set_result(kMsgReadFailed);
     }
+    r.set_result(kMsgReadFailed);
+    return false;
+}
+
+// step_guarded() for a routine: what the routine stored before a failure
+// stays. Returns the last return code.
+template <class F>
+int run_guarded(Reading& r, F&& step) {
+    step_guarded(r, std::forward<F>(step));
     return r.rc;
 }
+
+// The bytes of the parameters before the tail as the caller passed them.
+class PassedValues {
+public:
+    explicit PassedValues(const Reading& r);
+    // Every one of those parameters back to what the caller passed.
+    void restore() const;
+
+private:
+    Args params_;
+    std::string bytes_;
+};
 
 // ------------------------------------------------------------- the program
 
@@ -301,7 +338,11 @@ public:
         text_store(window_id_, r.window_id().str());
         auto& self = static_cast<Self&>(*this);
         for (const auto& op : Self::operations) {
-            if (r.operation_is(op.name)) return run_guarded(r, [&] { (self.*op.step)(r); });
+            if (r.operation_is(op.name)) {
+                const PassedValues passed(r);
+                if (!step_guarded(r, [&] { (self.*op.step)(r); })) passed.restore();
+                return r.rc;
+            }
         }
         return r.rc;
     }

@@ -9,7 +9,7 @@ db::SqlBuilder& invoice_lines(Reading& r, db::SqlBuilder& sql) {
     sql.text(r.company().str()) << " AND ANFLN_UNIDADE = ";
     sql.text(r.unit().str()) << " AND ANFLN_TIPO_NOTA = ";
     sql.text(r.p(2).str()) << " AND ANFLN_NUM_NOTA = ";
-    return sql.digits(r.p(3).str());
+    return digits_key(sql, r.p(3).str());
 }
 
 db::SqlBuilder& invoice_header(Reading& r, db::SqlBuilder& sql) {
@@ -17,7 +17,7 @@ db::SqlBuilder& invoice_header(Reading& r, db::SqlBuilder& sql) {
     sql.text(r.company().str()) << " AND ANFCD_UNIDADE = ";
     sql.text(r.unit().str()) << " AND ANFCD_TIPO_NOTA = ";
     sql.text(r.p(2).str()) << " AND ANFCD_NUM_NOTA = ";
-    return sql.digits(r.p(3).str())
+    return digits_key(sql, r.p(3).str())
            << " AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE";
 }
 
@@ -25,7 +25,7 @@ db::SqlBuilder& sales_order(Reading& r, db::SqlBuilder& sql) {
     sql << "APECD_EMPRESA = ";
     sql.text(r.company().str()) << " AND APECD_UNIDADE = ";
     sql.text(r.unit().str()) << " AND APECD_PEDIDO = ";
-    return sql.digits(r.p(2).str());
+    return digits_key(sql, r.p(2).str());
 }
 
 bool read_invoice_party(Reading& r) {

@@ -132,8 +132,10 @@ TEST_P(Checks, InvoiceNumberFound) {
 }
 
 TEST_P(Checks, InvoiceNumberNotFoundLeavesEveryResult) {
-    // Missing customer (inner join), another unit's invoice, no invoice.
-    for (std::string_view number : {"0000000124", "0000000777", "0000009999"}) {
+    // Missing customer (inner join), another unit's invoice, no invoice, and
+    // a number left blank, wholly or in part.
+    for (std::string_view number :
+         {"0000000124", "0000000777", "0000009999", "          ", "       123", "0000000   "}) {
         auto c = invoice_check();
         c.op("NUMERO-NFF").set(2, "S").set(3, number);
         auto expected = c.snapshot();
@@ -268,6 +270,36 @@ TEST_P(Checks, ReceivingNoteObservationsHeaderAndLines) {
     missing.run(LKPR0030, database());
     expected[12] = "00370";
     EXPECT_EQ(missing.snapshot(), expected);
+    EXPECT_EQ(reported(), 0u);
+}
+
+TEST_P(Checks, BlankReceivingNoteNumberIsNotFound) {
+    // The header: "00370", nothing written.
+    auto header = note_observations();
+    header.op("INICIALIZA").set(2, "");
+    auto expected = header.snapshot();
+    header.run(LKPR0008, database());
+    expected[12] = "00370";
+    EXPECT_EQ(header.snapshot(), expected);
+
+    // The lines: the previous note's lines are cleared, no line is read.
+    auto lines = note_observations();
+    lines.op("CARREGA-DADOS").set(2, "0000000501");
+    lines.run(LKPR0008, database());
+    ASSERT_EQ(area_row(lines.p(12), 1), pad("PRIMEIRA", 55));
+    lines.set(2, "");
+    lines.result() = "99999";
+    lines.run(LKPR0008, database());
+    EXPECT_EQ(lines.result(), "00000");
+    EXPECT_EQ(lines.p(12), std::string(5445, ' '));
+
+    // Letters are still refused before any statement: "01599", area kept.
+    lines.set(2, "0000000501");
+    lines.run(LKPR0008, database());
+    lines.set(2, "00000005O1");
+    lines.run(LKPR0008, database());
+    EXPECT_EQ(lines.result(), "01599");
+    EXPECT_EQ(area_row(lines.p(12), 1), pad("PRIMEIRA", 55));
     EXPECT_EQ(reported(), 0u);
 }
 

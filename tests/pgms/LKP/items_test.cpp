@@ -39,6 +39,12 @@ INSERT INTO SUPAITFR VALUES ('01', 'UNID01  ', 'ITEM-A          ', 'F', '00002',
   1.00, 0, 0, 0, 0, 0, 0, 0, 0, 0, '00000', '30', 'FORN-ITEM-A');
 INSERT INTO SUPAITFR VALUES ('01', 'UNID01  ', 'ITEM-A          ', 'F', '00002', '20240501', '010', 1.000, 0,
   3.00, 0, 0, 0, 0, 0, 0, 0, 0, 0, '00000', '30', 'FORN-ITEM-A');
+INSERT INTO SUPAITFR VALUES ('01', 'UNID01  ', 'ITEM-A          ', 'F', '00005', '20240601', '010', 1000.000, 0.50,
+  600.00, -9999999999.99, 0.01, 0, 0, 0, 0, 0, 0, 0, '00000', '30', 'FORN-ITEM-A');
+INSERT INTO SUPAITFR VALUES ('01', 'UNID01  ', 'ITEM-A          ', 'F', '00005', '20240602', '010', 1.000, 0.01,
+  0, 9999999999.99, 0, -9999999999.99, 0, 0, 0, 0, 0, 0, '00000', '30', 'FORN-ITEM-A');
+INSERT INTO SUPAITFR VALUES ('01', 'UNID01  ', 'ITEM-A          ', 'F', '00005', '20240603', '010', 0.001, 99999999.99,
+  1.00, 0, 0, 0, 0, 0, 0, 0, 0, 0, '00000', '30', 'FORN-ITEM-A');
 
 INSERT INTO SUPAOCDI (AOCDI_EMPRESA, AOCDI_UNIDADE, AOCDI_TIPO_OC, AOCDI_OC, AOCDI_LINHA_OC, AOCDI_PARCELA, AOCDI_NUM_GUIA,
   AOCDI_DATA_VENCIM, AOCDI_DATA_REMESSA, AOCDI_DATA_PERD, AOCDI_DATA_EMB, AOCDI_GUIA, AOCDI_VALOR_GUIA, AOCDI_DESPACHANTE,
@@ -128,7 +134,7 @@ TEST_P(Items, ItemSalesDataMissing) {
 
 ReaderCall quotation() {
     return ReaderCall{18, 16, 55, 1, 2, 4, 1, 5, 15, 11, 20, 55, 1, 2, 8, 3, 11, 12, 5, 2, 50, 20,
-                      120, 50, 190, 12, 12, 12, 12, 12, 1};
+                      120, 140, 190, 12, 12, 12, 12, 12, 1};
 }
 
 // Value descriptions: entry 1 flagged "S" in character 18, entry 3 in 19,
@@ -190,7 +196,8 @@ TEST_P(Items, QuotationFiguresAndRounding) {
     EXPECT_EQ(c.p(28), "000000003333");  // 100.00 / 3 = 33.33
     EXPECT_EQ(c.p(29), "000000003667");
     EXPECT_EQ(c.p(30), "000000003400");
-    EXPECT_EQ(c.p(24).substr(0, 15), "000100000u00002");  // 0.10, -0.05, 0.02
+    // 0.10, -0.05, 0.02, each signed digits 12.2
+    EXPECT_EQ(c.p(24).substr(0, 42), "00000000000010" "0000000000000u" "00000000000002");
 
     struct Case {
         std::string_view date;
@@ -244,7 +251,49 @@ TEST_P(Items, QuotationDateModeZeroQuantityAndZeroValue) {
     zero_value.op("CARREGA-DADOS").set(2, "ITEM-A").set(7, "F").set(8, "00002").set(15, "01052024");
     zero_value.set(25, descriptions());
     zero_value.run(LKPR0019, database());
-    EXPECT_EQ(zero_value.p(24), std::string(50, '0'));
+    EXPECT_EQ(zero_value.p(24), std::string(140, '0'));
+    EXPECT_EQ(reported(), 0u);
+}
+
+TEST_P(Items, QuotationSharesOfAnyStoredAmountsRead) {
+    struct Case {
+        std::string_view date;
+        std::string_view shares;  // values 1 to 4, each signed digits 12.2
+        std::string_view unit_value, first_derived;
+    };
+    const Case cases[] = {
+        // Quantity 1000.000, quoted 0.50: 600.00 is 1200.00 times the quoted
+        // value, -9,999,999,999.99 is -19,999,999,999.98 times, 0.01 is 0.02.
+        {"01062024", "00000000120000" "0199999999999x" "00000000000002" "00000000000000",
+         "000000000000", "000000000060"},
+        // Quoted 0.01: the largest quotients of two stored amounts.
+        {"02062024", "00000000000000" "99999999999900" "00000000000000" "9999999999990p",
+         "000000000001", "000000000001"},
+    };
+    for (const Case& k : cases) {
+        auto q = quotation();
+        q.op("CARREGA-DADOS").set(2, "ITEM-A").set(7, "F").set(8, "00005").set(15, k.date).set(31, "1");
+        q.set(25, descriptions());
+        q.run(LKPR0019, database());
+        ASSERT_EQ(q.result(), "00000") << k.date;
+        EXPECT_EQ(q.p(24).substr(0, 56), k.shares) << k.date;
+        EXPECT_EQ(q.p(24).substr(56), std::string(84, '0')) << k.date;
+        EXPECT_EQ(q.p(28), k.unit_value) << k.date;
+        EXPECT_EQ(q.p(29), k.first_derived) << k.date;
+    }
+}
+
+TEST_P(Items, QuotationFigureTooLargeLeavesEveryResult) {
+    // Quoted 99,999,999.99 for 0.001: a unit value of 99,999,999,990.00 does
+    // not fit its 10 integer digits. Nothing is written, not even the
+    // quotation's own columns.
+    auto q = quotation();
+    q.op("CARREGA-DADOS").set(2, "ITEM-A").set(7, "F").set(8, "00005").set(15, "03062024").set(31, "1");
+    q.set(25, descriptions());
+    auto expected = q.snapshot();
+    q.run(LKPR0019, database());
+    expected[31] = "01599";
+    EXPECT_EQ(q.snapshot(), expected);
     EXPECT_EQ(reported(), 0u);
 }
 

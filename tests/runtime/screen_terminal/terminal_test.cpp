@@ -266,8 +266,9 @@ TEST(Description, SessionScreensNameTheirProgramsFields) {
         EXPECT_GE(a->offset, w.offset);
         EXPECT_LE(a->offset + a->width, w.offset + w.width);
         if (std::string_view(w.name) != "DESCRICAO" && std::string_view(w.name) != "NOME" &&
-            std::string_view(w.name) != "CHANGE")
+            std::string_view(w.name) != "CHANGE") {
             EXPECT_EQ(a->offset, w.offset);  // the others show a field whole
+        }
     }
     // Tables: the menu rows, the sessions and locks of the administrator,
     // the connections of the login, the start programs.
