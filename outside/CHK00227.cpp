@@ -6,7 +6,8 @@
 // "T" and "C" return the running session's data (2)-(6), (8) and (9) from
 // the session store. The password (7) comes back blank: the session keeps
 // no password in clear, only a one-way hash. "M" stores the new password
-// (7) of the session as that hash. The handles are the caller's and are left
+// (7) of the session as that hash; a blank password is refused (return 1)
+// and the hash kept so far stays. The handles are the caller's and are left
 // as they are. Returns 0, or 1 when no session is recorded (fields untouched).
 #include <algorithm>
 
@@ -36,6 +37,7 @@ public:
             std::copy(s->extra.begin(), s->extra.end(), args[8].data);
             return 0;
         case 'M':
+            if (blank(args[6])) return 1;  // a blank is no password
             set_session_password(args[6].str());
             return 0;
         default:

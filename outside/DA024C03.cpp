@@ -6,10 +6,9 @@
 // routine changes that login's password. This installation reaches its
 // database with the one account of the connection file, never with a login
 // per user, so there is no server password to change: the routine keeps
-// nothing, shows nothing and returns 0. It does wipe both passwords from the
-// caller's fields, which need them no longer.
-#include <string.h>
-
+// nothing, shows nothing, leaves every argument as it was passed (its
+// callers go on to store the same new password in the user register) and
+// returns 0.
 #include "outside/routine.hpp"
 
 namespace erp::outside {
@@ -17,13 +16,7 @@ namespace erp::outside {
 class DA024C03 : public Program {
 public:
     std::span<const std::size_t> parameters() const override { return Params<15, 8, 8, 15, 15, 4, 4>::list(); }
-    int run(Args args) override {
-        for (const ArgView& pw : {args[1], args[2]}) {
-            explicit_bzero(pw.data, pw.size);
-            put(pw, "");
-        }
-        return 0;
-    }
+    int run(Args) override { return 0; }
 };
 ERP_REGISTER_PROGRAM(DA024C03, "PGMS\\UPD\\DA024C03.DLL");
 

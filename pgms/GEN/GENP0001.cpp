@@ -40,6 +40,20 @@ constexpr frame::FrameSpec kSpec{
 
 enum Callback { kAbout, kUserRead, kCurrent, kNew, kConfirm, kFinal };
 
+// Copies of the passwords handed to the store's routines, blanked when done.
+struct Secrets {
+    Text<8> new_password, old_password;
+    void set(const Text<8>& fresh, const Text<8>& old) {
+        new_password = fresh;
+        old_password = old;
+    }
+    void wipe() {
+        new_password.clear();
+        old_password.clear();
+    }
+    ~Secrets() { wipe(); }
+};
+
 }  // namespace
 
 class GENP0001 : public frame::ScreenProgram {
@@ -65,6 +79,7 @@ private:
         second_connection_.clear();
         session_user_.clear();
         read_user_.clear();
+        read_result_ = 0;
     }
 
     void start() override {
@@ -79,6 +94,14 @@ private:
             s_.user_id.set(std::string_view(local_.data() + 187, 15));
             s_.user_name.set(std::string_view(local_.data() + 202, 80));
             s_.user_selector.set(std::string_view(local_.data() + 282, 4));
+        }
+        if (mode == '3') {
+            // The login records its session only when it ends, so the
+            // session data would be an earlier session's (or none). The
+            // login's own state serves: it connected with the account of the
+            // connection file, never with a server login of the user's own.
+            server_login_.set("N");
+            return;
         }
         Text<1> op("C");
         Text<4> extra;
@@ -138,7 +161,8 @@ private:
         call(kUserReader, op, s_.user_id, s_.user_name, short_name, stored, renewal, s_.user_selector, priority,
              programs[0], programs[1], programs[2], programs[3], programs[4], s_.result, caller_->database_type,
              env_, conn_);
-        if (ok()) read_user_ = s_.user_id;
+        read_user_ = s_.user_id;
+        read_result_ = code_of(s_.result);
     }
 
     void current_password() {
@@ -178,27 +202,38 @@ private:
 
     void store() {
         set_result(0);
-        if (mode() == '1' && (read_user_.trimmed().empty() || !(read_user_ == s_.user_id)))
-            set_result(kMsgUserNotFound);
+        if (mode() == '1') {
+            // Only the user the last read found, as that read answered.
+            if (read_user_.trimmed().empty() || !(read_user_ == s_.user_id))
+                set_result(kMsgUserNotFound);
+            else if (read_result_ != 0)
+                set_result(read_result_);
+        }
         if (ok()) final_checks();
         if (!ok()) return;
+        // The routines get copies: the new password is still needed for the
+        // session after them, whatever they do with their arguments.
+        Secrets copy;
         Text<8> old_password = mode() == '2' ? s_.current : s_.compare;
         const bool server_login = server_login_ == "N" && !s_.user_selector.trimmed().empty();
         if (server_login && (caller_->database_type == "SYBASESRV" || caller_->database_type == "SQLSERVER")) {
-            call("PGMS\\UPD\\DA024C03.DLL", s_.user_id, s_.new_password, old_password, caller_->user_id,
+            copy.set(s_.new_password, old_password);
+            call("PGMS\\UPD\\DA024C03.DLL", s_.user_id, copy.new_password, copy.old_password, caller_->user_id,
                  caller_->database_type, env_, conn_);
         }
         const db::DbContext ctx = db::DbContext::from_fields(caller_->database_type.view(), env_, conn_);
         const bool stored = db::run_save(ctx, [&] {
+            copy.set(s_.new_password, old_password);
             const int rc = call("PGMS\\UPD\\DA024C01.DLL", server_login_, s_.user_id, s_.user_selector,
-                                s_.new_password, old_password, caller_->user_id, caller_->company, caller_->unit,
-                                caller_->database_type, env_, conn_);
+                                copy.new_password, copy.old_password, caller_->user_id, caller_->company,
+                                caller_->unit, caller_->database_type, env_, conn_);
             Text<1> op("2");
             Text<8> id(kSpec.program_id), table("GRLAMATR");
             Text<80> key;
             call(frame::kLockRelease, op, caller_->user_id, id, table, key, caller_->database_type, env_, conn_);
             return rc == 0 || rc == 1 ? 0 : rc;
         });
+        copy.wipe();
         old_password.clear();
         if (!stored) {
             set_result(kMsgStoreFailed);
@@ -241,7 +276,8 @@ private:
     Text<100> connection_details_;
     Text<15> second_connection_;
     Text<15> session_user_;
-    Text<15> read_user_;  // the user the last read found (start mode "1")
+    Text<15> read_user_;  // the user of the last read (start mode "1")
+    int read_result_ = 0;  // that read's message: 0, 67 or 752
 };
 ERP_REGISTER_PROGRAM(GENP0001, "PGMS\\GEN\\GENP0001.DLL");
 

@@ -6,13 +6,19 @@ namespace {
 
 constexpr std::string_view kMarker = "&TRLF";
 
+// A letter of Latin-1: "A" to "Z", "a" to "z", and the accented letters
+// from 0xC0 to 0xFF except the signs 0xD7 and 0xF7.
+bool latin1_letter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
 // Letters, digits, "_", "-" and "." only, and at least one of them.
 bool plain_word(std::string_view s) {
     if (s.empty()) return false;
-    for (char c : s)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-              c == '.'))
-            return false;
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!(latin1_letter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.')) return false;
+    }
     return true;
 }
 

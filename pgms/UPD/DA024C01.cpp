@@ -1,11 +1,15 @@
 // DA024C01: stores a user's new password in the user register GRLAMATR,
 // as its one-way hash, with the server's date of today as renewal date.
 //
-// Nothing is stored when no hash could be made (a blank new password, a
-// failure of the hash routine) or when the server gave no date: the writer
+// Nothing is stored, and nothing hashed, for a blank new password; nor when
+// no hash could be made or when the server gave no date: the writer
 // reports the failure instead of leaving the user with no password or a
 // date that is not one; nor when the user is not in the register, so that
 // the caller never reports a change that did not happen.
+//
+// The server-login routine gets copies of the passwords: the caller's
+// fields stay as passed, since the caller hands the same new password to
+// the session afterwards.
 #include <string.h>
 
 #include <algorithm>
@@ -17,13 +21,16 @@
 namespace erp::pgms {
 namespace {
 
-// Hash work fields, wiped when the call ends.
+// Password work fields, wiped when the call ends.
 struct HashFields {
     Text<password::hash_width> plain;
     Text<password::hash_width> encoded;
+    Text<8> new_copy, old_copy;  // what the server-login routine gets
     ~HashFields() {
         explicit_bzero(plain.data(), plain.size());
         explicit_bzero(encoded.data(), encoded.size());
+        explicit_bzero(new_copy.data(), new_copy.size());
+        explicit_bzero(old_copy.data(), old_copy.size());
     }
 };
 
@@ -31,6 +38,10 @@ struct HashFields {
 // session's user; then company, unit, database type and the handles.
 class DA024C01 : public Writer<Tail::company_unit, 1, 15, 4, 8, 8, 15> {
     void write(const ParamList& p, WriterFrame& f) override {
+        if (is_blank(p(4))) {  // a blank is no password: never hashed, never stored
+            f.fail(kRefused);
+            return;
+        }
         char stamp[21];
         std::fill(std::begin(stamp), std::end(stamp), ' ');
         f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, stamp);
@@ -57,8 +68,11 @@ class DA024C01 : public Writer<Tail::company_unit, 1, 15, 4, 8, 8, 15> {
         // that the register is about to store.
         const ArgView& type = p(9);
         if (is(p(1), "N") && !is_blank(p(3)) &&
-            (db::is_sybaseany(type.str()) || db::is_oracle(type.str())))
-            f.call_routine("PGMS\\UPD\\DA024C03.DLL", Tail::database_only, p(2), p(4), p(5), p(6));
+            (db::is_sybaseany(type.str()) || db::is_oracle(type.str()))) {
+            h.new_copy.set(p(4).str());
+            h.old_copy.set(p(5).str());
+            f.call_routine("PGMS\\UPD\\DA024C03.DLL", Tail::database_only, p(2), h.new_copy, h.old_copy, p(6));
+        }
 
         const Column set[] = {{"AMATR_SENHA", text(h.encoded.view())},
                               {"AMATR_RENOVA", digits(today)}};

@@ -3,6 +3,7 @@
 #include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/GENP0004.hpp"
 #include "pgms/STDR/texts.hpp"
+#include "runtime/screen/terminal.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
 
 namespace erp::gen::testing {
@@ -21,6 +22,30 @@ std::string text_of(std::string_view code) {
     const std::string_view t = message_text(std::stoi(std::string(code)));
     return latin1_to_utf8(t.substr(0, t.find_last_not_of(' ') + 1));
 }
+
+// A terminal without a person: keys from a list, and every text drawn kept.
+class ListedKeys final : public screen::KeySource {
+public:
+    explicit ListedKeys(std::initializer_list<screen::Key> keys) : keys_(keys) {}
+    screen::Key next() override {
+        if (next_ == keys_.size()) throw std::runtime_error("no more keys");
+        return keys_[next_++];
+    }
+
+private:
+    std::vector<screen::Key> keys_;
+    std::size_t next_ = 0;
+};
+class DrawnTexts final : public screen::Canvas {
+public:
+    int rows() const override { return 24; }
+    int cols() const override { return 80; }
+    void clear() override {}
+    void text(int, int, std::string_view s, Style) override { all += latin1_to_utf8(s) + "\n"; }
+    void cursor(int, int) override {}
+    void flush() override {}
+    std::string all;
+};
 
 class LoginTest : public SessionTest {
 protected:
@@ -75,10 +100,11 @@ protected:
 
     SessionRecord rec;
     Bin4 env, conn;
+    std::string db_type = "SYBASEANY";  // what the connection reports
     std::vector<std::size_t> closed_before_connect;  // disconnects seen by each connect
     RecordingFake connect{"PGMS\\STDR0012.DLL", [this](Args a) {
                               closed_before_connect.push_back(disconnect.calls().size());
-                              text_store(a[4].bytes(), "SYBASEANY");
+                              text_store(a[4].bytes(), db_type);
                               text_store(a[5].bytes(), "00000");
                               std::memcpy(a[6].data, db->env_handle, 4);
                               std::memcpy(a[7].data, db->conn_handle, 4);
@@ -214,6 +240,50 @@ TEST_P(LoginTest, ExpiredPasswordIsChangedAndTheLoginGoesOn) {
     EXPECT_EQ(renewal_of("VELHO89"), today);
 }
 
+// A first login on each database type: the forced change keeps the length
+// rule of the type and stores the new password, and the next login takes it.
+TEST_P(LoginTest, ForcedChangeOnEveryDatabaseTypeThenTheNewPasswordLogsIn) {
+    const std::size_t pw_new = offsetof(PasswordScreen, new_password), pw_conf = offsetof(PasswordScreen, confirmation);
+    const FieldSetting close_change{offsetof(PasswordScreen, action), "F"};
+    int n = 0;
+    for (const char* type : {"SQLSERVER", "SYBASESRV", "SYBASEANY"}) {
+        SCOPED_TRACE(type);
+        const std::string user = "PRIMEIRO" + std::to_string(++n);
+        add_users({{user, "", "00000000"}});
+        db_type = type;
+        fe = screen::ScriptedFrontEnd{};
+        prepare();
+        script(user, "");
+        fe.step('C', "WIN-GENP0001", {kClear})
+            .step('C', "FINALIZA-SENHA", {field(pw_new, 8, "abc12"), field(pw_conf, 8, "abc12")})
+            .step('C', "FINALIZA-SENHA", {field(pw_new, 8, "nova12"), field(pw_conf, 8, "nova12")})
+            .step('P', "WIN-GENP0001")
+            .step(' ', "FECHAR", {close_change})
+            .step('P', "WIN-GENP0004");
+        run();
+        ASSERT_EQ(fe.steps_left(), 0u);
+        EXPECT_EQ(fe.screen_at(5).data.substr(kResult, 5), "02145");
+        EXPECT_EQ(fe.screen_at(7).data.substr(offsetof(PasswordScreen, result), 5),
+                  std::string_view(type) == "SYBASESRV" ? "00960" : "00000");
+        EXPECT_EQ(fe.screen_at(8).data.substr(offsetof(PasswordScreen, result), 5), "00000");
+        EXPECT_EQ(fe.screen_at(9).data.substr(offsetof(PasswordScreen, result), 5), "00000");
+        EXPECT_EQ(rec.user_id.trimmed(), user);
+        EXPECT_EQ(check(user, "NOVA12"), 0);
+        EXPECT_EQ(renewal_of(user), today);
+
+        // The next login, with the new password.
+        fe = screen::ScriptedFrontEnd{};
+        prepare();
+        script(user, "nova12");
+        fe.step('P', "WIN-GENP0004");
+        run();
+        ASSERT_EQ(fe.steps_left(), 0u);
+        EXPECT_EQ(last_result(), "00000");
+        EXPECT_EQ(rec.user_id.trimmed(), user);
+        EXPECT_EQ(rec.database_type.trimmed(), type);
+    }
+}
+
 TEST_P(LoginTest, NoSessionWithoutTheChecks) {
     prepare();
     fe.step('C', "INI-MATR", {field(kUser, 15, "USER1"), field(kPassword, 8, "SENHA1")})
@@ -229,6 +299,23 @@ TEST_P(LoginTest, NoSessionWithoutTheChecks) {
     EXPECT_TRUE(rec.user_id.trimmed().empty());
     EXPECT_EQ(conn.get(), 0);
     EXPECT_EQ(disconnect.calls().size(), 1u);
+}
+
+// At the terminal the login offers on its key bar only what it can do: F1
+// is either not there or shows the help.
+TEST_P(LoginTest, KeyBarOffersHelpOnlyWhenItCanBeShown) {
+    using Kind = screen::Key::Kind;
+    ListedKeys keys{screen::Key::f(1), screen::Key::of(Kind::Esc)};
+    DrawnTexts drawn;
+    screen::TerminalFrontEnd terminal(drawn, keys);
+    screen::ScopedFrontEnd on_terminal(terminal);
+    prepare();
+    run();
+    const bool offered = drawn.all.find("F1=") != std::string::npos;
+    const bool shown = drawn.all.find("Assunto") != std::string::npos;  // the help viewer's box
+    EXPECT_EQ(offered, shown) << drawn.all;
+    EXPECT_NE(drawn.all.find("Esc=Sair"), std::string::npos);
+    EXPECT_TRUE(rec.user_id.trimmed().empty());
 }
 
 TEST_P(LoginTest, UnknownLoginModeIsRefusedBeforeAnyScreen) {

@@ -20,7 +20,9 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         if (IsSkipped()) return;
-        add_users({{"USER1", "SENHA1", today}, {"ADM", "ADMIN1", today, "0001", "0"}});
+        add_users({{"USER1", "SENHA1", today},
+                   {"ADM", "ADMIN1", today, "0001", "0"},
+                   {"INACT", "SENHA1", today, "0001", "1", "N"}});
     }
     void TearDown() override {
         cancel(kPasswordPath);
@@ -97,21 +99,51 @@ TEST_P(PasswordTest, RulesOfTheNewPassword) {
     EXPECT_EQ(check("USER1", "SENHA1"), 0);  // nothing stored without the store
 }
 
+// From the login (start mode "3") the session is not recorded yet: the rule
+// follows the login's own state, whatever an earlier session left.
 TEST_P(PasswordTest, LengthRuleOnlyForServerLoginsOfSybaseServer) {
     struct Case {
         const char* type;
         const char* password;
+        char earlier_session;  // flag of an earlier session still recorded; 0 for none
         const char* result;
     };
-    for (const Case& c : {Case{"SYBASESRV", "abc12", "00960"}, Case{"SYBASESRV", "abc123", "00000"},
-                          Case{"SQLSERVER", "a", "00000"}}) {
-        SCOPED_TRACE(std::string(c.type) + " " + c.password);
+    for (const Case& c : {Case{"SYBASESRV", "abc12", 0, "00960"}, Case{"SYBASESRV", "abc123", 0, "00000"},
+                          Case{"SYBASESRV", "abc12", 'S', "00960"}, Case{"SQLSERVER", "a", 0, "00000"},
+                          Case{"SYBASEANY", "a", 0, "00000"}}) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.password + " " + (c.earlier_session ? "earlier" : ""));
         fe = screen::ScriptedFrontEnd{};
-        session_of("USER1", 'N', c.type);
+        outside::clear_session();
+        if (c.earlier_session) session_of("ADM", c.earlier_session, c.type);
         prepare('3', "USER1", '1', c.type);
         fe.step('C', "FINALIZA-SENHA", {fresh(c.password), confirm(c.password)}).step(' ', "FECHAR", {kClose});
         run();
         EXPECT_EQ(result_at(1), c.result);
+    }
+}
+
+// F5 on the menu (start mode "2") with the session as the login recorded it:
+// the real server-login routine runs where the type calls for it, the new
+// hash is stored, the register takes the new password and the session holds
+// its hash, never one of blanks.
+TEST_P(PasswordTest, MenuChangeStoresOnEveryDatabaseType) {
+    std::string old = "SENHA1";
+    int n = 10;
+    for (const char* type : {"SQLSERVER", "SYBASESRV", "SYBASEANY"}) {
+        SCOPED_TRACE(type);
+        const std::string next = "NOVA" + std::to_string(n++);
+        fe = screen::ScriptedFrontEnd{};
+        session_of("USER1", 'N', type);
+        prepare('2', "USER1", '1', type);
+        fe.step('P', "WIN-GENP0001", {current(old), fresh(next), confirm(next)}).step(' ', "FECHAR", {kClose});
+        run();
+        EXPECT_EQ(result_at(1), "00000");
+        EXPECT_EQ(rec.data()[286], 'S');
+        EXPECT_EQ(check("USER1", next), 0);
+        EXPECT_EQ(check("USER1", old), 250);
+        EXPECT_EQ(renewal_of("USER1"), today);
+        EXPECT_TRUE(outside::session_password_matches(next));  // not a hash of blanks
+        old = next;
     }
 }
 
@@ -171,6 +203,19 @@ TEST_P(PasswordTest, AdministratorModeNeedsPriorityZero) {
     EXPECT_EQ(fe.screen_at(3).data.substr(offsetof(P, user_id), 15), std::string(15, ' '));
     EXPECT_EQ(check("USER1", "NOVA12"), 0);
     EXPECT_EQ(check("ADM", "ADMIN1"), 0);
+}
+
+// The administrator's save for an inactive user says what the read said.
+TEST_P(PasswordTest, AdministratorSaveForAnInactiveUserSaysInactive) {
+    prepare('1', "ADM", '0');
+    fe.step('C', "MATRICULA", {field(offsetof(P, user_id), 15, "INACT")})
+        .step('P', "WIN-GENP0001", {fresh("nova12"), confirm("nova12")})
+        .step(' ', "FECHAR", {kClose});
+    run();
+    EXPECT_EQ(result_at(1), "00752");
+    EXPECT_EQ(result_at(2), "00752");
+    EXPECT_EQ(fe.screen_at(2).message, "Matrícula Inativa");
+    EXPECT_EQ(check("INACT", "SENHA1"), 0);
 }
 
 TEST_P(PasswordTest, UnknownStartModeIsRefused) {

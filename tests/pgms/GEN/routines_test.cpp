@@ -1,12 +1,13 @@
 // The small outside routines the login relies on, where the login tests do
 // not pin them down: day numbers, capitals, the connection list, temporary
-// file names.
+// file names; and the menu's outside command line.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "pgms/GEN/trel_common.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -32,6 +33,19 @@ TEST(CapitalsTest, LatinOneSmallLettersBecomeCapitals) {
     Text<80> t(std::string_view("senha \xe7\xe3o-1 \xf7\xff"));
     call("PGMS\\STDR0026.DLL", t);
     EXPECT_EQ(t.trimmed(), std::string_view("SENHA \xc7\xc3O-1 \xf7\xff"));
+}
+
+// The user id and the connection code go into the command line when they
+// are words: Latin-1 letters are letters; signs are not.
+TEST(CommandLineTest, AccentedLettersAreLetters) {
+    const Text<2> company("01");
+    const auto line = gen::command_line(Text<40>("T &TRLF"), "PRODU\xC7\xC3O", company, Text<15>("JOS\xC9"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->trimmed(), std::string_view("T  PRODU\xC7\xC3O.INI        01        JOS\xC9"));
+    for (const char* user : {"\xC0\xD6\xD8\xF6\xF8\xFF", "a\xE7\xE3o", "\xDF"})
+        EXPECT_TRUE(gen::command_line(Text<40>("T &TRLF"), "PROD", company, Text<15>(user))) << user;
+    for (const char* user : {"A\xD7" "B", "A\xF7" "B", "A\xA0" "B", "A'B"})
+        EXPECT_FALSE(gen::command_line(Text<40>("T &TRLF"), "PROD", company, Text<15>(user))) << user;
 }
 
 struct ConnectionList {

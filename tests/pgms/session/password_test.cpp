@@ -1,7 +1,9 @@
 // The password hash routine: hash and check round trip, the stored width,
-// blanks, and no way back from a hash.
+// blanks, and no way back from a hash. The session's password and the
+// server-login password routine around a change.
 #include <gtest/gtest.h>
 
+#include "outside/session_store.hpp"
 #include "pgms/shared/password.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
@@ -72,6 +74,35 @@ TEST(PasswordHash, NothingDecodesAndGarbageNeverMatches) {
     other.run('X', "SECRET1");
     EXPECT_EQ(other.result.view(), "00000");
     EXPECT_EQ(other.encoded.trimmed(), "unchanged");
+}
+
+// A change hands the same new password to the server-login routine, the
+// register and the session: the routine leaves its arguments as passed, and
+// the session takes no blank password.
+TEST(SessionPassword, ServerLoginRoutineKeepsItsArgumentsAndTheSessionTakesNoBlank) {
+    Text<15> user("USER1"), session_user("USER1"), type("SQLSERVER");
+    Text<8> fresh("NOVA12"), old("SEGREDO1");
+    Bin4 env, conn;
+    EXPECT_EQ(call("PGMS\\UPD\\DA024C03.DLL", user, fresh, old, session_user, type, env, conn), 0);
+    EXPECT_EQ(fresh.view(), "NOVA12  ");
+    EXPECT_EQ(old.view(), "SEGREDO1");
+
+    outside::SessionData s;
+    s.user = "USER1";
+    outside::set_session(s);
+    const auto session_data = [&](std::string_view password) {
+        Text<1> op("M"), flag("N");
+        Text<15> code, second;
+        Text<100> details;
+        Text<8> pw(password);
+        Text<4> extra;
+        return call("PGMS\\CHK\\CHK00227.DLL", op, flag, code, details, second, session_user, pw, type, extra,
+                    env, conn);
+    };
+    EXPECT_EQ(session_data("NOVA12"), 0);
+    EXPECT_EQ(session_data("        "), 1);
+    EXPECT_TRUE(outside::session_password_matches("NOVA12")) << "the blank did not replace it";
+    outside::clear_session();
 }
 
 }  // namespace
