@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
-# Sets everything up, creates the embedded SQLite database with demo data on
-# the first run (reused afterwards) and starts the system.
+# Sets everything up and starts the system: the main program TREL, or the
+# connection administrator GENP0003 when named.
+#
+# Usage: scripts/run.sh [TREL|GENP0003]
+#
+# The connection file is $ERP_CONNECTION_FILE, else var/erp.conn. When that
+# file is missing or names the embedded database var/erp.db, the database is
+# set up with the demo whenever it is missing or holds no installation
+# (erp-setup leaves an installed database as it is).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+program=${1:-TREL}
+case "$program" in
+  TREL | GENP0003) ;;
+  *)
+    echo "Uso: bash scripts/run.sh [TREL|GENP0003]" >&2
+    exit 2
+    ;;
+esac
 bash scripts/setup.sh release
 bin=build/release/apps
+database=$PWD/var/erp.db
 export ERP_CONNECTION_FILE=${ERP_CONNECTION_FILE:-$PWD/var/erp.conn}
-mkdir -p "$PWD/var"
-if [ ! -f "$ERP_CONNECTION_FILE" ]; then
-  "$bin/erp-setup" --sqlite "$PWD/var/erp.db" --demo --conn "$ERP_CONNECTION_FILE"
+if [ ! -f "$ERP_CONNECTION_FILE" ] || grep -qxF "database=$database" "$ERP_CONNECTION_FILE"; then
+  "$bin/erp-setup" --sqlite "$database" --demo --conn "$ERP_CONNECTION_FILE"
 fi
-exec "$bin/TREL"
+exec "$bin/$program"

@@ -71,9 +71,11 @@ std::string run_script(Id conn, std::string_view script) {
     return flush();
 }
 
-std::string create_schema(Id conn) {
+namespace {
+
+// Runs every *.sql of the folder in name order. Empty text on success.
+std::string run_folder(Id conn, const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
-    const fs::path dir = schema_dir();
     std::error_code ec;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir, ec))
@@ -87,6 +89,28 @@ std::string create_schema(Id conn) {
         if (std::string e = run_script(conn, text.str()); !e.empty()) return file.filename().string() + ": " + e;
     }
     return {};
+}
+
+}  // namespace
+
+std::string create_schema(Id conn) { return run_folder(conn, schema_dir()); }
+
+bool has_installation(Id conn) {
+    SQLHDBC dbc = find_handle(conn, HandleKind::Conn);
+    return dbc && exec_utf8(dbc, conn, "SELECT AMATR_MATRICULA FROM GRLAMATR WHERE 1 = 0").empty();
+}
+
+std::string install(Id conn, bool demo) {
+    const std::filesystem::path dir = schema_dir();
+    std::string failure;
+    const bool committed = run_save(DbContext{"SYBASEANY      ", 0, conn}, [&] {
+        failure = create_schema(conn);
+        if (failure.empty()) failure = run_folder(conn, dir / "install");
+        if (failure.empty() && demo) failure = run_folder(conn, dir / "demo");
+        return failure.empty() ? 0 : 1;
+    });
+    if (!committed && failure.empty()) failure = "the transaction was not committed";
+    return failure;
 }
 
 }  // namespace erp::db

@@ -2,6 +2,9 @@
 // name order; each holds statements portable between SQLite and PostgreSQL,
 // each ending with ';' at the end of a line. Lines starting with "--" are
 // comments. Files are UTF-8 and go to the driver as they are.
+//
+// Its subfolder install/ holds the rows every new installation starts with
+// (the first administrator), demo/ the demo company, menu and data.
 #pragma once
 
 #include <string>
@@ -20,5 +23,14 @@ std::string run_script(Id conn, std::string_view script);
 
 // Runs every *.sql of schema_dir() in name order. Empty text on success.
 std::string create_schema(Id conn);
+
+// True when the database already holds an installation: its user register
+// exists. Asks without reporting anything.
+bool has_installation(Id conn);
+
+// Sets up a new installation on an open connection, in one transaction:
+// every table, the rows of install/ and, with demo, those of demo/. On a
+// failure nothing of it stays. Empty text on success, else what failed.
+std::string install(Id conn, bool demo);
 
 }  // namespace erp::db

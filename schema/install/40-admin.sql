@@ -1,6 +1,7 @@
--- The first administrator: user ADMIN, priority 0, menu selector 0001, no
--- password yet and renewal date '00000000', so that the first login leads
--- straight to the password change. Rights to the session programs.
+-- The first administrator, in every new installation: user ADMIN, priority 0
+-- (the connection administrator admits it), menu selector 0001, no password
+-- yet and renewal date '00000000', so that the first login leads straight to
+-- the password change. Rights to the session programs.
 INSERT INTO GRLAMATR VALUES (
   'ADMIN          ',
   'Administrador do Sistema                                                        ',
