@@ -12,8 +12,12 @@ namespace erp {
 // Every Latin-1 byte becomes its Unicode code point in UTF-8.
 std::string latin1_to_utf8(std::string_view latin1);
 
-// Code points up to U+00FF become one byte; anything else (or a malformed
-// sequence) becomes '?', so a field never receives a byte it cannot show.
+// Code points up to U+00FF become one byte; any other character becomes one
+// '?', so a field never receives a byte it cannot show. Input that is not
+// valid UTF-8 gives one '?' for each byte that starts no valid sequence: a
+// stray or missing continuation byte, an overlong form ("\xc0\xa7" is "??",
+// never a quote; "\xc0\x80" never a NUL), a surrogate or a code point above
+// U+10FFFF.
 std::string utf8_to_latin1(std::string_view utf8);
 
 }  // namespace erp

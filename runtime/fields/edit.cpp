@@ -107,7 +107,7 @@ Layout analyse(std::string_view picture) {
 
 }  // namespace
 
-std::string edit(const Decimal& value, std::string_view picture) {
+std::string edit(const Decimal& value, std::string_view picture, EditOptions options) {
     const Layout L = analyse(picture);
     const std::string& p = L.p;
 
@@ -117,6 +117,7 @@ std::string edit(const Decimal& value, std::string_view picture) {
     const bool all_zero = std::all_of(digits, digits + n_digits, [](char c) { return c == '0'; });
     const bool negative = value.is_negative() && !all_zero;
 
+    if (all_zero && options.blank_when_zero) return std::string(p.size() + L.credit.size(), ' ');
     if (all_zero && !L.has_nine && L.suppresses) {
         std::string out(p.size() + L.credit.size(), L.fill);
         if (L.fill == '*')

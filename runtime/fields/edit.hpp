@@ -23,6 +23,12 @@
 // is not negative. When the printed digits are all zero and the picture has no
 // '9', the whole result is blank ('*' pictures: all '*' but the comma).
 // A picture outside these rules throws std::invalid_argument.
+//
+// BLANK WHEN ZERO is an option of the edit, not of the picture: a field
+// declared with it passes {.blank_when_zero = true}, and whenever its printed
+// digits are all zero the whole result is blanks, signs, CR/DB, insertion
+// characters and '9' positions included ("9999999999" prints ten blanks for
+// zero and "0000000123" for 123).
 #pragma once
 
 #include "runtime/fields/decimal.hpp"
@@ -32,7 +38,11 @@
 
 namespace erp {
 
+struct EditOptions {
+    bool blank_when_zero = false;  // BLANK WHEN ZERO, see above
+};
+
 // "ZZZZ.ZZZ.ZZ9,99" with 1234.5 gives "       1.234,50" (15 characters).
-std::string edit(const Decimal& value, std::string_view picture);
+std::string edit(const Decimal& value, std::string_view picture, EditOptions options = {});
 
 }  // namespace erp

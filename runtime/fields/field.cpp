@@ -76,7 +76,7 @@ void display_store(std::span<char> field, int decimals, bool is_signed, const De
         field.back() = static_cast<char>(field.back() + 0x40);
 }
 
-Decimal packed_value(std::span<const char> field, int decimals) {
+Decimal packed_value(std::span<const char> field, int decimals, bool is_signed) {
     if (field.empty() || field.size() > max_digits / 2 + 1)
         throw std::invalid_argument("a packed field holds 1 to " + std::to_string(max_digits / 2 + 1) + " bytes");
     char digits[max_digits + 1];
@@ -90,7 +90,7 @@ Decimal packed_value(std::span<const char> field, int decimals) {
     }
     unsigned sign = low_nibble(field.back());
     if (sign < 0xA) throw not_numeric("packed", field);
-    return Decimal::from_digits(std::string_view(digits, n), decimals, sign == 0xD || sign == 0xB);
+    return Decimal::from_digits(std::string_view(digits, n), decimals, is_signed && (sign == 0xD || sign == 0xB));
 }
 
 bool packed_is_numeric(std::span<const char> field) {
@@ -126,8 +126,9 @@ Decimal text_integer(std::string_view text) {
     std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return Decimal();
     std::string_view t = text.substr(first, text.find_last_not_of(' ') + 1 - first);
-    if (t.size() > max_digits || !std::all_of(t.begin(), t.end(), is_digit))
+    if (!std::all_of(t.begin(), t.end(), is_digit))
         throw std::invalid_argument("text is not a whole number: \"" + std::string(text) + "\"");
+    if (t.size() > max_digits) t.remove_prefix(t.size() - max_digits);
     return Decimal::from_digits(t, 0, false);
 }
 

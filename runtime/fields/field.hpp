@@ -63,15 +63,18 @@ void display_store(std::span<char> field, int decimals, bool is_signed, const De
 // Packed decimal: two digits per byte, the last half-byte the sign (F
 // unsigned, C plus, D minus; A, E read as plus and B as minus). A field of
 // `digits` digits takes digits / 2 + 1 bytes; an even digit count leaves the
-// first half-byte zero. Bad half-bytes make packed_value() throw
+// first half-byte zero. An unsigned field has no sign: it reads as positive
+// whatever its sign half-byte says. Bad half-bytes make packed_value() throw
 // std::invalid_argument.
-Decimal packed_value(std::span<const char> field, int decimals);
+Decimal packed_value(std::span<const char> field, int decimals, bool is_signed);
 bool packed_is_numeric(std::span<const char> field);
 void packed_store(std::span<char> field, int digits, int decimals, bool is_signed, const Decimal& value);
 
 // A text moved to a number: the text, without its leading and trailing
 // blanks, must be unsigned digits (or nothing, which is zero) and is taken as
-// a whole number. Anything else throws std::invalid_argument.
+// a whole number. Anything else throws std::invalid_argument. A run of more
+// than 38 digits (a 44-digit access key) keeps its last 38: no field holds
+// more, so a MOVE still drops the high-order digits as from any number.
 Decimal text_integer(std::string_view text);
 
 // A field of type F that lives at `offset` inside a byte block (a parameter,
@@ -160,7 +163,7 @@ struct Packed : FieldBytes<Packed<I, D, Signed>, (I + D) / 2 + 1> {
     Packed() { clear(); }
     explicit Packed(const Decimal& v) { set(v); }
 
-    Decimal value() const { return packed_value(b, D); }
+    Decimal value() const { return packed_value(b, D, Signed); }
     void set(const Decimal& v) { packed_store(b, I + D, D, Signed, v); }
     bool is_numeric() const { return packed_is_numeric(b); }
     void clear() { set(Decimal()); }

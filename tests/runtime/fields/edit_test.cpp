@@ -85,6 +85,24 @@ TEST(Edit, PicturesOfThePrograms) {
             << c.value << " in " << c.picture;
 }
 
+TEST(Edit, BlankWhenZeroBlanksTheWholeResult) {
+    const EditOptions blank{.blank_when_zero = true};
+    const EditCase cases[] = {
+        {"0", "9999999999", "          "},  // the sales order number of the invoice proof
+        {"10000000000", "9999999999", "          "},  // prints as zero once the high digit is dropped
+        {"0.001", "ZZ9,99", "      "},
+        {"-0", "ZZ9,99CR", "        "},
+        {"0", "+9", "  "},
+        {"0", "99/99/9999", "          "},
+        {"123", "9999999999", "0000000123"},
+        {"-0.01", "ZZ9,99CR", "  0,01CR"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(edit(Decimal::parse(c.value), c.picture, blank), c.expected) << c.value << " in " << c.picture;
+    EXPECT_EQ(edit(Decimal(0), "9999999999"), "0000000000");  // without the option zero prints
+    EXPECT_THROW(edit(Decimal(0), "Z9X", blank), std::invalid_argument);
+}
+
 TEST(Edit, RefusesMalformedPictures) {
     for (const char* bad : {"ZZ,9,9", "Z-Z9", "XZ9", "+-9", "*Z9", "", ",", "Z(0)", "Z(3", "(3)Z", "--Z9",
                             "-ZZ9CR", "Z9cr"})

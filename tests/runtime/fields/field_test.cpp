@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,7 @@ TEST(Packed, EncodesAndDecodes) {
         packed_store(field, c.digits, c.decimals, c.is_signed, Decimal::parse(c.value));
         EXPECT_EQ(std::vector<unsigned char>(field.begin(), field.end()), c.bytes) << c.value;
         EXPECT_TRUE(packed_is_numeric(field));
-        EXPECT_EQ(packed_value(field, c.decimals), Decimal::parse(c.read_back)) << c.value;
+        EXPECT_EQ(packed_value(field, c.decimals, c.is_signed), Decimal::parse(c.read_back)) << c.value;
     }
     SPacked<4, 2> p;
     p.set("-12.345"_dec);
@@ -140,9 +141,25 @@ TEST(Packed, EncodesAndDecodes) {
     const std::vector<std::string> bad = {"\x1A\x5F", "\x12\x35", "  ", std::string("\x12\x3F\x40", 3)};
     for (const auto& b : bad) {
         EXPECT_FALSE(packed_is_numeric(b));
-        EXPECT_THROW(packed_value(b, 0), std::invalid_argument);
+        EXPECT_THROW(packed_value(b, 0, true), std::invalid_argument);
     }
-    EXPECT_EQ(packed_value(std::string("\x12\x3B"), 1), "-12.3"_dec);  // B also means minus
+    EXPECT_EQ(packed_value(std::string("\x12\x3B"), 1, true), "-12.3"_dec);  // B also means minus
+}
+
+TEST(Packed, UnsignedFieldIgnoresANegativeSignHalfByte) {
+    const std::string minus("\x12\x34\x5D", 3);
+    EXPECT_EQ(packed_value(minus, 0, false), "12345"_dec);
+    EXPECT_EQ(packed_value(minus, 0, true), "-12345"_dec);
+
+    Packed<5> unsigned_field;
+    SPacked<5> signed_field;
+    std::memcpy(unsigned_field.data(), minus.data(), 3);
+    std::memcpy(signed_field.data(), minus.data(), 3);
+    EXPECT_EQ(unsigned_field.value(), "12345"_dec);
+    EXPECT_EQ(signed_field.value(), "-12345"_dec);
+    Num<5> target;
+    move(target, unsigned_field);
+    EXPECT_EQ(target.view(), "12345");
 }
 
 TEST(Bin4, HoldsASigned32BitValue) {
@@ -206,6 +223,24 @@ TEST(Move, BetweenAnyTwoFields) {
     EXPECT_EQ(short_text.view(), "  1");
     move(text, Num<8>(Decimal(12345678)));  // text narrower than the digits: cut on the right
     EXPECT_EQ(text.view(), "123456");
+}
+
+TEST(Move, DigitTextOfAnyLengthKeepsItsLowOrderDigits) {
+    // An NF-e access key: 44 digits.
+    const Text<44> key("35240612345678000190550010000012341000012345");
+    Num<10> number;
+    move(number, key);
+    EXPECT_EQ(number.view(), "1000012345");
+
+    Num<38> widest;
+    move(widest, key);
+    EXPECT_EQ(widest.view(), key.view().substr(6));
+
+    SNum<3, 2> with_decimals;
+    move(with_decimals, Text<100>(" " + std::string(90, '9') + "7 "));
+    EXPECT_EQ(with_decimals.value(), "997"_dec);
+
+    EXPECT_THROW(move(number, Text<44>(std::string(43, '1') + "A")), std::invalid_argument);
 }
 
 }  // namespace
