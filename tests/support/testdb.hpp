@@ -58,6 +58,11 @@ public:
     // with the database): what another user would see.
     db::DbContext second();
 
+    // How the sessions connect (tests open their own with other settings).
+    const db::ConnectionConfig& config() const { return config_; }
+    // SQLite: the database file; empty on PostgreSQL.
+    std::string sqlite_file() const { return sqlite_dir_.empty() ? std::string() : sqlite_dir_ + "/erp.db"; }
+
     // Runs statements (UTF-8 script) on the main session; empty on success.
     std::string exec(std::string_view script) const;
 
