@@ -1,10 +1,14 @@
 // Fresh databases for tests, on SQLite and on PostgreSQL.
 //
-// Every test gets a new database built from schema/ plus its own fixture
-// SQL (statements ending with ';' at line end). SQLite: a new file in a
-// temporary folder. PostgreSQL: when ERP_TEST_PG holds a base ODBC
-// connection string (scripts/pg-test-server.sh sets it), a new database with
-// a unique name, dropped after the test.
+// Every test gets a new database holding schema/ plus its own fixture SQL
+// (statements ending with ';' at line end). The schema scripts run once per
+// schema, into a template that every test process shares: SQLite, a file
+// in the temporary folder named by a fingerprint of the scripts, copied
+// into a new temporary folder per test; PostgreSQL (when ERP_TEST_PG holds
+// a base ODBC connection string, as scripts/pg-test-server.sh sets it), a
+// template database on the test server, from which each test's database is
+// created (CREATE DATABASE ... TEMPLATE) under a unique name and dropped
+// after the test.
 //
 // One test body, both back ends:
 //
