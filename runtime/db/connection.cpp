@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
@@ -16,7 +17,7 @@
 namespace erp::db {
 namespace {
 
-constexpr SQLINTEGER kSqliteBusyTimeoutMs = 10000;
+constexpr int kMaxLockTimeoutSeconds = 600;
 
 std::string trim(std::string_view s) {
     const auto b = s.find_first_not_of(" \t\r");
@@ -69,6 +70,43 @@ bool read_password_file(const std::string& path, std::string& password, std::str
     return true;
 }
 
+// Runs one setting statement; empty on success, else the driver's words.
+std::string run_setting(SQLHDBC dbc, Id env_id, Id conn_id, const std::string& sql) {
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return sql + ": sem comando";
+    const Id id = add_handle(HandleKind::Stmt, h, conn_id);
+    const SQLRETURN rc = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS);
+    std::string error;
+    if (!SQL_SUCCEEDED(rc)) {
+        error = sql;
+        for (const Diag& d : diagnostics(id, env_id, conn_id)) error += "; " + d.sqlstate + " " + latin1_to_utf8(d.message);
+    }
+    remove_handle(id);
+    SQLFreeHandle(SQL_HANDLE_STMT, h);
+    return error;
+}
+
+// The session settings of the back end the driver names.
+std::string set_up_session(SQLHDBC dbc, Id env_id, Id conn_id, const ConnectionConfig& config) {
+    char name[64] = {};
+    SQLSMALLINT len = 0;
+    SQLGetInfo(dbc, SQL_DBMS_NAME, name, sizeof name, &len);
+    const std::string dbms = name;
+    const std::string timeout = std::to_string(config.lock_timeout_ms);
+    std::vector<std::string> settings;
+    set_dbms(conn_id, contains_nocase(dbms, "sqlite")     ? Dbms::SQLite
+                      : contains_nocase(dbms, "postgres") ? Dbms::PostgreSQL
+                                                          : Dbms::Other);
+    if (contains_nocase(dbms, "sqlite")) {
+        settings = {"PRAGMA busy_timeout = " + timeout, "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"};
+    } else if (contains_nocase(dbms, "postgres")) {
+        settings = {"SET lock_timeout = " + timeout};
+    }
+    for (const std::string& sql : settings)
+        if (std::string e = run_setting(dbc, env_id, conn_id, sql); !e.empty()) return e;
+    return {};
+}
+
 }  // namespace
 
 bool read_connection_file(const std::string& path, ConnectionConfig& out, std::string& error) {
@@ -89,7 +127,7 @@ bool read_connection_file(const std::string& path, ConnectionConfig& out, std::s
 bool read_connection_text(std::string_view text, ConnectionConfig& out, std::string& error) {
     static const char* const known[] = {"driver", "dsn",          "database",      "server",
                                         "port",   "user",         "password_env",  "password_file",
-                                        "database_type"};
+                                        "database_type", "lock_timeout"};
     std::map<std::string, std::string> keys;
     int number = 0;
     while (!text.empty()) {
@@ -133,8 +171,20 @@ bool read_connection_text(std::string_view text, ConnectionConfig& out, std::str
         if (auto it = keys.find(key); it != keys.end() && !append_pair(s, odbc_key, it->second, false, error))
             return false;
     }
-    if (has_driver && contains_nocase(keys["driver"], "sqlite"))
-        s += "Timeout=" + std::to_string(kSqliteBusyTimeoutMs) + ";";
+    if (auto it = keys.find("lock_timeout"); it != keys.end()) {
+        const std::string& v = it->second;
+        int seconds = 0;
+        bool ok = !v.empty() && v.size() <= 3;
+        for (char c : v) {
+            ok = ok && c >= '0' && c <= '9';
+            seconds = seconds * 10 + (c - '0');
+        }
+        if (!ok || seconds < 1 || seconds > kMaxLockTimeoutSeconds) {
+            error = "lock_timeout deve ser de 1 a " + std::to_string(kMaxLockTimeoutSeconds) + " segundos";
+            return false;
+        }
+        cfg.lock_timeout_ms = seconds * 1000;
+    }
 
     if (auto it = keys.find("password_env"); it != keys.end()) {
         const char* value = std::getenv(it->second.c_str());
@@ -166,6 +216,8 @@ Connection connect(const ConnectionConfig& config) {
         return result;
     }
     std::string full = config.driver_or_dsn_string;
+    // The SQLite driver's own wait, for the steps it retries by itself.
+    if (contains_nocase(full, "sqlite")) full += "Timeout=" + std::to_string(config.lock_timeout_ms) + ";";
     if (!config.password.empty()) {
         if (!append_pair(full, "Pwd", config.password, false, result.error)) {
             result.error = "a senha contém '}'";
@@ -179,12 +231,19 @@ Connection connect(const ConnectionConfig& config) {
     explicit_bzero(full.data(), full.size());  // the password does not linger in our memory
     const Id env_id = add_handle(HandleKind::Env, env);
     const Id conn_id = env_id ? add_handle(HandleKind::Conn, dbc, env_id) : 0;
+    std::string setup_error;
     if (SQL_SUCCEEDED(rc) && conn_id) {
-        result.env = env_id;
-        result.conn = conn_id;
-        return result;
+        setup_error = set_up_session(dbc, env_id, conn_id, config);
+        if (setup_error.empty()) {
+            result.env = env_id;
+            result.conn = conn_id;
+            return result;
+        }
     }
-    if (!SQL_SUCCEEDED(rc)) {
+    if (!setup_error.empty()) {
+        SQLDisconnect(dbc);
+        result.error = "configuração da sessão recusada: " + setup_error;
+    } else if (!SQL_SUCCEEDED(rc)) {
         for (const Diag& d : diagnostics(0, env_id, conn_id)) {
             if (!result.error.empty()) result.error += "; ";
             result.error += d.sqlstate + " " + latin1_to_utf8(d.message);
@@ -203,6 +262,8 @@ Connection connect(const ConnectionConfig& config) {
 
 void disconnect(Id env, Id conn) {
     if (SQLHDBC dbc = find_handle(conn, HandleKind::Conn)) {
+        // An open transaction would keep the driver from disconnecting.
+        if (tx_state(conn) != TxState::Idle) SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
         remove_children(conn);
         remove_handle(conn);
         SQLDisconnect(dbc);

@@ -10,6 +10,9 @@
 //   password_file=/etc/erp/db.pass      or from this file, which must be
 //                                       readable by its owner only
 //   database_type=SYBASEANY             the session's dialect (default SYBASEANY)
+//   lock_timeout=5                      seconds a statement waits for another
+//                                       session's lock before the database
+//                                       refuses it (1 to 600, default 5)
 //
 // A password never stands in the file itself; a "password" key is refused.
 #pragma once
@@ -29,6 +32,9 @@ struct ConnectionConfig {
     // Empty when the back end needs none. Added to the connection string only
     // for the moment of connecting; never logged.
     std::string password;
+    // How long a statement waits for a lock another session holds.
+    int lock_timeout_ms = kDefaultLockTimeoutMs;
+    static constexpr int kDefaultLockTimeoutMs = 5000;
 };
 
 // Reads a connection file. On failure returns false and says why in error
@@ -44,12 +50,16 @@ struct Connection {
     bool ok() const { return conn != 0; }
 };
 
-// Allocates an environment and a connection and connects. On SQLite a busy
-// timeout lets two sessions share the file. Autocommit is on.
+// Allocates an environment and a connection, connects and sets up the
+// session: on PostgreSQL the lock timeout (lock_timeout); on SQLite the
+// busy timeout, write-ahead logging (a save does not block readers) and
+// synchronous=FULL (a committed save survives a power cut). A setting the
+// database refuses fails the connection. Autocommit is on.
 Connection connect(const ConnectionConfig& config);
 
 // Closes the connection and releases both handles (and any statement still
-// open on it). Ids that are not live are ignored.
+// open on it). An open transaction is rolled back first. Ids that are not
+// live are ignored.
 void disconnect(Id env, Id conn);
 
 }  // namespace erp::db

@@ -19,6 +19,8 @@ struct Slot {
     SQLHANDLE handle = nullptr;
     Id parent = 0;
     bool failed = false;
+    TxInfo tx;  // connections only
+    Dbms dbms = Dbms::Other;
 };
 
 struct Table {
@@ -68,6 +70,8 @@ Id add_handle(HandleKind kind, SQLHANDLE handle, Id parent) {
         s.handle = handle;
         s.parent = parent;
         s.failed = false;
+        s.tx = {};
+        s.dbms = Dbms::Other;
         t.next = index % (kMaxHandles - 1) + 1;
         return (s.generation << kSlotBits) | static_cast<Id>(index);
     }
@@ -105,7 +109,10 @@ void remove_children(Id parent) {
 void mark_failed(Id conn) {
     Table& t = table();
     std::lock_guard lock(t.mutex);
-    if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) s->failed = true;
+    if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) {
+        s->failed = true;
+        if (s->tx.state == TxState::Active) s->tx.state = TxState::RollbackOnly;
+    }
 }
 
 bool has_failed(Id conn) {
@@ -119,6 +126,40 @@ void clear_failed(Id conn) {
     Table& t = table();
     std::lock_guard lock(t.mutex);
     if (Slot* s = live(t, conn)) s->failed = false;
+}
+
+TxState tx_state(Id conn) { return tx_info(conn).state; }
+
+TxInfo tx_info(Id conn) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    Slot* s = live(t, conn);
+    return s && s->kind == HandleKind::Conn ? s->tx : TxInfo{};
+}
+
+void set_tx_info(Id conn, TxInfo info) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) s->tx = info;
+}
+
+void break_connection(Id conn) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) s->tx.state = TxState::Broken;
+}
+
+void set_dbms(Id conn, Dbms dbms) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) s->dbms = dbms;
+}
+
+Dbms dbms(Id conn) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    Slot* s = live(t, conn);
+    return s && s->kind == HandleKind::Conn ? s->dbms : Dbms::Other;
 }
 
 std::size_t live_handles(HandleKind kind) {

@@ -26,10 +26,19 @@ Id load_id(std::span<const char> field);
 void store_id(std::span<char> field, Id id);
 
 // Marks the connection as failed: a database error was reported on it.
-// The save bracket reads the mark to decide between commit and rollback.
+// The outermost begin of a transaction clears the mark; a failure while a
+// transaction is open also makes that transaction rollback-only.
 void mark_failed(Id conn);
 bool has_failed(Id conn);
 void clear_failed(Id conn);
+
+// The state of the connection's one transaction (see transaction.hpp):
+// idle (autocommit on), active, rollback-only (something failed inside; the
+// outermost end rolls back) or broken (a commit, rollback or autocommit
+// switch failed: the driver's transaction state is unknown, no statement
+// runs on the connection any more). A dead id reads as idle.
+enum class TxState : std::uint8_t { Idle, Active, RollbackOnly, Broken };
+TxState tx_state(Id conn);
 
 // Number of live handles of one kind (tests use it to see that every
 // statement was released).

@@ -23,6 +23,24 @@ void remove_handle(Id id);
 // connection that the driver frees when the connection closes).
 void remove_children(Id parent);
 
+// The transaction bookkeeping of a connection: its state and how many
+// transaction objects are open on it (nested begins join the first).
+struct TxInfo {
+    TxState state = TxState::Idle;
+    unsigned depth = 0;
+};
+TxInfo tx_info(Id conn);
+void set_tx_info(Id conn, TxInfo info);
+// Marks the connection broken, keeping the count of open transaction
+// objects (each still ends, without reaching the driver).
+void break_connection(Id conn);
+
+// The database product behind a connection, as the driver names it at
+// connect: some failures mean different things on each.
+enum class Dbms : std::uint8_t { Other, SQLite, PostgreSQL };
+void set_dbms(Id conn, Dbms dbms);
+Dbms dbms(Id conn);
+
 // How many times a statement was given the static cursor option (tests
 // check that only "SQLSERVER" asks for it).
 std::size_t static_cursor_requests();

@@ -25,8 +25,37 @@ DbContext DbContext::from_fields(std::string_view database_type, std::span<const
     return DbContext{database_type, load_id(env), load_id(conn)};
 }
 
+namespace {
+
+// True when the failure leaves the connection's transaction state unknown:
+// the connection to the server is lost (SQLSTATE class 08, or the server
+// ended the session), or SQLite met a failure after which it may have
+// rolled the transaction back on its own (I/O error, disk full, corrupt
+// file, out of memory) while the driver still believes it open: the
+// driver's later statements would then be stored at once.
+bool transaction_state_lost(const std::vector<Diag>& diags, Dbms product) {
+    for (const Diag& d : diags) {
+        if (d.sqlstate.starts_with("08") || d.sqlstate.starts_with("57P0")) return true;
+        if (product == Dbms::SQLite) {
+            switch (d.native & 0xff) {
+            case 7:   // SQLITE_NOMEM
+            case 10:  // SQLITE_IOERR
+            case 11:  // SQLITE_CORRUPT
+            case 13:  // SQLITE_FULL
+            case 26:  // SQLITE_NOTADB
+                return true;
+            default: break;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int report(Id stmt, const DbContext& ctx) {
     mark_failed(ctx.conn);
+    if (transaction_state_lost(diagnostics(stmt, ctx.env, ctx.conn), dbms(ctx.conn))) break_connection(ctx.conn);
     char s[4], e[4], c[4];
     store_id(s, stmt);
     store_id(e, ctx.env);
@@ -92,7 +121,22 @@ void StatementRunner::drop() {
     check(rc, rc != SQL_SUCCESS);
 }
 
+bool StatementRunner::refused() {
+    if (tx_state(ctx_.conn) != TxState::Broken) return false;
+    // Reported once when the connection broke; every later statement fails
+    // without reaching the driver.
+    stmt_ = 0;
+    mark_failed(ctx_.conn);
+    last_rc_ = SQL_ERROR;
+    if (!failed_) {
+        failed_ = true;
+        first_failure_ = SQL_ERROR;
+    }
+    return true;
+}
+
 int StatementRunner::run(std::string_view sql) {
+    if (refused()) return last_rc_;
     alloc_and_exec(sql);
     drop();
     return last_rc_;
@@ -173,6 +217,7 @@ int Query::exec(std::string_view sql) {
     columns_.clear();
     bound_ = false;
     ended_ = false;
+    if (runner_.refused()) return runner_.last_rc();
     open_ = true;
     runner_.alloc_and_exec(sql);
     stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
@@ -256,58 +301,6 @@ std::size_t for_each_row(const DbContext& ctx, std::string_view sql,
         if (!on_row()) break;
     }
     return rows;
-}
-
-// ---------------------------------------------------------------- save bracket
-
-namespace {
-
-// One connection call of the bracket; a code other than 0 is reported with
-// statement handle 0. True when it went through.
-bool connection_step(const DbContext& ctx, int rc) {
-    if (rc == SQL_SUCCESS) return true;
-    report(0, ctx);
-    return false;
-}
-
-int set_autocommit(SQLHDBC dbc, bool on) {
-    if (!dbc) return SQL_INVALID_HANDLE;
-    return SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT,
-                             reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF),
-                             SQL_IS_UINTEGER);
-}
-
-int end_transaction(SQLHDBC dbc, bool commit) {
-    return dbc ? SQLEndTran(SQL_HANDLE_DBC, dbc, commit ? SQL_COMMIT : SQL_ROLLBACK)
-               : SQL_INVALID_HANDLE;
-}
-
-}  // namespace
-
-bool run_save(const DbContext& ctx, const std::function<int()>& body) {
-    SQLHDBC dbc = find_handle(ctx.conn, HandleKind::Conn);
-    clear_failed(ctx.conn);
-    if (!connection_step(ctx, set_autocommit(dbc, false))) {
-        // Without a transaction each writer would commit on its own: the
-        // save does not start.
-        return false;
-    }
-    // Ends the transaction and turns autocommit on again, on every way out.
-    auto finish = [&](bool commit) {
-        bool committed = false;
-        if (commit) committed = connection_step(ctx, end_transaction(dbc, true));
-        if (!committed) connection_step(ctx, end_transaction(dbc, false));
-        connection_step(ctx, set_autocommit(dbc, true));
-        return committed;
-    };
-    int code;
-    try {
-        code = body();
-    } catch (...) {
-        finish(false);
-        throw;
-    }
-    return finish(code == 0 && !has_failed(ctx.conn));
 }
 
 // ---------------------------------------------------------------- diagnostics

@@ -3,6 +3,8 @@
 // Writer form (StatementRunner): one statement per run(), on its own handle:
 // allocate, static cursor on "SQLSERVER" only, execute, drop. Reader form
 // (Query): the same with column binding and a fetch loop that ends at 100.
+// On a broken connection (transaction.hpp) no statement is run: each
+// fails at once with -1 and the failure mark, without a further report.
 // Any return code the runner does not accept is reported through the
 // database-error routine "PGMS\STDR0015.DLL" (called with the statement id,
 // the environment id and the connection id, three 4-byte fields); its return
@@ -48,7 +50,10 @@ struct DbContext {
 };
 
 // Calls the database-error routine with the three handles, marks the
-// connection failed and returns the routine's code. When no routine is
+// connection failed and returns the routine's code. A failure that leaves
+// the transaction state unknown (the server connection lost; on SQLite an
+// I/O error, a full disk, a corrupt file or no memory) also marks the
+// connection broken (transaction.hpp). When no routine is
 // registered under kErrorReporter, the diagnostics go to stderr and the
 // code is -1 (SQL_ERROR): a failure is never lost.
 int report(Id stmt, const DbContext& ctx);
@@ -81,6 +86,8 @@ private:
     // Stores rc; when bad, reports with the current statement id and stores
     // the reporter's code instead. Returns the stored code.
     int check(int rc, bool bad);
+    // True, with the failure recorded, when the connection is broken.
+    bool refused();
     int alloc_and_exec(std::string_view sql);  // steps shared with the reader form
     void drop();
 
@@ -162,12 +169,15 @@ std::size_t for_each_row(const DbContext& ctx, std::string_view sql,
 
 // ---------------------------------------------------------------- save bracket
 
-// Runs a screen's save as one transaction: autocommit off, body (the
-// writers), then commit when nothing failed, else rollback; autocommit on
-// again. "Failed" means the body returned non-zero or a database error was
-// reported on the connection meanwhile. When autocommit cannot be turned
-// off the body does not run. An exception from the body rolls back and is
-// passed on. Returns true when committed.
+// Runs a screen's save as one transaction (a Transaction, transaction.hpp):
+// begin, body (the writers), then commit when nothing failed, else
+// rollback. "Failed" means the body returned non-zero or a database error
+// was reported on the connection meanwhile. When the transaction cannot
+// begin (autocommit cannot be turned off, or the connection is broken) the
+// body does not run. An exception from the body rolls back and is passed
+// on. Returns true when committed; a save inside an open transaction joins
+// it and returns true when nothing has failed so far, leaving the commit to
+// the outermost end.
 bool run_save(const DbContext& ctx, const std::function<int()>& body);
 
 // ---------------------------------------------------------------- diagnostics

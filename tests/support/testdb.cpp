@@ -2,11 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 #include "runtime/db/schema.hpp"
 
@@ -39,6 +46,99 @@ std::string unique_suffix() {
     return std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" + std::to_string(salt % 100000);
 }
 
+// A fingerprint of the schema scripts (names and contents): a template
+// built from other scripts is never used.
+std::string schema_fingerprint() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(db::schema_dir(), ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".sql") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    auto add = [&h](std::string_view bytes) {
+        for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xff) * 1099511628211ull;  // a separator no text holds
+    };
+    add("1");  // the layout of the template itself
+    for (const fs::path& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        add(f.filename().string());
+        add(text.str());
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
+// SQLite: a database file holding schema/, built once per schema and
+// shared by every test process (written under another name and renamed
+// into place, so a process never copies half a file). Empty on failure,
+// with the reason in error.
+std::string sqlite_template(std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::temp_directory_path() / ("erp-test-template-" + schema_fingerprint() + ".db");
+    if (fs::exists(path)) return path.string();
+    const std::string building = path.string() + "." + unique_suffix();
+    db::Connection c = db::connect(db::ConnectionConfig{"Driver={SQLite3};Database=" + building + ";", "SYBASEANY", ""});
+    if (!c.ok()) {
+        error = c.error;
+        return {};
+    }
+    error = db::create_schema(c.conn);
+    db::disconnect(c.env, c.conn);  // the last close folds the log into the file
+    std::error_code ec;
+    if (error.empty()) fs::rename(building, path, ec);
+    if (ec) error = "modelo SQLite não gravado: " + ec.message();
+    fs::remove(building, ec);
+    fs::remove(building + "-wal", ec);
+    fs::remove(building + "-shm", ec);
+    return error.empty() ? path.string() : std::string();
+}
+
+// Runs a statement on the server-wide session, retrying while a session
+// that has just closed is still leaving the database it names.
+std::string admin_exec(db::Id conn, const std::string& sql) {
+    std::string e;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        e = db::run_script(conn, sql);
+        if (e.empty() || e.find("55006") == std::string::npos) return e;  // 55006: in use
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return e;
+}
+
+// PostgreSQL: a template database holding schema/, built once per schema
+// and server under a temporary name and renamed into place. Empty on
+// failure, with the reason in error. Names are letters, digits and '_'.
+std::string pg_template(PgAdmin& admin, const std::string& base, std::string& error) {
+    const std::string name = "erp_tpl_" + schema_fingerprint();
+    char found[1] = {' '};
+    db::read_one(db::DbContext{"SYBASEANY      ", admin.conn.env, admin.conn.conn},
+                 "SELECT 'S' FROM pg_database WHERE datname = '" + name + "'", {db::text(found)});
+    if (found[0] == 'S') return name;
+    const std::string building = "erp_tpb_" + unique_suffix();
+    if (error = admin_exec(admin.conn.conn, "CREATE DATABASE " + building + ";"); !error.empty()) return {};
+    db::Connection c = db::connect(db::ConnectionConfig{base + "Database=" + building + ";", "SYBASEANY", ""});
+    error = c.ok() ? db::create_schema(c.conn) : c.error;
+    db::disconnect(c.env, c.conn);
+    if (error.empty() && admin_exec(admin.conn.conn, "ALTER DATABASE " + building + " RENAME TO " + name + ";").empty())
+        return name;
+    // Another process may have put its own in place first.
+    admin_exec(admin.conn.conn, "DROP DATABASE " + building + " WITH (FORCE);");
+    found[0] = ' ';
+    db::read_one(db::DbContext{"SYBASEANY      ", admin.conn.env, admin.conn.conn},
+                 "SELECT 'S' FROM pg_database WHERE datname = '" + name + "'", {db::text(found)});
+    if (found[0] == 'S') {
+        error.clear();
+        return name;
+    }
+    if (error.empty()) error = "modelo PostgreSQL não criado";
+    return {};
+}
+
 }  // namespace
 
 std::string backend_name(Backend backend) {
@@ -53,6 +153,13 @@ TestDatabase::TestDatabase(Backend backend, std::string_view fixture_sql) : back
             return;
         }
         sqlite_dir_ = pattern;
+        const std::string model = sqlite_template(error_);
+        if (model.empty()) return;
+        std::error_code ec;
+        if (!std::filesystem::copy_file(model, sqlite_dir_ + "/erp.db", ec)) {
+            error_ = "cópia do modelo SQLite: " + ec.message();
+            return;
+        }
         // Through a connection file, as a session connects.
         const std::string file = sqlite_dir_ + "/conexao.cfg";
         std::ofstream(file) << "driver=SQLite3\ndatabase=" << sqlite_dir_ << "/erp.db\n";
@@ -71,9 +178,12 @@ TestDatabase::TestDatabase(Backend backend, std::string_view fixture_sql) : back
             error_ = admin.error;
             return;
         }
+        const std::string model = pg_template(admin, base, error_);
+        if (model.empty()) return;
         pg_name_ = "erp_t_" + unique_suffix();
         // The name is made here of letters, digits and '_': no outside data.
-        if (std::string e = db::run_script(admin.conn.conn, "CREATE DATABASE " + pg_name_ + ";"); !e.empty()) {
+        if (std::string e = admin_exec(admin.conn.conn, "CREATE DATABASE " + pg_name_ + " TEMPLATE " + model + ";");
+            !e.empty()) {
             error_ = e;
             pg_name_.clear();
             return;
@@ -87,8 +197,7 @@ TestDatabase::TestDatabase(Backend backend, std::string_view fixture_sql) : back
     }
     db::store_id(env_handle, main_.env);
     db::store_id(conn_handle, main_.conn);
-    std::string e = db::create_schema(main_.conn);
-    if (e.empty()) e = exec(fixture_sql);
+    std::string e = exec(fixture_sql);
     if (!e.empty()) {
         error_ = e;
         db::disconnect(main_.env, main_.conn);

@@ -1,10 +1,14 @@
 // Fresh databases for tests, on SQLite and on PostgreSQL.
 //
-// Every test gets a new database built from schema/ plus its own fixture
-// SQL (statements ending with ';' at line end). SQLite: a new file in a
-// temporary folder. PostgreSQL: when ERP_TEST_PG holds a base ODBC
-// connection string (scripts/pg-test-server.sh sets it), a new database with
-// a unique name, dropped after the test.
+// Every test gets a new database holding schema/ plus its own fixture SQL
+// (statements ending with ';' at line end). The schema scripts run once per
+// schema, into a template that every test process shares: SQLite, a file
+// in the temporary folder named by a fingerprint of the scripts, copied
+// into a new temporary folder per test; PostgreSQL (when ERP_TEST_PG holds
+// a base ODBC connection string, as scripts/pg-test-server.sh sets it), a
+// template database on the test server, from which each test's database is
+// created (CREATE DATABASE ... TEMPLATE) under a unique name and dropped
+// after the test.
 //
 // One test body, both back ends:
 //
@@ -57,6 +61,11 @@ public:
     // A second session on the same database (opened on first use, closed
     // with the database): what another user would see.
     db::DbContext second();
+
+    // How the sessions connect (tests open their own with other settings).
+    const db::ConnectionConfig& config() const { return config_; }
+    // SQLite: the database file; empty on PostgreSQL.
+    std::string sqlite_file() const { return sqlite_dir_.empty() ? std::string() : sqlite_dir_ + "/erp.db"; }
 
     // Runs statements (UTF-8 script) on the main session; empty on success.
     std::string exec(std::string_view script) const;

@@ -71,7 +71,7 @@ TEST_F(ConnectionFile, BuildsTheConnectionString) {
     std::string error;
     ASSERT_TRUE(read_connection_file(write("a.cfg", "# sessão local\ndriver = SQLite3\ndatabase=/d/erp.db\n"), c, error))
         << error;
-    EXPECT_EQ(c.driver_or_dsn_string, "Driver={SQLite3};Database=/d/erp.db;Timeout=10000;");
+    EXPECT_EQ(c.driver_or_dsn_string, "Driver={SQLite3};Database=/d/erp.db;");
     EXPECT_EQ(c.database_type, "SYBASEANY");
     EXPECT_TRUE(c.password.empty());
 
@@ -93,8 +93,11 @@ TEST_F(ConnectionFile, BuildsTheConnectionString) {
     // the last one by nothing.
     ASSERT_TRUE(read_connection_text("driver=SQLite3\r\ndatabase=/d/erp.db\r\ndatabase_type=SQLSERVER", c, error))
         << error;
-    EXPECT_EQ(c.driver_or_dsn_string, "Driver={SQLite3};Database=/d/erp.db;Timeout=10000;");
+    EXPECT_EQ(c.driver_or_dsn_string, "Driver={SQLite3};Database=/d/erp.db;");
     EXPECT_EQ(c.database_type, "SQLSERVER");
+    EXPECT_EQ(c.lock_timeout_ms, 5000) << "the default bound of a lock wait";
+    ASSERT_TRUE(read_connection_text("driver=SQLite3\nlock_timeout=12\n", c, error)) << error;
+    EXPECT_EQ(c.lock_timeout_ms, 12000);
 }
 
 TEST_F(ConnectionFile, RefusesWhatItCannotTrust) {
@@ -109,6 +112,10 @@ TEST_F(ConnectionFile, RefusesWhatItCannotTrust) {
         "driver=SQLite3\npassword_env=ERP_TEST_DB_NADA\n",  // variable not set
         "driver=SQLite3\npassword_file=" + open_pw + "\n",  // readable by others
         "driver=SQLite3\ndatabase=/d/x}y.db\n",           // cannot be quoted
+        "driver=SQLite3\nlock_timeout=0\n",               // an unbounded wait
+        "driver=SQLite3\nlock_timeout=601\n",             // too long
+        "driver=SQLite3\nlock_timeout=5s\n",              // seconds, digits only
+        "driver=SQLite3\nlock_timeout=\n",
     };
     for (const std::string& text : cases) {
         ConnectionConfig c;
