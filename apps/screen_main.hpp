@@ -1,26 +1,20 @@
 // What the executables a person starts have in common: the terminal front
 // end around one call of the program by its path, as the operating system
-// would start it. The run ends early, without anything further to show,
-// when the launcher's session check has ended the session (its box has
-// said why).
+// would start it.
+//
+// Before the program starts, the installation is checked: a missing
+// connection file, or a database it names that lacks the system's tables,
+// is said in one message on standard error and the run ends with 1. The run
+// also ends with 1 when the launcher's session check has ended the session
+// (its box has said why). SIGINT, SIGTERM and SIGHUP end the program as
+// closing its window would (its session ends in order, the terminal is given
+// back); the process then ends by that signal.
 #pragma once
 
 #include <string_view>
 
-#include "pgms/STDR/STDR0038.hpp"
-#include "runtime/call/program.hpp"
-#include "runtime/screen/terminal.hpp"
-
 namespace erp::apps {
 
-inline int run_screen_program(std::string_view path) {
-    return erp::screen::run_with_terminal([path] {
-        try {
-            return erp::call(path) == 0 ? 0 : 1;
-        } catch (const erp::RunEnded&) {
-            return 1;
-        }
-    });
-}
+int run_screen_program(std::string_view path);
 
 }  // namespace erp::apps

@@ -5,18 +5,24 @@
 // A session is open while its connection row (GRLACOMA, written at the end
 // of the login) exists:
 //   "1"  at login, before the session is recorded: the user must have no
-//        open session on another connection, else "00349";
+//        open session on another connection, else "00349". The connection
+//        is then noted as one that admits a single session of the user, so
+//        that the login's connection-row insert claims it (DA008N01: a
+//        second login checking at the same moment loses there, and checking
+//        again after the login tells it "00349"). A claim of another session
+//        refuses as its row does.
 //   "2"  before a program starts: this connection must still hold the
 //        user's row, else "01406" (the connection administrator dropped it).
-// A failed read refuses too. Another operation does nothing; "00000" is left
-// as the caller passed it.
+// A row or claim left by a session that has provably ended (its process on
+// this host no longer runs) does not count: "1" removes it, with that
+// session's locks. A failed read refuses too. Another operation does
+// nothing; "00000" is left as the caller passed it.
 #include "outside/routine.hpp"
+#include "outside/session_store.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
-
-inline constexpr int kMsgAlreadyConnected = 349;  // "Matrícula já conectada ao sistema"
 
 class CHK00004 : public Program {
 public:
@@ -28,17 +34,31 @@ public:
         if (op != '1' && op != '2') return 0;
         const auto ctx = context(args[6], args[7], args[8]);
         const std::string session = session_tag(ctx.conn);
-        // Operation "1" looks for the user's rows of other connections,
-        // "2" for the user's row of this one.
-        Text<15> user;
+        const std::string_view user = args[2].str();
+        if (op == '2') {
+            Text<15> found;
+            db::SqlBuilder q;
+            q << "SELECT ACOMA_MATRICULA FROM GRLACOMA WHERE ACOMA_MATRICULA = ";
+            q.text(user) << " AND ACOMA_SESSAO = ";
+            q.text(session);
+            if (read_row(ctx, q.str(), {db::text(found)}) != Read::Row) set_result(args[3], kMsgConnectionFailed);
+            return 0;
+        }
+        // The user's rows and claim of other sessions: ended ones go first.
         db::SqlBuilder q;
-        q << "SELECT ACOMA_MATRICULA FROM GRLACOMA WHERE ACOMA_MATRICULA = ";
-        q.text(args[2].str());
-        q << (op == '1' ? db::Literal(" AND ACOMA_SESSAO <> ") : db::Literal(" AND ACOMA_SESSAO = "));
+        q << "SELECT ACOMA_SESSAO FROM GRLACOMA WHERE ACOMA_MATRICULA = ";
+        q.text(user) << " AND ACOMA_SESSAO <> ";
         q.text(session);
-        const Read r = read_row(ctx, q.str(), {db::text(user)});
-        if (op == '1' && r != Read::None) set_result(args[3], kMsgAlreadyConnected);
-        if (op == '2' && r != Read::Row) set_result(args[3], kMsgConnectionFailed);
+        q << " UNION SELECT ABLOQ_SESSAO FROM GRLABLOQ WHERE ABLOQ_TABELA = 'GRLACOMA' AND ABLOQ_CHAVE = ";
+        q.text(user) << " AND ABLOQ_SESSAO <> ";
+        q.text(session);
+        forget_ended_sessions(ctx, q.str());
+        char held[40];
+        if (read_row(ctx, q.str(), {db::text(held)}) != Read::None) {
+            set_result(args[3], kMsgAlreadyConnected);
+            return 0;
+        }
+        admit_single_session(ctx.conn);
         return 0;
     }
 };

@@ -15,6 +15,9 @@
 //        session.
 // A lock held by someone else answers message 1 "Registro Sendo Utilizado por
 // outro usuário"; so does a database failure, which never counts as granted.
+// A lock whose session has provably ended (its process on this host no
+// longer runs) holds nothing: a request that meets one removes it, with the
+// rest of that session, and asks again.
 // Any other operation leaves the result code as it was.
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -30,20 +33,39 @@ public:
     int run(Args args) override {
         const auto ctx = context(args[9], args[10], args[11]);
         const std::string_view user = args[2].str(), program = args[3].str(), key = args[5].str();
-        const std::string_view table = args[4].str();
-        bool granted = false;
-        switch (args[0].data[0]) {
-        case '1': granted = take(ctx, table, key, user, program, false); break;
-        case '6': granted = take(ctx, blank(args[4]) ? program : table, key, user, program, true); break;
-        case '2': granted = free_for(ctx, table, &key, user, program); break;
-        case '5': granted = free_for(ctx, table, nullptr, user, program); break;
-        default: return 0;
-        }
+        const char op = args[0].data[0];
+        const std::string_view table = op == '6' && blank(args[4]) ? program : args[4].str();
+        const auto ask = [&] {
+            switch (op) {
+            case '1': return take(ctx, table, key, user, program, false);
+            case '6': return take(ctx, table, key, user, program, true);
+            case '2': return free_for(ctx, table, &key, user, program);
+            default: return free_for(ctx, table, nullptr, user, program);
+            }
+        };
+        if (op != '1' && op != '6' && op != '2' && op != '5') return 0;
+        bool granted = ask();
+        if (!granted && forget_ended_holders(ctx, table, op == '5' ? nullptr : &key)) granted = ask();
         set_result(args[6], granted ? 0 : kMsgRecordInUse);
         return 0;
     }
 
 private:
+    // Forgets the ended sessions among the other sessions holding the table
+    // name (and key). True when it forgot any.
+    static bool forget_ended_holders(const db::DbContext& ctx, std::string_view table, const std::string_view* key) {
+        db::SqlBuilder sql;
+        sql << "SELECT DISTINCT ABLOQ_SESSAO FROM GRLABLOQ WHERE ABLOQ_TABELA = ";
+        sql.text(table);
+        if (key) {
+            sql << " AND ABLOQ_CHAVE = ";
+            sql.text(*key);
+        }
+        sql << " AND ABLOQ_SESSAO <> ";
+        sql.text(session_tag(ctx.conn));
+        return forget_ended_sessions(ctx, sql.str());
+    }
+
     // Inserts the lock unless one exists, then reads who holds it.
     static bool take(const db::DbContext& ctx, std::string_view table, std::string_view key,
                      std::string_view user, std::string_view program, bool same_session) {

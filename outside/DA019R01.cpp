@@ -1,7 +1,8 @@
 // DA019R01 record-lock release: (1) operation text 1; (2) USER-ID text 15;
 // (3) program id text 8; (4) table name text 8; (5) key text 80;
 // (6) database type; (7), (8) the handles. Releases the user's locks in
-// GRLABLOQ:
+// GRLABLOQ that this session (connection) took; another session's locks,
+// even of the same user and program, stay:
 //   "6"       every lock of the user (session end);
 //   "1"       every lock of the user taken under that program id;
 //   "2", "3"  the user's lock on one table name + key; with a blank key,
@@ -22,8 +23,10 @@ public:
         const char op = args[0].data[0];
         if (op != '6' && op != '1' && op != '2' && op != '3') return 0;
         db::SqlBuilder sql;
+        const auto ctx = context(args[5], args[6], args[7]);
         sql << "DELETE FROM GRLABLOQ WHERE ABLOQ_MATRICULA = ";
-        sql.text(args[1].str());
+        sql.text(args[1].str()) << " AND ABLOQ_SESSAO = ";
+        sql.text(session_tag(ctx.conn));
         if (op == '1') {
             sql << " AND ABLOQ_PROGRAMA = ";
             sql.text(args[2].str());
@@ -35,7 +38,7 @@ public:
                 sql.text(args[4].str());
             }
         }
-        db::StatementRunner runner(context(args[5], args[6], args[7]));
+        db::StatementRunner runner(ctx);
         runner.run(sql.str());
         return runner.result();
     }

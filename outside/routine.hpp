@@ -51,14 +51,30 @@ inline db::DbContext context(const ArgView& type, const ArgView& env, const ArgV
 enum class Read { Row, None, Failed };
 Read read_row(const db::DbContext& ctx, std::string_view sql, std::initializer_list<db::Column> cols);
 
-// Who holds a session: this process and the connection's id, at most 40
-// characters. Two connections, in this process or in others, never share it.
+// Who holds a session: the host's name, this process and the connection's
+// id ("host:pid:conn"), at most 40 characters (a long host name is cut). Two
+// connections, in this process or in others, never share it.
 std::string session_tag(db::Id conn);
+
+// Whether the session that wrote the tag has provably ended: it ran on this
+// host (the tag holds the host's whole name) and its process no longer runs,
+// or it is this process and that connection is closed. A tag of another
+// host, of a running process or of another form has not.
+bool session_ended(std::string_view tag);
+
+// Removes what an ended session left behind: its connection row and its
+// record locks (among them its claim of the user's single session).
+void forget_session(const db::DbContext& ctx, std::string_view tag);
+
+// Forgets every session named by the query (one column: session tags) that
+// has provably ended. True when it forgot any.
+bool forget_ended_sessions(const db::DbContext& ctx, std::string_view select_tags);
 
 // Messages of the message table used by the routines here.
 inline constexpr int kMsgRecordInUse = 1;          // "Registro Sendo Utilizado por outro usuário"
 inline constexpr int kMsgRecordNotFound = 3;       // "Registro não cadastrado"
 inline constexpr int kMsgPartnerNotFound = 199;    // "Empresa inexistente no cadastro"
+inline constexpr int kMsgAlreadyConnected = 349;   // "Matrícula já conectada ao sistema"
 inline constexpr int kMsgNoConnectionFile = 253;   // "Falta Arquivo de Conexão, Favor comunicar ao CPD"
 inline constexpr int kMsgConnectionFailed = 1406;  // "Falha na Conexão da Matrícula, Favor comunicar ao CPD"
 

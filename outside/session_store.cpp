@@ -1,5 +1,6 @@
 #include "outside/session_store.hpp"
 
+#include <set>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@ namespace {
 struct Store {
     std::optional<SessionData> data;
     std::string password_hash;  // libsodium's encoded hash, never the password
+    std::set<db::Id> single_session;  // connections whose login admits one session
 };
 Store& store() {
     static Store s;
@@ -28,7 +30,12 @@ std::optional<SessionData> session() { return store().data; }
 void clear_session() {
     store().data.reset();
     store().password_hash.clear();
+    store().single_session.clear();
 }
+
+void admit_single_session(db::Id conn) { store().single_session.insert(conn); }
+
+bool single_session_admitted(db::Id conn) { return store().single_session.count(conn) != 0; }
 
 void set_session_password(std::string_view latin1) {
     if (!store().data) return;

@@ -33,8 +33,15 @@ struct SessionData {
 void set_session(SessionData data);
 // The running session, or nothing when no login has recorded one.
 std::optional<SessionData> session();
-// Forgets the session and its password hash (log-off, tests).
+// Forgets the session, its password hash and the connections noted below
+// (log-off, tests).
 void clear_session();
+
+// Notes that a login on this connection admits a single session of its user
+// (the login's session check passed for it): the connection-row insert then
+// claims the user's one session.
+void admit_single_session(db::Id conn);
+bool single_session_admitted(db::Id conn);
 
 // Keeps a one-way hash of the session's password (blanks on the right
 // ignored). Does nothing when no session is recorded.

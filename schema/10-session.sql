@@ -4,7 +4,11 @@
 
 -- Logical record locks: an eight-character table name plus an 80-character
 -- key, held by a user and program in one session (connection). A program
--- lock taken with a blank table name is kept under the program id.
+-- lock taken with a blank table name is kept under the program id. A session
+-- that admits no other session of its user holds the lock on table name
+-- GRLACOMA with the USER-ID as key: the key lets only one session hold it.
+-- A session is named by its tag: host name, process id and connection id,
+-- so that what a process that no longer runs left behind can be told apart.
 CREATE TABLE GRLABLOQ (
   ABLOQ_TABELA     CHAR(8)  NOT NULL,
   ABLOQ_CHAVE      CHAR(80) NOT NULL,

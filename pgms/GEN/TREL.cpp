@@ -18,6 +18,8 @@
 // - an outside command runs without a shell, and the connection code and
 //   USER-ID placed into its line may hold only letters, digits, "_", "-", ".";
 // - a new login from the running menu first ends the current session;
+// - after the login the user's single session is checked again, so that of
+//   two logins of the same user at the same moment only one reaches the menu;
 // - a file error is reported and leaves the user in the menu;
 // - a started program that cannot be called is taken off the launcher's
 //   table again, so that it is not held as running.
@@ -106,6 +108,13 @@ private:
         common_from_session(copy_, common_);
         s_.user_id = copy_.user_id;
         if (copy_.user_id.trimmed().empty()) {
+            copy_.first_call.set("N");
+            end_screen();
+            return;
+        }
+        if (Num<5> rc = session_check(); rc.view() != "00000") {
+            message_box(rc);
+            copy_.user_id.clear();  // nothing of this login is kept but the connection
             copy_.first_call.set("N");
             end_screen();
             return;
@@ -202,6 +211,19 @@ private:
     }
 
     bool connected() const { return conn_.get() != 0; }
+
+    // The login's check that the user has no other session ran before the
+    // session was recorded; asked again now that it is, only one of two
+    // logins of the same user at the same moment goes on (the other was
+    // refused its connection row): "00349" for the other.
+    Num<5> session_check() {
+        Text<1> op("1");
+        Text<15> session_field;
+        Num<5> rc;
+        call("PGMS\\CHK\\CHK00004.DLL", op, session_field, copy_.user_id, rc, copy_.company, copy_.unit,
+             copy_.database_type, env_, conn_);
+        return rc;
+    }
 
     // Settings, record locks, connection row, connection: in this order, each
     // only when there is something to end. Afterwards no session is open.

@@ -11,6 +11,10 @@
 // A path is built only from an id of eight capital letters or digits whose
 // first three characters name a program folder of the system; any other id
 // is refused with "00254" and no path.
+//
+// The calling program is running whether or not the table holds it (the
+// main programs of the executables never pass through the launcher): a
+// program asking to start its own id is refused as a second copy ("00356").
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -73,7 +77,7 @@ public:
             break;
         case 'I':
         case 'S':
-            start(op.data[0] == 'I', target, path, user, env, conn);
+            start(op.data[0] == 'I', caller, target, path, user, env, conn);
             break;
         default:
             break;
@@ -83,8 +87,8 @@ public:
     }
 
 private:
-    void start(bool with_rights, const ArgView& target, const ArgView& path, const ArgView& user,
-               const ArgView& env, const ArgView& conn) {
+    void start(bool with_rights, const ArgView& caller, const ArgView& target, const ArgView& path,
+               const ArgView& user, const ArgView& env, const ArgView& conn) {
         target_.set(target.str());
         session_ = SessionData{};
         Text<1> op_t("T");
@@ -101,7 +105,8 @@ private:
             std::memcpy(target.data, target_.data(), target_.size());
         }
         if (ok() && !startable_id(target_.view())) result_.set(Decimal(kMsgBadProgram));
-        if (ok() && find_slot(target_.view())) result_.set(Decimal(kMsgSecondCopy));
+        if (ok() && (find_slot(target_.view()) || target_.view() == caller.str().substr(0, 8)))
+            result_.set(Decimal(kMsgSecondCopy));
         if (ok() && with_rights) {
             Text<1> op2("2");
             Text<15> user_id(user.str());

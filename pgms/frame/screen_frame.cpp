@@ -93,6 +93,16 @@ int ScreenProgram::run_frame(char& first_call) {
         // Ended at once by a file error: no end step, but the launcher must
         // not keep the program recorded as running.
         if (spec_.launcher_started) launcher_end();
+    } catch (const screen::ScreenError&) {
+        // The screen cannot go on (the terminal was closed, the run was
+        // interrupted): the program ends as if its window had been closed,
+        // so its session ends in order, and the error goes on to the caller.
+        // A second screen failure inside the end step does not stop it.
+        try {
+            end_step();
+        } catch (const screen::ScreenError&) {
+        }
+        throw;
     }
     return 0;
 }

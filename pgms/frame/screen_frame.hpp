@@ -161,7 +161,9 @@ public:
 
 protected:
     // Runs the whole frame: start, event loop, end step. first_call is the
-    // caller's FIRST-CALL-FLAG byte. Returns 0.
+    // caller's FIRST-CALL-FLAG byte. Returns 0. When the screen fails
+    // (screen::ScreenError: the terminal closed, the run interrupted) the end
+    // step runs and the error is passed on.
     int run_frame(char& first_call);
 
     // ---- steps the program gives

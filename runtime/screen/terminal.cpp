@@ -5,9 +5,14 @@
 #include <cstdlib>
 #include <optional>
 
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -481,9 +486,13 @@ void TerminalFrontEnd::screen(ScreenCall& call) {
 }
 
 void TerminalFrontEnd::wait_close() {
-    for (;;) {
-        const Key k = keys_.next();
-        if (k.kind == Key::Kind::Enter || k.kind == Key::Kind::Esc) return;
+    try {
+        for (;;) {
+            const Key k = keys_.next();
+            if (k.kind == Key::Kind::Enter || k.kind == Key::Kind::Esc) return;
+        }
+    } catch (const TerminalClosed&) {
+        // Nobody can close the box: it counts as closed.
     }
 }
 
@@ -503,10 +512,14 @@ void TerminalFrontEnd::wait_indicator(bool on, std::string_view help_text) {
 char TerminalFrontEnd::options_question(char, std::string_view help_text) {
     draw_box(canvas_, latin1("Confirmação"), {std::string(trim_right(help_text)), "", latin1("S = Sim    N = Não")});
     canvas_.flush();
-    for (;;) {
-        const Key k = keys_.next();
-        if (k.kind == Key::Kind::Char && (k.ch == 'S' || k.ch == 's')) return 'S';
-        if (k.kind == Key::Kind::Esc || (k.kind == Key::Kind::Char && (k.ch == 'N' || k.ch == 'n'))) return 'N';
+    try {
+        for (;;) {
+            const Key k = keys_.next();
+            if (k.kind == Key::Kind::Char && (k.ch == 'S' || k.ch == 's')) return 'S';
+            if (k.kind == Key::Kind::Esc || (k.kind == Key::Kind::Char && (k.ch == 'N' || k.ch == 'n'))) return 'N';
+        }
+    } catch (const TerminalClosed&) {
+        return 'N';  // nobody answered yes
     }
 }
 
@@ -579,11 +592,78 @@ private:
     }
 };
 
+// The stop signals: the handler notes the first one and wakes the key
+// reader through a pipe, so that a signal arriving just before the reader
+// waits is not missed.
+volatile std::sig_atomic_t g_stop_signal = 0;
+int g_wake[2] = {-1, -1};
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void on_stop_signal(int signal) {
+    if (g_stop_signal == 0) g_stop_signal = signal;
+    const int saved = errno;
+    const char byte = 1;
+    if (g_wake[1] >= 0 && ::write(g_wake[1], &byte, 1) < 0) {
+        // The pipe is full: the reader is already woken.
+    }
+    errno = saved;
+}
+
+// Catches the stop signals for the lifetime of this object; the previous
+// handlers come back afterwards.
+class StopSignals {
+public:
+    StopSignals() {
+        if (::pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) g_wake[0] = g_wake[1] = -1;
+        struct sigaction sa {};
+        sa.sa_handler = on_stop_signal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < std::size(kStopSignals); ++i) ::sigaction(kStopSignals[i], &sa, &previous_[i]);
+    }
+    ~StopSignals() {
+        for (std::size_t i = 0; i < std::size(kStopSignals); ++i) ::sigaction(kStopSignals[i], &previous_[i], nullptr);
+        for (int& fd : g_wake) {
+            if (fd >= 0) ::close(fd);
+            fd = -1;
+        }
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction previous_[std::size(kStopSignals)] {};
+};
+
 class CursesKeys final : public KeySource {
 public:
+    // The curses window reads without delay: a key when one is waiting, else
+    // the reader waits for the terminal or for a stop signal.
     Key next() override {
-        wint_t c = 0;
-        const int r = ::get_wch(&c);
+        int silent = 0;  // the terminal had input, but no key came of it
+        for (;;) {
+            if (g_stop_signal != 0) throw TerminalClosed(g_stop_signal);
+            wint_t c = 0;
+            const int r = ::get_wch(&c);
+            if (r != ERR) return key_of(r, c);
+            pollfd fds[2] = {{::fileno(stdin), POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0) continue;  // a signal: looked at above
+            if (fds[1].revents & POLLIN) {
+                char drained[16];
+                while (::read(g_wake[0], drained, sizeof drained) > 0) {
+                }
+            }
+            // The terminal went away, or gives nothing but the end of input.
+            if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
+                ((fds[0].revents & POLLIN) && ++silent > kSilentReads))
+                throw TerminalClosed(SIGHUP);
+        }
+    }
+
+private:
+    static constexpr int kSilentReads = 100;
+
+    static Key key_of(int r, wint_t c) {
         if (r == KEY_CODE_YES) {
             if (c >= static_cast<wint_t>(KEY_F(1)) && c <= static_cast<wint_t>(KEY_F(12)))
                 return Key::f(static_cast<int>(c) - KEY_F0);
@@ -603,7 +683,6 @@ public:
             default: return Key::of(Key::Kind::Other);
             }
         }
-        if (r != OK) return Key::of(Key::Kind::Other);
         switch (c) {
         case L'\n':
         case L'\r': return Key::of(Key::Kind::Enter);
@@ -624,6 +703,10 @@ void utf8_locale() {
 
 }  // namespace
 
+struct TerminalSession::Signals {
+    StopSignals caught;
+};
+
 struct TerminalSession::Impl {
     explicit Impl(std::filesystem::path dir) : fe(canvas, keys, std::move(dir)), scope(fe) {}
     CursesCanvas canvas;
@@ -635,17 +718,24 @@ struct TerminalSession::Impl {
 TerminalSession::TerminalSession(std::filesystem::path screens_dir) {
     utf8_locale();
     ::set_escdelay(25);
-    if (!::newterm(nullptr, stdout, stdin)) throw ScreenError("o terminal não pode ser usado (TERM?)");
+    // Before curses starts, so that it leaves these signals to us.
+    signals_ = std::make_unique<Signals>();
+    if (!::newterm(nullptr, stdout, stdin)) {
+        signals_.reset();
+        throw ScreenError("o terminal não pode ser usado (TERM?)");
+    }
     ::cbreak();
     ::noecho();
     ::nonl();
     ::keypad(stdscr, TRUE);
+    ::nodelay(stdscr, TRUE);
     impl_ = std::make_unique<Impl>(std::move(screens_dir));
 }
 
 TerminalSession::~TerminalSession() {
     impl_.reset();
     ::endwin();
+    signals_.reset();
 }
 
 int run_with_terminal(const std::function<int()>& body) {
@@ -655,11 +745,16 @@ int run_with_terminal(const std::function<int()>& body) {
         const int rc = body();
         session.reset();
         return rc;
+    } catch (const TerminalClosed& e) {
+        session.reset();
+        return 128 + e.signal();
     } catch (const std::exception& e) {
         session.reset();
         std::fprintf(stderr, "erro: %s\n", e.what());
         return 1;
     }
 }
+
+int stop_signal() { return g_stop_signal; }
 
 }  // namespace erp::screen

@@ -163,8 +163,26 @@ private:
     std::map<std::string, std::unique_ptr<Form>> forms_;
 };
 
+// The person can no longer answer: the terminal was closed, or the run was
+// asked to stop (SIGINT, SIGTERM, SIGHUP). Thrown by the terminal's key
+// source; the screen programs end their sessions on it (a ScreenError) and
+// the executable then ends. Boxes and questions do not throw it: they count
+// as answered ("OK", "N"), so that an ending program is never held up.
+class TerminalClosed : public ScreenError {
+public:
+    explicit TerminalClosed(int signal)
+        : ScreenError("terminal fechado ou execução interrompida"), signal_(signal) {}
+    // The signal that stopped the run (SIGHUP when the terminal went away).
+    int signal() const { return signal_; }
+
+private:
+    int signal_;
+};
+
 // The real terminal: starts ncurses in a UTF-8 locale and installs a
 // TerminalFrontEnd for its lifetime; the destructor gives the terminal back.
+// While it lives, SIGINT, SIGTERM and SIGHUP do not end the process: the
+// next key read throws TerminalClosed, so the programs end in order.
 class TerminalSession {
 public:
     explicit TerminalSession(std::filesystem::path screens_dir = default_screens_dir());
@@ -174,11 +192,19 @@ public:
 
 private:
     struct Impl;
+    struct Signals;
+    std::unique_ptr<Signals> signals_;
     std::unique_ptr<Impl> impl_;
 };
 
 // Runs body with the terminal front end installed and returns its result.
-// An exception ends the terminal first, is printed on stderr and gives 1.
+// An exception ends the terminal first, is printed on stderr and gives 1;
+// TerminalClosed gives 128 plus its signal, and prints nothing.
 int run_with_terminal(const std::function<int()>& body);
+
+// The signal (SIGINT, SIGTERM, SIGHUP) that asked a terminal session of this
+// process to stop, 0 when none did. The executable ends by it once its
+// programs have ended.
+int stop_signal();
 
 }  // namespace erp::screen

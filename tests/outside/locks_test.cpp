@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
 #include "runtime/call/program.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
@@ -95,6 +100,51 @@ TEST_P(Locks, ProgramLockAdmitsOneSession) {
     EXPECT_EQ(manager_again.lock('6', "", ""), "00001");
     manager.release('6');
     EXPECT_EQ(manager_again.lock('6', "", ""), "00000");
+}
+
+// A second administrator window is refused the program lock; as it ends it
+// releases its own locks only, so the first window keeps its lock and a
+// third window is refused too.
+TEST_P(Locks, ReleaseTouchesOnlyTheOwnSessionsLocks) {
+    Locker first = session(ctx(), "ADMIN", "GENP0003");
+    Locker second = session(db->second(), "ADMIN", "GENP0003");
+    ASSERT_EQ(first.lock('6', "GRLACOMA", ""), "00000");
+    ASSERT_EQ(second.lock('6', "GRLACOMA", ""), "00001");
+    second.release('1');
+    second.release('6');
+    second.release('2', "GRLACOMA", "");
+    EXPECT_EQ(second.lock('6', "GRLACOMA", ""), "00001") << "the first window still holds it";
+    first.release('1');
+    EXPECT_EQ(second.lock('6', "GRLACOMA", ""), "00000");
+}
+
+// A lock whose session has provably ended (its process on this host no
+// longer runs) is granted to the next request, and goes with the rest of that
+// session; a lock of a running process or of another host is not.
+TEST_P(Locks, LockOfAnEndedSessionIsGrantedAgain) {
+    char h[256] = {};
+    gethostname(h, sizeof h - 1);
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string ended = std::string(h) + ":" + std::to_string(child) + ":3";
+    const std::string running = std::string(h) + ":" + std::to_string(getppid()) + ":3";
+    auto held = [&](const std::string& tag) {
+        return "INSERT INTO GRLABLOQ VALUES ('GRLACOMA', '" + std::string(80, ' ') +
+               "', 'ADMIN          ', 'GENP0003', '" + tag + "');\n";
+    };
+    Locker admin = session(ctx(), "ADMIN", "GENP0003");
+    for (const auto& [tag, granted] : {std::pair{running, false}, {std::string("outro-servidor:1:3"), false},
+                                       {ended, true}}) {
+        ASSERT_EQ(db->exec("DELETE FROM GRLABLOQ;\n" + held(tag) +
+                           "INSERT INTO GRLABLOQ VALUES ('ADMANRMC', '1" + std::string(79, ' ') +
+                           "', 'ANA            ', 'MTLP0006', '" + tag +
+                           "');\n"),
+                  "");
+        EXPECT_EQ(admin.lock('6', "GRLACOMA", ""), granted ? "00000" : "00001") << tag;
+        Locker beto = session(ctx(), "BETO", "MTLP0006");
+        EXPECT_EQ(beto.lock('2', "ADMANRMC", "1"), granted ? "00000" : "00001") << tag;
+    }
 }
 
 TEST_P(Locks, UnknownOperationLeavesTheResult) {

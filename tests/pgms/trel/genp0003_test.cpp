@@ -165,8 +165,40 @@ TEST_P(AdminLockedTest, LockHeldElsewhereEndsWithoutAWindow) {
     EXPECT_EQ(disconnect_.calls().size(), 1u);
 }
 
+// A screen that cannot go on ends the administrator's session in order:
+// its lock and its own row go, the older row of another session stays.
+TEST_P(AdminTest, ScreenFailureEndsTheSession) {
+    ScopedFake closed("DSGRUN", [](Args) -> int { throw screen::ScreenError("terminal fechado"); });
+    EXPECT_THROW(call(kAdminPath), screen::ScreenError);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM GRLACOMA WHERE ACOMA_MATRICULA = 'ADMIN          '"), 1u);  // the older
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_PROGRAMA = 'GENP0003'"), 0u);
+    EXPECT_EQ(disconnect_.calls().size(), 1u);
+}
+
+// The same administrator's first window holds the lock: this second window
+// is refused and, as it ends, leaves the first window's lock alone.
+class AdminSecondWindowTest : public AdminTest {
+protected:
+    AdminSecondWindowTest() {
+        extra_sql = "INSERT INTO GRLABLOQ VALUES ('GRLACOMA', '" + pad("", 80) + "', '" + pad("ADMIN", 15) +
+                    "', 'GENP0003', 'primeira-janela');\n";
+    }
+};
+
+TEST_P(AdminSecondWindowTest, RefusedWindowKeepsTheFirstWindowsLock) {
+    screen::ScriptedFrontEnd fe;
+    screen::ScopedFrontEnd installed(fe);
+    call(kAdminPath);
+    EXPECT_TRUE(fe.screens().empty());
+    ASSERT_EQ(fe.message_boxes().size(), 1u);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_TABELA = 'GRLACOMA' AND "
+                   "ABLOQ_SESSAO = 'primeira-janela'"),
+              1u);
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(AdminTest);
 ERP_DB_TEST_ON_BOTH_BACKENDS(AdminLockedTest);
+ERP_DB_TEST_ON_BOTH_BACKENDS(AdminSecondWindowTest);
 
 }  // namespace
 }  // namespace erp::gen

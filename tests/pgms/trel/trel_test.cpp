@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,7 @@ protected:
     std::string user = "USER1";
     std::string connection_code = "PROD";
     int logins = 0;
+    std::function<void()> between;  // another login at the same moment
     // Calls of the session-end routines and of the login, in order.
     std::vector<std::string> order;
 
@@ -126,7 +128,7 @@ protected:
                           rec.login_reply().user_selector.set("0001");
                           rec.login_reply().version_text.set("01.10");
                           if (user.empty()) return 0;
-                          finish_stand_in_login(rec, a, *db);
+                          finish_stand_in_login(rec, a, *db, between);
                           return 0;
                       }};
     // The connection stays open for the test's own checks.
@@ -474,6 +476,67 @@ TEST_P(TrelTest, NewLoginEndsTheCurrentSessionFirst) {
                                                "login",      "CHK00056 I", "DA019R01 6", "DA008R01 1", "STDR0021"};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(shown(fe, 1).menu.rows[1].text.trimmed(), "Recebimento");
+}
+
+// The main program is callable under its own path but never recorded by
+// the launcher: a menu option naming it is refused as a second copy, and
+// the running session goes on.
+TEST_P(TrelTest, MenuOptionNamingTheMainProgramIsRefused) {
+    ASSERT_EQ(db->exec("INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '09', 'Principal', '', '5', 'S', 'N', "
+                       "'GENP0008', '');\n"),
+              "");
+    screen::ScriptedFrontEnd fe;
+    fe.step('C', "INTERNO", {row(9)});
+    fe.step('C', "MONTA-NIVEL");
+    run(fe);
+    EXPECT_EQ(logins, 1);
+    const auto boxes = fe.message_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "N\u00e3o \u00e9 poss\u00edvel iniciar mais de uma c\u00f3pia do programa");
+    EXPECT_EQ(shown(fe, 1).result.view(), "00000");
+    EXPECT_EQ(shown(fe, 2).user_id.trimmed(), "USER1");
+}
+
+// Two logins of the same user at the same moment: the other one records its
+// session first, so this one is told so and never shows the menu; the
+// other's session stays.
+TEST_P(TrelTest, SecondOfTwoLoginsAtOnceGetsNoMenu) {
+    Text<15> other_user("USER1");
+    Text<2> company("01");
+    Text<8> unit("UNIDADE1");
+    char env[4], conn[4];
+    between = [&] {
+        const db::DbContext other = db->second();
+        db::store_id(env, other.env);
+        db::store_id(conn, other.conn);
+        Text<1> op("1");
+        Text<15> field;
+        Num<5> rc;
+        call("PGMS\\CHK\\CHK00004.DLL", op, field, other_user, rc, company, unit, db->database_type, env, conn);
+        ASSERT_EQ(rc.view(), "00000");
+        call("PGMS\\INS\\DA008N01.DLL", other_user, company, unit, db->database_type, env, conn);
+    };
+    screen::ScriptedFrontEnd fe;
+    screen::ScopedFrontEnd installed(fe);
+    call(kMainPath);
+    EXPECT_TRUE(fe.screens().empty());
+    const auto boxes = fe.message_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Matr\u00edcula j\u00e1 conectada ao sistema");
+    char n[6] = "     ";
+    ASSERT_TRUE(db::read_one(ctx(), "SELECT COUNT(*) FROM GRLACOMA WHERE ACOMA_MATRICULA = 'USER1          '",
+                             {db::text(n)}));
+    EXPECT_EQ(std::stoi(std::string(n, 5)), 1) << "the other login's row";
+}
+
+// A screen that cannot go on (the terminal closed, the run interrupted) ends
+// the session as closing the window would, and the failure goes on.
+TEST_P(TrelTest, ScreenFailureEndsTheSessionInOrder) {
+    EndLog log(order);
+    ScopedFake closed("DSGRUN", [](Args) -> int { throw screen::ScreenError("terminal fechado"); });
+    EXPECT_THROW(call(kMainPath), screen::ScreenError);
+    const std::vector<std::string> expected = {"login", "CHK00056 I", "DA019R01 6", "DA008R01 1", "STDR0021"};
+    EXPECT_EQ(order, expected);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(TrelTest);

@@ -1,0 +1,97 @@
+#include "apps/screen_main.hpp"
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "outside/connection_file.hpp"
+#include "outside/routine.hpp"
+#include "pgms/STDR/STDR0038.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/connection.hpp"
+#include "runtime/db/schema.hpp"
+#include "runtime/fields/field.hpp"
+#include "runtime/screen/terminal.hpp"
+
+namespace erp::apps {
+
+namespace {
+
+constexpr std::string_view kConnectionList = "PGMS\\CBX\\CBXP0028.DLL";
+constexpr std::size_t kListEntries = 50, kListEntry = 16;
+
+// Tables every login reads or writes; a database without them was never set
+// up (or is not this system's).
+constexpr std::string_view kProbe =
+    "SELECT COUNT(*) FROM GRLAINST;\n"
+    "SELECT COUNT(*) FROM GRLAMATR;\n"
+    "SELECT COUNT(*) FROM GRLACOMA;\n"
+    "SELECT COUNT(*) FROM GRLABLOQ;\n";
+
+// The message text of a number (Latin-1, blanks cut).
+std::string message_text(Num<5>& number) {
+    Text<62> text;
+    call("PGMS\\STDR0029.DLL", number, text);
+    return std::string(text.trimmed());
+}
+
+// The connection file and the databases it names, as the login will find
+// them. A database that cannot be reached is left to the login, which says
+// why; one that is reached but lacks the tables is refused here, before the
+// login meets it statement by statement.
+bool installation_ready() {
+    Text<1> op;
+    Text<15> second, code, type;
+    Text<100> details;
+    Num<2> count;
+    Text<kListEntries * kListEntry> list;
+    Num<5> rc;
+    Text<2> company;
+    Bin4 env, conn;
+    call(kConnectionList, op, second, code, details, count, list, rc, company, type, env, conn);
+    cancel(kConnectionList);
+    if (rc.view() != "00000") {
+        outside::report(message_text(rc));
+        return false;
+    }
+    const char* path = std::getenv("ERP_CONNECTION_FILE");
+    const auto entries = static_cast<std::size_t>(count.value().to_int64());
+    for (std::size_t i = 0; i < entries && i < kListEntries; ++i) {
+        const std::string_view entry = outside::trimmed(list.view().substr(i * kListEntry, kListEntry));
+        db::ConnectionConfig config;
+        std::string error;
+        if (!outside::read_connection(path, entry, config, error)) continue;
+        db::Connection c = db::connect(config);
+        if (!c.ok()) continue;
+        const std::string missing = db::run_script(c.conn, kProbe);
+        db::disconnect(c.env, c.conn);
+        if (!missing.empty()) {
+            outside::report("O banco de dados da conex\xE3o " + std::string(entry) +
+                            " n\xE3o tem as tabelas do sistema: crie-o com erp-setup antes de entrar.");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int run_screen_program(std::string_view path) {
+    if (!installation_ready()) return 1;
+    const int rc = screen::run_with_terminal([path] {
+        try {
+            return call(path) == 0 ? 0 : 1;
+        } catch (const RunEnded&) {
+            return 1;
+        }
+    });
+    // Stopped by a signal: the program has ended its session; the process
+    // now ends by that signal, as its sender expects.
+    if (const int signal = screen::stop_signal(); signal != 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return rc;
+}
+
+}  // namespace erp::apps
