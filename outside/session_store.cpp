@@ -41,6 +41,8 @@ void set_session_password(std::string_view latin1) {
     if (!store().data) return;
     if (sodium_init() < 0) throw std::runtime_error("libsodium não iniciou");
     const std::string_view pw = trimmed(latin1);
+    // A blank password is never hashed: the session keeps what it had.
+    if (pw.empty()) return;
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, pw.data(), pw.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -51,6 +53,7 @@ void set_session_password(std::string_view latin1) {
 bool session_password_matches(std::string_view latin1) {
     if (store().password_hash.empty()) return false;
     const std::string_view pw = trimmed(latin1);
+    if (pw.empty()) return false;
     return crypto_pwhash_str_verify(store().password_hash.c_str(), pw.data(), pw.size()) == 0;
 }
 

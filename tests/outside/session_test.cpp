@@ -74,6 +74,18 @@ TEST_F(SessionData, NewPasswordIsKeptOnlyAsAHash) {
     EXPECT_FALSE(erp::outside::session_password_matches("NOVA124"));
 }
 
+TEST_F(SessionData, BlankPasswordIsNeverHashedNorMatched) {
+    erp::outside::SessionData s;
+    s.user = "JOAO";
+    erp::outside::set_session(s);
+    EXPECT_FALSE(erp::outside::session_password_matches("        ")) << "nothing stored yet";
+    erp::outside::set_session_password("NOVA123");
+    erp::outside::set_session_password("        ");
+    EXPECT_TRUE(erp::outside::session_password_matches("NOVA123")) << "a blank keeps the hash it had";
+    EXPECT_FALSE(erp::outside::session_password_matches(""));
+    EXPECT_FALSE(erp::outside::session_password_matches("        "));
+}
+
 // ---------------------------------------------------------------- open sessions
 
 // The process id of a process that has ended.
