@@ -64,11 +64,6 @@ private:
 
 class CHK00117 : public Routine<CHK00117, 1, 10, 280> {
 public:
-    static constexpr Function<CHK00117> functions[] = {
-        {'1', &CHK00117::by_rate}, {'2', &CHK00117::by_rate}, {'3', &CHK00117::by_rate},
-        {'4', &CHK00117::by_rate}, {'5', &CHK00117::by_rate}, {'6', &CHK00117::by_rate},
-        {'7', &CHK00117::by_rate}, {'0', &CHK00117::by_rate}, {'8', &CHK00117::charges},
-        {'9', &CHK00117::other_charge_lines}, {'T', &CHK00117::line_types}};
     static constexpr OnFailure on_failure = OnFailure::keep;
 
     void entry(Reading& r) { TaxTable(r.p(4)).clear(); }
@@ -147,6 +142,13 @@ private:
             return true;
         });
     }
+
+public:
+    static constexpr Function<CHK00117> functions[] = {
+        {'1', &CHK00117::by_rate}, {'2', &CHK00117::by_rate}, {'3', &CHK00117::by_rate},
+        {'4', &CHK00117::by_rate}, {'5', &CHK00117::by_rate}, {'6', &CHK00117::by_rate},
+        {'7', &CHK00117::by_rate}, {'0', &CHK00117::by_rate}, {'8', &CHK00117::charges},
+        {'9', &CHK00117::other_charge_lines}, {'T', &CHK00117::line_types}};
 };
 
 ERP_REGISTER_PROGRAM(CHK00117, ERP_CHK_PATH("CHK00117"));

@@ -431,6 +431,12 @@ private:
     }
 };
 
+// A single-record read that tells a statement that failed (reported through
+// STDR0015) from one that found no row: a check that answers "no such
+// document" must not give that answer when it could not look.
+enum class Found : std::uint8_t { row, none, failed };
+Found read_one_checked(Reading& r, const db::SqlBuilder& sql, Row& row);
+
 // The call path of a shared routine: "PGMS\CHK\<id>.DLL".
 #define ERP_CHK_PATH(id) "PGMS\\CHK\\" id ".DLL"
 
