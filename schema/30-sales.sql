@@ -18,6 +18,7 @@ CREATE TABLE SUPAEMPR (
   AEMPR_INSC_EST      CHAR(15),
   AEMPR_STATUS        CHAR(2),
   AEMPR_ESTADO        CHAR(2),
+  AEMPR_CIDADE        CHAR(30),
   AEMPR_PAIS          CHAR(2),
   AEMPR_DILI          CHAR(2),
   PRIMARY KEY (AEMPR_TIPO, AEMPR_CODIGO)
@@ -288,7 +289,8 @@ CREATE TABLE GRLAMAQN (
 
 -- Receiving notes (header) and their observation lines: line key "000" for
 -- the note as a whole, "ZZZ" for its additional information, otherwise the
--- item line the text belongs to.
+-- item line the text belongs to. ANRMC_FLAG_CTB "S": booked in accounting.
+-- The withheld taxes and charges keep four decimals as computed.
 CREATE TABLE ADMANRMC (
   ANRMC_EMPRESA     CHAR(2)  NOT NULL,
   ANRMC_UNIDADE     CHAR(8)  NOT NULL,
@@ -298,6 +300,22 @@ CREATE TABLE ADMANRMC (
   ANRMC_TIPO_NF     CHAR(3),
   ANRMC_SERIE_NF    CHAR(3),
   ANRMC_NUM_NF      CHAR(10),
+  ANRMC_NAT_OPER     CHAR(8),
+  ANRMC_DATA_CHE     CHAR(8),
+  ANRMC_DATA_EMISSAO CHAR(8),
+  ANRMC_CHAVE_NFE    CHAR(44),
+  ANRMC_FLAG_CTB     CHAR(1),
+  ANRMC_VALOR_IRRF   DECIMAL(14,4),
+  ANRMC_VALOR_INSS   DECIMAL(14,4),
+  ANRMC_VALOR_CSLL   DECIMAL(14,4),
+  ANRMC_VALOR_ISSRF  DECIMAL(14,4),
+  ANRMC_VALOR_PISRF  DECIMAL(14,4),
+  ANRMC_VALOR_COFRF  DECIMAL(14,4),
+  ANRMC_VALOR_DESP1  DECIMAL(14,4),
+  ANRMC_VALOR_DESP2  DECIMAL(14,4),
+  ANRMC_VALOR_DESP3  DECIMAL(14,4),
+  ANRMC_VALOR_FRETE  DECIMAL(14,4),
+  ANRMC_VALOR_SEGURO DECIMAL(14,4),
   PRIMARY KEY (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM)
 );
 

@@ -8,6 +8,8 @@
 // are stored as their absolute value with two decimals (further decimals
 // cut). A figure too large for its field is not wrapped: the call ends with
 // RESULT-CODE 01599 and the rows stored so far.
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "pgms/LKP/shared_reads.hpp"
@@ -41,11 +43,11 @@ constexpr TaxColumns kTaxes[] = {
 // longer than its table field is seen and refused rather than cut.
 constexpr std::size_t kNumberText = 18;
 
+// The table parameter: ten rows of rate (4), base (12) and value (12).
 class TaxTable {
 public:
-    explicit TaxTable(const ArgView& table) : bytes_(table.bytes().first(kRows * kRowWidth)) {
-        std::fill(bytes_.begin(), bytes_.end(), '0');
-    }
+    explicit TaxTable(const ArgView& table) : bytes_(table.bytes().first(kRows * kRowWidth)) {}
+    void clear() { std::fill(bytes_.begin(), bytes_.end(), '0'); }
     std::span<char> rate(std::size_t row) { return at(row, 0, 4); }
     std::span<char> base(std::size_t row) { return at(row, 4, 12); }
     std::span<char> value(std::size_t row) { return at(row, 16, 12); }
@@ -60,25 +62,11 @@ private:
     std::span<char> bytes_;
 };
 
-class CHK00117 : public Program {
+class CHK00117 : public Routine<CHK00117, 1, 10, 280> {
 public:
-    std::span<const std::size_t> parameters() const override {
-        return Params<1, 1, 10, 280, 5, 2, 8, 15, 4, 4>::list();
-    }
+    static constexpr OnFailure on_failure = OnFailure::keep;
 
-    int run(Args args) override {
-        Reading r(args, TailKind::routine);
-        r.set_result(0);
-        TaxTable table(r.p(4));
-        const char code = r.p(1).data[0];
-        return run_guarded(r, [&] {
-            for (const TaxColumns& tax : kTaxes)
-                if (tax.code == code) return by_rate(r, table, tax);
-            if (code == '8') return charges(r, table);
-            if (code == '9') return other_charge_lines(r, table);
-            if (code == 'T') return line_types(r, table);
-        });
-    }
+    void entry(Reading& r) { TaxTable(r.p(4)).clear(); }
 
 private:
     // SELECT <columns> FROM VNDANFLN WHERE <the invoice's lines>
@@ -89,11 +77,15 @@ private:
         return sql;
     }
 
-    static void by_rate(Reading& r, TaxTable& table, const TaxColumns& tax) {
+    void by_rate(Reading& r) {
+        const char code = r.p(1).data[0];
+        const TaxColumns* tax = std::find_if(std::begin(kTaxes), std::end(kTaxes),
+                                             [&](const TaxColumns& t) { return t.code == code; });
         auto sql = Reading::statement();
-        sql << "SELECT " << tax.rate << "," << tax.base << "," << tax.value << " FROM VNDANFLN WHERE ";
-        invoice_lines(r, sql) << " GROUP BY " << tax.rate;
+        sql << "SELECT " << tax->rate << "," << tax->base << "," << tax->value << " FROM VNDANFLN WHERE ";
+        invoice_lines(r, sql) << " GROUP BY " << tax->rate;
 
+        TaxTable table(r.p(4));
         Row row{number(kNumberText), number(kNumberText), number(kNumberText)};
         std::size_t stored = 0;
         r.read_each(sql, row, [&] {
@@ -111,17 +103,19 @@ private:
         });
     }
 
-    static void charges(Reading& r, TaxTable& table) {
+    void charges(Reading& r) {
         const auto sql = lines_of_invoice(
             r, "SUM(ANFLN_VALOR_FRETE),SUM(ANFLN_VALOR_SEGURO),SUM(ANFLN_VALOR_II)");
+        TaxTable table(r.p(4));
         Row row{number(kNumberText), number(kNumberText), number(kNumberText)};
         if (!r.read_one(sql, row)) return;
         for (std::size_t n = 1; n <= 3; ++n) table.add_value(n, r.number(row(n)));
     }
 
-    static void other_charge_lines(Reading& r, TaxTable& table) {
+    void other_charge_lines(Reading& r) {
         auto sql = lines_of_invoice(r, "ANFLN_PRODUTO,ANFLN_TIPO_LINHA,ANFLN_VALOR_ENTR");
         sql << " AND ANFLN_TIPO_LINHA = 'O'";
+        TaxTable table(r.p(4));
         Row row{text(16), text(1), number(kNumberText)};
         r.read_each(sql, row, [&] {
             const std::string_view product = row(1);
@@ -133,10 +127,11 @@ private:
         });
     }
 
-    static void line_types(Reading& r, TaxTable& table) {
+    void line_types(Reading& r) {
         auto sql = lines_of_invoice(
             r, "ANFLN_TIPO_LINHA,SUM(ANFLN_VALOR_DSC),SUM(ANFLN_VALOR_ENTR),SUM(ANFLN_VALOR_LINHA)");
         sql << " GROUP BY ANFLN_TIPO_LINHA";
+        TaxTable table(r.p(4));
         Row row{text(1), number(kNumberText), number(kNumberText), number(kNumberText)};
         r.read_each(sql, row, [&] {
             const char type = row(1)[0];
@@ -147,9 +142,16 @@ private:
             return true;
         });
     }
+
+public:
+    static constexpr Function<CHK00117> functions[] = {
+        {'1', &CHK00117::by_rate}, {'2', &CHK00117::by_rate}, {'3', &CHK00117::by_rate},
+        {'4', &CHK00117::by_rate}, {'5', &CHK00117::by_rate}, {'6', &CHK00117::by_rate},
+        {'7', &CHK00117::by_rate}, {'0', &CHK00117::by_rate}, {'8', &CHK00117::charges},
+        {'9', &CHK00117::other_charge_lines}, {'T', &CHK00117::line_types}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00117, "PGMS\\CHK\\CHK00117.DLL");
+ERP_REGISTER_PROGRAM(CHK00117, ERP_CHK_PATH("CHK00117"));
 
 }  // namespace
 }  // namespace erp::chk

@@ -233,4 +233,18 @@ void Reading::deliver(const Row& row) {
     }
 }
 
+// ------------------------------------------------- routines by function code
+
+Found read_one_checked(Reading& r, const db::SqlBuilder& sql, Row& row) {
+    db::Query query(r.db());
+    query.exec(sql.str());
+    row.bind(query);
+    row.reset();
+    const bool got = query.fetch();
+    query.close();
+    r.rc = query.last_rc();
+    if (got) return Found::row;
+    return query.failed() ? Found::failed : Found::none;
+}
+
 }  // namespace erp::lkp

@@ -354,4 +354,90 @@ private:
 // The call path of a reader: "PGMS\LKP\<id>.DLL".
 #define ERP_LKP_PATH(id) "PGMS\\LKP\\" id ".DLL"
 
+// ------------------------------------------------- routines by function code
+//
+// The shared routines (validation routines and document readers called by
+// name) take a one-character function code as their first parameter, then
+// their keys and outputs, then the routine tail. Self lists its steps as
+//   static constexpr Function<Self> functions[] = {{'1', &Self::duplicate}, ...};
+// and W... are the widths of its parameters between the function code and
+// the tail. Self may also
+// declare:
+//   static constexpr ResultAtEntry result_at_entry = ResultAtEntry::as_passed;
+//       RESULT-CODE is written only when a step finds nothing or refuses;
+//       the default clears it to "00000" before anything else;
+//   static constexpr OnFailure on_failure = OnFailure::keep;
+//       what a step stored before a data failure (01599) stays; the default
+//       puts every parameter before the tail back as the caller passed it;
+//   void entry(Reading&);
+//       runs on every call, before the dispatch, whatever the code;
+//   static constexpr void (Self::*otherwise)(Reading&) = &Self::...;
+//       the step of every code the table does not name (without it, such a
+//       code runs nothing and changes nothing but what entry() does).
+// A step runs guarded as a reader's operation: a value that does not fit, a
+// key that cannot be written into a statement (letters in a digits key) or
+// a caller's number field that is not numeric ends the call with 01599.
+
+enum class ResultAtEntry : std::uint8_t { cleared, as_passed };
+enum class OnFailure : std::uint8_t { restore, keep };
+
+template <class Self>
+struct Function {
+    using Step = void (Self::*)(Reading&);
+    char code;
+    Step step;
+};
+
+template <class Self, std::size_t... W>
+class Routine : public Program {
+public:
+    using Parameters = Params<1, W..., 5, 2, 8, 15, 4, 4>;
+
+    std::span<const std::size_t> parameters() const override { return Parameters::list(); }
+
+    int run(Args args) override {
+        Reading r(args, TailKind::routine);
+        if (result_rule() == ResultAtEntry::cleared) r.set_result(0);
+        auto& self = static_cast<Self&>(*this);
+        if constexpr (requires { self.entry(r); }) self.entry(r);
+        if (const auto step = step_of(r.p(1).data[0])) {
+            const PassedValues passed(r);
+            if (!step_guarded(r, [&] { (self.*step)(r); }) && failure_rule() == OnFailure::restore)
+                passed.restore();
+        }
+        return r.rc;
+    }
+
+private:
+    static constexpr ResultAtEntry result_rule() {
+        if constexpr (requires { Self::result_at_entry; })
+            return Self::result_at_entry;
+        else
+            return ResultAtEntry::cleared;
+    }
+    static constexpr OnFailure failure_rule() {
+        if constexpr (requires { Self::on_failure; })
+            return Self::on_failure;
+        else
+            return OnFailure::restore;
+    }
+    static typename Function<Self>::Step step_of(char code) {
+        for (const auto& f : Self::functions)
+            if (f.code == code) return f.step;
+        if constexpr (requires { Self::otherwise; })
+            return Self::otherwise;
+        else
+            return nullptr;
+    }
+};
+
+// A single-record read that tells a statement that failed (reported through
+// STDR0015) from one that found no row: a check that answers "no such
+// document" must not give that answer when it could not look.
+enum class Found : std::uint8_t { row, none, failed };
+Found read_one_checked(Reading& r, const db::SqlBuilder& sql, Row& row);
+
+// The call path of a shared routine: "PGMS\CHK\<id>.DLL".
+#define ERP_CHK_PATH(id) "PGMS\\CHK\\" id ".DLL"
+
 }  // namespace erp::lkp

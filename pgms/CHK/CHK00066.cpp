@@ -1,0 +1,215 @@
+// CHK00066 receiving-note headers: whether a supplier invoice or an access
+// key is already on another note (codes "1", "7", "2", "6"), a note's
+// summary ("3"), the invoice data of the supplier's latest note ("4"), a
+// note's withheld taxes and charges ("5"), a note's supplier unless it is
+// booked in accounting ("8"), a note's fiscal header ("9" refusing returns
+// and notes of own issue, "A" any note) and the note that carries an access
+// key ("0").
+//
+// RESULT-CODE is "00000" at the start of every call; any other code runs
+// nothing. Each code runs one statement and reads its first row.
+//
+// A duplicate check whose statement failed answers 01599 ("Falha na Leitura
+// do Registro selecionado"), never "00000": a check that could not look must
+// not let the same supplier invoice or access key be received twice.
+#include "pgms/LKP/reader_frame.hpp"
+
+namespace erp::chk {
+
+using namespace erp::lkp;
+
+namespace {
+
+// Parameters, counted from 1.
+enum : std::size_t {
+    kNumber = 2, kSupplierType, kSupplier, kInvoiceType, kSeries, kInvoiceNumber, kNature,
+    kReceivingDate, kIssueDate, kAccessKey, kDocumentCode, kIrrf, kInss, kCsll, kIss, kPis,
+    kCofins, kExpense1, kExpense2, kExpense3, kFreight, kInsurance, kSupplierName, kState, kCity,
+    kCnpj, kCpf, kTaxIdKind, kStateReg, kSintegra, kNfeSeries
+};
+
+// Messages.
+constexpr int kInvoiceAlreadyReceived = 276;  // "Fornecedor/Tipo/Série/Número já cadastrado"
+constexpr int kNoteNotFound = 347;            // "NRM não cadastrada"
+constexpr int kBookedInAccounting = 876;      // "Nota de Recebimento de Material já Contabilizada"
+constexpr int kKeyOnAnotherNote = 1454;       // "Chave da Nf-e já existe e deve ser Única"
+constexpr int kNoPurchases = 1669;            // "Não existem Informações de Compras para o Fornecedor"
+constexpr int kKeyOnAnyNote = 1970;           // "Chave da CT-e já existente em uma NRM"
+constexpr int kReturnNote = 2084;             // "Operação inválida para NRM de Devolução"
+constexpr int kOwnIssueNote = 2085;           // "Operação inválida para NRM de Emissão Própria"
+constexpr int kKeyNotFound = 2141;            // "Chave da Nf-e não encontrada entre as NRMs existentes"
+
+// Amounts are read as wide as the converter's input, so that a value too
+// large for its parameter is refused rather than cut.
+constexpr std::size_t kAmountText = 18;
+
+class CHK00066
+    : public Routine<CHK00066, 10, 1, 5, 3, 3, 10, 8, 8, 8, 44, 5, 12, 12, 12, 12, 12, 12, 12, 12,
+                     12, 12, 12, 20, 2, 30, 15, 11, 1, 15, 2, 3> {
+private:
+    // ANRMC_EMPRESA = '..' AND ANRMC_UNIDADE = '..'
+    static db::SqlBuilder& company_and_unit(Reading& r, db::SqlBuilder& sql) {
+        sql << "ANRMC_EMPRESA = ";
+        sql.text(r.company().str()) << " AND ANRMC_UNIDADE = ";
+        return sql.text(r.unit().str());
+    }
+
+    // ... AND ANRMC_NUM_NRM = '{note}'
+    static db::SqlBuilder& note(Reading& r, db::SqlBuilder& sql) {
+        company_and_unit(r, sql) << " AND ANRMC_NUM_NRM = ";
+        return digits_key(sql, r.p(kNumber).str());
+    }
+
+    // The supplier invoice of codes "1" and "7".
+    static db::SqlBuilder supplier_invoice(Reading& r) {
+        auto sql = Reading::statement();
+        sql << "SELECT ANRMC_NUM_NRM FROM ADMANRMC WHERE ";
+        company_and_unit(r, sql) << " AND ANRMC_TIPO = ";
+        sql.text(r.p(kSupplierType).str()) << " AND ANRMC_FORNECEDOR = ";
+        digits_key(sql, r.p(kSupplier).str()) << " AND ANRMC_TIPO_NF = ";
+        sql.text(r.p(kInvoiceType).str()) << " AND ANRMC_SERIE_NF = ";
+        sql.text(r.p(kSeries).str()) << " AND ANRMC_NUM_NF = ";
+        sql.text(r.p(kInvoiceNumber).str());
+        return sql;
+    }
+
+    // A duplicate check: the message when a note is found, 01599 when the
+    // statement failed, "00000" otherwise.
+    static void duplicate(Reading& r, const db::SqlBuilder& sql, int found_message) {
+        Row row{code(10)};
+        switch (read_one_checked(r, sql, row)) {
+            case Found::row: return r.set_result(found_message);
+            case Found::failed: return r.set_result(kMsgReadFailed);
+            case Found::none: return;
+        }
+    }
+
+    void invoice_on_other_note(Reading& r) {
+        auto sql = supplier_invoice(r);
+        sql << " AND ANRMC_NUM_NRM <> ";
+        digits_key(sql, r.p(kNumber).str());
+        duplicate(r, sql, kInvoiceAlreadyReceived);
+    }
+
+    void invoice_on_any_note(Reading& r) {
+        duplicate(r, supplier_invoice(r), kInvoiceAlreadyReceived);
+    }
+
+    void key_on_other_note(Reading& r) {
+        auto sql = Reading::statement();
+        sql << "SELECT ANRMC_NUM_NRM FROM ADMANRMC WHERE ANRMC_CHAVE_NFE = ";
+        sql.text(r.p(kAccessKey).str()) << " AND (ANRMC_EMPRESA <> ";
+        sql.text(r.company().str()) << " OR ANRMC_UNIDADE <> ";
+        sql.text(r.unit().str()) << " OR ANRMC_NUM_NRM <> ";
+        digits_key(sql, r.p(kNumber).str()) << ")";
+        duplicate(r, sql, kKeyOnAnotherNote);
+    }
+
+    void key_on_any_note(Reading& r) {
+        auto sql = Reading::statement();
+        sql << "SELECT ANRMC_NUM_NRM FROM ADMANRMC WHERE ANRMC_CHAVE_NFE = ";
+        sql.text(r.p(kAccessKey).str());
+        duplicate(r, sql, kKeyOnAnyNote);
+    }
+
+    void summary(Reading& r) {
+        auto sql = Reading::statement();
+        sql << "SELECT ANRMC_DATA_CHE,ANRMC_TIPO,ANRMC_FORNECEDOR,ANRMC_NUM_NF,AEMPR_NOME_ABREV,"
+               "AEMPR_ESTADO,AEMPR_CIDADE,ATNFC_DOCUMENTO FROM ADMANRMC,SUPAEMPR,GRLATNFC WHERE ";
+        note(r, sql) << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR AND "
+                        "ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE AND "
+                        "ATNFC_TIPO_NOTA = ANRMC_TIPO_NF";
+        Row row{date(kReceivingDate),   text(1, kSupplierType), code(5, kSupplier),
+                text(10, kInvoiceNumber), text(20, kSupplierName), text(2, kState),
+                text(30, kCity),        text(5, kDocumentCode)};
+        if (!r.read_one(sql, row)) return r.set_result(kNoteNotFound);
+        r.deliver(row);
+    }
+
+    void latest_invoice_data(Reading& r) {
+        auto sql = Reading::statement();
+        sql << "SELECT ANRMC_TIPO_NF,ANRMC_SERIE_NF,ANRMC_NAT_OPER FROM ADMANRMC WHERE ";
+        company_and_unit(r, sql) << " AND ANRMC_TIPO = ";
+        sql.text(r.p(kSupplierType).str()) << " AND ANRMC_FORNECEDOR = ";
+        digits_key(sql, r.p(kSupplier).str()) << " ORDER BY ANRMC_DATA_CHE DESC";
+        Row row{text(3, kInvoiceType), text(3, kSeries), text(8, kNature)};
+        if (!r.read_one(sql, row)) return r.set_result(kNoPurchases);
+        r.deliver(row);
+    }
+
+    void withheld(Reading& r) {
+        auto sql = Reading::statement();
+        sql << "SELECT ANRMC_VALOR_IRRF,ANRMC_VALOR_INSS,ANRMC_VALOR_CSLL,ANRMC_VALOR_ISSRF,"
+               "ANRMC_VALOR_PISRF,ANRMC_VALOR_COFRF,ANRMC_VALOR_DESP1,ANRMC_VALOR_DESP2,"
+               "ANRMC_VALOR_DESP3,ANRMC_VALOR_FRETE,ANRMC_VALOR_SEGURO FROM ADMANRMC WHERE ";
+        note(r, sql);
+        Row row{number(kAmountText, kIrrf),      number(kAmountText, kInss),
+                number(kAmountText, kCsll),      number(kAmountText, kIss),
+                number(kAmountText, kPis),       number(kAmountText, kCofins),
+                number(kAmountText, kExpense1),  number(kAmountText, kExpense2),
+                number(kAmountText, kExpense3),  number(kAmountText, kFreight),
+                number(kAmountText, kInsurance)};
+        if (!r.read_one(sql, row)) return r.set_result(kNoteNotFound);
+        r.deliver(row);
+    }
+
+    void supplier_unless_booked(Reading& r) {
+        auto sql = Reading::statement();
+        sql << "SELECT ANRMC_TIPO,ANRMC_FORNECEDOR,ANRMC_FLAG_CTB,AEMPR_NOME_ABREV FROM "
+               "ADMANRMC,SUPAEMPR WHERE ";
+        note(r, sql) << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR";
+        Row row{text(1, kSupplierType), code(5, kSupplier), text(1), text(20, kSupplierName)};
+        if (!r.read_one(sql, row)) return r.set_result(kNoteNotFound);
+        if (row(3) == "S") return r.set_result(kBookedInAccounting);
+        r.deliver(row);
+    }
+
+    void fiscal_header(Reading& r) {
+        auto sql = Reading::statement();
+        sql << "SELECT ANRMC_TIPO,ANRMC_FORNECEDOR,ANRMC_TIPO_NF,ANRMC_SERIE_NF,ANRMC_NUM_NF,"
+               "ANRMC_DATA_EMISSAO,ANRMC_CHAVE_NFE,AEMPR_NOME_ABREV,AEMPR_ESTADO,AEMPR_CGC,"
+               "AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_INSC_EST,ATNFC_FINALIDADE,ATNFC_EMISSOR,"
+               "ATNFC_SINTEGRA,COD_SERIE_NFE FROM ADMANRMC,SUPAEMPR,GRLATNFC,GRLASERI WHERE ";
+        note(r, sql) << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR AND "
+                        "ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE AND "
+                        "ATNFC_TIPO_NOTA = ANRMC_TIPO_NF AND SERIE_NOTA_FISCAL = ANRMC_SERIE_NF";
+        Row row{text(1, kSupplierType), code(5, kSupplier),      text(3, kInvoiceType),
+                text(3, kSeries),       text(10, kInvoiceNumber), date(kIssueDate),
+                text(44, kAccessKey),   text(20, kSupplierName), text(2, kState),
+                code(15, kCnpj),        code(11, kCpf),          text(1, kTaxIdKind),
+                text(15, kStateReg),    text(1),                 text(1),
+                text(2, kSintegra),     code(3, kNfeSeries)};
+        if (!r.read_one(sql, row)) return r.set_result(kNoteNotFound);
+        if (r.p(1).data[0] == '9') {
+            if (row(14) == "4") return r.set_result(kReturnNote);
+            if (row(15) == "0") return r.set_result(kOwnIssueNote);
+        }
+        r.deliver(row);
+    }
+
+    void note_of_key(Reading& r) {
+        auto sql = Reading::statement();
+        sql << "SELECT ANRMC_NUM_NRM,ANRMC_TIPO,ANRMC_FORNECEDOR,ANRMC_TIPO_NF,ANRMC_SERIE_NF,"
+               "ANRMC_NUM_NF FROM ADMANRMC WHERE ";
+        company_and_unit(r, sql) << " AND ANRMC_CHAVE_NFE = ";
+        sql.text(r.p(kAccessKey).str());
+        Row row{code(10, kNumber), text(1, kSupplierType), code(5, kSupplier),
+                text(3, kInvoiceType), text(3, kSeries), text(10, kInvoiceNumber)};
+        if (!r.read_one(sql, row)) return r.set_result(kKeyNotFound);
+        r.deliver(row);
+    }
+
+public:
+    static constexpr Function<CHK00066> functions[] = {
+        {'1', &CHK00066::invoice_on_other_note}, {'2', &CHK00066::key_on_other_note},
+        {'3', &CHK00066::summary},               {'4', &CHK00066::latest_invoice_data},
+        {'5', &CHK00066::withheld},              {'6', &CHK00066::key_on_any_note},
+        {'7', &CHK00066::invoice_on_any_note},   {'8', &CHK00066::supplier_unless_booked},
+        {'9', &CHK00066::fiscal_header},         {'A', &CHK00066::fiscal_header},
+        {'0', &CHK00066::note_of_key}};
+};
+
+ERP_REGISTER_PROGRAM(CHK00066, ERP_CHK_PATH("CHK00066"));
+
+}  // namespace
+}  // namespace erp::chk

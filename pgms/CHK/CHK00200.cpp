@@ -1,0 +1,145 @@
+// CHK00200 value of an item quantity in local currency. Valuation kind "C":
+// the unit value of the item's last purchase (CHK00156 "1") at the exchange
+// rate of its currency on its date (CHK00042), times the quantity. Any other
+// kind: the item's total cost over the quantity it refers to (CHK00088 "2"),
+// or, when that gives no usable cost, the first values of the cost table of
+// CHK00012 "6" over its signed quantity; times the quantity.
+//
+// RESULT-CODE is "00000" and the value zero at the start of every call. An
+// item never bought, a currency without a rate and a zero cost quantity give
+// the value zero. Each value is computed with one rounding (to 2 decimals,
+// halves away from zero) on the final result.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "pgms/LKP/reader_frame.hpp"
+
+namespace erp::chk {
+
+using namespace erp::lkp;
+
+namespace {
+
+// Parameters, counted from 1.
+enum : std::size_t { kItem = 2, kQuantity, kValue };
+
+constexpr std::string_view kPurchaseHistory = "PGMS\\CHK\\CHK00156.DLL";
+constexpr std::string_view kExchangeRate = "PGMS\\CHK\\CHK00042.DLL";
+constexpr std::string_view kItemCost = "PGMS\\CHK\\CHK00088.DLL";
+constexpr std::string_view kCostTable = "PGMS\\CHK\\CHK00012.DLL";
+
+// The widths of CHK00156's parameters 3 to 36, lent as working fields; the
+// last purchase's currency, unit value and date are 22, 23 and 24.
+constexpr std::size_t kHistoryFields[] = {1, 5, 15, 11, 1, 1, 10, 2, 2, 2, 3, 5, 2, 2, 8, 2, 15,
+                                          4, 15, 5, 12, 8, 8, 2, 8, 14, 11, 20, 20, 2, 1, 5, 1, 1};
+constexpr std::size_t kCostRows = 8, kCostValueWidth = 12;
+
+class CHK00200 : public Routine<CHK00200, 16, 11, 12> {
+private:
+    // The routine tail, lent to every routine called.
+    static void append_tail(Reading& r, std::vector<ArgView>& args) {
+        for (const ArgView* a : {&r.result(), &r.company(), &r.unit(), &r.database_type(),
+                                 &r.env_handle(), &r.conn_handle()})
+            args.push_back(*a);
+    }
+
+    static void store_value(Reading& r, const Decimal& value) {
+        put_checked(r.p(kValue).bytes(), 2, value.rounded(2).abs());
+    }
+
+    void last_purchase(Reading& r) {
+        put_number(r.p(kValue).bytes(), 2, Decimal(0));
+        std::vector<std::string> fields;
+        for (std::size_t w : kHistoryFields) fields.emplace_back(w, ' ');
+        char function[1] = {'1'};
+        std::vector<ArgView> args{{function, 1}, r.p(kItem)};
+        for (std::string& f : fields) args.push_back({f.data(), f.size()});
+        append_tail(r, args);
+        r.rc = Registry::instance().call(kPurchaseHistory, Args(args.data(), args.size()));
+        if (!r.ok()) {  // never bought
+            r.set_result(0);
+            return;
+        }
+        const std::string& currency = fields[22 - 3];
+        const std::string& unit_value = fields[23 - 3];
+        const std::string& dmy = fields[24 - 3];
+        char currency_field[5], ymd[8], rate_field[9];
+        std::memcpy(currency_field, currency.data(), 5);
+        std::memcpy(ymd, dmy.data() + 4, 4);
+        std::memcpy(ymd + 4, dmy.data() + 2, 2);
+        std::memcpy(ymd + 6, dmy.data(), 2);
+        std::memset(rate_field, '0', sizeof rate_field);
+        ArgView type = r.database_type();
+        ArgView env = r.env_handle();
+        ArgView conn = r.conn_handle();
+        r.call(kExchangeRate, currency_field, ymd, rate_field, type, env, conn);
+        const Decimal rate = value_of(rate_field, 4);
+        store_value(r, rate * value_of(unit_value, 2) * value_of(r.p(kQuantity).bytes(), 3));
+    }
+
+    void cost(Reading& r) {
+        put_number(r.p(kValue).bytes(), 2, Decimal(0));
+        const Decimal quantity = value_of(r.p(kQuantity).bytes(), 3);
+
+        char function[1] = {'2'}, kind[3] = {' ', ' ', ' '};
+        std::string table(kCostRows * 3 * kCostValueWidth, '0');
+        char cost_quantity[11], t1[12], t2[12], t3[12];
+        std::memset(cost_quantity, '0', sizeof cost_quantity);
+        for (char* t : {t1, t2, t3}) std::memset(t, '0', 12);
+        std::vector<ArgView> args{{function, 1}, r.p(kItem), {kind, 3},
+                                  {table.data(), table.size()}, {cost_quantity, 11}, {t1, 12},
+                                  {t2, 12}, {t3, 12}};
+        append_tail(r, args);
+        r.rc = Registry::instance().call(kItemCost, Args(args.data(), args.size()));
+        const Decimal total = value_of(t1, 2);
+        const Decimal per = value_of(cost_quantity, 3);
+        if (!total.is_zero() && !per.is_zero())
+            return store_value(r, divide(total * quantity, per, 2, Rounding::half_away_from_zero));
+
+        // The second cost routine: its table of signed values, its signed
+        // quantity; its result code is not ours.
+        char second[1] = {'6'}, number_10[10], item_kind[5], text_a[10], text_b[10], text_c[15];
+        char date[8], limit[10], signed_quantity[11], flag[1] = {' '}, digit[1] = {'0'};
+        char digits_4[4] = {'0', '0', '0', '0'};
+        std::memset(number_10, '0', sizeof number_10);
+        std::memset(item_kind, ' ', sizeof item_kind);
+        std::memset(text_a, ' ', sizeof text_a);
+        std::memset(text_b, ' ', sizeof text_b);
+        std::memset(text_c, ' ', sizeof text_c);
+        std::memset(date, '9', sizeof date);
+        std::memcpy(limit, "0099999999", 10);
+        std::memset(signed_quantity, '0', sizeof signed_quantity);
+        std::string signed_table(kCostRows * 3 * kCostValueWidth, '0');
+        std::vector<ArgView> more{{second, 1},          {number_10, 10},
+                                  r.p(kItem),           {item_kind, 5},
+                                  {text_a, 10},         {text_b, 10},
+                                  {text_c, 15},         {date, 8},
+                                  {limit, 10},          {signed_quantity, 11},
+                                  {cost_quantity, 11},  {signed_table.data(), signed_table.size()},
+                                  {flag, 1},            {digit, 1},
+                                  {digits_4, 4}};
+        append_tail(r, more);
+        r.rc = Registry::instance().call(kCostTable, Args(more.data(), more.size()));
+        r.set_result(0);
+
+        Decimal first_values;
+        for (std::size_t row = 0; row < kCostRows; ++row)
+            first_values += value_of(std::span<const char>(signed_table).subspan(
+                                         row * 3 * kCostValueWidth, kCostValueWidth),
+                                     2, true)
+                                .abs();
+        const Decimal divisor = value_of(signed_quantity, 3, true);
+        if (divisor.is_zero()) return;  // no quantity: the value stays zero
+        store_value(r, divide(first_values * quantity, divisor, 2, Rounding::half_away_from_zero));
+    }
+
+public:
+    static constexpr Function<CHK00200> functions[] = {{'C', &CHK00200::last_purchase}};
+    static constexpr Function<CHK00200>::Step otherwise = &CHK00200::cost;
+};
+
+ERP_REGISTER_PROGRAM(CHK00200, ERP_CHK_PATH("CHK00200"));
+
+}  // namespace
+}  // namespace erp::chk
