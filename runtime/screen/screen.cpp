@@ -50,6 +50,45 @@ const ScreenLayout* find_layout(std::string_view screenset) {
     return nullptr;
 }
 
+namespace {
+
+template <class T>
+std::deque<std::pair<std::string, std::vector<T>>>& lists() {
+    static std::deque<std::pair<std::string, std::vector<T>>> all;
+    return all;
+}
+
+template <class T>
+const std::vector<T>* find_list(std::string_view screenset) {
+    const std::string_view name = trim_right(screenset);
+    for (const auto& [n, list] : lists<T>())
+        if (n == name) return &list;
+    return nullptr;
+}
+
+template <class T>
+void register_list(std::string_view screenset, std::vector<T> list) {
+    const std::string_view name = trim_right(screenset);
+    if (name.empty() || name.size() > kScreensetWidth)
+        throw ScreenError(fmt::format("nome de screenset inválido: '{}'", screenset));
+    if (const std::vector<T>* old = find_list<T>(name)) {
+        if (*old == list) return;
+        throw ScreenError(fmt::format("screenset {} registrado com outra lista", name));
+    }
+    lists<T>().emplace_back(std::string(name), std::move(list));
+}
+
+}  // namespace
+
+void register_fields(std::string_view screenset, std::vector<FieldDef> fields) {
+    register_list(screenset, std::move(fields));
+}
+void register_events(std::string_view screenset, std::vector<EventDef> events) {
+    register_list(screenset, std::move(events));
+}
+const std::vector<FieldDef>* find_fields(std::string_view screenset) { return find_list<FieldDef>(screenset); }
+const std::vector<EventDef>* find_events(std::string_view screenset) { return find_list<EventDef>(screenset); }
+
 std::string ScreenCall::screenset() const {
     return std::string(trim_right({control_.data() + kScreensetAt, kScreensetWidth}));
 }

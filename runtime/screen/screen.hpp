@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace erp::screen {
 
@@ -67,6 +68,33 @@ void register_layout(const ScreenLayout& layout);
 // The layout registered under a screenset name (trailing blanks ignored),
 // or nullptr.
 const ScreenLayout* find_layout(std::string_view screenset);
+
+// A named field of a program's data block: what a screen description may
+// name instead of an offset.
+struct FieldDef {
+    std::string name;
+    std::size_t offset = 0;
+    std::size_t width = 0;
+    bool operator==(const FieldDef&) const = default;
+};
+
+// An event a program answers: the action letter and the event name that a
+// description may raise.
+struct EventDef {
+    char letter = ' ';
+    std::string name;
+    bool operator==(const EventDef&) const = default;
+};
+
+// The fields and events of a screenset, registered by its program beside its
+// layout. Registering the same list again is harmless; a different list
+// under a name already taken throws.
+void register_fields(std::string_view screenset, std::vector<FieldDef> fields);
+void register_events(std::string_view screenset, std::vector<EventDef> events);
+// What was registered under a screenset name (trailing blanks ignored), or
+// nullptr.
+const std::vector<FieldDef>* find_fields(std::string_view screenset);
+const std::vector<EventDef>* find_events(std::string_view screenset);
 
 // Registers a layout at start-up: a static object beside the program.
 struct LayoutRegistrar {
