@@ -181,5 +181,8 @@ struct Params {
 #define ERP_CONCAT_INNER(a, b) a##b
 #define ERP_CONCAT(a, b) ERP_CONCAT_INNER(a, b)
 // ERP_REGISTER_PROGRAM(ClassName, "PGMS\\STDR0018.DLL")
+// The registrar's name is numbered by __COUNTER__, which never repeats within
+// a translation unit: several registrations in one file, or files built
+// together as one unit, cannot clash as names made from __LINE__ would.
 #define ERP_REGISTER_PROGRAM(Class, path) \
-    static const ::erp::ProgramRegistrar<Class> ERP_CONCAT(erp_registrar_, __LINE__){path}
+    static const ::erp::ProgramRegistrar<Class> ERP_CONCAT(erp_registrar_, __COUNTER__){path}

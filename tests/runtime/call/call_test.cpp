@@ -68,6 +68,19 @@ private:
 };
 ERP_REGISTER_PROGRAM(SelfCancel, "PGMS\\TST\\SELFCANCEL.DLL");
 
+// Two registrations on one line: their registrars must have different
+// names, as they must when several files are built as one unit (the same
+// line number then comes back from each file).
+template <int N>
+class Answers : public erp::Program {
+public:
+    std::span<const std::size_t> parameters() const override { return erp::Params<1>::list(); }
+    int run(Args) override { return N; }
+};
+// clang-format off
+ERP_REGISTER_PROGRAM(Answers<11>, "PGMS\\TST\\ONE.DLL"); ERP_REGISTER_PROGRAM(Answers<22>, "PGMS\\TST\\TWO.DLL");
+// clang-format on
+
 const char* kCounter = "PGMS\\TST\\COUNTER.DLL";
 
 class CallTest : public ::testing::Test {
@@ -192,6 +205,12 @@ TEST_F(CallTest, RecordingFakeRecordsNameAndBytesAndCanAnswer) {
     EXPECT_EQ(fake.calls()[0].args, (std::vector<std::string>{"02145", "  ", "ab cd"}));
     fake.clear();
     EXPECT_TRUE(fake.calls().empty());
+}
+
+TEST_F(CallTest, TwoRegistrationsInOneUnitAreBothKnown) {
+    char a[1] = {};
+    EXPECT_EQ(erp::call("PGMS\\TST\\ONE.DLL", a), 11);
+    EXPECT_EQ(erp::call("PGMS\\TST\\TWO.DLL", a), 22);
 }
 
 TEST(ProgramPath, BuildsTheCallPathOfAProgramId) {
