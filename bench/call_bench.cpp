@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/call/program.hpp"
 
@@ -45,6 +46,21 @@ void BM_CallByName(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(erp::call(path, field));
 }
 BENCHMARK(BM_CallByName)->Arg(1)->Arg(kPrograms);
+
+// Each call names the next of the thousand, so the path is hashed and looked
+// up in the index nearly every time.
+void BM_CallByNameInTurn(benchmark::State& state) {
+    register_dummies();
+    std::vector<std::string> paths;
+    for (int n = 1; n <= kPrograms; ++n) paths.push_back(dummy_path(n));
+    char field[4] = {'0', '0', '0', '0'};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(erp::call(paths[next], field));
+        if (++next == paths.size()) next = 0;
+    }
+}
+BENCHMARK(BM_CallByNameInTurn);
 
 // The reader form's call: numeric text to signed display digits.
 void BM_ConverterByName(benchmark::State& state) {
