@@ -168,6 +168,9 @@ TEST_F(CallTest, UnknownNameIsRefused) {
     }
     // The path is case-sensitive, as the callers write it.
     EXPECT_THROW(erp::call("pgms\\tst\\counter.dll", a), CallError);
+    // An empty name (no text at all) is no program either.
+    EXPECT_FALSE(Registry::instance().known(std::string_view()));
+    EXPECT_THROW(erp::call(std::string_view(), a), CallError);
 }
 
 TEST_F(CallTest, FakeOverridesForItsScopeOnlyAndNestedFakesUnwind) {
