@@ -22,7 +22,8 @@ Registry& Registry::instance() {
 Registry::Entry* Registry::find(std::string_view path) const {
     const auto address = reinterpret_cast<std::uintptr_t>(path.data());
     Recent& recent = recent_[(address ^ (address >> 6)) % kRecent];
-    if (recent.entry && recent.text == path.data() && recent.size == path.size() && recent.entry->path == path)
+    if (recent.entry && recent.text == path.data() && recent.size == path.size() &&
+        recent.entry->path == path)
         return recent.entry;
     const auto it = index_.find(path);
     if (it == index_.end()) return nullptr;
