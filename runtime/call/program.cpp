@@ -20,9 +20,24 @@ Registry& Registry::instance() {
 }
 
 Registry::Entry* Registry::find(std::string_view path) const {
-    for (const auto& e : entries_)
-        if (e->path == path) return e.get();
-    return nullptr;
+    const auto address = reinterpret_cast<std::uintptr_t>(path.data());
+    Recent& recent = recent_[(address ^ (address >> 6)) % kRecent];
+    if (recent.entry && recent.text == path.data() && recent.size == path.size() &&
+        recent.entry->path == path)
+        return recent.entry;
+    const auto it = index_.find(path);
+    if (it == index_.end()) return nullptr;
+    recent = {path.data(), path.size(), it->second};
+    return it->second;
+}
+
+Registry::Entry& Registry::make_entry(std::string path) {
+    auto e = std::make_unique<Entry>();
+    e->path = std::move(path);
+    Entry& made = *e;
+    entries_.push_back(std::move(e));
+    index_.emplace(std::string_view(made.path), &made);
+    return made;
 }
 
 void Registry::add(std::string path, ProgramFactory factory) {
@@ -31,10 +46,7 @@ void Registry::add(std::string path, ProgramFactory factory) {
         e->factory = std::move(factory);
         return;
     }
-    auto e = std::make_unique<Entry>();
-    e->path = std::move(path);
-    e->factory = std::move(factory);
-    entries_.push_back(std::move(e));
+    make_entry(std::move(path)).factory = std::move(factory);
 }
 
 bool Registry::known(std::string_view path) const {
@@ -64,21 +76,30 @@ std::vector<std::size_t> Registry::declared_parameters(std::string_view path) {
 }
 
 namespace {
-// Cuts each argument to its declared width after checking it is long enough.
-std::vector<ArgView> checked_args(std::string_view path, std::span<const std::size_t> decl, Args args,
-                                  bool whole) {
+// Fills `cut` (decl.size() views) with each argument cut to its declared
+// width, after checking it is long enough.
+void check_args(std::string_view path, std::span<const std::size_t> decl, Args args, bool whole,
+                std::span<ArgView> cut) {
     if (args.size() < decl.size())
         throw CallError(fmt::format("chamada de {} com {} argumento(s); o programa declara {}",
                                     path, args.size(), decl.size()));
-    std::vector<ArgView> cut(decl.size());
     for (std::size_t i = 0; i < decl.size(); ++i) {
         if (args[i].data == nullptr || args[i].size < decl[i])
             throw CallError(fmt::format("chamada de {}: argumento {} tem {} byte(s); o programa declara {}",
                                         path, i + 1, args[i].size, decl[i]));
         cut[i] = whole ? args[i] : ArgView{args[i].data, decl[i]};
     }
-    return cut;
 }
+
+// Programs declare a handful of parameters: their cut views live on the
+// stack, and only a longer list takes the heap. The slots are left
+// unset (zeroing them cost more than the rest of the call); check_args
+// writes every slot the program gets.
+constexpr std::size_t kInlineArgs = 16;
+union InlineArgs {
+    InlineArgs() {}
+    ArgView views[kInlineArgs];
+};
 
 // Counts the entry as running for the length of a call. When the outermost
 // call ends, normally or by an exception, a cancel made meanwhile takes
@@ -98,17 +119,29 @@ struct RunningGuard {
 
 int Registry::call(std::string_view path, Args args) {
     Entry* e = find(path);
-    if (!e || (!e->factory && !e->fake))
-        throw CallError(fmt::format("programa não encontrado: {}", path));
-    if (e->fake) {
+    if (!e) throw CallError(fmt::format("programa não encontrado: {}", path));
+    return call(*e, args);
+}
+
+int Registry::call(Entry& e, Args args) {
+    if (e.fake) {
         // Copy: the fake may remove itself while it runs.
-        FakeFn fn = e->fake;
+        FakeFn fn = e.fake;
         return fn(args);
     }
-    if (!e->instance) e->instance = e->factory();
-    Program* p = e->instance.get();
-    std::vector<ArgView> cut = checked_args(path, p->parameters(), args, p->whole_arguments());
-    RunningGuard<Entry> guard(*e);
+    if (!e.factory) throw CallError(fmt::format("programa não encontrado: {}", e.path));
+    if (!e.instance) e.instance = e.factory();
+    Program* p = e.instance.get();
+    const auto decl = p->parameters();
+    InlineArgs inline_cut;
+    std::vector<ArgView> heap_cut;
+    std::span<ArgView> cut(inline_cut.views, std::min(decl.size(), kInlineArgs));
+    if (decl.size() > kInlineArgs) {
+        heap_cut.resize(decl.size());
+        cut = heap_cut;
+    }
+    check_args(e.path, decl, args, p->whole_arguments(), cut);
+    RunningGuard<Entry> guard(e);
     return p->run(Args(cut));
 }
 
@@ -127,10 +160,7 @@ Registry::FakeFn Registry::install_fake(std::string path, FakeFn fn) {
         std::swap(e->fake, fn);
         return fn;
     }
-    auto e = std::make_unique<Entry>();
-    e->path = std::move(path);
-    e->fake = std::move(fn);
-    entries_.push_back(std::move(e));
+    make_entry(std::move(path)).fake = std::move(fn);
     return {};
 }
 

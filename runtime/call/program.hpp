@@ -12,6 +12,12 @@
 // declared or with an argument shorter than its declaration, before the
 // program runs. A longer argument is accepted (callers sometimes pass a wider
 // field) and the program sees only its declared leading bytes.
+//
+// A path is found through a hash index, so a call costs the same whatever
+// the number of registered programs, and a call site that names its program
+// with a constant (the reader form's numeric converter, called for every
+// numeric column of every row) finds it again without hashing the name.
+// The registry serves one thread.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace erp {
@@ -115,9 +122,31 @@ public:
 
 private:
     Registry() = default;
+    // One entry per path ever registered or faked. An entry is never
+    // removed nor moved, so a pointer to it stays valid for the whole run:
+    // its fake, its loaded instance and its factory are looked at on every
+    // call, so a kept pointer always sees the current fake and a cancel.
     struct Entry;
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Path (as written, case included) to entry; the keys view the entries'
+    // own path strings.
+    std::unordered_map<std::string_view, Entry*> index_;
+    // The entries last found, by the address and length of the text the
+    // caller named them with: a call site naming its program with a
+    // constant finds it here without hashing the path. A hit still compares
+    // the text with the entry's path, so a reused buffer holding another
+    // name falls through to the index.
+    struct Recent {
+        const char* text = nullptr;
+        std::size_t size = 0;
+        Entry* entry = nullptr;
+    };
+    static constexpr std::size_t kRecent = 64;
+    mutable Recent recent_[kRecent];
     Entry* find(std::string_view path) const;
+    Entry& make_entry(std::string path);
+    // The call proper, once the entry is found.
+    int call(Entry& e, Args args);
 };
 
 // Calls a program by name with the given fields as arguments.
@@ -181,5 +210,8 @@ struct Params {
 #define ERP_CONCAT_INNER(a, b) a##b
 #define ERP_CONCAT(a, b) ERP_CONCAT_INNER(a, b)
 // ERP_REGISTER_PROGRAM(ClassName, "PGMS\\STDR0018.DLL")
+// The registrar's name is numbered by __COUNTER__, which never repeats within
+// a translation unit: several registrations in one file, or files built
+// together as one unit, cannot clash as names made from __LINE__ would.
 #define ERP_REGISTER_PROGRAM(Class, path) \
-    static const ::erp::ProgramRegistrar<Class> ERP_CONCAT(erp_registrar_, __LINE__){path}
+    static const ::erp::ProgramRegistrar<Class> ERP_CONCAT(erp_registrar_, __COUNTER__){path}

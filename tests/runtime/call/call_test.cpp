@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -67,6 +68,19 @@ private:
     int count_ = 0;
 };
 ERP_REGISTER_PROGRAM(SelfCancel, "PGMS\\TST\\SELFCANCEL.DLL");
+
+// Two registrations on one line: their registrars must have different
+// names, as they must when several files are built as one unit (the same
+// line number then comes back from each file).
+template <int N>
+class Answers : public erp::Program {
+public:
+    std::span<const std::size_t> parameters() const override { return erp::Params<1>::list(); }
+    int run(Args) override { return N; }
+};
+// clang-format off
+ERP_REGISTER_PROGRAM(Answers<11>, "PGMS\\TST\\ONE.DLL"); ERP_REGISTER_PROGRAM(Answers<22>, "PGMS\\TST\\TWO.DLL");
+// clang-format on
 
 const char* kCounter = "PGMS\\TST\\COUNTER.DLL";
 
@@ -154,6 +168,9 @@ TEST_F(CallTest, UnknownNameIsRefused) {
     }
     // The path is case-sensitive, as the callers write it.
     EXPECT_THROW(erp::call("pgms\\tst\\counter.dll", a), CallError);
+    // An empty name (no text at all) is no program either.
+    EXPECT_FALSE(Registry::instance().known(std::string_view()));
+    EXPECT_THROW(erp::call(std::string_view(), a), CallError);
 }
 
 TEST_F(CallTest, FakeOverridesForItsScopeOnlyAndNestedFakesUnwind) {
@@ -192,6 +209,107 @@ TEST_F(CallTest, RecordingFakeRecordsNameAndBytesAndCanAnswer) {
     EXPECT_EQ(fake.calls()[0].args, (std::vector<std::string>{"02145", "  ", "ab cd"}));
     fake.clear();
     EXPECT_TRUE(fake.calls().empty());
+}
+
+TEST_F(CallTest, TwoRegistrationsInOneUnitAreBothKnown) {
+    char a[1] = {};
+    EXPECT_EQ(erp::call("PGMS\\TST\\ONE.DLL", a), 11);
+    EXPECT_EQ(erp::call("PGMS\\TST\\TWO.DLL", a), 22);
+}
+
+// The same call site, once found, keeps being answered by whatever the path
+// stands for now: a fake in scope, then the program again with its storage.
+TEST_F(CallTest, CallSiteSeesFakesComeAndGo) {
+    char out[4] = {};
+    const auto site = [&] { return erp::call(kCounter, out); };
+    EXPECT_EQ(site(), 1);
+    EXPECT_EQ(site(), 2);
+    {
+        erp::ScopedFake fake(kCounter, [](Args) { return 50; });
+        EXPECT_EQ(site(), 50);
+        {
+            erp::RecordingFake recording(kCounter, [](Args) { return 60; });
+            EXPECT_EQ(site(), 60);
+            EXPECT_EQ(recording.calls().size(), 1u);
+        }
+        EXPECT_EQ(site(), 50);
+    }
+    EXPECT_EQ(site(), 3);
+    EXPECT_EQ(std::string(out, 4), "0003");
+}
+
+// A path that was not known when a site first named it is found once it is.
+TEST_F(CallTest, CallSiteFindsAProgramRegisteredAfterAMiss) {
+    char a[1] = {};
+    const auto site = [&] { return erp::call("PGMS\\TST\\LATE.DLL", a); };
+    EXPECT_THROW(site(), CallError);
+    {
+        erp::ScopedFake fake("PGMS\\TST\\LATE.DLL", [](Args) { return 5; });
+        EXPECT_EQ(site(), 5);
+    }
+    EXPECT_THROW(site(), CallError);
+    Registry::instance().add("PGMS\\TST\\LATE.DLL", [] { return std::make_unique<Answers<33>>(); });
+    EXPECT_EQ(site(), 33);
+}
+
+// Cancelling drops the instance a call site reaches: the next call through
+// the same site starts a fresh program, also when the cancel came from
+// inside the program and waited for its return.
+TEST_F(CallTest, CancelReachesAFoundCallSite) {
+    char out[4] = {}, ok[1] = {'N'};
+    const auto counter = [&] { return erp::call(kCounter, out); };
+    const auto self_cancel = [&] { return erp::call("PGMS\\TST\\SELFCANCEL.DLL", ok); };
+    EXPECT_EQ(counter(), 1);
+    EXPECT_EQ(counter(), 2);
+    erp::cancel(std::string(kCounter));  // the same path, named by another text
+    EXPECT_EQ(counter(), 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(self_cancel(), 2);  // fresh storage each time
+        EXPECT_FALSE(Registry::instance().loaded("PGMS\\TST\\SELFCANCEL.DLL"));
+    }
+}
+
+// Answers with the number it was made with.
+class Numbered : public erp::Program {
+public:
+    explicit Numbered(int n) : n_(n) {}
+    std::span<const std::size_t> parameters() const override { return erp::Params<1>::list(); }
+    int run(Args) override { return n_; }
+
+private:
+    int n_;
+};
+
+// A thousand programs: each is found by its exact path, whether the caller
+// names it with a constant, a new string or one buffer rewritten for every
+// call (same address, other text), and nothing near a path is taken for it.
+TEST(CallRegistry, FindsEachOfAThousandPrograms) {
+    const auto path = [](int n) {
+        char text[32];
+        std::snprintf(text, sizeof text, "PGMS\\T1K\\P%04d.DLL", n);
+        return std::string(text);
+    };
+    for (int n = 1; n <= 1000; ++n)
+        Registry::instance().add(path(n), [n] { return std::make_unique<Numbered>(n); });
+    char a[1] = {};
+    char buffer[32];
+    for (int n = 1; n <= 1000; ++n) {
+        EXPECT_EQ(erp::call(path(n), a), n);
+        const int size = std::snprintf(buffer, sizeof buffer, "PGMS\\T1K\\P%04d.DLL", 1001 - n);
+        EXPECT_EQ(Registry::instance().call(std::string_view(buffer, size), Args(std::vector{erp::arg(a)})),
+                  1001 - n);
+    }
+    EXPECT_EQ(erp::call("PGMS\\T1K\\P0001.DLL", a), 1);
+    EXPECT_EQ(erp::call("PGMS\\T1K\\P1000.DLL", a), 1000);
+    // The buffer last held P1000's path: shorter views of the same address,
+    // another case or a missing number are not programs.
+    for (std::string_view near : {std::string_view(buffer, 17), std::string_view(buffer, 0)})
+        EXPECT_THROW(Registry::instance().call(near, Args(std::vector{erp::arg(a)})), CallError) << near;
+    for (const char* near : {"pgms\\t1k\\p0500.dll", "PGMS\\T1K\\P0500.dll", "PGMS\\T1K\\P1001.DLL",
+                             "PGMS\\T1K\\P0500.DLL "})
+        EXPECT_THROW(erp::call(near, a), CallError) << near;
+    EXPECT_TRUE(Registry::instance().known("PGMS\\T1K\\P0737.DLL"));
+    EXPECT_TRUE(Registry::instance().loaded("PGMS\\T1K\\P0737.DLL"));
 }
 
 TEST(ProgramPath, BuildsTheCallPathOfAProgramId) {
