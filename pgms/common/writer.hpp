@@ -54,6 +54,7 @@ struct Value {
     std::string_view bytes;
     std::size_t decimals = 0;
     db::Literal literal{""};
+    db::SignPosition sign = db::SignPosition::none;
 };
 
 inline Value text(std::string_view v) { return {Value::Kind::text, v}; }
@@ -63,6 +64,12 @@ inline Value digits(const ArgView& a) { return digits(a.str()); }
 // Unsigned display digits whose last `decimals` digits are decimals.
 inline Value decimal(const ArgView& a, std::size_t decimals) {
     return {Value::Kind::decimal, a.str(), decimals};
+}
+// The same for part of a field (an entry of a table parameter); `sign` puts
+// the sign position, a blank for these unsigned values, before the digits.
+inline Value decimal(std::string_view v, std::size_t decimals,
+                     db::SignPosition sign = db::SignPosition::none) {
+    return {Value::Kind::decimal, v, decimals, db::Literal{""}, sign};
 }
 // Eight digits day, month, year, written year, month, day.
 inline Value date_dmy(const ArgView& a) { return {Value::Kind::date_dmy, a.str()}; }
@@ -94,7 +101,7 @@ inline void put(db::SqlBuilder& sql, const Value& v) {
     switch (v.kind) {
         case Value::Kind::text: sql.text(v.bytes); break;
         case Value::Kind::digits: sql.digits(v.bytes); break;
-        case Value::Kind::decimal: sql.decimal(v.bytes, v.decimals); break;
+        case Value::Kind::decimal: sql.decimal(v.bytes, v.decimals, v.sign); break;
         case Value::Kind::date_dmy: sql.date_dmy(v.bytes); break;
         case Value::Kind::date_ymd: sql.date_ymd(v.bytes); break;
         case Value::Kind::constant: sql << v.literal; break;
@@ -264,10 +271,28 @@ public:
     // writer received it. A non-zero result is a failure.
     template <class... F>
     int call_writer(std::string_view path, F&... fields) {
-        const int rc = erp::call(path, fields..., company_, unit_, database_type_, env_, conn_);
+        return call_writer(path, Tail::company_unit, fields...);
+    }
+    // The same for a further writer whose list ends with the short tail
+    // (database type and the two handles: no company, no unit).
+    template <class... F>
+    int call_writer(std::string_view path, Tail tail, F&... fields) {
+        const int rc = tail == Tail::company_unit
+                           ? erp::call(path, fields..., company_, unit_, database_type_, env_, conn_)
+                           : erp::call(path, fields..., database_type_, env_, conn_);
         runner_->note(rc);
         if (rc != 0) remember(rc);
         return rc;
+    }
+
+    // Makes this call a cascade: a writer that deletes its own rows and then
+    // calls the writers of what hangs on them, for callers that commit
+    // whatever it returns. Its first failure, of its own statement or of any
+    // further writer, then also marks the connection, so that the save
+    // around it rolls back instead of committing half a deletion.
+    void cascade() {
+        cascade_ = true;
+        if (failed_) db::mark_failed(context().conn);
     }
 
     // Calls a routine whose result the writer keeps as its last code but
@@ -300,11 +325,13 @@ private:
             failed_ = true;
             first_failure_ = code;
         }
+        if (cascade_) db::mark_failed(context().conn);
     }
 
     ArgView company_, unit_, database_type_, env_, conn_;
     std::optional<db::StatementRunner> runner_;
     bool failed_ = false;
+    bool cascade_ = false;
     int first_failure_ = 0;
 };
 

@@ -1,0 +1,17 @@
+// CHK00169: purchasing routine told of a deleted instalment (first date
+// year, month, day, instalment data, second date year, month, day, more
+// instalment data, a zero date, a quantity, a zero quantity, a code, a flag).
+// This system relies on nothing it does beyond taking these arguments, so
+// the stand-in takes them and changes nothing.
+#include "pgms/common/writer.hpp"
+
+namespace erp::pgms {
+namespace {
+
+class CHK00169 : public Writer<Tail::company_unit, 8, 2, 1, 5, 8, 10, 15, 8, 12, 15, 5, 8, 11, 11, 5, 1> {
+    void write(const ParamList&, WriterFrame&) override {}
+};
+ERP_REGISTER_PROGRAM(CHK00169, "PGMS\\CHK\\CHK00169.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

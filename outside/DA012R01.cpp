@@ -1,0 +1,17 @@
+// DA012R01: delete writer of rows the suite keeps per purchase-order
+// instalment and document code (mode, a number, a code, order type, order
+// number, order line, instalment).
+// This system relies on nothing it does beyond taking these arguments, so
+// the stand-in takes them and changes nothing.
+#include "pgms/common/writer.hpp"
+
+namespace erp::pgms {
+namespace {
+
+class DA012R01 : public Writer<Tail::company_unit, 1, 10, 2, 1, 10, 2, 2> {
+    void write(const ParamList&, WriterFrame&) override {}
+};
+ERP_REGISTER_PROGRAM(DA012R01, "PGMS\\DEL\\DA012R01.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

@@ -1,0 +1,16 @@
+// DA039R01: delete writer of invoice references, VNDANFRF (mode,
+// invoice type, invoice number, reference type, reference number).
+// This system relies on nothing it does beyond taking these arguments, so
+// the stand-in takes them and changes nothing.
+#include "pgms/common/writer.hpp"
+
+namespace erp::pgms {
+namespace {
+
+class DA039R01 : public Writer<Tail::company_unit, 1, 1, 10, 1, 10> {
+    void write(const ParamList&, WriterFrame&) override {}
+};
+ERP_REGISTER_PROGRAM(DA039R01, "PGMS\\DEL\\DA039R01.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

@@ -1,0 +1,36 @@
+// CBXP0001: list filler of the generic stock documents of negative sign of
+// the company and unit (GRLADOCU), for the stock-transfer, reversal and
+// register screens: the codes in code order, and for a chosen code its
+// description, sign, generic, statistics, special-return and uses-norm
+// flags and accounting account. Empty table: message 336 "Código ou Tabela
+// de Documentos de Estoque Inexistente".
+#include "pgms/CBX/table_filler.hpp"
+
+namespace erp::pgms {
+namespace {
+
+// description, sign, generic, statistics, special return, uses norm, account
+constexpr std::size_t kDetails[] = {80, 1, 1, 1, 1, 1, 11};
+constexpr FillerShape kShape{5, kDetails, 90, 90, 336};
+
+// operation, code, the seven details, count, list (90 rows of 6), RESULT-CODE,
+// company, unit, database type, the two handles.
+class CBXP0001 : public TableFiller {
+public:
+    CBXP0001() : TableFiller(kShape) {}
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 5, 80, 1, 1, 1, 1, 1, 11, 2, 90 * 6, 5, 2, 8, 15, 4, 4>::list();
+    }
+
+private:
+    void statement(db::SqlBuilder& sql, Args args) const override {
+        sql << "SELECT ADOCU_CODIGO,ADOCU_DESCRICAO,ADOCU_SINAL,ADOCU_GENERICO,ADOCU_ESTATISTICA,ADOCU_DEV_ESP,"
+               "ADOCU_USA_NORMA,ADOCU_CONTA_CONTAB FROM GRLADOCU WHERE ADOCU_EMPRESA = ";
+        sql.text(args[12].str()) << " AND ADOCU_UNIDADE = ";
+        sql.text(args[13].str()) << " AND ADOCU_SINAL = '-' AND ADOCU_GENERICO = 'S' ORDER BY ADOCU_CODIGO";
+    }
+};
+ERP_REGISTER_PROGRAM(CBXP0001, "PGMS\\CBX\\CBXP0001.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

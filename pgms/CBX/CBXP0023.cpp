@@ -1,0 +1,34 @@
+// CBXP0023: list of the consults of the invoice consult menu (LKPW0010):
+// the consult texts and the lookup windows they open.
+#include "pgms/CBX/consult_list.hpp"
+
+namespace erp::pgms {
+namespace {
+
+constexpr ConsultEntry kEntries[] = {
+    {"Arquivos Externos Associados a Nota Fiscal", "LKPW0173"},
+    {"Dados Adicionais da Nota Fiscal", "LKPW0177"},
+    {"Dados Gerais da Nota Fiscal", "LKPW0167"},
+    {"Devoluções Feitas por NRM", "LKPW0147"},
+    {"Duplicatas da Nota Fiscal", "LKPW0166"},
+    {"Geral da Empresa", "LKPW0051"},
+    {"Informações Adicionais", "LKPW0031"},
+    {"Lançamentos do Registro de Saída", "LKPW0172"},
+    {"Linhas da Nota Fiscal", "LKPW0073"},
+    {"Movimentação de Estoque", "LKPW0118"},
+    {"Notas Fiscais Referenciadas", "LKPW0179"},
+    {"Observação da Nota Fiscal", "LKPW0032"},
+    {"Reserva de Material", "LKPW0174"},
+    {"Romaneios da Nota Fiscal", "LKPW0169"},
+    {"Valores Totais da Nota Fiscal", "LKPW0013"},
+    {"Volumes da Nota Fiscal", "LKPW0168"},
+};
+
+class CBXP0023 : public ConsultListFiller {
+public:
+    CBXP0023() : ConsultListFiller(kEntries) {}
+};
+ERP_REGISTER_PROGRAM(CBXP0023, "PGMS\\CBX\\CBXP0023.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

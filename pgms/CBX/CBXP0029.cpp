@@ -1,0 +1,26 @@
+// CBXP0029: list of the consults of the production-resource consult menu
+// (LKPW0016): the consult texts and the lookup windows they open.
+#include "pgms/CBX/consult_list.hpp"
+
+namespace erp::pgms {
+namespace {
+
+constexpr ConsultEntry kEntries[] = {
+    {"Apontamentos da OP", "LKPW0185"},
+    {"Apontamentos de Não Conformidades", "LKPW0170"},
+    {"Grupos de Trabalho", "LKPW0176"},
+    {"Localizações de Estoque", "LKPW0180"},
+    {"Paradas Imprevistas", "LKPW0181"},
+    {"Paradas Programadas", "LKPW0182"},
+    {"Programação de Turnos", "LKPW0183"},
+    {"Qualificação do Recurso", "LKPW0028"},
+};
+
+class CBXP0029 : public ConsultListFiller {
+public:
+    CBXP0029() : ConsultListFiller(kEntries) {}
+};
+ERP_REGISTER_PROGRAM(CBXP0029, "PGMS\\CBX\\CBXP0029.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

@@ -1,0 +1,29 @@
+// DA052N01: inserts one reference of a receiving note into ADMANRRF,
+// stamped with the database server's date. It does not look for an
+// existing row: a second insert of the same reference is run as given.
+#include "pgms/common/writer.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::pgms {
+namespace {
+
+// note number, reference type ("N" a receiving note, else an invoice type),
+// reference number.
+class DA052N01 : public Writer<Tail::company_unit, 10, 1, 10> {
+    void write(const ParamList& p, WriterFrame& f) override {
+        Text<21> now;
+        f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, now);
+        const Column cols[] = {{"ANRRF_EMPRESA", text(f.company())},
+                               {"ANRRF_UNIDADE", text(f.unit())},
+                               {"ANRRF_NUM_NRM", digits(p(1))},
+                               {"ANRRF_TIPO_NREF", text(p(2))},
+                               {"ANRRF_NUM_NREF", digits(p(3))},
+                               {"ANRRF_DATA_ULT_ALT", date_ymd(now.view().substr(0, 8))}};
+        // This insert separates its values by a comma alone.
+        f.insert("ADMANRRF", cols, ",");
+    }
+};
+ERP_REGISTER_PROGRAM(DA052N01, "PGMS\\INS\\DA052N01.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

@@ -1,0 +1,116 @@
+// The cascading deletes whose callers commit whatever they return: when
+// their own delete or one further writer fails, every call is still made,
+// the first failure is returned and the save around them commits nothing.
+#include <set>
+
+#include "runtime/db/handles.hpp"
+#include "tests/pgms/writers/writer_test.hpp"
+
+namespace erp::pgms::testing {
+namespace {
+
+struct Cascade {
+    const char* name;
+    const char* path;
+    std::vector<std::string> fields;
+    const char* own_table;               // the table of its own delete
+    std::vector<std::string> further;    // every further program, in call order
+    std::string seed;                    // a row its delete removes
+};
+
+const std::vector<Cascade>& cascades() {
+    static const std::vector<Cascade> all = {
+        {"DA048R01", "PGMS\\DEL\\DA048R01.DLL", {"1", "0000000042", "F", "98765", field("NF-1", 10)}, "ADMANRMC",
+         {"PGMS\\UPD\\DA027C06.DLL", "PGMS\\DEL\\DA047R01.DLL", "PGMS\\DEL\\DA044R01.DLL", "PGMS\\DEL\\DA050R01.DLL",
+          "PGMS\\DEL\\DA039R01.DLL", "PGMS\\DEL\\DA045R01.DLL", "PGMS\\DEL\\DA052R01.DLL", "PGMS\\DEL\\DA052R01.DLL",
+          "PGMS\\DEL\\DA074R01.DLL", "PGMS\\DEL\\DA035R01.DLL", "PGMS\\DEL\\DA065R01.DLL"},
+         "INSERT INTO ADMANRMC (ANRMC_EMPRESA,ANRMC_UNIDADE,ANRMC_NUM_NRM) VALUES ('01','AB      ','0000000042');"},
+        {"DA057R01", "PGMS\\DEL\\DA057R01.DLL",
+         {"3", "I", "0000000123", "01", "02", "04", "31012024", "T2", "K", "00077", field("", 8), field("", 10),
+          field("", 15), "00000000000", "15022024", "000000000000", "000000000000000", field("", 5), field("", 5)},
+         "SUPAOCPC",
+         {"PGMS\\CHK\\CHK00119.DLL", "PGMS\\DEL\\DA012R01.DLL", "PGMS\\DEL\\DA054R01.DLL", "PGMS\\UPD\\DA056C02.DLL",
+          "PGMS\\DEL\\DA006R01.DLL", "PGMS\\CHK\\CHK00169.DLL"},
+         "INSERT INTO SUPAOCPC VALUES ('01','AB      ','I','0000000123','01','02');"},
+        {"DA052R01 mode 1", "PGMS\\DEL\\DA052R01.DLL", {"1", "0000000042", "N", "0000000042"}, "ADMANRRF",
+         {"PGMS\\DEL\\DA051R01.DLL"},
+         "INSERT INTO ADMANRRF VALUES ('01','AB      ','0000000042','E','0000000777','20240101');"},
+        {"DA001R01", "PGMS\\DEL\\DA001R01.DLL",
+         {"2", "0000000005", "A", "010", "01", field("", 16), "00000000000"}, "ADMAALOC", {"PGMS\\DEL\\DA059R01.DLL"},
+         "INSERT INTO ADMAALOC VALUES ('01','AB      ','0000000005','A','010','01','P');"},
+        {"DA068R01", "PGMS\\DEL\\DA068R01.DLL",
+         {"1", "0", field("", 16), field("", 16), "0", field("", 10), field("", 10), "0", " ", " ", "0", "  ", "  ",
+          "0", "00", "00", "31122023"},
+         "LVFARIHD", {"PGMS\\DEL\\DA067R01.DLL", "PGMS\\DEL\\DA069R01.DLL"},
+         "INSERT INTO LVFARIHD VALUES ('01','AB      ','20231231');"},
+    };
+    return all;
+}
+
+using CascadeTest = WriterTest;
+
+TEST_P(CascadeTest, AFailureMakesEveryCallAndTheSaveCommitsNothing) {
+    for (const Cascade& c : cascades()) {
+        // Each further program failing in turn, then the own delete failing.
+        for (std::size_t failing = 0; failing <= c.further.size(); ++failing) {
+            const bool own = failing == c.further.size();
+            SCOPED_TRACE(std::string(c.name) + (own ? " own delete" : " call " + std::to_string(failing + 1)));
+            exec(std::string("DELETE FROM ") + c.own_table + ";\n" + c.seed);
+            calls.clear();
+            fakes.clear();
+            reports = 0;
+            std::size_t n = 0;
+            const std::set<std::string> paths(c.further.begin(), c.further.end());
+            for (const std::string& p : paths)
+                record({p}, [&](Args) { return n++ == failing ? 5 : 0; });
+            if (own) exec(std::string("DROP TABLE ") + c.own_table + ";");
+
+            int rc = 0;
+            // The screen ignores the result and commits: only the connection's
+            // mark can make the save roll back.
+            const bool committed = db::run_save(ctx(), [&] {
+                std::vector<std::string> f = c.fields;
+                rc = call(c.path, f);
+                return 0;
+            });
+            EXPECT_EQ(rc, own ? kReported : 5);
+            EXPECT_FALSE(committed);
+            EXPECT_EQ(calls.size(), c.further.size());  // every call made, in order
+            for (std::size_t i = 0; i < calls.size() && i < c.further.size(); ++i)
+                EXPECT_EQ(calls[i].path, c.further[i]);
+            db::clear_failed(db->conn());
+            if (own) {
+                EXPECT_EQ(reports, 1);
+                // The schema's table again, for the next cascade.
+                fakes.clear();
+                db.reset();
+                DbTest::SetUp();
+            } else {
+                EXPECT_EQ(count(c.own_table), 1);  // rolled back
+            }
+        }
+    }
+}
+
+// Without a failure the same saves commit.
+TEST_P(CascadeTest, WithoutAFailureTheSaveCommits) {
+    for (const Cascade& c : cascades()) {
+        SCOPED_TRACE(c.name);
+        exec(c.seed);
+        fakes.clear();
+        for (const std::string& p : std::set<std::string>(c.further.begin(), c.further.end())) record({p});
+        int rc = -99;
+        EXPECT_TRUE(db::run_save(ctx(), [&] {
+            std::vector<std::string> f = c.fields;
+            rc = call(c.path, f);
+            return 0;
+        }));
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(count(c.own_table), 0);
+    }
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(CascadeTest);
+
+}  // namespace
+}  // namespace erp::pgms::testing
