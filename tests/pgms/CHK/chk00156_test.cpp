@@ -9,27 +9,6 @@ namespace {
 
 constexpr std::string_view CHK00156 = "PGMS\\CHK\\CHK00156.DLL";
 
-// Delivery installments of order lines (another change adds the table to
-// the schema; the columns here are those the routine reads).
-const char* const kInstallments = R"SQL(
-CREATE TABLE IF NOT EXISTS SUPAOCPC (
-  AOCPC_EMPRESA     CHAR(2)  NOT NULL,
-  AOCPC_UNIDADE     CHAR(8)  NOT NULL,
-  AOCPC_TIPO_OC     CHAR(1)  NOT NULL,
-  AOCPC_OC          CHAR(10) NOT NULL,
-  AOCPC_LINHA_OC    CHAR(2)  NOT NULL,
-  AOCPC_PARCELA     CHAR(2)  NOT NULL,
-  AOCPC_DATA_CAD    CHAR(8),
-  AOCPC_DATA_CONT   CHAR(8),
-  AOCPC_DATA_NEC    CHAR(8),
-  AOCPC_DATA_PREV   CHAR(8),
-  AOCPC_DATA_FECH   CHAR(8),
-  AOCPC_QNT_ENC     DECIMAL(11,3),
-  AOCPC_QNT_REC     DECIMAL(11,3),
-  AOCPC_QNT_ACEITA  DECIMAL(11,3),
-  PRIMARY KEY (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, AOCPC_PARCELA)
-);
-)SQL";
 
 // Suppliers F/00002 (active, qualified), F/00003 (inactive, same tax-number
 // root as 00002), F/00004 (status not registered), F/00005 (active, lacks
@@ -84,7 +63,7 @@ const std::vector<std::size_t> kWidths = {1, 16, 1, 5, 15, 11, 1, 1, 10, 2, 2, 2
 
 class PurchaseHistory : public ReaderDbTest {
 protected:
-    std::string fixture_sql() const override { return std::string(kInstallments) + kFixture; }
+    std::string fixture_sql() const override { return std::string(kFixture); }
 
     static ReaderCall call(char code, std::string_view item, std::string_view passed = "00000") {
         ReaderCall c(kWidths, true);

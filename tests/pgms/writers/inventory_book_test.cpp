@@ -36,8 +36,7 @@ protected:
     // 31.12.2023: item rows A, B, C and book rows A, B; date 31.12.2022:
     // item row A.
     std::string fixture_sql() const override {
-        return "ALTER TABLE ENGAITCD ADD COLUMN AITCD_COMMC_CODE CHAR(10);\n"
-               "INSERT INTO ENGAITCD (AITCD_COD_ITEM,AITCD_STS_DOCUM,AITCD_COMMC_CODE) VALUES "
+        return "INSERT INTO ENGAITCD (AITCD_COD_ITEM,AITCD_STS_DOCUM,AITCD_COMMC_CODE) VALUES "
                "('ITEM-A          ','AT','8471      ');\n"
                "INSERT INTO ENGAITCD (AITCD_COD_ITEM,AITCD_STS_DOCUM,AITCD_COMMC_CODE) VALUES "
                "('ITEM-B          ','AT','8471      ');\n"
