@@ -20,9 +20,11 @@ namespace erp::outside {
 namespace {
 constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 
-std::string_view pattern(const ArgView& a) {
+// A pattern that selects anything (blank or "%") adds no condition, so
+// that transactions without a location or batch count too.
+bool selects_all(const ArgView& a) {
     const std::string_view t = trimmed(a);
-    return t.empty() ? std::string_view("%") : t;
+    return t.empty() || t == "%";
 }
 }  // namespace
 
@@ -37,9 +39,15 @@ public:
         sql << "SELECT SUM(ATRNS_QTD_ESTOQUE) FROM ADMATRNS WHERE ATRNS_EMPRESA = ";
         sql.text(args[11].str()) << " AND ATRNS_UNIDADE = ";
         sql.text(args[12].str()) << " AND ATRNS_COD_ITEM = ";
-        sql.text(args[2].str()) << " AND ATRNS_LOCALIZACAO LIKE ";
-        sql.text(pattern(args[3])) << " AND ATRNS_LOTE LIKE ";
-        sql.text(pattern(args[4])) << " AND ATRNS_SINAL <> ' '";
+        sql.text(args[2].str()) << " AND ATRNS_SINAL <> ' '";
+        if (!selects_all(args[3])) {
+            sql << " AND ATRNS_LOCALIZACAO LIKE ";
+            sql.text(trimmed(args[3]));
+        }
+        if (!selects_all(args[4])) {
+            sql << " AND ATRNS_LOTE LIKE ";
+            sql.text(trimmed(args[4]));
+        }
         char total[24];
         if (read_row(context(args[13], args[14], args[15]), sql.str(), {db::text(total)}) ==
             Read::Failed) {

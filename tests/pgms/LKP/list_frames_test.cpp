@@ -310,6 +310,12 @@ protected:
         Registry::instance().cancel(LKPR0018);
         ReaderDbTest::SetUp();
     }
+    // The window unloads the reader while the session is still connected:
+    // its open statement is released on the live connection.
+    void TearDown() override {
+        Registry::instance().cancel(LKPR0005);
+        ReaderDbTest::TearDown();
+    }
     std::string fixture_sql() const override { return companies(40); }
     std::string counters(CursorCall& c) { return c.p(16) + "/" + c.p(17) + "/" + c.p(18); }
 };
