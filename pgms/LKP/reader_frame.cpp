@@ -8,6 +8,10 @@ namespace erp::lkp {
 namespace {
 constexpr std::string_view kConverter = "PGMS\\STDR0018.DLL";
 constexpr std::string_view kFineConverter = "PGMS\\STDR0017.DLL";
+constexpr std::string_view kQuantityConverter = "PGMS\\STDR0016.DLL";
+
+// Items after the parameters of the reader itself.
+std::size_t tail_items(TailKind tail) { return tail == TailKind::reader ? 7 : 6; }
 }  // namespace
 
 // ------------------------------------------------------------------ Row
@@ -32,6 +36,12 @@ void Row::reset() {
         db::reset(std::span<char>(bytes_.data() + offsets_[i], columns_[i].width), columns_[i].kind);
 }
 
+void Row::assign(std::string_view image) {
+    const std::size_t n = std::min(image.size(), bytes_.size());
+    std::memcpy(bytes_.data(), image.data(), n);
+    std::memset(bytes_.data() + n, ' ', bytes_.size() - n);
+}
+
 void Row::bind(db::Query& query) {
     for (std::size_t i = 0; i < columns_.size(); ++i)
         query.bind(std::span<char>(bytes_.data() + offsets_[i], columns_[i].width), columns_[i].kind);
@@ -41,14 +51,16 @@ void Row::bind(db::Query& query) {
 
 void put_text(const ArgView& field, std::string_view text) { text_store(field.bytes(), text); }
 
-void put_date(const ArgView& field, std::string_view ymd) {
+void put_date(const ArgView& field, std::string_view ymd) { put_date_span(field.bytes(), ymd); }
+
+void put_date_span(std::span<char> field, std::string_view ymd) {
     char dmy[8];
     std::string_view d = ymd.substr(0, 8);
     if (d.size() < 8) throw std::invalid_argument("date of fewer than 8 characters");
     std::memcpy(dmy, d.data() + 6, 2);
     std::memcpy(dmy + 2, d.data() + 4, 2);
     std::memcpy(dmy + 4, d.data(), 4);
-    text_store(field.bytes(), std::string_view(dmy, 8));
+    text_store(field, std::string_view(dmy, 8));
 }
 
 void put_number(std::span<char> field, int decimals, const Decimal& value, bool is_signed) {
@@ -100,7 +112,8 @@ void decode(const ArgView& field, char code, std::span<const Decoding> table, bo
 
 Reading::Reading(Args args, TailKind tail)
     : args_(args),
-      tail_(args.size() - (tail == TailKind::reader ? 7 : 6)),
+      kind_(tail),
+      tail_(args.size() - tail_items(tail)),
       shift_(tail == TailKind::reader ? 1 : 0),
       db_(db::DbContext::from_fields(args[tail_ + shift_ + 3].str(), args[tail_ + shift_ + 4],
                                      args[tail_ + shift_ + 5])) {}
@@ -111,8 +124,14 @@ const ArgView& Reading::p(std::size_t n) const {
 }
 
 const ArgView& Reading::window_id() const {
+    if (kind_ == TailKind::cursor) return args_[tail_];
     if (shift_ == 0) throw std::logic_error("a routine has no window id");
     return args_[tail_ + 1];
+}
+
+const ArgView& Reading::result() const {
+    if (kind_ == TailKind::cursor) throw std::logic_error("a cursor reader has no RESULT-CODE");
+    return args_[tail_];
 }
 
 PassedValues::PassedValues(const Reading& r) : params_(r.own_parameters()) {
@@ -212,6 +231,10 @@ Decimal Reading::number(std::string_view text) { return convert(text, kConverter
 
 Decimal Reading::fine_number(std::string_view text) {
     return convert(text, kFineConverter, 20, 8, 10);
+}
+
+Decimal Reading::quantity_number(std::string_view text) {
+    return convert(text, kQuantityConverter, 18, 8, 10);
 }
 
 void Reading::deliver(const Row& row) {

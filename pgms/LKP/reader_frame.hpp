@@ -128,6 +128,11 @@ public:
     void reset();
     void bind(db::Query& query);
 
+    // The whole record, column after column (what a list keeps of a row).
+    std::string_view image() const { return bytes_; }
+    // The record back from a kept image: its leading bytes, the rest blank.
+    void assign(std::string_view image);
+
 private:
     std::vector<Column> columns_;
     std::vector<std::size_t> offsets_;
@@ -140,6 +145,7 @@ private:
 void put_text(const ArgView& field, std::string_view text);
 // Eight characters year, month, day into a digits-8 field day, month, year.
 void put_date(const ArgView& field, std::string_view ymd);
+void put_date_span(std::span<char> field, std::string_view ymd);
 // A number into a display field as a MOVE does (further decimals and high
 // integer digits dropped; the sign dropped unless signed).
 void put_number(std::span<char> field, int decimals, const Decimal& value, bool is_signed = false);
@@ -201,8 +207,9 @@ inline char flag_digit(std::string_view text, char yes) {
 
 // Where the tail of a parameter list starts and whether it carries a window
 // id: readers (RESULT-CODE, window id, company, unit, database type, two
-// handles) and the shared routines (the same without the window id).
-enum class TailKind : std::uint8_t { reader, routine };
+// handles), the shared routines (the same without the window id) and the
+// cursor list readers (the same without RESULT-CODE).
+enum class TailKind : std::uint8_t { reader, routine, cursor };
 
 // One call of a reader or routine: its arguments, the session, the last
 // return code, and the statement and conversion steps of the frame.
@@ -217,7 +224,8 @@ public:
 
     // The parameters before the tail: operation code, keys and results.
     Args own_parameters() const { return args_.first(tail_); }
-    const ArgView& result() const { return args_[tail_]; }
+    // RESULT-CODE; a cursor reader has none (std::logic_error).
+    const ArgView& result() const;
     const ArgView& window_id() const;
     const ArgView& company() const { return args_[tail_ + shift_ + 1]; }
     const ArgView& unit() const { return args_[tail_ + shift_ + 2]; }
@@ -253,6 +261,8 @@ public:
     // STDR0017 (8 and 10).
     Decimal number(std::string_view text);
     Decimal fine_number(std::string_view text);
+    // STDR0016: 18 characters in, 8 integer and 10 decimal digits.
+    Decimal quantity_number(std::string_view text);
 
     // Calls another program by name; its return code becomes the last one.
     template <class... F>
@@ -272,6 +282,7 @@ private:
     bool fetch(db::Query& query, Row& row);
 
     Args args_;
+    TailKind kind_;
     std::size_t tail_;
     std::size_t shift_;
     db::DbContext db_;

@@ -1,0 +1,7 @@
+// STDR0016 numeric-text converter: (1) text 18 in, (2) signed digits 8.10 out.
+#include "outside/numeric_text.hpp"
+
+namespace erp::outside {
+using STDR0016 = NumericTextConverter<18, 8, 10>;
+ERP_REGISTER_PROGRAM(STDR0016, "PGMS\\STDR0016.DLL");
+}  // namespace erp::outside
