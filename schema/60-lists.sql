@@ -7,12 +7,6 @@
 -- zero-padded digits and dates (year, month, day) are CHAR of their width;
 -- amounts, rates and quantities are DECIMAL.
 
--- Columns of tables of other families that only the list readers read.
-ALTER TABLE ADMANRMC ADD COLUMN ANRMC_DATA_EMISSAO CHAR(8);
-ALTER TABLE ADMANRMC ADD COLUMN ANRMC_DATA_CHE CHAR(8);
-ALTER TABLE ADMANRMC ADD COLUMN ANRMC_CHAVE_NFE CHAR(44);
-ALTER TABLE VNDAPEPC ADD COLUMN APEPC_DATA_PREV CHAR(8);
-
 -- Qualifications of a machine and the qualification register.
 CREATE TABLE CPRAMAQL (
   AMAQL_EMPRESA       CHAR(2)  NOT NULL,
