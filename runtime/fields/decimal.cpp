@@ -50,8 +50,31 @@ int compare_mag(const Limbs& a, const Limbs& b) {
     return 0;
 }
 
+bool fits_one_limb(const Limbs& m) { return (m[1] | m[2] | m[3]) == 0; }
+
+// (hi:lo) / d with hi < d, so the quotient fits 64 bits; one machine
+// division gives quotient and remainder.
+u64 div_by_limb(u64 hi, u64 lo, u64 d, u64& rem) {
+#if defined(__x86_64__)
+    u64 q;
+    __asm__("divq %4" : "=a"(q), "=d"(rem) : "a"(lo), "d"(hi), "rm"(d));
+    return q;
+#else
+    u128 t = (static_cast<u128>(hi) << 64) | lo;
+    u64 q = static_cast<u64>(t / d);
+    rem = static_cast<u64>(t - static_cast<u128>(q) * d);
+    return q;
+#endif
+}
+
 Limbs add_mag(const Limbs& a, const Limbs& b) {
     Limbs r;
+    if (fits_one_limb(a) && fits_one_limb(b)) {  // the common case: amounts
+        r[0] = a[0] + b[0];
+        r[1] = r[0] < a[0];
+        r[2] = r[3] = 0;
+        return r;
+    }
     u64 carry = 0;
     for (std::size_t i = 0; i < n_limbs; ++i) {
         u128 t = static_cast<u128>(a[i]) + b[i] + carry;
@@ -77,6 +100,12 @@ Limbs sub_mag(const Limbs& a, const Limbs& b) {
 
 Limbs mul_mag(const Limbs& a, const Limbs& b) {
     Limbs r{};
+    if (fits_one_limb(a) && fits_one_limb(b)) {
+        u128 p = static_cast<u128>(a[0]) * b[0];
+        r[0] = static_cast<u64>(p);
+        r[1] = static_cast<u64>(p >> 64);
+        return r;
+    }
     int na = used(a);
     int nb = used(b);
     if (na + nb > n_limbs + 1) int_overflow();  // at least 2^(64 * (na + nb - 2)) >= 2^256
@@ -120,11 +149,7 @@ void divmod_mag(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
             return;
         }
         u64 rem = 0;
-        for (std::size_t i = static_cast<std::size_t>(na); i-- > 0;) {
-            u128 t = (static_cast<u128>(rem) << 64) | a[i];
-            q[i] = static_cast<u64>(t / d);
-            rem = static_cast<u64>(t % d);
-        }
+        for (std::size_t i = static_cast<std::size_t>(na); i-- > 0;) q[i] = div_by_limb(rem, a[i], d, rem);
         r[0] = rem;
         return;
     }
@@ -239,11 +264,7 @@ std::string Int256::str() const {
     char* p = end;
     do {
         u64 rem = 0;
-        for (std::size_t i = n_limbs; i-- > 0;) {
-            u128 t = (static_cast<u128>(rem) << 64) | m[i];
-            m[i] = static_cast<u64>(t / chunk);
-            rem = static_cast<u64>(t % chunk);
-        }
+        for (std::size_t i = n_limbs; i-- > 0;) m[i] = div_by_limb(rem, m[i], chunk, rem);
         bool last = used(m) == 0;
         for (int k = 0; k < 19 && (!last || rem != 0 || p == end); ++k) {
             *--p = static_cast<char>('0' + rem % 10);
@@ -348,8 +369,8 @@ Decimal Decimal::rounded(int decimals) const {
     check_scale(decimals);
     if (decimals >= scale_) return truncated(decimals);
     const Int& div = pow10(scale_ - decimals);
-    Int q = units_ / div;
-    Int r = units_ % div;  // has the sign of units_
+    Int q, r;
+    divide_qr(units_, div, q, r);  // r has the sign of units_
     if (r.sign() < 0) r = -r;
     if (r * 2 >= div) q += units_.sign();
     return Decimal(std::move(q), decimals);
@@ -403,11 +424,13 @@ std::int64_t Decimal::to_int64() const {
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
+    if (a.scale() == b.scale()) return Decimal(a.units() + b.units(), a.scale());
     int s = std::max(a.scale(), b.scale());
     return Decimal(units_at(a, s) + units_at(b, s), s);
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) {
+    if (a.scale() == b.scale()) return Decimal(a.units() - b.units(), a.scale());
     int s = std::max(a.scale(), b.scale());
     return Decimal(units_at(a, s) - units_at(b, s), s);
 }
