@@ -1,11 +1,281 @@
 #include "runtime/fields/decimal.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
 
 namespace erp {
+
+// ---- Int256: sign and magnitude, four 64-bit limbs ----------------------
+
+__extension__ using u128 = unsigned __int128;
+using u64 = std::uint64_t;
+using Limbs = std::array<u64, Int256::limb_count>;
+
+struct Int256Access {
+    static Limbs& limbs(Int256& x) { return *reinterpret_cast<Limbs*>(x.limbs_); }
+    static const Limbs& limbs(const Int256& x) { return *reinterpret_cast<const Limbs*>(x.limbs_); }
+    // A result with the given magnitude and sign (zero is never negative).
+    static Int256 make(const Limbs& m, bool negative) {
+        Int256 r;
+        std::copy(m.begin(), m.end(), r.limbs_);
+        r.negative_ = negative && !r.is_zero();
+        return r;
+    }
+};
+
+namespace {
+
+constexpr int n_limbs = Int256::limb_count;
+
+[[noreturn]] void int_overflow() {
+    throw std::overflow_error("decimal units overflow 256 bits");
+}
+
+const Limbs& mag(const Int256& x) { return Int256Access::limbs(x); }
+
+// Limbs in use: the index of the highest nonzero limb plus one.
+int used(const Limbs& m) {
+    int n = n_limbs;
+    while (n > 0 && m[static_cast<std::size_t>(n - 1)] == 0) --n;
+    return n;
+}
+
+int compare_mag(const Limbs& a, const Limbs& b) {
+    for (std::size_t i = n_limbs; i-- > 0;)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+bool fits_one_limb(const Limbs& m) { return (m[1] | m[2] | m[3]) == 0; }
+
+// (hi:lo) / d with hi < d, so the quotient fits 64 bits; one machine
+// division gives quotient and remainder.
+u64 div_by_limb(u64 hi, u64 lo, u64 d, u64& rem) {
+#if defined(__x86_64__)
+    u64 q;
+    __asm__("divq %4" : "=a"(q), "=d"(rem) : "a"(lo), "d"(hi), "rm"(d));
+    return q;
+#else
+    u128 t = (static_cast<u128>(hi) << 64) | lo;
+    u64 q = static_cast<u64>(t / d);
+    rem = static_cast<u64>(t - static_cast<u128>(q) * d);
+    return q;
+#endif
+}
+
+Limbs add_mag(const Limbs& a, const Limbs& b) {
+    Limbs r;
+    if (fits_one_limb(a) && fits_one_limb(b)) {  // the common case: amounts
+        r[0] = a[0] + b[0];
+        r[1] = r[0] < a[0];
+        r[2] = r[3] = 0;
+        return r;
+    }
+    u64 carry = 0;
+    for (std::size_t i = 0; i < n_limbs; ++i) {
+        u128 t = static_cast<u128>(a[i]) + b[i] + carry;
+        r[i] = static_cast<u64>(t);
+        carry = static_cast<u64>(t >> 64);
+    }
+    if (carry) int_overflow();
+    return r;
+}
+
+// a - b, with a >= b.
+Limbs sub_mag(const Limbs& a, const Limbs& b) {
+    Limbs r;
+    u64 borrow = 0;
+    for (std::size_t i = 0; i < n_limbs; ++i) {
+        u64 d = a[i] - b[i];
+        u64 b1 = a[i] < b[i];
+        r[i] = d - borrow;
+        borrow = b1 | (d < borrow);
+    }
+    return r;
+}
+
+Limbs mul_mag(const Limbs& a, const Limbs& b) {
+    Limbs r{};
+    if (fits_one_limb(a) && fits_one_limb(b)) {
+        u128 p = static_cast<u128>(a[0]) * b[0];
+        r[0] = static_cast<u64>(p);
+        r[1] = static_cast<u64>(p >> 64);
+        return r;
+    }
+    int na = used(a);
+    int nb = used(b);
+    if (na + nb > n_limbs + 1) int_overflow();  // at least 2^(64 * (na + nb - 2)) >= 2^256
+    for (int i = 0; i < na; ++i) {
+        u64 ai = a[static_cast<std::size_t>(i)];
+        if (ai == 0) continue;
+        u64 carry = 0;
+        for (int j = 0; j < nb; ++j) {
+            u64 bj = b[static_cast<std::size_t>(j)];
+            if (i + j >= n_limbs) {
+                if (bj != 0) int_overflow();
+                continue;
+            }
+            u128 t = static_cast<u128>(ai) * bj + r[static_cast<std::size_t>(i + j)] + carry;
+            r[static_cast<std::size_t>(i + j)] = static_cast<u64>(t);
+            carry = static_cast<u64>(t >> 64);
+        }
+        if (carry) {
+            if (i + nb >= n_limbs) int_overflow();
+            r[static_cast<std::size_t>(i + nb)] = carry;  // still zero: no row reached it yet
+        }
+    }
+    return r;
+}
+
+// q = a / b, r = a % b on magnitudes; b is not zero.
+void divmod_mag(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
+    q = Limbs{};
+    r = Limbs{};
+    int nb = used(b);
+    int na = used(a);
+    if (compare_mag(a, b) < 0) {
+        r = a;
+        return;
+    }
+    if (nb == 1) {
+        u64 d = b[0];
+        if (na == 1) {
+            q[0] = a[0] / d;
+            r[0] = a[0] % d;
+            return;
+        }
+        u64 rem = 0;
+        for (std::size_t i = static_cast<std::size_t>(na); i-- > 0;) q[i] = div_by_limb(rem, a[i], d, rem);
+        r[0] = rem;
+        return;
+    }
+    // Long division by limbs (Knuth's algorithm D): the divisor is shifted
+    // so that its top bit is set, which keeps each estimated quotient limb
+    // at most two above the true one.
+    const std::size_t n = static_cast<std::size_t>(nb);
+    const std::size_t m = static_cast<std::size_t>(na);
+    const int s = std::countl_zero(b[n - 1]);
+    std::array<u64, n_limbs> vn{};
+    std::array<u64, n_limbs + 1> un{};
+    for (std::size_t i = n - 1; i > 0; --i)
+        vn[i] = s ? (b[i] << s) | (b[i - 1] >> (64 - s)) : b[i];
+    vn[0] = b[0] << s;
+    un[m] = s ? a[m - 1] >> (64 - s) : 0;
+    for (std::size_t i = m - 1; i > 0; --i)
+        un[i] = s ? (a[i] << s) | (a[i - 1] >> (64 - s)) : a[i];
+    un[0] = a[0] << s;
+
+    const u128 base = static_cast<u128>(1) << 64;
+    for (std::size_t j = m - n + 1; j-- > 0;) {
+        u128 num = (static_cast<u128>(un[j + n]) << 64) | un[j + n - 1];
+        u128 qhat = num / vn[n - 1];
+        u128 rhat = num % vn[n - 1];
+        while (qhat >= base || qhat * vn[n - 2] > ((rhat << 64) | un[j + n - 2])) {
+            --qhat;
+            rhat += vn[n - 1];
+            if (rhat >= base) break;
+        }
+        // un[j .. j+n] -= qhat * vn
+        u64 mul_carry = 0;
+        u64 borrow = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            u128 p = qhat * vn[i] + mul_carry;
+            mul_carry = static_cast<u64>(p >> 64);
+            u64 lo = static_cast<u64>(p);
+            u64 x = un[i + j];
+            u64 d = x - lo;
+            u64 b1 = x < lo;
+            un[i + j] = d - borrow;
+            borrow = b1 | (d < borrow);
+        }
+        u128 top_sub = static_cast<u128>(mul_carry) + borrow;
+        bool below = static_cast<u128>(un[j + n]) < top_sub;
+        un[j + n] = static_cast<u64>(un[j + n] - top_sub);
+        if (below) {
+            // The estimate was one too high: add the divisor back.
+            --qhat;
+            u64 carry = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                u128 t = static_cast<u128>(un[i + j]) + vn[i] + carry;
+                un[i + j] = static_cast<u64>(t);
+                carry = static_cast<u64>(t >> 64);
+            }
+            un[j + n] += carry;
+        }
+        if (j < n_limbs) q[j] = static_cast<u64>(qhat);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        r[i] = s ? (un[i] >> s) | (un[i + 1] << (64 - s)) : un[i];
+}
+
+}  // namespace
+
+int Int256::compare(const Int256& b) const {
+    if (negative_ != b.negative_) return negative_ ? -1 : 1;
+    int c = compare_mag(mag(*this), mag(b));
+    return negative_ ? -c : c;
+}
+
+Int256 operator+(const Int256& a, const Int256& b) {
+    if (a.negative_ == b.negative_) return Int256Access::make(add_mag(mag(a), mag(b)), a.negative_);
+    int c = compare_mag(mag(a), mag(b));
+    if (c >= 0) return Int256Access::make(sub_mag(mag(a), mag(b)), a.negative_);
+    return Int256Access::make(sub_mag(mag(b), mag(a)), b.negative_);
+}
+
+Int256 operator-(const Int256& a, const Int256& b) { return a + -b; }
+
+Int256 operator*(const Int256& a, const Int256& b) {
+    return Int256Access::make(mul_mag(mag(a), mag(b)), a.negative_ != b.negative_);
+}
+
+void divide_qr(const Int256& a, const Int256& b, Int256& q, Int256& r) {
+    if (b.is_zero()) throw std::domain_error("integer division by zero");
+    Limbs qm, rm;
+    divmod_mag(mag(a), mag(b), qm, rm);
+    bool qneg = a.negative_ != b.negative_;
+    bool rneg = a.negative_;
+    q = Int256Access::make(qm, qneg);
+    r = Int256Access::make(rm, rneg);
+}
+
+Int256 operator/(const Int256& a, const Int256& b) {
+    Int256 q, r;
+    divide_qr(a, b, q, r);
+    return q;
+}
+
+Int256 operator%(const Int256& a, const Int256& b) {
+    Int256 q, r;
+    divide_qr(a, b, q, r);
+    return r;
+}
+
+std::string Int256::str() const {
+    // Nineteen digits at a time, from the lowest.
+    constexpr u64 chunk = 10'000'000'000'000'000'000ULL;
+    Limbs m = mag(*this);
+    char buf[80];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    do {
+        u64 rem = 0;
+        for (std::size_t i = n_limbs; i-- > 0;) m[i] = div_by_limb(rem, m[i], chunk, rem);
+        bool last = used(m) == 0;
+        for (int k = 0; k < 19 && (!last || rem != 0 || p == end); ++k) {
+            *--p = static_cast<char>('0' + rem % 10);
+            rem /= 10;
+        }
+    } while (used(m) != 0);
+    if (negative_) *--p = '-';
+    return std::string(p, end);
+}
+
+// ---- Decimal -------------------------------------------------------------
 
 namespace {
 
@@ -26,7 +296,7 @@ Int units_at(const Decimal& d, int scale) {
     return d.units() * pow10(scale - d.scale());
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_decimal_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -75,8 +345,8 @@ Decimal Decimal::parse(std::string_view text) {
     std::string_view whole = t.substr(0, point);
     std::string_view frac = point == std::string_view::npos ? std::string_view{} : t.substr(point + 1);
     if (whole.empty() && frac.empty()) throw bad();
-    for (char c : whole) if (!is_digit(c)) throw bad();
-    for (char c : frac) if (!is_digit(c)) throw bad();
+    for (char c : whole) if (!is_decimal_digit(c)) throw bad();
+    for (char c : frac) if (!is_decimal_digit(c)) throw bad();
     if (frac.size() > static_cast<std::size_t>(max_scale)) throw bad();
     std::string digits;
     digits.reserve(whole.size() + frac.size());
@@ -99,8 +369,8 @@ Decimal Decimal::rounded(int decimals) const {
     check_scale(decimals);
     if (decimals >= scale_) return truncated(decimals);
     const Int& div = pow10(scale_ - decimals);
-    Int q = units_ / div;
-    Int r = units_ % div;  // has the sign of units_
+    Int q, r;
+    divide_qr(units_, div, q, r);  // r has the sign of units_
     if (r.sign() < 0) r = -r;
     if (r * 2 >= div) q += units_.sign();
     return Decimal(std::move(q), decimals);
@@ -116,13 +386,13 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
     while (pos > 0) {
         std::uint64_t chunk;
         if (m <= std::numeric_limits<std::uint64_t>::max()) {
-            chunk = m.convert_to<std::uint64_t>();
+            chunk = m.limb(0);
             m = 0;
         } else {
             Int q, r;
-            boost::multiprecision::divide_qr(m, Int(chunk_base), q, r);
-            chunk = r.convert_to<std::uint64_t>();
-            m = std::move(q);
+            divide_qr(m, Int(chunk_base), q, r);
+            chunk = r.limb(0);
+            m = q;
         }
         // A chunk below chunk_base fills exactly chunk_digits places unless
         // it is the last one, which fills the rest.
@@ -149,15 +419,18 @@ std::int64_t Decimal::to_int64() const {
     Int whole = truncated(0).units_;
     if (whole > std::numeric_limits<std::int64_t>::max() || whole < std::numeric_limits<std::int64_t>::min())
         throw std::overflow_error("decimal does not fit 64 bits: " + str());
-    return whole.convert_to<std::int64_t>();
+    std::uint64_t magnitude = whole.limb(0);
+    return whole.is_negative() ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
+    if (a.scale() == b.scale()) return Decimal(a.units() + b.units(), a.scale());
     int s = std::max(a.scale(), b.scale());
     return Decimal(units_at(a, s) + units_at(b, s), s);
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) {
+    if (a.scale() == b.scale()) return Decimal(a.units() - b.units(), a.scale());
     int s = std::max(a.scale(), b.scale());
     return Decimal(units_at(a, s) - units_at(b, s), s);
 }

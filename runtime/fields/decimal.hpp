@@ -15,7 +15,7 @@
 // std::domain_error, text that is not a number throws std::invalid_argument.
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include "runtime/fields/int256.hpp"
 
 #include <compare>
 #include <concepts>
@@ -29,15 +29,9 @@ namespace erp {
 
 enum class Rounding { truncate, half_away_from_zero };
 
-// Whole-number types a Decimal converts from: not bool, not characters (a
-// character byte taken as a number is always a mistake).
-template <class T>
-concept WholeNumber = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                      !std::same_as<T, signed char> && !std::same_as<T, unsigned char>;
-
 class Decimal {
 public:
-    using Int = boost::multiprecision::checked_int256_t;
+    using Int = Int256;
     // Largest scale (and largest digit count handled by to_digits()):
     // 10^76 is the highest power of ten that fits the units.
     static constexpr int max_scale = 76;
