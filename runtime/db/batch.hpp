@@ -51,8 +51,9 @@ struct CommitPolicy {
 
 // A unit of work that did not stand. Rows and documents are numbered from 1
 // in the order the run handed them over; the failed unit held rows
-// first_row .. first_row + rows - 1 (the failing row the last of them), and
-// its rows belong to documents first_document .. last_document.
+// first_row .. first_row + rows - 1 (the last of them the failing row, or
+// the unit's last row when its staged rows or its commit failed), and its
+// rows belong to documents first_document .. last_document.
 struct UnitFailure {
     std::size_t first_row = 0;
     std::size_t rows = 0;
