@@ -12,6 +12,7 @@
 
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/statement_cache.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::db {
@@ -264,6 +265,7 @@ void disconnect(Id env, Id conn) {
     if (SQLHDBC dbc = find_handle(conn, HandleKind::Conn)) {
         // An open transaction would keep the driver from disconnecting.
         if (tx_state(conn) != TxState::Idle) SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
+        free_statement_cache(conn);
         remove_children(conn);
         remove_handle(conn);
         SQLDisconnect(dbc);

@@ -58,7 +58,7 @@ struct Connection {
 Connection connect(const ConnectionConfig& config);
 
 // Closes the connection and releases both handles (and any statement still
-// open on it). An open transaction is rolled back first. Ids that are not
+// open on it, the prepared statements it kept included). An open transaction is rolled back first. Ids that are not
 // live are ignored.
 void disconnect(Id env, Id conn);
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/db/odbc.hpp"
+#include "runtime/db/statement_cache.hpp"
 
 namespace erp::db {
 namespace {
@@ -138,15 +139,22 @@ TxInfo tx_info(Id conn) {
 }
 
 void set_tx_info(Id conn, TxInfo info) {
-    Table& t = table();
-    std::lock_guard lock(t.mutex);
-    if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) s->tx = info;
+    {
+        Table& t = table();
+        std::lock_guard lock(t.mutex);
+        if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) s->tx = info;
+    }
+    // Nothing more runs on a broken connection: its prepared statements go.
+    if (info.state == TxState::Broken) free_statement_cache(conn);
 }
 
 void break_connection(Id conn) {
-    Table& t = table();
-    std::lock_guard lock(t.mutex);
-    if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) s->tx.state = TxState::Broken;
+    {
+        Table& t = table();
+        std::lock_guard lock(t.mutex);
+        if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) s->tx.state = TxState::Broken;
+    }
+    free_statement_cache(conn);
 }
 
 void set_dbms(Id conn, Dbms dbms) {

@@ -32,7 +32,8 @@ struct TxInfo {
 TxInfo tx_info(Id conn);
 void set_tx_info(Id conn, TxInfo info);
 // Marks the connection broken, keeping the count of open transaction
-// objects (each still ends, without reaching the driver).
+// objects (each still ends, without reaching the driver). Both free the
+// connection's prepared statements when the state they set is broken.
 void break_connection(Id conn);
 
 // The database product behind a connection, as the driver names it at

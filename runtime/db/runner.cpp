@@ -5,8 +5,11 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <strings.h>
+
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement_cache.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::db {
@@ -81,8 +84,9 @@ int StatementRunner::check(int rc, bool bad) {
     return last_rc_;
 }
 
-int StatementRunner::alloc_and_exec(std::string_view sql) {
+void* StatementRunner::allocate() {
     stmt_ = 0;
+    kept_ = false;
     SQLHDBC dbc = find_handle(ctx_.conn, HandleKind::Conn);
     SQLHSTMT h = SQL_NULL_HSTMT;
     int rc = dbc ? SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h) : SQL_INVALID_HANDLE;
@@ -103,14 +107,65 @@ int StatementRunner::alloc_and_exec(std::string_view sql) {
                : SQL_INVALID_HANDLE;
         check(rc, rc != SQL_SUCCESS);
     }
+    return h;
+}
 
-    // A searched UPDATE or DELETE that touches no row answers SQL_NO_DATA
-    // under ODBC 3; that is not a failure.
+namespace {
+
+// A searched UPDATE or DELETE that touches no row answers SQL_NO_DATA
+// under ODBC 3; that is not a failure.
+bool executed(int rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || rc == SQL_NO_DATA; }
+
+}  // namespace
+
+int StatementRunner::alloc_and_exec(std::string_view sql) {
+    SQLHSTMT h = allocate();
     const std::string text = latin1_to_utf8(sql);
-    rc = h ? SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS)
-           : SQL_INVALID_HANDLE;
-    check(rc, rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO && rc != SQL_NO_DATA);
+    const int rc = h ? SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS)
+                     : SQL_INVALID_HANDLE;
+    check(rc, !executed(rc));
     return last_rc_;
+}
+
+int StatementRunner::prepare_and_execute(const std::string& text, const std::vector<std::string>& values) {
+    int rc;
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (const Id cached = borrow_statement(ctx_.conn, text); cached != 0) {
+        stmt_ = cached;
+        kept_ = true;
+        h = find_handle(stmt_, HandleKind::Stmt);
+    } else {
+        h = allocate();
+        rc = h ? SQLPrepare(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS)
+               : SQL_INVALID_HANDLE;
+        check(rc, rc != SQL_SUCCESS);
+        // Only a statement the driver took is kept for the next run.
+        if (rc == SQL_SUCCESS) kept_ = keep_statement(ctx_.conn, text, stmt_);
+    }
+    std::vector<SQLLEN> lengths(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        lengths[i] = static_cast<SQLLEN>(values[i].size());
+        rc = h ? SQLBindParameter(h, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                  std::max<SQLULEN>(values[i].size(), 1), 0,
+                                  const_cast<char*>(values[i].data()), lengths[i], &lengths[i])
+               : SQL_INVALID_HANDLE;
+        check(rc, rc != SQL_SUCCESS);
+    }
+    rc = h ? SQLExecute(h) : SQL_INVALID_HANDLE;
+    check(rc, !executed(rc));
+    return last_rc_;
+}
+
+void StatementRunner::release() {
+    if (kept_) {
+        kept_ = false;
+        if (give_back_statement(ctx_.conn, stmt_) || !find_handle(stmt_, HandleKind::Stmt)) {
+            // Back in the cache, or freed with it when the connection broke.
+            stmt_ = 0;
+            return;
+        }
+    }
+    drop();
 }
 
 void StatementRunner::drop() {
@@ -141,6 +196,140 @@ int StatementRunner::run(std::string_view sql) {
     drop();
     return last_rc_;
 }
+
+int StatementRunner::run(const SqlBuilder& sql) {
+    std::string text;
+    std::vector<std::string> values;
+    if (!parameter_form(ctx_, sql, text, values)) return run(sql.str());
+    if (refused()) return last_rc_;
+    prepare_and_execute(text, values);
+    release();
+    return last_rc_;
+}
+
+bool parameter_form(const DbContext& ctx, const SqlBuilder& sql, std::string& text,
+                    std::vector<std::string>& values) {
+    const Dbms product = dbms(ctx.conn);
+    if (!sql.has_parameter_form() || (product != Dbms::SQLite && product != Dbms::PostgreSQL)) return false;
+    // A decimal is typed as the unquoted number is: NUMERIC on PostgreSQL
+    // (its value and scale as written), REAL on SQLite (converted by the
+    // same routine that reads a number in a statement).
+    const std::string_view decimal = product == Dbms::PostgreSQL ? "CAST(? AS NUMERIC)" : "CAST(? AS REAL)";
+    const std::string& p = sql.parameterized();
+    std::string latin1;
+    latin1.reserve(p.size() + 16 * sql.param_count());
+    values.clear();
+    values.reserve(sql.param_count());
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < sql.param_count(); ++i) {
+        const SqlParam v = sql.param(i);
+        const std::size_t at = sql.marker_at(i);
+        latin1.append(p, from, at - from);
+        if (v.kind == SqlParamKind::Decimal) latin1.append(decimal);
+        else latin1 += '?';
+        from = at + 1;
+        values.push_back(v.kind == SqlParamKind::Text ? latin1_to_utf8(v.value) : std::string(v.value));
+    }
+    latin1.append(p, from);
+    text = latin1_to_utf8(latin1);
+    return true;
+}
+
+// ---------------------------------------------------------------- array insert
+
+namespace {
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Splits "INSERT ... VALUES (...)" before the VALUES list: head ends with
+// "VALUES ", tuple is the parenthesized list that ends the text. False for
+// any other shape (INSERT ... SELECT, a list followed by more text).
+bool split_values(const std::string& text, std::string& head, std::string& tuple) {
+    std::size_t end = text.size();
+    while (end > 0 && is_space(text[end - 1])) --end;
+    if (end == 0 || text[end - 1] != ')') return false;
+    // The list's opening parenthesis, skipping quoted texts and nested ones.
+    int depth = 0;
+    bool quoted = false;
+    std::size_t open = std::string::npos;
+    for (std::size_t i = end; i-- > 0;) {
+        const char c = text[i];
+        if (c == '\'') quoted = !quoted;
+        if (quoted) continue;
+        if (c == ')') ++depth;
+        if (c == '(' && --depth == 0) {
+            open = i;
+            break;
+        }
+    }
+    if (open == std::string::npos) return false;
+    std::size_t k = open;
+    while (k > 0 && is_space(text[k - 1])) --k;
+    if (k < 6 || strncasecmp(text.data() + k - 6, "VALUES", 6) != 0) return false;
+    if (k > 6 && !is_space(text[k - 7])) return false;
+    head = text.substr(0, k) + " ";
+    tuple = text.substr(open, end - open);
+    return true;
+}
+
+}  // namespace
+
+BulkInsert::BulkInsert(const DbContext& ctx, std::size_t rows_per_statement)
+    : runner_(ctx), max_rows_(std::max<std::size_t>(rows_per_statement, 1)) {}
+
+int BulkInsert::add(const SqlBuilder& row) {
+    std::string text;
+    std::vector<std::string> values;
+    if (!parameter_form(runner_.context(), row, text, values)) {
+        flush();
+        return runner_.run(row.str());
+    }
+    if (rows_ > 0 && text != text_) flush();
+    if (rows_ == 0) {
+        if (!split_values(text, head_, tuple_)) {  // not a VALUES list: the row runs on its own
+            if (runner_.refused()) return runner_.last_rc();
+            runner_.prepare_and_execute(text, values);
+            runner_.release();
+            return runner_.last_rc();
+        }
+        text_ = std::move(text);
+        per_row_ = values.size();
+    }
+    for (std::string& v : values) values_.push_back(std::move(v));
+    ++rows_;
+    // A statement holds at most this many values on either back end.
+    constexpr std::size_t kMaxValues = 30000;
+    const std::size_t limit = per_row_ == 0 ? max_rows_ : std::min(max_rows_, std::max<std::size_t>(kMaxValues / per_row_, 1));
+    return rows_ >= limit ? flush() : 0;
+}
+
+int BulkInsert::send(std::size_t rows) {
+    std::string text = head_;
+    text.reserve(head_.size() + rows * (tuple_.size() + 2));
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (r > 0) text += ", ";
+        text += tuple_;
+    }
+    if (runner_.refused()) return runner_.last_rc();
+    runner_.prepare_and_execute(text, values_);
+    runner_.release();
+    return runner_.last_rc();
+}
+
+int BulkInsert::flush() {
+    if (rows_ == 0) return 0;
+    const int rc = send(rows_);
+    discard();
+    return rc;
+}
+
+void BulkInsert::discard() {
+    rows_ = 0;
+    values_.clear();
+    text_.clear();
+}
+
+void BulkInsert::reset_failure() { runner_ = StatementRunner(runner_.context()); }
 
 // ---------------------------------------------------------------- reader form
 
@@ -212,14 +401,30 @@ Query::~Query() {
     }
 }
 
-int Query::exec(std::string_view sql) {
+void Query::begin_exec() {
     close();
     columns_.clear();
     bound_ = false;
     ended_ = false;
+}
+
+int Query::exec(std::string_view sql) {
+    begin_exec();
     if (runner_.refused()) return runner_.last_rc();
     open_ = true;
     runner_.alloc_and_exec(sql);
+    stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
+    return runner_.last_rc();
+}
+
+int Query::exec(const SqlBuilder& sql) {
+    std::string text;
+    std::vector<std::string> values;
+    if (!parameter_form(runner_.context(), sql, text, values)) return exec(sql.str());
+    begin_exec();
+    if (runner_.refused()) return runner_.last_rc();
+    open_ = true;
+    runner_.prepare_and_execute(text, values);
     stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
     return runner_.last_rc();
 }
@@ -280,7 +485,7 @@ void Query::close() {
     if (!open_) return;
     open_ = false;
     stmt_handle_ = nullptr;
-    runner_.drop();
+    runner_.release();
 }
 
 bool read_one(const DbContext& ctx, std::string_view sql, std::initializer_list<Column> cols) {
@@ -290,8 +495,18 @@ bool read_one(const DbContext& ctx, std::string_view sql, std::initializer_list<
     return q.fetch();
 }
 
-std::size_t for_each_row(const DbContext& ctx, std::string_view sql,
-                         std::initializer_list<Column> cols, const std::function<bool()>& on_row) {
+bool read_one(const DbContext& ctx, const SqlBuilder& sql, std::initializer_list<Column> cols) {
+    Query q(ctx);
+    q.exec(sql);
+    for (const Column& c : cols) q.bind(c);
+    return q.fetch();
+}
+
+namespace {
+
+template <class Statement>
+std::size_t read_rows(const DbContext& ctx, const Statement& sql, std::initializer_list<Column> cols,
+                      const std::function<bool()>& on_row) {
     Query q(ctx);
     q.exec(sql);
     for (const Column& c : cols) q.bind(c);
@@ -301,6 +516,18 @@ std::size_t for_each_row(const DbContext& ctx, std::string_view sql,
         if (!on_row()) break;
     }
     return rows;
+}
+
+}  // namespace
+
+std::size_t for_each_row(const DbContext& ctx, std::string_view sql,
+                         std::initializer_list<Column> cols, const std::function<bool()>& on_row) {
+    return read_rows(ctx, sql, cols, on_row);
+}
+
+std::size_t for_each_row(const DbContext& ctx, const SqlBuilder& sql,
+                         std::initializer_list<Column> cols, const std::function<bool()>& on_row) {
+    return read_rows(ctx, sql, cols, on_row);
 }
 
 // ---------------------------------------------------------------- diagnostics

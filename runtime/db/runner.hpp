@@ -13,6 +13,16 @@
 //
 // Statement texts are Latin-1, as our records are; they are converted to
 // UTF-8 on the way to the driver, and fetched text comes back as Latin-1.
+//
+// Given a builder (sql.hpp) instead of a text, the runner chooses the form:
+// on SQLite and PostgreSQL it runs the builder's parameter form, prepared
+// once per connection and kept in the connection's statement cache
+// (statement_cache.hpp), with the values bound as parameters; on any other
+// back end, or when the builder has no parameter form, it runs the text.
+// Both forms give the same rows: text, digits and dates go as character
+// parameters, which each database types as it types the quoted text; a
+// decimal goes as CAST(? AS NUMERIC) on PostgreSQL and CAST(? AS REAL) on
+// SQLite, the type and value each gives the unquoted number.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +39,8 @@
 #include "runtime/db/handles.hpp"
 
 namespace erp::db {
+
+class SqlBuilder;
 
 inline constexpr std::string_view kErrorReporter = "PGMS\\STDR0015.DLL";
 
@@ -66,6 +78,8 @@ public:
 
     // Runs one statement (Latin-1 text). Returns the code of the last call.
     int run(std::string_view sql);
+    // Runs the builder's statement in the form the runner chooses (above).
+    int run(const SqlBuilder& sql);
 
     // Records the return code of a further call the writer made (another
     // writer, a routine) as its last code. A further writer reports its own
@@ -83,19 +97,78 @@ public:
 
 private:
     friend class Query;
+    friend class BulkInsert;
     // Stores rc; when bad, reports with the current statement id and stores
     // the reporter's code instead. Returns the stored code.
     int check(int rc, bool bad);
     // True, with the failure recorded, when the connection is broken.
     bool refused();
+    void* allocate();  // a new statement handle, registered as stmt_
     int alloc_and_exec(std::string_view sql);  // steps shared with the reader form
+    // The parameter form: the statement prepared for the UTF-8 text (from
+    // the cache, or prepared and kept), the values bound, executed.
+    int prepare_and_execute(const std::string& text, const std::vector<std::string>& values);
+    // Gives a cached statement back, or frees a statement of its own.
+    void release();
     void drop();
 
     DbContext ctx_;
     Id stmt_ = 0;
+    bool kept_ = false;  // stmt_ is lent by the connection's statement cache
     int last_rc_ = 0;
     int first_failure_ = 0;
     bool failed_ = false;
+};
+
+// The parameter form of a builder for the connection: the UTF-8 text the
+// statement cache keys on and the UTF-8 values, one per marker. False when
+// the statement runs in the text form (a back end other than SQLite and
+// PostgreSQL, or a builder without a parameter form).
+bool parameter_form(const DbContext& ctx, const SqlBuilder& sql, std::string& text,
+                    std::vector<std::string>& values);
+
+// ---------------------------------------------------------------- array insert
+
+// Inserts many rows of one INSERT ... VALUES (...) statement as few
+// statements: the rows queued with add() go to the database together, as
+// one multi-row VALUES list per statement (up to rows_per_statement rows,
+// every value bound as a parameter), when flush() is called, when the
+// statement text changes, or when as many rows are waiting. On a back end
+// without the parameter form, or for a statement of another shape, each row
+// runs on its own. Failures are reported as by StatementRunner; after a
+// failure the rows of that statement are not stored (the caller rolls its
+// transaction back). Rows still queued at destruction are discarded: the
+// caller flushes before it commits (BatchCommit does, batch.hpp).
+class BulkInsert {
+public:
+    static constexpr std::size_t kDefaultRowsPerStatement = 100;
+
+    explicit BulkInsert(const DbContext& ctx, std::size_t rows_per_statement = kDefaultRowsPerStatement);
+
+    // Queues one row. Returns the code of any statement it had to run (0
+    // when the row only waits).
+    int add(const SqlBuilder& row);
+    // Sends every queued row. Returns the code of the last statement.
+    int flush();
+    // Forgets the queued rows (their transaction rolls back).
+    void discard();
+
+    std::size_t pending() const { return rows_; }
+    bool failed() const { return runner_.failed(); }
+    int result() const { return runner_.result(); }
+    // Forgets earlier failures (a new unit of work begins).
+    void reset_failure();
+
+private:
+    int send(std::size_t rows);
+
+    StatementRunner runner_;
+    std::size_t max_rows_;
+    std::string text_;   // the queued rows' parameter form (one row)
+    std::string head_, tuple_;  // text_ cut before its VALUES list, and the list
+    std::size_t per_row_ = 0;   // values per row
+    std::vector<std::string> values_;
+    std::size_t rows_ = 0;
 };
 
 // ---------------------------------------------------------------- reader form
@@ -133,6 +206,8 @@ public:
 
     // Allocates the statement and executes the text. Returns the last code.
     int exec(std::string_view sql);
+    // The same for a builder, in the form the runner chooses.
+    int exec(const SqlBuilder& sql);
     // Binds the next column to a field (before the first fetch). More than
     // kMaxColumns columns, or a bind after fetching, is std::logic_error.
     void bind(std::span<char> field, Kind kind = Kind::Text);
@@ -148,6 +223,7 @@ public:
 
 private:
     struct Bound;
+    void begin_exec();
     void bind_columns();
     StatementRunner runner_;
     void* stmt_handle_ = nullptr;     // the live ODBC statement, looked up once
@@ -161,10 +237,13 @@ private:
 // Reads one row into the columns. True when a row came; with no row the
 // fields keep what they held before the call.
 bool read_one(const DbContext& ctx, std::string_view sql, std::initializer_list<Column> cols);
+bool read_one(const DbContext& ctx, const SqlBuilder& sql, std::initializer_list<Column> cols);
 
 // Reads rows into the columns and calls on_row after each; on_row returns
 // false to stop (a full table). Returns the number of rows handed over.
 std::size_t for_each_row(const DbContext& ctx, std::string_view sql,
+                         std::initializer_list<Column> cols, const std::function<bool()>& on_row);
+std::size_t for_each_row(const DbContext& ctx, const SqlBuilder& sql,
                          std::initializer_list<Column> cols, const std::function<bool()>& on_row);
 
 // ---------------------------------------------------------------- save bracket

@@ -61,8 +61,30 @@ void SqlBuilder::append(std::string_view piece) {
     text_.append(piece);
 }
 
+void SqlBuilder::clear() {
+    text_.clear();
+    param_text_.clear();
+    values_.clear();
+    params_.clear();
+    parameter_form_ = true;
+}
+
+void SqlBuilder::record(SqlParamKind kind, std::initializer_list<std::string_view> pieces) {
+    const std::size_t at = values_.size();
+    for (std::string_view p : pieces) values_.append(p);
+    params_.push_back(Param{kind, at, values_.size() - at, param_text_.size()});
+    param_text_ += '?';
+}
+
+SqlParam SqlBuilder::param(std::size_t i) const {
+    const Param& p = params_.at(i);
+    return SqlParam{p.kind, std::string_view(values_).substr(p.value_at, p.value_size)};
+}
+
 SqlBuilder& SqlBuilder::operator<<(Literal piece) {
     append(piece.text());
+    param_text_.append(piece.text());
+    if (piece.text().find('?') != std::string_view::npos) parameter_form_ = false;
     return *this;
 }
 
@@ -84,6 +106,7 @@ SqlBuilder& SqlBuilder::text(FieldBytes field) {
         from = q + 1;
     }
     text_ += '\'';
+    record(SqlParamKind::Text, {v});
     return *this;
 }
 
@@ -94,6 +117,7 @@ SqlBuilder& SqlBuilder::digits(FieldBytes field) {
     text_ += '\'';
     text_.append(v);
     text_ += '\'';
+    record(SqlParamKind::Digits, {v});
     return *this;
 }
 
@@ -104,6 +128,7 @@ void SqlBuilder::append_number(std::string_view digits, std::size_t decimals, ch
     text_.append(digits.substr(0, whole));
     text_ += '.';
     text_.append(digits.substr(whole));
+    record(SqlParamKind::Decimal, {sign == '-' ? "-" : "", digits.substr(0, whole), ".", digits.substr(whole)});
 }
 
 SqlBuilder& SqlBuilder::decimal(FieldBytes field, std::size_t decimals, SignPosition sign) {
@@ -144,6 +169,7 @@ SqlBuilder& SqlBuilder::date_dmy(FieldBytes field) {
     text_.append(v.substr(2, 2));
     text_.append(v.substr(0, 2));
     text_ += '\'';
+    record(SqlParamKind::Date, {v.substr(4, 4), v.substr(2, 2), v.substr(0, 2)});
     return *this;
 }
 
@@ -154,6 +180,7 @@ SqlBuilder& SqlBuilder::date_ymd(FieldBytes field) {
     text_ += '\'';
     text_.append(v);
     text_ += '\'';
+    record(SqlParamKind::Date, {v});
     return *this;
 }
 

@@ -19,14 +19,24 @@
 // out, so a malformed value never reaches the database as SQL.
 //
 // The text is Latin-1, as the records are; the database layer converts it.
+//
+// Beside the text, the builder keeps the parameter form of the same
+// statement: each value replaced by a marker "?" and recorded, with its kind,
+// as a parameter (SqlParam). The statement runner chooses the form: given the
+// builder it may prepare the parameter form once per connection and bind the
+// values (runner.hpp); given the text it runs the text. Both forms mean the
+// same statement.
 #pragma once
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace erp::db {
 
@@ -92,6 +102,21 @@ private:
 // value that is not negative, "-" for a negative one.
 enum class SignPosition : bool { none, leading };
 
+// The kind of a recorded parameter, which says how the runner binds it.
+enum class SqlParamKind : std::uint8_t {
+    Text,     // the field's characters, trailing blanks included (Latin-1)
+    Digits,   // all the digits, as the text form quotes them
+    Decimal,  // "[-]integer digits.decimal digits": a number, as the text form writes it unquoted
+    Date,     // eight digits year, month, day
+};
+
+// One parameter: its kind and its value as the text form shows it, without
+// quotes, doubled quotes or the sign position's blank.
+struct SqlParam {
+    SqlParamKind kind;
+    std::string_view value;
+};
+
 // Builds one statement text. Calls chain:
 //
 //   SqlBuilder sql(10000);
@@ -136,15 +161,37 @@ public:
     std::string str() && { return std::move(text_); }
     std::size_t size() const { return text_.size(); }
     // Empties the text for the next statement, keeping its storage.
-    void clear() { text_.clear(); }
+    void clear();
+
+    // The parameter form: the literal pieces as written, each value a "?".
+    const std::string& parameterized() const { return param_text_; }
+    std::size_t param_count() const { return params_.size(); }
+    // The i-th parameter, in the order the values were written.
+    SqlParam param(std::size_t i) const;
+    // Where the i-th marker stands in parameterized().
+    std::size_t marker_at(std::size_t i) const { return params_[i].marker_at; }
+    // False when a literal piece holds a "?" (a driver could take it for a
+    // marker): such a statement runs only in the text form.
+    bool has_parameter_form() const { return parameter_form_; }
 
 private:
+    struct Param {
+        SqlParamKind kind;
+        std::size_t value_at, value_size;  // in values_
+        std::size_t marker_at;             // in param_text_
+    };
     void append(std::string_view piece);
     void append_number(std::string_view digits, std::size_t decimals, char sign);
     void fits(std::size_t more) const;
+    // Records a parameter whose value is `pieces` joined.
+    void record(SqlParamKind kind, std::initializer_list<std::string_view> pieces);
 
     std::string text_;
     std::size_t max_ = std::string::npos;
+    std::string param_text_;
+    std::string values_;
+    std::vector<Param> params_;
+    bool parameter_form_ = true;
 };
 
 // ---- Dialects -------------------------------------------------------------
