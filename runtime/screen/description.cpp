@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <tuple>
 
 #include <fmt/format.h>
 
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/decimal.hpp"
+#include "runtime/fields/edit.hpp"
 
 namespace erp::screen {
 
@@ -126,6 +129,12 @@ std::string event_name(Line& l) {
     return e;
 }
 
+bool contains_raise(const std::vector<Step>& steps) {
+    for (const Step& s : steps)
+        if (s.kind == Step::Kind::Raise || (s.kind == Step::Kind::Repeat && contains_raise(s.body))) return true;
+    return false;
+}
+
 Step parse_step(Line& l, const std::string& verb) {
     Step s;
     if (verb == "raise") {
@@ -138,9 +147,17 @@ Step parse_step(Line& l, const std::string& verb) {
         s.kind = Step::Kind::Set;
         s.name = l.word("nome do campo");
         s.value = l.text("valor");
-    } else if (verb == "show") {
-        s.kind = Step::Kind::Show;
+    } else if (verb == "copy") {
+        s.kind = Step::Kind::Copy;
+        s.from = l.word("campo de origem");
+        s.name = l.word("campo de destino");
+    } else if (verb == "show" || verb == "dialog") {
+        s.kind = verb == "show" ? Step::Kind::Show : Step::Kind::Dialog;
         s.event = l.word("nome da janela");
+    } else if (verb == "back") {
+        s.kind = Step::Kind::Back;
+    } else if (verb == "repeat") {
+        s.kind = Step::Kind::Repeat;
     } else {
         s.kind = Step::Kind::Close;
     }
@@ -154,13 +171,50 @@ Step parse_step(Line& l, const std::string& verb) {
 
 bool known_key(std::string_view k) {
     if (k == "Enter" || k == "Esc") return true;
+    if (k.substr(0, 2) == "S-") k.remove_prefix(2);
     if (k.size() < 2 || k.size() > 3 || k[0] != 'F') return false;
     int n = 0;
     const auto [p, ec] = std::from_chars(k.data() + 1, k.data() + k.size(), n);
     return ec == std::errc() && p == k.data() + k.size() && n >= 1 && n <= 12;
 }
 
+// Expands "X(n)" repetitions of an edit picture.
+std::string expand_picture(std::string_view picture) {
+    std::string out;
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        if (picture[i] == '(' && !out.empty()) {
+            const std::size_t close = picture.find(')', i);
+            if (close == std::string_view::npos) throw DescriptionError(fmt::format("máscara inválida: '{}'", picture));
+            std::size_t n = 0;
+            const auto [p, ec] = std::from_chars(picture.data() + i + 1, picture.data() + close, n);
+            if (ec != std::errc() || p != picture.data() + close || n == 0 || n > 64)
+                throw DescriptionError(fmt::format("máscara inválida: '{}'", picture));
+            out.append(n - 1, out.back());
+            i = close;
+        } else {
+            out += picture[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+void picture_shape(std::string_view picture, int& decimals, bool& has_sign) {
+    try {
+        (void)edit(Decimal(), picture);
+    } catch (const std::invalid_argument&) {
+        throw DescriptionError(fmt::format("máscara de edição inválida: '{}'", picture));
+    }
+    const std::string p = expand_picture(picture);
+    const std::size_t comma = p.find(',');
+    decimals = 0;
+    if (comma != std::string::npos)
+        for (std::size_t i = comma + 1; i < p.size(); ++i)
+            if (p[i] == '9' || p[i] == 'Z' || p[i] == '*') ++decimals;
+    has_sign = p.find_first_of("+-") != std::string::npos || p.find("CR") != std::string::npos ||
+               p.find("DB") != std::string::npos;
+}
 
 const KeyBinding* Window::key(std::string_view k) const {
     for (const KeyBinding& b : keys)
@@ -168,35 +222,84 @@ const KeyBinding* Window::key(std::string_view k) const {
     return nullptr;
 }
 
+const KeyBinding* Field::key(std::string_view k) const {
+    for (const KeyBinding& b : keys)
+        if (b.key == k) return &b;
+    return nullptr;
+}
+
+std::string Field::base_name() const { return name.substr(0, name.find('(')); }
+
 const Window* Description::window(std::string_view name) const {
     for (const Window& w : windows)
         if (w.name == name) return &w;
     return nullptr;
 }
 
-std::optional<Area> Description::area(std::string_view name, const ScreenLayout& layout) const {
+std::optional<Area> resolve_area(std::string_view name, const ScreenLayout& layout,
+                                 const std::vector<FieldDef>& fields) {
+    std::string_view base = name;
+    std::size_t from = 0, length = 0;
+    bool part = false;
+    if (const auto open = name.find('('); open != std::string_view::npos) {
+        // NAME(from:length), from 1
+        const auto colon = name.find(':', open);
+        if (colon == std::string_view::npos || name.back() != ')') return std::nullopt;
+        const auto [p1, e1] = std::from_chars(name.data() + open + 1, name.data() + colon, from);
+        const auto [p2, e2] = std::from_chars(name.data() + colon + 1, name.data() + name.size() - 1, length);
+        if (e1 != std::errc() || p1 != name.data() + colon || e2 != std::errc() ||
+            p2 != name.data() + name.size() - 1 || from == 0 || length == 0)
+            return std::nullopt;
+        base = name.substr(0, open);
+        part = true;
+    }
+    std::optional<Area> whole;
     const std::size_t head = layout.head_offset;
-    if (name == "MESSAGE") return Area{head + kMessageAt, kLineWidth};
-    if (name == "HELP-NUMBER") return Area{head + kHelpNumberAt, 4};
-    if (name == "HELP-TEXT") return Area{head + kHelpTextAt, kLineWidth};
-    if (name == "MODE") return Area{layout.mode_offset, 1};
-    for (const auto& [n, a] : data)
-        if (n == name) return a;
-    for (const Window& w : windows)
-        for (const Field& f : w.fields)
-            if (f.name == name) return f.area;
-    return std::nullopt;
+    if (base == "MESSAGE") whole = Area{head + kMessageAt, kLineWidth};
+    else if (base == "HELP-NUMBER") whole = Area{head + kHelpNumberAt, 4};
+    else if (base == "HELP-TEXT") whole = Area{head + kHelpTextAt, kLineWidth};
+    else if (base == "MODE") whole = Area{layout.mode_offset, 1};
+    else
+        for (const FieldDef& f : fields)
+            if (f.name == base) whole = Area{f.offset, f.width};
+    if (!whole || !part) return whole;
+    if (from - 1 >= whole->width || length > whole->width - (from - 1)) return std::nullopt;
+    return Area{whole->offset + from - 1, length};
 }
 
 Description parse_description(std::string_view text) {
     Description d;
-    std::vector<Step>* steps = nullptr;  // where step lines go: the last key or field
+    std::vector<Step>* steps = nullptr;  // where step lines go
+    std::vector<Step*> repeats;          // open repeat steps, innermost last
+    std::vector<std::vector<Step>*> outer;  // the lists the open repeats stand in
+    Field* last_field = nullptr;         // the field a key line binds to
+    KeyBinding* last_menu = nullptr;     // the menu an action line adds to
     std::istringstream in{std::string(text)};
     std::string raw;
     int number = 0;
     auto current = [&](Line& l) -> Window& {
         if (d.windows.empty()) l.fail("falta a linha 'window' antes desta");
         return d.windows.back();
+    };
+    // A new item ends the steps of the one before; a repeat must be closed.
+    auto new_item = [&](Line& l) {
+        if (!repeats.empty()) l.fail("falta 'until' do 'repeat' aberto");
+        steps = nullptr;
+        last_field = nullptr;
+        last_menu = nullptr;
+    };
+    auto new_key = [&](Line& l, std::vector<KeyBinding>& keys, const Window& w, bool of_field) -> KeyBinding& {
+        KeyBinding k;
+        k.key = l.word("tecla");
+        if (!known_key(k.key))
+            l.fail(fmt::format("tecla desconhecida: '{}' (Enter, Esc, F1 a F12, S-F1 a S-F12)", k.key));
+        const bool taken = of_field ? std::any_of(keys.begin(), keys.end(), [&](const KeyBinding& b) { return b.key == k.key; })
+                                    : w.key(k.key) != nullptr;
+        if (taken) l.fail(fmt::format("tecla {} repetida", k.key));
+        if (l.next_quoted()) k.label = l.text("rótulo");
+        l.end();
+        keys.push_back(std::move(k));
+        return keys.back();
     };
     while (std::getline(in, raw)) {
         ++number;
@@ -205,15 +308,12 @@ Description parse_description(std::string_view text) {
         Line l(std::move(tokens), number);
         const std::string verb = l.word("palavra inicial");
         if (verb == "screenset") {
+            new_item(l);
             d.screenset = l.word("nome do screenset");
             if (d.screenset.size() > kScreensetWidth) l.fail("nome de screenset longo demais");
             l.end();
-        } else if (verb == "data") {
-            std::string name = l.word("nome");
-            Area a{l.number("deslocamento", kMaxOffset), l.number("largura", kMaxOffset)};
-            l.end();
-            d.data.emplace_back(std::move(name), a);
         } else if (verb == "window") {
+            new_item(l);
             Window w;
             w.name = l.word("nome da janela");
             if (l.next_is("title")) {
@@ -225,7 +325,6 @@ Description parse_description(std::string_view text) {
             }
             l.end();
             d.windows.push_back(std::move(w));
-            steps = nullptr;
         } else if (verb == "label") {
             Window& w = current(l);
             const auto [r, c] = l.position();
@@ -233,36 +332,62 @@ Description parse_description(std::string_view text) {
             l.end();
         } else if (verb == "field") {
             Window& w = current(l);
+            new_item(l);
             Field f;
             f.name = l.word("nome do campo");
             std::tie(f.row, f.col) = l.position();
-            f.area = {l.number("deslocamento", kMaxOffset), l.number("largura", kMaxOffset)};
-            if (f.area.width == 0) l.fail("campo de largura zero");
             const std::string e = l.word("'entry' ou 'show'");
             if (e != "entry" && e != "show") l.fail(fmt::format("esperado 'entry' ou 'show', não '{}'", e));
             f.entry = e == "entry" ? Entry::Entry : Entry::Show;
+            int scale = -1;
             while (!l.done()) {
                 const std::string opt = l.word("opção");
                 if (opt == "text") f.kind = FieldKind::Text;
                 else if (opt == "digits") f.kind = FieldKind::Digits;
                 else if (opt == "secret") f.kind = FieldKind::Secret;
+                else if (opt == "date") f.kind = FieldKind::Date;
+                else if (opt == "time") f.kind = FieldKind::Time;
+                else if (opt == "number") {
+                    f.kind = FieldKind::Number;
+                    f.picture = l.text("máscara de edição");
+                } else if (opt == "scale") scale = static_cast<int>(l.number("casas decimais", 37));
+                else if (opt == "clock") f.clock = true;
                 else if (opt == "upper") f.upper = true;
                 else if (opt == "label") f.label = l.text("rótulo");
                 else if (opt == "help") f.help = static_cast<int>(l.number("número de ajuda", 9999));
                 else if (opt == "when") f.when = l.tests();
                 else l.fail(fmt::format("opção de campo desconhecida: '{}'", opt));
             }
+            if (f.kind == FieldKind::Number) {
+                try {
+                    picture_shape(f.picture, f.scale, f.is_signed);
+                } catch (const DescriptionError& err) {
+                    l.fail(err.what());
+                }
+                if (scale >= 0) f.scale = scale;
+            } else if (scale >= 0) {
+                l.fail("'scale' só vale para campos 'number'");
+            }
+            if (f.clock && f.kind != FieldKind::Date && f.kind != FieldKind::Time)
+                l.fail("'clock' só vale para campos 'date' ou 'time'");
             w.fields.push_back(std::move(f));
-            steps = &w.fields.back().on_leave;
+            last_field = &w.fields.back();
+            steps = &last_field->on_leave;
+        } else if (verb == "on") {
+            Window& w = current(l);
+            if (!last_field || !repeats.empty()) l.fail("'on' sem campo acima");
+            Field* f = last_field;
+            KeyBinding& k = new_key(l, f->keys, w, true);
+            steps = &k.steps;
         } else if (verb == "table") {
             Window& w = current(l);
+            new_item(l);
             Table t;
-            t.name = l.word("nome da tabela");
+            t.name = t.rows = l.word("campo das linhas da tabela");
             std::tie(t.row, t.col) = l.position();
             while (!l.done()) {
                 const std::string opt = l.word("opção");
                 if (opt == "lines") t.lines = static_cast<int>(l.number("linhas", kMaxPosition));
-                else if (opt == "rows") t.rows_offset = l.number("deslocamento das linhas", kMaxOffset);
                 else if (opt == "width") t.row_width = l.number("largura da linha", kMaxOffset);
                 else if (opt == "max") t.max = l.number("máximo de linhas", kMaxRows);
                 else if (opt == "count") t.count = l.word("campo do contador");
@@ -270,12 +395,15 @@ Description parse_description(std::string_view text) {
                 else if (opt == "pick") {
                     std::string name = l.word("campo que recebe a linha escolhida");
                     t.picks.emplace_back(std::move(name), l.number("deslocamento na linha", kMaxOffset));
-                }
-                else l.fail(fmt::format("opção de tabela desconhecida: '{}'", opt));
+                } else if (opt == "paged") {
+                    t.group_end = l.word("contador do fim do grupo");
+                    t.first_end = l.word("contador do primeiro fim de grupo");
+                    t.list_count = l.word("contador de linhas da lista");
+                } else l.fail(fmt::format("opção de tabela desconhecida: '{}'", opt));
             }
-            if (t.lines < 1 || t.row_width == 0 || t.max == 0) l.fail("tabela precisa de lines, width e max");
+            if (t.lines < 1 || t.row_width == 0) l.fail("tabela precisa de lines e width");
             w.tables.push_back(std::move(t));
-            steps = nullptr;
+            if (w.tables.back().paged()) steps = &w.tables.back().on_page;
         } else if (verb == "column") {
             Window& w = current(l);
             if (w.tables.empty()) l.fail("coluna sem tabela");
@@ -285,81 +413,147 @@ Description parse_description(std::string_view text) {
             l.end();
             if (c.offset + c.width > t.row_width) l.fail("coluna fora da linha da tabela");
             t.columns.push_back(std::move(c));
-        } else if (verb == "key") {
+        } else if (verb == "key" || verb == "menu") {
             Window& w = current(l);
-            KeyBinding k;
-            k.key = l.word("tecla");
-            if (!known_key(k.key)) l.fail(fmt::format("tecla desconhecida: '{}' (Enter, Esc, F1 a F12)", k.key));
-            if (w.key(k.key)) l.fail(fmt::format("tecla {} repetida", k.key));
-            if (l.next_quoted()) k.label = l.text("rótulo");
+            new_item(l);
+            KeyBinding& k = new_key(l, w.keys, w, false);
+            if (verb == "menu") {
+                if (k.label.empty()) l.fail("menu sem rótulo");
+                last_menu = &k;
+            } else {
+                steps = &k.steps;
+            }
+        } else if (verb == "action") {
+            if (!last_menu || !repeats.empty()) l.fail("'action' fora de um 'menu'");
+            MenuAction a;
+            a.label = l.text("rótulo da ação");
             l.end();
-            w.keys.push_back(std::move(k));
-            steps = &w.keys.back().steps;
-        } else if (verb == "open") {
+            last_menu->menu.push_back(std::move(a));
+            steps = &last_menu->menu.back().steps;
+        } else if (verb == "open" || verb == "before") {
             Window& w = current(l);
+            new_item(l);
             l.end();
-            steps = &w.on_open;
-        } else if (verb == "raise" || verb == "set" || verb == "show" || verb == "close") {
-            if (!steps) l.fail("passo fora de uma tecla ou de um campo");
+            steps = verb == "open" ? &w.on_open : &w.before;
+        } else if (verb == "raise" || verb == "set" || verb == "copy" || verb == "show" || verb == "dialog" ||
+                   verb == "back" || verb == "close" || verb == "repeat") {
+            if (!steps) l.fail("passo fora de uma tecla, de um campo ou de uma tabela paginada");
             steps->push_back(parse_step(l, verb));
+            if (verb == "repeat") {
+                outer.push_back(steps);
+                repeats.push_back(&steps->back());
+                steps = &repeats.back()->body;
+            }
+        } else if (verb == "until") {
+            if (repeats.empty()) l.fail("'until' sem 'repeat'");
+            Step* r = repeats.back();
+            r->until = l.tests();
+            l.end();
+            if (!contains_raise(r->body)) l.fail("'repeat' sem 'raise': nada mudaria o teste do 'until'");
+            repeats.pop_back();
+            steps = outer.back();
+            outer.pop_back();
         } else {
             l.fail(fmt::format("palavra desconhecida: '{}'", verb));
         }
     }
+    if (!repeats.empty()) throw DescriptionError("falta 'until' do último 'repeat'");
     if (d.screenset.empty()) throw DescriptionError("descrição sem linha 'screenset'");
     if (d.windows.empty()) throw DescriptionError(fmt::format("descrição de {} sem janela", d.screenset));
     return d;
 }
 
-void check_description(const Description& d, const ScreenLayout& layout) {
+void check_description(Description& d, const ScreenLayout& layout, const std::vector<FieldDef>& fields,
+                       const std::vector<EventDef>* events) {
     auto fail = [&](std::string_view what) {
         throw DescriptionError(fmt::format("descrição de {}: {}", d.screenset, what));
     };
-    auto inside = [&](Area a, std::string_view what) {
-        if (a.offset > layout.block_size || a.width > layout.block_size - a.offset)
-            fail(fmt::format("{} fora do bloco de {} bytes", what, layout.block_size));
-    };
-    auto named = [&](std::string_view name) {
-        const auto a = d.area(name, layout);
-        if (!a) fail(fmt::format("nome desconhecido: '{}'", name));
-        inside(*a, name);
+    auto named = [&](std::string_view name) -> Area {
+        const auto a = resolve_area(name, layout, fields);
+        if (!a) fail(fmt::format("campo desconhecido: '{}'", name));
+        if (a->offset > layout.block_size || a->width > layout.block_size - a->offset)
+            fail(fmt::format("{} fora do bloco de {} bytes", name, layout.block_size));
+        return *a;
     };
     auto tests = [&](const std::vector<Test>& ts) {
-        for (const Test& t : ts) {
-            named(t.name);
-            if (t.value.size() > d.area(t.name, layout)->width) fail(fmt::format("valor maior que {}", t.name));
-        }
+        for (const Test& t : ts)
+            if (t.value.size() > named(t.name).width) fail(fmt::format("valor maior que {}", t.name));
     };
-    auto steps = [&](const std::vector<Step>& ss) {
+    std::function<void(const std::vector<Step>&)> steps = [&](const std::vector<Step>& ss) {
         for (const Step& s : ss) {
             tests(s.when);
-            if (s.kind == Step::Kind::Set) {
+            switch (s.kind) {
+            case Step::Kind::Set:
+                if (s.value.size() > named(s.name).width) fail(fmt::format("valor maior que {}", s.name));
+                break;
+            case Step::Kind::Copy:
+                named(s.from);
                 named(s.name);
-                if (s.value.size() > d.area(s.name, layout)->width) fail(fmt::format("valor maior que {}", s.name));
+                break;
+            case Step::Kind::Show:
+            case Step::Kind::Dialog:
+                if (!d.window(s.event)) fail(fmt::format("janela desconhecida: {}", s.event));
+                break;
+            case Step::Kind::Raise:
+                if (events && std::none_of(events->begin(), events->end(), [&](const EventDef& e) {
+                        return e.letter == s.letter && (e.name.empty() || e.name == s.event);
+                    }))
+                    fail(fmt::format("evento desconhecido do programa: {} {}", s.letter, s.event));
+                break;
+            case Step::Kind::Repeat:
+                steps(s.body);
+                tests(s.until);
+                break;
+            default: break;
             }
-            if (s.kind == Step::Kind::Show && !d.window(s.event)) fail(fmt::format("janela desconhecida: {}", s.event));
         }
     };
-    for (const auto& [name, a] : d.data) inside(a, name);
-    for (const Window& w : d.windows) {
+    auto keys = [&](const std::vector<KeyBinding>& ks) {
+        for (const KeyBinding& k : ks) {
+            steps(k.steps);
+            for (const MenuAction& a : k.menu) steps(a.steps);
+        }
+    };
+    for (Window& w : d.windows) {
         if (!w.title_area.empty()) named(w.title_area);
-        for (const Field& f : w.fields) {
-            inside(f.area, f.name);
+        for (Field& f : w.fields) {
+            f.area = named(f.name);
+            const auto width = f.area.width;
+            if (f.kind == FieldKind::Date && width != 8) fail(fmt::format("data {} precisa de 8 dígitos", f.name));
+            if (f.kind == FieldKind::Time && width != 6) fail(fmt::format("hora {} precisa de 6 dígitos", f.name));
+            if (f.kind == FieldKind::Number) {
+                if (width > 38 || static_cast<std::size_t>(f.scale) > width)
+                    fail(fmt::format("número {} com {} dígitos e {} decimais", f.name, width, f.scale));
+                // The picture shows every digit the field holds: its largest value keeps them all.
+                const std::string nines(width, '9');
+                const std::string shown = edit(Decimal::from_digits(nines, f.scale, false), f.picture);
+                if (static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '9')) != width)
+                    fail(fmt::format("a máscara de {} não mostra os {} dígitos do campo", f.name, width));
+            }
             tests(f.when);
             steps(f.on_leave);
+            keys(f.keys);
         }
-        for (const Table& t : w.tables) {
-            if (t.max > (layout.block_size - std::min(t.rows_offset, layout.block_size)) / t.row_width)
-                fail(fmt::format("tabela {} fora do bloco", t.name));
+        for (Table& t : w.tables) {
+            const Area rows = named(t.rows);
+            t.rows_offset = rows.offset;
+            if (t.max == 0) t.max = std::min(rows.width / t.row_width, kMaxRows);
+            if (t.max == 0 || t.max > rows.width / t.row_width)
+                fail(fmt::format("tabela {}: {} linhas de {} não cabem no campo", t.name, t.max, t.row_width));
             if (!t.count.empty()) named(t.count);
             if (!t.select.empty()) named(t.select);
-            for (const auto& [name, at] : t.picks) {
-                named(name);
-                if (at + d.area(name, layout)->width > t.row_width) fail(fmt::format("{} fora da linha de {}", name, t.name));
+            for (const auto& [name, at] : t.picks)
+                if (at + named(name).width > t.row_width) fail(fmt::format("{} fora da linha de {}", name, t.name));
+            if (t.paged()) {
+                named(t.group_end);
+                named(t.first_end);
+                named(t.list_count);
+                steps(t.on_page);
             }
         }
-        for (const KeyBinding& k : w.keys) steps(k.steps);
+        keys(w.keys);
         steps(w.on_open);
+        steps(w.before);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 
 #include <cerrno>
@@ -22,6 +23,9 @@
 #include <curses.h>
 
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/decimal.hpp"
+#include "runtime/fields/edit.hpp"
+#include "runtime/fields/field.hpp"
 
 namespace erp::screen {
 
@@ -65,24 +69,95 @@ char32_t capital(char32_t c) {
 
 std::string latin1(std::string_view utf8) { return utf8_to_latin1(utf8); }
 
+constexpr int kClockTickMs = 1000;  // a shown clock moves once a second
+
 }  // namespace
 
 std::string key_name(const Key& k) {
     switch (k.kind) {
     case Key::Kind::Enter: return "Enter";
     case Key::Kind::Esc: return "Esc";
-    case Key::Kind::Function: return k.fn >= 1 && k.fn <= 12 ? fmt::format("F{}", k.fn) : std::string();
+    case Key::Kind::Function:
+        if (k.fn >= 1 && k.fn <= 12) return fmt::format("F{}", k.fn);
+        if (k.fn >= 13 && k.fn <= 24) return fmt::format("S-F{}", k.fn - 12);
+        return {};
     default: return {};
     }
 }
 
 // ------------------------------------------------------------------ Form
 
-Form::Form(Description description, const ScreenLayout& layout) : d_(std::move(description)), layout_(layout) {
-    check_description(d_, layout_);
+namespace {
+
+// The date or time of a clock field: "ddmmaaaa" or "hhmmss", local time.
+std::string clock_value(FieldKind kind) {
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    ::localtime_r(&now, &t);
+    if (kind == FieldKind::Date) return fmt::format("{:02}{:02}{:04}", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+    return fmt::format("{:02}{:02}{:02}", t.tm_hour, t.tm_min, t.tm_sec);
 }
 
-Area Form::area(const std::string& name) const { return *d_.area(name, layout_); }  // checked when loaded
+// Where digit p of a date (ddmmaaaa) or a time (hhmmss) is shown: a
+// separator follows the second and the fourth digit.
+std::size_t shown_at(std::size_t p) { return p + (p >= 2 ? 1 : 0) + (p >= 4 ? 1 : 0); }
+
+// "13122026" as "13/12/2026", "094420" as "09:44:20".
+std::string with_separators(std::string_view digits, char sep) {
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i == 2 || i == 4) out += sep;
+        out += digits[i];
+    }
+    return out;
+}
+
+// The value of a number field, or empty when its bytes are not a number.
+std::optional<Decimal> number_value(const Field& f, std::span<const char> data) {
+    try {
+        return display_value(data.subspan(f.area.offset, f.area.width), f.scale, f.is_signed);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// A value as a person types it: "-1234,5" (decimals as the field holds
+// them, trailing zeros cut), empty for zero.
+std::string typed_number(const Decimal& v) {
+    if (v.is_zero()) return {};
+    std::string s = v.str();
+    if (const auto point = s.find('.'); point != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+        else s[point] = ',';
+    }
+    return s;
+}
+
+// The value of a typed number; the text holds only what edit_number let in.
+Decimal typed_value(std::string_view text, int scale) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const auto comma = text.find(',');
+    std::string digits(text.substr(0, comma));
+    std::string decimals(comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1));
+    decimals.resize(static_cast<std::size_t>(scale), '0');
+    digits += decimals;
+    if (digits.empty()) return Decimal();
+    return Decimal::from_digits(digits, scale, negative);
+}
+
+std::size_t edited_width(const Field& f) { return erp::edit(Decimal(), f.picture).size(); }
+
+}  // namespace
+
+Form::Form(Description description, const ScreenLayout& layout, std::vector<FieldDef> fields,
+           const std::vector<EventDef>* events)
+    : d_(std::move(description)), layout_(layout), fields_(std::move(fields)) {
+    check_description(d_, layout_, fields_, events);
+}
+
+Area Form::area(const std::string& name) const { return *resolve_area(name, layout_, fields_); }  // checked when loaded
 
 bool Form::holds(const std::vector<Test>& tests, std::span<const char> data) const {
     for (const Test& t : tests) {
@@ -100,7 +175,8 @@ std::vector<Form::Item> Form::items(std::span<const char> data) const {
     for (std::size_t i = 0; i < w.fields.size(); ++i)
         if (w.fields[i].entry == Entry::Entry && holds(w.fields[i].when, data)) out.push_back({false, i});
     for (std::size_t i = 0; i < w.tables.size(); ++i)
-        if (!w.tables[i].select.empty() || !w.tables[i].picks.empty()) out.push_back({true, i});
+        if (!w.tables[i].select.empty() || !w.tables[i].picks.empty() || w.tables[i].paged())
+            out.push_back({true, i});
     auto pos = [&](const Item& it) {
         return it.table ? std::pair{w.tables[it.index].row, w.tables[it.index].col}
                         : std::pair{w.fields[it.index].row, w.fields[it.index].col};
@@ -110,6 +186,10 @@ std::vector<Form::Item> Form::items(std::span<const char> data) const {
 }
 
 std::size_t Form::visible_rows(const Table& t, std::span<const char> data) const {
+    if (t.paged()) {
+        const std::size_t total = digits_value(bytes_of(data, area(t.list_count)));
+        if (total > 0) return std::min(total, t.max);
+    }
     if (!t.count.empty()) return std::min(digits_value(bytes_of(data, area(t.count))), t.max);
     std::size_t n = 0;
     for (; n < t.max; ++n) {
@@ -143,7 +223,7 @@ void Form::choose_row(const Table& t, std::span<char> data, std::size_t row) {
     } else {
         chosen_[ti] = row;
     }
-    const std::size_t start = t.rows_offset + (row - 1) * t.row_width;
+    const std::size_t start = t.rows_offset + (std::min(row, t.max) - 1) * t.row_width;
     for (const auto& [name, at] : t.picks) {
         const Area a = area(name);
         put(data, a, bytes_of(data, {start + at, a.width}));
@@ -153,10 +233,63 @@ void Form::choose_row(const Table& t, std::span<char> data, std::size_t row) {
     if (row > top + static_cast<std::size_t>(t.lines)) top = row - static_cast<std::size_t>(t.lines);
 }
 
+// The keys that move a paged table's group: past the rows shown the arrows
+// move it by a row, PgUp and PgDn by a group, Home and End to the ends of
+// the list. The group end stays between the first group's end and the
+// list's row count; the table's steps then ask the program for the rows.
+bool Form::page_key(const Table& t, const Key& k, std::span<char> data) {
+    const Area end_area = area(t.group_end);
+    const std::size_t end = digits_value(bytes_of(data, end_area));
+    const std::size_t first = digits_value(bytes_of(data, area(t.first_end)));
+    const std::size_t total = digits_value(bytes_of(data, area(t.list_count)));
+    if (total == 0 || end == 0) return false;  // no list loaded yet
+    const std::size_t visible = visible_rows(t, data);
+    const std::size_t row = chosen_row(t, data);
+    std::size_t to = end;
+    std::size_t choose = row;
+    switch (k.kind) {
+    case Key::Kind::Down:
+        if (row < visible) return false;
+        to = std::min(end + 1, total);
+        break;
+    case Key::Kind::Up:
+        if (row > 1) return false;
+        to = end > first ? end - 1 : first;
+        break;
+    case Key::Kind::PageDown:
+        to = std::min(end + t.max, total);
+        if (to == end) choose = visible;
+        break;
+    case Key::Kind::PageUp:
+        to = end > first + t.max ? end - t.max : first;
+        if (to == end) choose = 1;
+        break;
+    case Key::Kind::Home:
+        to = first;
+        choose = 1;
+        break;
+    case Key::Kind::End:
+        to = total;
+        choose = visible;
+        break;
+    default: return false;
+    }
+    to = std::clamp(to, std::max<std::size_t>(first, 1), total);
+    choose_row(t, data, choose);
+    if (to == end) return true;
+    const std::string text = fmt::format("{:0{}}", to, end_area.width);
+    if (text.size() != end_area.width) return true;  // a position the counter cannot hold
+    put(data, end_area, text);
+    queue(t.on_page);
+    return true;
+}
+
 void Form::start(std::span<char> data) {
     queue_.clear();
-    next_ = 0;
     help_for_.reset();
+    below_.clear();
+    menu_.reset();
+    before_done_ = false;
     show_window(0, data);
 }
 
@@ -165,9 +298,14 @@ void Form::show_window(std::size_t index, std::span<char> data) {
     top_.assign(window().tables.size(), 0);
     chosen_.assign(window().tables.size(), 1);
     focus_.reset();
-    queue_.insert(queue_.end(), window().on_open.begin(), window().on_open.end());
+    menu_.reset();
+    queue(window().on_open);
     const auto its = items(data);
     focus(its.empty() ? std::nullopt : std::optional<Item>(its.front()), data);
+}
+
+const Field* Form::focused_field() const {
+    return focus_ && !focus_->table ? &window().fields[focus_->index] : nullptr;
 }
 
 void Form::focus(std::optional<Item> item, std::span<char> data) {
@@ -179,13 +317,25 @@ void Form::focus(std::optional<Item> item, std::span<char> data) {
     }
     if (!item || item->table) return;
     const Field& f = window().fields[item->index];
-    cursor_ = f.kind == FieldKind::Digits ? f.area.width : trim_right(bytes_of(data, f.area)).size();
+    if (f.kind == FieldKind::Number) {
+        const auto v = number_value(f, data);
+        number_ = v ? typed_number(*v) : std::string();
+    }
+    cursor_ = f.kind == FieldKind::Digits ? f.area.width
+              : f.kind == FieldKind::Date || f.kind == FieldKind::Time ? 0
+                                                                       : trim_right(bytes_of(data, f.area)).size();
     if (f.help != 0 && help_for_ != item) {
         // The program fills the help line from its help-text table.
-        Step number{Step::Kind::Set, ' ', {}, "HELP-NUMBER", fmt::format("{:04}", f.help), {}};
-        Step ask{Step::Kind::Raise, 'H', f.name.substr(0, kEventWidth), {}, {}, {}};
-        queue_.push_back(std::move(number));
-        queue_.push_back(std::move(ask));
+        Step number;
+        number.kind = Step::Kind::Set;
+        number.name = "HELP-NUMBER";
+        number.value = fmt::format("{:04}", f.help);
+        Step ask;
+        ask.kind = Step::Kind::Raise;
+        ask.letter = 'H';
+        ask.event = f.base_name().substr(0, kEventWidth);
+        queue_.push_back({std::move(number)});
+        queue_.push_back({std::move(ask)});
         help_for_ = item;
     }
 }
@@ -195,12 +345,20 @@ void Form::sync(std::span<char> data) {
     top_.resize(window().tables.size(), 0);
     chosen_.resize(window().tables.size(), 1);
     const auto its = items(data);
-    if (!focus_ || std::find(its.begin(), its.end(), *focus_) == its.end())
+    if (!focus_ || std::find(its.begin(), its.end(), *focus_) == its.end()) {
         focus(its.empty() ? std::nullopt : std::optional<Item>(its.front()), data);
-    else if (focus_->table)  // the program may have refilled the rows: the picks follow the row shown as chosen
+    } else if (focus_->table) {  // the program may have refilled the rows: the picks follow the row shown as chosen
         choose_row(window().tables[focus_->index], data, chosen_row(window().tables[focus_->index], data));
-    else if (window().fields[focus_->index].kind != FieldKind::Digits)
-        cursor_ = std::min(cursor_, trim_right(bytes_of(data, window().fields[focus_->index].area)).size());
+    } else {
+        const Field& f = window().fields[focus_->index];
+        if (f.kind == FieldKind::Number) {
+            // The program may have set the value: show it, unless it is what was typed.
+            const auto v = number_value(f, data);
+            if (!v || *v != typed_value(number_, f.scale)) number_ = v ? typed_number(*v) : std::string();
+        } else if (f.kind == FieldKind::Text || f.kind == FieldKind::Secret) {
+            cursor_ = std::min(cursor_, trim_right(bytes_of(data, f.area)).size());
+        }
+    }
     for (std::size_t i = 0; i < window().tables.size(); ++i) {
         const Table& t = window().tables[i];
         const std::size_t row = chosen_row(t, data);
@@ -211,31 +369,88 @@ void Form::sync(std::span<char> data) {
     }
 }
 
+void Form::queue(const std::vector<Step>& steps) {
+    for (const Step& s : steps) queue_.push_back({s});
+}
+
 std::optional<Raised> Form::next_event(std::span<char> data) {
-    while (next_ < queue_.size()) {
-        const Step s = queue_[next_++];
-        if (!holds(s.when, data)) continue;
-        switch (s.kind) {
-        case Step::Kind::Set: put(data, area(s.name), s.value); break;
-        case Step::Kind::Show:
-            for (std::size_t i = 0; i < d_.windows.size(); ++i)
-                if (d_.windows[i].name == s.event) show_window(i, data);
-            break;
-        case Step::Kind::Close:
-            put(data, area("MODE"), "F");
-            return Raised{' ', ""};
-        case Step::Kind::Raise: return Raised{s.letter, s.event};
+    for (;;) {
+        while (!queue_.empty()) {
+            Pending p = std::move(queue_.front());
+            queue_.pop_front();
+            const Step& s = p.step;
+            if (p.until) {
+                if (holds(s.until, data)) continue;
+                p.until = false;  // another round
+            }
+            if (!holds(s.when, data)) continue;
+            switch (s.kind) {
+            case Step::Kind::Set: put(data, area(s.name), s.value); break;
+            case Step::Kind::Copy: {
+                const std::string from(bytes_of(data, area(s.from)));
+                put(data, area(s.name), from);
+                break;
+            }
+            case Step::Kind::Show:
+                below_.clear();
+                for (std::size_t i = 0; i < d_.windows.size(); ++i)
+                    if (d_.windows[i].name == s.event) show_window(i, data);
+                break;
+            case Step::Kind::Dialog:
+                below_.push_back({window_, focus_, cursor_, top_, chosen_});
+                for (std::size_t i = 0; i < d_.windows.size(); ++i)
+                    if (d_.windows[i].name == s.event) show_window(i, data);
+                break;
+            case Step::Kind::Back:
+                if (!below_.empty()) {
+                    Below b = std::move(below_.back());
+                    below_.pop_back();
+                    window_ = b.window;
+                    top_ = std::move(b.top);
+                    chosen_ = std::move(b.chosen);
+                    menu_.reset();
+                    focus(b.focus, data);
+                    cursor_ = b.cursor;
+                    sync(data);
+                }
+                break;
+            case Step::Kind::Close:
+                put(data, area("MODE"), "F");
+                return Raised{' ', ""};
+            case Step::Kind::Raise: return Raised{s.letter, s.event};
+            case Step::Kind::Repeat: {
+                // The body, then the test that ends the repeat or runs it again.
+                Pending again{s, true};
+                again.step.when.clear();
+                queue_.push_front(std::move(again));
+                for (auto it = s.body.rbegin(); it != s.body.rend(); ++it) queue_.push_front({*it});
+                break;
+            }
+            }
         }
+        if (before_done_ || window().before.empty()) break;
+        before_done_ = true;
+        queue(window().before);
     }
-    queue_.clear();
-    next_ = 0;
+    refresh_clocks(data);
     return std::nullopt;
+}
+
+bool Form::ticking() const {
+    for (const Field& f : window().fields)
+        if (f.clock) return true;
+    return false;
+}
+
+void Form::refresh_clocks(std::span<char> data) const {
+    for (const Field& f : window().fields)
+        if (f.clock) put(data, f.area, clock_value(f.kind));
 }
 
 void Form::leave() {
     if (!focus_ || focus_->table || !changed_) return;
     const Field& f = window().fields[focus_->index];
-    queue_.insert(queue_.end(), f.on_leave.begin(), f.on_leave.end());
+    queue(f.on_leave);
     changed_ = false;
 }
 
@@ -250,14 +465,73 @@ void Form::move(int delta, std::span<char> data) {
     focus(its[static_cast<std::size_t>(i)], data);
 }
 
-void Form::run_binding(const KeyBinding& b, std::span<char> data) {
-    leave();
-    queue_.insert(queue_.end(), b.steps.begin(), b.steps.end());
+// A field's own key keeps the cursor in the field: its steps run with the
+// field unchanged and unleft (a lookup fills it; leaving it checks it).
+void Form::run_binding(const KeyBinding& b, std::span<char> data, bool of_field) {
+    if (!b.menu.empty()) {
+        menu_ = OpenMenu{&b, 0};
+        return;
+    }
+    (void)data;
+    if (!of_field) leave();
+    queue(b.steps);
+}
+
+void Form::edit_number(const Field& f, const Key& k, std::span<char> data) {
+    const auto integers = static_cast<std::size_t>(static_cast<int>(f.area.width) - f.scale);
+    std::string t = number_;
+    const bool negative = !t.empty() && t.front() == '-';
+    const auto comma = t.find(',');
+    if (k.kind == Key::Kind::Char && k.ch >= '0' && k.ch <= '9') {
+        const std::size_t before_comma = (comma == std::string::npos ? t.size() : comma) - (negative ? 1 : 0);
+        if (comma == std::string::npos ? before_comma >= integers : t.size() - comma - 1 >= static_cast<std::size_t>(f.scale))
+            return;  // full
+        if (comma == std::string::npos && before_comma == 0 && k.ch == '0') return;  // no leading zeros
+        t += static_cast<char>(k.ch);
+    } else if (k.kind == Key::Kind::Char && (k.ch == ',' || k.ch == '.')) {
+        if (f.scale == 0 || comma != std::string::npos) return;
+        t += ',';
+    } else if (k.kind == Key::Kind::Char && k.ch == '-') {
+        if (!f.is_signed) return;
+        t = negative ? t.substr(1) : "-" + t;
+    } else if (k.kind == Key::Kind::Backspace) {
+        if (t.empty()) return;
+        t.pop_back();
+    } else if (k.kind == Key::Kind::Delete) {
+        t.clear();
+    } else {
+        return;
+    }
+    number_ = t;
+    display_store(span_of(data, f.area), f.scale, f.is_signed, typed_value(t, f.scale));
+    changed_ = true;
 }
 
 void Form::edit(const Field& f, const Key& k, std::span<char> data) {
     std::span<char> v = span_of(data, f.area);
     const std::size_t w = v.size();
+    if (f.kind == FieldKind::Number) return edit_number(f, k, data);
+    if (f.kind == FieldKind::Date || f.kind == FieldKind::Time) {
+        // Digits are typed over the ones shown; the separators are the screen's.
+        switch (k.kind) {
+        case Key::Kind::Char:
+            if (k.ch < '0' || k.ch > '9' || cursor_ >= w) return;
+            v[cursor_++] = static_cast<char>(k.ch);
+            changed_ = true;
+            break;
+        case Key::Kind::Backspace:
+            if (cursor_ == 0) return;
+            v[--cursor_] = '0';
+            changed_ = true;
+            break;
+        case Key::Kind::Left: cursor_ = cursor_ > 0 ? cursor_ - 1 : 0; break;
+        case Key::Kind::Right: cursor_ = std::min(cursor_ + 1, w); break;
+        case Key::Kind::Home: cursor_ = 0; break;
+        case Key::Kind::End: cursor_ = w; break;
+        default: break;
+        }
+        return;
+    }
     if (f.kind == FieldKind::Digits) {
         // Digits stay right-aligned and zero-filled, as the program reads them:
         // a digit comes in on the right, Backspace takes the last one out.
@@ -303,15 +577,39 @@ void Form::edit(const Field& f, const Key& k, std::span<char> data) {
 }
 
 void Form::key(const Key& k, std::span<char> data) {
+    if (k.kind == Key::Kind::Tick) return refresh_clocks(data);
+    before_done_ = false;
+    if (menu_) {
+        const auto& actions = menu_->binding->menu;
+        switch (k.kind) {
+        case Key::Kind::Up: menu_->chosen = menu_->chosen > 0 ? menu_->chosen - 1 : 0; break;
+        case Key::Kind::Down: menu_->chosen = std::min(menu_->chosen + 1, actions.size() - 1); break;
+        case Key::Kind::Home: menu_->chosen = 0; break;
+        case Key::Kind::End: menu_->chosen = actions.size() - 1; break;
+        case Key::Kind::Esc: menu_.reset(); break;
+        case Key::Kind::Enter: {
+            const MenuAction& a = actions[menu_->chosen];
+            menu_.reset();
+            leave();
+            queue(a.steps);
+            break;
+        }
+        default: break;
+        }
+        return;
+    }
     const Window& w = window();
     const std::string name = key_name(k);
+    const Field* field = focused_field();
+    const KeyBinding* own = name.empty() || !field ? nullptr : field->key(name);
+    if (own) return run_binding(*own, data, true);
     const KeyBinding* binding = name.empty() ? nullptr : w.key(name);
     const auto its = items(data);
     const bool on_last = focus_ && !its.empty() && its.back() == *focus_;
     const bool in_table = focus_ && focus_->table;
 
     if (k.kind == Key::Kind::Enter && !in_table && !on_last && its.size() > 1) return move(1, data);
-    if (binding) return run_binding(*binding, data);
+    if (binding) return run_binding(*binding, data, false);
     if (k.kind == Key::Kind::Enter && !in_table) return move(1, data);
 
     switch (k.kind) {
@@ -321,6 +619,7 @@ void Form::key(const Key& k, std::span<char> data) {
     }
     if (in_table) {
         const Table& t = w.tables[focus_->index];
+        if (t.paged() && page_key(t, k, data)) return;
         const std::size_t visible = visible_rows(t, data);
         const std::size_t row = chosen_row(t, data);
         if (visible == 0) return;
@@ -337,12 +636,24 @@ void Form::key(const Key& k, std::span<char> data) {
     }
     if (k.kind == Key::Kind::Up) return move(-1, data);
     if (k.kind == Key::Kind::Down) return move(1, data);
-    if (focus_) edit(w.fields[focus_->index], k, data);
+    if (field) edit(*field, k, data);
 }
 
 std::string Form::focus_name() const {
     if (!focus_) return {};
     return focus_->table ? window().tables[focus_->index].name : window().fields[focus_->index].name;
+}
+
+// The focused field's own keys first, then the window's; a field's key
+// hides the window's key of the same name.
+std::vector<const KeyBinding*> Form::live_keys() const {
+    std::vector<const KeyBinding*> out;
+    if (const Field* f = focused_field())
+        for (const KeyBinding& k : f->keys) out.push_back(&k);
+    for (const KeyBinding& k : window().keys)
+        if (std::none_of(out.begin(), out.end(), [&](const KeyBinding* o) { return o->key == k.key; }))
+            out.push_back(&k);
+    return out;
 }
 
 void Form::draw(Canvas& c, std::span<const char> data) const {
@@ -359,6 +670,7 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
 
     for (const Label& l : w.labels) c.text(1 + l.row, l.col, l.text, Style::Label);
 
+    int cursor_col = -1;
     for (std::size_t i = 0; i < w.fields.size(); ++i) {
         const Field& f = w.fields[i];
         if (!holds(f.when, data)) continue;
@@ -366,12 +678,28 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
             const int lc = std::max(0, f.col - static_cast<int>(f.label.size()) - 1);
             c.text(1 + f.row, lc, f.label, Style::Label);
         }
-        std::string v(bytes_of(data, f.area));
-        if (f.kind == FieldKind::Secret)
-            std::replace_if(v.begin(), v.end(), [](char ch) { return ch != ' '; }, '*');
         const bool focused = focus_ && !focus_->table && focus_->index == i;
-        c.text(1 + f.row, f.col, v,
-               focused ? Style::Focus : f.entry == Entry::Entry ? Style::Entry : Style::Value);
+        std::string v(bytes_of(data, f.area));
+        switch (f.kind) {
+        case FieldKind::Secret:
+            std::replace_if(v.begin(), v.end(), [](char ch) { return ch != ' '; }, '*');
+            break;
+        case FieldKind::Date: v = with_separators(v, '/'); break;
+        case FieldKind::Time: v = with_separators(v, ':'); break;
+        case FieldKind::Number: {
+            const std::size_t width = edited_width(f);
+            if (focused) {
+                v = number_.size() < width ? std::string(width - number_.size(), ' ') + number_ : number_;
+                cursor_col = f.col + static_cast<int>(v.size()) - (number_.empty() ? 1 : 0);
+                if (cursor_col >= f.col + static_cast<int>(width)) cursor_col = f.col + static_cast<int>(width) - 1;
+            } else if (const auto value = number_value(f, data)) {
+                v = erp::edit(*value, f.picture);
+            }
+            break;
+        }
+        default: break;
+        }
+        c.text(1 + f.row, f.col, v, focused ? Style::Focus : f.entry == Entry::Entry ? Style::Entry : Style::Value);
     }
 
     for (std::size_t i = 0; i < w.tables.size(); ++i) {
@@ -396,15 +724,24 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
             const Style s = r + 1 == chosen ? (focused ? Style::Focus : Style::Selected) : Style::Value;
             c.text(2 + t.row + line, t.col, text, s);
         }
+        if (t.paged()) {
+            // Where the group stands in the list: "rows 23-44 of 500".
+            const std::size_t end = digits_value(bytes_of(data, area(t.group_end)));
+            const std::size_t total = digits_value(bytes_of(data, area(t.list_count)));
+            if (total > 0 && end >= visible)
+                c.text(2 + t.row + t.lines, t.col,
+                       fmt::format("{}-{} de {}", end - visible + 1, end, total), Style::Label);
+        }
     }
 
     // The key bar above the message line; keys that do not fit one line go
-    // on the lines above it, so every named key stays in sight.
+    // on the lines above it, so every named key stays in sight. A menu key
+    // ends in "...".
     const auto width = static_cast<std::size_t>(std::max(cols, 0));
     std::vector<std::string> bar_lines(1);
-    for (const KeyBinding& k : w.keys) {
-        if (k.label.empty()) continue;
-        const std::string item = k.key + "=" + k.label;
+    for (const KeyBinding* k : live_keys()) {
+        if (k->label.empty()) continue;
+        const std::string item = k->key + "=" + k->label + (k->menu.empty() ? "" : "...");
         if (!bar_lines.back().empty() && bar_lines.back().size() + 2 + item.size() > width) bar_lines.emplace_back();
         if (!bar_lines.back().empty()) bar_lines.back() += "  ";
         bar_lines.back() += item;
@@ -417,9 +754,21 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
     c.text(rows - 2, 0, trim_right(bytes_of(data, {layout_.head_offset + kMessageAt, kLineWidth})), Style::Message);
     c.text(rows - 1, 0, trim_right(bytes_of(data, {layout_.head_offset + kHelpTextAt, kLineWidth})), Style::Help);
 
-    if (focus_ && !focus_->table) {
-        const Field& f = w.fields[focus_->index];
-        c.cursor(1 + f.row, f.col + static_cast<int>(std::min(cursor_, f.area.width - 1)));
+    if (menu_) {
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < menu_->binding->menu.size(); ++i)
+            lines.push_back((i == menu_->chosen ? "> " : "  ") + menu_->binding->menu[i].label);
+        lines.emplace_back();
+        lines.push_back(latin1("[Enter] escolhe  [Esc] volta"));
+        draw_box(c, menu_->binding->label, lines);
+        return;
+    }
+    if (const Field* f = focused_field()) {
+        int col = f->col + static_cast<int>(std::min(cursor_, f->area.width - 1));
+        if (f->kind == FieldKind::Number) col = cursor_col;
+        else if (f->kind == FieldKind::Date || f->kind == FieldKind::Time)
+            col = f->col + static_cast<int>(shown_at(std::min(cursor_, f->area.width - 1)));
+        c.cursor(1 + f->row, col);
     } else {
         c.cursor(-1, -1);
     }
@@ -462,7 +811,10 @@ Form& TerminalFrontEnd::form_for(const ScreenCall& call) {
         Description d = load_description(description_path(dir_, name));
         if (d.screenset != name)
             throw DescriptionError(fmt::format("a descrição de {} declara o screenset {}", name, d.screenset));
-        it = forms_.emplace(name, std::make_unique<Form>(std::move(d), call.layout())).first;
+        const std::vector<FieldDef>* fields = find_fields(name);
+        if (!fields) throw DescriptionError(fmt::format("{} não registrou o mapa de campos da sua tela", name));
+        it = forms_.emplace(name, std::make_unique<Form>(std::move(d), call.layout(), *fields, find_events(name)))
+                 .first;
     }
     return *it->second;
 }
@@ -481,7 +833,7 @@ void TerminalFrontEnd::screen(ScreenCall& call) {
         }
         f.draw(canvas_, data);
         canvas_.flush();
-        f.key(keys_.next(), data);
+        f.key(f.ticking() ? keys_.next_within(kClockTickMs) : keys_.next(), data);
     }
 }
 
@@ -637,9 +989,14 @@ private:
 
 class CursesKeys final : public KeySource {
 public:
+    Key next() override { return read(-1); }
+    Key next_within(int ms) override { return read(ms); }
+
+private:
     // The curses window reads without delay: a key when one is waiting, else
-    // the reader waits for the terminal or for a stop signal.
-    Key next() override {
+    // the reader waits for the terminal or for a stop signal, at most
+    // `ms` milliseconds when ms is not negative (then a Tick).
+    Key read(int ms) {
         int silent = 0;  // the terminal had input, but no key came of it
         for (;;) {
             if (g_stop_signal != 0) throw TerminalClosed(g_stop_signal);
@@ -647,7 +1004,9 @@ public:
             const int r = ::get_wch(&c);
             if (r != ERR) return key_of(r, c);
             pollfd fds[2] = {{::fileno(stdin), POLLIN, 0}, {g_wake[0], POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0) continue;  // a signal: looked at above
+            const int ready = ::poll(fds, 2, ms);
+            if (ready == 0) return Key::of(Key::Kind::Tick);
+            if (ready < 0) continue;  // a signal: looked at above
             if (fds[1].revents & POLLIN) {
                 char drained[16];
                 while (::read(g_wake[0], drained, sizeof drained) > 0) {
@@ -660,12 +1019,12 @@ public:
         }
     }
 
-private:
     static constexpr int kSilentReads = 100;
 
     static Key key_of(int r, wint_t c) {
         if (r == KEY_CODE_YES) {
-            if (c >= static_cast<wint_t>(KEY_F(1)) && c <= static_cast<wint_t>(KEY_F(12)))
+            // Shift-F1 to Shift-F12 come as F13 to F24.
+            if (c >= static_cast<wint_t>(KEY_F(1)) && c <= static_cast<wint_t>(KEY_F(24)))
                 return Key::f(static_cast<int>(c) - KEY_F0);
             switch (c) {
             case KEY_UP: return Key::of(Key::Kind::Up);

@@ -5,90 +5,42 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstddef>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "pgms/GEN/GENP0001.hpp"
-#include "pgms/GEN/GENP0003.hpp"
-#include "pgms/GEN/GENP0004.hpp"
-#include "pgms/GEN/TREL.hpp"
+#include <fmt/format.h>
+
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/decimal.hpp"
+#include "runtime/fields/edit.hpp"
+#include "tests/support/terminal_keys.hpp"
 
 namespace {
 
 using namespace erp::screen;
+using erp::screen::testing::Grid;
+using erp::screen::testing::Keys;
 using Kind = Key::Kind;
-
-// Keys from a list; running out is a test failure, not a hang.
-class Keys final : public KeySource {
-public:
-    Keys& add(Key k) { q_.push_back(k); return *this; }
-    Keys& type(std::string_view utf8) {
-        for (unsigned char c : erp::utf8_to_latin1(utf8)) q_.push_back(Key::chr(c));
-        return *this;
-    }
-    Key next() override {
-        if (q_.empty()) throw std::runtime_error("no more keys");
-        Key k = q_.front();
-        q_.pop_front();
-        return k;
-    }
-    bool empty() const { return q_.empty(); }
-
-private:
-    std::deque<Key> q_;
-};
-
-// A 24 x 80 grid of Latin-1 characters.
-class Grid final : public Canvas {
-public:
-    Grid() { clear(); }
-    int rows() const override { return 24; }
-    int cols() const override { return 80; }
-    void clear() override { lines_.assign(24, std::string(80, ' ')); }
-    void text(int row, int col, std::string_view s, Style) override {
-        if (row < 0 || row >= 24) return;
-        for (std::size_t i = 0; i < s.size(); ++i)
-            if (col + static_cast<int>(i) >= 0 && col + static_cast<int>(i) < 80) lines_[row][col + i] = s[i];
-    }
-    void cursor(int row, int col) override { cursor_ = {row, col}; }
-    void flush() override {}
-    // Row in UTF-8, trailing blanks cut.
-    std::string row(int r) const {
-        std::string s = lines_.at(r);
-        s.erase(s.find_last_not_of(' ') + 1);
-        return erp::latin1_to_utf8(s);
-    }
-    std::string all() const {
-        std::string s;
-        for (int r = 0; r < 24; ++r) s += row(r) + "\n";
-        return s;
-    }
-    std::pair<int, int> cursor_ = {-1, -1};
-
-private:
-    std::vector<std::string> lines_;
-};
 
 // A small screen: head at 0, mode byte 130, result 150, fields from 160.
 const ScreenLayout kLayout{"PGMS\\TST\\TSTP0001", 300, 0, 130};
 constexpr std::size_t kResult = 150, kName = 160, kCode = 170, kPass = 175, kRow = 183, kRows = 200;
 
+const std::vector<FieldDef> kFields{{"RESULT", kResult, 5}, {"NOME", kName, 10}, {"CODIGO", kCode, 4},
+                                   {"SENHA", kPass, 8},     {"LINHA", kRow, 2},   {"LISTA", kRows, 40}};
+
 const char* kSample = R"(# a test screen
 screenset PGMS\TST\TSTP0001
-data RESULT 150 5
-data LINHA 183 2
 window WIN-TSTP0001 title "Cadastro de Opções"
 label 1,2 "Preencha:"
-field NOME 3,12 160 10 entry text upper label "Descrição" help 70
+field NOME 3,12 entry text upper label "Descrição" help 70
   raise C NOME-SAIU
-field CODIGO 4,12 170 4 entry digits label "Código"
-field SENHA 5,12 175 8 entry secret label "Senha"
-table LISTA 7,2 lines 2 rows 200 width 10 max 4 select LINHA
+field CODIGO 4,12 entry digits label "Código"
+field SENHA 5,12 entry secret label "Senha"
+table LISTA 7,2 lines 2 width 10 max 4 select LINHA
 column 0 10 "Itens"
 key Enter "Gravar"
   raise C CONFERE
@@ -97,6 +49,13 @@ key Enter "Gravar"
 key F3 "Sobre"
   raise C SOBRE
 )";
+
+Description checked(const char* text, const ScreenLayout& layout = kLayout,
+                    const std::vector<FieldDef>& fields = kFields, const std::vector<EventDef>* events = nullptr) {
+    Description d = parse_description(text);
+    check_description(d, layout, fields, events);
+    return d;
+}
 
 struct Block {
     std::string control = std::string(kControlSize, ' ');
@@ -150,7 +109,7 @@ TEST(Description, ReadsFieldsTablesKeysAndSteps) {
     EXPECT_EQ(enter->steps[1].when[0].name, "RESULT");
     EXPECT_EQ(enter->steps[2].kind, Step::Kind::Close);
     EXPECT_EQ(w.tables.at(0).columns.at(0).heading, "Itens");
-    EXPECT_NO_THROW(check_description(d, kLayout));
+    EXPECT_NO_THROW(checked(kSample));
 }
 
 TEST(Description, ErrorsNameTheLine) {
@@ -158,8 +117,14 @@ TEST(Description, ErrorsNameTheLine) {
     const Case cases[] = {
         {"screenset A\nwindow W\nkey F13 \"x\"\n", "linha 3"},
         {"screenset A\nwindow W\nraise C X\n", "linha 3"},
-        {"screenset A\nwindow W\nfield F 1,1 10 0 entry\n", "linha 3"},
-        {"screenset A\nwindow W\nfield F 1,1 10 5 typed\n", "linha 3"},
+        {"screenset A\nwindow W\nfield F 1,1 entry typed\n", "linha 3"},
+        {"screenset A\nwindow W\nfield F 1,1 entry number \"ZZ?9\"\n", "linha 3"},
+        {"screenset A\nwindow W\nfield F 1,1 entry text clock\n", "linha 3"},
+        {"screenset A\nwindow W\nkey Enter\n  repeat\n    set X \"1\"\n  until X = \"1\"\n", "linha 6"},
+        {"screenset A\nwindow W\nkey Enter\n  repeat\n    raise C X\nkey F2\n", "linha 6"},
+        {"screenset A\nwindow W\nkey F2\non F3\n", "linha 4"},
+        {"screenset A\nwindow W\naction \"x\"\n", "linha 3"},
+        {"screenset A\nwindow W\nkey S-F13\n", "linha 3"},
         {"screenset A\nwindow W\nkey Enter\n  raise C NOME-DE-EVENTO-LONGO-DEMAIS\n", "linha 4"},
         {"screenset A\nwindow W\nlabel 1,1 \"sem fim\n", "linha 3"},
         {"screenset A\nwindow W\nkey Enter\n  raise C X if RESULT \"1\"\n", "linha 4"},
@@ -175,15 +140,49 @@ TEST(Description, ErrorsNameTheLine) {
     }
 }
 
-TEST(Description, CheckRefusesUnknownNamesAndAreasOutsideTheBlock) {
+// A description names its program's fields and events; anything else, or a
+// part or a table that does not fit its field, is refused when loaded.
+TEST(Description, CheckRefusesWhatTheProgramDoesNotHave) {
+    const std::vector<FieldDef> fields{{"RESULT", 150, 5}, {"FORA", 295, 10}, {"LISTA", 200, 40},
+                                       {"VALOR", 160, 9},  {"DATA", 170, 6}};
+    const std::vector<EventDef> events{{'C', "SOBRE"}, {'A', ""}};
     const char* bad[] = {
         "screenset S\nwindow W\nkey Enter\n  set NADA \"1\"\n",
-        "screenset S\nwindow W\nfield F 1,1 295 10 show\n",
-        "screenset S\nwindow W\ntable T 1,1 rows 200 width 50 max 3\n",
+        "screenset S\nwindow W\nfield NADA 1,1 show\n",
+        "screenset S\nwindow W\nfield FORA 1,1 show\n",                 // past the block's end
+        "screenset S\nwindow W\nfield RESULT(4:3) 1,1 show\n",          // past the field's end
+        "screenset S\nwindow W\nfield RESULT(0:1) 1,1 show\n",
+        "screenset S\nwindow W\ntable LISTA 1,1 width 50\n",            // not one row fits
+        "screenset S\nwindow W\ntable LISTA 1,1 width 10 max 5\n",      // four rows fit
         "screenset S\nwindow W title NADA\n",
         "screenset S\nwindow W\nkey Enter\n  show OUTRA\n",
+        "screenset S\nwindow W\nkey Enter\n  copy NADA RESULT\n",
+        "screenset S\nwindow W\nkey Enter\n  raise C NAO-EXISTE\n",    // an event the program lacks
+        "screenset S\nwindow W\nkey Enter\n  raise P SOBRE\n",         // known name, other letter
+        "screenset S\nwindow W\nfield VALOR 1,1 show number \"ZZZ.ZZ9,99\"\n",  // shows 8 of 9 digits
+        "screenset S\nwindow W\nfield DATA 1,1 show date\n",            // a date has 8 digits
     };
-    for (const char* text : bad) EXPECT_THROW(check_description(parse_description(text), kLayout), DescriptionError) << text;
+    for (const char* text : bad) {
+        Description d = parse_description(text);
+        EXPECT_THROW(check_description(d, kLayout, fields, &events), DescriptionError) << text;
+    }
+    Description good = parse_description(
+        "screenset S\nwindow W\nfield VALOR 1,1 show number \"-Z.ZZZ.ZZ9,99\"\nkey F1\n  raise A QUALQUER\n"
+        "  raise C SOBRE\n");
+    EXPECT_NO_THROW(check_description(good, kLayout, fields, &events));
+    EXPECT_NO_THROW(check_description(good, kLayout, fields, nullptr));  // no events registered: not checked
+}
+
+TEST(Description, NamesResolveToFieldsPartsAndTheHead) {
+    const ScreenLayout layout{"PGMS\\TST\\TSTP0001", 300, 8, 138};
+    const std::vector<FieldDef> fields{{"USER-NAME", 176, 80}};
+    EXPECT_EQ(resolve_area("USER-NAME", layout, fields), (Area{176, 80}));
+    EXPECT_EQ(resolve_area("USER-NAME(1:50)", layout, fields), (Area{176, 50}));
+    EXPECT_EQ(resolve_area("USER-NAME(80:1)", layout, fields), (Area{255, 1}));
+    EXPECT_EQ(resolve_area("MESSAGE", layout, fields), (Area{10, 62}));
+    EXPECT_EQ(resolve_area("MODE", layout, fields), (Area{138, 1}));
+    for (const char* bad : {"USER-NAME(80:2)", "USER-NAME(1:0)", "USER-NAME(1:5", "USER-NAME(a:5)", "NOME"})
+        EXPECT_FALSE(resolve_area(bad, layout, fields)) << bad;
 }
 
 TEST(Description, PathOfAScreensetStaysUnderItsFolder) {
@@ -193,232 +192,9 @@ TEST(Description, PathOfAScreensetStaysUnderItsFolder) {
         EXPECT_THROW(description_path("/s", bad), DescriptionError) << bad;
 }
 
-// The descriptions the session programs run on read and fit their blocks.
-TEST(Description, SessionScreensFitTheirDataBlocks) {
-    const char* source = std::getenv("ERP_SOURCE_DIR");  // set by the test runner
-    ASSERT_NE(source, nullptr) << "ERP_SOURCE_DIR is not set";
-    const std::filesystem::path dir = std::filesystem::path(source) / "screens";
-    const ScreenLayout layouts[] = {{"PGMS\\GEN\\GENP0004", 1368, 8, 138},
-                                    {"PGMS\\GEN\\GENP0001", 308, 0, 130},
-                                    {"PGMS\\GEN\\GENP0008", 3691, 0, 140},
-                                    {"PGMS\\GEN\\GENP0003", 38385, 0, 130}};
-    for (const ScreenLayout& l : layouts) {
-        SCOPED_TRACE(l.screenset);
-        const Description d = load_description(description_path(dir, l.screenset));
-        EXPECT_EQ(d.screenset, l.screenset);
-        EXPECT_NO_THROW(check_description(d, l));
-    }
-}
-
-const ScreenLayout kLogin{"PGMS\\GEN\\GENP0004", 1368, 8, 138};
-const ScreenLayout kPassword{"PGMS\\GEN\\GENP0001", 308, 0, 130};
-const ScreenLayout kMenu{"PGMS\\GEN\\GENP0008", 3691, 0, 140};
-const ScreenLayout kAdmin{"PGMS\\GEN\\GENP0003", 38385, 0, 130};
-
-Description session_screen(const ScreenLayout& l) {
-    const char* source = std::getenv("ERP_SOURCE_DIR");
-    if (!source) throw std::runtime_error("ERP_SOURCE_DIR is not set");
-    return load_description(description_path(std::filesystem::path(source) / "screens", l.screenset));
-}
-
-// Every name a session screen reads or writes stands where its program keeps
-// that field, and is no wider than it.
-TEST(Description, SessionScreensNameTheirProgramsFields) {
-    using namespace erp::gen;
-#define AT(S, m) offsetof(S, m), sizeof(S::m)
-    struct Want {
-        const ScreenLayout* layout;
-        const char* name;
-        std::size_t offset, width;
-    };
-    const Want wants[] = {
-        {&kLogin, "RESULT", AT(LoginScreen, result)},     {&kLogin, "LISTOP", AT(LoginScreen, list_operation)},
-        {&kLogin, "TITLE", AT(LoginScreen, title)},       {&kLogin, "TROCOU", AT(LoginScreen, password_changed)},
-        {&kLogin, "LISTA", AT(LoginScreen, list_count)},  {&kLogin, "CONEXAO", AT(LoginScreen, connection_code)},
-        {&kLogin, "DESCRICAO", AT(LoginScreen, connection_details)},
-        {&kLogin, "USUARIO", AT(LoginScreen, user_id)},   {&kLogin, "SENHA", AT(LoginScreen, password)},
-        {&kLogin, "CHANGE", AT(LoginScreen, screen_only1)},
-        {&kPassword, "RESULT", AT(PasswordScreen, result)}, {&kPassword, "START", AT(PasswordScreen, start_mode)},
-        {&kPassword, "USUARIO", AT(PasswordScreen, user_id)}, {&kPassword, "NOME", AT(PasswordScreen, user_name)},
-        {&kPassword, "ATUAL", AT(PasswordScreen, current)}, {&kPassword, "NOVA", AT(PasswordScreen, new_password)},
-        {&kPassword, "CONFERE", AT(PasswordScreen, confirmation)},
-        {&kMenu, "RESULT", AT(MainScreen, result)},       {&kMenu, "PROGRAMA", AT(MainScreen, option_is_program)},
-        {&kMenu, "TITLE", AT(MainScreen, title)},         {&kMenu, "LINHA", AT(MainScreen, chosen_row)},
-        {&kMenu, "INICIAL", AT(MainScreen, start_program)}, {&kMenu, "USUARIO", AT(MainScreen, user_id)},
-        {&kMenu, "NOME", AT(MainScreen, user_name)},      {&kMenu, "NIVEL", AT(MainScreen, level_text)},
-        {&kMenu, "DATA", AT(MainScreen, date)},           {&kMenu, "HORA", AT(MainScreen, time)},
-        {&kMenu, "SENHA", AT(MainScreen, option_password)},
-        {&kMenu, "TIPO", offsetof(MainScreen, properties) + offsetof(OptionProperties, kind), 1},
-        {&kAdmin, "RESULT", AT(AdminScreen, result)},     {&kAdmin, "TITLE", AT(AdminScreen, title)},
-        {&kAdmin, "CONEXAO-ESCOLHIDA", AT(AdminScreen, chosen_connection_user)},
-        {&kAdmin, "USUARIO-ESCOLHIDO", AT(AdminScreen, chosen_user)},
-        {&kAdmin, "CONTA-SESSOES", AT(AdminScreen, session_count)},
-        {&kAdmin, "CONTA-BLOQUEIOS", AT(AdminScreen, second_count)},
-        {&kAdmin, "ATIVA", AT(AdminScreen, chosen_flag)}, {&kAdmin, "ADMIN", AT(AdminScreen, admin_user)},
-        {&kAdmin, "BASE", AT(AdminScreen, database_type)}, {&kAdmin, "DATA", AT(AdminScreen, date)},
-        {&kAdmin, "HORA", AT(AdminScreen, time)},         {&kAdmin, "ESCOLHIDO", AT(AdminScreen, chosen_user)},
-    };
-#undef AT
-    for (const Want& w : wants) {
-        SCOPED_TRACE(std::string(w.layout->screenset) + " " + w.name);
-        const auto a = session_screen(*w.layout).area(w.name, *w.layout);
-        ASSERT_TRUE(a);
-        EXPECT_GE(a->offset, w.offset);
-        EXPECT_LE(a->offset + a->width, w.offset + w.width);
-        if (std::string_view(w.name) != "DESCRICAO" && std::string_view(w.name) != "NOME" &&
-            std::string_view(w.name) != "CHANGE") {
-            EXPECT_EQ(a->offset, w.offset);  // the others show a field whole
-        }
-    }
-    // Tables: the menu rows, the sessions and locks of the administrator,
-    // the connections of the login, the start programs.
-    struct WantTable {
-        const ScreenLayout* layout;
-        std::size_t window;
-        const char* name;
-        std::size_t rows, width, max;
-    };
-    const WantTable tables[] = {
-        {&kMenu, 0, "MENU", offsetof(MainScreen, menu), 93, 32},
-        {&kMenu, 1, "INICIAIS", offsetof(MainScreen, start_programs), 8, 5},
-        {&kAdmin, 0, "SESSOES", offsetof(AdminScreen, session_list), 110, 300},
-        {&kAdmin, 0, "BLOQUEIOS", offsetof(AdminScreen, second_list), 100, 48},
-        {&kLogin, 0, "CONEXOES", offsetof(LoginScreen, list), 16, 50},
-    };
-    for (const WantTable& w : tables) {
-        SCOPED_TRACE(w.name);
-        const Description d = session_screen(*w.layout);
-        ASSERT_LT(w.window, d.windows.size());
-        const auto& ts = d.windows[w.window].tables;
-        const auto t = std::find_if(ts.begin(), ts.end(), [&](const Table& x) { return x.name == w.name; });
-        ASSERT_NE(t, ts.end());
-        EXPECT_EQ(t->rows_offset, w.rows);
-        EXPECT_EQ(t->row_width, w.width);
-        EXPECT_EQ(t->max, w.max);
-    }
-}
-
-// Runs a session screen as the front end does and answers each event as its
-// program would; returns the events in order, "letter event".
-struct SessionRun {
-    const ScreenLayout& layout;
-    Form form{session_screen(layout), layout};
-    std::string data = std::string(layout.block_size, ' ');
-    Keys keys;
-    Grid grid;
-
-    explicit SessionRun(const ScreenLayout& l) : layout(l) {
-        data.replace(l.head_offset, 2, "00");
-        data.replace(l.head_offset + 64, 4, "0000");
-    }
-    std::span<char> block() { return {data.data(), data.size()}; }
-    void put(std::size_t at, std::string_view v) { data.replace(at, v.size(), v); }
-    std::vector<std::string> run(const std::function<void(const std::string&)>& program, bool first = false) {
-        std::vector<std::string> out;
-        if (first) form.start(block());
-        for (;;) {
-            if (auto r = form.next_event(block())) {
-                out.push_back(std::string(1, r->letter) + " " + r->event);
-                if (data[layout.mode_offset] == 'F') return out;
-                program(out.back());
-                form.sync(block());
-                continue;
-            }
-            form.draw(grid, block());
-            if (keys.empty()) return out;
-            form.key(keys.next(), block());
-        }
-    }
-};
-
-bool has(const std::vector<std::string>& events, std::string_view e) {
-    return std::find(events.begin(), events.end(), e) != events.end();
-}
-
-// An expired password leads to the change; only a change that stored a new
-// password finishes the login.
-TEST(SessionScreens, ExpiredPasswordFinishesTheLoginOnlyAfterAStoredChange) {
-    for (const char* stored : {"S", "N"}) {
-        SCOPED_TRACE(stored);
-        SessionRun s(kLogin);
-        s.put(203, "00000");
-        s.put(304, "N");
-        s.keys.add(Key::of(Kind::Tab)).type("admin").add(Key::of(Kind::Tab)).type("x").add(Key::of(Kind::Enter));
-        const auto events = s.run(
-            [&](const std::string& e) {
-                if (e == "C SENHA-EXP") s.put(203, "02145");
-                if (e == "C WIN-GENP0001") s.put(304, stored);
-            },
-            true);
-        ASSERT_TRUE(has(events, "C WIN-GENP0001"));
-        EXPECT_EQ(has(events, "P WIN-GENP0004"), *stored == 'S');
-        EXPECT_EQ(has(events, "E WIN-GENP0004"), *stored == 'N');  // the message line tells why
-        EXPECT_EQ(s.data.substr(203, 5), *stored == 'S' ? "00000" : "02145");
-    }
-}
-
-// The administrator chooses a session's user and sets the user's active flag
-// in its own window; without a chosen user the window does not open.
-TEST(SessionScreens, AdministratorStoresTheChosenUsersFlag) {
-    SessionRun s(kAdmin);
-    s.put(155, "00000");
-    s.put(33231, "00");
-    s.keys.add(Key::f(8)).add(Key::of(Kind::Down)).add(Key::f(6)).type("n").add(Key::of(Kind::Enter));
-    std::string dropped, flag_at_store;
-    const auto events = s.run(
-        [&](const std::string& e) {
-            if (e == "C MATRICULA") {  // the reader fills the list after the window is shown
-                s.put(227, "0002");
-                s.put(231, "FULANO");
-                s.put(231 + 110, "BELTRANO");
-            }
-            if (e == "P WIN-GENP0003") dropped = s.data.substr(38063, 15);
-            if (e == "P WIN2-GENP0003") flag_at_store = s.data.substr(38123, 15) + s.data[38384];
-        },
-        true);
-    EXPECT_EQ(dropped, "FULANO         ");  // the row shown as chosen, without moving first
-    EXPECT_EQ(flag_at_store, "BELTRANO       N");
-    EXPECT_EQ(s.form.window().name, "WIN-GENP0003");  // back to the lists
-    EXPECT_EQ(events.back(), "C MATRICULA");          // read afresh
-    s.form.draw(s.grid, s.block());
-    const std::string shown = s.grid.all();
-    for (const char* k : {"Enter=Bloqueios", "F8=Derrubar", "F6=Ativar"})  // the whole key bar in sight
-        EXPECT_NE(shown.find(k), std::string::npos) << k;
-
-    SessionRun none(kAdmin);
-    none.put(155, "00000");
-    none.put(227, "0000");
-    none.keys.add(Key::f(6)).type("n").add(Key::of(Kind::Enter));
-    const auto no_user = none.run([](const std::string&) {}, true);
-    EXPECT_FALSE(has(no_user, "P WIN2-GENP0003"));
-    EXPECT_EQ(none.form.window().name, "WIN-GENP0003");
-}
-
-// F4 on the menu reads the user's start programs and starts the chosen one.
-TEST(SessionScreens, MenuStartsAChosenStartProgram) {
-    SessionRun s(kMenu);
-    s.put(180, "00000");
-    s.put(703, "01");
-    s.keys.add(Key::f(4)).add(Key::of(Kind::Down)).add(Key::of(Kind::Enter));
-    std::string started;
-    const auto events = s.run(
-        [&](const std::string& e) {
-            if (e == "R WIN1-GENP0008") s.put(663, "GENP0003GENP0001");
-            if (e == "C PROGRAMA-MATR") started = s.data.substr(655, 8);
-        },
-        true);
-    EXPECT_TRUE(has(events, "R WIN1-GENP0008"));
-    EXPECT_EQ(started, "GENP0001");
-    EXPECT_EQ(events.back(), "C MONTA-NIVEL");  // back on the menu
-    s.form.draw(s.grid, s.block());
-    const std::string shown = s.grid.all();
-    for (const char* k : {"Senha da opção", "Enter=Escolher", "F10=Sair", "F4=Iniciais", "F11=Ajuda Tela"})
-        EXPECT_NE(shown.find(k), std::string::npos) << k;  // the key bar covers no field
-}
-
 class FormTest : public ::testing::Test {
 protected:
-    Form form{parse_description(kSample), kLayout};
+    Form form{parse_description(kSample), kLayout, kFields};
     Block b;
     Keys keys;
     Grid grid;
@@ -475,7 +251,7 @@ TEST_F(FormTest, EnterRunsItsStepsOneReturnAtATimeWhileTheResultAllows) {
     EXPECT_EQ(b.data[130], 'F');  // close ends the program's loop
     // A refused check stops the save.
     Block b2;
-    Form f2{parse_description(kSample), kLayout};
+    Form f2{parse_description(kSample), kLayout, kFields};
     call_once(f2, b2, keys, grid, true);
     keys.add(Key::f(3));  // nothing pending after the help: SOBRE
     EXPECT_EQ(call_once(f2, b2, keys, grid), "C SOBRE");
@@ -552,6 +328,204 @@ TEST(FrontEnd, AMissingDescriptionIsAScreenError) {
     ScreenCall call({b.control.data(), b.control.size()}, {b.data.data(), b.data.size()},
                     {b.third.data(), b.third.size()}, kLayout);
     EXPECT_THROW(fe.screen(call), ScreenError);
+}
+
+// ---------------------------------------------------------------- the
+// constructs of the larger screens: number, date and time fields, a field's
+// own key, Shift keys, a menu of actions, a paged table, steps before each
+// key, a repeat, a copy and a dialog over a list.
+
+const ScreenLayout kRichLayout{"PGMS\\TST\\TSTP0002", 600, 0, 130};
+constexpr std::size_t kValue = 160, kAccount = 169, kDate = 195, kTime = 203, kEnd = 209, kFirst = 218,
+                      kTotal = 227, kGroup = 236, kCopy = 436, kFlag = 442;
+const std::vector<FieldDef> kRichFields{
+    {"RESULT", 150, 5},    {"VALOR", kValue, 9},     {"CODE", kAccount, 6},   {"CODE-NAME", 175, 20},
+    {"DATA", kDate, 8},    {"HORA", kTime, 6},       {"GROUP-END", kEnd, 9},  {"FIRST-END", kFirst, 9},
+    {"ROW-COUNT", kTotal, 9}, {"GROUP", kGroup, 200}, {"COPIA", kCopy, 6},     {"FLAG", kFlag, 1}};
+const char* kPicture = "-Z.ZZZ.ZZ9,99";
+
+const char* kRich = R"(screenset PGMS\TST\TSTP0002
+window WIN-TSTP0002 title "Lançamentos"
+before
+  copy CODE COPIA
+field VALOR 2,20 entry number "-Z.ZZZ.ZZ9,99" label "Valor"
+field CODE 3,20 entry digits label "Conta"
+  raise C CONTA
+on F2 "Consulta"
+  raise C LOOKUP-CONTA
+field CODE-NAME 3,30 show
+field DATA 4,20 entry date label "Data"
+field HORA 5,20 show time clock label "Hora"
+table GROUP 7,2 lines 5 width 20 paged GROUP-END FIRST-END ROW-COUNT
+  raise C MONTA-GRUPO
+column 0 20 "Linhas"
+key S-F5 "Repetir"
+  set FLAG "N"
+  repeat
+    raise C PROXIMO
+  until FLAG = "S"
+  raise C FIM-REPETIR
+menu F12 "Ações"
+action "Limpar valor"
+  raise C LIMPA
+action "Detalhe"
+  dialog WIN2-TSTP0002
+key Esc "Sair"
+  close
+
+window WIN2-TSTP0002 title "Detalhe"
+field FLAG 2,2 entry upper label "Marca"
+key Esc "Voltar"
+  back
+)";
+
+std::string counter(std::size_t n) { return fmt::format("{:09}", n); }
+
+// A list reader's window side: 500 rows, groups of 10 ending at GROUP-END.
+struct RichRun : erp::screen::testing::ScreenRun {
+    RichRun() : ScreenRun(parse_description(kRich), kRichLayout, kRichFields) {
+        put(150, "00000");
+        put(kValue, "000000000");
+        put(kAccount, "000000");
+        put(kDate, "13122026");
+        put(kEnd, counter(10));
+        put(kFirst, counter(10));
+        put(kTotal, counter(500));
+        fill();
+    }
+    void fill() {
+        const std::size_t end = std::stoul(at(kEnd, 9));
+        for (std::size_t i = 0; i < 10; ++i) put(kGroup + i * 20, fmt::format("LINHA {:04}          ", end - 9 + i));
+    }
+    std::vector<std::string> go(bool first = false) {
+        return run([&](const std::string& e) { if (e == "C MONTA-GRUPO") fill(); }, first);
+    }
+};
+
+TEST(RichScreen, NumberFieldsShowAndTakeDecimalsAndNegativeAmounts) {
+    RichRun s;
+    s.put(kValue, "00012345p");  // -1234,50: the sign in the last byte
+    s.go(true);
+    EXPECT_TRUE(s.shown().shows("-1234,5")) << s.grid.all();  // typed form while the cursor is in it
+    s.keys.add(Kind::Delete).type("987x65,432,1").add(Kind::Tab);
+    s.go();
+    EXPECT_EQ(s.at(kValue, 9), "009876543");                   // seven integers and two decimals at most
+    EXPECT_TRUE(s.shown().shows(erp::edit(erp::Decimal::parse("98765.43"), kPicture))) << s.grid.all();
+    s.keys.add(Kind::BackTab).type("-").add(Kind::Backspace).type("5").add(Kind::Tab);
+    s.go();
+    EXPECT_EQ(s.at(kValue, 9), "00987654u");                   // -98765,45
+    EXPECT_TRUE(s.shown().shows(erp::edit(erp::Decimal::parse("-98765.45"), kPicture))) << s.grid.all();
+    EXPECT_TRUE(s.shown().shows("-   98.765,45")) << s.grid.all();
+    // A value the program sets shows at once, in the typed form too.
+    s.keys.add(Kind::BackTab);
+    s.go();
+    s.put(kValue, "000000000");
+    s.form.sync(s.block());
+    EXPECT_FALSE(s.shown().shows("98765")) << s.grid.all();
+}
+
+TEST(RichScreen, DatesAndTimesShowWithSeparatorsAndTheClockMoves) {
+    RichRun s;
+    s.go(true);
+    const std::string& shown = s.shown().all();
+    EXPECT_NE(shown.find("Data 13/12/2026"), std::string::npos) << shown;
+    const std::string time = s.at(kTime, 6);  // the clock field holds the time now
+    EXPECT_EQ(s.grid.row(6).substr(20), time.substr(0, 2) + ":" + time.substr(2, 2) + ":" + time.substr(4, 2));
+    s.put(kTime, "000000");
+    s.keys.add(Kind::Tick);
+    s.go();
+    EXPECT_NE(s.at(kTime, 6), "000000");  // a tick moves it
+    // Typed over, digit by digit; the separators are the screen's.
+    s.keys.add(Kind::Tab).add(Kind::Tab).type("01022025x9").add(Kind::Backspace).add(Kind::Backspace).type("7");
+    s.go();
+    EXPECT_EQ(s.at(kDate, 8), "01022070");
+    EXPECT_EQ(s.form.focus_name(), "DATA");
+    EXPECT_EQ(s.shown().cursor_, std::make_pair(5, 20 + 9));  // under the last digit, past two slashes
+}
+
+TEST(RichScreen, AFieldsOwnKeyWorksOnlyWhileItHasTheCursor) {
+    RichRun s;
+    s.keys.add(Kind::Tab).type("12");
+    s.go(true);
+    EXPECT_TRUE(s.shown().shows("F2=Consulta")) << s.grid.all();
+    s.keys.add(Key::f(2));
+    EXPECT_EQ(s.go(), std::vector<std::string>{"C LOOKUP-CONTA"});  // the typed code is not checked first
+    EXPECT_EQ(s.form.focus_name(), "CODE");
+    s.keys.add(Kind::Tab);
+    EXPECT_EQ(s.go(), std::vector<std::string>{"C CONTA"});  // leaving it checks it
+    EXPECT_FALSE(s.shown().shows("F2=")) << s.grid.all();
+    s.keys.add(Key::f(2));
+    EXPECT_TRUE(s.go().empty());
+    EXPECT_EQ(s.at(kCopy, 6), "000012");  // the `before` step copied the code before the key
+}
+
+TEST(RichScreen, ShiftKeysAndRepeatUntilTheProgramSaysDone) {
+    RichRun s;
+    s.go(true);
+    EXPECT_TRUE(s.shown().shows("S-F5=Repetir")) << s.grid.all();
+    int rounds = 0;
+    s.keys.add(Key::f(5)).add(Key::shift_f(5));  // F5 is not named: nothing
+    const auto events = s.run([&](const std::string& e) {
+        if (e == "C PROXIMO" && ++rounds == 3) s.put(kFlag, "S");
+    });
+    EXPECT_EQ(events, (std::vector<std::string>{"C PROXIMO", "C PROXIMO", "C PROXIMO", "C FIM-REPETIR"}));
+}
+
+TEST(RichScreen, MenuActionsAndADialogThatKeepsTheListBelow) {
+    RichRun s;
+    s.go(true);
+    EXPECT_TRUE(s.shown().shows("F12=Ações...")) << s.grid.all();
+    s.keys.add(Key::f(12));
+    s.go();
+    EXPECT_TRUE(s.shown().shows("> Limpar valor")) << s.grid.all();
+    s.keys.add(Kind::Enter);
+    EXPECT_EQ(s.go(), std::vector<std::string>{"C LIMPA"});
+    // In the list, on row 14; the dialog over it and back.
+    s.keys.add(Kind::BackTab).add(Kind::PageDown).add(Kind::Down, 3).add(Key::f(12)).add(Kind::Down).add(Kind::Enter);
+    s.go();
+    EXPECT_EQ(s.form.window().name, "WIN2-TSTP0002");
+    s.keys.type("s").add(Kind::Esc);
+    s.go();
+    EXPECT_EQ(s.form.window().name, "WIN-TSTP0002");
+    EXPECT_EQ(s.at(kFlag, 1), "S");
+    EXPECT_EQ(s.form.focus_name(), "GROUP");
+    s.keys.add(Kind::Esc);  // a menu closes with Esc: the window's Esc then
+    EXPECT_EQ(s.go().back(), "  ");
+    s.put(130, " ");
+    EXPECT_NE(s.shown().all().find("LINHA 0014"), std::string::npos);
+    EXPECT_EQ(s.at(kEnd, 9), counter(20));
+}
+
+TEST(RichScreen, PagedTableMovesTheGroupThroughTheList) {
+    RichRun s;
+    s.keys.add(Kind::BackTab);
+    s.go(true);
+    EXPECT_EQ(s.form.focus_name(), "GROUP");
+    EXPECT_TRUE(s.shown().shows("1-10 de 500")) << s.grid.all();
+    struct Case {
+        std::vector<Key::Kind> keys;
+        std::size_t end;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {{Kind::Down}, 10, "LINHA 0002"},
+        {{Kind::End}, 500, "LINHA 0500"},
+        {{Kind::Down}, 500, "LINHA 0500"},     // the end of the list
+        {{Kind::PageUp}, 490, "LINHA 0490"},
+        {{Kind::Up, Kind::Up}, 490, "LINHA 0488"},
+        {{Kind::Home}, 10, "LINHA 0001"},
+        {{Kind::Up}, 10, "LINHA 0001"},        // the start of the list
+        {{Kind::PageDown, Kind::PageDown}, 30, "LINHA 0021"},
+        {{Kind::End, Kind::Up, Kind::Up, Kind::Up, Kind::Up, Kind::Up, Kind::Up, Kind::Up, Kind::Up, Kind::Up,
+          Kind::Up},
+         499, "LINHA 0490"},                   // past the first row shown: one row back
+    };
+    for (const Case& c : cases) {
+        for (Kind k : c.keys) s.keys.add(k);
+        s.go();
+        EXPECT_EQ(s.at(kEnd, 9), counter(c.end)) << c.chosen;
+        EXPECT_NE(s.shown().focused.find(c.chosen), std::string::npos) << c.chosen << "\n" << s.grid.all();
+    }
 }
 
 }  // namespace

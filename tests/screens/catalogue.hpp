@@ -1,0 +1,46 @@
+// The check of the catalogue: a description against what its program
+// registered when loaded (layout, field map, events).
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/call/program.hpp"
+#include "runtime/screen/description.hpp"
+
+namespace erp::screen::testing {
+
+// The descriptions under the source tree's screens/ folder.
+inline std::filesystem::path screens_dir() {
+    const char* source = std::getenv("ERP_SOURCE_DIR");  // set by the test runner
+    if (!source) throw std::runtime_error("ERP_SOURCE_DIR is not set");
+    return std::filesystem::path(source) / "screens";
+}
+
+inline std::vector<std::filesystem::path> all_descriptions() {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(screens_dir()))
+        if (e.is_regular_file() && e.path().extension() == ".scr") out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Loads the screenset's program (by its call path, the screenset and
+// ".DLL"), so that it registers its layout, and checks the description
+// against the layout, the field map and, when registered, the events.
+// Throws DescriptionError (or CallError for a program that is not there).
+inline void check_against_program(Description& d) {
+    const std::string path = d.screenset + ".DLL";
+    if (!find_layout(d.screenset)) Registry::instance().declared_parameters(path);
+    const ScreenLayout* layout = find_layout(d.screenset);
+    if (!layout) throw DescriptionError(path + " não registrou o layout da sua tela");
+    const std::vector<FieldDef>* fields = find_fields(d.screenset);
+    if (!fields) throw DescriptionError(path + " não registrou o mapa de campos da sua tela");
+    check_description(d, *layout, *fields, find_events(d.screenset));
+}
+
+}  // namespace erp::screen::testing

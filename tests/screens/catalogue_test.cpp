@@ -1,0 +1,90 @@
+// Every screen description under screens/ loads against its program: the
+// layout the program registers, the field map it builds from its records
+// and, once it registers them, its events. A description naming anything the
+// program lacks fails here, not at a person's terminal.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "runtime/screen/field_map.hpp"
+#include "tests/screens/catalogue.hpp"
+
+namespace erp::screen::testing {
+namespace {
+
+std::string read_all(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(Catalogue, EveryDescriptionFitsItsProgram) {
+    const auto files = all_descriptions();
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.string());
+        Description d = load_description(file);
+        EXPECT_EQ(description_path(screens_dir(), d.screenset), file);  // each file is named after its screenset
+        EXPECT_NO_THROW(check_against_program(d));
+    }
+}
+
+// A real description with one name its program does not have.
+TEST(Catalogue, ANameTheProgramLacksFails) {
+    const std::string text = read_all(screens_dir() / "GEN" / "GENP0001.scr");
+    for (const auto& [from, to] : {std::pair{"NEW-PASSWORD ", "NEW-PASSWD "}, std::pair{"START-MODE =", "START ="},
+                                   std::pair{"USER-NAME(1:50)", "USER-NAME(1:81)"}}) {
+        SCOPED_TRACE(to);
+        std::string changed = text;
+        ASSERT_NE(changed.find(from), std::string::npos);
+        changed.replace(changed.find(from), std::string_view(from).size(), to);
+        Description d = parse_description(changed);
+        EXPECT_THROW(check_against_program(d), DescriptionError);
+    }
+}
+
+// A test program's screen with its events registered: an event it does not
+// answer fails, one it answers passes.
+struct TestRecord {
+    char head[130];
+    char action[20];
+    char result[5];
+    char amount[9];
+};
+
+const ScreenLayout kTestLayout{"PGMS\\TST\\TSTP0009", sizeof(TestRecord), 0, offsetof(TestRecord, action)};
+const LayoutRegistrar kTestLayoutRegistrar{kTestLayout};
+const FieldMapRegistrar kTestFields{kTestLayout.screenset,
+                                    {ERP_SCREEN_FIELD(TestRecord, result), ERP_SCREEN_FIELD(TestRecord, amount)}};
+struct EventsRegistrar {
+    EventsRegistrar() { register_events(kTestLayout.screenset, {{'C', "SOBRE"}, {'P', "GRAVA"}, {'A', ""}}); }
+} const kTestEvents;
+
+TEST(Catalogue, AnEventTheProgramLacksFails) {
+    const char* base = "screenset PGMS\\TST\\TSTP0009\nwindow W\nfield AMOUNT 1,1 entry number \"-Z.ZZZ.ZZ9,99\"\n"
+                       "key Enter\n  raise P GRAVA if RESULT = \"00000\"\nkey F1\n  raise A W\n";
+    Description good = parse_description(base);
+    EXPECT_NO_THROW(check_against_program(good));
+    for (const char* extra : {"key F3\n  raise C SOBRA\n", "key F3\n  raise C GRAVA\n",
+                              "key F3\n  repeat\n    raise P GRAVAR\n  until RESULT = \"00000\"\n"}) {
+        SCOPED_TRACE(extra);
+        Description d = parse_description(std::string(base) + extra);
+        EXPECT_THROW(check_against_program(d), DescriptionError);
+    }
+}
+
+// The field names are those of the records' members.
+TEST(Catalogue, FieldMapsNameTheRecordsMembers) {
+    EXPECT_EQ(field_name_of("new_password"), "NEW-PASSWORD");
+    EXPECT_EQ(field_name_of("properties.kind"), "PROPERTIES-KIND");
+    const auto* map = find_fields(kTestLayout.screenset);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(*map, (std::vector<FieldDef>{{"RESULT", 150, 5}, {"AMOUNT", 155, 9}}));
+}
+
+}  // namespace
+}  // namespace erp::screen::testing
