@@ -113,6 +113,94 @@ std::size_t row_of(std::string_view line) {
 
 }  // namespace
 
+db::SqlBuilder header_statement(Reading& r) {
+    auto sql = Reading::statement();
+    sql << "SELECT ANRMC_DATA_CAD,ANRMC_DATA_CHE,ANRMC_HORA_CHE,ANRMC_TIPO,ANRMC_FORNECEDOR,"
+           "AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_NOME_ABREV,AEMPR_ESTADO,COD_UF_IBGE,"
+           "ANRMC_TIPO_NF,ANRMC_SERIE_NF,ANRMC_NUM_NF,ANRMC_DATA_EMISSAO,ANRMC_NAT_OPER,"
+           "ANRMC_COND_FRETE,ANRMC_CHAVE_NFE,ANRMC_BASE_IRRF,ANRMC_BASE_INSS,ANRMC_BASE_CSLL,"
+           "ANRMC_BASE_ISSRF,ANRMC_BASE_PISRF,ANRMC_BASE_COFRF,ANRMC_VALOR_IRRF,"
+           "ANRMC_VALOR_INSS,ANRMC_VALOR_CSLL,ANRMC_VALOR_ISSRF,ANRMC_VALOR_PISRF,"
+           "ANRMC_VALOR_COFRF,ANRMC_VALOR_DESP1,ANRMC_VALOR_DESP2,ANRMC_VALOR_DESP3,"
+           "ANRMC_VALOR_FRETE,ANRMC_VALOR_SEGURO,ANRMC_VALOR_NF,ANRMC_NRO_LINHAS,"
+           "ANRMC_PERC_IRRF,ANRMC_PERC_INSS,ANRMC_PERC_CSLL,ANRMC_PERC_ISSRF,"
+           "ANRMC_PERC_PISRF,ANRMC_PERC_COFRF,ANRMC_FLAG_FRETE,ANRMC_FLAG_CTB,"
+           "ANRMC_FLAG_LVF,ATNFC_DESC_ABREV,ATNFC_DOCUMENTO,ATNFC_DUPLICATA,ATNFC_EMISSOR,"
+           "ATNFC_SINTEGRA,ABREVIADA_SERIE,COD_SERIE_NFE FROM ADMANRMC,SUPAEMPR,GRLAUFED,"
+           "GRLATNFC,GRLASERI WHERE ANRMC_EMPRESA = ";
+    sql.text(r.company().str()) << " AND ANRMC_UNIDADE = ";
+    sql.text(r.unit().str()) << " AND ANRMC_NUM_NRM = ";
+    digits_key(sql, r.p(kNumber).str())
+        << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR AND "
+           "UNIDADE_FEDERACAO = AEMPR_ESTADO AND ATNFC_EMPRESA = ANRMC_EMPRESA AND "
+           "ATNFC_UNIDADE = ANRMC_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF AND "
+           "SERIE_NOTA_FISCAL = ANRMC_SERIE_NF";
+    return sql;
+}
+
+db::SqlBuilder totals_statement(Reading& r) {
+    auto sql = Reading::statement();
+    sql << "SELECT SUM(ANRMI_BASE_PIS),SUM(ANRMI_BASE_COFINS),SUM(ANRMI_BASE_SUBT),"
+           "SUM(ANRMI_BASE_ICM),SUM(ANRMI_BASE_IPI),SUM(ANRMI_BASE_ISS),SUM(ANRMI_VALOR_PIS),"
+           "SUM(ANRMI_VALOR_COFINS),SUM(ANRMI_VALOR_SUBT),SUM(ANRMI_VALOR_ICM),"
+           "SUM(ANRMI_VALOR_IPI),SUM(ANRMI_VALOR_ISS),ANRMC_VALOR_NF,SUM(ANRMI_VLR_MATERIAL) "
+           "FROM ADMANRMC,ADMANRMI WHERE ANRMC_EMPRESA = ";
+    sql.text(r.company().str()) << " AND ANRMC_UNIDADE = ";
+    sql.text(r.unit().str()) << " AND ANRMC_NUM_NRM = ";
+    digits_key(sql, r.p(kNumber).str())
+        << " AND ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = ANRMC_UNIDADE AND "
+           "ANRMI_NUM_NRM = ANRMC_NUM_NRM GROUP BY ANRMC_VALOR_NF ";
+    return sql;
+}
+
+db::SqlBuilder lines_statement(Reading& r) {
+    auto sql = Reading::statement();
+    sql << "SELECT " << kLineColumns << ",AOCIT_FCNV_EST_CMP FROM ADMANRMI,SUPAOCIT WHERE ";
+    note_lines(r, sql) << " AND ANRMI_TIPO = 'C' AND AOCIT_EMPRESA = ANRMI_EMPRESA AND "
+                          "AOCIT_UNIDADE = ANRMI_UNIDADE AND AOCIT_TIPO_OC = ANRMI_TIPO_OC AND "
+                          "AOCIT_OC = ANRMI_OC AND AOCIT_LINHA_OC = ANRMI_LINHA_OC UNION SELECT ";
+    sql << kLineColumns << ",1 FROM ADMANRMI WHERE ";
+    note_lines(r, sql) << " AND ANRMI_TIPO = 'I' ORDER BY 1";
+    return sql;
+}
+
+db::SqlBuilder line_statement(Reading& r) {
+    auto sql = Reading::statement();
+    sql << "SELECT ANRMI_CUSTO_MAT,ANRMI_PESO_MAT,ANRMI_BASE_PIS,ANRMI_BASE_COFINS,"
+           "ANRMI_BASE_SUBT,ANRMI_BASE_IPI,ANRMI_BASE_ISS,ANRMI_BASE_ICM,ANRMI_VALOR_PIS,"
+           "ANRMI_VALOR_COFINS,ANRMI_VALOR_SUBT,ANRMI_VALOR_ICM,ANRMI_VALOR_IPI,"
+           "ANRMI_VALOR_ISS,ANRMI_PERC_PIS,ANRMI_PERC_COFINS,ANRMI_PERC_SUBT,ANRMI_PERC_IPI,"
+           "ANRMI_PERC_ISS,ANRMI_PERC_ICM,ANRMI_APLICACAO,ANRMI_COD_PROJETO,AAPLC_STATUS "
+           "FROM ADMANRMI,GRLAAPLC WHERE ";
+    note_lines(r, sql) << " AND ANRMI_LINHA_NRM = ";
+    digits_key(sql, r.p(kLineNumber).str()) << " AND AAPLC_CODIGO = ANRMI_APLICACAO";
+    return sql;
+}
+
+db::SqlBuilder instalment_statement(Reading& r) {
+    auto sql = Reading::statement();
+    sql << "SELECT AOCPC_DATA_NEC,AOCPC_DATA_PREV,AOCPC_DATA_CONT,AOCPC_DATA_FECH,"
+           "AOCPC_QNT_ENC,AOCPC_QNT_REC,AOCPC_QNT_ACEITA,AOCPC_COD_PROJETO FROM SUPAOCPC "
+           "WHERE AOCPC_EMPRESA = ";
+    sql.text(r.company().str()) << " AND AOCPC_UNIDADE = ";
+    sql.text(r.unit().str()) << " AND AOCPC_TIPO_OC = ";
+    sql.text(r.p(kPoType).str()) << " AND AOCPC_OC = ";
+    digits_key(sql, r.p(kPoNumber).str()) << " AND AOCPC_LINHA_OC = ";
+    digits_key(sql, r.p(kPoLine).str()) << " AND AOCPC_PARCELA = ";
+    digits_key(sql, r.p(kPoInstalment).str());
+    return sql;
+}
+
+db::SqlBuilder observations_statement(Reading& r) {
+    auto sql = Reading::statement();
+    sql << "SELECT ANRMO_LINHA,ANRMO_OBSERVACAO FROM ADMANRMO WHERE ANRMO_EMPRESA = ";
+    sql.text(r.company().str()) << " AND ANRMO_UNIDADE = ";
+    sql.text(r.unit().str()) << " AND ANRMO_NUM_NRM = ";
+    digits_key(sql, r.p(kNumber).str()) << " AND ANRMO_LINHA_NRM = ";
+    digits_key(sql, r.p(kLineNumber).str()) << " ORDER BY ANRMO_LINHA";
+    return sql;
+}
+
 class MTLV0006
     : public NoteReader<MTLV0006, 18, 10, 8, 8, 10, 8, 1, 5, 15, 11, 1, 20, 2, 2, 3, 20, 5, 1, 1, 2,
                         3, 20, 3, 10, 8, 2, 44,                       // 1-27
@@ -125,33 +213,12 @@ class MTLV0006
                         1, 10, 2, 2, 8, 8, 8, 11, 11, 11, 11, 50, 5445, // 94-106
                         15, 8, 1, 5> {                                  // 107-110
 public:
-    static constexpr NoteTail tail = {107, 108, 109, 110};
+    static constexpr NoteTail tail = kMtlv0006Tail;
 
     // ------------------------------------------------------------ NUMERO-NRM
 
     void header(NoteReading& r) {
-        auto sql = Reading::statement();
-        sql << "SELECT ANRMC_DATA_CAD,ANRMC_DATA_CHE,ANRMC_HORA_CHE,ANRMC_TIPO,ANRMC_FORNECEDOR,"
-               "AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_NOME_ABREV,AEMPR_ESTADO,COD_UF_IBGE,"
-               "ANRMC_TIPO_NF,ANRMC_SERIE_NF,ANRMC_NUM_NF,ANRMC_DATA_EMISSAO,ANRMC_NAT_OPER,"
-               "ANRMC_COND_FRETE,ANRMC_CHAVE_NFE,ANRMC_BASE_IRRF,ANRMC_BASE_INSS,ANRMC_BASE_CSLL,"
-               "ANRMC_BASE_ISSRF,ANRMC_BASE_PISRF,ANRMC_BASE_COFRF,ANRMC_VALOR_IRRF,"
-               "ANRMC_VALOR_INSS,ANRMC_VALOR_CSLL,ANRMC_VALOR_ISSRF,ANRMC_VALOR_PISRF,"
-               "ANRMC_VALOR_COFRF,ANRMC_VALOR_DESP1,ANRMC_VALOR_DESP2,ANRMC_VALOR_DESP3,"
-               "ANRMC_VALOR_FRETE,ANRMC_VALOR_SEGURO,ANRMC_VALOR_NF,ANRMC_NRO_LINHAS,"
-               "ANRMC_PERC_IRRF,ANRMC_PERC_INSS,ANRMC_PERC_CSLL,ANRMC_PERC_ISSRF,"
-               "ANRMC_PERC_PISRF,ANRMC_PERC_COFRF,ANRMC_FLAG_FRETE,ANRMC_FLAG_CTB,"
-               "ANRMC_FLAG_LVF,ATNFC_DESC_ABREV,ATNFC_DOCUMENTO,ATNFC_DUPLICATA,ATNFC_EMISSOR,"
-               "ATNFC_SINTEGRA,ABREVIADA_SERIE,COD_SERIE_NFE FROM ADMANRMC,SUPAEMPR,GRLAUFED,"
-               "GRLATNFC,GRLASERI WHERE ANRMC_EMPRESA = ";
-        sql.text(r.company().str()) << " AND ANRMC_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND ANRMC_NUM_NRM = ";
-        digits_key(sql, r.p(kNumber).str())
-            << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR AND "
-               "UNIDADE_FEDERACAO = AEMPR_ESTADO AND ATNFC_EMPRESA = ANRMC_EMPRESA AND "
-               "ATNFC_UNIDADE = ANRMC_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF AND "
-               "SERIE_NOTA_FISCAL = ANRMC_SERIE_NF";
-
+        const auto sql = header_statement(r);
         Row row{date(kEntryDate),         date(kArrivalDate),        code(10, kArrivalTime),
                 text(1, kSupplierType),   code(5, kSupplierCode),    code(15, kCnpj),
                 code(11, kCpf),           text(1, kCnpjCpf),         text(20, kShortName),
@@ -186,18 +253,7 @@ public:
     // ------------------------------------------------------------ DIFERENCAS
 
     void totals(NoteReading& r) {
-        auto sql = Reading::statement();
-        sql << "SELECT SUM(ANRMI_BASE_PIS),SUM(ANRMI_BASE_COFINS),SUM(ANRMI_BASE_SUBT),"
-               "SUM(ANRMI_BASE_ICM),SUM(ANRMI_BASE_IPI),SUM(ANRMI_BASE_ISS),SUM(ANRMI_VALOR_PIS),"
-               "SUM(ANRMI_VALOR_COFINS),SUM(ANRMI_VALOR_SUBT),SUM(ANRMI_VALOR_ICM),"
-               "SUM(ANRMI_VALOR_IPI),SUM(ANRMI_VALOR_ISS),ANRMC_VALOR_NF,SUM(ANRMI_VLR_MATERIAL) "
-               "FROM ADMANRMC,ADMANRMI WHERE ANRMC_EMPRESA = ";
-        sql.text(r.company().str()) << " AND ANRMC_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND ANRMC_NUM_NRM = ";
-        digits_key(sql, r.p(kNumber).str())
-            << " AND ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = ANRMC_UNIDADE AND "
-               "ANRMI_NUM_NRM = ANRMC_NUM_NRM GROUP BY ANRMC_VALOR_NF ";
-
+        const auto sql = totals_statement(r);
         Row row{amount(kTotalBasePis),      amount(kTotalBasePis + 1),  amount(kTotalBasePis + 2),
                 amount(kTotalBasePis + 3),  amount(kTotalBasePis + 4),  amount(kTotalBasePis + 5),
                 amount(kTotalValuePis),     amount(kTotalValuePis + 1), amount(kTotalValuePis + 2),
@@ -214,14 +270,8 @@ public:
         put_text(r.p(kLineTableCount), "000");
         auto& table = field_at<LineTable>(r.p(kLineTable).bytes());
         for (std::size_t n = 1; n <= kLineRows; ++n) clear_row(table.rows[n - 1], n);
+        const auto sql = lines_statement(r);
 
-        auto sql = Reading::statement();
-        sql << "SELECT " << kLineColumns << ",AOCIT_FCNV_EST_CMP FROM ADMANRMI,SUPAOCIT WHERE ";
-        note_lines(r, sql) << " AND ANRMI_TIPO = 'C' AND AOCIT_EMPRESA = ANRMI_EMPRESA AND "
-                              "AOCIT_UNIDADE = ANRMI_UNIDADE AND AOCIT_TIPO_OC = ANRMI_TIPO_OC AND "
-                              "AOCIT_OC = ANRMI_OC AND AOCIT_LINHA_OC = ANRMI_LINHA_OC UNION SELECT ";
-        sql << kLineColumns << ",1 FROM ADMANRMI WHERE ";
-        note_lines(r, sql) << " AND ANRMI_TIPO = 'I' ORDER BY 1";
 
         Row row{code(3),  text(1),  text(1),  code(10), code(2),  code(2),  text(16),
                 text(2),  date(),   number(kNumberText), number(kNumberText),
@@ -242,16 +292,7 @@ public:
     // ------------------------------------------------------------ LINHA-NRM
 
     void line_detail(NoteReading& r) {
-        auto sql = Reading::statement();
-        sql << "SELECT ANRMI_CUSTO_MAT,ANRMI_PESO_MAT,ANRMI_BASE_PIS,ANRMI_BASE_COFINS,"
-               "ANRMI_BASE_SUBT,ANRMI_BASE_IPI,ANRMI_BASE_ISS,ANRMI_BASE_ICM,ANRMI_VALOR_PIS,"
-               "ANRMI_VALOR_COFINS,ANRMI_VALOR_SUBT,ANRMI_VALOR_ICM,ANRMI_VALOR_IPI,"
-               "ANRMI_VALOR_ISS,ANRMI_PERC_PIS,ANRMI_PERC_COFINS,ANRMI_PERC_SUBT,ANRMI_PERC_IPI,"
-               "ANRMI_PERC_ISS,ANRMI_PERC_ICM,ANRMI_APLICACAO,ANRMI_COD_PROJETO,AAPLC_STATUS "
-               "FROM ADMANRMI,GRLAAPLC WHERE ";
-        note_lines(r, sql) << " AND ANRMI_LINHA_NRM = ";
-        digits_key(sql, r.p(kLineNumber).str()) << " AND AAPLC_CODIGO = ANRMI_APLICACAO";
-
+        const auto sql = line_statement(r);
         constexpr std::size_t base = kLineBasePis, value = kLineValuePis, rate = kLineRatePis;
         Row row{amount(kLineCost),   number(kNumberText, kLineWeight, 3),
                 amount(base),        amount(base + 1),   amount(base + 2),
@@ -270,17 +311,7 @@ public:
     // ------------------------------------------------------------ PARCELA-OC
 
     void instalment(NoteReading& r) {
-        auto sql = Reading::statement();
-        sql << "SELECT AOCPC_DATA_NEC,AOCPC_DATA_PREV,AOCPC_DATA_CONT,AOCPC_DATA_FECH,"
-               "AOCPC_QNT_ENC,AOCPC_QNT_REC,AOCPC_QNT_ACEITA,AOCPC_COD_PROJETO FROM SUPAOCPC "
-               "WHERE AOCPC_EMPRESA = ";
-        sql.text(r.company().str()) << " AND AOCPC_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND AOCPC_TIPO_OC = ";
-        sql.text(r.p(kPoType).str()) << " AND AOCPC_OC = ";
-        digits_key(sql, r.p(kPoNumber).str()) << " AND AOCPC_LINHA_OC = ";
-        digits_key(sql, r.p(kPoLine).str()) << " AND AOCPC_PARCELA = ";
-        digits_key(sql, r.p(kPoInstalment).str());
-
+        const auto sql = instalment_statement(r);
         Row row{date(kNeedDate), date(kForecastDate), date(kContractDate), date(),
                 number(kNumberText, kOrderedQty, 3), number(kNumberText, kReceivedQty, 3),
                 number(kNumberText, kAcceptedQty, 3), text(50, kInstalmentProject)};
@@ -297,12 +328,7 @@ public:
     // --------------------------------------------------------- OBSERVACAO-LN
 
     void observations(NoteReading& r) {
-        auto sql = Reading::statement();
-        sql << "SELECT ANRMO_LINHA,ANRMO_OBSERVACAO FROM ADMANRMO WHERE ANRMO_EMPRESA = ";
-        sql.text(r.company().str()) << " AND ANRMO_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND ANRMO_NUM_NRM = ";
-        digits_key(sql, r.p(kNumber).str()) << " AND ANRMO_LINHA_NRM = ";
-        digits_key(sql, r.p(kLineNumber).str()) << " ORDER BY ANRMO_LINHA";
+        const auto sql = observations_statement(r);
         read_observations(r, sql, r.p(kObservations));
     }
 

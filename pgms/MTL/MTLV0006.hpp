@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 
+#include "pgms/LKP/reader_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
@@ -202,6 +203,19 @@ inline int call_mtlv0006(NrmReaderRecord& record) {
     auto args = record.arguments();
     return Registry::instance().call(kMtlv0006Path, Args(args.data(), args.size()));
 }
+
+// The positions of USER-ID, CALLER-ID, RECORD-MODE and RESULT-CODE.
+inline constexpr lkp::NoteTail kMtlv0006Tail = {107, 108, 109, 110};
+
+// The reader's statements, built from the keys of a call: the header, the
+// line totals, the line list, one line, an instalment and a line's
+// observations. The reader runs exactly these texts.
+db::SqlBuilder header_statement(lkp::Reading& r);
+db::SqlBuilder totals_statement(lkp::Reading& r);
+db::SqlBuilder lines_statement(lkp::Reading& r);
+db::SqlBuilder line_statement(lkp::Reading& r);
+db::SqlBuilder instalment_statement(lkp::Reading& r);
+db::SqlBuilder observations_statement(lkp::Reading& r);
 
 static_assert(sizeof(LineEntry) == kLineEntryWidth);
 static_assert(offsetof(LineEntry, row_line_type) == 3);
