@@ -5,9 +5,11 @@
 // even of the same user and program, stay:
 //   "6"       every lock of the user (session end);
 //   "1"       every lock of the user taken under that program id;
-//   "2", "3"  the user's lock on one table name + key; with a blank key,
-//             every lock of the user on that table name (the sub-screens
-//             release "that table's lock" passing a blank key).
+//   "2", "3"  the user's lock on one table name + key taken under that
+//             program id; with a blank key, every such lock of the user on
+//             that table name (the sub-screens release "that table's lock"
+//             passing a blank key). A sub-screen never releases the lock its
+//             calling screen holds on the same record.
 // Another operation does nothing. Returns the code of the statement, as a
 // table writer does.
 #include "outside/routine.hpp"
@@ -27,10 +29,11 @@ public:
         sql << "DELETE FROM GRLABLOQ WHERE ABLOQ_MATRICULA = ";
         sql.text(args[1].str()) << " AND ABLOQ_SESSAO = ";
         sql.text(session_tag(ctx.conn));
-        if (op == '1') {
+        if (op != '6') {
             sql << " AND ABLOQ_PROGRAMA = ";
             sql.text(args[2].str());
-        } else if (op != '6') {
+        }
+        if (op == '2' || op == '3') {
             sql << " AND ABLOQ_TABELA = ";
             sql.text(args[3].str());
             if (!blank(args[4])) {

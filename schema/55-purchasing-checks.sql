@@ -7,8 +7,8 @@
 -- day) are CHAR of their width; amounts, rates and quantities are DECIMAL.
 
 -- Invoice types of receiving notes, per company and unit: the document code,
--- the purpose ("4" a return), the issuer ("0" own issue) and the Sintegra
--- code.
+-- the purpose ("4" a return), the issuer ("0" own issue), the Sintegra
+-- code, a short description and whether the note makes payables.
 CREATE TABLE GRLATNFC (
   ATNFC_EMPRESA     CHAR(2) NOT NULL,
   ATNFC_UNIDADE     CHAR(8) NOT NULL,
@@ -17,16 +17,19 @@ CREATE TABLE GRLATNFC (
   ATNFC_FINALIDADE  CHAR(1),
   ATNFC_EMISSOR     CHAR(1),
   ATNFC_SINTEGRA    CHAR(2),
+  ATNFC_DESC_ABREV  CHAR(20),
+  ATNFC_DUPLICATA   CHAR(1),
   PRIMARY KEY (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA)
 );
 
 -- Fiscal series with their codes in the electronic-invoice and Sintegra
--- layouts. Readers match the series alone; nothing keeps a series from being
+-- layouts and a short description. Readers match the series alone; nothing keeps a series from being
 -- registered twice.
 CREATE TABLE GRLASERI (
   SERIE_NOTA_FISCAL   CHAR(3) NOT NULL,
   COD_SERIE_NFE       CHAR(3),
-  COD_SERIE_SINTEGRA  CHAR(3)
+  COD_SERIE_SINTEGRA  CHAR(3),
+  ABREVIADA_SERIE     CHAR(20)
 );
 
 -- Operation types of invoices, per company and unit, with the fiscal model.

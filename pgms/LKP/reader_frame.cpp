@@ -271,3 +271,49 @@ Found read_one_checked(Reading& r, const db::SqlBuilder& sql, Row& row) {
 }
 
 }  // namespace erp::lkp
+
+// ------------------------------------------------- receiving-note readers
+
+namespace erp::lkp {
+
+namespace {
+constexpr std::string_view kRecordLock = "PGMS\\CHK\\CHK00250.DLL";
+constexpr std::size_t kSessionFields = 5;
+}  // namespace
+
+detail::NoteArgs::NoteArgs(Args args, NoteTail tail) : views(args.begin(), args.end()) {
+    // RESULT-CODE, company, unit, database type, the two handles.
+    const std::size_t n = args.size();
+    if (n < kSessionFields + 4 || tail.result == 0 || tail.result > n - kSessionFields)
+        throw std::logic_error("receiving-note reader tail outside its parameters");
+    views.push_back(args[tail.result - 1]);
+    for (std::size_t i = n - kSessionFields; i < n; ++i) views.push_back(args[i]);
+}
+
+NoteReading::NoteReading(Args args, NoteTail tail)
+    : detail::NoteArgs(args, tail), Reading(Args(views.data(), views.size()), TailKind::routine),
+      tail_(tail) {}
+
+std::vector<ArgView> NoteReading::restorable() const {
+    std::vector<ArgView> own;
+    const std::size_t n = views.size() - 6 - kSessionFields;  // the reader's own parameters
+    for (std::size_t i = 1; i <= n; ++i)
+        if (i != tail_.user_id && i != tail_.caller_id && i != tail_.result) own.push_back(p(i));
+    return own;
+}
+
+void lock_record(NoteReading& r, std::string_view table, std::string_view key) {
+    char operation[1] = {'1'};
+    char mode[1] = {'M'};
+    char name[8];
+    char padded[80];
+    text_store(name, table);
+    text_store(padded, key);
+    ArgView user = r.user_id(), caller = r.caller_id(), result = r.result();
+    ArgView company = r.company(), unit = r.unit(), type = r.database_type();
+    ArgView env = r.env_handle(), conn = r.conn_handle();
+    r.call(kRecordLock, operation, mode, user, caller, name, padded, result, company, unit, type,
+           env, conn);
+}
+
+}  // namespace erp::lkp

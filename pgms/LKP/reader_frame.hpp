@@ -452,3 +452,136 @@ Found read_one_checked(Reading& r, const db::SqlBuilder& sql, Row& row);
 #define ERP_CHK_PATH(id) "PGMS\\CHK\\" id ".DLL"
 
 }  // namespace erp::lkp
+
+// ------------------------------------------------- receiving-note readers
+//
+// The readers of the receiving-note screen and its sub-screens take their
+// operation code first, then their keys and results, then nine fields:
+// USER-ID (text 15), CALLER-ID (text 8), RECORD-MODE (text 1) and
+// RESULT-CODE (digits 5), in an order of the reader's own, followed by
+// company, unit, database type and the two handles. Self names the order as
+//   static constexpr NoteTail tail = {107, 108, 109, 110};
+// (the positions of USER-ID, CALLER-ID, RECORD-MODE and RESULT-CODE,
+// counted from 1) and lists its operations as
+//   static constexpr NoteOperation<Self> operations[] = {{"NUMERO-NRM", &Self::header}};
+// W... are the widths of every parameter before company, the four fields
+// included.
+//
+// One call sets RESULT-CODE to "00000" and runs the step of the first
+// operation name that equals the operation code over its 18 characters; any
+// other code changes nothing else. A step runs guarded: a value that does
+// not fit its field, a key that cannot be written into a statement or a
+// number field that is not numeric ends the call with 01599 and puts back
+// every parameter but USER-ID, CALLER-ID and RESULT-CODE (RECORD-MODE
+// included) as the caller passed it. A step that must keep what it placed
+// before such a failure runs its own part under step_guarded().
+//
+// lock_record() is the lock step these readers share: the record lock
+// routine CHK00250 asked with operation "1", mode "M", the caller's user
+// and program, a table name and a key padded with blanks to 80 characters;
+// its answer lands in RESULT-CODE ("00000" when the lock is held for this
+// user and program, newly or already).
+#include <cstring>
+
+namespace erp::lkp {
+
+struct NoteTail {
+    std::size_t user_id;
+    std::size_t caller_id;
+    std::size_t record_mode;
+    std::size_t result;
+};
+
+namespace detail {
+// The arguments of a receiving-note reader with its tail laid out as a
+// routine's (RESULT-CODE and the five session fields at the end), so that
+// the frame's Reading serves them unchanged: parameter n stays n.
+struct NoteArgs {
+    NoteArgs(Args args, NoteTail tail);
+    std::vector<ArgView> views;
+};
+}  // namespace detail
+
+class NoteReading : private detail::NoteArgs, public Reading {
+public:
+    NoteReading(Args args, NoteTail tail);
+
+    const ArgView& user_id() const { return p(tail_.user_id); }
+    const ArgView& caller_id() const { return p(tail_.caller_id); }
+    const ArgView& record_mode() const { return p(tail_.record_mode); }
+
+    // Every parameter but USER-ID, CALLER-ID, RESULT-CODE and the session
+    // fields: what a failed step puts back.
+    std::vector<ArgView> restorable() const;
+
+private:
+    NoteTail tail_;
+};
+
+// The lock step: CHK00250 "1", "M", USER-ID, CALLER-ID, `table` (text 8),
+// `key` blank-padded to 80, RESULT-CODE and the session fields.
+void lock_record(NoteReading& r, std::string_view table, std::string_view key);
+
+// A fetch loop that tells how it ended: true when every database call of
+// the statement was accepted (the rows ended, or on_row() stopped the loop),
+// false when one was reported through STDR0015. on_row() returns false to
+// stop; the loop also stops when the last return code is not 0 after it (a
+// called routine that failed on the row).
+template <class F>
+bool read_each_checked(Reading& r, const db::SqlBuilder& sql, Row& row, F&& on_row) {
+    db::Query query(r.db());
+    query.exec(sql.str());
+    row.bind(query);
+    r.rc = query.last_rc();
+    for (;;) {
+        row.reset();
+        const bool got = query.fetch();
+        r.rc = query.last_rc();
+        if (!got || !on_row() || r.rc != 0) break;
+    }
+    const int last = r.rc;
+    query.close();
+    if (query.failed()) return false;
+    r.rc = last;
+    return true;
+}
+
+template <class Self>
+struct NoteOperation {
+    std::string_view name;
+    void (Self::*step)(NoteReading&);
+};
+
+template <class Self, std::size_t... W>
+class NoteReader : public Program {
+public:
+    using Parameters = Params<W..., 2, 8, 15, 4, 4>;
+
+    std::span<const std::size_t> parameters() const override { return Parameters::list(); }
+
+    int run(Args args) override {
+        NoteReading r(args, Self::tail);
+        r.set_result(0);
+        auto& self = static_cast<Self&>(*this);
+        for (const auto& op : Self::operations) {
+            if (!r.operation_is(op.name)) continue;
+            const std::vector<ArgView> own = r.restorable();
+            std::string passed;
+            for (const ArgView& a : own) passed.append(a.data, a.size);
+            if (!step_guarded(r, [&] { (self.*op.step)(r); })) {
+                std::size_t at = 0;
+                for (const ArgView& a : own) {
+                    std::memcpy(a.data, passed.data() + at, a.size);
+                    at += a.size;
+                }
+            }
+            return r.rc;
+        }
+        return r.rc;
+    }
+};
+
+// The call path of a receiving-note reader: "PGMS\MTL\<id>.DLL".
+#define ERP_MTL_PATH(id) "PGMS\\MTL\\" id ".DLL"
+
+}  // namespace erp::lkp

@@ -147,6 +147,20 @@ TEST_P(Locks, LockOfAnEndedSessionIsGrantedAgain) {
     }
 }
 
+// A sub-screen of the same user releasing "its" table's locks (operation
+// "2", blank key) leaves the lock its calling screen holds on the note.
+TEST_P(Locks, TableReleaseKeepsAnotherProgramsLock) {
+    Locker screen = session(ctx(), "ANA", "MTLP0006");
+    Locker sub_screen = session(ctx(), "ANA", "MTLP0008");
+    Locker other = session(db->second(), "BETO", "MTLP0006");
+    ASSERT_EQ(screen.lock('1', "ADMANRMC", "0000000001"), "00000");
+    ASSERT_EQ(sub_screen.lock('1', "ADMANRMC", "0000000002"), "00000");
+    sub_screen.release('2', "ADMANRMC", "");
+    sub_screen.release('3', "ADMANRMC", "0000000001");
+    EXPECT_EQ(other.lock('1', "ADMANRMC", "0000000001"), "00001") << "the screen still holds its note";
+    EXPECT_EQ(other.lock('1', "ADMANRMC", "0000000002"), "00000") << "the sub-screen's own lock is gone";
+}
+
 TEST_P(Locks, UnknownOperationLeavesTheResult) {
     Locker a = session(ctx(), "ANA", "MTLP0006");
     EXPECT_EQ(a.lock('9', "ADMANRMC", "1"), "99999");
