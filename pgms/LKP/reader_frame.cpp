@@ -9,9 +9,6 @@ namespace {
 constexpr std::string_view kConverter = "PGMS\\STDR0018.DLL";
 constexpr std::string_view kFineConverter = "PGMS\\STDR0017.DLL";
 constexpr std::string_view kQuantityConverter = "PGMS\\STDR0016.DLL";
-
-// Items after the parameters of the reader itself.
-std::size_t tail_items(TailKind tail) { return tail == TailKind::reader ? 7 : 6; }
 }  // namespace
 
 // ------------------------------------------------------------------ Row
@@ -110,28 +107,40 @@ void decode(const ArgView& field, char code, std::span<const Decoding> table, bo
 
 // ------------------------------------------------------------- Reading
 
+namespace {
+std::size_t tail_size(TailKind tail) {
+    switch (tail) {
+        case TailKind::reader: return 7;
+        case TailKind::routine: return 6;
+        case TailKind::cursor: return 6;
+        case TailKind::table: return 5;
+    }
+    return 6;
+}
+}  // namespace
+
 Reading::Reading(Args args, TailKind tail)
     : args_(args),
+      tail_(args.size() - tail_size(tail)),
       kind_(tail),
-      tail_(args.size() - tail_items(tail)),
-      shift_(tail == TailKind::reader ? 1 : 0),
-      db_(db::DbContext::from_fields(args[tail_ + shift_ + 3].str(), args[tail_ + shift_ + 4],
-                                     args[tail_ + shift_ + 5])) {}
+      db_(db::DbContext::from_fields(args[args.size() - 3].str(), args[args.size() - 2],
+                                     args[args.size() - 1])) {}
 
 const ArgView& Reading::p(std::size_t n) const {
     if (n == 0 || n > args_.size()) throw std::out_of_range("parameter " + std::to_string(n));
     return args_[n - 1];
 }
 
-const ArgView& Reading::window_id() const {
-    if (kind_ == TailKind::cursor) return args_[tail_];
-    if (shift_ == 0) throw std::logic_error("a routine has no window id");
-    return args_[tail_ + 1];
-}
-
 const ArgView& Reading::result() const {
     if (kind_ == TailKind::cursor) throw std::logic_error("a cursor reader has no RESULT-CODE");
+    if (kind_ == TailKind::table) throw std::logic_error("a table reader has no RESULT-CODE");
     return args_[tail_];
+}
+
+const ArgView& Reading::window_id() const {
+    if (kind_ == TailKind::cursor) return args_[tail_];
+    if (kind_ != TailKind::reader) throw std::logic_error("a routine has no window id");
+    return args_[tail_ + 1];
 }
 
 PassedValues::PassedValues(const Reading& r) : params_(r.own_parameters()) {
@@ -237,13 +246,13 @@ Decimal Reading::quantity_number(std::string_view text) {
     return convert(text, kQuantityConverter, 18, 8, 10);
 }
 
-void Reading::deliver(const Row& row) {
+void Reading::deliver(const Row& row, std::size_t base) {
     const auto columns = row.columns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         if (c.move == Move::none) continue;
         const std::string_view value = row(i + 1);
-        std::span<char> target = p(c.param).bytes().subspan(c.offset);
+        std::span<char> target = p(c.param).bytes().subspan(base + c.offset);
         if (c.length) target = target.first(c.length);
         switch (c.move) {
             case Move::copy: text_store(target, value); break;
@@ -268,6 +277,31 @@ Found read_one_checked(Reading& r, const db::SqlBuilder& sql, Row& row) {
     r.rc = query.last_rc();
     if (got) return Found::row;
     return query.failed() ? Found::failed : Found::none;
+}
+
+// ------------------------------------------------------------ table readers
+
+void clear_table(Reading& r, const TableView& t) {
+    const auto count = r.p(t.count).bytes();
+    std::fill(count.begin(), count.end(), '0');
+    const auto table = r.p(t.table).bytes().first(t.rows * t.width);
+    for (std::size_t row = 0; row < t.rows; ++row)
+        for (const Column& c : t.cells) {
+            const auto field = table.subspan(row * t.width + c.offset, c.length);
+            std::fill(field.begin(), field.end(), numeric_cell(c) ? '0' : ' ');
+        }
+}
+
+void fill_table(Reading& r, const TableView& t, const db::SqlBuilder& sql) {
+    clear_table(r, t);
+    Row row(t.cells);
+    std::size_t filled = 0;
+    r.read_each(sql, row, [&] {
+        r.deliver(row, filled * t.width);
+        ++filled;
+        return filled < t.rows;
+    });
+    put_number(r.p(t.count).bytes(), 0, Decimal(static_cast<long long>(filled)));
 }
 
 }  // namespace erp::lkp

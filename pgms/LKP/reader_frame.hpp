@@ -35,9 +35,11 @@
 // message (after clearing what it clears before reading).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -208,8 +210,9 @@ inline char flag_digit(std::string_view text, char yes) {
 // Where the tail of a parameter list starts and whether it carries a window
 // id: readers (RESULT-CODE, window id, company, unit, database type, two
 // handles), the shared routines (the same without the window id) and the
-// cursor list readers (the same without RESULT-CODE).
-enum class TailKind : std::uint8_t { reader, routine, cursor };
+// cursor list readers (the readers' tail without RESULT-CODE) and the table
+// readers (company, unit, database type, two handles: no RESULT-CODE).
+enum class TailKind : std::uint8_t { reader, routine, cursor, table };
 
 // One call of a reader or routine: its arguments, the session, the last
 // return code, and the statement and conversion steps of the frame.
@@ -224,14 +227,15 @@ public:
 
     // The parameters before the tail: operation code, keys and results.
     Args own_parameters() const { return args_.first(tail_); }
-    // RESULT-CODE; a cursor reader has none (std::logic_error).
+    // RESULT-CODE; cursor and table readers have none (std::logic_error).
     const ArgView& result() const;
     const ArgView& window_id() const;
-    const ArgView& company() const { return args_[tail_ + shift_ + 1]; }
-    const ArgView& unit() const { return args_[tail_ + shift_ + 2]; }
-    const ArgView& database_type() const { return args_[tail_ + shift_ + 3]; }
-    const ArgView& env_handle() const { return args_[tail_ + shift_ + 4]; }
-    const ArgView& conn_handle() const { return args_[tail_ + shift_ + 5]; }
+    // The session fields are the last five of every tail.
+    const ArgView& company() const { return args_[args_.size() - 5]; }
+    const ArgView& unit() const { return args_[args_.size() - 4]; }
+    const ArgView& database_type() const { return args_[args_.size() - 3]; }
+    const ArgView& env_handle() const { return args_[args_.size() - 2]; }
+    const ArgView& conn_handle() const { return args_[args_.size() - 1]; }
     const db::DbContext& db() const { return db_; }
 
     void set_result(int message);
@@ -255,7 +259,8 @@ public:
     }
 
     // Moves every mapped column of the row into its parameter.
-    void deliver(const Row& row);
+    // `base` is added to every column's offset: the start of a table row.
+    void deliver(const Row& row, std::size_t base = 0);
 
     // Numeric text to number: STDR0018 (10 integer and 8 decimal digits) and
     // STDR0017 (8 and 10).
@@ -282,9 +287,8 @@ private:
     bool fetch(db::Query& query, Row& row);
 
     Args args_;
+    std::size_t tail_;  // the first parameter of the tail
     TailKind kind_;
-    std::size_t tail_;
-    std::size_t shift_;
     db::DbContext db_;
 };
 
@@ -293,7 +297,7 @@ private:
 // caller's number field that is not numeric) into RESULT-CODE 01599. True
 // when the step ran to its end.
 template <class F>
-bool step_guarded(Reading& r, F&& step) {
+bool without_data_failure(F&& step) {
     try {
         step();
         return true;
@@ -301,6 +305,12 @@ bool step_guarded(Reading& r, F&& step) {
     } catch (const db::SqlValueError&) {
     } catch (const std::invalid_argument&) {
     }
+    return false;
+}
+
+template <class F>
+bool step_guarded(Reading& r, F&& step) {
+    if (without_data_failure(std::forward<F>(step))) return true;
     r.set_result(kMsgReadFailed);
     return false;
 }
@@ -450,6 +460,118 @@ Found read_one_checked(Reading& r, const db::SqlBuilder& sql, Row& row);
 
 // The call path of a shared routine: "PGMS\CHK\<id>.DLL".
 #define ERP_CHK_PATH(id) "PGMS\\CHK\\" id ".DLL"
+
+// ------------------------------------------------------------ table readers
+//
+// The document detail readers that hand back a table take a one-character
+// function code, their keys, a count and the table, and then the table
+// tail: company, unit, database type and the two handles, without
+// RESULT-CODE. They answer only through the count and the table. Self lists
+// its steps as a routine does,
+//   static constexpr Function<Self> functions[] = {{'1', &Self::read}};
+// W... are the widths of its parameters between the function code and the
+// tail, and Self declares
+//   void entry(Reading&);
+//       clears the outputs (count and table); runs on every call, whatever
+//       the code, before the dispatch.
+// A code the table does not name runs nothing more. A step that ends with a
+// data failure (a key that cannot be written into a statement, a value
+// that does not fit) leaves the outputs as entry() clears them: the caller
+// sees no rows, as after a statement that failed.
+
+template <class Self, std::size_t... W>
+class TableReader : public Program {
+public:
+    using Parameters = Params<1, W..., 2, 8, 15, 4, 4>;
+
+    std::span<const std::size_t> parameters() const override { return Parameters::list(); }
+
+    int run(Args args) override {
+        Reading r(args, TailKind::table);
+        auto& self = static_cast<Self&>(*this);
+        self.entry(r);
+        for (const auto& f : Self::functions) {
+            if (f.code != r.p(1).data[0]) continue;
+            if (!without_data_failure([&] { (self.*f.step)(r); })) self.entry(r);
+            break;
+        }
+        return r.rc;
+    }
+};
+
+// The table step: a table in a caller's parameter, its rows laid out as a
+// list of cells (the SELECT list's columns, in row order), and its count.
+//
+// Cells: each names the width fetched and, for a number converted through
+// STDR0018, the width of its field in the row.
+constexpr Column text_cell(std::size_t width) { return {width, db::Kind::Text, Move::copy}; }
+constexpr Column code_cell(std::size_t width) { return {width, db::Kind::Digits, Move::copy}; }
+constexpr Column date_cell() { return {8, db::Kind::Digits, Move::date}; }
+constexpr Column number_cell(std::size_t fetched, std::size_t width, int decimals = 2) {
+    return {fetched, db::Kind::Text, Move::number, 0, decimals, 0, width};
+}
+
+// Where a cell lands: a text field is cleared to blanks, any other to zeros.
+constexpr bool numeric_cell(const Column& c) {
+    return c.kind == db::Kind::Digits || c.move == Move::number ||
+           c.move == Move::signed_number || c.move == Move::fine_number;
+}
+
+template <std::size_t N>
+struct TableLayout {
+    std::size_t count;            // parameter of the count (digits)
+    std::size_t table;            // parameter of the table
+    std::size_t rows;             // rows of the table: the reader's limit
+    std::size_t width;            // bytes of one row
+    std::array<Column, N> cells;  // each with its parameter, offset and length
+};
+
+// The layout of a table of `rows` rows in parameter `table`, counted in
+// parameter `count`: the cells follow one another in the row.
+template <std::size_t N>
+consteval TableLayout<N> table_layout(std::size_t count, std::size_t table, std::size_t rows,
+                                      const Column (&cells)[N]) {
+    TableLayout<N> t{count, table, rows, 0, {}};
+    for (std::size_t i = 0; i < N; ++i) {
+        Column c = cells[i];
+        const std::size_t field = c.length ? c.length : c.width;
+        c.param = table;
+        c.offset = t.width;
+        c.length = field;
+        t.cells[i] = c;
+        t.width += field;
+    }
+    return t;
+}
+
+// The untyped view the steps work on.
+struct TableView {
+    std::size_t count, table, rows, width;
+    std::span<const Column> cells;
+
+    template <std::size_t N>
+    constexpr TableView(const TableLayout<N>& t)  // NOLINT: implicit on purpose
+        : count(t.count), table(t.table), rows(t.rows), width(t.width), cells(t.cells) {}
+};
+
+// Count to zeros and every row cleared (texts blank, numbers zeros).
+void clear_table(Reading& r, const TableView& t);
+// Runs the statement and copies its rows in arrival order into rows 1, 2 ...
+// until the table is full, then sets the count. Rows beyond the table are
+// neither fetched nor reported. The outputs are cleared first.
+void fill_table(Reading& r, const TableView& t, const db::SqlBuilder& sql);
+
+// A statement whose keys may not be writable. A digits key holding anything
+// but digits (or blanks) matches no stored number: there is then no
+// statement to run (nullopt), and the read finds no row.
+template <class F>
+std::optional<db::SqlBuilder> statement_for(F&& build) {
+    try {
+        return build();
+    } catch (const db::SqlValueError&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace erp::lkp
 

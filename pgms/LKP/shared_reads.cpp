@@ -44,19 +44,23 @@ bool read_invoice_party(Reading& r) {
     return true;
 }
 
-void read_observations(Reading& r, const db::SqlBuilder& sql, const ArgView& area) {
+std::size_t read_observations(Reading& r, const db::SqlBuilder& sql, const ArgView& area) {
     const auto rows = area.bytes().first(kObservationRows * kObservationWidth);
     std::fill(rows.begin(), rows.end(), ' ');
     Row row{code(2), text(kObservationWidth)};
+    std::size_t highest = 0;
     r.read_each(sql, row, [&] {
         const std::string_view n = row(1);
         if (std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             const std::size_t line = static_cast<std::size_t>((n[0] - '0') * 10 + (n[1] - '0'));
-            if (line >= 1 && line <= kObservationRows)
+            if (line >= 1 && line <= kObservationRows) {
                 text_store(rows.subspan((line - 1) * kObservationWidth, kObservationWidth), row(2));
+                highest = std::max(highest, line);
+            }
         }
         return true;
     });
+    return highest;
 }
 
 bool read_item(Reading& r) {

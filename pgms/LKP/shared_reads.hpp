@@ -28,10 +28,11 @@ bool read_invoice_party(Reading& r);
 // Observation text area: 99 rows of 55 characters. Clears the area, then
 // runs the statement (line number, text) and puts each text into the row its
 // line number gives. A line number that is not a number from 1 to 99 is
-// skipped: nothing is written outside the area.
+// skipped: nothing is written outside the area. Returns the highest line
+// number placed (0 when none).
 inline constexpr std::size_t kObservationRows = 99;
 inline constexpr std::size_t kObservationWidth = 55;
-void read_observations(Reading& r, const db::SqlBuilder& sql, const ArgView& area);
+std::size_t read_observations(Reading& r, const db::SqlBuilder& sql, const ArgView& area);
 
 // The item identity (ENGAITDT for the session's company and unit joined
 // with ENGAITCD) of the item code in parameter 2, into parameters 3 to 6
