@@ -171,6 +171,13 @@ void StatementRunner::release() {
 void StatementRunner::drop() {
     SQLHSTMT h = find_handle(stmt_, HandleKind::Stmt);
     remove_handle(stmt_);
+    if (!h && !find_handle(ctx_.conn, HandleKind::Conn)) {
+        // The connection was closed first and took its statements with it
+        // (a reader unloaded after the session ended): nothing is left to
+        // free and nothing failed.
+        stmt_ = 0;
+        return;
+    }
     const int rc = h ? SQLFreeHandle(SQL_HANDLE_STMT, h) : SQL_INVALID_HANDLE;
     stmt_ = 0;  // the reporter gets the zeroed handle
     check(rc, rc != SQL_SUCCESS);

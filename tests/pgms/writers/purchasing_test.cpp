@@ -209,7 +209,7 @@ TEST_P(InstalmentTest, ModeTwoDeletesTheLinesInstalmentsAndDocuments) {
     fakes.clear();
     record({"PGMS\\DEL\\DA006R01.DLL"});
     for (const char* key : {"'01','01'", "'01','02'", "'02','01'"}) {
-        exec(std::string("INSERT INTO SUPAOCPC VALUES ('01','AB      ','I','0000000123',") + key + ");\n" +
+        exec(std::string("INSERT INTO SUPAOCPC (AOCPC_EMPRESA,AOCPC_UNIDADE,AOCPC_TIPO_OC,AOCPC_OC,AOCPC_LINHA_OC,AOCPC_PARCELA) VALUES ('01','AB      ','I','0000000123',") + key + ");\n" +
              "INSERT INTO SUPAOCDI (AOCDI_EMPRESA,AOCDI_UNIDADE,AOCDI_TIPO_OC,AOCDI_OC,AOCDI_LINHA_OC,"
              "AOCDI_PARCELA,AOCDI_NUM_GUIA) VALUES ('01','AB      ','I','0000000123'," + key + ",'G1');");
     }

@@ -210,6 +210,20 @@ TEST_P(RunnerTest, FailedExecIsReportedAndEndsCleanly) {
     EXPECT_EQ(live_handles(HandleKind::Stmt), statements_before);
 }
 
+TEST_P(RunnerTest, StatementOutlivingItsConnectionClosesQuietly) {
+    const DbContext other = db->second();
+    char nome[10];
+    {
+        Query q(other);
+        q.exec("SELECT APECA_NOME FROM TSTAPECA ORDER BY APECA_COD");
+        q.bind(nome);
+        ASSERT_TRUE(q.fetch());
+        disconnect(other.env, other.conn);
+    }  // the open statement ends after its connection
+    EXPECT_TRUE(reports.empty()) << "a statement closed with its connection is no failure";
+    EXPECT_EQ(live_handles(HandleKind::Stmt), statements_before);
+}
+
 TEST_P(RunnerTest, ForEachRowStopsWhenTableIsFull) {
     char cod[5];
     std::string seen;
