@@ -123,7 +123,7 @@ TEST_P(TableFillerTest, AnEmptyTableAnswersItsMessageAndLoadsAgainOnTheNextCall)
     EXPECT_EQ(q[5], "00141");
     std::string sql;
     for (int i = 95; i >= 1; --i)
-        sql += "INSERT INTO GRLAQUAL VALUES ('" + code5(i).substr(3) + "','QUAL " + std::to_string(i) + "');\n";
+        sql += "INSERT INTO GRLAQUAL (AQUAL_CODIGO, AQUAL_ABREVIADA) VALUES ('" + code5(i).substr(3) + "','QUAL " + std::to_string(i) + "');\n";
     exec(sql);
     q[5] = "00000";
     EXPECT_EQ(call(kQualifications, q, Tail::database_only), 0);

@@ -37,7 +37,7 @@ const std::vector<Cascade>& cascades() {
          "INSERT INTO ADMANRRF VALUES ('01','AB      ','0000000042','E','0000000777','20240101');"},
         {"DA001R01", "PGMS\\DEL\\DA001R01.DLL",
          {"2", "0000000005", "A", "010", "01", field("", 16), "00000000000"}, "ADMAALOC", {"PGMS\\DEL\\DA059R01.DLL"},
-         "INSERT INTO ADMAALOC VALUES ('01','AB      ','0000000005','A','010','01','P');"},
+         "INSERT INTO ADMAALOC (AALOC_EMPRESA,AALOC_UNIDADE,AALOC_NUM_OP,AALOC_LISTA,AALOC_LINHA,AALOC_COMPL,AALOC_ORIGEM) VALUES ('01','AB      ','0000000005','A','010','01','P');"},
         {"DA068R01", "PGMS\\DEL\\DA068R01.DLL",
          {"1", "0", field("", 16), field("", 16), "0", field("", 10), field("", 10), "0", " ", " ", "0", "  ", "  ",
           "0", "00", "00", "31122023"},

@@ -13,7 +13,7 @@ protected:
     std::string fixture_sql() const override {
         std::string sql;
         const auto row = [&](const char* op, const char* line, const char* compl_, const char* origin) {
-            sql += std::string("INSERT INTO ADMAALOC VALUES ('01','AB      ','") + op + "','A','" + line + "','" +
+            sql += std::string("INSERT INTO ADMAALOC (AALOC_EMPRESA,AALOC_UNIDADE,AALOC_NUM_OP,AALOC_LISTA,AALOC_LINHA,AALOC_COMPL,AALOC_ORIGEM) VALUES ('01','AB      ','") + op + "','A','" + line + "','" +
                    compl_ + "','" + origin + "');\n";
         };
         row("0000000005", "010", "00", "P");
