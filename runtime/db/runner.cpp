@@ -7,6 +7,7 @@
 
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/wait_hook.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::db {
@@ -107,8 +108,10 @@ int StatementRunner::alloc_and_exec(std::string_view sql) {
     // A searched UPDATE or DELETE that touches no row answers SQL_NO_DATA
     // under ODBC 3; that is not a failure.
     const std::string text = latin1_to_utf8(sql);
+    StatementWait wait;  // the wait indicator, while the statement waits on a lock
     rc = h ? SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS)
            : SQL_INVALID_HANDLE;
+    wait.end();
     check(rc, rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO && rc != SQL_NO_DATA);
     return last_rc_;
 }
