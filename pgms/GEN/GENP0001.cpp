@@ -134,18 +134,31 @@ private:
         Num<8> renewal;
         Num<1> priority;
         Text<8> programs[5];
-        call(kUserReader, op, s_.user_id, s_.user_name, short_name, stored, renewal, s_.user_selector, priority,
-             programs[0], programs[1], programs[2], programs[3], programs[4], s_.result, caller_->database_type,
-             env_, conn_);
+        // The reader answers "Matrícula não cadastrada" also when it could
+        // not read: the message then says the read failed.
+        if (database_refused([&] {
+                call(kUserReader, op, s_.user_id, s_.user_name, short_name, stored, renewal, s_.user_selector,
+                     priority, programs[0], programs[1], programs[2], programs[3], programs[4], s_.result,
+                     caller_->database_type, env_, conn_);
+            }))
+            set_result(frame::kMsgReadFailed);
         read_user_ = s_.user_id;
         read_result_ = code_of(s_.result);
+    }
+
+    // The register's answer for a typed password; frame::kMsgReadFailed when the
+    // database refused the read.
+    int checked_password(const Text<8>& typed) {
+        int rc = 0;
+        if (database_refused([&] { rc = check_password(s_.user_id, typed, register_ctx()); })) return frame::kMsgReadFailed;
+        return rc;
     }
 
     void current_password() {
         set_result(0);
         if (start_mode() != '2') return;
         to_capitals(s_.current);
-        const int rc = check_password(s_.user_id, s_.current, register_ctx());
+        const int rc = checked_password(s_.current);
         if (rc != 0) set_result(rc == kMsgWrongPassword ? kMsgCurrentMismatch : rc);
     }
 
@@ -156,8 +169,9 @@ private:
             set_result(kMsgBlankPassword);
             return;
         }
-        if (check_password(s_.user_id, s_.new_password, register_ctx()) == 0) {
-            set_result(kMsgSameAsBefore);
+        const int same = checked_password(s_.new_password);
+        if (same == 0 || same == frame::kMsgReadFailed) {
+            set_result(same == 0 ? kMsgSameAsBefore : frame::kMsgReadFailed);
             return;
         }
         const int rule = password_rule(s_.new_password);
@@ -207,11 +221,17 @@ private:
             const int rc = call("PGMS\\UPD\\DA024C01.DLL", server_login_, s_.user_id, s_.user_selector,
                                 copy.new_password, copy.old_password, caller_->user_id, caller_->company,
                                 caller_->unit, caller_->database_type, env_, conn_);
+            if (rc != 0 && rc != 1) {
+                // The save rolls back, the lock's release with it: a further
+                // statement would only meet the same refusal (a lock held
+                // elsewhere, an aborted transaction) and report it again.
+                return rc;
+            }
             Text<1> op("2");
             Text<8> id(kSpec.program_id), table("GRLAMATR");
             Text<80> key;
             call(frame::kLockRelease, op, caller_->user_id, id, table, key, caller_->database_type, env_, conn_);
-            return rc == 0 || rc == 1 ? 0 : rc;
+            return 0;
         });
         copy.wipe();
         old_password.clear();

@@ -249,9 +249,15 @@ private:
     void user_read() {
         passed_ = {};
         Text<1> op("1");
-        call(kUserReader, op, s_.user_id, user_name_, short_name_, stored_password_, renewal_, s_.user_selector,
-             s_.user_priority, start_programs_[0], start_programs_[1], start_programs_[2], start_programs_[3],
-             start_programs_[4], s_.result, s_.database_type, s_.env_handle, s_.conn_handle);
+        // The reader answers "Matrícula não cadastrada" also when it could
+        // not read: the message then says the read failed.
+        if (database_refused([&] {
+                call(kUserReader, op, s_.user_id, user_name_, short_name_, stored_password_, renewal_,
+                     s_.user_selector, s_.user_priority, start_programs_[0], start_programs_[1], start_programs_[2],
+                     start_programs_[3], start_programs_[4], s_.result, s_.database_type, s_.env_handle,
+                     s_.conn_handle);
+            }))
+            set_result(frame::kMsgReadFailed);
         const std::string_view mode = s_.login_mode.view();
         if (ok() && mode == " " && s_.user_selector.trimmed().empty()) set_result(kMsgNoSelector);
         if (ok() && mode == "1" && s_.user_priority.view() != "0") set_result(kMsgInvalidAccess);
@@ -277,8 +283,12 @@ private:
 
     void password_check() {
         passed_.password = passed_.age = false;
-        const int rc = check_password(s_.user_id, s_.password, {arg(s_.database_type), arg(s_.env_handle),
-                                                                arg(s_.conn_handle)});
+        int rc = 0;
+        if (database_refused([&] {
+                rc = check_password(s_.user_id, s_.password,
+                                    {arg(s_.database_type), arg(s_.env_handle), arg(s_.conn_handle)});
+            }))
+            rc = frame::kMsgReadFailed;
         if (rc != 0) {
             set_result(rc);
             return;
@@ -323,9 +333,9 @@ private:
 
     // An expired password is not a failed attempt: the user proved the
     // password and is led to the change, so it neither counts nor can
-    // trip the attempt limit.
+    // trip the attempt limit. Nor is a read the database refused.
     void count_failure() {
-        if (ok() || code_of(s_.result) == kMsgExpired) return;
+        if (ok() || code_of(s_.result) == kMsgExpired || code_of(s_.result) == frame::kMsgReadFailed) return;
         const int n = ((s_.attempts.is_numeric() ? static_cast<int>(s_.attempts.value().to_int64()) : 0) + 1) % 10;
         s_.attempts.set(Decimal(n));
         if (n >= attempt_limit()) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "runtime/db/handles.hpp"
 #include "runtime/db/wait_hook.hpp"
 #include "runtime/screen/screen.hpp"
 
@@ -215,6 +216,13 @@ void ScreenProgram::message_box(Num<5>& number) {
     Text<62> text;
     call(kMessageText, number, text);
     call(kMessageBox, text);
+}
+
+bool ScreenProgram::database_refused(const std::function<void()>& body) {
+    const db::Id conn = db::load_id(session().conn.bytes());
+    db::clear_failed(conn);
+    body();
+    return db::has_failed(conn);
 }
 
 std::optional<Launch> ScreenProgram::launch(std::string_view target) {

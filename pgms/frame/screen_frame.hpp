@@ -46,6 +46,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -193,7 +194,8 @@ inline constexpr std::string_view kAbout = "PGMS\\STDR0035.DLL";
 inline constexpr std::string_view kFileError = "PGMS\\STDR0028.DLL";
 inline constexpr std::string_view kLockRelease = "PGMS\\DEL\\DA019R01.DLL";
 
-inline constexpr int kWaitHelp = 2286;  // "Aguarde ! Programa em Processamento"
+inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
+inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 // The least time between two progress reports to the screen.
 inline constexpr std::chrono::milliseconds kProgressInterval{100};
 
@@ -272,6 +274,11 @@ protected:
     // the count with the wait indicator, and the data block as it stands,
     // at most every kProgressInterval.
     void progress(long long count);
+
+    // Runs body and tells whether the database refused one of its
+    // statements (the refusal has been reported through STDR0015 already):
+    // for the routines that answer "not found" when they could not read.
+    bool database_refused(const std::function<void()>& body);
 
     // Asks the launcher (operation "I") to start target. Empty when it
     // refuses (it has shown why); the program's RESULT-CODE is untouched.

@@ -224,7 +224,11 @@ int Query::exec(std::string_view sql) {
     open_ = true;
     runner_.alloc_and_exec(sql);
     stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
-    return runner_.last_rc();
+    // A statement the database refused has no rows: a fetch would only be
+    // refused again ("Function sequence error") and reported a second time.
+    const int rc = runner_.last_rc();
+    ended_ = rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO && rc != SQL_NO_DATA;
+    return rc;
 }
 
 void Query::bind(std::span<char> field, Kind kind) {
