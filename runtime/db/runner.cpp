@@ -224,11 +224,7 @@ int Query::exec(std::string_view sql) {
     open_ = true;
     runner_.alloc_and_exec(sql);
     stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
-    // A statement the database refused has no rows: a fetch would only be
-    // refused again ("Function sequence error") and reported a second time.
-    const int rc = runner_.last_rc();
-    ended_ = rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO && rc != SQL_NO_DATA;
-    return rc;
+    return runner_.last_rc();
 }
 
 void Query::bind(std::span<char> field, Kind kind) {
@@ -292,7 +288,9 @@ void Query::close() {
 
 bool read_one(const DbContext& ctx, std::string_view sql, std::initializer_list<Column> cols) {
     Query q(ctx);
-    q.exec(sql);
+    // A statement the database refused has no row: a fetch would only be
+    // refused again ("Function sequence error") and reported a second time.
+    if (const int rc = q.exec(sql); rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO) return false;
     for (const Column& c : cols) q.bind(c);
     return q.fetch();
 }
