@@ -33,12 +33,11 @@ constexpr frame::FrameSpec kSpec{
     .data_version = 5,
     .block_size = sizeof(PasswordScreen),
     .head_offset = offsetof(PasswordScreen, head),
-    .mode_offset = offsetof(PasswordScreen, action),
+    .mode_offset = offsetof(PasswordScreen, action.mode),
+    .letter_offset = offsetof(PasswordScreen, action.letter),
     .result_offset = offsetof(PasswordScreen, result),
     .letters = "RHACPBOE",
 };
-
-enum Callback { kAbout, kUserRead, kCurrent, kNew, kConfirm, kFinal };
 
 // Copies of the passwords handed to the store's routines, blanked when done.
 struct Secrets {
@@ -56,9 +55,9 @@ struct Secrets {
 
 }  // namespace
 
-class GENP0001 : public frame::ScreenProgram {
+class GENP0001 : public frame::Screen<GENP0001> {
 public:
-    GENP0001() : ScreenProgram(kSpec, s_.bytes()) {}
+    GENP0001() : Screen(kSpec, s_.bytes()) {}
 
     std::span<const std::size_t> parameters() const override { return Params<386, 4, 4>::list(); }
 
@@ -111,31 +110,6 @@ private:
         s_.compare.clear();  // nothing to compare in clear: the register's hash is asked instead
     }
 
-    const frame::EventTable& callbacks() const override {
-        static const frame::EventTable t{"SOBRE",      "MATRICULA",     "SENHA-ATUAL",
-                                         "NOVA-SENHA", "CONFERE-SENHA", "FINALIZA-SENHA"};
-        return t;
-    }
-
-    // Each step owns the result: it starts from "00000".
-    void on_callback(int index) override {
-        set_result(0);
-        switch (index) {
-        case kUserRead: user_read(); break;
-        case kCurrent: current_password(); break;
-        case kNew: new_password(); break;
-        case kConfirm: confirmation(); break;
-        case kFinal: final_checks(); break;
-        default: break;
-        }
-    }
-
-    const frame::EventTable& saves() const override {
-        static const frame::EventTable t{"WIN-GENP0001"};
-        return t;
-    }
-    void on_save(int) override { store(); }
-
     frame::SessionView session() override {
         return {arg(caller_->user_id), arg(caller_->database_type), env_, conn_};
     }
@@ -146,11 +120,13 @@ private:
     }
 
     // ---------------------------------------------------------------- steps
-    char mode() { return s_.start_mode.view()[0]; }
+    // Each step of the table owns the result: it starts from "00000".
+    char start_mode() { return s_.start_mode.view()[0]; }
     RegisterContext register_ctx() { return {arg(caller_->database_type), env_, conn_}; }
 
     void user_read() {
-        if (mode() != '1') return;
+        set_result(0);
+        if (start_mode() != '1') return;
         read_user_.clear();
         Text<1> op("1");
         Text<20> short_name;
@@ -158,28 +134,44 @@ private:
         Num<8> renewal;
         Num<1> priority;
         Text<8> programs[5];
-        call(kUserReader, op, s_.user_id, s_.user_name, short_name, stored, renewal, s_.user_selector, priority,
-             programs[0], programs[1], programs[2], programs[3], programs[4], s_.result, caller_->database_type,
-             env_, conn_);
+        // The reader answers "Matrícula não cadastrada" also when it could
+        // not read: the message then says the read failed.
+        if (database_refused([&] {
+                call(kUserReader, op, s_.user_id, s_.user_name, short_name, stored, renewal, s_.user_selector,
+                     priority, programs[0], programs[1], programs[2], programs[3], programs[4], s_.result,
+                     caller_->database_type, env_, conn_);
+            }))
+            set_result(frame::kMsgReadFailed);
         read_user_ = s_.user_id;
         read_result_ = code_of(s_.result);
     }
 
+    // The register's answer for a typed password; frame::kMsgReadFailed when the
+    // database refused the read.
+    int checked_password(const Text<8>& typed) {
+        int rc = 0;
+        if (database_refused([&] { rc = check_password(s_.user_id, typed, register_ctx()); })) return frame::kMsgReadFailed;
+        return rc;
+    }
+
     void current_password() {
-        if (mode() != '2') return;
+        set_result(0);
+        if (start_mode() != '2') return;
         to_capitals(s_.current);
-        const int rc = check_password(s_.user_id, s_.current, register_ctx());
+        const int rc = checked_password(s_.current);
         if (rc != 0) set_result(rc == kMsgWrongPassword ? kMsgCurrentMismatch : rc);
     }
 
     void new_password() {
+        set_result(0);
         to_capitals(s_.new_password);
         if (s_.new_password.trimmed().empty()) {
             set_result(kMsgBlankPassword);
             return;
         }
-        if (check_password(s_.user_id, s_.new_password, register_ctx()) == 0) {
-            set_result(kMsgSameAsBefore);
+        const int same = checked_password(s_.new_password);
+        if (same == 0 || same == frame::kMsgReadFailed) {
+            set_result(same == 0 ? kMsgSameAsBefore : frame::kMsgReadFailed);
             return;
         }
         const int rule = password_rule(s_.new_password);
@@ -187,12 +179,14 @@ private:
     }
 
     void confirmation() {
+        set_result(0);
         to_capitals(s_.confirmation);
         if (!(s_.confirmation == s_.new_password)) set_result(kMsgConfirmMismatch);
     }
 
     void final_checks() {
-        if (mode() == '2') current_password();
+        set_result(0);
+        if (start_mode() == '2') current_password();
         if (ok()) new_password();
         if (ok()) confirmation();
         if (ok() && caller_->database_type == "SYBASESRV" && server_login_ == "N" &&
@@ -202,7 +196,7 @@ private:
 
     void store() {
         set_result(0);
-        if (mode() == '1') {
+        if (start_mode() == '1') {
             // Only the user the last read found, as that read answered.
             if (read_user_.trimmed().empty() || !(read_user_ == s_.user_id))
                 set_result(kMsgUserNotFound);
@@ -214,7 +208,7 @@ private:
         // The routines get copies: the new password is still needed for the
         // session after them, whatever they do with their arguments.
         Secrets copy;
-        Text<8> old_password = mode() == '2' ? s_.current : s_.compare;
+        Text<8> old_password = start_mode() == '2' ? s_.current : s_.compare;
         const bool server_login = server_login_ == "N" && !s_.user_selector.trimmed().empty();
         if (server_login && (caller_->database_type == "SYBASESRV" || caller_->database_type == "SQLSERVER")) {
             copy.set(s_.new_password, old_password);
@@ -227,11 +221,17 @@ private:
             const int rc = call("PGMS\\UPD\\DA024C01.DLL", server_login_, s_.user_id, s_.user_selector,
                                 copy.new_password, copy.old_password, caller_->user_id, caller_->company,
                                 caller_->unit, caller_->database_type, env_, conn_);
+            if (rc != 0 && rc != 1) {
+                // The save rolls back, the lock's release with it: a further
+                // statement would only meet the same refusal (a lock held
+                // elsewhere, an aborted transaction) and report it again.
+                return rc;
+            }
             Text<1> op("2");
             Text<8> id(kSpec.program_id), table("GRLAMATR");
             Text<80> key;
             call(frame::kLockRelease, op, caller_->user_id, id, table, key, caller_->database_type, env_, conn_);
-            return rc == 0 || rc == 1 ? 0 : rc;
+            return 0;
         });
         copy.wipe();
         old_password.clear();
@@ -239,7 +239,7 @@ private:
             set_result(kMsgStoreFailed);
             return;
         }
-        if (mode() != '1' || s_.user_id == caller_->user_id) {
+        if (start_mode() != '1' || s_.user_id == caller_->user_id) {
             Text<1> op("M");
             Text<1> flag = server_login_;
             Text<15> code = connection_code_, second = second_connection_, user = caller_->user_id;
@@ -250,7 +250,7 @@ private:
                  extra, env_, conn_);
             password.clear();
         }
-        if (mode() != '1') {
+        if (start_mode() != '1') {
             local_.data()[286] = 'S';  // the password was changed
             std::memcpy(caller_->data() + 186, local_.data() + 186, 200);
         } else {
@@ -278,7 +278,18 @@ private:
     Text<15> session_user_;
     Text<15> read_user_;  // the user of the last read (start mode "1")
     int read_result_ = 0;  // that read's message: 0, 67 or 752
+
+public:
+    static constexpr auto events = frame::events<GENP0001>({
+        {'C', "SOBRE", &GENP0001::about},
+        {'C', "MATRICULA", &GENP0001::user_read},
+        {'C', "SENHA-ATUAL", &GENP0001::current_password},
+        {'C', "NOVA-SENHA", &GENP0001::new_password},
+        {'C', "CONFERE-SENHA", &GENP0001::confirmation},
+        {'C', "FINALIZA-SENHA", &GENP0001::final_checks},
+        {'P', "WIN-GENP0001", &GENP0001::store},
+    });
 };
-ERP_REGISTER_PROGRAM(GENP0001, "PGMS\\GEN\\GENP0001.DLL");
+ERP_REGISTER_SCREEN(GENP0001, kSpec, "PGMS\\GEN\\GENP0001.DLL");
 
 }  // namespace erp::gen

@@ -16,6 +16,7 @@
 #include "pgms/GEN/GENP0003.hpp"
 
 #include <cstring>
+#include <functional>
 
 #include "pgms/GEN/trel_common.hpp"
 #include "runtime/db/runner.hpp"
@@ -32,7 +33,8 @@ constexpr frame::FrameSpec kSpec{
     .data_version = 1,
     .block_size = sizeof(AdminScreen),
     .head_offset = offsetof(AdminScreen, head),
-    .mode_offset = offsetof(AdminScreen, action),
+    .mode_offset = offsetof(AdminScreen, action.mode),
+    .letter_offset = offsetof(AdminScreen, action.letter),
     .result_offset = offsetof(AdminScreen, result),
     .letters = "HACPE",
     .wait_at_start = false,     // the login shows its own window first
@@ -40,14 +42,11 @@ constexpr frame::FrameSpec kSpec{
     .releases_locks = false,
 };
 
-enum Callback { kAbout, kLock, kSessionData, kUsers, kLocks, kPasswordChange };
-enum Save { kDropChosen, kDropOthers, kUserFlag };
-
 }  // namespace
 
-class GENP0003 : public frame::ScreenProgram {
+class GENP0003 : public frame::Screen<GENP0003> {
 public:
-    GENP0003() : ScreenProgram(kSpec, s_.bytes()) {}
+    GENP0003() : Screen(kSpec, s_.bytes()) {}
 
     std::span<const std::size_t> parameters() const override { return {}; }
 
@@ -105,44 +104,6 @@ private:
         wait_indicator(false);
     }
 
-    const frame::EventTable& callbacks() const override {
-        static const frame::EventTable t{"SOBRE", "BLOQUEIA-PGM", "INICIALIZA", "MATRICULA", "BLOQUEIO",
-                                         "WIN-GENP0001"};
-        return t;
-    }
-
-    void on_callback(int index) override {
-        switch (index) {
-        case kLock: take_lock(); break;
-        case kSessionData: session_data(); break;
-        case kUsers:
-        case kLocks:
-            if (ok()) read_lists();
-            break;
-        case kPasswordChange: password_change(); break;
-        default: break;
-        }
-    }
-
-    const frame::EventTable& saves() const override {
-        static const frame::EventTable t{"WIN-GENP0003", "WIN1-GENP0003", "WIN2-GENP0003"};
-        return t;
-    }
-
-    void on_save(int index) override {
-        const db::DbContext ctx = db::DbContext::from_fields(s_.database_type.view(), arg(env_), arg(conn_));
-        db::run_save(ctx, [&] {
-            if (index == kUserFlag) {
-                call("PGMS\\UPD\\DA024C04.DLL", s_.chosen_user, s_.chosen_flag, s_.database_type, env_, conn_);
-            } else {
-                Text<1> op(index == kDropChosen ? "3" : "2");
-                call("PGMS\\DEL\\DA008R01.DLL", op, index == kDropChosen ? s_.chosen_connection_user : s_.admin_user,
-                     s_.database_type, env_, conn_);
-            }
-            return 0;
-        });
-    }
-
     frame::SessionView session() override {
         return {arg(s_.admin_user), arg(s_.database_type), arg(env_), arg(conn_)};
     }
@@ -160,6 +121,30 @@ private:
     }
 
     // ---------------------------------------------------------------- steps
+    // The saves: each runs as one transaction, rolled back when the database
+    // reports a failure.
+    void save(const std::function<void()>& body) {
+        const db::DbContext ctx = db::DbContext::from_fields(s_.database_type.view(), arg(env_), arg(conn_));
+        db::run_save(ctx, [&] {
+            body();
+            return 0;
+        });
+    }
+    void drop(char op, Text<15>& user) {
+        save([&] {
+            Text<1> operation(std::string_view(&op, 1));
+            call("PGMS\\DEL\\DA008R01.DLL", operation, user, s_.database_type, env_, conn_);
+        });
+    }
+    // The chosen user's connection rows.
+    void drop_chosen() { drop('3', s_.chosen_connection_user); }
+    // The administrator's own other sessions.
+    void drop_others() { drop('2', s_.admin_user); }
+    // The chosen user active or inactive.
+    void user_flag() {
+        save([&] { call("PGMS\\UPD\\DA024C04.DLL", s_.chosen_user, s_.chosen_flag, s_.database_type, env_, conn_); });
+    }
+
     // The administrator lock on the connection table: one administrator at a
     // time.
     void take_lock() {
@@ -181,10 +166,12 @@ private:
              extra, env_, conn_);
     }
 
+    // The users' sessions and the record locks, as the event asks.
     void read_lists() {
+        if (!ok()) return;
         Text<8> id(kSpec.program_id);
-        call("PGMS\\GEN\\GENV0003.DLL", action().event, s_.session_count, s_.session_list, s_.chosen_user,
-             s_.chosen_connection_user, s_.second_count, s_.second_list, id, action().mode, s_.result,
+        call("PGMS\\GEN\\GENV0003.DLL", event(), s_.session_count, s_.session_list, s_.chosen_user,
+             s_.chosen_connection_user, s_.second_count, s_.second_list, id, mode(), s_.result,
              own_.company, own_.unit, s_.database_type, env_, conn_);
     }
 
@@ -211,7 +198,20 @@ private:
     AdminScreen s_;
     SessionRecord own_;  // built for the login and kept as it returned
     Bin4 env_, conn_;
+
+public:
+    static constexpr auto events = frame::events<GENP0003>({
+        {'C', "SOBRE", &GENP0003::about},
+        {'C', "BLOQUEIA-PGM", &GENP0003::take_lock},
+        {'C', "INICIALIZA", &GENP0003::session_data},
+        {'C', "MATRICULA", &GENP0003::read_lists},
+        {'C', "BLOQUEIO", &GENP0003::read_lists},
+        {'C', "WIN-GENP0001", &GENP0003::password_change},
+        {'P', "WIN-GENP0003", &GENP0003::drop_chosen},
+        {'P', "WIN1-GENP0003", &GENP0003::drop_others},
+        {'P', "WIN2-GENP0003", &GENP0003::user_flag},
+    });
 };
-ERP_REGISTER_PROGRAM(GENP0003, "PGMS\\GEN\\GENP0003.DLL");
+ERP_REGISTER_SCREEN(GENP0003, kSpec, "PGMS\\GEN\\GENP0003.DLL");
 
 }  // namespace erp::gen

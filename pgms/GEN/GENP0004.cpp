@@ -34,7 +34,8 @@ constexpr frame::FrameSpec kSpec{
     .data_version = 4,
     .block_size = sizeof(LoginScreen),
     .head_offset = offsetof(LoginScreen, head),
-    .mode_offset = offsetof(LoginScreen, action),
+    .mode_offset = offsetof(LoginScreen, action.mode),
+    .letter_offset = offsetof(LoginScreen, action.letter),
     .result_offset = offsetof(LoginScreen, result),
     .letters = "HACPE",
     .wait_at_start = true,
@@ -47,8 +48,6 @@ constexpr std::string_view kVersionText = "01.05";
 constexpr std::string_view kPicture = "BMP\\TREL.BMP";
 constexpr int kDefaultAttempts = 3;
 constexpr int kMaxPasswordAge = 89;  // days
-
-enum Callback { kAbout, kConnectionList, kUserField, kConnect, kUserRead, kPasswordCheck, kPasswordAge, kChange };
 
 // The attempt limit: ERP_LOGIN_ATTEMPTS when it is one digit 1 to 9.
 int attempt_limit() {
@@ -73,9 +72,9 @@ std::int32_t day_of(const Text<8>& ymd) {
 
 }  // namespace
 
-class GENP0004 : public frame::ScreenProgram {
+class GENP0004 : public frame::Screen<GENP0004> {
 public:
-    GENP0004() : ScreenProgram(kSpec, s_.bytes()) {}
+    GENP0004() : Screen(kSpec, s_.bytes()) {}
 
     std::span<const std::size_t> parameters() const override { return Params<386, 4, 4>::list(); }
 
@@ -120,32 +119,6 @@ private:
         connection_list();
     }
 
-    const frame::EventTable& callbacks() const override {
-        static const frame::EventTable t{"SOBRE",      "COD-CONEXAO", "INI-MATR",  "CONEXAO",
-                                         "MATRICULA",  "SENHA-MATR",  "SENHA-EXP", "WIN-GENP0001"};
-        return t;
-    }
-
-    void on_callback(int index) override {
-        if (!ok()) return;
-        switch (index) {
-        case kConnectionList: connection_list(); break;
-        case kUserField: user_field(); break;
-        case kConnect: connect(); break;
-        case kUserRead: user_read(); count_failure(); break;
-        case kPasswordCheck: password_check(); count_failure(); break;
-        case kPasswordAge: password_age(); count_failure(); break;
-        case kChange: password_change(); break;
-        default: break;
-        }
-    }
-
-    const frame::EventTable& saves() const override {
-        static const frame::EventTable t{"WIN-GENP0004"};
-        return t;
-    }
-    void on_save(int) override { finish(); }
-
     bool help_viewer_allowed() const override { return s_.conn_handle.get() != 0; }
 
     frame::SessionView session() override {
@@ -172,6 +145,36 @@ private:
     }
 
     // ---------------------------------------------------------------- steps
+    // The steps of the callback table run only while RESULT-CODE is
+    // "00000": a failed step keeps its message until the window clears it.
+    void on_connection_list() {
+        if (ok()) connection_list();
+    }
+    void on_user_field() {
+        if (ok()) user_field();
+    }
+    void on_connect() {
+        if (ok()) connect();
+    }
+    void on_user_read() {
+        if (!ok()) return;
+        user_read();
+        count_failure();
+    }
+    void on_password_check() {
+        if (!ok()) return;
+        password_check();
+        count_failure();
+    }
+    void on_password_age() {
+        if (!ok()) return;
+        password_age();
+        count_failure();
+    }
+    void on_password_change() {
+        if (ok()) password_change();
+    }
+
     void connection_list() {
         call("PGMS\\CBX\\CBXP0028.DLL", s_.list_operation, s_.second_connection, s_.connection_code,
              s_.connection_details, s_.list_count, s_.list, s_.result, s_.company, s_.database_type,
@@ -246,9 +249,15 @@ private:
     void user_read() {
         passed_ = {};
         Text<1> op("1");
-        call(kUserReader, op, s_.user_id, user_name_, short_name_, stored_password_, renewal_, s_.user_selector,
-             s_.user_priority, start_programs_[0], start_programs_[1], start_programs_[2], start_programs_[3],
-             start_programs_[4], s_.result, s_.database_type, s_.env_handle, s_.conn_handle);
+        // The reader answers "Matrícula não cadastrada" also when it could
+        // not read: the message then says the read failed.
+        if (database_refused([&] {
+                call(kUserReader, op, s_.user_id, user_name_, short_name_, stored_password_, renewal_,
+                     s_.user_selector, s_.user_priority, start_programs_[0], start_programs_[1], start_programs_[2],
+                     start_programs_[3], start_programs_[4], s_.result, s_.database_type, s_.env_handle,
+                     s_.conn_handle);
+            }))
+            set_result(frame::kMsgReadFailed);
         const std::string_view mode = s_.login_mode.view();
         if (ok() && mode == " " && s_.user_selector.trimmed().empty()) set_result(kMsgNoSelector);
         if (ok() && mode == "1" && s_.user_priority.view() != "0") set_result(kMsgInvalidAccess);
@@ -274,8 +283,12 @@ private:
 
     void password_check() {
         passed_.password = passed_.age = false;
-        const int rc = check_password(s_.user_id, s_.password, {arg(s_.database_type), arg(s_.env_handle),
-                                                                arg(s_.conn_handle)});
+        int rc = 0;
+        if (database_refused([&] {
+                rc = check_password(s_.user_id, s_.password,
+                                    {arg(s_.database_type), arg(s_.env_handle), arg(s_.conn_handle)});
+            }))
+            rc = frame::kMsgReadFailed;
         if (rc != 0) {
             set_result(rc);
             return;
@@ -320,9 +333,9 @@ private:
 
     // An expired password is not a failed attempt: the user proved the
     // password and is led to the change, so it neither counts nor can
-    // trip the attempt limit.
+    // trip the attempt limit. Nor is a read the database refused.
     void count_failure() {
-        if (ok() || code_of(s_.result) == kMsgExpired) return;
+        if (ok() || code_of(s_.result) == kMsgExpired || code_of(s_.result) == frame::kMsgReadFailed) return;
         const int n = ((s_.attempts.is_numeric() ? static_cast<int>(s_.attempts.value().to_int64()) : 0) + 1) % 10;
         s_.attempts.set(Decimal(n));
         if (n >= attempt_limit()) {
@@ -410,7 +423,20 @@ private:
         bool user_read = false, password = false, age = false;
     } passed_;
     bool handed_over_ = false;
+
+public:
+    static constexpr auto events = frame::events<GENP0004>({
+        {'C', "SOBRE", &GENP0004::about},
+        {'C', "COD-CONEXAO", &GENP0004::on_connection_list},
+        {'C', "INI-MATR", &GENP0004::on_user_field},
+        {'C', "CONEXAO", &GENP0004::on_connect},
+        {'C', "MATRICULA", &GENP0004::on_user_read},
+        {'C', "SENHA-MATR", &GENP0004::on_password_check},
+        {'C', "SENHA-EXP", &GENP0004::on_password_age},
+        {'C', "WIN-GENP0001", &GENP0004::on_password_change},
+        {'P', "WIN-GENP0004", &GENP0004::finish},
+    });
 };
-ERP_REGISTER_PROGRAM(GENP0004, "PGMS\\GEN\\GENP0004.DLL");
+ERP_REGISTER_SCREEN(GENP0004, kSpec, "PGMS\\GEN\\GENP0004.DLL");
 
 }  // namespace erp::gen

@@ -43,7 +43,8 @@ constexpr frame::FrameSpec kSpec{
     .data_version = 15,
     .block_size = sizeof(MainScreen),
     .head_offset = offsetof(MainScreen, head),
-    .mode_offset = offsetof(MainScreen, action),
+    .mode_offset = offsetof(MainScreen, action.mode),
+    .letter_offset = offsetof(MainScreen, action.letter),
     .result_offset = offsetof(MainScreen, result),
     .letters = "RHAILCPOE",
     .wait_at_start = false,        // only around the menu load and the user read
@@ -59,16 +60,11 @@ constexpr int kMsgInvalidCommand = 639;  // "Comando Inválido"
 constexpr int kConfirmRun = 2293;        // "Confirma a execução do Programa ?"
 constexpr std::string_view kParameterFile = "PARMBTCH";  // logical name in file-error reports
 
-enum Callback {
-    kAbout, kLookupWindow, kLevelText, kChooseRow, kOptionPassword, kTakeRow, kInternal, kExternal, kBatch,
-    kStartProgram, kProperties, kSelectorHelp, kProgramHelp, kBack, kPasswordChange, kFinish
-};
-
 }  // namespace
 
-class MainProgram : public frame::ScreenProgram {
+class MainProgram : public frame::Screen<MainProgram> {
 public:
-    MainProgram() : ScreenProgram(kSpec, s_.bytes()) {}
+    MainProgram() : Screen(kSpec, s_.bytes()) {}
 
     std::span<const std::size_t> parameters() const override { return {}; }
 
@@ -133,54 +129,12 @@ private:
         title += " - Vers\xE3o ";
         title += reply.version_text.view();
         s_.title.set(title);
-        if (ok() && action().mode.view() != "F") load_menu();
-        if (ok() && action().mode.view() != "F") {
+        if (ok() && mode().view() != "F") load_menu();
+        if (ok() && mode().view() != "F") {
             wait_indicator(true);
             read_user();
             wait_indicator(false);
         }
-    }
-
-    void on_read() override {
-        if (event_is("WIN1-GENP0008")) read_user();
-    }
-
-    const frame::EventTable& callbacks() const override {
-        static const frame::EventTable t{
-            "SOBRE",   "WIN-LKPW0151", "MONTA-NIVEL", "OPCAO-SELETOR",  "SENHA-SELETOR", "OPCAO-SELETOR1",
-            "INTERNO", "EXTERNO",      "BATCH",       "PROGRAMA-MATR",  "PROPRIEDADE",   "HELP-SELETOR",
-            "HELP-PROGRAMA1", "RETORNA", "WIN-GENP0001", "FINALIZA"};
-        return t;
-    }
-
-    void on_callback(int index) override {
-        switch (index) {
-        case kLookupWindow: start_lookup_window(); break;
-        case kLevelText: s_.level_text.set(std::string("Nivel ") + std::string(s_.menu_level.view())); break;
-        case kChooseRow: choose_row(); break;
-        case kOptionPassword: verified_option(); break;
-        case kTakeRow: take_row(); break;
-        case kInternal: start_option(); break;
-        case kExternal: run_command(); break;
-        case kBatch: batch_option_run(); break;
-        case kStartProgram: start_user_program(); break;
-        case kProperties: properties(); break;
-        case kSelectorHelp: start_selector_help(); break;
-        case kProgramHelp: program_help(); break;
-        case kBack: back(); break;
-        case kPasswordChange: start_password_change(); break;
-        case kFinish: end_screen(); break;
-        default: break;
-        }
-    }
-
-    const frame::EventTable& saves() const override {
-        static const frame::EventTable t{"WIN-GENP0008"};
-        return t;
-    }
-    void on_save(int) override {
-        const Text<8> id = target_;
-        immediate_run(id.view());
     }
 
     void on_options() override {
@@ -268,7 +222,7 @@ private:
             settings_op_.set("I");
         }
         s_.menu_level.clear();
-        action().event.set("SELETOR");
+        event().set("SELETOR");
         menu_reader("SELETOR");
         s_.menu_level.set(Decimal(1));
         s_.chosen_row.set(Decimal(1));
@@ -289,6 +243,9 @@ private:
     }
 
     // ---------------------------------------------------------------- menu
+    // The level line: "Nivel" and the menu level.
+    void level_text() { s_.level_text.set(std::string("Nivel ") + std::string(s_.menu_level.view())); }
+
     void menu_reader(std::string_view operation) {
         Text<18> op(operation);
         Text<8> caller(kSpec.program_id);
@@ -335,6 +292,9 @@ private:
         if (ok()) row_checks(*row);
         return ok() ? row : nullptr;
     }
+
+    // C "SENHA-SELETOR": the option's password and checks, on their own.
+    void option_password() { verified_option(); }
 
     void take_row() {
         MenuRow* row = chosen();
@@ -385,7 +345,7 @@ private:
         if (!row) return;
         Text<1> op("A");
         Text<8> id(row->target.view().substr(0, 8));
-        call(frame::kHelpViewer, op, action().event, id, copy_.user_id, copy_.database_type, env_, conn_);
+        call(frame::kHelpViewer, op, event(), id, copy_.user_id, copy_.database_type, env_, conn_);
         continue_screen();
     }
 
@@ -555,6 +515,12 @@ private:
 
     // Runs a batch program now: through the launcher's checks, with a
     // run-parameter file holding the heading, then off the launcher's table.
+    // P "WIN-GENP0008": the program of the launcher's target runs now.
+    void run_target_now() {
+        const Text<8> id = target_;
+        immediate_run(id.view());
+    }
+
     void immediate_run(std::string_view id) {
         auto started = ask_launcher(id);
         if (!started) return;
@@ -595,8 +561,30 @@ private:
     Text<1> settings_op_;   // " " read, then "A" update or "I" insert
     Text<80> settings_;     // USER-SETTINGS-RECORD, bytes 0-1 the batch option
     Text<2> batch_option_;
+
+public:
+    static constexpr auto events = frame::events<MainProgram>({
+        {'R', "WIN1-GENP0008", &MainProgram::read_user},
+        {'C', "SOBRE", &MainProgram::about},
+        {'C', "WIN-LKPW0151", &MainProgram::start_lookup_window},
+        {'C', "MONTA-NIVEL", &MainProgram::level_text},
+        {'C', "OPCAO-SELETOR", &MainProgram::choose_row},
+        {'C', "SENHA-SELETOR", &MainProgram::option_password},
+        {'C', "OPCAO-SELETOR1", &MainProgram::take_row},
+        {'C', "INTERNO", &MainProgram::start_option},
+        {'C', "EXTERNO", &MainProgram::run_command},
+        {'C', "BATCH", &MainProgram::batch_option_run},
+        {'C', "PROGRAMA-MATR", &MainProgram::start_user_program},
+        {'C', "PROPRIEDADE", &MainProgram::properties},
+        {'C', "HELP-SELETOR", &MainProgram::start_selector_help},
+        {'C', "HELP-PROGRAMA1", &MainProgram::program_help},
+        {'C', "RETORNA", &MainProgram::back},
+        {'C', "WIN-GENP0001", &MainProgram::start_password_change},
+        {'C', "FINALIZA", &MainProgram::end_screen},
+        {'P', "WIN-GENP0008", &MainProgram::run_target_now},
+    });
 };
-ERP_REGISTER_PROGRAM(MainProgram, "PGMS\\GEN\\GENP0008.DLL");
+ERP_REGISTER_SCREEN(MainProgram, kSpec, "PGMS\\GEN\\GENP0008.DLL");
 ERP_REGISTER_PROGRAM(MainProgram, "TREL");
 
 }  // namespace erp::gen

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "runtime/db/handles.hpp"
+#include "runtime/db/wait_hook.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::frame {
@@ -15,56 +17,54 @@ void ScreenControlBlock::clear() {
     first_call = 0;
 }
 
-EventTable::EventTable(std::initializer_list<std::string_view> names) {
-    if (names.size() > kMaxEntries) throw std::length_error("tabela de eventos cheia");
-    for (std::string_view n : names) {
-        if (n.size() > 18) throw std::length_error("nome de evento com mais de 18 caracteres");
-        auto& slot = slots_[count_++];
-        slot.fill(' ');
-        std::copy(n.begin(), n.end(), slot.begin());
+void register_screen(const FrameSpec& spec, std::vector<screen::EventDef> table) {
+    if (spec.letter_offset <= spec.mode_offset)
+        throw std::logic_error("a letra de ação de " + std::string(spec.program_id) + " vem antes do byte de modo");
+    screen::register_layout({std::string(spec.screenset), spec.block_size, spec.head_offset, spec.mode_offset,
+                             spec.letter_offset - spec.mode_offset - 1});
+    std::vector<screen::EventDef> all;
+    for (const char letter : spec.letters) {
+        if (letter == 'C' || letter == 'P') continue;  // the table's names only
+        if (letter == 'R')
+            all.push_back({'R', "PRINCIPAL"});
+        else
+            all.push_back({letter, ""});
     }
+    for (screen::EventDef& e : table) {
+        if (spec.letters.find(e.letter) == std::string_view::npos)
+            throw std::logic_error(std::string("evento ") + e.letter + " " + e.name + " de " +
+                                   std::string(spec.program_id) + " com letra que o programa não trata");
+        all.push_back(std::move(e));
+    }
+    screen::register_events(spec.screenset, std::move(all));
 }
-
-int EventTable::find(std::string_view event) const {
-    char name[18];
-    text_store(name, event);
-    for (std::size_t i = 0; i < count_; ++i)
-        if (std::memcmp(slots_[i].data(), name, sizeof name) == 0) return static_cast<int>(i);
-    return -1;
-}
-
-namespace {
-const EventTable& about_only() {
-    static const EventTable t{"SOBRE"};
-    return t;
-}
-const EventTable& no_events() {
-    static const EventTable t{};
-    return t;
-}
-}  // namespace
 
 ScreenProgram::ScreenProgram(const FrameSpec& spec, std::span<char> data) : spec_(spec), data_(data) {
     if (data.size() != spec.block_size) throw std::logic_error("bloco de dados fora do tamanho declarado");
-    screen::register_layout({std::string(spec.screenset), spec.block_size, spec.head_offset, spec.mode_offset});
+    if (spec.result_offset + 5 > spec.block_size) throw std::logic_error("RESULT-CODE fora do bloco de dados");
     std::memset(third_, ' ', sizeof third_);
 }
 
-const EventTable& ScreenProgram::callbacks() const { return about_only(); }
-const EventTable& ScreenProgram::saves() const { return no_events(); }
-
 ScreenHead& ScreenProgram::head() { return field_at<ScreenHead>(data_, spec_.head_offset); }
-ScreenAction& ScreenProgram::action() { return field_at<ScreenAction>(data_, spec_.mode_offset); }
+Text<1>& ScreenProgram::mode() { return field_at<Text<1>>(data_, spec_.mode_offset); }
+Text<1>& ScreenProgram::letter() { return field_at<Text<1>>(data_, spec_.letter_offset); }
+EventName& ScreenProgram::event() { return field_at<EventName>(data_, spec_.letter_offset + 1); }
 Num<5>& ScreenProgram::result() { return field_at<Num<5>>(data_, spec_.result_offset); }
 void ScreenProgram::set_result(int message) { result().set(Decimal(message)); }
 
 int ScreenProgram::run_frame(char& first_call) {
+    if (wait_text_.trimmed().empty()) {
+        Num<4> help{Decimal(kWaitHelp)};
+        call(kHelpText, help, wait_text_);
+    }
+    // A statement that waits on the database shows the wait indicator.
+    const db::ScopedWaitHook wait_hook([this](bool waiting) { database_wait(waiting); });
     try {
         reset();
         head().code.set("00");
-        action().mode.clear();
+        mode().clear();
         result().clear();
-        action().event.set("PRINCIPAL");
+        event().set("PRINCIPAL");
         start_step();
         if (!ok()) {
             message_box(result());
@@ -81,7 +81,7 @@ int ScreenProgram::run_frame(char& first_call) {
         } else {
             continue_screen();
         }
-        while (action().mode.view() != "F") {
+        while (mode().view() != "F") {
             call("DSGRUN", control_, data_, third_);
             // Whatever the screen did, the next call continues it.
             control_.control_letter.set("C");
@@ -114,7 +114,7 @@ void ScreenProgram::start_step() {
 }
 
 void ScreenProgram::act() {
-    const char letter = action().letter.view()[0];
+    const char letter = this->letter().view()[0];
     if (letter == ' ' || spec_.letters.find(letter) == std::string_view::npos) return;
     SessionView s;
     switch (letter) {
@@ -122,7 +122,11 @@ void ScreenProgram::act() {
         if (event_is("PRINCIPAL"))
             start_step();
         else
-            on_read();
+            run_event(letter);
+        break;
+    case 'C':
+    case 'P':
+        run_event(letter);
         break;
     case 'H':
         call(kHelpText, head().help_number, head().help_text);
@@ -132,28 +136,15 @@ void ScreenProgram::act() {
         s = session();
         Text<1> op("A");
         Text<8> id(spec_.program_id);
-        call(kHelpViewer, op, action().event, id, s.user, s.database_type, s.env, s.conn);
+        call(kHelpViewer, op, event(), id, s.user, s.database_type, s.env, s.conn);
         continue_screen();
-        break;
-    }
-    case 'C': {
-        const int i = callbacks().find(action().event.view());
-        if (i == 0 && callbacks().name(0).substr(0, 5) == "SOBRE")
-            about();
-        else if (i >= 0)
-            on_callback(i);
-        break;
-    }
-    case 'P': {
-        const int i = saves().find(action().event.view());
-        if (i >= 0) on_save(i);
         break;
     }
     case 'B': {
         s = session();
         Text<1> op("2");
         Text<8> id(spec_.program_id);
-        Text<8> table(action().event.view().substr(0, 8));
+        Text<8> table(event().view().substr(0, 8));
         Text<80> key(lock_key());
         call(kLockRelease, op, s.user, id, table, key, s.database_type, s.env, s.conn);
         break;
@@ -190,11 +181,28 @@ void ScreenProgram::continue_screen() {
 }
 
 void ScreenProgram::wait_indicator(bool on) {
+    waiting_ = on;
     Text<1> op(on ? "S" : "N");
     Num<4> help{Decimal(kWaitHelp)};
     call(kWaitIndicator, op, help);
     if (!on) cancel(kWaitIndicator);
     continue_screen();
+}
+
+// Called by the database's watchdog while the program's thread waits in the
+// driver: only the front end is called, never a program by name. Nothing
+// when the program shows its own wait indicator already.
+void ScreenProgram::database_wait(bool waiting) {
+    if (waiting_ || !screen::has_front_end()) return;
+    screen::front_end().wait_indicator(waiting, waiting ? wait_text_.view() : std::string_view{});
+}
+
+void ScreenProgram::progress(long long count) {
+    const auto now = std::chrono::steady_clock::now();
+    if (last_progress_ && now - *last_progress_ < kProgressInterval) return;
+    last_progress_ = now;
+    if (!screen::has_front_end()) return;
+    screen::front_end().progress({spec_.screenset, data_, count, wait_text_.view()});
 }
 
 void ScreenProgram::show_result() { call(kMessageText, result(), head().message); }
@@ -208,6 +216,13 @@ void ScreenProgram::message_box(Num<5>& number) {
     Text<62> text;
     call(kMessageText, number, text);
     call(kMessageBox, text);
+}
+
+bool ScreenProgram::database_refused(const std::function<void()>& body) {
+    const db::Id conn = db::load_id(session().conn.bytes());
+    db::clear_failed(conn);
+    body();
+    return db::has_failed(conn);
 }
 
 std::optional<Launch> ScreenProgram::launch(std::string_view target) {

@@ -3,35 +3,62 @@
 // A screen program prepares its screen, runs the screen manager's event loop,
 // turns each returned action letter and event name into one of its steps,
 // shows a non-zero result code as its message text, and tidies up at the end.
-// ScreenProgram does all of that once; a program derives from it, gives its
-// FrameSpec (ids, versions, where its fields sit in its data block) and its
-// event tables, and overrides the steps it has.
+// The frame does all of that once; a program derives from Screen<Self>, gives
+// its FrameSpec (ids, versions, where its fields sit in its data block) and
+// one event table, and overrides the steps it has:
 //
-//   class GENP0001 : public frame::ScreenProgram {
-//       GENP0001() : ScreenProgram(kSpec, data_.bytes()) {}
+//   class GENP0001 : public frame::Screen<GENP0001> {
+//   public:
+//       GENP0001() : Screen(kSpec, s_.bytes()) {}
 //       int run(Args args) override { ...; return run_frame(first_call_flag); }
-//       void start() override { ... }                     // R "PRINCIPAL"
-//       const EventTable& callbacks() const override;      // C, "SOBRE" first
-//       void on_callback(int index) override;
+//   private:
+//       void reset() override { ... }                 // start step 1
+//       void start() override { ... }                 // R "PRINCIPAL"
+//       void user_read() { ... }
+//       void store() { ... }
+//   public:
+//       static constexpr auto events = frame::events<GENP0001>({
+//           {'C', "SOBRE", &GENP0001::about},
+//           {'C', "MATRICULA", &GENP0001::user_read},
+//           {'P', "WIN-GENP0001", &GENP0001::store},
+//       });
 //   };
+//   ERP_REGISTER_SCREEN(GENP0001, kSpec, "PGMS\\GEN\\GENP0001.DLL");
+//
+// The table comes after the steps it names. Its names are checked when the
+// program compiles: at most 18 characters, no blanks at either end, never
+// twice for one letter; its letters are C (callbacks), P (saves and runs)
+// and R (reads other than "PRINCIPAL", which is the frame's start step).
+// Any number of entries; an event is looked up from the first entry to the
+// last. The other letters are the frame's (H, A, B, O, E) or go to
+// on_other() (I, L).
 //
 // Steps leave their message number in RESULT-CODE (set_result); the frame
 // shows its text in the message line after every action, until a step sets
 // the code again.
+//
+// A step that works for long (or one of a long chain of events) reports its
+// count with progress(); the frame passes it on to the screen at most every
+// 100 ms, with the wait indicator. While a statement waits on the database
+// longer than 300 ms the wait indicator shows too (runtime/db/wait_hook).
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
+#include "runtime/screen/screen.hpp"
 
 namespace erp::frame {
 
@@ -71,7 +98,9 @@ static_assert(offsetof(ScreenHead, message) == 2);
 static_assert(offsetof(ScreenHead, help_number) == 64);
 static_assert(offsetof(ScreenHead, help_text) == 68);
 
-// The mode byte, the action letter and the event name, in this order.
+// The mode byte, the action letter and the event name, in this order, as
+// most programs keep them. A program whose letter does not follow the mode
+// byte directly keeps the three fields on their own.
 struct ScreenAction {
     Text<1> mode;     // " " running, "F" end
     Text<1> letter;   // action letter
@@ -79,30 +108,43 @@ struct ScreenAction {
 };
 static_assert(sizeof(ScreenAction) == 20);
 
-using EventName = Text<18>;
+inline constexpr std::size_t kEventWidth = 18;
+using EventName = Text<kEventWidth>;
 
-// A table of event names: 18-character names in 20-character slots (the
-// name and two blanks), searched from the first entry to the last.
-class EventTable {
-public:
-    static constexpr std::size_t kSlot = 20;
-    static constexpr std::size_t kMaxEntries = 32;
-
-    // A name longer than 18 characters or more than kMaxEntries names is a
-    // programming error: std::length_error.
-    EventTable(std::initializer_list<std::string_view> names);
-
-    // Index of the first entry equal to the name over all 18 characters, or
-    // -1 when none is.
-    int find(std::string_view event) const;
-    std::size_t size() const { return count_; }
-    // The entry's 18 characters.
-    std::string_view name(std::size_t i) const { return {slots_.at(i).data(), 18}; }
-
-private:
-    std::array<std::array<char, kSlot>, kMaxEntries> slots_{};
-    std::size_t count_ = 0;
+// One entry of a program's event table: the action letter, the event name
+// and the step it runs.
+template <class Self>
+struct Event {
+    char letter;
+    std::string_view name;
+    void (Self::*step)();
 };
+
+// A program's event table, checked when it is built (see events()).
+template <class Self, std::size_t N>
+struct EventTable {
+    std::array<Event<Self>, N> entries;
+};
+
+// Builds an event table at compile time. A name that is empty, longer than
+// 18 characters or with a blank at either end, a letter other than C, P or
+// R, an R entry for "PRINCIPAL" (the frame's start step) or a name given
+// twice for one letter stops the compilation here.
+template <class Self, std::size_t N>
+consteval EventTable<Self, N> events(const Event<Self> (&list)[N]) {
+    EventTable<Self, N> table{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const Event<Self>& e = list[i];
+        if (e.name.empty() || e.name.size() > kEventWidth) throw "nome de evento vazio ou com mais de 18 caracteres";
+        if (e.name.front() == ' ' || e.name.back() == ' ') throw "nome de evento com brancos nas pontas";
+        if (e.letter != 'C' && e.letter != 'P' && e.letter != 'R') throw "letra de evento fora de C, P e R";
+        if (e.letter == 'R' && e.name == "PRINCIPAL") throw "R PRINCIPAL é o passo de início do frame";
+        for (std::size_t j = 0; j < i; ++j)
+            if (list[j].letter == e.letter && list[j].name == e.name) throw "evento repetido na tabela";
+        table.entries[i] = e;
+    }
+    return table;
+}
 
 // What sets one screen program apart from another in the frame.
 struct FrameSpec {
@@ -113,7 +155,8 @@ struct FrameSpec {
     std::int32_t data_version = 0;  // fixed when the screenset was generated
     std::size_t block_size = 0;     // length of the data block
     std::size_t head_offset = 0;    // where the ScreenHead starts
-    std::size_t mode_offset = 0;    // where the ScreenAction starts
+    std::size_t mode_offset = 0;    // the mode byte
+    std::size_t letter_offset = 0;  // the action letter, after the mode byte; the event name follows it
     std::size_t result_offset = 0;  // RESULT-CODE, digits 5
     std::string_view letters;       // action letters the program handles
     bool wait_at_start = true;      // wait indicator around the start step
@@ -151,15 +194,25 @@ inline constexpr std::string_view kAbout = "PGMS\\STDR0035.DLL";
 inline constexpr std::string_view kFileError = "PGMS\\STDR0028.DLL";
 inline constexpr std::string_view kLockRelease = "PGMS\\DEL\\DA019R01.DLL";
 
-inline constexpr int kWaitHelp = 2286;  // "Aguarde ! Programa em Processamento"
+inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
+inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
+// The least time between two progress reports to the screen.
+inline constexpr std::chrono::milliseconds kProgressInterval{100};
+
+// The screen manager's layout of a program (its head, mode byte, letter and
+// event name) and the events it answers: every (letter, name) of its table,
+// R "PRINCIPAL" when it handles R, and an empty name for every other letter
+// it handles (those take any event name). A letter of the table that the
+// spec does not list is a programming error: std::logic_error. Registering
+// the same again is harmless.
+void register_screen(const FrameSpec& spec, std::vector<screen::EventDef> table);
 
 class ScreenProgram : public Program {
-public:
+protected:
     // data: the program's own data block, spec.block_size bytes, living as
-    // long as the program. Registers the screenset's layout.
+    // long as the program.
     ScreenProgram(const FrameSpec& spec, std::span<char> data);
 
-protected:
     // Runs the whole frame: start, event loop, end step. first_call is the
     // caller's FIRST-CALL-FLAG byte. Returns 0. When the screen fails
     // (screen::ScreenError: the terminal closed, the run interrupted) the end
@@ -172,17 +225,10 @@ protected:
     // The start checks and reads (R "PRINCIPAL"); a failure leaves its
     // message number in RESULT-CODE.
     virtual void start() = 0;
-    // R with another event name.
-    virtual void on_read() {}
-    // C: the callback table, "SOBRE" first (the frame shows the about box).
-    virtual const EventTable& callbacks() const;
-    virtual void on_callback(int index) {}
-    // P: the save table and its steps.
-    virtual const EventTable& saves() const;
-    virtual void on_save(int index) {}
     // O: the options dialog with the frame's option fields.
     virtual void on_options();
-    // A letter of spec.letters that the frame does not know (I, L).
+    // A letter of spec.letters that neither the frame nor the event table
+    // knows (I, L).
     virtual void on_other(char letter) {}
     // A is offered only while this holds (the login: a connection is open).
     virtual bool help_viewer_allowed() const { return true; }
@@ -196,15 +242,23 @@ protected:
     virtual void end_step();
     virtual void save_settings() {}
 
+    // ---- steps of the frame a table may name
+    // The about box with the version text, version date and program id
+    // (C "SOBRE").
+    void about();
+    // The mode byte becomes "F": the loop ends after this action.
+    void end_screen() { mode().set("F"); }
+
     // ---- services of the frame
     ScreenHead& head();
-    ScreenAction& action();
+    Text<1>& mode();
+    Text<1>& letter();
+    EventName& event();
     Num<5>& result();
     bool ok() { return result().view() == "00000"; }
     void set_result(int message);
     // The event name compared with a name over its 18 characters.
-    bool event_is(std::string_view name) { return action().event == name; }
-    void end_screen() { action().mode.set("F"); }
+    bool event_is(std::string_view name) { return event() == name; }
 
     // The screenset again with control letter "C": after any call of a
     // program that shows windows of its own.
@@ -216,6 +270,15 @@ protected:
     void message_box(Num<5>& number);
     // The message text of RESULT-CODE into the message line.
     void show_result();
+    // How far a long step (or a long chain of events) got: the screen shows
+    // the count with the wait indicator, and the data block as it stands,
+    // at most every kProgressInterval.
+    void progress(long long count);
+
+    // Runs body and tells whether the database refused one of its
+    // statements (the refusal has been reported through STDR0015 already):
+    // for the routines that answer "not found" when they could not read.
+    bool database_refused(const std::function<void()>& body);
 
     // Asks the launcher (operation "I") to start target. Empty when it
     // refuses (it has shown why); the program's RESULT-CODE is untouched.
@@ -242,15 +305,65 @@ protected:
     Num<4> options_help_;
 
 private:
+    // Runs the step of the event table for this letter and the event name
+    // in the data block; false when the table has none.
+    virtual bool run_event(char letter) = 0;
+
     void start_step();
     void act();
-    void about();
+    void database_wait(bool waiting);
 
     const FrameSpec& spec_;
     std::span<char> data_;
     ScreenControlBlock control_;
     char third_[54];
     bool loaded_ = false;  // the screenset was shown once by this instance
+    Text<62> wait_text_;   // the wait indicator's help text
+    std::atomic<bool> waiting_{false};  // the program's wait indicator is on
+    std::optional<std::chrono::steady_clock::time_point> last_progress_;
 };
+
+// The base of every screen program: the frame with the program's event
+// table, Self::events (see events()).
+template <class Self>
+class Screen : public ScreenProgram {
+public:
+    // The program's events as the screen descriptions see them.
+    static std::vector<screen::EventDef> table_events() {
+        std::vector<screen::EventDef> out;
+        for (const auto& e : Self::events.entries) out.push_back({e.letter, std::string(e.name)});
+        return out;
+    }
+
+protected:
+    Screen(const FrameSpec& spec, std::span<char> data) : ScreenProgram(spec, data) {
+        register_screen(spec, table_events());
+    }
+
+private:
+    bool run_event(char letter) override {
+        const EventName& name = event();
+        for (const auto& e : Self::events.entries) {
+            if (e.letter == letter && name == e.name) {
+                (static_cast<Self&>(*this).*e.step)();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// Registers a screen program's layout and events at start-up, so that the
+// screen descriptions can be checked against them before it first runs.
+template <class Self>
+struct ScreenRegistrar {
+    explicit ScreenRegistrar(const FrameSpec& spec) { register_screen(spec, Screen<Self>::table_events()); }
+};
+
+// A screen program: registered by call path, its layout and events at
+// start-up.
+#define ERP_REGISTER_SCREEN(Class, spec, path) \
+    ERP_REGISTER_PROGRAM(Class, path);        \
+    static const ::erp::frame::ScreenRegistrar<Class> ERP_CONCAT(erp_screen_registrar_, __LINE__) { spec }
 
 }  // namespace erp::frame

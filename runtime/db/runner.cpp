@@ -10,6 +10,7 @@
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement_cache.hpp"
+#include "runtime/db/wait_hook.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::db {
@@ -121,8 +122,10 @@ bool executed(int rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO 
 int StatementRunner::alloc_and_exec(std::string_view sql) {
     SQLHSTMT h = allocate();
     const std::string text = latin1_to_utf8(sql);
+    StatementWait wait;  // the wait indicator, while the statement waits on a lock
     const int rc = h ? SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS)
                      : SQL_INVALID_HANDLE;
+    wait.end();
     check(rc, !executed(rc));
     return last_rc_;
 }
@@ -151,7 +154,9 @@ int StatementRunner::prepare_and_execute(const std::string& text, const std::vec
                : SQL_INVALID_HANDLE;
         check(rc, rc != SQL_SUCCESS);
     }
+    StatementWait wait;
     rc = h ? SQLExecute(h) : SQL_INVALID_HANDLE;
+    wait.end();
     check(rc, !executed(rc));
     return last_rc_;
 }
@@ -497,7 +502,9 @@ void Query::close() {
 
 bool read_one(const DbContext& ctx, std::string_view sql, std::initializer_list<Column> cols) {
     Query q(ctx);
-    q.exec(sql);
+    // A statement the database refused has no row: a fetch would only be
+    // refused again ("Function sequence error") and reported a second time.
+    if (const int rc = q.exec(sql); rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO) return false;
     for (const Column& c : cols) q.bind(c);
     return q.fetch();
 }

@@ -34,6 +34,12 @@ void register_layout(const ScreenLayout& layout) {
     if (layout.head_offset + kHeadSize > layout.block_size ||
         layout.event_offset() + kEventWidth > layout.block_size)
         throw ScreenError(fmt::format("layout de {} não cabe em {} bytes", name, layout.block_size));
+    // The mode byte, the letter and the event name lie wholly before or
+    // after the head (the bytes between mode byte and letter are the
+    // program's, and may not hold the head either).
+    if (layout.mode_offset < layout.head_offset + kHeadSize &&
+        layout.head_offset < layout.event_offset() + kEventWidth)
+        throw ScreenError(fmt::format("layout de {}: modo, letra ou evento sobre o cabeçalho", name));
     ScreenLayout clean = layout;
     clean.screenset = std::string(name);
     if (const ScreenLayout* old = find_layout(name)) {

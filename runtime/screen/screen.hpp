@@ -48,22 +48,27 @@ inline constexpr std::size_t kLineWidth = 62;
 inline constexpr std::size_t kHeadSize = 130;
 inline constexpr std::size_t kEventWidth = 18;
 
-// Where a program keeps the manager's fields in its data block. The action
-// letter is the byte after the mode byte, the event name (18) follows it.
+// Where a program keeps the manager's fields in its data block: the head,
+// the mode byte, the action letter and the event name (18 characters, right
+// after the letter). The letter follows the mode byte, directly in most
+// programs; some sub-screens keep a byte or two of their own in between
+// (letter_gap).
 struct ScreenLayout {
     std::string screenset;        // "PGMS\\GEN\\GENP0001", as in the control block
     std::size_t block_size = 0;   // length of the program's data block
     std::size_t head_offset = 0;  // where the "00" head starts
     std::size_t mode_offset = 0;  // mode byte: " " running, "F" end
+    std::size_t letter_gap = 0;   // the program's own bytes between mode byte and letter
 
-    std::size_t letter_offset() const { return mode_offset + 1; }
-    std::size_t event_offset() const { return mode_offset + 2; }
+    std::size_t letter_offset() const { return mode_offset + 1 + letter_gap; }
+    std::size_t event_offset() const { return letter_offset() + 1; }
     bool operator==(const ScreenLayout&) const = default;
 };
 
 // Registers a program's layout. Registering the same layout again is
 // harmless (a program may do it on every start); a different layout under a
-// name already taken, or one whose fields do not fit its block, throws.
+// name already taken throws, and so does one whose head, mode byte, letter
+// and event name do not fit its block or overlap.
 void register_layout(const ScreenLayout& layout);
 // The layout registered under a screenset name (trailing blanks ignored),
 // or nullptr.
@@ -79,7 +84,9 @@ struct FieldDef {
 };
 
 // An event a program answers: the action letter and the event name that a
-// description may raise.
+// description may raise. An empty name stands for every name: the program
+// handles the letter whatever the event says (for the help letters the name
+// is a help key, for the lock release a table name).
 struct EventDef {
     char letter = ' ';
     std::string name;
@@ -134,6 +141,16 @@ private:
     bool raised_ = false;
 };
 
+// A long run of steps reports how far it got: a chain of events that a
+// description raises without waiting for a key, or one step working through
+// many records.
+struct ScreenProgress {
+    std::string_view screenset;    // the program's screenset, as registered
+    std::span<const char> data;    // its data block as it stands now
+    long long count = 0;           // the count the program reports
+    std::string_view help_text;    // the wait indicator's text (Latin-1)
+};
+
 // What the user sees: the screens and the standard dialogs. Texts come as
 // the programs hold them (Latin-1, fixed width, blank-padded).
 class FrontEnd {
@@ -153,6 +170,12 @@ public:
                            std::string_view program_id) = 0;
     // Help for a screen: operation "A" (from a screen) or "I" (after login).
     virtual void help_viewer(char operation, std::string_view key, std::string_view program_id) = 0;
+    // While a long run of steps goes on: shows the wait indicator with its
+    // help text and the count, and may redraw the window from the data
+    // block as it stands. The screen frame calls it at a bounded rate (at
+    // most every 100 ms); the next screen call ends the run. The default
+    // shows nothing.
+    virtual void progress(const ScreenProgress& progress) {}
 };
 
 // The process-wide front end: the installed one, or throws ScreenError.

@@ -49,6 +49,13 @@ std::vector<std::string> ScriptedFrontEnd::message_box_captions() const {
     return out;
 }
 
+std::vector<long long> ScriptedFrontEnd::progress_counts() const {
+    std::vector<long long> out;
+    for (const ShownDialog& d : dialogs_)
+        if (d.kind == DialogKind::Progress) out.push_back(std::stoll(d.texts.at(0)));
+    return out;
+}
+
 void ScriptedFrontEnd::screen(ScreenCall& call) {
     const auto data = call.data();
     screens_.push_back({call.control_letter(), call.screenset(), std::string(data.data(), data.size()),
@@ -91,6 +98,11 @@ void ScriptedFrontEnd::about_box(std::string_view version, std::string_view date
 
 void ScriptedFrontEnd::help_viewer(char operation, std::string_view key, std::string_view program_id) {
     record(DialogKind::Help, {std::string_view(&operation, 1), key, program_id});
+}
+
+void ScriptedFrontEnd::progress(const ScreenProgress& progress) {
+    const std::string count = std::to_string(progress.count);
+    record(DialogKind::Progress, {count, progress.help_text});
 }
 
 }  // namespace erp::screen

@@ -6,8 +6,9 @@
 // letter. Before that, the call records what the screen showed: the control
 // letter, the screenset, a copy of the data block and the message and status
 // lines. Dialogs are recorded too; the options dialog answers from a queue
-// ("N" when the queue is empty). A screen call beyond the last step throws
-// ScriptExhausted, so a program that loops on does not hang the test.
+// ("N" when the queue is empty); progress reports are recorded as dialogs.
+// A screen call beyond the last step throws ScriptExhausted, so a program
+// that loops on does not hang the test.
 #pragma once
 
 #include <cstddef>
@@ -52,11 +53,11 @@ struct ShownScreen {
     std::string help_text;  // status line, UTF-8, trailing blanks cut
 };
 
-enum class DialogKind { MessageBox, WaitOn, WaitOff, Options, About, Help };
+enum class DialogKind { MessageBox, WaitOn, WaitOff, Options, About, Help, Progress };
 
 // One dialog call; texts in UTF-8 with trailing blanks cut, in the order of
 // the call's arguments (MessageBox: text, caption; Options: request, help
-// text, the answer given).
+// text, the answer given; Progress: the count in decimal, the help text).
 struct ShownDialog {
     DialogKind kind;
     std::vector<std::string> texts;
@@ -81,6 +82,8 @@ public:
     std::vector<std::string> message_boxes() const;
     // The captions of the message boxes shown, in order (empty for none).
     std::vector<std::string> message_box_captions() const;
+    // The counts of the progress reports, in order.
+    std::vector<long long> progress_counts() const;
 
     void screen(ScreenCall& call) override;
     void message_box(std::string_view text, std::string_view caption = {}) override;
@@ -88,6 +91,7 @@ public:
     char options_question(char request, std::string_view help_text) override;
     void about_box(std::string_view version, std::string_view date, std::string_view program_id) override;
     void help_viewer(char operation, std::string_view key, std::string_view program_id) override;
+    void progress(const ScreenProgress& progress) override;
 
 private:
     void record(DialogKind kind, std::vector<std::string_view> texts);

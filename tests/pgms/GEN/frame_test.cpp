@@ -1,9 +1,16 @@
 // The screen program frame, through a small screen program of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstring>
+#include <thread>
+#include <type_traits>
+#include <utility>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "runtime/db/wait_hook.hpp"
 #include "runtime/screen/scripted.hpp"
 
 namespace erp::frame {
@@ -30,18 +37,22 @@ constexpr FrameSpec kSpec{
     .data_version = 7,
     .block_size = sizeof(TestBlock),
     .head_offset = 0,
-    .mode_offset = offsetof(TestBlock, action),
+    .mode_offset = offsetof(TestBlock, action.mode),
+    .letter_offset = offsetof(TestBlock, action.letter),
     .result_offset = offsetof(TestBlock, result),
     .letters = "RHCPBEF",
 };
 constexpr const char* kPath = "PGMS\\TST\\TSTP0001.DLL";
 
 // A screen program on the frame: "FALHA" sets message 250, "LIMPA" clears
-// the result, "ARQUIVO" checks the file status typed on the screen; P
-// "SAIR" ends. A start result can be set from the test.
-class TestScreen : public ScreenProgram {
+// the result, "ARQUIVO" checks the file status typed on the screen,
+// "LONGO" works through 300 records reporting each one, "REGISTRO" works
+// through one more and reports the count so far, "ESPERA" runs a
+// statement that waits 400 ms on the database; P "SAIR" ends. A start
+// result can be set from the test.
+class TestScreen : public Screen<TestScreen> {
 public:
-    TestScreen() : ScreenProgram(kSpec, b_.bytes()) {}
+    TestScreen() : Screen(kSpec, b_.bytes()) {}
     std::span<const std::size_t> parameters() const override { return Params<386>::list(); }
     int run(Args args) override { return run_frame(args[0].data[50]); }
 
@@ -49,30 +60,50 @@ public:
     static inline int starts = 0;
 
 private:
-    void reset() override { b_ = TestBlock{}; b_.user.set("ANA"); }
+    void reset() override {
+        b_ = TestBlock{};
+        b_.user.set("ANA");
+        records_ = 0;
+    }
     void start() override {
         ++starts;
         set_result(start_result);
     }
-    const EventTable& callbacks() const override {
-        static const EventTable t{"SOBRE", "FALHA", "LIMPA", "ARQUIVO"};
-        return t;
+    void fail() { set_result(250); }
+    void clear() { set_result(0); }
+    void file() { file_failed("ARQTESTE", b_.file_status.view()); }
+    void long_run() {
+        for (int i = 1; i <= 300; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            progress(i);
+        }
     }
-    void on_callback(int i) override {
-        if (i == 1) set_result(250);
-        if (i == 2) set_result(0);
-        if (i == 3) file_failed("ARQTESTE", b_.file_status.view());
+    void one_record() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        progress(++records_);
     }
-    const EventTable& saves() const override {
-        static const EventTable t{"SAIR"};
-        return t;
+    void waiting_statement() {
+        db::StatementWait wait;
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
-    void on_save(int) override { end_screen(); }
     SessionView session() override { return {arg(b_.user), arg(b_.db_type), arg(b_.env), arg(b_.conn)}; }
 
     TestBlock b_;
+    long long records_ = 0;
+
+public:
+    static constexpr auto events = frame::events<TestScreen>({
+        {'C', "SOBRE", &TestScreen::about},
+        {'C', "FALHA", &TestScreen::fail},
+        {'C', "LIMPA", &TestScreen::clear},
+        {'C', "ARQUIVO", &TestScreen::file},
+        {'C', "LONGO", &TestScreen::long_run},
+        {'C', "REGISTRO", &TestScreen::one_record},
+        {'C', "ESPERA", &TestScreen::waiting_statement},
+        {'P', "SAIR", &TestScreen::end_screen},
+    });
 };
-ERP_REGISTER_PROGRAM(TestScreen, "PGMS\\TST\\TSTP0001.DLL");
+ERP_REGISTER_SCREEN(TestScreen, kSpec, "PGMS\\TST\\TSTP0001.DLL");
 
 class FrameTest : public ::testing::Test {
 protected:
@@ -99,16 +130,69 @@ protected:
     RecordingFake file_errors{std::string(kFileError)};
 };
 
-TEST(EventTableTest, MatchesTheWholeEighteenCharactersOnly) {
-    const EventTable t{"SOBRE", "NOVA-SENHA", "ABCDEFGHIJKLMNOPQR"};
-    EXPECT_EQ(t.find("SOBRE"), 0);
-    EXPECT_EQ(t.find("NOVA-SENHA        "), 1);
-    EXPECT_EQ(t.find("ABCDEFGHIJKLMNOPQR"), 2);
-    EXPECT_EQ(t.find("NOVA-SENH"), -1);
-    EXPECT_EQ(t.find("NOVA-SENHAX"), -1);
-    EXPECT_EQ(t.find(""), -1);
-    EXPECT_EQ(t.name(1), "NOVA-SENHA        ");
-    EXPECT_THROW((EventTable{"ABCDEFGHIJKLMNOPQRS"}), std::length_error);
+// Event tables are checked when they compile: a table that does not build
+// is not a constant.
+struct Steps {
+    void f() {}
+};
+template <auto Make>
+concept Builds = requires { typename std::integral_constant<std::size_t, Make().entries.size()>; };
+static_assert(Builds<[]() consteval {
+    return events<Steps>({{'C', "SOBRE", &Steps::f}, {'P', "SOBRE", &Steps::f}, {'C', "ABCDEFGHIJKLMNOPQR", &Steps::f},
+                          {'R', "WIN1-TSTP0001", &Steps::f}});
+}>);
+static_assert(!Builds<[]() consteval { return events<Steps>({{'C', "ABCDEFGHIJKLMNOPQRS", &Steps::f}}); }>);
+static_assert(!Builds<[]() consteval { return events<Steps>({{'C', "SOBRE", &Steps::f}, {'C', "SOBRE", &Steps::f}}); }>);
+static_assert(!Builds<[]() consteval { return events<Steps>({{'C', "", &Steps::f}}); }>);
+static_assert(!Builds<[]() consteval { return events<Steps>({{'C', "SOBRE ", &Steps::f}}); }>);
+static_assert(!Builds<[]() consteval { return events<Steps>({{'H', "AJUDA", &Steps::f}}); }>);
+static_assert(!Builds<[]() consteval { return events<Steps>({{'R', "PRINCIPAL", &Steps::f}}); }>);
+
+TEST(ScreenRegistryTest, EventsAndLayoutAreKnownBeforeTheProgramRuns) {
+    const auto* layout = screen::find_layout("PGMS\\TST\\TSTP0001");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->letter_offset(), offsetof(TestBlock, action.letter));
+    EXPECT_EQ(layout->event_offset(), offsetof(TestBlock, action.event));
+    const auto* events = screen::find_events("PGMS\\TST\\TSTP0001");
+    ASSERT_NE(events, nullptr);
+    // R "PRINCIPAL" and the frame's letters (any name), then the table.
+    const std::vector<screen::EventDef> expected = {
+        {'R', "PRINCIPAL"}, {'H', ""},          {'B', ""},          {'E', ""},
+        {'F', ""},          {'C', "SOBRE"},     {'C', "FALHA"},     {'C', "LIMPA"},
+        {'C', "ARQUIVO"},   {'C', "LONGO"},     {'C', "REGISTRO"},  {'C', "ESPERA"},
+        {'P', "SAIR"}};
+    EXPECT_EQ(*events, expected);
+}
+
+TEST(ScreenRegistryTest, TheFourSessionScreensRegisterTheirEvents) {
+    struct Case {
+        const char* screenset;
+        char letter;
+        const char* name;
+    };
+    const Case present[] = {{"PGMS\\GEN\\GENP0001", 'C', "FINALIZA-SENHA"}, {"PGMS\\GEN\\GENP0001", 'B', ""},
+                            {"PGMS\\GEN\\GENP0003", 'P', "WIN2-GENP0003"},  {"PGMS\\GEN\\GENP0004", 'C', "SENHA-EXP"},
+                            {"PGMS\\GEN\\GENP0008", 'R', "WIN1-GENP0008"},  {"PGMS\\GEN\\GENP0008", 'I', ""},
+                            {"PGMS\\GEN\\GENP0008", 'C', "FINALIZA"}};
+    for (const Case& c : present) {
+        const auto* events = screen::find_events(c.screenset);
+        ASSERT_NE(events, nullptr) << c.screenset;
+        const screen::EventDef e{c.letter, c.name};
+        EXPECT_NE(std::find(events->begin(), events->end(), e), events->end()) << c.screenset << " " << c.name;
+    }
+    // GENP0003 has no B, GENP0004 no R.
+    for (const auto& [screenset, letter] : {std::pair{"PGMS\\GEN\\GENP0003", 'B'}, std::pair{"PGMS\\GEN\\GENP0004", 'R'}}) {
+        const auto* events = screen::find_events(screenset);
+        ASSERT_NE(events, nullptr);
+        for (const auto& e : *events) EXPECT_NE(e.letter, letter) << screenset;
+    }
+}
+
+TEST(ScreenRegistryTest, TheLayoutRefusesAnActionOverTheHead) {
+    EXPECT_THROW(screen::register_layout({"PGMS\\TST\\TSTX0001", 300, 0, 100}), screen::ScreenError);
+    EXPECT_THROW(screen::register_layout({"PGMS\\TST\\TSTX0002", 300, 150, 120, 20}), screen::ScreenError);
+    EXPECT_THROW(screen::register_layout({"PGMS\\TST\\TSTX0003", 159, 0, 130, 10}), screen::ScreenError);
+    EXPECT_NO_THROW(screen::register_layout({"PGMS\\TST\\TSTX0004", 160, 0, 130, 2}));
 }
 
 TEST_F(FrameTest, StartFailureShowsABoxAndNoWindowAndStillEnds) {
@@ -209,6 +293,159 @@ TEST_F(FrameTest, FileErrorEndsAtOnceButLeavesTheLaunchersTable) {
     EXPECT_EQ(fe.screens().size(), 1u);
     EXPECT_EQ(ops(launcher), "E");  // removed from the running programs
     EXPECT_TRUE(locks.calls().empty());  // no end step
+}
+
+TEST_F(FrameTest, ProgressOfALongStepReachesTheScreenAtABoundedRate) {
+    fe.step('C', "LONGO").step('P', "SAIR");
+    const auto begin = std::chrono::steady_clock::now();
+    run();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+    const std::vector<long long> counts = fe.progress_counts();
+    ASSERT_GE(counts.size(), 2u) << "300 steps of 2 ms or more are reported more than once";
+    EXPECT_LE(static_cast<long long>(counts.size()), ms.count() / kProgressInterval.count() + 1);
+    EXPECT_EQ(counts.front(), 1);
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+    EXPECT_LE(counts.back(), 300);
+    for (const auto& d : fe.dialogs())
+        if (d.kind == screen::DialogKind::Progress) {
+            EXPECT_EQ(d.texts.at(1), "Aguarde ! Programa em Processamento");
+        }
+}
+
+TEST_F(FrameTest, ProgressOverAChainOfEventsIsRateLimitedAcrossTheEvents) {
+    // A chain of 300 events that each work through one record: a
+    // description's repeated event, played by the script without pauses.
+    for (int i = 0; i < 300; ++i) fe.step('C', "REGISTRO");
+    fe.step('P', "SAIR");
+    const auto begin = std::chrono::steady_clock::now();
+    run();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+    const auto counts = fe.progress_counts();
+    ASSERT_GE(counts.size(), 2u);
+    EXPECT_LE(static_cast<long long>(counts.size()), ms.count() / kProgressInterval.count() + 1)
+        << "one report per 100 ms at most, not one per event";
+    EXPECT_EQ(counts.front(), 1);
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+    EXPECT_EQ(fe.screens().size(), 301u);
+}
+
+TEST_F(FrameTest, AStatementThatWaitsShowsTheWaitIndicatorUntilItEnds) {
+    fe.step('C', "ESPERA").step('C', "FALHA").step('P', "SAIR");
+    run();
+    std::vector<screen::DialogKind> kinds;
+    for (const auto& d : fe.dialogs()) kinds.push_back(d.kind);
+    using K = screen::DialogKind;
+    // The start step's own indicator, then the statement's.
+    EXPECT_EQ(kinds, (std::vector<K>{K::WaitOn, K::WaitOff, K::WaitOn, K::WaitOff}));
+    EXPECT_EQ(fe.dialogs()[2].texts.at(0), "Aguarde ! Programa em Processamento");
+    ASSERT_EQ(fe.screens().size(), 3u);
+    EXPECT_EQ(fe.screen_at(2).message, "Senha Inválida") << "the next event runs as usual";
+}
+
+// ------------------------------------------------ a screen of 120 events
+
+// The action letter two bytes after the mode byte: the two are the
+// program's own.
+struct WideBlock : RecordBytes<WideBlock> {
+    ScreenHead head;     //   0
+    Text<1> mode;        // 130
+    Text<2> own;         // 131
+    Text<1> letter;      // 133
+    EventName event;     // 134
+    Num<5> result;       // 152
+    Num<3> last;         // 157 the last step that ran
+    Text<15> user;       // 160
+    Bin4 env;            // 175
+};
+static_assert(offsetof(WideBlock, letter) == 133);
+
+constexpr FrameSpec kWideSpec{
+    .program_id = "TSTP0120",
+    .version = "01.00",
+    .version_date = "01/02/24",
+    .screenset = "PGMS\\TST\\TSTP0120",
+    .data_version = 1,
+    .block_size = sizeof(WideBlock),
+    .head_offset = 0,
+    .mode_offset = offsetof(WideBlock, mode),
+    .letter_offset = offsetof(WideBlock, letter),
+    .result_offset = offsetof(WideBlock, result),
+    .letters = "CP",
+    .wait_at_start = false,
+    .launcher_started = false,
+    .releases_locks = false,
+};
+
+// "EVENTO-000" to "EVENTO-119".
+constexpr auto kWideNames = [] {
+    std::array<std::array<char, 10>, 120> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        constexpr std::string_view stem = "EVENTO-";
+        std::copy(stem.begin(), stem.end(), names[i].begin());
+        names[i][7] = static_cast<char>('0' + i / 100);
+        names[i][8] = static_cast<char>('0' + i / 10 % 10);
+        names[i][9] = static_cast<char>('0' + i % 10);
+    }
+    return names;
+}();
+
+class WideScreen : public Screen<WideScreen> {
+public:
+    WideScreen() : Screen(kWideSpec, b_.bytes()) {}
+    std::span<const std::size_t> parameters() const override { return Params<1>::list(); }
+    int run(Args args) override { return run_frame(args[0].data[0]); }
+
+    static inline std::vector<int> ran;
+    template <int I>
+    void step() {
+        ran.push_back(I);
+        b_.last.set(Decimal(I));
+    }
+    void finish() { end_screen(); }
+    static const EventTable<WideScreen, 121> events;
+
+private:
+    void reset() override {
+        b_ = WideBlock{};
+        b_.own.set("XY");
+    }
+    void start() override {}
+    SessionView session() override { return {arg(b_.user), arg(b_.user), arg(b_.env), arg(b_.env)}; }
+
+    WideBlock b_;
+};
+
+template <std::size_t... I>
+consteval EventTable<WideScreen, sizeof...(I) + 1> wide_table(std::index_sequence<I...>) {
+    return events<WideScreen>({Event<WideScreen>{'C', std::string_view(kWideNames[I].data(), 10),
+                                                 &WideScreen::step<static_cast<int>(I)>}...,
+                               Event<WideScreen>{'P', "SAIR", &WideScreen::finish}});
+}
+constexpr EventTable<WideScreen, 121> WideScreen::events = wide_table(std::make_index_sequence<120>{});
+ERP_REGISTER_SCREEN(WideScreen, kWideSpec, "PGMS\\TST\\TSTP0120.DLL");
+
+TEST(WideScreenTest, EveryOneOf120EventsRunsItsOwnStepWithTheLetterAfterTheProgramsBytes) {
+    ScriptedFrontEnd fe;
+    screen::ScopedFrontEnd scoped{fe};
+    std::vector<int> order;
+    for (int i = 119; i >= 0; i -= 7) order.push_back(i);
+    order.push_back(0);
+    for (int i : order) fe.step('C', std::string_view(kWideNames[static_cast<std::size_t>(i)].data(), 10));
+    fe.step('C', "EVENTO-120").step('P', "EVENTO-001").step('P', "SAIR");
+    WideScreen::ran.clear();
+    Text<1> flag("S");
+    call("PGMS\\TST\\TSTP0120.DLL", flag);
+    cancel("PGMS\\TST\\TSTP0120.DLL");
+    EXPECT_EQ(WideScreen::ran, order) << "an unknown name and a name of another letter run nothing";
+    ASSERT_EQ(fe.screens().size(), order.size() + 3);
+    for (const auto& shown : fe.screens()) EXPECT_EQ(shown.data.substr(131, 2), "XY");
+    EXPECT_EQ(fe.screens().back().data.substr(133, 1), "P");
+    EXPECT_EQ(fe.screens().back().data.substr(134, 18), "EVENTO-001        ");
+    EXPECT_EQ(fe.screens().back().data.substr(157, 3), "000");
+    const auto* registered = screen::find_events("PGMS\\TST\\TSTP0120");
+    ASSERT_NE(registered, nullptr);
+    EXPECT_EQ(registered->size(), 121u);
+    EXPECT_EQ(screen::find_layout("PGMS\\TST\\TSTP0120")->letter_offset(), 133u);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The password change GENP0001 against a real register: the rules, the
 // store, a failed store, the start modes.
 #include "pgms/GEN/GENP0001.hpp"
+#include <chrono>
+#include <functional>
+
+#include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/transaction.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
 
 namespace erp::gen::testing {
@@ -181,6 +186,134 @@ TEST_P(PasswordTest, FailedStoreIsReportedAndRolledBack) {
     EXPECT_FALSE(outside::session_password_matches("NOVA12"));
     EXPECT_EQ(renewal_of("USER1"), today);
     EXPECT_EQ(check("USER1", "SENHA1"), 0);
+}
+
+// Plays the script and, before the screen call `n` (counted from 1), runs
+// what another session does meanwhile.
+class AfterScreens final : public screen::FrontEnd {
+public:
+    AfterScreens(screen::ScriptedFrontEnd& script, std::size_t n, std::function<void()> meanwhile)
+        : script_(script), n_(n), meanwhile_(std::move(meanwhile)) {}
+    void screen(screen::ScreenCall& call) override {
+        if (++calls_ == n_) meanwhile_();
+        script_.screen(call);
+    }
+    void message_box(std::string_view text, std::string_view caption) override { script_.message_box(text, caption); }
+    void wait_indicator(bool on, std::string_view help_text) override { script_.wait_indicator(on, help_text); }
+    char options_question(char request, std::string_view help_text) override {
+        return script_.options_question(request, help_text);
+    }
+    void about_box(std::string_view version, std::string_view date, std::string_view program_id) override {
+        script_.about_box(version, date, program_id);
+    }
+    void help_viewer(char operation, std::string_view key, std::string_view program_id) override {
+        script_.help_viewer(operation, key, program_id);
+    }
+
+private:
+    screen::ScriptedFrontEnd& script_;
+    std::size_t n_, calls_ = 0;
+    std::function<void()> meanwhile_;
+};
+
+// Another session holds the user's row (on SQLite: the database) with a
+// change not yet committed. The save waits with the wait indicator shown,
+// is refused within the session's lock timeout with the database's one
+// message, stores nothing, and the window goes on as before.
+TEST_P(PasswordTest, SaveOnARegisterLockedElsewhereShowsTheWaitAndEndsWithOneMessage) {
+    const db::DbContext other = db->second();
+    db::Transaction holder;
+    ASSERT_TRUE(holder.begin(other));
+    ASSERT_EQ(db::StatementRunner(other).run(
+                  "UPDATE GRLAMATR SET AMATR_ABREVIADA = 'OUTRO' WHERE AMATR_MATRICULA = 'USER1          '"),
+              0);
+    db::ConnectionConfig config = db->config();
+    config.lock_timeout_ms = 1000;
+    const db::Connection mine = db::connect(config);
+    ASSERT_TRUE(mine.ok()) << mine.error;
+
+    session_of("USER1");
+    prepare('3');
+    db::store_id(env.bytes(), mine.env);
+    db::store_id(conn.bytes(), mine.conn);
+    fe.step('P', "WIN-GENP0001", {fresh("nova12"), confirm("nova12")})
+        .step('C', "NOVA-SENHA", {fresh("")})
+        .step(' ', "FECHAR", {kClose});
+    // The other session ends its change once the save was refused.
+    AfterScreens release(fe, 2, [&] { holder.rollback(); });
+    screen::ScopedFrontEnd with_release{release};
+    const auto begin = std::chrono::steady_clock::now();
+    run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+
+    EXPECT_LT(seconds, 10.0) << "no freeze: the wait is bounded by the session's lock timeout";
+    const auto boxes = fe.message_boxes();
+    ASSERT_EQ(boxes.size(), 1u) << "the refusal is reported once";
+    EXPECT_NE(boxes[0].find(GetParam() == erp::testing::Backend::SQLite ? "locked" : "55P03"), std::string::npos)
+        << boxes[0];
+    std::vector<screen::DialogKind> kinds;
+    for (const auto& d : fe.dialogs()) kinds.push_back(d.kind);
+    using K = screen::DialogKind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::WaitOn, K::WaitOff, K::WaitOn, K::WaitOff, K::MessageBox}))
+        << "the start step's indicator, then the save's while its one statement waits";
+    EXPECT_EQ(result_at(1), "01406");
+    EXPECT_EQ(result_at(2), "00954") << "the next event runs as usual";
+    EXPECT_EQ(rec.data()[286], 'N');
+    EXPECT_EQ(check("USER1", "SENHA1"), 0);
+    db::disconnect(mine.env, mine.conn);
+}
+
+// The checks of the password cannot read the user register: on PostgreSQL
+// another session holds the table against readers (SQLite readers never
+// wait: there the table is gone for a moment). The database's refusal is
+// the one message, the message line says the read failed (never "Matrícula
+// não cadastrada"), and once the register is back the same window stores
+// the password.
+TEST_P(PasswordTest, ChecksOnARegisterThatCannotBeReadSayTheReadFailed) {
+    const bool sqlite = GetParam() == erp::testing::Backend::SQLite;
+    db::ConnectionConfig config = db->config();
+    config.lock_timeout_ms = 1000;
+    const db::Connection mine = db::connect(config);
+    ASSERT_TRUE(mine.ok()) << mine.error;
+    const db::DbContext other = db->second();
+    db::Transaction holder;
+    if (sqlite) {
+        ASSERT_EQ(db->exec("ALTER TABLE GRLAMATR RENAME TO GRLAMATX;"), "");
+    } else {
+        ASSERT_TRUE(holder.begin(other));
+        ASSERT_EQ(db::StatementRunner(other).run("LOCK TABLE GRLAMATR IN ACCESS EXCLUSIVE MODE"), 0);
+    }
+
+    session_of("USER1", 'N');
+    prepare('2');
+    db::store_id(env.bytes(), mine.env);
+    db::store_id(conn.bytes(), mine.conn);
+    fe.step('C', "SENHA-ATUAL", {current("senha1")})
+        .step('P', "WIN-GENP0001", {current("senha1"), fresh("nova12"), confirm("nova12")})
+        .step(' ', "FECHAR", {kClose});
+    AfterScreens release(fe, 2, [&] {
+        if (sqlite)
+            EXPECT_EQ(db->exec("ALTER TABLE GRLAMATX RENAME TO GRLAMATR;"), "");
+        else
+            holder.rollback();
+    });
+    screen::ScopedFrontEnd with_release{release};
+    run();
+
+    const auto boxes = fe.message_boxes();
+    ASSERT_EQ(boxes.size(), 1u) << "the refusal is reported once";
+    EXPECT_NE(boxes[0].find(sqlite ? "GRLAMATR" : "55P03"), std::string::npos) << boxes[0];
+    if (!sqlite) {
+        using K = screen::DialogKind;
+        std::vector<K> kinds;
+        for (const auto& d : fe.dialogs()) kinds.push_back(d.kind);
+        EXPECT_EQ(kinds, (std::vector<K>{K::WaitOn, K::WaitOff, K::WaitOn, K::WaitOff, K::MessageBox}));
+    }
+    EXPECT_EQ(result_at(1), "01599");
+    EXPECT_EQ(fe.screen_at(1).message, "Falha na Leitura do Registro selecionado");
+    EXPECT_EQ(result_at(2), "00000");
+    EXPECT_EQ(check("USER1", "NOVA12"), 0);
+    db::disconnect(mine.env, mine.conn);
 }
 
 TEST_P(PasswordTest, AdministratorModeNeedsPriorityZero) {

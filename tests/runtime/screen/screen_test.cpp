@@ -219,6 +219,38 @@ TEST(Layouts, SameLayoutTwiceIsHarmlessAConflictOrMisfitIsRefused) {
     EXPECT_EQ(find_layout("PGMS\\TST\\TSTP0005"), nullptr);
 }
 
+// Sub-screens keep bytes of their own between the mode byte and the letter:
+// the event lands after them and leaves them as the program set them.
+TEST(Layouts, TheLetterMayStandBytesAfterTheModeByte) {
+    register_layout({"PGMS\\TST\\TSTP0007", 160, 0, 130, 2});
+    EXPECT_EQ(find_layout("PGMS\\TST\\TSTP0007")->letter_offset(), 133u);
+    EXPECT_EQ(find_layout("PGMS\\TST\\TSTP0007")->event_offset(), 134u);
+    EXPECT_THROW(register_layout({"PGMS\\TST\\TSTP0008", 160, 0, 130, 11}), ScreenError);  // event past end
+    EXPECT_THROW(register_layout({"PGMS\\TST\\TSTP0009", 300, 0, 100}), ScreenError);     // over the head
+    EXPECT_THROW(register_layout({"PGMS\\TST\\TSTP0010", 300, 140, 120, 5}), ScreenError);  // event over the head
+
+    std::string control(kControlSize, ' '), data(160, ' '), third(kThirdSize, ' ');
+    control[kControlLetterAt] = 'S';
+    control.replace(kScreensetAt, 17, "PGMS\\TST\\TSTP0007");
+    data.replace(130, 3, " XY");
+    ScriptedFrontEnd fe;
+    fe.step('C', "EVENTO");
+    ScopedFrontEnd installed(fe);
+    dsgrun(control, data, third);
+    EXPECT_EQ(data.substr(130, 22), " XYCEVENTO            ");
+}
+
+TEST(FrontEndInstall, ProgressIsOptionalForAFrontEndAndRecordedByTheScript) {
+    SilentFrontEnd silent;
+    const std::string block(10, ' ');
+    EXPECT_NO_THROW(silent.progress({"PGMS\\TST\\TSTP0001", block, 5, "Aguarde"}));
+    ScriptedFrontEnd fe;
+    fe.progress({"PGMS\\TST\\TSTP0001", block, 5, "Aguarde   "});
+    fe.progress({"PGMS\\TST\\TSTP0001", block, 12, "Aguarde"});
+    EXPECT_EQ(fe.progress_counts(), (std::vector<long long>{5, 12}));
+    EXPECT_EQ(fe.dialogs().at(0).texts, (std::vector<std::string>{"5", "Aguarde"}));
+}
+
 TEST(FrontEndInstall, ScopedFrontEndsNestAndUnwind) {
     EXPECT_FALSE(has_front_end());
     ScriptedFrontEnd a, b;
