@@ -4,6 +4,7 @@
 // quantity and value after it in the chosen cost-currency slot; location,
 // batch and application patterns narrow both.
 #include "pgms/LKP/list_frame.hpp"
+#include "pgms/LKP/list_statements.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 
 namespace erp::lkp {
@@ -39,12 +40,7 @@ public:
     // PREPARE-SELECTION: the opening balance before START-DATE with the
     // pattern conditions the list uses too.
     void prepare(Reading& r) {
-        auto sql = Reading::statement();
-        sql << "SELECT SUM(ATRNS_QTD_ESTOQUE),SUM" ERP_SLOT("01") ",SUM" ERP_SLOT("02")
-               ",SUM" ERP_SLOT("03") " FROM ADMATRNS WHERE ";
-        item_key(r, sql) << " AND ATRNS_DATA < ";
-        sql.date_dmy(r.p(7).str()) << " AND ";
-        patterns(r, sql) << " ATRNS_SINAL <> ' '";
+        const db::SqlBuilder sql = opening_statement(r);
         Row sums{text(13), text(14), text(14), text(14)};
         Decimal quantity, values[3];
         if (r.read_one(sql, sums)) {
@@ -55,6 +51,16 @@ public:
         opening_value_ = values[slot(r)];
         put_checked(r.p(12).bytes(), 3, opening_quantity_, true);
         put_checked(r.p(13).bytes(), 2, opening_value_, true);
+    }
+
+    static db::SqlBuilder opening_statement(Reading& r) {
+        auto sql = Reading::statement();
+        sql << "SELECT SUM(ATRNS_QTD_ESTOQUE),SUM" ERP_SLOT("01") ",SUM" ERP_SLOT("02")
+               ",SUM" ERP_SLOT("03") " FROM ADMATRNS WHERE ";
+        item_key(r, sql) << " AND ATRNS_DATA < ";
+        sql.date_dmy(r.p(7).str()) << " AND ";
+        patterns(r, sql) << " ATRNS_SINAL <> ' '";
+        return sql;
     }
 
     db::SqlBuilder list_statement(Reading& r) {
@@ -163,6 +169,9 @@ private:
 };
 
 #undef ERP_SLOT
+
+db::SqlBuilder statements::lkpr0001_opening(Reading& r) { return LKPR0001::opening_statement(r); }
+db::SqlBuilder statements::lkpr0001_list(Reading& r) { return LKPR0001().list_statement(r); }
 
 ERP_REGISTER_PROGRAM(LKPR0001, ERP_LKP_PATH("LKPR0001"));
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pgms/LKP/cursor_frame.hpp"
+#include "pgms/LKP/list_statements.hpp"
 
 namespace erp::lkp {
 
@@ -20,13 +21,18 @@ public:
 
     // COUNT-ROWS: the count, or -1 when the count could not be read.
     std::int64_t count_rows(Reading& r) {
-        auto sql = Reading::statement();
-        sql << "SELECT COUNT(*) FROM SUPAEMPR ";
-        where(r, sql);
+        const db::SqlBuilder sql = count_statement(r);
         Row count{text(10)};
         const bool got = r.read_one(sql, count);
         if (!got || r.rc != 0) return -1;
         return r.number(count(1)).truncated(0).to_int64() % 1000000000;
+    }
+
+    static db::SqlBuilder count_statement(Reading& r) {
+        auto sql = Reading::statement();
+        sql << "SELECT COUNT(*) FROM SUPAEMPR ";
+        where(r, sql);
+        return sql;
     }
 
     db::SqlBuilder list_statement(Reading& r) {
@@ -95,6 +101,9 @@ private:
 
     Row row_{text(1), code(5), code(15), code(11), text(1), text(55), text(20)};
 };
+
+db::SqlBuilder statements::lkpr0005_count(Reading& r) { return LKPR0005::count_statement(r); }
+db::SqlBuilder statements::lkpr0005_list(Reading& r) { return LKPR0005().list_statement(r); }
 
 ERP_REGISTER_PROGRAM(LKPR0005, ERP_LKP_PATH("LKPR0005"));
 

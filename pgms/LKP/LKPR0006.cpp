@@ -4,6 +4,7 @@
 // quantity and the available balance: the item's stock (CHK00085) less the
 // pending quantities of this row and every row before it.
 #include "pgms/LKP/list_frame.hpp"
+#include "pgms/LKP/list_statements.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 
 namespace erp::lkp {
@@ -136,6 +137,8 @@ private:
              text(15), date(),  date(),   text(13), text(13), text(55), text(1),  text(4)};
     Decimal balance_;
 };
+
+db::SqlBuilder statements::lkpr0006_list(Reading& r) { return LKPR0006().list_statement(r); }
 
 ERP_REGISTER_PROGRAM(LKPR0006, ERP_LKP_PATH("LKPR0006"));
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "pgms/LKP/list_frame.hpp"
+#include "pgms/LKP/list_statements.hpp"
 
 namespace erp::lkp {
 
@@ -32,6 +33,7 @@ public:
     static constexpr std::size_t kGroupParam = 17;
     static constexpr std::size_t kRowWidth = 139;
     static constexpr std::size_t kStoredWidth = kBalance + 11;
+    friend db::SqlBuilder statements::lkpr0015_position(Reading& r);
 
     void start(Reading& r) {
         auto sql = Reading::statement();
@@ -244,6 +246,8 @@ private:
 
     Row row_{text(2), date(), text(13)};
 };
+
+db::SqlBuilder statements::lkpr0015_position(Reading& r) { return LKPR0015().position_query(r); }
 
 ERP_REGISTER_PROGRAM(LKPR0015, ERP_LKP_PATH("LKPR0015"));
 

@@ -1,6 +1,7 @@
 // LKPR0017 fiscal classifications of the company and unit, filtered by code
 // and by description, in code order, with the rates and the flags in words.
 #include "pgms/LKP/list_frame.hpp"
+#include "pgms/LKP/list_statements.hpp"
 
 namespace erp::lkp {
 
@@ -60,6 +61,8 @@ private:
              text(4),  text(1),  text(1), text(1), text(2),  text(1), text(15),
              text(1),  code(7),  text(3), code(2), code(4),  text(1)};
 };
+
+db::SqlBuilder statements::lkpr0017_list(Reading& r) { return LKPR0017().list_statement(r); }
 
 ERP_REGISTER_PROGRAM(LKPR0017, ERP_LKP_PATH("LKPR0017"));
 

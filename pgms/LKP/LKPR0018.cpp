@@ -2,6 +2,7 @@
 // status, the two booking flags and a description pattern, with the flags
 // in words.
 #include "pgms/LKP/list_frame.hpp"
+#include "pgms/LKP/list_statements.hpp"
 
 namespace erp::lkp {
 
@@ -68,6 +69,8 @@ private:
     Row row_{text(3), text(80), text(1), text(1), text(1),
              text(17), text(1), text(1), text(3), text(1)};
 };
+
+db::SqlBuilder statements::lkpr0018_list(Reading& r) { return LKPR0018().list_statement(r); }
 
 ERP_REGISTER_PROGRAM(LKPR0018, ERP_LKP_PATH("LKPR0018"));
 
