@@ -176,7 +176,7 @@ void StatementRunner::release() {
 void StatementRunner::drop() {
     SQLHSTMT h = find_handle(stmt_, HandleKind::Stmt);
     remove_handle(stmt_);
-    if (!h && !find_handle(ctx_.conn, HandleKind::Conn)) {
+    if (stmt_ != 0 && !h && !find_handle(ctx_.conn, HandleKind::Conn)) {
         // The connection was closed first and took its statements with it
         // (a reader unloaded after the session ended): nothing is left to
         // free and nothing failed.
