@@ -12,33 +12,9 @@ set -euo pipefail
 trel=$1
 admin=$2
 setup=$3
-tmux=${TMUX_PROGRAM:-tmux}
-work=$(mktemp -d)
-sock=$work/tmux.sock
-trap '"$tmux" -S "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
 "$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
-
-screen() { "$tmux" -S "$sock" capture-pane -p -t erp; }
-fail() {
-  echo "FALHOU: $*"
-  echo "----- tela -----"
-  screen || true
-  echo "----------------"
-  exit 1
-}
-# Waits (up to 30 s, for slow sanitizer builds) until the screen shows the
-# text (a fixed string).
-see() {
-  local text=$1 i
-  for i in $(seq 1 300); do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  fail "a tela não mostrou: $text"
-}
-keys() { "$tmux" -S "$sock" send-keys -t erp "$@"; }
-type_text() { "$tmux" -S "$sock" send-keys -t erp -l -- "$1"; }
 
 # Starts an executable in a fresh terminal; the line after it tells how it ended.
 start() {

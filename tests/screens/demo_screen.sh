@@ -6,29 +6,7 @@
 # Usage: demo_screen.sh erp_demo_screen
 set -euo pipefail
 demo=$1
-tmux=${TMUX_PROGRAM:-tmux}
-work=$(mktemp -d)
-sock=$work/tmux.sock
-trap '"$tmux" -S "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-
-screen() { "$tmux" -S "$sock" capture-pane -p -t erp; }
-fail() {
-  echo "FALHOU: $*"
-  echo "----- tela -----"
-  screen || true
-  echo "----------------"
-  exit 1
-}
-see() {
-  local text=$1 i
-  for i in $(seq 1 300); do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  fail "a tela não mostrou: $text"
-}
-keys() { "$tmux" -S "$sock" send-keys -t erp "$@"; }
-type_text() { "$tmux" -S "$sock" send-keys -t erp -l -- "$1"; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
 "$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
   "env ERP_SCREENS_DIR='$ERP_SCREENS_DIR' '$demo' '$work/out'; echo \"FIM rc=\$?\"; sleep 60"

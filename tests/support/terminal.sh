@@ -1,0 +1,41 @@
+# Helpers of the terminal tests: a private tmux server in a temporary folder
+# and the steps a person takes at it. Source this file; it sets $tmux, $work
+# and $sock, removes both on exit, and defines:
+#   screen            what the terminal shows now
+#   fail TEXT         ends the test, printing the screen
+#   see TEXT          waits (up to 30 s, for slow sanitizer builds) until the
+#                     screen shows TEXT (a fixed string)
+#   gone TEXT         waits until the screen no longer shows TEXT
+#   keys KEY...       sends keys by name (Tab, Enter, F5 ...)
+#   type_text TEXT    types TEXT as it is
+tmux=${TMUX_PROGRAM:-tmux}
+work=$(mktemp -d)
+sock=$work/tmux.sock
+trap '"$tmux" -S "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+
+screen() { "$tmux" -S "$sock" capture-pane -p -t erp; }
+fail() {
+  echo "FALHOU: $*"
+  echo "----- tela -----"
+  screen || true
+  echo "----------------"
+  exit 1
+}
+see() {
+  local text=$1 i
+  for i in $(seq 1 300); do
+    screen | grep -qF -- "$text" && return 0
+    sleep 0.1
+  done
+  fail "a tela não mostrou: $text"
+}
+gone() {
+  local text=$1 i
+  for i in $(seq 1 300); do
+    screen | grep -qF -- "$text" || return 0
+    sleep 0.1
+  done
+  fail "a tela ainda mostra: $text"
+}
+keys() { "$tmux" -S "$sock" send-keys -t erp "$@"; }
+type_text() { "$tmux" -S "$sock" send-keys -t erp -l -- "$1"; }
