@@ -11,22 +11,7 @@ class ReceivingNoteObservations
     : public Reader<ReceivingNoteObservations<AdditionalInformation>, 18, 10, 1, 5, 3, 3, 10, 15,
                     11, 1, 20, 5445> {
 public:
-    void header(Reading& r) {
-        auto sql = Reading::statement();
-        sql << "SELECT ANRMC_TIPO,ANRMC_FORNECEDOR,ANRMC_TIPO_NF,ANRMC_SERIE_NF,ANRMC_NUM_NF,"
-               "AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_NOME_ABREV FROM ADMANRMC,SUPAEMPR "
-               "WHERE ANRMC_EMPRESA = ";
-        sql.text(r.company().str()) << " AND ANRMC_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND ANRMC_NUM_NRM = ";
-        digits_key(sql, r.p(2).str())
-            << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR";
-
-        Row row{text(1, 3),  code(5, 4),  text(3, 5),  text(3, 6), text(10, 7),
-                code(15, 8), code(11, 9), text(1, 10), text(20, 11)};
-        if (!r.read_one(sql, row))
-            return r.set_result(370);  // "Nota de Recebimento de Material não Cadastrada"
-        r.deliver(row);
-    }
+    void header(Reading& r) { read_note_supplier(r); }
 
     void lines(Reading& r) {
         auto sql = Reading::statement();

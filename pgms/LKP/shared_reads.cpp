@@ -86,4 +86,18 @@ void partner_short_name(Reading& r, const ArgView& type, const ArgView& code,
            r.conn_handle());
 }
 
+void read_note_supplier(Reading& r) {
+    auto sql = Reading::statement();
+    sql << "SELECT ANRMC_TIPO,ANRMC_FORNECEDOR,ANRMC_TIPO_NF,ANRMC_SERIE_NF,ANRMC_NUM_NF,"
+           "AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_NOME_ABREV FROM ADMANRMC,SUPAEMPR "
+           "WHERE ANRMC_EMPRESA = ";
+    sql.text(r.company().str()) << " AND ANRMC_UNIDADE = ";
+    sql.text(r.unit().str()) << " AND ANRMC_NUM_NRM = ";
+    digits_key(sql, r.p(2).str()) << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR";
+    Row row{text(1, 3),  code(5, 4),  text(3, 5),  text(3, 6), text(10, 7),
+            code(15, 8), code(11, 9), text(1, 10), text(20, 11)};
+    if (!r.read_one(sql, row)) return r.set_result(370);
+    r.deliver(row);
+}
+
 }  // namespace erp::lkp

@@ -25,6 +25,14 @@ db::SqlBuilder& sales_order(Reading& r, db::SqlBuilder& sql);
 // customer is not found.
 bool read_invoice_party(Reading& r);
 
+// The receiving-note header with its supplier, for the readers whose
+// parameter 2 is the note number and 3 to 11 the supplier type and code,
+// the invoice type, series and number, the two tax numbers, the tax-number
+// kind and the supplier's short name. Without the note or its supplier the
+// result is 370 ("Nota de Recebimento de Material não Cadastrada") and
+// nothing is written.
+void read_note_supplier(Reading& r);
+
 // Observation text area: 99 rows of 55 characters. Clears the area, then
 // runs the statement (line number, text) and puts each text into the row its
 // line number gives. A line number that is not a number from 1 to 99 is
