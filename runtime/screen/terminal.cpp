@@ -801,6 +801,11 @@ std::filesystem::path default_screens_dir() {
 
 // ------------------------------------------------------- TerminalFrontEnd
 
+std::mutex& terminal_lock() {
+    static std::mutex m;  // curses is one per process
+    return m;
+}
+
 TerminalFrontEnd::TerminalFrontEnd(Canvas& canvas, KeySource& keys, std::filesystem::path screens_dir)
     : canvas_(canvas), keys_(keys), dir_(std::move(screens_dir)) {}
 
@@ -819,7 +824,18 @@ Form& TerminalFrontEnd::form_for(const ScreenCall& call) {
     return *it->second;
 }
 
+void TerminalFrontEnd::draw_form(const Form& form, std::span<const char> data) {
+    form.draw(canvas_, data);
+    shown_ = &form;
+    shown_data_.assign(data.begin(), data.end());
+}
+
 void TerminalFrontEnd::screen(ScreenCall& call) {
+    if (progressing_) {
+        // Keys typed while the run went on were meant for no field.
+        progressing_ = false;
+        keys_.drop_typed();
+    }
     Form& f = form_for(call);
     const std::span<char> data = call.data();
     if (call.control_letter() == 'S')
@@ -831,10 +847,25 @@ void TerminalFrontEnd::screen(ScreenCall& call) {
             call.raise(r->letter, r->event);
             return;
         }
-        f.draw(canvas_, data);
-        canvas_.flush();
+        {
+            std::lock_guard lock(terminal_lock());
+            draw_form(f, data);
+            canvas_.flush();
+        }
         f.key(f.ticking() ? keys_.next_within(kClockTickMs) : keys_.next(), data);
     }
+}
+
+void TerminalFrontEnd::progress(const ScreenProgress& p) {
+    std::vector<std::string> lines;
+    if (!trim_right(p.help_text).empty()) lines.emplace_back(trim_right(p.help_text));
+    lines.push_back(fmt::format("Aguarde... {}", p.count));
+    std::lock_guard lock(terminal_lock());
+    const auto it = forms_.find(std::string(trim_right(p.screenset)));
+    if (it != forms_.end() && p.data.size() >= it->second->layout().block_size) draw_form(*it->second, p.data);
+    draw_box(canvas_, latin1("Aguarde"), lines);
+    canvas_.flush();
+    progressing_ = true;
 }
 
 void TerminalFrontEnd::wait_close() {
@@ -850,20 +881,46 @@ void TerminalFrontEnd::wait_close() {
 
 void TerminalFrontEnd::message_box(std::string_view text, std::string_view caption) {
     const std::string title = trim_right(caption).empty() ? latin1("Mensagem") : std::string(trim_right(caption));
-    draw_box(canvas_, title, {std::string(trim_right(text)), "", latin1("[Enter] OK")});
-    canvas_.flush();
+    {
+        std::lock_guard lock(terminal_lock());
+        draw_box(canvas_, title, {std::string(trim_right(text)), "", latin1("[Enter] OK")});
+        canvas_.flush();
+    }
     wait_close();
 }
 
 void TerminalFrontEnd::wait_indicator(bool on, std::string_view help_text) {
-    if (!on) return;  // the next screen drawn covers it
-    draw_box(canvas_, latin1("Aguarde"), {std::string(trim_right(help_text))});
-    canvas_.flush();
+    if (on) {
+        // Comes from the database's watchdog thread while the program's
+        // thread waits in the driver: it only draws the box, under the
+        // lock, touches nothing the program's thread keeps, and never throws.
+        try {
+            std::lock_guard lock(terminal_lock());
+            draw_box(canvas_, latin1("Aguarde"), {std::string(trim_right(help_text))});
+            canvas_.flush();
+        } catch (...) {
+            // No box: the wait goes on all the same.
+        }
+        return;
+    }
+    {
+        // The window as it was shown last comes back over the box.
+        std::lock_guard lock(terminal_lock());
+        if (shown_)
+            shown_->draw(canvas_, shown_data_);
+        else
+            canvas_.clear();
+        canvas_.flush();
+    }
+    keys_.drop_typed();  // typed while nothing could take them
 }
 
 char TerminalFrontEnd::options_question(char, std::string_view help_text) {
-    draw_box(canvas_, latin1("Confirmação"), {std::string(trim_right(help_text)), "", latin1("S = Sim    N = Não")});
-    canvas_.flush();
+    {
+        std::lock_guard lock(terminal_lock());
+        draw_box(canvas_, latin1("Confirmação"), {std::string(trim_right(help_text)), "", latin1("S = Sim    N = Não")});
+        canvas_.flush();
+    }
     try {
         for (;;) {
             const Key k = keys_.next();
@@ -876,22 +933,28 @@ char TerminalFrontEnd::options_question(char, std::string_view help_text) {
 }
 
 void TerminalFrontEnd::about_box(std::string_view version, std::string_view date, std::string_view program_id) {
-    draw_box(canvas_, latin1("Sobre"),
-             {latin1("Programa ") + std::string(trim_right(program_id)),
-              latin1("Versão ") + std::string(trim_right(version)), latin1("Data ") + std::string(trim_right(date)),
-              "", latin1("[Enter] OK")});
-    canvas_.flush();
+    {
+        std::lock_guard lock(terminal_lock());
+        draw_box(canvas_, latin1("Sobre"),
+                 {latin1("Programa ") + std::string(trim_right(program_id)),
+                  latin1("Versão ") + std::string(trim_right(version)), latin1("Data ") + std::string(trim_right(date)),
+                  "", latin1("[Enter] OK")});
+        canvas_.flush();
+    }
     wait_close();
 }
 
 void TerminalFrontEnd::help_viewer(char operation, std::string_view key, std::string_view program_id) {
     if (operation != 'A') return;  // "I" only readies the viewer after the login
-    draw_box(canvas_, latin1("Ajuda"),
-             {latin1("Programa ") + std::string(trim_right(program_id)),
-              latin1("Assunto ") + std::string(trim_right(key)), "",
-              latin1("Tab e setas mudam de campo; Enter confirma;"),
-              latin1("as outras teclas estão na barra de baixo."), "", latin1("[Enter] OK")});
-    canvas_.flush();
+    {
+        std::lock_guard lock(terminal_lock());
+        draw_box(canvas_, latin1("Ajuda"),
+                 {latin1("Programa ") + std::string(trim_right(program_id)),
+                  latin1("Assunto ") + std::string(trim_right(key)), "",
+                  latin1("Tab e setas mudam de campo; Enter confirma;"),
+                  latin1("as outras teclas estão na barra de baixo."), "", latin1("[Enter] OK")});
+        canvas_.flush();
+    }
     wait_close();
 }
 
@@ -991,6 +1054,10 @@ class CursesKeys final : public KeySource {
 public:
     Key next() override { return read(-1); }
     Key next_within(int ms) override { return read(ms); }
+    void drop_typed() override {
+        std::lock_guard lock(terminal_lock());
+        ::flushinp();
+    }
 
 private:
     // The curses window reads without delay: a key when one is waiting, else
@@ -1001,7 +1068,11 @@ private:
         for (;;) {
             if (g_stop_signal != 0) throw TerminalClosed(g_stop_signal);
             wint_t c = 0;
-            const int r = ::get_wch(&c);
+            int r = ERR;
+            {
+                std::lock_guard lock(terminal_lock());  // get_wch may refresh the screen
+                r = ::get_wch(&c);
+            }
             if (r != ERR) return key_of(r, c);
             pollfd fds[2] = {{::fileno(stdin), POLLIN, 0}, {g_wake[0], POLLIN, 0}};
             const int ready = ::poll(fds, 2, ms);
@@ -1093,7 +1164,10 @@ TerminalSession::TerminalSession(std::filesystem::path screens_dir) {
 
 TerminalSession::~TerminalSession() {
     impl_.reset();
-    ::endwin();
+    {
+        std::lock_guard lock(terminal_lock());
+        ::endwin();
+    }
     signals_.reset();
 }
 

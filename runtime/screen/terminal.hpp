@@ -18,6 +18,12 @@
 // window's Enter key. A field's own keys (F2 for its lookup) work while it
 // has the cursor; a menu key opens a list of actions. Keys the description
 // does not name do nothing.
+//
+// While a long run of steps reports progress, or a statement waits on the
+// database, the window shows a wait box; keys typed meanwhile are dropped
+// when it ends, so that none lands in a field the person did not see
+// focused. The wait box for a database wait is drawn from the database's
+// watchdog thread: all drawing and key reading goes through one lock.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -80,6 +87,8 @@ public:
         (void)ms;
         return next();
     }
+    // Drops the keys typed so far and not yet read.
+    virtual void drop_typed() {}
 };
 
 // An event to hand back to the program.
@@ -100,6 +109,7 @@ public:
          const std::vector<EventDef>* events = nullptr);
 
     const Description& description() const { return d_; }
+    const ScreenLayout& layout() const { return layout_; }
     const Window& window() const { return d_.windows[window_]; }
 
     // A new showing (control letter "S"): first window, first field, nothing
@@ -198,16 +208,31 @@ public:
     char options_question(char request, std::string_view help_text) override;
     void about_box(std::string_view version, std::string_view date, std::string_view program_id) override;
     void help_viewer(char operation, std::string_view key, std::string_view program_id) override;
+    // Redraws the screenset's window from the data block as it stands, with
+    // the wait box and the count; the next screen call drops the keys typed
+    // meanwhile.
+    void progress(const ScreenProgress& progress) override;
 
 private:
     Form& form_for(const ScreenCall& call);
     void wait_close();
+    // Draws the form from the block and keeps both, so that the window can
+    // be drawn again when a wait box goes away. Under the drawing lock.
+    void draw_form(const Form& form, std::span<const char> data);
 
     Canvas& canvas_;
     KeySource& keys_;
     std::filesystem::path dir_;
     std::map<std::string, std::unique_ptr<Form>> forms_;
+    const Form* shown_ = nullptr;  // the form drawn last, and the block it was drawn from
+    std::string shown_data_;
+    bool progressing_ = false;     // progress was shown since the last screen call
 };
+
+// The lock around every drawing on the terminal and every key read from it:
+// the database's watchdog thread draws the wait box while the program's
+// thread may be about to draw or read.
+std::mutex& terminal_lock();
 
 // The person can no longer answer: the terminal was closed, or the run was
 // asked to stop (SIGINT, SIGTERM, SIGHUP). Thrown by the terminal's key
