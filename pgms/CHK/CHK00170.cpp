@@ -41,7 +41,7 @@ enum : std::size_t {
     kUnused9, kCount, kTable
 };
 
-// Fetch widths: rates as the Part's six characters, amounts as wide as the
+// Fetch widths: rates six characters wide, as stored, amounts as wide as the
 // converter's input.
 constexpr std::size_t kRateText = 6;
 constexpr std::size_t kAmountText = 18;
