@@ -77,6 +77,7 @@ public:
                 current = {};
                 throw;
             }
+            current = {};  // closed: a load stopped by a later date must not close it again
         };
         try {
             r.read_each(sql, row_, [&] {
