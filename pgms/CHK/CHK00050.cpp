@@ -41,7 +41,6 @@ constexpr std::string_view kValueColumnsRoutine = "PGMS\\CHK\\CHK00029.DLL";
 constexpr std::string_view kExchangeRateRoutine = "PGMS\\CHK\\CHK00042.DLL";
 
 constexpr std::size_t kValueColumns = 10, kEntryWidth = 19;
-constexpr std::size_t kNumberText = 18;
 
 // A field of `digits` digits with `decimals` of them decimals holds the value.
 Decimal fitted(const Decimal& value, std::size_t digits, int decimals) {
@@ -124,11 +123,11 @@ private:
                "SUPAITFR,GRLAPZPG WHERE ";
         supplier_item(r, sql) << " AND AITFR_DT_ULT_COTA <= ";
         sql.date_dmy(r.p(kDate).str()) << " AND APZPG_PRAZO_PAG = AITFR_COND_PAG ORDER BY 1 DESC";
-        Row row{date(), text(50, kSupplierItem), number(kNumberText), number(kNumberText),
-                number(kNumberText), number(kNumberText), number(kNumberText),
-                number(kNumberText), number(kNumberText), number(kNumberText),
-                number(kNumberText), number(kNumberText), number(kNumberText),
-                number(kNumberText), text(5), text(2), text(20), text(1)};
+        Row row{date(), text(50, kSupplierItem), number(kConverterInput), number(kConverterInput),
+                number(kConverterInput), number(kConverterInput), number(kConverterInput),
+                number(kConverterInput), number(kConverterInput), number(kConverterInput),
+                number(kConverterInput), number(kConverterInput), number(kConverterInput),
+                number(kConverterInput), text(5), text(2), text(20), text(1)};
         if (!r.read_one(sql, row)) {
             put_number(r.p(kPrice).bytes(), 2, Decimal(0));
             put_text(r.p(kSupplierItem), "");
@@ -157,10 +156,10 @@ private:
         supplier_item(r, sql) << " AND AITFR_DT_ULT_COTA >= ";
         sql.date_dmy(r.p(kDate).str())
             << " AND APZPG_PRAZO_PAG = AITFR_COND_PAG ORDER BY AITFR_DT_ULT_COTA DESC";
-        Row row{date(kDate), number(kNumberText), number(kNumberText), number(kNumberText),
-                number(kNumberText), number(kNumberText), number(kNumberText),
-                number(kNumberText), number(kNumberText), number(kNumberText),
-                number(kNumberText), number(kNumberText), number(kNumberText),
+        Row row{date(kDate), number(kConverterInput), number(kConverterInput), number(kConverterInput),
+                number(kConverterInput), number(kConverterInput), number(kConverterInput),
+                number(kConverterInput), number(kConverterInput), number(kConverterInput),
+                number(kConverterInput), number(kConverterInput), number(kConverterInput),
                 text(5, kCurrency), text(2, kPaymentTerm), text(20, kTermText), text(1)};
         if (!r.read_one(sql, row)) {
             put_number(r.p(kPrice).bytes(), 2, Decimal(0));
@@ -177,11 +176,11 @@ private:
         const Decimal wanted = value_of(r.p(kWanted).bytes(), 3);
         const auto sql = best_quotation_statement(r);
         Row row{text(1, kSupplierType), code(5, kSupplier),     date(kDate),
-                code(3, kLeadTime),     text(50, kSupplierItem), number(kNumberText),
-                number(kNumberText),    number(kNumberText),    number(kNumberText),
-                number(kNumberText),    number(kNumberText),    number(kNumberText),
-                number(kNumberText),    number(kNumberText),    number(kNumberText),
-                number(kNumberText),    number(kNumberText),    text(5, kCurrency),
+                code(3, kLeadTime),     text(50, kSupplierItem), number(kConverterInput),
+                number(kConverterInput),    number(kConverterInput),    number(kConverterInput),
+                number(kConverterInput),    number(kConverterInput),    number(kConverterInput),
+                number(kConverterInput),    number(kConverterInput),    number(kConverterInput),
+                number(kConverterInput),    number(kConverterInput),    text(5, kCurrency),
                 text(2, kPaymentTerm),  text(20, kSupplierName), text(2, kDili),
                 text(2, kStatus),       text(20, kTermText),    text(1)};
         // Never chosen at or above ten integer digits.

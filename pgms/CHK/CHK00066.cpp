@@ -39,9 +39,6 @@ constexpr int kReturnNote = 2084;             // "Operação inválida para NRM 
 constexpr int kOwnIssueNote = 2085;           // "Operação inválida para NRM de Emissão Própria"
 constexpr int kKeyNotFound = 2141;            // "Chave da Nf-e não encontrada entre as NRMs existentes"
 
-// Amounts are read as wide as the converter's input, so that a value too
-// large for its parameter is refused rather than cut.
-constexpr std::size_t kAmountText = 18;
 
 class CHK00066
     : public Routine<CHK00066, 10, 1, 5, 3, 3, 10, 8, 8, 8, 44, 5, 12, 12, 12, 12, 12, 12, 12, 12,
@@ -143,12 +140,12 @@ private:
                "ANRMC_VALOR_PISRF,ANRMC_VALOR_COFRF,ANRMC_VALOR_DESP1,ANRMC_VALOR_DESP2,"
                "ANRMC_VALOR_DESP3,ANRMC_VALOR_FRETE,ANRMC_VALOR_SEGURO FROM ADMANRMC WHERE ";
         note(r, sql);
-        Row row{number(kAmountText, kIrrf),      number(kAmountText, kInss),
-                number(kAmountText, kCsll),      number(kAmountText, kIss),
-                number(kAmountText, kPis),       number(kAmountText, kCofins),
-                number(kAmountText, kExpense1),  number(kAmountText, kExpense2),
-                number(kAmountText, kExpense3),  number(kAmountText, kFreight),
-                number(kAmountText, kInsurance)};
+        Row row{number(kConverterInput, kIrrf),      number(kConverterInput, kInss),
+                number(kConverterInput, kCsll),      number(kConverterInput, kIss),
+                number(kConverterInput, kPis),       number(kConverterInput, kCofins),
+                number(kConverterInput, kExpense1),  number(kConverterInput, kExpense2),
+                number(kConverterInput, kExpense3),  number(kConverterInput, kFreight),
+                number(kConverterInput, kInsurance)};
         if (!r.read_one(sql, row)) return r.set_result(kNoteNotFound);
         r.deliver(row);
     }

@@ -11,16 +11,13 @@ using namespace erp::lkp;
 
 namespace {
 
-// Numbers are fetched as wide as the converter's input.
-constexpr std::size_t kNumberText = 18;
-
 // Parameters, counted from 1.
 enum : std::size_t { kType = 2, kNumber, kLine, kCount, kTable };
 
 constexpr auto kDeclarations = table_layout(
     kCount, kTable, kImportDeclarationRows,
     {text_cell(15), text_cell(1), date_cell(), date_cell(), text_cell(20), text_cell(2),
-     text_cell(2), number_cell(kNumberText, 12), code_cell(1), code_cell(14), text_cell(2), text_cell(1),
+     text_cell(2), number_cell(kConverterInput, 12), code_cell(1), code_cell(14), text_cell(2), text_cell(1),
      code_cell(5)});
 static_assert(kDeclarations.width == sizeof(ImportDeclarationEntry));
 static_assert(kDeclarations.cells[7].offset == offsetof(ImportDeclarationEntry, afrmm));

@@ -39,9 +39,6 @@ constexpr TaxColumns kTaxes[] = {
     {'0', "ANFLN_PERC_DIF", "SUM(ANFLN_BASE_DIF)", "SUM(ANFLN_VALOR_DIF)"},
 };
 
-// Number columns are bound as wide as the converter's input, so that a sum
-// longer than its table field is seen and refused rather than cut.
-constexpr std::size_t kNumberText = 18;
 
 // The table parameter: ten rows of rate (4), base (12) and value (12).
 class TaxTable {
@@ -86,7 +83,7 @@ private:
         invoice_lines(r, sql) << " GROUP BY " << tax->rate;
 
         TaxTable table(r.p(4));
-        Row row{number(kNumberText), number(kNumberText), number(kNumberText)};
+        Row row{number(kConverterInput), number(kConverterInput), number(kConverterInput)};
         std::size_t stored = 0;
         r.read_each(sql, row, [&] {
             const Decimal rate = r.number(row(1)).abs();
@@ -107,7 +104,7 @@ private:
         const auto sql = lines_of_invoice(
             r, "SUM(ANFLN_VALOR_FRETE),SUM(ANFLN_VALOR_SEGURO),SUM(ANFLN_VALOR_II)");
         TaxTable table(r.p(4));
-        Row row{number(kNumberText), number(kNumberText), number(kNumberText)};
+        Row row{number(kConverterInput), number(kConverterInput), number(kConverterInput)};
         if (!r.read_one(sql, row)) return;
         for (std::size_t n = 1; n <= 3; ++n) table.add_value(n, r.number(row(n)));
     }
@@ -116,7 +113,7 @@ private:
         auto sql = lines_of_invoice(r, "ANFLN_PRODUTO,ANFLN_TIPO_LINHA,ANFLN_VALOR_ENTR");
         sql << " AND ANFLN_TIPO_LINHA = 'O'";
         TaxTable table(r.p(4));
-        Row row{text(16), text(1), number(kNumberText)};
+        Row row{text(16), text(1), number(kConverterInput)};
         r.read_each(sql, row, [&] {
             const std::string_view product = row(1);
             const std::size_t target = product.starts_with("FRETE")    ? 1
@@ -132,7 +129,7 @@ private:
             r, "ANFLN_TIPO_LINHA,SUM(ANFLN_VALOR_DSC),SUM(ANFLN_VALOR_ENTR),SUM(ANFLN_VALOR_LINHA)");
         sql << " GROUP BY ANFLN_TIPO_LINHA";
         TaxTable table(r.p(4));
-        Row row{text(1), number(kNumberText), number(kNumberText), number(kNumberText)};
+        Row row{text(1), number(kConverterInput), number(kConverterInput), number(kConverterInput)};
         r.read_each(sql, row, [&] {
             const char type = row(1)[0];
             const std::size_t first = type == 'P' ? 1 : type == 'S' ? 3 : 5;

@@ -11,16 +11,13 @@ using namespace erp::lkp;
 
 namespace {
 
-// Numbers are fetched as wide as the converter's input.
-constexpr std::size_t kNumberText = 18;
-
 // Parameters, counted from 1.
 enum : std::size_t { kType = 2, kNumber, kLine, kDeclaration, kCount, kTable };
 
 constexpr auto kAdditions =
     table_layout(kCount, kTable, kAdditionRows,
                  {code_cell(3), code_cell(5), text_cell(1), code_cell(5), text_cell(20),
-                  number_cell(kNumberText, 12)});
+                  number_cell(kConverterInput, 12)});
 static_assert(kAdditions.width == sizeof(AdditionEntry));
 static_assert(kAdditions.cells[5].offset == offsetof(AdditionEntry, discount));
 

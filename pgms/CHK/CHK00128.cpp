@@ -22,9 +22,6 @@ enum : std::size_t {
 
 constexpr int kNoSuchDeclaration = 1560;  // "Número DI Não existe"
 
-// Numbers are fetched as wide as the converter's input, so that a value too
-// large for its parameter is refused rather than cut.
-constexpr std::size_t kNumberText = 18;
 
 class CHK00128
     : public Routine<CHK00128, 1, 10, 2, 15, 1, 8, 8, 20, 2, 2, 12, 1, 14, 2, 1, 5, 20> {
@@ -48,7 +45,7 @@ private:
                "ANFCD_FLAG_NOTA <> 'C'";
         Row row{text(1, kType),          code(10, kNumber),       text(1, kKind),
                 date(kDate),             date(kClearanceDate),    text(20, kClearancePlace),
-                text(2, kClearanceState), text(2, kRoute),        number(kNumberText, kAfrmm),
+                text(2, kClearanceState), text(2, kRoute),        number(kConverterInput, kAfrmm),
                 code(1, kImportKind),    code(14, kThirdPartyCnpj), text(2, kThirdPartyState),
                 text(1, kExporterType),  code(5, kExporter),      text(20, kExporterName)};
         if (!r.read_one(sql, row)) return r.set_result(kNoSuchDeclaration);

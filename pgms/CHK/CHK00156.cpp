@@ -34,8 +34,6 @@ constexpr int kNoOrders = 382;        // "Não existem Ordens de Produção para
 constexpr int kNoSupplierOrder = 857;  // "Não existem Informações de Compras para o Item/Fornecedor"
 constexpr int kNoOpenOrders = 322;     // "Não existem OC's pendentes para esta Empresa"
 
-// Numbers are read as wide as the converter's input.
-constexpr std::size_t kNumberText = 18;
 
 // The three value columns of a line, at `first` in the row, as the price.
 Decimal line_price(Reading& r, const Row& row, std::size_t first) {
@@ -75,7 +73,7 @@ private:
                "AOCCD_DATA_EMISSAO,AOCCD_TIPO_FORN,AOCCD_FORN,AOCCD_PRAZO_PAG,AEMPR_NOME_ABREV,"
                "AEMPR_STATUS,APZPG_DESC_ABREV ORDER BY 6 DESC, 10 DESC,9 DESC";
         Row row{date(),
-                number(kNumberText), number(kNumberText), number(kNumberText),
+                number(kConverterInput), number(kConverterInput), number(kConverterInput),
                 text(5, kCurrency),  date(),              date(kDate),
                 text(1, kOrderType), code(10, kOrder),    date(kIssueDate),
                 text(1, kSupplierType), code(5, kSupplier), text(2, kPaymentTerm),
@@ -106,7 +104,7 @@ private:
                "COD_EMPRESA = SUPAOCCD.AOCCD_FORN AND REQ_QUALIDADE = GRLAREQG.AREQG_REQ_QUAL)) "
                "ORDER BY AOCIT_DATA_BASE DESC";
         Row row{date(kDate),
-                number(kNumberText), number(kNumberText), number(kNumberText),
+                number(kConverterInput), number(kConverterInput), number(kConverterInput),
                 text(5, kCurrency),  text(1, kSupplierType), code(5, kSupplier),
                 text(2, kPaymentTerm), text(20, kSupplierName), text(2, kDili),
                 text(2, kSupplierStatus), text(20, kTermText)};
@@ -143,7 +141,7 @@ private:
             sql.text(r.p(kPurchaseUnit).str()) << " ";
         }
         sql << "ORDER BY AOCIT_DATA_BASE DESC";
-        Row row{text(4, kPurchaseUnit), date(), number(kNumberText, kFactor, 7)};
+        Row row{text(4, kPurchaseUnit), date(), number(kConverterInput, kFactor, 7)};
         if (!r.read_one(sql, row)) return r.set_result(kNoOrders);
         r.deliver(row);
     }
@@ -167,21 +165,21 @@ private:
         const auto sql = open_installment_statement(r);
         Row row{code(2, kLine),
                 text(15),
-                number(kNumberText, kFactor, 7),
-                number(kNumberText),
-                number(kNumberText),
-                number(kNumberText),
+                number(kConverterInput, kFactor, 7),
+                number(kConverterInput),
+                number(kConverterInput),
+                number(kConverterInput),
                 text(5),
                 code(2, kInstallment),
                 date(),
                 date(),
                 date(),
-                number(kNumberText),
-                number(kNumberText),
-                number(kNumberText),
+                number(kConverterInput),
+                number(kConverterInput),
+                number(kConverterInput),
                 text(1, kOrderType),
                 code(10, kOrder),
-                number(kNumberText)};
+                number(kConverterInput)};
         if (!r.read_one(sql, row)) return r.set_result(kNoOpenOrders);
         r.deliver(row);
     }

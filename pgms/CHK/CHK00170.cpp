@@ -41,10 +41,8 @@ enum : std::size_t {
     kUnused9, kCount, kTable
 };
 
-// Fetch widths: rates six characters wide, as stored, amounts as wide as the
-// converter's input.
+// Rates are fetched six characters wide, as stored.
 constexpr std::size_t kRateText = 6;
-constexpr std::size_t kAmountText = 18;
 // One fetched row can add two rows: reading goes on only while at most this
 // many are in use.
 constexpr std::size_t kLastReadAt = kAdjustmentRows - 2;
@@ -143,7 +141,7 @@ private:
         std::vector<Column> columns{text(10)};
         if (items) columns.push_back(text(16));
         for (int i = 0; i < 4; ++i) columns.push_back(number(kRateText));
-        for (int i = 0; i < 6; ++i) columns.push_back(number(kAmountText));
+        for (int i = 0; i < 6; ++i) columns.push_back(number(kConverterInput));
         Row row(columns);
         const std::size_t first = items ? 3 : 2;  // the first figure's column
         std::size_t count = 0;

@@ -18,9 +18,9 @@ namespace {
 
 constexpr std::string_view kTaxTotals = "PGMS\\CHK\\CHK00117.DLL";
 
-// Sums are bound as wide as the converter's input, so that a sum longer than
-// its result field is seen and refused rather than cut.
-constexpr std::size_t kSum = 18;
+// Sums are bound as wide as the converter's input (kConverterInput), so
+// that a sum longer than its result field is seen and refused rather than cut.
+constexpr std::size_t kSum = kConverterInput;
 
 // Commission groups: which parameter each sum of the group adds into
 // (column number in the SELECT list, parameter).

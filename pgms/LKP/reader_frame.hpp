@@ -56,6 +56,10 @@
 namespace erp::lkp {
 
 inline constexpr std::size_t kOperationWidth = 18;
+// Width at which numbers are fetched: the converter's input (STDR0018 takes
+// 18 characters), so that a value too large for its field is seen and
+// refused (01599) rather than cut by the driver.
+inline constexpr std::size_t kConverterInput = 18;
 inline constexpr std::size_t kStatementSize = 10000;
 
 // Message numbers the frame itself sets.

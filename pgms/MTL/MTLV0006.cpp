@@ -81,11 +81,8 @@ constexpr int kTooManyLines = 597;        // "Limite Máximo de ocorrências exc
 constexpr int kBookedInFiscalBook = 618;  // "Nota de Recebimento de Material já lançada no Livro Fiscal"
 constexpr int kPostedToAccounting = 876;  // "Nota de Recebimento de Material já Contabilizada"
 
-// Numeric columns are read as wide as the converter's input, so that a value
-// too large for the converter is refused rather than cut.
-constexpr std::size_t kNumberText = 18;
 
-Column amount(std::size_t param) { return number(kNumberText, param, 2); }
+Column amount(std::size_t param) { return number(kConverterInput, param, 2); }
 
 // ANRMI_EMPRESA = '..' AND ANRMI_UNIDADE = '..' AND ANRMI_NUM_NRM = '..'
 db::SqlBuilder& note_lines(Reading& r, db::SqlBuilder& sql) {
@@ -231,7 +228,7 @@ public:
                 amount(kValueIrrf + 3),   amount(kValueIrrf + 4),    amount(kValueIrrf + 5),
                 amount(kExpense1),        amount(kExpense2),         amount(kExpense3),
                 amount(kFreight),         amount(kInsurance),        amount(kInvoiceValue),
-                number(kNumberText, kLineCount, 0),
+                number(kConverterInput, kLineCount, 0),
                 amount(kRateIrrf),        amount(kRateIrrf + 1),     amount(kRateIrrf + 2),
                 amount(kRateIrrf + 3),    amount(kRateIrrf + 4),     amount(kRateIrrf + 5),
                 text(1, kFreightFlag),    text(1),                   text(1),
@@ -274,11 +271,11 @@ public:
 
 
         Row row{code(3),  text(1),  text(1),  code(10), code(2),  code(2),  text(16),
-                text(2),  date(),   number(kNumberText), number(kNumberText),
-                number(kNumberText), date(), number(kNumberText), number(kNumberText),
-                number(kNumberText), number(kNumberText), number(kNumberText), code(2),
+                text(2),  date(),   number(kConverterInput), number(kConverterInput),
+                number(kConverterInput), date(), number(kConverterInput), number(kConverterInput),
+                number(kConverterInput), number(kConverterInput), number(kConverterInput), code(2),
                 code(10), text(4),  text(1),  text(2),  text(15), text(2),  text(2),
-                text(2),  number(kNumberText)};
+                text(2),  number(kConverterInput)};
 
         // Rows placed before a failure stay: the loop runs guarded on its own.
         bool complete = true;
@@ -294,7 +291,7 @@ public:
     void line_detail(NoteReading& r) {
         const auto sql = line_statement(r);
         constexpr std::size_t base = kLineBasePis, value = kLineValuePis, rate = kLineRatePis;
-        Row row{amount(kLineCost),   number(kNumberText, kLineWeight, 3),
+        Row row{amount(kLineCost),   number(kConverterInput, kLineWeight, 3),
                 amount(base),        amount(base + 1),   amount(base + 2),
                 amount(base + 3),    amount(base + 4),   amount(base + 5),
                 amount(value),       amount(value + 1),  amount(value + 2),
@@ -313,8 +310,8 @@ public:
     void instalment(NoteReading& r) {
         const auto sql = instalment_statement(r);
         Row row{date(kNeedDate), date(kForecastDate), date(kContractDate), date(),
-                number(kNumberText, kOrderedQty, 3), number(kNumberText, kReceivedQty, 3),
-                number(kNumberText, kAcceptedQty, 3), text(50, kInstalmentProject)};
+                number(kConverterInput, kOrderedQty, 3), number(kConverterInput, kReceivedQty, 3),
+                number(kConverterInput, kAcceptedQty, 3), text(50, kInstalmentProject)};
         if (!r.read_one(sql, row)) return r.set_result(kInstalmentInvalid);
         r.deliver(row);
 
