@@ -319,14 +319,6 @@ bool step_guarded(Reading& r, F&& step) {
     return false;
 }
 
-// step_guarded() for a routine: what the routine stored before a failure
-// stays. Returns the last return code.
-template <class F>
-int run_guarded(Reading& r, F&& step) {
-    step_guarded(r, std::forward<F>(step));
-    return r.rc;
-}
-
 // The bytes of the parameters before the tail as the caller passed them.
 class PassedValues {
 public:
