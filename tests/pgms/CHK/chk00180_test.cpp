@@ -18,6 +18,7 @@ constexpr std::string_view kIcmsRate = "PGMS\\CHK\\CHK00181.DLL";
 constexpr std::string_view kBaseShare = "PGMS\\CHK\\CHK00023.DLL";
 constexpr std::string_view kConversion = "PGMS\\CHK\\CHK00260.DLL";
 constexpr std::string_view kLineWriter = "PGMS\\INS\\DA034N02.DLL";
+constexpr std::string_view kStock = "PGMS\\CHK\\CHK00139.DLL";
 
 // Rates between states; the FCP rate of BA.
 const char* const kFixture = R"SQL(
@@ -438,6 +439,52 @@ TEST_P(LineBuilder, StoreReturnsTheFirstWriterFailure) {
     for (int n = 0; n < 3; ++n) c.run('C');
     EXPECT_EQ(c.run('G'), -1);
     EXPECT_EQ(writer.calls().size(), 3u);
+}
+
+// Stock postings of "G": "3" for an outgoing product line, "4" for a
+// partial delivery, none for an incoming invoice. A failed posting's code
+// stays in RESULT-CODE when a later posting succeeds.
+TEST_P(LineBuilder, StockPostings) {
+    RecordingFake writer{std::string(kLineWriter)};
+    RecordingFake stock{std::string(kStock), [](Args a) {
+                            text_store(a[28].bytes(), a[5].str() == "01" ? "00555" : "00000");
+                            return 0;
+                        }};
+    LineCall c = line();
+    c.set(4, "P").num(42, "1", 2).set(94, "S").set(157, "S").set(16, "REF-1");
+    c.run('N');
+    c.run('C');
+    c.run('C');
+    c.set(35, "O");
+    c.run('C');  // a charge line: stored, not posted
+    c.num(6, "123");
+    c.run('G');
+    EXPECT_EQ(writer.calls().size(), 3u);
+    ASSERT_EQ(stock.calls().size(), 2u);
+    EXPECT_EQ(c.result(), "00555");
+    const RecordedCall& first = stock.calls()[0];
+    EXPECT_EQ(arg(first, 1), "3");
+    EXPECT_EQ(arg(first, 5), "0000000123");
+    EXPECT_EQ(arg(first, 14), "REF-1     ");
+    EXPECT_EQ(arg(first, 19), "TR");
+    EXPECT_EQ(arg_value(first, 21, 3), "10.000"_dec);
+
+    stock.clear();
+    LineCall t = line();
+    t.set(4, "T").set(94, "S").num(142, "10", 3).num(144, "100", 2);
+    t.run('N');
+    t.run('C');
+    t.run('G');
+    ASSERT_EQ(stock.calls().size(), 1u);
+    EXPECT_EQ(arg(stock.calls()[0], 1), "4");
+
+    stock.clear();
+    LineCall in = line();
+    in.set(4, "P").set(5, "E").num(42, "1", 2).set(94, "S").set(157, "S");
+    in.run('N');
+    in.run('C');
+    in.run('G');
+    EXPECT_TRUE(stock.calls().empty());
 }
 
 // "N", three "C" and "G" under 123 insert lines 1 to 3 of invoice 123, on
