@@ -810,6 +810,8 @@ private:
     // ------------------------------------------------------------- "G"
 
     void store_lines(Reading& r) {
+        // The writer frame takes the whole argument list (the routine tail
+        // is its last five): the parameters are one contiguous span.
         const Args args(&r.p(1), Parameters::list().size());
         pgms::WriterFrame writer(args, pgms::Tail::company_unit);
         for (InvoiceLineRow& row : table_) {
