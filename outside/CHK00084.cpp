@@ -5,7 +5,12 @@
 // (15) unit; (16) database type; (17), (18) the handles.
 // Function "5" reads the pair of states in GRLAICUF: "00000" with the text
 // and the rate, or message 3 "Registro não cadastrado" with both outputs
-// untouched. Another function code leaves everything as it was.
+// untouched. Function "4" (the state of argument 2 to the state of argument
+// 3, both the destination state) gives the internal rate of that pair of
+// GRLAICUF in (5) and the state's FCP rate of GRLAFCUF in (6), zero when the
+// state has none: "00000", or message 3 with both outputs untouched when
+// GRLAICUF has no such pair. Another function code leaves everything as it
+// was.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -19,6 +24,7 @@ public:
     }
 
     int run(Args args) override {
+        if (args[0].data[0] == '4') return internal_rate(args);
         if (args[0].data[0] != '5') return 0;
         char text[15], rate[18];
         db::SqlBuilder sql;
@@ -32,6 +38,29 @@ public:
         }
         put(args[7], {text, sizeof text});
         numeric_text_to_display({rate, sizeof rate}, args[8].bytes(), 2, 7);
+        set_result(args[12], 0);
+        return 0;
+    }
+
+private:
+    static int internal_rate(Args args) {
+        const auto ctx = context(args[15], args[16], args[17]);
+        char rate[18];
+        db::SqlBuilder sql;
+        sql << "SELECT AICUF_ALIQUOTA FROM GRLAICUF WHERE AICUF_ORIGEM = ";
+        sql.text(args[1].str()) << " AND AICUF_DESTINO = ";
+        sql.text(args[2].str());
+        if (read_row(ctx, sql.str(), {db::text(rate)}) != Read::Row) {
+            set_result(args[12], kMsgRecordNotFound);
+            return 0;
+        }
+        char fcp[18];
+        db::SqlBuilder fcp_sql;
+        fcp_sql << "SELECT AFCUF_PERC_FCP FROM GRLAFCUF WHERE AFCUF_ESTADO = ";
+        fcp_sql.text(args[2].str());
+        if (read_row(ctx, fcp_sql.str(), {db::text(fcp)}) != Read::Row) fcp[0] = '\0';
+        numeric_text_to_display({rate, sizeof rate}, args[4].bytes(), 2, 7);
+        numeric_text_to_display({fcp, sizeof fcp}, args[5].bytes(), 2, 7);
         set_result(args[12], 0);
         return 0;
     }

@@ -1,0 +1,41 @@
+// CHK00181 ICMS rate of an operation: (1) function code text 1; (2) tax
+// regime text 1; (3) text 1; (4) origin state text 2; (5) destination state
+// text 2; (6) origin of the goods text 1; (7) text 1; (8) digits 2.2;
+// (9) ICMS rate digits 2.2, out; (10) RESULT-CODE; (11) company; (12) unit;
+// (13) database type; (14), (15) the handles.
+// Function "1" reads the rate of the pair of states in GRLAICUF: "00000"
+// with the rate cut to two decimals, or message 3 "Registro não cadastrado"
+// with a zero rate (no rate is known). Another function code leaves
+// everything as it was.
+#include "outside/numeric_text.hpp"
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+
+class CHK00181 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 1, 1, 2, 2, 1, 1, 4, 4, 5, 2, 8, 15, 4, 4>::list();
+    }
+
+    int run(Args args) override {
+        if (args[0].data[0] != '1') return 0;
+        char rate[18];
+        db::SqlBuilder sql;
+        sql << "SELECT AICUF_ALIQUOTA FROM GRLAICUF WHERE AICUF_ORIGEM = ";
+        sql.text(args[3].str()) << " AND AICUF_DESTINO = ";
+        sql.text(args[4].str());
+        if (read_row(context(args[12], args[13], args[14]), sql.str(), {db::text(rate)}) != Read::Row) {
+            put(args[8], "0000");
+            set_result(args[9], kMsgRecordNotFound);
+            return 0;
+        }
+        numeric_text_to_display({rate, sizeof rate}, args[8].bytes(), 2, 2);
+        set_result(args[9], 0);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00181, "PGMS\\CHK\\CHK00181.DLL");
+
+}  // namespace erp::outside
