@@ -21,7 +21,10 @@ CREATE TABLE VNDANFDE (
 
 -- Fiscal operation codes, per company and unit. ACOFI_COD_AJ_DIF: the
 -- adjustment code under which the fiscal file reports the rate difference
--- of the documents of this code (blank: none).
+-- of the documents of this code (blank: none). The "S"/"N" flags say
+-- whether the code is a resale, a return, an import, carries the rate
+-- difference, which taxes are recovered, and whether it sends goods to
+-- other parties' stock (ACOFI_EM_TERCEIRO).
 CREATE TABLE GRLACOFI (
   ACOFI_EMPRESA     CHAR(2)  NOT NULL,
   ACOFI_UNIDADE     CHAR(8)  NOT NULL,
@@ -29,11 +32,22 @@ CREATE TABLE GRLACOFI (
   ACOFI_COD_AJ_DIF  CHAR(10),
   ACOFI_DESC_RED  CHAR(55),
   ACOFI_ESTOQUE   CHAR(1),
+  ACOFI_REVENDA      CHAR(1),
+  ACOFI_DEVOLUCAO    CHAR(1),
+  ACOFI_IMPORTACAO   CHAR(1),
+  ACOFI_DIFERENCIAL  CHAR(1),
+  ACOFI_RECU_DIF     CHAR(1),
+  ACOFI_RECU_IPI     CHAR(1),
+  ACOFI_RECU_ICMS    CHAR(1),
+  ACOFI_RECU_PIS     CHAR(1),
+  ACOFI_RECU_COFINS  CHAR(1),
+  ACOFI_EM_TERCEIRO  CHAR(1),
   PRIMARY KEY (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO)
 );
 
 -- Receiving-note lines: item, fiscal operation code and the ICMS, ST,
--- rate-difference and FCP figures.
+-- rate-difference and FCP figures; for a note built from an invoice the
+-- invoice line's value and the recovered IPI, PIS and COFINS.
 CREATE TABLE ADMANRMI (
   ANRMI_EMPRESA      CHAR(2)  NOT NULL,
   ANRMI_UNIDADE      CHAR(8)  NOT NULL,
@@ -88,6 +102,10 @@ CREATE TABLE ADMANRMI (
   ANRMI_CST_COFINS   CHAR(2),
   ANRMI_APLICACAO    CHAR(15),
   ANRMI_COD_PROJETO  CHAR(50),
+  ANRMI_VALOR_NF     DECIMAL(12,2),
+  ANRMI_CRED_IPI     DECIMAL(12,2),
+  ANRMI_CRED_PIS     DECIMAL(12,2),
+  ANRMI_CRED_COFINS  DECIMAL(12,2),
   PRIMARY KEY (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM)
 );
 

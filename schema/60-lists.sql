@@ -128,6 +128,8 @@ CREATE TABLE VNDAOECD (
   PRIMARY KEY (EMPRESA, UNIDADE, NUMERO_OE)
 );
 
+-- Lines of a shipping order: the sales-order delivery shipped and the
+-- invoice line (direction flag, number, line) that billed it.
 CREATE TABLE VNDAOEPC (
   EMPRESA         CHAR(2)  NOT NULL,
   UNIDADE         CHAR(8)  NOT NULL,
@@ -137,10 +139,14 @@ CREATE TABLE VNDAOEPC (
   LINHA_PEDIDO    CHAR(2),
   ENTREGA_PEDIDO  CHAR(3),
   QUANTIDADE_OE   DECIMAL(11,3),
+  FLAG_ENT_SAIDA_NFF CHAR(1),
+  NUMERO_NFF      CHAR(10),
+  LINHA_NFF       CHAR(2),
   PRIMARY KEY (EMPRESA, UNIDADE, NUMERO_OE, LINHA_OE)
 );
 
--- Packing-list rows of invoice lines.
+-- Packing-list rows of invoice lines, with the number of the packing list
+-- (VNDANFRO) that ships them.
 CREATE TABLE VNDANFRL (
   ANFRL_EMPRESA       CHAR(2)  NOT NULL,
   ANFRL_UNIDADE       CHAR(8)  NOT NULL,
@@ -151,6 +157,7 @@ CREATE TABLE VNDANFRL (
   ANFRL_COD_ITEM      CHAR(16),
   ANFRL_USA_ESTOQUE   CHAR(1),
   ANFRL_QTD_ROMANEIO  DECIMAL(11,3),
+  ANFRL_NUM_ROMANEIO  CHAR(10),
   PRIMARY KEY (ANFRL_EMPRESA, ANFRL_UNIDADE, ANFRL_TIPO_NOTA, ANFRL_NUM_NOTA, ANFRL_LINHA_NOTA, ANFRL_SEQUENCIA)
 );
 

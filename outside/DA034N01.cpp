@@ -1,0 +1,19 @@
+// DA034N01: copies the lines of an invoice (VNDANFLN) to a new number of
+// the same type, each line as the source holds it.
+#include "outside/invoice_copy.hpp"
+
+namespace erp::outside {
+namespace {
+
+using namespace erp::pgms;
+
+// invoice type, number, new number.
+class DA034N01 : public Writer<Tail::company_unit, 1, 10, 10> {
+    void write(const ParamList& p, WriterFrame& f) override {
+        copy_invoice_rows(f, "VNDANFLN", kInvoiceLineColumns, kInvoiceLineKey, p(1), p(2), p(1), p(3));
+    }
+};
+ERP_REGISTER_PROGRAM(DA034N01, "PGMS\\INS\\DA034N01.DLL");
+
+}  // namespace
+}  // namespace erp::outside

@@ -1,0 +1,16 @@
+// DA037N01: copy writer of a further child table of a packing list (packing-
+// list number, new packing-list number).
+// This system relies on nothing it does beyond taking these arguments, so
+// the stand-in takes them and changes nothing.
+#include "pgms/common/writer.hpp"
+
+namespace erp::pgms {
+namespace {
+
+class DA037N01 : public Writer<Tail::company_unit, 10, 10> {
+    void write(const ParamList&, WriterFrame&) override {}
+};
+ERP_REGISTER_PROGRAM(DA037N01, "PGMS\\INS\\DA037N01.DLL");
+
+}  // namespace
+}  // namespace erp::pgms
