@@ -4,33 +4,13 @@
 // (7) USER-ID text 15; (8) company text 2; (9) unit text 8; (10) database
 // type text 15; (11), (12) the handles.
 //
-// Runs a batch program now, in this process, with the ten items of the batch
-// list: the kind (8 characters, not read by the programs), the output path (a
-// new temporary file), the run-parameter file path, the result code, the
-// user, company, unit, database type and the two handles. The program's
-// result code comes back in (6).
-//
-// Only an id of eight capital letters or digits that names a registered
-// program is run ("PGMS\" + its first three characters + "\" + id + ".DLL");
-// anything else answers "00254" ("Opção Inválida") and runs nothing. No
-// output file: "00254" as well. Another mode does nothing.
-#include <algorithm>
-
-#include "outside/routine.hpp"
+// Runs a batch program now, in this process (batch_run.hpp): only a
+// registered program is run, anything else answers "00254" ("Opção
+// Inválida"). Another mode does nothing.
+#include "outside/batch_run.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
-namespace {
-
-constexpr int kMsgInvalidOption = 254;  // "Opção Inválida"
-
-bool program_id(std::string_view id) {
-    return id.size() == 8 && std::all_of(id.begin(), id.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-           });
-}
-
-}  // namespace
 
 class STDR0007 : public Program {
 public:
@@ -40,24 +20,8 @@ public:
 
     int run(Args args) override {
         if (args[0].data[0] != 'I') return 0;
-        const ArgView &id = args[3], &result = args[5];
-        const std::string path = program_id(id.str()) ? program_path(id.str().substr(0, 3), id.str()) : "";
-        if (path.empty() || !Registry::instance().known(path)) {
-            set_result(result, kMsgInvalidOption);
-            return 0;
-        }
-        // The output of the run goes to a new file of the temporary folder.
-        Text<1> kind("N");
-        Text<8> base;
-        Text<256> output;
-        call("PGMS\\STDR0039.DLL", kind, id, base, output, args[9], args[10], args[11]);
-        if (output.trimmed().empty()) {
-            set_result(result, kMsgInvalidOption);
-            return 0;
-        }
-        Text<8> item1(args[1].str());
-        Text<256> parameter_file(args[2].str());
-        call(path, item1, output, parameter_file, result, args[6], args[7], args[8], args[9], args[10], args[11]);
+        run_batch_program(args[1], args[3], args[2].str(), args[5], args[6], args[7], args[8], args[9], args[10],
+                          args[11]);
         return 0;
     }
 };

@@ -1,0 +1,29 @@
+// STDR0006 date-range check: (1) initial date digits 8, (2) final date
+// digits 8, both day, month, year; (3) result code digits 5. "00000" for two
+// calendar dates with the final one not before the initial one; message 18
+// "Data Inválida" when either is not a calendar date; message 79 "Data Final
+// menor que a Inicial" when the final date is before the initial one.
+#include "outside/routine.hpp"
+#include "runtime/fields/date.hpp"
+
+namespace erp::outside {
+
+class STDR0006 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<8, 8, 5>::list(); }
+    int run(Args args) override {
+        const std::string_view from = args[0].str(), to = args[1].str();
+        if (!valid_date_dmy(from) || !valid_date_dmy(to))
+            set_result(args[2], kMsgInvalidDate);
+        else
+            set_result(args[2], dmy_to_ymd(to) < dmy_to_ymd(from) ? kMsgFinalBeforeInitial : 0);
+        return 0;
+    }
+
+private:
+    static constexpr int kMsgInvalidDate = 18;         // "Data Inválida"
+    static constexpr int kMsgFinalBeforeInitial = 79;  // "Data Final menor que a Inicial"
+};
+ERP_REGISTER_PROGRAM(STDR0006, "PGMS\\STDR0006.DLL");
+
+}  // namespace erp::outside

@@ -1,0 +1,30 @@
+// STDR0036 batch submit: (1) kind text 3 ("I" and the two characters of the
+// print options); (2) batch program id text 8; (3) run-parameter file path
+// text 100; (4) RESULT-CODE digits 5; (5) caller id text 8; (6) USER-ID text
+// 15; (7) company text 2; (8) unit text 8; (9) database type text 15; (10),
+// (11) the handles.
+//
+// This installation has no batch queue: the submitted program runs at once,
+// in this process, as the immediate run STDR0007 runs it (batch_run.hpp).
+// A program that is not built here answers "00254" ("Opção Inválida").
+#include "outside/batch_run.hpp"
+#include "outside/routine.hpp"
+
+namespace erp::outside {
+
+class STDR0036 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<3, 8, 100, 5, 8, 15, 2, 8, 15, 4, 4>::list();
+    }
+
+    int run(Args args) override {
+        set_result(args[3], 0);
+        run_batch_program(args[0], args[1], trimmed(args[2]), args[3], args[5], args[6], args[7], args[8],
+                          args[9], args[10]);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(STDR0036, "PGMS\\STDR0036.DLL");
+
+}  // namespace erp::outside

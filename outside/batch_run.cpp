@@ -1,0 +1,47 @@
+#include "outside/batch_run.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "outside/routine.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::outside {
+namespace {
+
+constexpr int kMsgInvalidOption = 254;  // "Opção Inválida"
+
+bool batch_program_id(std::string_view id) {
+    return id.size() == 8 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+}  // namespace
+
+void run_batch_program(const ArgView& kind, const ArgView& id, std::string_view parameter_path,
+                       const ArgView& result, const ArgView& user, const ArgView& company, const ArgView& unit,
+                       const ArgView& database_type, const ArgView& env, const ArgView& conn) {
+    const std::string_view name = id.str().substr(0, 8);
+    const std::string path = batch_program_id(name) ? program_path(name.substr(0, 3), name) : "";
+    if (path.empty() || !Registry::instance().known(path)) {
+        set_result(result, kMsgInvalidOption);
+        return;
+    }
+    // The output of the run goes to a new file of the temporary folder.
+    Text<1> new_file("N");
+    Text<8> caller(name), base;
+    Text<256> output;
+    call("PGMS\\STDR0039.DLL", new_file, caller, base, output, database_type, env, conn);
+    if (output.trimmed().empty()) {
+        set_result(result, kMsgInvalidOption);
+        return;
+    }
+    Text<8> item1(kind.str());
+    Text<256> parameter_file(parameter_path);
+    ArgView items[] = {arg(item1), arg(output), arg(parameter_file), result, user, company, unit,
+                       database_type, env, conn};
+    Registry::instance().call(path, Args(items, 10));
+}
+
+}  // namespace erp::outside

@@ -1,0 +1,23 @@
+// Runs a registered batch program now, in this process: what the immediate
+// run STDR0007 and the batch submit STDR0036 share.
+#pragma once
+
+#include <string_view>
+
+#include "runtime/call/program.hpp"
+
+namespace erp::outside {
+
+// The batch program `id` (eight capital letters or digits naming a
+// registered program, "PGMS\" + its first three characters + "\" + id +
+// ".DLL") called with the ten items of the batch list: the kind (8
+// characters, not read by the programs), the output path (a new temporary
+// file), the run-parameter file path, the result code, the user, company,
+// unit, database type and the two handles. The program's result code comes
+// back in `result`. Any other id, or no output file, answers "00254"
+// ("Opção Inválida") and runs nothing.
+void run_batch_program(const ArgView& kind, const ArgView& id, std::string_view parameter_path,
+                       const ArgView& result, const ArgView& user, const ArgView& company, const ArgView& unit,
+                       const ArgView& database_type, const ArgView& env, const ArgView& conn);
+
+}  // namespace erp::outside
