@@ -1,0 +1,16 @@
+// DA027C07: brings a generated invoice's header up to date with its lines
+// (invoice type, invoice number). The header's totals and counters this
+// system reads are written by the header insert and the line writers, so
+// the stand-in takes its arguments and changes nothing.
+#include "pgms/common/writer.hpp"
+
+namespace erp::pgms {
+namespace {
+
+class DA027C07 : public Writer<Tail::company_unit, 1, 10> {
+    void write(const ParamList&, WriterFrame&) override {}
+};
+ERP_REGISTER_PROGRAM(DA027C07, "PGMS\\UPD\\DA027C07.DLL");
+
+}  // namespace
+}  // namespace erp::pgms
