@@ -69,11 +69,6 @@ std::string_view line_of(const WorkList& list, std::size_t index) {
 class CHK00231 : public lkp::Routine<CHK00231, 1, 10, 1, 5, 1, 3, 10, 2, 5, 12> {
 public:
     static constexpr lkp::ResultAtEntry result_at_entry = lkp::ResultAtEntry::as_passed;
-    static constexpr lkp::Function<CHK00231> functions[] = {{'N', &CHK00231::start},
-                                                          {'T', &CHK00231::fiscal_code},
-                                                          {'P', &CHK00231::order},
-                                                          {'S', &CHK00231::credit_sentence},
-                                                          {'G', &CHK00231::write}};
 
 private:
     struct OrderLine {
@@ -235,6 +230,13 @@ private:
     std::size_t orders_ = 0, fiscals_ = 0;
     WorkList work_;
     Num<2> work_count_;
+
+public:
+    static constexpr lkp::Function<CHK00231> functions[] = {{'N', &CHK00231::start},
+                                                          {'T', &CHK00231::fiscal_code},
+                                                          {'P', &CHK00231::order},
+                                                          {'S', &CHK00231::credit_sentence},
+                                                          {'G', &CHK00231::write}};
 };
 ERP_REGISTER_PROGRAM(CHK00231, ERP_CHK_PATH("CHK00231"));
 
