@@ -185,15 +185,23 @@ class CHK00179 : public Program {
 public:
     std::span<const std::size_t> parameters() const override { return Parameters::list(); }
 
+    // A caller's number field that is not numeric ends the call with 01599
+    // ("Falha na Leitura do Registro selecionado"), nothing written.
     int run(Args args) override {
         Reading r(args, lkp::TailKind::routine);
         r.set_result(0);
         text_store(r.p(19).bytes(), "0000000000");
+        if (!lkp::step_guarded(r, [&] { generation(r); })) text_store(r.p(19).bytes(), "0000000000");
+        return 0;
+    }
+
+private:
+    void generation(Reading& r) {
         const bool compute = is(r.p(16), "S");
         today(r);
         if (!compute && count_of(r.p(64).bytes()) > kMaxRows) {
             r.set_result(kMsgTooManyLines);
-            return 0;
+            return;
         }
 
         prepare(r, compute);
@@ -210,15 +218,13 @@ public:
                 r.set_result(kMsgTooManyLines);
         }
         if (r.ok()) totals_and_checks(r, compute);
-        if (!r.ok()) return 0;
+        if (!r.ok()) return;
         if (compute)
             results(r);
         else
             generate(r);
-        return 0;
     }
 
-private:
     // ---------------------------------------------------------- step P
 
     void today(Reading& r) {
