@@ -1,7 +1,8 @@
-// DA027C07: update writer of an invoice header after a linked entry invoice
-// was built (invoice type, number).
-// This system relies on nothing it does beyond taking these arguments, so
-// the stand-in takes them and changes nothing.
+// DA027C07: update writer of an invoice header (invoice type, number), after
+// the generator stored its lines or a linked entry invoice was built. The
+// header's totals and counters this system reads are written by the header
+// insert and the line writers, so the stand-in takes its arguments and
+// changes nothing.
 #include "pgms/common/writer.hpp"
 
 namespace erp::pgms {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pgms/LKP/shared_reads.hpp"
+#include "pgms/common/invoice_line_table.hpp"
 
 namespace erp::lkp {
 
@@ -17,19 +18,6 @@ constexpr std::string_view kStateRate = "PGMS\\CHK\\CHK00084.DLL";
 constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00177.DLL";
 constexpr std::string_view kPaymentCondition = "PGMS\\CHK\\CHK00242.DLL";
 constexpr std::string_view kInvoiceGenerator = "PGMS\\CHK\\CHK00179.DLL";
-
-// INVOICE-LINE-TABLE: 99 rows of 523 characters.
-constexpr std::size_t kLines = 99;
-constexpr std::size_t kLineWidth = 523;
-
-// The digit fields of a row (offset, width); every other byte is text.
-constexpr std::pair<std::size_t, std::size_t> kDigitFields[] = {
-    {0, 10},   {10, 3},   {13, 2},   {15, 10},  {30, 1},   {33, 5},   {48, 2},   {50, 10},
-    {60, 3},   {67, 4},   {71, 11},  {82, 11},  {93, 11},  {104, 11}, {115, 11}, {126, 11},
-    {137, 11}, {148, 11}, {159, 11}, {170, 11}, {181, 11}, {192, 4},  {274, 10}, {284, 10},
-    {294, 10}, {304, 10}, {314, 10}, {369, 3},  {380, 4},  {384, 4},  {388, 4},  {392, 9},
-    {401, 10}, {412, 4},  {416, 8},  {424, 8},  {432, 8},  {450, 17}, {467, 12}, {479, 12},
-    {491, 4},  {495, 4},  {499, 12}, {511, 12}};
 
 // The lines statement, in SELECT order.
 enum LineColumn : std::size_t {
@@ -139,10 +127,7 @@ private:
     // ---------------------------------------------------------- deliveries
 
     void reset_table() {
-        std::fill(table_.begin(), table_.end(), ' ');
-        for (std::size_t row = 0; row < kLines; ++row)
-            for (const auto& [offset, width] : kDigitFields)
-                std::fill_n(table_.begin() + row * kLineWidth + offset, width, '0');
+        table_ = pgms::InvoiceLineTable{};
         count_ = 0;
         std::fill(std::begin(count_field_), std::end(count_field_), '0');
         carrier_ = Filled<5>('0');
@@ -178,55 +163,58 @@ private:
                 text(5),  number(14), number(14), number(6), text(1)};
         r.read_each(sql, row, [&] {
             store(r, row);
-            return count_ < kLines;
+            return count_ < pgms::kInvoiceLineRows;
         });
         put_number(count_field_, 0, Decimal(static_cast<int>(count_)));
     }
 
     void store(Reading& r, const Row& row) {
         ++count_;
-        std::span<char> line(table_.data() + (count_ - 1) * kLineWidth, kLineWidth);
-        const auto at = [&](std::size_t offset, std::size_t width) { return line.subspan(offset, width); };
-        const auto put = [&](std::size_t offset, std::size_t width, std::string_view text) {
-            text_store(at(offset, width), text);
+        pgms::InvoiceLineRow& line = table_.rows[count_ - 1];
+        const auto num = [&](auto& field, int decimals, std::size_t column) {
+            put_number(field.bytes(), decimals, r.number(row(column)));
         };
-        const auto num = [&](std::size_t offset, std::size_t width, int decimals, std::size_t column) {
-            put_number(at(offset, width), decimals, r.number(row(column)));
-        };
-        put(13, 2, "00");
-        put(15, 10, r.p(2).str());
-        put(25, 2, row(kLine));
-        put(27, 3, row(kDeliveryNumber));
-        put(30, 1, "0");
-        put(63, 4, "");
-        put(67, 4, "0000");
-        for (std::size_t offset : {71, 82, 93, 115, 126, 137, 148}) put(offset, 11, "00000000000");
-        num(104, 11, 3, kOrdered);
+        line.shipping_line.set(Decimal(0));
+        text_store(line.sales_order.bytes(), r.p(2).str());
+        line.order_line.set(row(kLine));
+        line.order_delivery.set(row(kDeliveryNumber));
+        line.spare_30.set(Decimal(0));
+        line.package_kind.clear();
+        line.units_per_package.clear();
+        line.package_weight.clear();
+        line.unit_weight.clear();
+        line.second_unit_weight.clear();
+        line.writer_quantity.clear();
+        line.spare_126.clear();
+        line.spare_137.clear();
+        line.spare_148.clear();
+        num(line.ordered_quantity, 3, kOrdered);
         const Decimal delivered = r.number(row(kDelivered)).truncated(3);
         if (row(kStatus) == "E")
-            put_number(at(181, 11), 3, delivered);
+            put_number(line.quantity.bytes(), 3, delivered);
         else
-            std::copy_n(line.begin() + 104, 11, line.begin() + 181);
-        num(192, 4, 2, kCommission);
-        put(196, 15, row(kAfm));
-        put(211, 16, row(kItem));
-        put(227, 2, row(kRevision));
-        put(229, 15, row(kApplication));
-        put(244, 4, row(kUnitOfMeasure));
-        put(248, 1, row(kProvenance));
-        put(249, 2, row(kOrderDestination));
-        put(324, 1, row(kOrigin));
-        put(340, 2, row(kDeliveryDestination));
-        put(367, 2, "");
-        put(369, 3, "000");
-        num(412, 4, 2, kIcms);
-        for (std::size_t offset : {416, 424, 432}) put_date({line.data() + offset, 8}, row(kDate));
-        put(440, 5, row(kCurrency));
-        put(445, 5, row(kPriceTable));
-        num(467, 12, 2, kUnitValue);
-        num(479, 12, 2, kDiscountValue);
-        num(491, 4, 2, kDiscountPercentage);
-        num(495, 4, 2, kOrderDiscount);
+            line.quantity = line.ordered_quantity;
+        num(line.commission_rate, 2, kCommission);
+        line.afm.set(row(kAfm));
+        line.item.set(row(kItem));
+        line.revision.set(row(kRevision));
+        line.application.set(row(kApplication));
+        line.unit_of_measure.set(row(kUnitOfMeasure));
+        line.provenance.set(row(kProvenance));
+        line.order_destination.set(row(kOrderDestination));
+        line.origin.set(row(kOrigin));
+        line.destination.set(row(kDeliveryDestination));
+        line.icms_situation.clear();
+        line.simples_situation.clear();
+        num(line.icms_rate, 2, kIcms);
+        for (auto* date : {&line.delivery_date, &line.quotation_date, &line.contract_date})
+            put_date_span(date->bytes(), row(kDate));
+        line.price_currency.set(row(kCurrency));
+        line.price_list.set(row(kPriceTable));
+        num(line.unit_price, 2, kUnitValue);
+        num(line.unit_discount, 2, kDiscountValue);
+        num(line.discount_rate, 2, kDiscountPercentage);
+        num(line.second_discount_rate, 2, kOrderDiscount);
 
         text_store(carrier_.b, row(kCarrier));
         text_store(redispatch_.b, row(kRedispatch));
@@ -239,7 +227,7 @@ private:
     // ---------------------------------------------------------- simulation
 
     void simulate(Reading& r, std::array<char, 12 * 31>& totals) {
-        ArgView table{table_.data(), table_.size()};
+        ArgView table{table_.rows[0].reference.data(), sizeof table_};
         ArgView count{count_field_, sizeof count_field_};
 
         // Check of the lines: the operation data come back in arguments 8 to 21.
@@ -328,7 +316,7 @@ private:
             std::copy_n(returned[kTotalsFrom[i] - 65].b, 12, totals.data() + 12 * i);
     }
 
-    std::array<char, kLines * kLineWidth> table_{};
+    pgms::InvoiceLineTable table_;
     std::size_t count_ = 0;
     char count_field_[3] = {'0', '0', '0'};
     Filled<5> carrier_{'0'}, redispatch_{'0'}, representative_{'0'};

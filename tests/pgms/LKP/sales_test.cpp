@@ -1,5 +1,7 @@
 // Sales-order header (LKPR0009) and sales order with its simulated invoice
 // (LKPR0012).
+#include "runtime/db/handles.hpp"
+#include "runtime/fields/field.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
@@ -45,6 +47,12 @@ INSERT INTO VNDAPEPC (APEPC_EMPRESA, APEPC_UNIDADE, APEPC_PEDIDO, APEPC_LINHA, A
 INSERT INTO VNDAPEPC (APEPC_EMPRESA, APEPC_UNIDADE, APEPC_PEDIDO, APEPC_LINHA, APEPC_PARCELA, APEPC_MOEDA, APEPC_QTD_PEDIDA, APEPC_QTD_ENTREGUE, APEPC_DATA_CONTR, APEPC_PERC_DESCONT, APEPC_VLR_DESCONTO, APEPC_VALOR_ENC, APEPC_PERC_COMI, APEPC_DESTINO, APEPC_STATUS) VALUES ('01', 'UNID01  ', '0000000900', '01', '003', '00000', 7.000, 0, '20240110', 0, 0, 999.00, 3.00, '01', 'C');
 INSERT INTO VNDAPEPC (APEPC_EMPRESA, APEPC_UNIDADE, APEPC_PEDIDO, APEPC_LINHA, APEPC_PARCELA, APEPC_MOEDA, APEPC_QTD_PEDIDA, APEPC_QTD_ENTREGUE, APEPC_DATA_CONTR, APEPC_PERC_DESCONT, APEPC_VLR_DESCONTO, APEPC_VALOR_ENC, APEPC_PERC_COMI, APEPC_DESTINO, APEPC_STATUS) VALUES ('01', 'UNID01  ', '0000000900', '02', '001', '00000', 1.000, 0, '20240110', 0, 0, 10.00, 3.00, '01', 'A');
 INSERT INTO VNDAPEIT VALUES ('01', 'UNID01  ', '0000000904', '01', 'ITEM-A          ', 'A1', 'APLIC');
+INSERT INTO GRLANTDS VALUES ('01', 'UNID01  ', '01', 'SP', ' ', '510', 'VENDA   ', '5102', '5403');
+INSERT INTO GRLANATO VALUES ('01', 'UNID01  ', '510', 'VENDA DE PRODUCAO', 'SNSNNNNNNSN', 'V01', 'T1', 'S');
+INSERT INTO GRLATPFI VALUES ('01', 'CONSUMO', 'CONSUMO', 'N');
+INSERT INTO ENGAITFI VALUES ('ITEM-A          ', 'CLASSE-A       ', 'PARAFUSO', 10.00, 1.65, 7.60, '0', 'N', '7318.15.00     ', 'N');
+INSERT INTO GRLACFRG VALUES ('01', 'UNID01  ', '5102', 'VENDA', 'G1  ', 'SSNNNNNNNNNNNNNNSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS', 100, 100, 100, 100, 100);
+INSERT INTO GRLATRIB VALUES ('01', 'UNID01  ', 'CLASSE-A       ', '5102', '01', '01', '50', '00', '000', 0, 0, ' ', '   ');
 )SQL";
     sql += order("0000000900", "C", "00001", "01", "CANAL1    ");
     sql += order("0000000901", "C", "00001", "01", "SEMCANAL  ");
@@ -167,117 +175,126 @@ TEST_P(Sales, SalesOrderStart) {
     EXPECT_EQ(no_destination.snapshot(), expected);
 }
 
-// Stand-ins for the document generators, keeping their contracts: the line
-// check writes each line's kind, the generator in simulation mode returns
-// totals (argument n returns n.00).
-struct Generators {
-    RecordingFake check{"PGMS\\CHK\\CHK00177.DLL", [](Args a) {
-                            const std::size_t rows = std::stoul(std::string(a[23].str()));
-                            for (std::size_t n = 0; n < rows; ++n) {
-                                char* row = a[22].data + n * 523;
-                                if (row[211] != ' ') row[252] = 'P';
-                            }
-                            return 0;
-                        }};
-    RecordingFake generator{"PGMS\\CHK\\CHK00179.DLL", [](Args a) {
-                                for (std::size_t arg = 65; arg <= 94; ++arg) {
-                                    if (arg == 67) continue;
-                                    char text[13];
-                                    std::snprintf(text, sizeof text, "%010zu00", arg);
-                                    std::memcpy(a[arg - 1].data, text, 12);
-                                }
-                                return 0;
-                            }};
+// The invoice line builder CHK00180, which prices and taxes each line for
+// the invoice generator: a stand-in that prices a line as quantity times
+// unit price, taxes it at the line's ICMS rate and counts it by kind.
+class LineBuilder {
+public:
+    LineBuilder()
+        : fake_("PGMS\\CHK\\CHK00180.DLL", [](Args a) {
+              if (a[0].data[0] != 'C') return 0;
+              const auto value = [](const ArgView& f, int d) { return display_value(f.bytes(), d, false); };
+              const auto store = [](const ArgView& f, const Decimal& v) { display_store(f.bytes(), 2, false, v); };
+              display_store(a[8].bytes(), 0, false, value(a[8], 0) + 1);
+              for (std::size_t k = 106; k <= 133; ++k) store(a[k - 1], Decimal());
+              const Decimal line = (value(a[39], 3) * value(a[41], 2)).rounded(2);
+              for (std::size_t k : {119, 132, 133, 107}) store(a[k - 1], line);
+              store(a[120], divide(line * value(a[66], 2), Decimal(100), 2, Rounding::half_away_from_zero));
+              const std::size_t counter = a[34].data[0] == 'O' ? 90 : 89;
+              display_store(a[counter].bytes(), 0, false, value(a[counter], 0) + 1);
+              return 0;
+          }) {}
+    const std::vector<RecordedCall>& calls() const { return fake_.calls(); }
+    // The "C" calls: one per line, with the line's fields.
+    std::vector<std::vector<std::string>> lines() const {
+        std::vector<std::vector<std::string>> l;
+        for (const auto& c : calls())
+            if (c.args[0] == "C") l.push_back(c.args);
+        return l;
+    }
+
+private:
+    RecordingFake fake_;
 };
 
+// "CARREGA-DADOS" as the window calls it, after "INICIALIZA" filled the
+// customer's billing and fiscal data.
+ReaderCall load_call(std::string_view number) {
+    auto c = sales_order("CARREGA-DADOS", number);
+    const std::pair<std::size_t, std::string_view> values[] = {
+        {3, "C"},     {4, "00001"}, {14, "Q1"},   {47, "N"},  {48, "00000"}, {49, "99"},
+        {50, " "},    {51, "N"},    {52, "N"},    {53, " "},  {56, "N"},     {57, "0000"},
+        {58, "0000"}, {59, "0000"}, {60, "180000000"}, {61, "110042490114"}, {62, "SP"},
+        {63, "000000000000"}, {64, "000000000000"}, {65, ""}, {66, "3"}, {67, "00000"},
+        {68, " "},    {69, ""},     {70, " "},    {71, ""},   {72, "USUARIO"}};
+    for (const auto& [n, v] : values) c.set(n, v);
+    return c;
+}
+
+// The order's invoice, checked by CHK00177 (its outside routines answer
+// from the fixture's tables) and computed by CHK00179.
 TEST_P(Sales, SalesOrderSimulatedInvoice) {
-    Generators g;
-    auto c = sales_order("CARREGA-DADOS", "0000000900");
-    c.set(48, "P5").set(57, "0150").set(62, "SP").set(14, "Q1");
+    LineBuilder builder;
+    auto c = load_call("0000000900");
+    c.set(48, "P5").set(57, "0150");
     c.run(LKPR0012, database());
     ASSERT_EQ(c.result(), "00000");
-    ASSERT_EQ(g.check.calls().size(), 1u);
-    ASSERT_EQ(g.generator.calls().size(), 1u);
-    const auto& check = g.check.calls()[0].args;
-    EXPECT_EQ(check.size(), 31u);
-    EXPECT_EQ(check[0], "1");
-    EXPECT_EQ(check[1], "P");
-    EXPECT_EQ(check[23], "002");  // line 02 has no sales data: not loaded
-    const auto& gen = g.generator.calls()[0].args;
-    ASSERT_EQ(gen.size(), 122u);
-    EXPECT_EQ(gen[15], "S");  // simulation: nothing is written
-    EXPECT_EQ(gen[16], "P");
-    EXPECT_EQ(gen[19], "00004");  // carrier
-    EXPECT_EQ(gen[24], "30");     // payment condition
-    EXPECT_EQ(gen[31], "0250");   // the payment condition's percentage
-    EXPECT_EQ(gen[33], "0150");
-    EXPECT_EQ(gen[63], "002");
-    EXPECT_EQ(gen[99], "N");
+    ASSERT_EQ(builder.calls().size(), 3u);  // "N" and a "C" per loaded delivery
+    EXPECT_EQ(builder.calls()[0].args[0], "N");
+    const auto lines = builder.lines();
+    ASSERT_EQ(lines.size(), 2u);  // line 02 has no sales data: not loaded
 
-    // The line table as the generator received it.
-    const std::string& table = gen[62];
-    const std::string row1 = table.substr(0, 523), row2 = table.substr(523, 523);
+    // The first delivery as the line builder received it: the reader's
+    // fields and those the check completed.
     struct Field {
-        std::size_t offset;
+        std::size_t parameter;
         std::string_view value;
     };
-    const Field fields[] = {{13, "00"},          {15, "0000000900"},  {25, "01"},
-                            {27, "001"},         {30, "0"},           {63, "    "},
-                            {67, "0000"},        {71, "00000000000"}, {104, "00000010000"},
-                            {181, "00000004000"}, {192, "0300"},       {196, "AFM-1          "},
-                            {211, "ITEM-A          "}, {227, "A1"},    {244, "PC  "},
-                            {248, "N"},          {249, "01"},         {252, "P"},
-                            {324, "0"},          {340, "01"},         {369, "000"},
-                            {412, "1800"},       {416, "10012024"},   {424, "10012024"},
-                            {432, "10012024"},   {440, "00000"},      {445, "TAB01"},
-                            {467, "000000010000"}, {479, "000000009900"}, {491, "1000"},
-                            {495, "1000"},       {499, "000000000000"}};
-    for (const Field& f : fields) EXPECT_EQ(row1.substr(f.offset, f.value.size()), f.value) << f.offset;
-    EXPECT_EQ(row2.substr(181, 11), "00000002000");  // status "A": the ordered quantity
-    EXPECT_EQ(row2.substr(440, 5), "USD  ");
-    EXPECT_EQ(table.substr(2 * 523 + 211, 16), std::string(16, ' '));  // row 3: reset values
-    EXPECT_EQ(table.substr(2 * 523 + 181, 11), std::string(11, '0'));
+    const Field fields[] = {
+        {148, "S"},          {4, "P"},            {5, "S"},            {12, "0000000900"},
+        {13, "01"},          {14, "001"},         {18, "00"},          {19, "ITEM-A          "},
+        {20, "A1"},          {21, "PC  "},        {22, "5102"},        {23, "0"},
+        {30, "7318.15.00     "}, {29, "CLASSE-A       "}, {26, "50"}, {27, "01"},
+        {28, "01"},          {33, "01"},          {34, "N"},           {35, "P"},
+        {36, "0300"},        {38, "AFM-1          "}, {39, "10012024"}, {40, "00000004000"},
+        {42, "000000010000"}, {43, "000000009900"}, {44, "1000"},       {46, "TAB01"},
+        {47, "00000"},       {48, "P5   "},        {49, "0250"},        {54, "1000"},
+        {55, "0165"},        {56, "0760"},        {59, "1000"},        {67, "1800"},
+        {72, "N"},           {97, "00000010000"}, {134, "S"},          {64, "SP"},
+        {65, "SP"}};
+    for (const Field& f : fields) EXPECT_EQ(lines[0].at(f.parameter - 1), f.value) << f.parameter;
+    EXPECT_EQ(lines[1][39], "00000002000");  // status "A": the ordered quantity
+    EXPECT_EQ(lines[1][46], "USD  ");
 
-    EXPECT_EQ(c.p(15), "000000006800");
-    EXPECT_EQ(c.p(16), "000000006500");
-    EXPECT_EQ(c.p(43), "000000009400");
-    EXPECT_EQ(c.p(44), "000000018700");  // params 42 + 43
+    // 4 x 100.00 and 2 x 50.00; ICMS at 18 %.
+    EXPECT_EQ(c.p(15), "000000050000");  // products
+    EXPECT_EQ(c.p(16), "000000050000");  // invoice total
+    EXPECT_EQ(c.p(17), "000000050000");  // receivable total
+    EXPECT_EQ(c.p(18), "000000050000");  // ICMS base
+    EXPECT_EQ(c.p(27), "000000009000");  // ICMS value
+    EXPECT_EQ(c.p(31), std::string(12, '0'));  // services
+    EXPECT_EQ(c.p(44), std::string(12, '0'));  // freight + insurance
     EXPECT_EQ(c.p(45), std::string(12, '0'));
     EXPECT_EQ(reported(), 0u);
+    EXPECT_EQ(db::tx_state(ctx().conn), db::TxState::Idle);  // nothing written, autocommit untouched
 }
 
 TEST_P(Sales, SalesOrderLoadsAtMost99Deliveries) {
-    Generators g;
-    auto c = sales_order("CARREGA-DADOS", "0000000904");
+    LineBuilder builder;
+    auto c = load_call("0000000904");
     c.run(LKPR0012, database());
     ASSERT_EQ(c.result(), "00000");
-    const auto& gen = g.generator.calls().at(0).args;
-    EXPECT_EQ(gen[63], "099");
-    EXPECT_EQ(gen[62].substr(98 * 523 + 27, 3), "099");  // the 99th delivery in order
+    const auto lines = builder.lines();
+    ASSERT_EQ(lines.size(), 99u);
+    EXPECT_EQ(lines[98][13], "099");  // the 99th delivery in order
+    EXPECT_EQ(c.p(16), "000000009900");
 }
 
 TEST_P(Sales, SalesOrderWithoutDeliveriesOrRefused) {
-    Generators g;
-    auto none = sales_order("CARREGA-DADOS", "0000000902");  // no deliveries
+    LineBuilder builder;
+    auto none = load_call("0000000902");  // no deliveries
     none.run(LKPR0012, database());
     EXPECT_EQ(none.result(), "00000");
-    EXPECT_TRUE(g.check.calls().empty());
+    EXPECT_TRUE(builder.calls().empty());
     for (std::size_t n = 15; n <= 45; ++n) EXPECT_EQ(none.p(n), std::string(12, '0')) << n;
 
-    RecordingFake refuse{"PGMS\\CHK\\CHK00177.DLL", [](Args a) {
-                             std::memcpy(a[25].data, "01156", 5);
-                             return 0;
-                         }};
-    auto refused = sales_order("CARREGA-DADOS", "0000000900");
+    // A nature of operation of the entry type cannot invoice a sales order.
+    ASSERT_EQ(db->exec("UPDATE GRLANATO SET ANATO_TIPO = 'E';\n"), "");
+    auto refused = load_call("0000000900");
     refused.run(LKPR0012, database());
     EXPECT_EQ(refused.result(), "01156");
-    EXPECT_TRUE(g.generator.calls().empty());
+    EXPECT_TRUE(builder.calls().empty());
     EXPECT_EQ(refused.p(15), std::string(12, '#'));  // the window's totals untouched
-}
-
-TEST_P(Sales, SalesOrderGeneratorsMissingIsAClearError) {
-    auto c = sales_order("CARREGA-DADOS", "0000000900");
-    EXPECT_THROW(c.run(LKPR0012, database()), CallError);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Sales);

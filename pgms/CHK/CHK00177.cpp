@@ -1,0 +1,391 @@
+// CHK00177 invoice generation parameter check. Before an invoice is
+// generated (CHK00179) its caller runs this check on the same line table:
+//
+//   "1" classifies every row with an item (charge rows "O" for items
+//       beginning "FRETE", "SEGURO" or "OUTRAS", unless the lines come from a
+//       shipping source "T" or "S"), finds its nature of operation, fiscal
+//       classification, fiscal operation code and tax data through the
+//       outside routines, stops at the first row that breaks a rule and
+//       writes what it found into the row; row 1 gives the nature of
+//       operation and its rule flags back, later rows only turn a flag "N"
+//       into "S";
+//   "2" checks that every product row of a sales order has a price;
+//   "3" builds every row's unit value from the item's cost table.
+//
+// The message of the first row refused goes to RESULT-CODE (cleared at
+// entry) with the row's number in parameter 25; rows before it keep what
+// was written into them.
+//
+// Parameters: (1) function code; (2) source of the lines ("T", "S", "I",
+// "O", "P"); (3) text 2 for CHK00167; (4)-(6) not used; (7) "S": the
+// alternative fiscal operation code and the substitution flag are allowed;
+// (8) nature of operation of row 1 (out); (9)-(18) rule flags (out);
+// (19) a code of row 1's nature (out); (20) entry or exit type (in and
+// out); (21) text 8 of row 1 (out); (22) not used; (23) the line table
+// (invoice_line_table.hpp); (24) its row count; (25) the refused row (out);
+// then the routine tail.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/invoice_line_table.hpp"
+#include "pgms/common/writer.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::chk {
+namespace {
+
+using lkp::Reading;
+using pgms::InvoiceLineRow;
+
+constexpr std::string_view kNature = "PGMS\\CHK\\CHK00167.DLL";
+constexpr std::string_view kNatureRules = "PGMS\\CHK\\CHK00164.DLL";
+constexpr std::string_view kDestination = "PGMS\\CHK\\CHK00048.DLL";
+constexpr std::string_view kItemFiscal = "PGMS\\CHK\\CHK00025.DLL";
+constexpr std::string_view kFiscalCode = "PGMS\\CHK\\CHK00165.DLL";
+constexpr std::string_view kTaxData = "PGMS\\CHK\\CHK00171.DLL";
+constexpr std::string_view kItemMaster = "PGMS\\CHK\\CHK00043.DLL";
+constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
+constexpr std::string_view kPrice = "PGMS\\CHK\\CHK00072.DLL";
+constexpr std::string_view kCostTable = "PGMS\\CHK\\CHK00012.DLL";
+
+constexpr int kMsgNoFiscalClass = 84;       // "Código de Item não possui Classificação Fiscal"
+constexpr int kMsgNoPrice = 404;            // "Código ou Tabela de Preços do Produto não cadastrada"
+constexpr int kMsgInactiveCode = 840;       // "Codificação Fiscal Inativa"
+constexpr int kMsgNoOrderReduction = 1140;  // "Tipo de Nota Fiscal não abate quantidade do Pedido"
+constexpr int kMsgStockRequired = 1141;     // "Linha possui Reverva, é obrigatório a Baixa de Estoque"
+constexpr int kMsgStockNotAllowed = 1151;   // "COFI não pode baixar estoque, se tipo de nota não baixa Pedido"
+constexpr int kMsgMustBeEntry = 1154;       // "Tipo de Nota Fiscal deve ser de Entrada"
+constexpr int kMsgMustBeExit = 1156;        // "Tipo de Nota Fiscal deve ser de Saída"
+constexpr int kMsgMaterialRequest = 1465;   // "Linha possui SM, não permite baixa de Estoque"
+constexpr int kMsgNoUnitValue = 1466;       // "Não foi possível montar o valor unitário para o item"
+
+bool is(const ArgView& a, std::string_view s) { return pgms::is(a, s); }
+
+// The row kind an item code gives: charge rows begin "FRETE", "SEGURO" or
+// "OUTRAS".
+char kind_of(std::string_view item) {
+    return item.starts_with("FRETE") || item.starts_with("SEGURO") || item.starts_with("OUTRAS") ? 'O'
+                                                                                                 : 'P';
+}
+
+}  // namespace
+
+class CHK00177 : public lkp::Routine<CHK00177, 1, 2, 2, 15, 15, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3,
+                                     1, 8, 5, pgms::kInvoiceLineRows * sizeof(InvoiceLineRow), 3, 3> {
+public:
+
+private:
+    // ---------------------------------------------------------- function "1"
+
+    // What the outside routines return for one row.
+    struct Nature {  // CHK00167
+        Text<3> code;
+        Text<8> text;
+        Text<4> fiscal_code, alternative;
+    };
+    struct NatureRules {  // CHK00164
+        Text<55> description;
+        Text<1> flags[11];
+        Text<3> code;
+        Text<2> text;
+        Text<1> type;
+    };
+    struct Destination {  // CHK00048
+        Text<80> description;
+        Text<20> name;
+        Text<1> financial_charge;
+    };
+    struct ItemFiscal {  // CHK00025
+        Text<15> tax_class;
+        Text<40> description;
+        Num<2, 2> ipi_rate, pis_rate, cofins_rate;
+        Text<4> t4;
+        Text<1> base_reduction, substitution;
+        Text<2> t2;
+        Text<1> t1;
+        Text<15> fiscal_class;
+        Num<7> n7;
+        Text<3> t3;
+        Num<2> n2;
+        Num<4> n4;
+        Text<1> assessment;
+    };
+    struct CodeSettings {  // CHK00165
+        Text<55> description;
+        Text<8> t8;
+        Text<4> group, c1, c2, c3;
+        Text<1> flags[48];
+        Num<3, 7> shares[5];
+        Text<8> t8b;
+    };
+    struct TaxData {  // CHK00171
+        Num<3, 4> n7;
+        Num<3, 2> n5;
+        Text<2> pis, cofins, ipi, icms;
+        Num<3> csosn, n3;
+        Text<8> t8;
+        Num<2> n2;
+        Num<2, 7> subst_rate;
+        Num<3, 7> subst_margin;
+        Text<1> note_group;
+        Text<3> note_code;
+    };
+    struct ItemMaster {  // CHK00043
+        Text<10> t10;
+        Text<16> t16a, t16b;
+        Text<55> description;
+        Text<1> first, special_detail;
+        Text<13> t13;
+        Num<10, 2> a1, a2;
+        Num<8, 3> q1, q2;
+    };
+
+    void complete(Reading& r) {
+        const std::size_t rows = row_count(r);
+        for (std::size_t n = 1; n <= rows && r.ok(); ++n) {
+            InvoiceLineRow& row = pgms::line_row(r.p(23).data, n);
+            if (row.item.trimmed().empty()) continue;
+            if (!complete_row(r, row, n)) lkp::put_number(r.p(25).bytes(), 0, Decimal(static_cast<int>(n)));
+        }
+    }
+
+    // False when the row is refused (RESULT-CODE holds why).
+    bool complete_row(Reading& r, InvoiceLineRow& row, std::size_t n) {
+        const char kind[1] = {is(r.p(2), "T") || is(r.p(2), "S") ? 'P' : kind_of(row.item.view())};
+        row.kind.set({kind, 1});
+
+        Nature nature;
+        Text<1> function("1");
+        r.call(kNature, function, row.destination, r.p(3), row.provenance, nature.code, nature.text,
+               nature.fiscal_code, nature.alternative, r.result(), r.company(), r.unit(),
+               r.database_type(), r.env_handle(), r.conn_handle());
+        if (!r.ok()) return false;
+        if (n == 1) {
+            text_store(r.p(8).bytes(), nature.code.view());
+            text_store(r.p(21).bytes(), nature.text.view());
+        }
+        const Text<4> general_code = nature.fiscal_code;
+
+        NatureRules rules;
+        {
+            std::vector<ArgView> a{arg(function), arg(nature.code), arg(rules.description)};
+            for (auto& f : rules.flags) a.push_back(arg(f));
+            for (ArgView v : {arg(rules.code), arg(rules.text), arg(rules.type), r.result(), r.company(),
+                              r.unit(), r.database_type(), r.env_handle(), r.conn_handle()})
+                a.push_back(v);
+            r.rc = Registry::instance().call(kNatureRules, Args(a.data(), a.size()));
+        }
+        if (!r.ok()) return false;
+        if (!is(r.p(2), "I") && rules.type == "E") return refuse(r, kMsgMustBeExit);
+        if (is(r.p(2), "I") && rules.type.view() != r.p(20).str())
+            return refuse(r, is(r.p(20), "S") ? kMsgMustBeExit : kMsgMustBeEntry);
+        if (is(r.p(2), "O") && rules.flags[9] == "N") return refuse(r, kMsgNoOrderReduction);
+
+        // Parameters 9 to 18 take flags 1, 2, 3, 4, 5, 9, 10, 6, 7 and 11.
+        static constexpr std::size_t kFlagOf[] = {1, 2, 3, 4, 5, 9, 10, 6, 7, 11};
+        for (std::size_t i = 0; i < std::size(kFlagOf); ++i) {
+            const ArgView& out = r.p(9 + i);
+            const Text<1>& flag = rules.flags[kFlagOf[i] - 1];
+            if (n == 1)
+                text_store(out.bytes(), flag.view());
+            else if (i < 9 && is(out, "N") && flag == "S")
+                text_store(out.bytes(), "S");
+        }
+        if (n == 1) {
+            text_store(r.p(19).bytes(), rules.code.view());
+            text_store(r.p(20).bytes(), rules.type.view());
+        }
+        row.receivables = rules.flags[0];
+
+        Destination destination;
+        r.call(kDestination, function, row.destination, destination.description, destination.name,
+               destination.financial_charge, r.result(), r.company(), r.unit(), r.database_type(),
+               r.env_handle(), r.conn_handle());
+        if (!r.ok()) return false;
+
+        ItemFiscal item;
+        Text<1> four("4");
+        r.call(kItemFiscal, four, row.item, item.tax_class, item.description, item.ipi_rate, item.pis_rate,
+               item.cofins_rate, item.t4, item.base_reduction, item.substitution, item.t2, item.t1,
+               item.fiscal_class, item.n7, item.t3, item.n2, item.n4, item.assessment, r.result(),
+               r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
+        if (!r.ok()) return refuse(r, kMsgNoFiscalClass);
+
+        Text<1> two("2");
+        r.call(kNature, two, row.destination, r.p(3), row.provenance, nature.code, nature.text,
+               nature.fiscal_code, nature.alternative, r.result(), r.company(), r.unit(),
+               r.database_type(), r.env_handle(), r.conn_handle());
+        Text<4> fiscal_code = nature.fiscal_code;
+        if (!r.ok()) {
+            r.set_result(0);
+            fiscal_code = general_code;
+            if (is(r.p(7), "S") && item.substitution == "S" && !(nature.alternative == general_code))
+                fiscal_code = nature.alternative;
+        }
+
+        CodeSettings settings;
+        {
+            std::vector<ArgView> a{arg(function), arg(fiscal_code), arg(settings.description),
+                                   arg(settings.t8), arg(settings.group), arg(settings.c1),
+                                   arg(settings.c2), arg(settings.c3)};
+            for (auto& f : settings.flags) a.push_back(arg(f));
+            for (auto& s : settings.shares) a.push_back(arg(s));
+            for (ArgView v : {arg(settings.t8b), r.result(), r.company(), r.unit(), r.database_type(),
+                              r.env_handle(), r.conn_handle()})
+                a.push_back(v);
+            r.rc = Registry::instance().call(kFiscalCode, Args(a.data(), a.size()));
+        }
+        if (!r.ok()) return false;
+        const auto flag = [&](std::size_t k) -> const Text<1>& { return settings.flags[k - 1]; };
+        if (flag(2) == "N") return refuse(r, kMsgInactiveCode);
+        if (flag(13) == "S" && is(r.p(15), "N") && is(r.p(2), "P")) return refuse(r, kMsgStockNotAllowed);
+        if (is(r.p(2), "O") && flag(13) == "N" && row.kind == "P") return refuse(r, kMsgStockRequired);
+        if (is(r.p(2), "S") && flag(13) == "S") return refuse(r, kMsgMaterialRequest);
+
+        TaxData tax;
+        r.call(kTaxData, function, item.tax_class, fiscal_code, tax.n7, tax.n5, tax.pis, tax.cofins,
+               tax.ipi, tax.icms, tax.csosn, tax.n3, tax.t8, tax.n2, tax.subst_rate, tax.subst_margin,
+               tax.note_group, tax.note_code, r.result(), r.company(), r.unit(), r.database_type(),
+               r.env_handle(), r.conn_handle());
+        if (!r.ok()) return false;
+
+        ItemMaster master;
+        r.call(kItemMaster, function, row.item, master.t10, master.t16a, master.t16b, master.description,
+               master.first, master.special_detail, master.t13, master.a1, master.a2, master.q1,
+               master.q2, r.result(), r.company(), r.unit(), r.database_type(), r.env_handle(),
+               r.conn_handle());
+        if (!r.ok()) {
+            r.set_result(0);
+            master.special_detail.clear();
+        }
+
+        row.financial_charge = destination.financial_charge;
+        row.writer_class = item.tax_class;
+        row.fiscal_class = item.fiscal_class;
+        row.ipi_rate = item.ipi_rate;
+        row.pis_rate = item.pis_rate;
+        row.cofins_rate = item.cofins_rate;
+        row.base_reduction = item.base_reduction;
+        row.assessment = item.assessment;
+        row.fiscal_code = fiscal_code;
+        // Offsets 257 to 273 take the code's flags 17 to 33.
+        Text<1>* const rule_fields[] = {
+            &row.fiscal_flag_17,     &row.subst_in_pis_base,   &row.subst_in_cofins_base,
+            &row.stock_posting,      &row.writer_flag_c,       &row.ipi_in_icms_base,
+            &row.ipi_in_pis_base,    &row.ipi_in_cofins_base,  &row.ipi_in_subst_base,
+            &row.icms_in_pis_base,   &row.icms_in_cofins_base, &row.pis_applies,
+            &row.cofins_applies,     &row.ipi_applies,         &row.icms_applies,
+            &row.differential_applies, &row.ask_base_share};
+        for (std::size_t k = 0; k < std::size(rule_fields); ++k) *rule_fields[k] = flag(17 + k);
+        row.ipi_base_share = settings.shares[0];
+        row.icms_base_share = settings.shares[1];
+        row.pis_base_share = settings.shares[2];
+        row.cofins_base_share = settings.shares[3];
+        row.subst_base_share = settings.shares[4];
+        row.ipi_situation = tax.ipi;
+        row.pis_situation = tax.pis;
+        row.cofins_situation = tax.cofins;
+        row.icms_situation = tax.icms;
+        row.simples_situation = tax.csosn;
+        row.subst_rate = tax.subst_rate;
+        row.subst_margin = tax.subst_margin;
+        row.note_group = tax.note_group;
+        row.note_code = tax.note_code;
+        row.special_detail = master.special_detail;
+        const bool substitution = is(r.p(7), "S") && item.substitution == "S" && flag(17) == "S" &&
+                                  !tax.subst_rate.value().is_zero();
+        row.subst_applies.set(substitution ? "S" : "N");
+        return true;
+    }
+
+    static bool refuse(Reading& r, int message) {
+        r.set_result(message);
+        return false;
+    }
+
+    // ---------------------------------------------------------- function "2"
+
+    void prices(Reading& r) {
+        if (!is(r.p(2), "O") && !is(r.p(2), "P")) return;
+        Num<8> today = today_dmy(r);
+        const std::size_t rows = row_count(r);
+        for (std::size_t n = 1; n <= rows && r.ok(); ++n) {
+            InvoiceLineRow& row = pgms::line_row(r.p(23).data, n);
+            if (!(row.kind == "P") || row.sales_order.value().is_zero()) continue;
+            Text<1> function("1");
+            Text<5> currency;
+            Num<10, 2> price;
+            r.call(kPrice, function, row.item, row.price_list, today, today, currency, price, r.result(),
+                   r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
+            if (!r.ok() || price.value().is_zero()) {
+                r.set_result(kMsgNoPrice);
+                lkp::put_number(r.p(25).bytes(), 0, Decimal(static_cast<int>(n)));
+            }
+        }
+    }
+
+    // Today's date of the database server, day, month, year.
+    static Num<8> today_dmy(Reading& r) {
+        Text<21> now;
+        r.call(kServerDate, now, r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
+        Num<8> today;
+        const std::string_view ymd = now.view();
+        std::string dmy = std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+        text_store(today.bytes(), dmy);
+        return today;
+    }
+
+    // ---------------------------------------------------------- function "3"
+
+    void unit_values(Reading& r) {
+        if (!is(r.p(2), "S")) return;
+        const std::size_t rows = row_count(r);
+        for (std::size_t n = 1; n <= rows && r.ok(); ++n) {
+            InvoiceLineRow& row = pgms::line_row(r.p(23).data, n);
+            if (row.item.trimmed().empty()) continue;
+            Text<1> function("4");
+            Num<10> reference, n10;
+            Text<5> t5;
+            Text<10> t10a, t10b;
+            Text<15> t15;
+            Num<8> date;
+            SNum<8, 3> quantity;
+            Num<8, 3> second_quantity;
+            Text<8 * 3 * 12> costs;
+            Text<1> t1;
+            Num<1> n1;
+            Num<4> n4;
+            r.call(kCostTable, function, reference, row.item, t5, t10a, t10b, t15, date, n10, quantity,
+                   second_quantity, costs, t1, n1, n4, r.result(), r.company(), r.unit(),
+                   r.database_type(), r.env_handle(), r.conn_handle());
+            Decimal value;
+            if (r.ok()) {
+                for (std::size_t k = 0; k < 8; ++k)
+                    value += lkp::value_of(costs.bytes().subspan(k * 36, 12), 2, true);
+                const Decimal units = quantity.value();
+                value = units.is_zero() ? value.rounded(2) : divide(value, units, 2, Rounding::half_away_from_zero);
+            }
+            if (!r.ok() || value.is_zero()) {
+                r.set_result(kMsgNoUnitValue);
+                lkp::put_number(r.p(25).bytes(), 0, Decimal(static_cast<int>(n)));
+                continue;
+            }
+            row.fine_unit_price.set(value);
+        }
+    }
+
+    // Rows walked: the row count, at most the table's 99.
+    static std::size_t row_count(Reading& r) {
+        const auto count = static_cast<std::size_t>(lkp::value_of(r.p(24).bytes(), 0).to_int64());
+        return std::min(count, pgms::kInvoiceLineRows);
+    }
+
+public:
+    static constexpr lkp::Function<CHK00177> functions[] = {
+        {'1', &CHK00177::complete}, {'2', &CHK00177::prices}, {'3', &CHK00177::unit_values}};
+};
+ERP_REGISTER_PROGRAM(CHK00177, ERP_CHK_PATH("CHK00177"));
+
+}  // namespace erp::chk
