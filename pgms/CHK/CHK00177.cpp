@@ -37,7 +37,7 @@ namespace erp::chk {
 namespace {
 
 using lkp::Reading;
-using pgms::InvoiceLineRow;
+using pgms::LineTableRow;
 
 constexpr std::string_view kNature = "PGMS\\CHK\\CHK00167.DLL";
 constexpr std::string_view kNatureRules = "PGMS\\CHK\\CHK00164.DLL";
@@ -73,7 +73,7 @@ char kind_of(std::string_view item) {
 }  // namespace
 
 class CHK00177 : public lkp::Routine<CHK00177, 1, 2, 2, 15, 15, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3,
-                                     1, 8, 5, pgms::kInvoiceLineRows * sizeof(InvoiceLineRow), 3, 3> {
+                                     1, 8, 5, pgms::kLineTableRows * sizeof(LineTableRow), 3, 3> {
 public:
 
 private:
@@ -145,14 +145,14 @@ private:
     void complete(Reading& r) {
         const std::size_t rows = row_count(r);
         for (std::size_t n = 1; n <= rows && r.ok(); ++n) {
-            InvoiceLineRow& row = pgms::line_row(r.p(23).data, n);
+            LineTableRow& row = pgms::line_row(r.p(23).data, n);
             if (row.item.trimmed().empty()) continue;
             if (!complete_row(r, row, n)) lkp::put_number(r.p(25).bytes(), 0, Decimal(static_cast<int>(n)));
         }
     }
 
     // False when the row is refused (RESULT-CODE holds why).
-    bool complete_row(Reading& r, InvoiceLineRow& row, std::size_t n) {
+    bool complete_row(Reading& r, LineTableRow& row, std::size_t n) {
         const char kind[1] = {is(r.p(2), "T") || is(r.p(2), "S") ? 'P' : kind_of(row.item.view())};
         row.kind.set({kind, 1});
 
@@ -312,7 +312,7 @@ private:
         Num<8> today = today_dmy(r);
         const std::size_t rows = row_count(r);
         for (std::size_t n = 1; n <= rows && r.ok(); ++n) {
-            InvoiceLineRow& row = pgms::line_row(r.p(23).data, n);
+            LineTableRow& row = pgms::line_row(r.p(23).data, n);
             if (!(row.kind == "P") || row.sales_order.value().is_zero()) continue;
             Text<1> function("1");
             Text<5> currency;
@@ -343,7 +343,7 @@ private:
         if (!is(r.p(2), "S")) return;
         const std::size_t rows = row_count(r);
         for (std::size_t n = 1; n <= rows && r.ok(); ++n) {
-            InvoiceLineRow& row = pgms::line_row(r.p(23).data, n);
+            LineTableRow& row = pgms::line_row(r.p(23).data, n);
             if (row.item.trimmed().empty()) continue;
             Text<1> function("4");
             Num<10> reference, n10;
@@ -379,7 +379,7 @@ private:
     // Rows walked: the row count, at most the table's 99.
     static std::size_t row_count(Reading& r) {
         const auto count = static_cast<std::size_t>(lkp::value_of(r.p(24).bytes(), 0).to_int64());
-        return std::min(count, pgms::kInvoiceLineRows);
+        return std::min(count, pgms::kLineTableRows);
     }
 
 public:

@@ -54,7 +54,7 @@ namespace erp::chk {
 namespace {
 
 using lkp::Reading;
-using pgms::InvoiceLineRow;
+using pgms::LineTableRow;
 
 constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
 constexpr std::string_view kLineBuilder = "PGMS\\CHK\\CHK00180.DLL";
@@ -69,8 +69,8 @@ constexpr int kMsgBelowMinimum = 536;  // "Total da Nota não ultrapassou o valo
 constexpr int kMsgTooManyLines = 987;  // "Limite Máximo de linhas da Nota foi excedido"
 constexpr int kMsgNotGenerated = 1405; // "Não foi possível gerar a Nota Fiscal"
 
-constexpr std::size_t kMaxRows = pgms::kInvoiceLineRows;
-constexpr std::size_t kTableWidth = kMaxRows * sizeof(InvoiceLineRow);
+constexpr std::size_t kMaxRows = pgms::kLineTableRows;
+constexpr std::size_t kTableWidth = kMaxRows * sizeof(LineTableRow);
 
 // Line-builder parameters 106 to 133: the amounts of one line.
 constexpr std::size_t kFirstOutput = 106, kOutputs = 28;
@@ -295,7 +295,7 @@ private:
     void add_row(Reading& r, std::size_t n) {
         for (auto& o : outputs_) o.clear();
         build(r, "C", n);
-        const InvoiceLineRow& row = pgms::line_row(r.p(63).data, n);
+        const LineTableRow& row = pgms::line_row(r.p(63).data, n);
         const auto output = [&](std::size_t k) { return outputs_[k - kFirstOutput].value(); };
         const std::string_view item = row.item.view();
         const Decimal line_value = output(119);
@@ -405,7 +405,7 @@ private:
     int observations(Reading& r, std::string_view code, const ArgView& group, const ArgView& fiscal,
                      pgms::WriterFrame* f = nullptr) {
         Text<1> function(code);
-        InvoiceLineRow& first = pgms::line_row(r.p(63).data, 1);
+        LineTableRow& first = pgms::line_row(r.p(63).data, 1);
         if (f)
             return f->call_writer(kObservations, function, header_.type, header_.number, r.p(1), r.p(2),
                                   group, fiscal, first.sales_order, observation_limit_, r.p(13),
@@ -436,7 +436,7 @@ private:
     // The line builder CHK00180 with a function code and the fields of row n.
     int build(Reading& r, std::string_view code, std::size_t n, pgms::WriterFrame* f = nullptr) {
         Text<1> function(code);
-        InvoiceLineRow& row = pgms::line_row(r.p(63).data, n);
+        LineTableRow& row = pgms::line_row(r.p(63).data, n);
         const auto p = [&](std::size_t k) { return r.p(k); };
         std::array<ArgView, 171> a{
             arg(function), p(26), p(27), p(17), arg(header_.type), arg(header_.number), p(1), p(2),

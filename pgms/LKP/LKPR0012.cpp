@@ -163,14 +163,14 @@ private:
                 text(5),  number(14), number(14), number(6), text(1)};
         r.read_each(sql, row, [&] {
             store(r, row);
-            return count_ < pgms::kInvoiceLineRows;
+            return count_ < pgms::kLineTableRows;
         });
         put_number(count_field_, 0, Decimal(static_cast<int>(count_)));
     }
 
     void store(Reading& r, const Row& row) {
         ++count_;
-        pgms::InvoiceLineRow& line = table_.rows[count_ - 1];
+        pgms::LineTableRow& line = table_.rows[count_ - 1];
         const auto num = [&](auto& field, int decimals, std::size_t column) {
             put_number(field.bytes(), decimals, r.number(row(column)));
         };

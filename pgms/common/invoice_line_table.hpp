@@ -14,7 +14,7 @@
 
 namespace erp::pgms {
 
-struct InvoiceLineRow {
+struct LineTableRow {
     Num<10> reference;               // 10  passed on to the line writer
     Num<3> reference_line;           // 11  passed on to the line writer
     Num<2> shipping_line;            // 18  line writer and shipping posting
@@ -112,66 +112,66 @@ struct InvoiceLineRow {
     Num<10, 2> total_value;          // 144 kind "T"
     Num<10, 2> invoiced_value;       // 145 kind "T"
 };
-static_assert(sizeof(InvoiceLineRow) == 523);
-static_assert(offsetof(InvoiceLineRow, sales_order) == 15);
-static_assert(offsetof(InvoiceLineRow, order_delivery) == 27);
-static_assert(offsetof(InvoiceLineRow, writer_code) == 33);
-static_assert(offsetof(InvoiceLineRow, posting_document) == 50);
-static_assert(offsetof(InvoiceLineRow, package_kind) == 63);
-static_assert(offsetof(InvoiceLineRow, package_weight) == 71);
-static_assert(offsetof(InvoiceLineRow, ordered_quantity) == 104);
-static_assert(offsetof(InvoiceLineRow, spare_126) == 126);
-static_assert(offsetof(InvoiceLineRow, total_quantity) == 159);
-static_assert(offsetof(InvoiceLineRow, quantity) == 181);
-static_assert(offsetof(InvoiceLineRow, commission_rate) == 192);
-static_assert(offsetof(InvoiceLineRow, item) == 211);
-static_assert(offsetof(InvoiceLineRow, unit_of_measure) == 244);
-static_assert(offsetof(InvoiceLineRow, provenance) == 248);
-static_assert(offsetof(InvoiceLineRow, financial_charge) == 251);
-static_assert(offsetof(InvoiceLineRow, kind) == 252);
-static_assert(offsetof(InvoiceLineRow, fiscal_code) == 253);
-static_assert(offsetof(InvoiceLineRow, fiscal_flag_17) == 257);
-static_assert(offsetof(InvoiceLineRow, ask_base_share) == 273);
-static_assert(offsetof(InvoiceLineRow, ipi_base_share) == 274);
-static_assert(offsetof(InvoiceLineRow, subst_base_share) == 314);
-static_assert(offsetof(InvoiceLineRow, origin) == 324);
-static_assert(offsetof(InvoiceLineRow, destination) == 340);
-static_assert(offsetof(InvoiceLineRow, receivables) == 342);
-static_assert(offsetof(InvoiceLineRow, fiscal_class) == 349);
-static_assert(offsetof(InvoiceLineRow, special_detail) == 364);
-static_assert(offsetof(InvoiceLineRow, icms_situation) == 367);
-static_assert(offsetof(InvoiceLineRow, simples_situation) == 369);
-static_assert(offsetof(InvoiceLineRow, note_group) == 372);
-static_assert(offsetof(InvoiceLineRow, second_group) == 376);
-static_assert(offsetof(InvoiceLineRow, ipi_rate) == 380);
-static_assert(offsetof(InvoiceLineRow, subst_rate) == 392);
-static_assert(offsetof(InvoiceLineRow, subst_margin) == 401);
-static_assert(offsetof(InvoiceLineRow, subst_applies) == 411);
-static_assert(offsetof(InvoiceLineRow, icms_rate) == 412);
-static_assert(offsetof(InvoiceLineRow, delivery_date) == 416);
-static_assert(offsetof(InvoiceLineRow, quotation_date) == 424);
-static_assert(offsetof(InvoiceLineRow, price_currency) == 440);
-static_assert(offsetof(InvoiceLineRow, price_list) == 445);
-static_assert(offsetof(InvoiceLineRow, fine_unit_price) == 450);
-static_assert(offsetof(InvoiceLineRow, unit_price) == 467);
-static_assert(offsetof(InvoiceLineRow, unit_discount) == 479);
-static_assert(offsetof(InvoiceLineRow, discount_rate) == 491);
-static_assert(offsetof(InvoiceLineRow, second_discount_rate) == 495);
-static_assert(offsetof(InvoiceLineRow, total_value) == 499);
-static_assert(offsetof(InvoiceLineRow, invoiced_value) == 511);
+static_assert(sizeof(LineTableRow) == 523);
+static_assert(offsetof(LineTableRow, sales_order) == 15);
+static_assert(offsetof(LineTableRow, order_delivery) == 27);
+static_assert(offsetof(LineTableRow, writer_code) == 33);
+static_assert(offsetof(LineTableRow, posting_document) == 50);
+static_assert(offsetof(LineTableRow, package_kind) == 63);
+static_assert(offsetof(LineTableRow, package_weight) == 71);
+static_assert(offsetof(LineTableRow, ordered_quantity) == 104);
+static_assert(offsetof(LineTableRow, spare_126) == 126);
+static_assert(offsetof(LineTableRow, total_quantity) == 159);
+static_assert(offsetof(LineTableRow, quantity) == 181);
+static_assert(offsetof(LineTableRow, commission_rate) == 192);
+static_assert(offsetof(LineTableRow, item) == 211);
+static_assert(offsetof(LineTableRow, unit_of_measure) == 244);
+static_assert(offsetof(LineTableRow, provenance) == 248);
+static_assert(offsetof(LineTableRow, financial_charge) == 251);
+static_assert(offsetof(LineTableRow, kind) == 252);
+static_assert(offsetof(LineTableRow, fiscal_code) == 253);
+static_assert(offsetof(LineTableRow, fiscal_flag_17) == 257);
+static_assert(offsetof(LineTableRow, ask_base_share) == 273);
+static_assert(offsetof(LineTableRow, ipi_base_share) == 274);
+static_assert(offsetof(LineTableRow, subst_base_share) == 314);
+static_assert(offsetof(LineTableRow, origin) == 324);
+static_assert(offsetof(LineTableRow, destination) == 340);
+static_assert(offsetof(LineTableRow, receivables) == 342);
+static_assert(offsetof(LineTableRow, fiscal_class) == 349);
+static_assert(offsetof(LineTableRow, special_detail) == 364);
+static_assert(offsetof(LineTableRow, icms_situation) == 367);
+static_assert(offsetof(LineTableRow, simples_situation) == 369);
+static_assert(offsetof(LineTableRow, note_group) == 372);
+static_assert(offsetof(LineTableRow, second_group) == 376);
+static_assert(offsetof(LineTableRow, ipi_rate) == 380);
+static_assert(offsetof(LineTableRow, subst_rate) == 392);
+static_assert(offsetof(LineTableRow, subst_margin) == 401);
+static_assert(offsetof(LineTableRow, subst_applies) == 411);
+static_assert(offsetof(LineTableRow, icms_rate) == 412);
+static_assert(offsetof(LineTableRow, delivery_date) == 416);
+static_assert(offsetof(LineTableRow, quotation_date) == 424);
+static_assert(offsetof(LineTableRow, price_currency) == 440);
+static_assert(offsetof(LineTableRow, price_list) == 445);
+static_assert(offsetof(LineTableRow, fine_unit_price) == 450);
+static_assert(offsetof(LineTableRow, unit_price) == 467);
+static_assert(offsetof(LineTableRow, unit_discount) == 479);
+static_assert(offsetof(LineTableRow, discount_rate) == 491);
+static_assert(offsetof(LineTableRow, second_discount_rate) == 495);
+static_assert(offsetof(LineTableRow, total_value) == 499);
+static_assert(offsetof(LineTableRow, invoiced_value) == 511);
 
-inline constexpr std::size_t kInvoiceLineRows = 99;
+inline constexpr std::size_t kLineTableRows = 99;
 
 // The table as its callers pass it (51777 characters).
 struct InvoiceLineTable {
-    InvoiceLineRow rows[kInvoiceLineRows];
+    LineTableRow rows[kLineTableRows];
 };
-static_assert(sizeof(InvoiceLineTable) == kInvoiceLineRows * 523);
+static_assert(sizeof(InvoiceLineTable) == kLineTableRows * 523);
 
 // The row of a table argument: rows are numbered from 1. The argument must
 // be the whole table (the callee declares the table's full width).
-inline InvoiceLineRow& line_row(char* table, std::size_t number) {
-    return std::launder(reinterpret_cast<InvoiceLineRow*>(table))[number - 1];
+inline LineTableRow& line_row(char* table, std::size_t number) {
+    return std::launder(reinterpret_cast<LineTableRow*>(table))[number - 1];
 }
 
 }  // namespace erp::pgms

@@ -10,7 +10,7 @@
 namespace erp::lkp::testing {
 namespace {
 
-using pgms::InvoiceLineRow;
+using pgms::LineTableRow;
 
 constexpr std::string_view CHK00177 = "PGMS\\CHK\\CHK00177.DLL";
 
@@ -48,8 +48,8 @@ INSERT INTO GRLATRIB VALUES ('01', 'UNID01  ', 'CLASSE-A       ', '5405', '01', 
 INSERT INTO CSTAITCU VALUES ('01', 'UNID01  ', 'ITEM-A          ', 2.000, 10.00, 5.00, 0, 0, 0, 0, 0, 0);
 )SQL";
 
-InvoiceLineRow row_of(std::string_view item, std::string_view destination, char provenance = 'N') {
-    InvoiceLineRow row;
+LineTableRow row_of(std::string_view item, std::string_view destination, char provenance = 'N') {
+    LineTableRow row;
     row.item.set(item);
     row.destination.set(destination);
     row.provenance.set(std::string_view(&provenance, 1));
@@ -62,7 +62,7 @@ class ParameterCheck : public ReaderDbTest {
 protected:
     std::string fixture_sql() const override { return kFixture; }
 
-    static ReaderCall call(char function, std::string_view source, const std::vector<InvoiceLineRow>& rows) {
+    static ReaderCall call(char function, std::string_view source, const std::vector<LineTableRow>& rows) {
         ReaderCall c({1, 1, 2, 2, 15, 15, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 8, 5, 99 * 523, 3, 3}, true);
         c.set(1, std::string(1, function)).set(2, source).set(3, "SP").set(7, "N").set(20, "S");
         pgms::InvoiceLineTable table;
@@ -83,7 +83,7 @@ TEST_P(ParameterCheck, EachRuleStopsAtItsRow) {
         std::string_view name;
         std::string_view source;
         std::string_view type_in;
-        std::vector<InvoiceLineRow> rows;
+        std::vector<LineTableRow> rows;
         std::string_view result;
     };
     const Case cases[] = {
@@ -116,7 +116,7 @@ TEST_P(ParameterCheck, CompletesTheRows) {
                              std::memcpy(a[13].data, "00000", 5);
                              return 0;
                          }};
-    auto c = call('1', "P", {row_of("ITEM-A", "01"), InvoiceLineRow{}, row_of("ITEM-B", "07", 'I')});
+    auto c = call('1', "P", {row_of("ITEM-A", "01"), LineTableRow{}, row_of("ITEM-B", "07", 'I')});
     c.set(7, "S");
     c.run(CHK00177, database());
     ASSERT_EQ(c.result(), "00000");
@@ -176,7 +176,7 @@ TEST_P(ParameterCheck, ChargeRowsAndSources) {
     shipping.run(CHK00177, database());
     EXPECT_EQ(field(shipping, 1, 252, 1), "P");  // a shipping source has no charge rows
 
-    auto none = call('1', "P", {InvoiceLineRow{}});
+    auto none = call('1', "P", {LineTableRow{}});
     none.run(CHK00177, database());
     EXPECT_EQ(none.result(), "00000");
     EXPECT_EQ(none.p(8), "###");  // untouched
@@ -188,7 +188,7 @@ TEST_P(ParameterCheck, PricesAndUnitValues) {
                              std::memcpy(a[7].data, "00000", 5);
                              return 0;
                          }};
-    std::vector<InvoiceLineRow> rows{row_of("ITEM-A", "01"), row_of("ITEM-B", "01")};
+    std::vector<LineTableRow> rows{row_of("ITEM-A", "01"), row_of("ITEM-B", "01")};
     rows[0].kind.set("P");
     rows[1].kind.set("P");
     auto priced = call('2', "P", rows);

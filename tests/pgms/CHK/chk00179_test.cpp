@@ -14,7 +14,7 @@
 namespace erp::lkp::testing {
 namespace {
 
-using pgms::InvoiceLineRow;
+using pgms::LineTableRow;
 
 constexpr std::string_view CHK00179 = "PGMS\\CHK\\CHK00179.DLL";
 
@@ -36,8 +36,8 @@ std::vector<std::size_t> widths() {
 }
 
 // One line of the table.
-InvoiceLineRow line(std::string_view item, char kind, std::string_view quantity, std::string_view price) {
-    InvoiceLineRow row;
+LineTableRow line(std::string_view item, char kind, std::string_view quantity, std::string_view price) {
+    LineTableRow row;
     row.item.set(item);
     row.kind.set(std::string_view(&kind, 1));
     row.quantity.set(Decimal::parse(quantity));
@@ -47,7 +47,7 @@ InvoiceLineRow line(std::string_view item, char kind, std::string_view quantity,
     return row;
 }
 
-std::string table_of(const std::vector<InvoiceLineRow>& rows) {
+std::string table_of(const std::vector<LineTableRow>& rows) {
     pgms::InvoiceLineTable table;
     for (std::size_t i = 0; i < rows.size() && i < 99; ++i) table.rows[i] = rows[i];
     return {reinterpret_cast<const char*>(&table), sizeof table};
@@ -155,7 +155,7 @@ protected:
     }
 
     // A generation of an outgoing sales invoice for customer C/00001.
-    static ReaderCall call(const std::vector<InvoiceLineRow>& rows, char mode = 'N',
+    static ReaderCall call(const std::vector<LineTableRow>& rows, char mode = 'N',
                            std::size_t count = std::string::npos) {
         ReaderCall c(widths(), true);
         const std::pair<std::size_t, std::string_view> values[] = {
@@ -297,7 +297,7 @@ TEST_P(Generation, NoNumberForTheHeaderLeavesNothing) {
 TEST_P(Generation, LimitsAndTotals) {
     struct Case {
         std::string_view name;
-        std::vector<InvoiceLineRow> rows;
+        std::vector<LineTableRow> rows;
         char mode;
         std::size_t count;
         std::vector<std::pair<std::size_t, std::string_view>> set;
@@ -305,7 +305,7 @@ TEST_P(Generation, LimitsAndTotals) {
         std::vector<std::pair<std::size_t, std::string_view>> expected;
     };
     const std::string untouched(12, '#');
-    const std::vector<InvoiceLineRow> ninety_nine(99, line("ITEM-A", 'P', "1", "1.00"));
+    const std::vector<LineTableRow> ninety_nine(99, line("ITEM-A", 'P', "1", "1.00"));
     const Case cases[] = {
         {"99 rows", ninety_nine, 'N', 99, {}, "00000", {{19, "0000000123"}, {67, "99"}, {65, "000000009900"}}},
         {"100 rows generated", ninety_nine, 'N', 100, {}, "00987", {{19, "0000000000"}, {65, untouched}}},
