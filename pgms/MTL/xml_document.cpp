@@ -206,15 +206,20 @@ bool XmlDocument::load(std::string_view bytes) {
     }
 
     const pugi::xml_parse_result r =
-        doc_.load_buffer_inplace(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+        doc_.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!r) {
-        std::size_t end = text_.size();
-        while (end > 0 && std::isspace(static_cast<unsigned char>(text_[end - 1]))) --end;
-        const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0));
+        const std::string& text = text_;
+        std::size_t end = text.size();
+        while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+        const auto offset = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0)), end);
+        // A text that ends before its fault's tag is closed was cut short:
+        // its end is where more was expected.
         if (r.status == pugi::status_no_document_element)
             refusal_ = "XML sem elemento raiz";
+        else if (text.find('>', offset) == std::string::npos || (r.status == pugi::status_end_element_mismatch && offset >= end))
+            refusal_ = at_line("XML incompleto", position(text, end));
         else
-            refusal_ = at_line(offset >= end ? "XML incompleto" : "XML malformado", position(text_, offset));
+            refusal_ = at_line("XML malformado", position(text, offset));
         doc_.reset();
         return false;
     }

@@ -29,7 +29,7 @@ public:
     const pugi::xml_document& doc() const { return doc_; }
 
 private:
-    std::string text_;  // the UTF-8 text, parsed in place
+    std::string text_;  // the UTF-8 text the parser reads
     std::string refusal_;
     pugi::xml_document doc_;
 };
