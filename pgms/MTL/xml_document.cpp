@@ -212,11 +212,11 @@ bool XmlDocument::load(std::string_view bytes) {
         std::size_t end = text.size();
         while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
         const auto offset = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0)), end);
-        // A text that ends before its fault's tag is closed was cut short:
-        // its end is where more was expected.
+        // A text whose fault lies in its last tag was cut short: its end is
+        // where more was expected.
         if (r.status == pugi::status_no_document_element)
             refusal_ = "XML sem elemento raiz";
-        else if (text.find('>', offset) == std::string::npos || (r.status == pugi::status_end_element_mismatch && offset >= end))
+        else if (offset >= end || text.find('<', offset + 1) >= end)
             refusal_ = at_line("XML incompleto", position(text, end));
         else
             refusal_ = at_line("XML malformado", position(text, offset));
