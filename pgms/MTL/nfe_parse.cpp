@@ -132,24 +132,25 @@ bool DocumentParser::parse_item(pugi::xml_node det) {
     if (auto v = g.attribute("nItem")) put_digits(it.number.bytes(), v->substr(0, 3));
     item_.assign(it.number.view());
 
-    text(g, {"prod", "cProd"}, it.product_code);
-    text(g, {"prod", "NCM"}, it.ncm);
-    text(g, {"prod", "CEST"}, it.cest, "0000000");
-    text(g, {"prod", "EXTIPI"}, it.extipi);
-    text(g, {"prod", "CFOP"}, it.cfop);
+    const pugi::xml_node prod = g.enter({"prod"});
+    text_in(g, prod, "cProd", it.product_code);
+    text_in(g, prod, "NCM", it.ncm);
+    text_in(g, prod, "CEST", it.cest, "0000000");
+    text_in(g, prod, "EXTIPI", it.extipi);
+    text_in(g, prod, "CFOP", it.cfop);
     // The document takes the CFOP of item 001, or, until item 001 comes, of
     // the first item whose CFOP is not blank.
     if (it.number == "001" || d_.cfop == "") d_.cfop.set(it.cfop.view());
-    text(g, {"prod", "uCom"}, it.commercial_unit);
-    number(g, {"prod", "qCom"}, it.commercial_quantity, "qCom");
-    number(g, {"prod", "vUnCom"}, it.commercial_unit_value, "vUnCom");
-    number(g, {"prod", "vProd"}, it.product_value, "vProd");
-    text(g, {"prod", "indTot"}, it.total_indicator, "1");
-    text(g, {"prod", "xPed"}, it.order_number);
-    text(g, {"prod", "nItemPed"}, it.order_item);
+    text_in(g, prod, "uCom", it.commercial_unit);
+    number_in(g, prod, "qCom", it.commercial_quantity);
+    number_in(g, prod, "vUnCom", it.commercial_unit_value);
+    number_in(g, prod, "vProd", it.product_value);
+    text_in(g, prod, "indTot", it.total_indicator, "1");
+    text_in(g, prod, "xPed", it.order_number);
+    text_in(g, prod, "nItemPed", it.order_item);
 
     // Lots: every prod/rastro, 50 at most; they count towards no size.
-    if (pugi::xml_node prod = child_of(det, "prod")) {
+    if (prod) {
         for (pugi::xml_node r = prod.child("rastro"); r && it.lots.size() < kMaxLots; r = r.next_sibling("rastro"))
             parse_lot(r, it);
     }
@@ -178,21 +179,22 @@ void DocumentParser::parse_item_icms(XmlGroup& g, ParsedItem& it) {
         it.icms_csosn.set("000");
         return;
     }
-    text(g, {"imposto", "ICMS", "*", "orig"}, it.icms_origin, "0");
-    text(g, {"imposto", "ICMS", "*", "CST"}, it.icms_cst, "00");
-    text(g, {"imposto", "ICMS", "*", "CSOSN"}, it.icms_csosn, "000");
-    number(g, {"imposto", "ICMS", "*", "vBC"}, it.icms_base, "vBC");
-    number(g, {"imposto", "ICMS", "*", "pICMS"}, it.icms_rate, "pICMS");
-    number(g, {"imposto", "ICMS", "*", "vICMS"}, it.icms_value, "vICMS");
-    number(g, {"imposto", "ICMS", "*", "vBCFCP"}, it.fcp_base, "vBCFCP");
-    number(g, {"imposto", "ICMS", "*", "pFCP"}, it.fcp_rate, "pFCP");
-    number(g, {"imposto", "ICMS", "*", "vFCP"}, it.fcp_value, "vFCP");
-    number(g, {"imposto", "ICMS", "*", "vBCST"}, it.icms_st_base, "vBCST");
-    number(g, {"imposto", "ICMS", "*", "pICMSST"}, it.icms_st_rate, "pICMSST");
-    number(g, {"imposto", "ICMS", "*", "vICMSST"}, it.icms_st_value, "vICMSST");
-    number(g, {"imposto", "ICMS", "*", "vBCFCPST"}, it.fcp_st_base, "vBCFCPST");
-    number(g, {"imposto", "ICMS", "*", "pFCPST"}, it.fcp_st_rate, "pFCPST");
-    number(g, {"imposto", "ICMS", "*", "vFCPST"}, it.fcp_st_value, "vFCPST");
+    const pugi::xml_node v = g.enter({"imposto", "ICMS", "*"});
+    text_in(g, v, "orig", it.icms_origin, "0");
+    text_in(g, v, "CST", it.icms_cst, "00");
+    text_in(g, v, "CSOSN", it.icms_csosn, "000");
+    number_in(g, v, "vBC", it.icms_base);
+    number_in(g, v, "pICMS", it.icms_rate);
+    number_in(g, v, "vICMS", it.icms_value);
+    number_in(g, v, "vBCFCP", it.fcp_base);
+    number_in(g, v, "pFCP", it.fcp_rate);
+    number_in(g, v, "vFCP", it.fcp_value);
+    number_in(g, v, "vBCST", it.icms_st_base);
+    number_in(g, v, "pICMSST", it.icms_st_rate);
+    number_in(g, v, "vICMSST", it.icms_st_value);
+    number_in(g, v, "vBCFCPST", it.fcp_st_base);
+    number_in(g, v, "pFCPST", it.fcp_st_rate);
+    number_in(g, v, "vFCPST", it.fcp_st_value);
 }
 
 void DocumentParser::parse_item_taxes(XmlGroup& g, ParsedItem& it) {
@@ -221,10 +223,11 @@ void DocumentParser::parse_item_taxes(XmlGroup& g, ParsedItem& it) {
             t.cst.clear();
             continue;
         }
-        text(g, {"imposto", t.group, t.variants, "CST"}, t.cst, "00");
-        number(g, {"imposto", t.group, t.variants, "vBC"}, t.base, "vBC");
-        number(g, {"imposto", t.group, t.variants, t.rate}, t.rate_field, t.rate);
-        number(g, {"imposto", t.group, t.variants, t.value}, t.value_field, t.value);
+        const pugi::xml_node v = g.enter({"imposto", t.group, t.variants});
+        text_in(g, v, "CST", t.cst, "00");
+        number_in(g, v, "vBC", t.base);
+        number_in(g, v, t.rate, t.rate_field);
+        number_in(g, v, t.value, t.value_field);
     }
 }
 

@@ -67,6 +67,17 @@ private:
         if (auto n = to_number(*v, I, D)) field.set(*n);
         else too_wide(name);
     }
+    // The same for a child of an entered element (XmlGroup::enter).
+    template <std::size_t N>
+    void text_in(XmlGroup& g, pugi::xml_node from, std::string_view name, Text<N>& field,
+                 std::string_view absent = {}) {
+        if (auto v = g.value_under(from, name)) put_text(field.bytes(), *v);
+        else field.set(absent);
+    }
+    template <int I, int D>
+    void number_in(XmlGroup& g, pugi::xml_node from, std::string_view name, Num<I, D>& field) {
+        number_value(g.value_under(from, name), field, name);
+    }
     void too_wide(std::string_view name);
 
     void parse_nfe_ide(XmlGroup& g);

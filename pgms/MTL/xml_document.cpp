@@ -171,7 +171,39 @@ bool XmlDocument::load(std::string_view bytes) {
         }
     }
 
-    switch (enc) {
+    if (!to_utf8(bytes, static_cast<int>(enc))) return false;
+
+    const pugi::xml_parse_result r =
+        doc_.load_buffer_inplace(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!r) {
+        // The parse has changed the text in place: convert it again to tell
+        // where the fault lies.
+        doc_.reset();
+        to_utf8(bytes, static_cast<int>(enc));
+        const std::string& text = text_;
+        std::size_t end = text.size();
+        while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+        const auto offset = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0)), end);
+        // A text whose fault lies in its last tag was cut short: its end is
+        // where more was expected.
+        if (r.status == pugi::status_no_document_element)
+            refusal_ = "XML sem elemento raiz";
+        else if (offset >= end || text.find('<', offset + 1) >= end)
+            refusal_ = at_line("XML incompleto", position(text, end));
+        else
+            refusal_ = at_line("XML malformado", position(text, offset));
+        return false;
+    }
+    if (!doc_.document_element()) {
+        refusal_ = "XML sem elemento raiz";
+        return false;
+    }
+    return true;
+}
+
+bool XmlDocument::to_utf8(std::string_view bytes, int encoding) {
+    text_.clear();
+    switch (static_cast<Encoding>(encoding)) {
     case Encoding::utf8: {
         std::size_t i = 0;
         while (i < bytes.size()) {
@@ -197,7 +229,7 @@ bool XmlDocument::load(std::string_view bytes) {
     case Encoding::utf16le:
     case Encoding::utf16be: {
         std::size_t bad = 0;
-        if (!utf16_to_utf8(bytes, enc == Encoding::utf16le, text_, bad)) {
+        if (!utf16_to_utf8(bytes, static_cast<Encoding>(encoding) == Encoding::utf16le, text_, bad)) {
             refusal_ = at_line("UTF-16 inválido", position(text_, bad));
             return false;
         }
@@ -205,28 +237,6 @@ bool XmlDocument::load(std::string_view bytes) {
     }
     }
 
-    const pugi::xml_parse_result r =
-        doc_.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!r) {
-        const std::string& text = text_;
-        std::size_t end = text.size();
-        while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-        const auto offset = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0)), end);
-        // A text whose fault lies in its last tag was cut short: its end is
-        // where more was expected.
-        if (r.status == pugi::status_no_document_element)
-            refusal_ = "XML sem elemento raiz";
-        else if (offset >= end || text.find('<', offset + 1) >= end)
-            refusal_ = at_line("XML incompleto", position(text, end));
-        else
-            refusal_ = at_line("XML malformado", position(text, offset));
-        doc_.reset();
-        return false;
-    }
-    if (!doc_.document_element()) {
-        refusal_ = "XML sem elemento raiz";
-        return false;
-    }
     return true;
 }
 

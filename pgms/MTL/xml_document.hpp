@@ -29,7 +29,10 @@ public:
     const pugi::xml_document& doc() const { return doc_; }
 
 private:
-    std::string text_;  // the UTF-8 text the parser reads
+    // The bytes in UTF-8 into text_ (checked); false with refusal_ set.
+    bool to_utf8(std::string_view bytes, int encoding);
+
+    std::string text_;  // the UTF-8 text, parsed in place (its storage reused)
     std::string refusal_;
     pugi::xml_document doc_;
 };

@@ -9,16 +9,16 @@ namespace erp::mtl {
 
 namespace {
 
-bool name_is(pugi::xml_node n, std::string_view name) {
-    const char* s = n.name();
-    return std::strlen(s) == name.size() && std::memcmp(s, name.data(), name.size()) == 0;
+bool name_is(const char* s, std::string_view name) {
+    for (char c : name)
+        if (*s++ != c) return false;
+    return *s == '\0';
 }
 
-bool matches(pugi::xml_node n, std::string_view pattern) {
-    if (pattern == "*") return true;
+bool matches(const char* s, std::string_view pattern) {
     while (true) {
         const std::size_t bar = pattern.find('|');
-        if (name_is(n, pattern.substr(0, bar))) return true;
+        if (name_is(s, pattern.substr(0, bar))) return true;
         if (bar == std::string_view::npos) return false;
         pattern.remove_prefix(bar + 1);
     }
@@ -30,8 +30,14 @@ std::size_t tags_length(pugi::xml_node n) { return 2 * std::strlen(n.name()) + 5
 }  // namespace
 
 pugi::xml_node child_of(pugi::xml_node parent, std::string_view name) {
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && matches(c, name)) return c;
+    const bool any = name == "*";
+    const bool alternatives = !any && name.find('|') != std::string_view::npos;
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        if (any) return c;
+        const char* s = c.name();
+        if (alternatives ? matches(s, name) : (s[0] == name[0] && name_is(s, name))) return c;
+    }
     return {};
 }
 
@@ -46,17 +52,26 @@ void XmlGroup::count_element(pugi::xml_node n) {
 }
 
 pugi::xml_node XmlGroup::element(std::initializer_list<std::string_view> path) {
-    pugi::xml_node n = group_;
+    return element_under(group_, path);
+}
+
+pugi::xml_node XmlGroup::element_under(pugi::xml_node from, std::initializer_list<std::string_view> path) {
+    pugi::xml_node way[8];
+    std::size_t steps = 0;
+    pugi::xml_node n = from;
     for (std::string_view step : path) {
         n = child_of(n, step);
         if (!n) return {};
+        if (steps < 8) way[steps++] = n;
     }
-    // Count the wrappers on the way only once the whole path is found.
-    pugi::xml_node w = group_;
-    for (std::string_view step : path) {
-        w = child_of(w, step);
-        if (w != n) count_element(w);
-    }
+    // The wrappers on the way count once the whole path is found.
+    for (std::size_t i = 0; i + 1 < steps; ++i) count_element(way[i]);
+    return n;
+}
+
+pugi::xml_node XmlGroup::enter(std::initializer_list<std::string_view> path) {
+    pugi::xml_node n = element(path);
+    if (n) count_element(n);
     return n;
 }
 
@@ -72,6 +87,10 @@ std::optional<std::string_view> XmlGroup::value_of(pugi::xml_node e) {
 
 std::optional<std::string_view> XmlGroup::value(std::initializer_list<std::string_view> path) {
     return value_of(element(path));
+}
+
+std::optional<std::string_view> XmlGroup::value_under(pugi::xml_node from, std::string_view name) {
+    return value_of(from ? child_of(from, name) : pugi::xml_node{});
 }
 
 std::optional<std::string_view> XmlGroup::attribute(const char* name) {

@@ -39,10 +39,17 @@ public:
     // with its text); empty when absent.
     pugi::xml_node element(std::initializer_list<std::string_view> path);
 
+    // An element on the way to values read with value_under(), counted
+    // with its wrappers and its own tags; empty when absent.
+    pugi::xml_node enter(std::initializer_list<std::string_view> path);
+
     // The Latin-1 text of the element at `path` (its first run of character
     // data: "" for an empty element), counted with its tags; nullopt when the
     // element is absent. The view holds until the next call.
     std::optional<std::string_view> value(std::initializer_list<std::string_view> path);
+    // The text of the child `name` of an entered element (empty `from`:
+    // nullopt).
+    std::optional<std::string_view> value_under(pugi::xml_node from, std::string_view name);
     // The same for an element already found (counted with its tags).
     std::optional<std::string_view> value_of(pugi::xml_node element);
 
@@ -54,6 +61,7 @@ public:
 
 private:
     void count_element(pugi::xml_node n);
+    pugi::xml_node element_under(pugi::xml_node from, std::initializer_list<std::string_view> path);
 
     pugi::xml_node group_;
     std::size_t size_ = 0;
