@@ -2,7 +2,12 @@
 // interface rows and written as INSERT statements into a statement sink (a
 // builder per statement, its text counted, nothing sent to a database).
 //
-//   NfeReader/Sink   one iteration is the 1,000 files
+//   NfeReader/Sink     one iteration is the 1,000 files
+//   NfeImport/SQLite   MTLI0011 itself over a folder of the same 1,000
+//                      files on the embedded SQLite database: listing,
+//                      duplicate checks, one transaction per document, the
+//                      moves into "ESPERA" (the folder and the tables are
+//                      emptied between iterations, outside the timing)
 //
 // The "files_per_second" counter (wall time, one core) is the figure to
 // compare. The files are pretty-printed like the suppliers' own, from 1 to
@@ -10,13 +15,24 @@
 // on every third item, three bills and additional information.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "pgms/MTL/interface_rows.hpp"
 #include "pgms/MTL/nfe_reader.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/connection.hpp"
+#include "runtime/db/handles.hpp"
+#include "runtime/db/schema.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/field.hpp"
 
 namespace {
 
@@ -155,5 +171,67 @@ void BM_NfeReaderSink(benchmark::State& state) {
     state.counters["kb_per_file"] = static_cast<double>(bytes) / kFiles / 1024.0;
 }
 BENCHMARK(BM_NfeReaderSink)->Name("NfeReader/Sink")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NfeImportSQLite(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("erp-nfe-bench-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "in");
+    erp::db::ConnectionConfig config;
+    config.driver_or_dsn_string = "Driver={SQLite3};Database=" + (dir / "erp.db").string() + ";";
+    const erp::db::Connection conn = erp::db::connect(config);
+    if (!conn.ok() || !erp::db::create_schema(conn.conn).empty()) {
+        state.SkipWithError("no SQLite database");
+        return;
+    }
+    char env[4], con[4];
+    erp::db::store_id(env, conn.env);
+    erp::db::store_id(con, conn.conn);
+    erp::ScopedFake company("PGMS\\CHK\\CHK00144.DLL", [](erp::Args a) {
+        std::memcpy(a[4].data, "011222333000181", 15);
+        std::memcpy(a[10].data, "00000", 5);
+        return 0;
+    });
+    erp::ScopedFake texts("PGMS\\STDR0029.DLL", [](erp::Args a) {
+        std::memset(a[1].data, ' ', a[1].size);
+        return 0;
+    });
+    std::vector<std::string> files;
+    for (int f = 0; f < kFiles; ++f) files.push_back(nfe(f));
+    std::size_t written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(dir / "in");
+        fs::create_directories(dir / "in");
+        for (int f = 0; f < kFiles; ++f) {
+            char name[32];
+            std::snprintf(name, sizeof name, "NFE%04d.XML", f);
+            std::ofstream(dir / "in" / name, std::ios::binary) << files[static_cast<std::size_t>(f)];
+        }
+        erp::db::run_script(conn.conn, "DELETE FROM UTLWRENF;\nDELETE FROM UTLWRELN;\nDELETE FROM UTLWRELT;\n"
+                                       "DELETE FROM UTLWREDP;\nDELETE FROM UTLWRERF;\n");
+        std::ofstream(dir / "UTLLRECE") << std::string(80, ' ') + (dir / "in").string() << '\n';
+        erp::Text<8> kind;
+        erp::Text<256> print((dir / "report.txt").string());
+        erp::Text<256> params((dir / "UTLLRECE").string());
+        erp::Num<5> result;
+        erp::Text<15> user("BENCH");
+        erp::Text<2> company_code("01");
+        erp::Text<8> unit("MATRIZ");
+        char type[16] = "SYBASEANY      ";
+        state.ResumeTiming();
+        erp::call("PGMS\\MTL\\MTLI0011.DLL", kind, print, params, result, user, company_code, unit, type, env, con);
+        state.PauseTiming();
+        written = static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(dir / "in" / "ESPERA"), fs::directory_iterator{}));
+        state.ResumeTiming();
+    }
+    if (written != kFiles) state.SkipWithError("not every file was imported");
+    state.counters["files_per_second"] =
+        benchmark::Counter(static_cast<double>(kFiles), benchmark::Counter::kIsIterationInvariantRate);
+    erp::db::disconnect(conn.env, conn.conn);
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_NfeImportSQLite)->Name("NfeImport/SQLite")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
