@@ -262,6 +262,25 @@ TEST_P(ImportRun, AnInsertFailingHalfwayRollsTheDocumentBackAndLeavesTheFile) {
     EXPECT_NE(report().find(latin1("Falha ao gravar na interface: fica para a próxima execução")), std::string::npos);
 }
 
+TEST_P(ImportRun, ACommitThatFailsBringsTheFileBackFromEspera) {
+    if (db->backend() != erp::testing::Backend::PostgreSQL)
+        GTEST_SKIP() << "a constraint checked at the commit: PostgreSQL's deferred unique constraint";
+    ASSERT_EQ(db->exec("ALTER TABLE UTLWRERF ADD CONSTRAINT UTLWRERF_ONE UNIQUE (WRERF_REFNFE) "
+                       "DEFERRABLE INITIALLY DEFERRED;"),
+              "");
+    in_.write("A.XML", "OK 1");
+    import(spec([](const ReadInput& in) {
+               ReadResult r = answer(in);
+               r.rows.references.push_back(r.rows.references.front());
+               return r;
+           }),
+           in_.path().string());
+    EXPECT_EQ(rows_everywhere(), 0);
+    EXPECT_EQ(in_.files(), std::set<std::string>{"A.XML"});
+    EXPECT_TRUE(in_.files("ESPERA").empty());
+    EXPECT_NE(report().find(latin1("Falha ao gravar na interface: fica para a próxima execução")), std::string::npos);
+}
+
 TEST_P(ImportRun, AFileThatCannotGoIntoEsperaIsNotWritten) {
     in_.write("A.XML", "OK 1");
     fs::create_directory(in_ / "ESPERA");

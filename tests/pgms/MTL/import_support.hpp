@@ -206,11 +206,12 @@ protected:
     std::string report() const { return read_file(work_.path() / "ADMRRECE"); }
     bool report_left() const { return fs::exists(work_.path() / "ADMRRECE"); }
 
-    // Number of rows of a table (optionally of one key time).
+    // Number of committed rows of a table (optionally of some rows), as
+    // another session sees them.
     int count(const std::string& table, const std::string& where = "") {
         char n[10] = "";
         const std::string sql = "SELECT CAST(COUNT(*) AS CHAR(9)) FROM " + table + (where.empty() ? "" : " WHERE " + where);
-        db::read_one(ctx(), sql, {db::text(n)});
+        EXPECT_TRUE(db::read_one(db->second(), sql, {db::text(n)})) << sql;
         return std::atoi(std::string(n, sizeof n).c_str());
     }
     int rows_everywhere() {
