@@ -251,7 +251,13 @@ private:
     void print(const Fault& f) {
         if (fatal_) return;
         std::string line(132, ' ');
-        if (first_line_of_file_ || report_.will_begin_page()) place(line, 1, name_.substr(0, 65));
+        if (first_line_of_file_ || report_.will_begin_page()) {
+            // A control character of the name would break the report's line.
+            std::string shown = name_.substr(0, 65);
+            for (char& c : shown)
+                if (c != '\\' && bad_name_char(c)) c = '?';
+            place(line, 1, shown);
+        }
         Text<62> text;
         if (f.message > 0) {
             Num<5> number;
