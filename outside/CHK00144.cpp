@@ -1,4 +1,4 @@
-// CHK00144 company reader: (1) operation text 1, "I"; (2) company code
+// CHK00144 company reader: (1) operation text 1, "I" or "L"; (2) company code
 // letter text 1; (3) company number digits 5; out: (4) name text 55;
 // (5) company tax number digits 15; (6) person tax number digits 11;
 // (7) tax-number kind text 1; (8) state registration text 15; (9) status
@@ -11,6 +11,11 @@
 // untouched when not (or when the database refused the read). A blank letter
 // and number (no company named for the installation) is "00000" with blank
 // outputs. Another operation leaves everything as it was.
+// "L" reads the session's own company instead: the partner that the
+// installation (GRLAINST) names for the company code of the routine tail,
+// (2) and (3) not read. "00000" with its fields (the batch importers take
+// its CNPJ); 199 with the outputs untouched when the installation names no
+// partner for that company, or the partner is not registered.
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -22,6 +27,7 @@ public:
         return Params<1, 1, 5, 55, 15, 11, 1, 15, 2, 2, 5, 2, 8, 15, 4, 4>::list();
     }
     int run(Args args) override {
+        if (args[0].data[0] == 'L') return own_company(args);
         if (args[0].data[0] != 'I') return 0;
         const std::string_view number = args[2].str();
         if (blank(args[1]) && (blank(args[2]) || number == "00000")) {
@@ -33,12 +39,29 @@ public:
             set_result(args[10], kMsgPartnerNotFound);
             return 0;
         }
-        char name[55], cgc[15], cpf[11], kind[1], state_reg[15], status[2], state[2];
         db::SqlBuilder sql;
-        sql << "SELECT AEMPR_RAZAO_SOCIAL, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_INSC_EST, "
-               "AEMPR_STATUS, AEMPR_ESTADO FROM SUPAEMPR WHERE AEMPR_TIPO = ";
+        sql << "SELECT " << kColumns << " FROM SUPAEMPR WHERE AEMPR_TIPO = ";
         sql.text(args[1].str()) << " AND AEMPR_CODIGO = ";
         sql.digits(number);
+        return answer(args, sql);
+    }
+
+private:
+    static constexpr std::string_view kColumns =
+        "AEMPR_RAZAO_SOCIAL, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO";
+
+    static int own_company(Args args) {
+        db::SqlBuilder sql;
+        sql << "SELECT " << kColumns
+            << " FROM GRLAINST, SUPAEMPR WHERE AINST_EMPRESA = ";
+        sql.text(args[11].str()) << " AND AEMPR_TIPO = AINST_TIPO AND AEMPR_CODIGO = AINST_CODIGO";
+        return answer(args, sql);
+    }
+
+    // Reads the partner's row into the outputs: "00000", or 199 with the
+    // outputs untouched.
+    static int answer(Args args, const db::SqlBuilder& sql) {
+        char name[55], cgc[15], cpf[11], kind[1], state_reg[15], status[2], state[2];
         const Read r = read_row(context(args[13], args[14], args[15]), sql.str(),
                                 {db::text(name), db::digits(cgc), db::digits(cpf), db::text(kind),
                                  db::text(state_reg), db::text(status), db::text(state)});

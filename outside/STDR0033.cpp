@@ -1,9 +1,13 @@
 // STDR0033 date and time of the database server: (1) text 21 out;
 // (2) company; (3) unit; (4) database type; (5), (6) the handles.
-// Characters 1-14 become year, month, day, hours, minutes, seconds; the rest
-// is blank. The statement depends on the server product, which the driver
-// names. When the time cannot be read the result is fourteen zeros and the
-// return value 1 (the login reads again when the date is zeros).
+// Characters 1-14 become year, month, day, hours, minutes, seconds and
+// characters 15-18 the fraction of the second in ten-thousandths (SQLite
+// knows milliseconds: its last digit is 0), so that characters 9-18 change
+// between two calls more than a millisecond apart; the rest is blank. The
+// time is read when the call runs, also inside a transaction. The statement
+// depends on the server product, which the driver names. When the time
+// cannot be read the result is eighteen zeros and the return value 1 (the
+// login reads again when the date is zeros).
 #include <algorithm>
 #include <string>
 
@@ -32,13 +36,13 @@ public:
         const std::string product = dbms_name(ctx.conn);
         std::string_view sql;
         if (product.starts_with("SQLite"))
-            sql = "SELECT strftime('%Y%m%d%H%M%S','now','localtime')";
+            sql = "SELECT replace(strftime('%Y%m%d%H%M%f','now','localtime'),'.','') || '0'";
         else if (product.starts_with("PostgreSQL"))
-            sql = "SELECT to_char(localtimestamp,'YYYYMMDDHH24MISS')";
-        char stamp[14];
+            sql = "SELECT substr(to_char(clock_timestamp(),'YYYYMMDDHH24MISSUS'),1,18)";
+        char stamp[18];
         const bool ok = !sql.empty() && read_row(ctx, sql, {db::text(stamp)}) == Read::Row &&
                         std::all_of(std::begin(stamp), std::end(stamp), [](char c) { return c >= '0' && c <= '9'; });
-        put(args[0], ok ? std::string_view(stamp, sizeof stamp) : std::string_view("00000000000000"));
+        put(args[0], ok ? std::string_view(stamp, sizeof stamp) : std::string_view("000000000000000000"));
         return ok ? 0 : 1;
     }
 };

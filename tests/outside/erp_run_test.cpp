@@ -57,7 +57,7 @@ TEST(ErpRun, HandleMarkersOpenASessionFromTheConnectionFile) {
     fs::remove_all(dir);
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string first = r.out.substr(0, r.out.find('\n'));
-    EXPECT_EQ(first.find_first_not_of("0123456789"), 14u) << r.out;
+    EXPECT_EQ(first.find_first_not_of("0123456789"), 18u) << r.out;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // connection rows, user settings, partner reader.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "outside/db_errors.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
@@ -67,18 +70,23 @@ TEST_P(Records, FetchedDecimalColumnsConvertExactly) {
     }
 }
 
-TEST_P(Records, ServerDateTimeIsFourteenDigitsOfAValidMoment) {
+TEST_P(Records, ServerDateTimeIsEighteenDigitsOfAValidMoment) {
     Tail t(ctx());
     Field<21> stamp;
     EXPECT_EQ(erp::call("PGMS\\STDR0033.DLL", stamp, t.company, t.unit, t.type, t.env, t.conn), 0);
     const std::string s(stamp.view());
-    ASSERT_EQ(s.find_first_not_of("0123456789"), 14u) << s;
+    ASSERT_EQ(s.find_first_not_of("0123456789"), 18u) << s;
     const int month = std::stoi(s.substr(4, 2)), day = std::stoi(s.substr(6, 2));
     const int hour = std::stoi(s.substr(8, 2)), minute = std::stoi(s.substr(10, 2)), second = std::stoi(s.substr(12, 2));
     EXPECT_GE(std::stoi(s.substr(0, 4)), 2024);
     EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31) << s;
     EXPECT_TRUE(hour < 24 && minute < 60 && second < 61) << s;
-    EXPECT_EQ(s.substr(14), "       ");
+    EXPECT_EQ(s.substr(18), "   ");
+    // Characters 9-18 move on between two readings a few milliseconds apart.
+    Field<21> later;
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    EXPECT_EQ(erp::call("PGMS\\STDR0033.DLL", later, t.company, t.unit, t.type, t.env, t.conn), 0);
+    EXPECT_LT(s.substr(0, 18), std::string(later.view().substr(0, 18)));
 }
 
 TEST_P(Records, ConnectionRowsPerSession) {

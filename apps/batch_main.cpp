@@ -1,0 +1,197 @@
+#include "apps/batch_main.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "apps/run_args.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/handles.hpp"
+#include "runtime/fields/charset.hpp"
+#include "runtime/fields/field.hpp"
+#include "runtime/files/line_file.hpp"
+
+namespace erp::apps {
+
+namespace {
+
+void usage(std::ostream& out) {
+    out << "Uso: erp-batch [--conn ARQUIVO] [--user USUARIO] [--company EMPRESA] [--unit UNIDADE]\n"
+           "                [--print CAMINHO] [--params ARQUIVO] PROGRAMA [PASTA]\n"
+           "\n"
+           "Executa um programa batch (como MTLI0011) com a lista de dez itens, numa sessão\n"
+           "aberta pelo arquivo de conexão (--conn, ou ERP_CONNECTION_FILE), e mostra o\n"
+           "andamento. Empresa e unidade são as da instalação, salvo se informadas.\n"
+           "Com uma PASTA, grava o arquivo de parâmetros dos importadores (UTLLRECE):\n"
+           "o título da instalação e a pasta de importação. Com --params, o programa\n"
+           "recebe uma cópia do arquivo dado. O relatório vai para um arquivo temporário,\n"
+           "ou para --print (\":LP:\" imprime).\n";
+}
+
+// The session of the run, opened and closed through the connect and
+// disconnect routines.
+class Session {
+public:
+    bool open(std::ostream& err) {
+        Text<15> code, user, type;
+        Text<100> details;
+        Text<8> password;
+        Num<5> result;
+        call("PGMS\\STDR0012.DLL", code, details, user, password, type, result, env_, conn_);
+        if (result.view() != "00000") {
+            err << "erp-batch: a conexão falhou (mensagem " << result.view() << ")\n";
+            return false;
+        }
+        type_ = type;
+        return true;
+    }
+    ~Session() {
+        if (db::load_id(conn_.bytes())) call("PGMS\\STDR0021.DLL", env_, conn_);
+    }
+    Text<15>& type() { return type_; }
+    Bin4& env() { return env_; }
+    Bin4& conn() { return conn_; }
+
+private:
+    Text<15> type_;
+    Bin4 env_, conn_;
+};
+
+struct Options {
+    std::string user, company, unit, print, params, program, folder;
+    bool company_given = false, unit_given = false;
+};
+
+std::string login_name() {
+    const char* u = std::getenv("LOGNAME");
+    if (!u || !*u) u = std::getenv("USER");
+    return u && *u ? u : "BATCH";
+}
+
+std::string message_text(std::string_view code) {
+    Num<5> number;
+    number.set(Decimal(std::atoi(std::string(code).c_str())));
+    Text<62> text;
+    if (Registry::instance().known("PGMS\\STDR0029.DLL")) call("PGMS\\STDR0029.DLL", number, text);
+    return latin1_to_utf8(text.trimmed());
+}
+
+}  // namespace
+
+int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Options o;
+    o.user = login_name();
+    std::size_t i = 0;
+    for (; i < args.size() && args[i].starts_with("--"); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help") {
+            usage(out);
+            return 0;
+        }
+        if (i + 1 >= args.size()) {
+            usage(err);
+            return 2;
+        }
+        const std::string& v = args[++i];
+        if (a == "--conn") setenv("ERP_CONNECTION_FILE", v.c_str(), 1);
+        else if (a == "--user") o.user = v;
+        else if (a == "--company") o.company = v, o.company_given = true;
+        else if (a == "--unit") o.unit = v, o.unit_given = true;
+        else if (a == "--print") o.print = v;
+        else if (a == "--params") o.params = v;
+        else {
+            usage(err);
+            return 2;
+        }
+    }
+    if (i == args.size() || args.size() - i > 2 || (!o.params.empty() && args.size() - i == 2)) {
+        usage(err);
+        return 2;
+    }
+    o.program = args[i];
+    if (i + 1 < args.size()) o.folder = args[i + 1];
+    const std::string path = find_program(o.program);
+    if (path.empty()) {
+        err << "erp-batch: programa não registrado (ou em mais de uma pasta): " << o.program << '\n';
+        return 2;
+    }
+    const auto widths = Registry::instance().declared_parameters(path);
+    const auto batch = pgms::BatchListParams::list();
+    if (!std::equal(widths.begin(), widths.end(), batch.begin(), batch.end())) {
+        err << "erp-batch: " << path << " não é um programa batch (lista de dez itens)\n";
+        return 2;
+    }
+    const std::string id = path.substr(path.rfind('\\') + 1, 8);
+
+    Session s;
+    if (!s.open(err)) return 1;
+
+    // The installation's heading text, company and unit.
+    Text<80> heading;
+    Text<20> installation;
+    Num<5> result;
+    call("PGMS\\CHK\\CHK00108.DLL", heading, installation, result, s.type(), s.env(), s.conn());
+    Text<2> company(o.company_given ? utf8_to_latin1(o.company) : std::string(installation.view().substr(6, 2)));
+    Text<8> unit(o.unit_given ? utf8_to_latin1(o.unit) : std::string(installation.view().substr(8, 8)));
+    Text<15> user(utf8_to_latin1(o.user));
+
+    // The run-parameter file and the print path, as STDR0007 makes them.
+    const auto temp_file = [&](std::string_view base) {
+        Text<1> kind("N");
+        Text<8> caller("ERPBATCH"), name(base);
+        Text<256> file;
+        call("PGMS\\STDR0039.DLL", kind, caller, name, file, s.type(), s.env(), s.conn());
+        return file;
+    };
+    Text<256> parameters = temp_file("PARAM");
+    if (parameters.trimmed().empty()) {
+        err << "erp-batch: não foi possível criar o arquivo de parâmetros\n";
+        return 1;
+    }
+    const std::string parameter_path = files::native_path(parameters.view());
+    if (!o.params.empty()) {
+        std::error_code ec;
+        std::filesystem::copy_file(o.params, parameter_path, std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) {
+            err << "erp-batch: não foi possível ler " << o.params << ": " << ec.message() << '\n';
+            files::delete_file(parameter_path);
+            return 1;
+        }
+    } else if (!o.folder.empty()) {
+        std::error_code ec;
+        const std::string folder = std::filesystem::absolute(o.folder, ec).string();
+        Text<256> folder_field(utf8_to_latin1(folder));
+        files::write_parameter_file(parameter_path, std::string(heading.view()) + std::string(folder_field.view()));
+    }
+    Text<256> print;
+    if (!o.print.empty()) print.set(utf8_to_latin1(o.print));
+    else print = temp_file("REL");
+
+    pgms::batch_progress_observer() = [&err](const pgms::BatchProgress& p) {
+        err << p.program << ' ' << p.done << '/' << p.total;
+        if (!p.item.empty()) err << ' ' << latin1_to_utf8(p.item);
+        err << '\n';
+    };
+    Text<8> kind("C");
+    Num<5> code;
+    call(path, kind, print, parameters, code, user, company, unit, s.type(), s.env(), s.conn());
+    pgms::batch_progress_observer() = nullptr;
+
+    out << id << ": " << code.view();
+    if (code.view() != "00000") out << ' ' << message_text(code.view());
+    out << '\n';
+    if (print.trimmed().empty()) out << "Sem relatório\n";
+    else out << "Relatório: " << latin1_to_utf8(print.trimmed()) << '\n';
+    return code.view() == "00000" ? 0 : 1;
+}
+
+}  // namespace erp::apps

@@ -1,0 +1,12 @@
+// erp-batch: runs a batch program by hand (see batch_main.hpp).
+#include <sys/stat.h>
+
+#include <iostream>
+
+#include "apps/batch_main.hpp"
+
+int main(int argc, char** argv) {
+    // The run-parameter file and the report are for the owner's eyes only.
+    umask(077);
+    return erp::apps::batch_main(argc, argv, std::cout, std::cerr);
+}

@@ -1,0 +1,484 @@
+// The import frame (import_frame.hpp): one run over the import folder.
+//
+// Start: the server's date and time (report heading), the run parameters
+// (UTLLRECE: heading text, import folder), the session company's CNPJ
+// (CHK00144 "L"), the run lock (one run per company and unit at a time),
+// the listing of "*.XML" (STDR0020, at most the spec's file limit).
+//
+// Each file, in listing order, stops at the first of these that applies:
+//   - a name holding "\" or a control character: one line, never opened
+//     nor moved;
+//   - its name is the last part of an attachment path already in UTLWRENF:
+//     01642, moved into "ERRO";
+//   - empty, or larger than kMaxFileBytes (not read): one line, "ERRO";
+//   - cannot be read: one line, left in the folder for the next run;
+//   - the reader's faults: one line each (at most the spec's printed limit),
+//     "ERRO";
+//   - its access key already in UTLWRENF: 01642, "ERRO";
+//   - a duplicate check that could not run: one line, left for the next run;
+//   - written: the rows in one transaction; the file moves into "ESPERA"
+//     before the commit and back when the commit fails. A failed insert or
+//     move rolls the document back and leaves the file, with one line.
+// A subfolder "ESPERA" or "ERRO" that is missing is created; a move never
+// replaces a file: a file that cannot be moved stays (one line says so).
+//
+// Only a failure of the report or of the run-parameter file ends the run
+// early (STDR0028); the report is closed first. The lines of our own are in
+// Portuguese, at most 62 characters, like the message texts.
+#include "pgms/MTL/import_frame.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "runtime/db/transaction.hpp"
+#include "runtime/fields/charset.hpp"
+#include "runtime/fields/field.hpp"
+#include "runtime/files/byte_stream.hpp"
+
+namespace erp::mtl {
+
+namespace {
+
+constexpr int kMsgNoFiles = 1603;        // "Não existem arquivos para serem processados"
+constexpr int kMsgAlreadyImported = 1642;  // "Arquivo já existe na tabela de importação"
+
+// Lines of our own.
+constexpr std::string_view kBadName = "Nome com \\ ou caractere de controle: arquivo não lido";
+constexpr std::string_view kEmptyFile = "Arquivo vazio";
+constexpr std::string_view kTooLarge = "Arquivo com mais de 5 MB: não lido";
+constexpr std::string_view kUnreadable = "Arquivo não pôde ser lido: fica para a próxima execução";
+constexpr std::string_view kCheckFailed = "Falha ao procurar duplicidade: fica para a próxima execução";
+constexpr std::string_view kReaderFailed = "Falha interna na leitura: fica para a próxima execução";
+constexpr std::string_view kTooManyRows = "Documento excede os limites da interface";
+constexpr std::string_view kClockStuck = "Hora do servidor parada: fica para a próxima execução";
+constexpr std::string_view kWriteFailed = "Falha ao gravar na interface: fica para a próxima execução";
+constexpr std::string_view kNotToWaiting = "Não foi possível mover para ESPERA: não gravado";
+constexpr std::string_view kNotToError = "Não foi possível mover para ERRO: arquivo fica na pasta";
+constexpr std::string_view kLeftInWaiting = "Gravação desfeita, mas o arquivo ficou em ESPERA";
+
+constexpr std::string_view kReportTitle = "RELATORIO DE IMPORTACAO DE NFE PARA O RECEBIMENTO";
+constexpr std::string_view kLockTable = "UTLWRENF";
+
+// How long a document waits for the server's time to move past the last
+// document's key: polls, one millisecond apart.
+constexpr int kKeyTimePolls = 1000;
+
+// The run-parameter record.
+struct RunParameters {
+    Text<80> heading;
+    Text<256> folder;
+};
+static_assert(sizeof(RunParameters) == 336);
+
+// Places `text` at column `col` (from 1) of a line.
+void place(std::string& line, std::size_t col, std::string_view text) {
+    if (col - 1 >= line.size()) return;
+    line.replace(col - 1, std::min(text.size(), line.size() - (col - 1)), text.substr(0, line.size() - (col - 1)));
+}
+
+bool bad_name_char(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return c == '\\' || u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0);
+}
+
+// The last part of a stored path (after its last "/" or "\"), trailing
+// blanks dropped.
+std::string_view last_part(std::string_view path) {
+    const auto end = path.find_last_not_of(' ');
+    path = end == std::string_view::npos ? std::string_view{} : path.substr(0, end + 1);
+    const auto cut = path.find_last_of("/\\");
+    return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+// A LIKE pattern that finds `text` anywhere, its wildcards and the escape
+// character "!" taken literally.
+std::string contains_pattern(std::string_view text) {
+    std::string p = "%";
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '!') p += '!';
+        p += c;
+    }
+    return p + "%";
+}
+
+enum class Check { Free, Found, Failed };
+
+class Importer {
+public:
+    Importer(const ImportSpec& spec, pgms::BatchRun& run)
+        : spec_(spec), run_(run), ctx_(run.context()),
+          report_(run.print_file(), [this](pgms::ReportPages& r) { return heading(r); }) {}
+
+    void run() {
+        run_.set_result(0);
+        server_time(run_stamp_);
+        RunParameters params;
+        if (!run_.read_parameters({reinterpret_cast<char*>(&params), sizeof params}, "UTLLRECE")) {
+            run_.no_report();
+            return;
+        }
+        heading_text_ = params.heading.view();
+        set_folder(params.folder.view());
+
+        if (company_cnpj() && lock()) {
+            list_files();
+            if (names_.empty()) run_.set_result(kMsgNoFiles);
+            for (std::size_t i = 0; i < names_.size() && !fatal_; ++i) {
+                run_.progress(i, names_.size(), names_[i]);
+                import_one(names_[i]);
+            }
+            if (!names_.empty()) run_.progress(names_.size(), names_.size(), {});
+            unlock();
+        }
+        if (fatal_) {
+            report_.abandon();
+            run_.no_report();
+            return;
+        }
+        if (run_.finish_report(report_, "ADMRRECE")) run_.delete_parameters();
+    }
+
+private:
+    // ------------------------------------------------------------ start
+
+    void server_time(Text<21>& stamp) {
+        stamp.clear();
+        call("PGMS\\STDR0033.DLL", stamp, run_.company(), run_.unit(), run_.database_type(), run_.env(),
+             run_.conn());
+    }
+
+    // The folder as a path of this system, without trailing separators; the
+    // listing mask is built from the same text.
+    void set_folder(std::string_view field) {
+        std::string latin1(field.substr(0, field.find('\0')));
+        while (!latin1.empty() && latin1.back() == ' ') latin1.pop_back();
+        while (latin1.size() > 1 && (latin1.back() == '\\' || latin1.back() == '/')) latin1.pop_back();
+        folder_ = files::native_path(latin1);
+        folder_latin1_ = utf8_to_latin1(folder_);
+    }
+
+    bool company_cnpj() {
+        Text<1> code("L"), second(" ");
+        Num<5> number;
+        Text<55> name;
+        Num<11> cpf;
+        Text<1> f1;
+        Text<15> f2;
+        Text<2> f3, f4;
+        call("PGMS\\CHK\\CHK00144.DLL", code, second, number, name, cnpj_, cpf, f1, f2, f3, f4, run_.result_code(),
+             run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn());
+        return run_.result_is(0);
+    }
+
+    // One run per company and unit at a time: the program lock of this
+    // session on UTLWRENF + company + unit.
+    Text<80> lock_key() const {
+        Text<80> key;
+        key.set(std::string(run_.company().str()) + std::string(run_.unit().str()));
+        return key;
+    }
+    bool lock() {
+        Text<1> op("6"), mode("M");
+        Text<8> program(spec_.program_id), table(kLockTable);
+        Text<80> key = lock_key();
+        call("PGMS\\CHK\\CHK00250.DLL", op, mode, run_.user(), program, table, key, run_.result_code(),
+             run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn());
+        locked_ = run_.result_is(0);
+        return locked_;
+    }
+    void unlock() {
+        if (!locked_) return;
+        Text<1> op("2");
+        Text<8> program(spec_.program_id), table(kLockTable);
+        Text<80> key = lock_key();
+        call("PGMS\\DEL\\DA019R01.DLL", op, run_.user(), program, table, key, run_.database_type(), run_.env(),
+             run_.conn());
+        locked_ = false;
+    }
+
+    void list_files() {
+        names_.clear();
+        if (folder_.empty()) return;
+        Text<1> mode("1");
+        Text<256> mask(folder_latin1_ + "/*.XML");
+        Text<256> name;
+        Num<5> result;
+        for (;;) {
+            name.clear();
+            call("PGMS\\STDR0020.DLL", mode, mask, name, result, run_.database_type(), run_.env(), run_.conn());
+            if (result.view() != "00000") break;
+            names_.emplace_back(name.trimmed());
+            if (names_.size() >= spec_.file_limit) break;
+            mode.set("2");
+        }
+    }
+
+    // ------------------------------------------------------------ report
+
+    files::FileStatus heading(pgms::ReportPages& r) {
+        std::string l1(132, ' '), l2(132, ' '), l3(132, ' ');
+        place(l1, 1, spec_.program_id.substr(0, 8));
+        place(l1, 10, spec_.version.substr(0, 5));
+        place(l1, 26, heading_text_);
+        place(l1, 121, "PAGINA:");
+        char page[8];
+        std::snprintf(page, sizeof page, "%04d", r.page_number() % 10000);
+        place(l1, 129, page);
+        const std::string_view st = run_stamp_.view();
+        place(l2, 1, kReportTitle);
+        place(l2, 106, "DATA:");
+        place(l2, 111, std::string(st.substr(6, 2)) + "/" + std::string(st.substr(4, 2)) + "/" +
+                           std::string(st.substr(0, 4)));
+        place(l2, 123, "HORA:");
+        place(l2, 128, std::string(st.substr(8, 2)) + "." + std::string(st.substr(10, 2)));
+        place(l3, 1, "ARQUIVO");
+        place(l3, 67, "MENSAGEM DE ERRO");
+        if (auto s = r.heading_line(l1, 0); !s.ok()) return s;
+        if (auto s = r.heading_line(l2, 1); !s.ok()) return s;
+        if (auto s = r.heading_line(l3, 2); !s.ok()) return s;
+        return r.heading_line("", 1);
+    }
+
+    // One report line of the current file: its name on the file's first line
+    // and on the first line of a page.
+    void print(const Fault& f) {
+        if (fatal_) return;
+        std::string line(132, ' ');
+        if (first_line_of_file_ || report_.will_begin_page()) {
+            // A control character of the name would break the report's line.
+            std::string shown = name_.substr(0, 65);
+            for (char& c : shown)
+                if (c != '\\' && bad_name_char(c)) c = '?';
+            place(line, 1, shown);
+        }
+        Text<62> text;
+        if (f.message > 0) {
+            Num<5> number;
+            number.set(Decimal(f.message % 100000));
+            call("PGMS\\STDR0029.DLL", number, text);
+        } else {
+            text.set(utf8_to_latin1(f.text));
+        }
+        place(line, 67, text.view());
+        first_line_of_file_ = false;
+        if (!run_.file_ok(report_.line(line, 1), "ADMRRECE")) fatal_ = true;
+    }
+    void print(std::string_view own) { print(Fault::own(std::string(own))); }
+
+    // ------------------------------------------------------------ one file
+
+    void import_one(const std::string& name) {
+        name_ = name;
+        first_line_of_file_ = true;
+        if (std::any_of(name.begin(), name.end(), bad_name_char)) {
+            print(kBadName);
+            return;
+        }
+        name_native_ = latin1_to_utf8(name);
+        path_ = folder_ + "/" + name_native_;
+
+        switch (name_imported()) {
+        case Check::Found: return refuse({Fault::of(kMsgAlreadyImported)});
+        case Check::Failed: return print(kCheckFailed);
+        case Check::Free: break;
+        }
+
+        std::string bytes;
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path_, ec);
+        if (ec) return print(kUnreadable);
+        if (size == 0) return refuse({Fault::own(std::string(kEmptyFile))});
+        if (size > kMaxFileBytes) return refuse({Fault::own(std::string(kTooLarge))});
+        bytes.resize(size);
+        files::ByteStream in;
+        const bool read = in.open(path_, files::Access::read) == files::kByteOk &&
+                          in.read(0, {bytes.data(), bytes.size()}) == files::kByteOk;
+        in.close();
+        if (!read) return print(kUnreadable);
+
+        Text<21> today;
+        server_time(today);
+        ReadResult doc;
+        try {
+            doc = spec_.reader(ReadInput{bytes, cnpj_.view(), name_, today.view().substr(0, 8)});
+        } catch (const std::exception&) {
+            return print(kReaderFailed);
+        }
+        bytes = std::string();
+        if (!doc.faults.empty()) return refuse(std::move(doc.faults));
+        if (!within_limits(doc.rows)) return refuse({Fault::own(std::string(kTooManyRows))});
+        if (!doc.access_key.empty()) {
+            switch (key_imported(doc.access_key)) {
+            case Check::Found: return refuse({Fault::of(kMsgAlreadyImported)});
+            case Check::Failed: return print(kCheckFailed);
+            case Check::Free: break;
+            }
+        }
+        write(doc.rows);
+    }
+
+    static bool within_limits(const PreparedRows& rows) {
+        if (rows.lines.size() > kMaxLines || rows.installments.size() > kMaxInstallments ||
+            rows.references.size() > kMaxReferences)
+            return false;
+        return std::all_of(rows.lines.begin(), rows.lines.end(),
+                           [](const PreparedLine& l) { return l.lots.size() <= kMaxLotsPerLine; });
+    }
+
+    // The document is refused: its faults are printed and the file goes
+    // into "ERRO".
+    void refuse(std::vector<Fault> faults) {
+        if (faults.size() > spec_.error_limit) faults.resize(spec_.error_limit);
+        const std::size_t printed = std::min(faults.size(), spec_.printed_limit);
+        for (std::size_t i = 0; i < printed && !fatal_; ++i) print(faults[i]);
+        if (fatal_) return;  // the run ends; the file stays for the next one
+        if (!move_into("ERRO")) print(kNotToError);
+    }
+
+    std::string subfolder_path(std::string_view sub) const {
+        return folder_ + "/" + std::string(sub) + "/" + name_native_;
+    }
+
+    // Moves the file into a subfolder of the import folder, made when
+    // missing; never over a file of the same name.
+    bool move_into(std::string_view sub) {
+        std::error_code ec;
+        std::filesystem::create_directory(folder_ + "/" + std::string(sub), ec);
+        return files::rename_file(path_, subfolder_path(sub)) == files::kByteOk;
+    }
+
+    // ------------------------------------------------------------ duplicates
+
+    Check name_imported() {
+        db::SqlBuilder sql;
+        sql << "SELECT WRENF_ANEXO FROM UTLWRENF WHERE WRENF_ANEXO LIKE ";
+        sql.text(contains_pattern(name_)) << " ESCAPE '!'";
+        db::Query q(ctx_);
+        q.exec(sql);
+        char anexo[100];
+        q.bind(anexo);
+        bool found = false;
+        while (!found && q.fetch())
+            if (last_part(std::string_view(anexo, sizeof anexo)) == name_) found = true;
+        const bool failed = q.failed();
+        q.close();
+        if (found) return Check::Found;
+        return failed ? Check::Failed : Check::Free;
+    }
+
+    Check key_imported(std::string_view key) {
+        Text<44> k(key);
+        db::SqlBuilder sql;
+        sql << "SELECT WRENF_CHAVE_NFE FROM UTLWRENF WHERE WRENF_CHAVE_NFE = ";
+        sql.text(k);
+        db::Query q(ctx_);
+        q.exec(sql);
+        char found_key[44];
+        q.bind(found_key);
+        const bool found = q.fetch();
+        const bool failed = q.failed();
+        q.close();
+        if (found) return Check::Found;
+        return failed ? Check::Failed : Check::Free;
+    }
+
+    // ------------------------------------------------------------ writing
+
+    // The key time of the document: the server's date and time, read again
+    // until it differs from the last document's, so that no two documents
+    // share a key. False when the time does not move on.
+    bool key_time(Text<21>& stamp) {
+        for (int poll = 0; poll < kKeyTimePolls; ++poll) {
+            if (poll > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            server_time(stamp);
+            if (stamp.view().substr(0, 18) != last_key_) return true;
+        }
+        return false;
+    }
+
+    void write(const PreparedRows& rows) {
+        Text<21> stamp;
+        if (!key_time(stamp)) return print(kClockStuck);
+        last_key_ = stamp.view().substr(0, 18);
+        const RowKey key{run_.company().str(), run_.unit().str(), stamp.view().substr(0, 8),
+                         stamp.view().substr(8, 10), run_.user().str()};
+        const std::string attachment = folder_latin1_ + "/ESPERA/" + name_;
+
+        db::Transaction tx;
+        if (!tx.begin(ctx_)) return print(kWriteFailed);
+        bool ok = true;
+        db::StatementRunner w(ctx_);
+        db::SqlBuilder sql;
+        const auto run = [&](auto&& build) {
+            if (!ok) return;
+            sql.clear();
+            try {
+                build(sql);
+            } catch (const db::SqlValueError&) {
+                ok = false;
+                return;
+            }
+            w.run(sql);
+            if (w.failed()) ok = false;
+        };
+        run([&](db::SqlBuilder& s) { header_statement(s, key, rows.header, attachment, spec_.widths); });
+        for (const PreparedLine& line : rows.lines) {
+            run([&](db::SqlBuilder& s) { line_statement(s, key, line.row, spec_.widths); });
+            for (const LotRow& lot : line.lots) run([&](db::SqlBuilder& s) { lot_statement(s, key, lot); });
+        }
+        for (std::size_t i = 0; i < rows.installments.size(); ++i)
+            run([&](db::SqlBuilder& s) { installment_statement(s, key, i + 1, rows.installments[i]); });
+        for (const ReferenceRow& ref : rows.references)
+            run([&](db::SqlBuilder& s) { reference_statement(s, key, ref); });
+        if (!ok) {
+            tx.rollback();
+            return print(kWriteFailed);
+        }
+        if (!move_into("ESPERA")) {
+            tx.rollback();
+            return print(kNotToWaiting);
+        }
+        if (!tx.commit()) {
+            print(kWriteFailed);
+            if (files::rename_file(subfolder_path("ESPERA"), path_) != files::kByteOk) print(kLeftInWaiting);
+        }
+    }
+
+    const ImportSpec& spec_;
+    pgms::BatchRun& run_;
+    db::DbContext ctx_;
+    pgms::ReportPages report_;
+    Text<21> run_stamp_;
+    std::string heading_text_;
+    std::string folder_;         // path of this system (UTF-8)
+    std::string folder_latin1_;  // the same in Latin-1, as fields hold it
+    Num<15> cnpj_;
+    bool locked_ = false;
+    bool fatal_ = false;
+    std::vector<std::string> names_;  // Latin-1
+    std::string last_key_;            // date and time of the last document's key
+    // The current file.
+    std::string name_;         // Latin-1, as listed
+    std::string name_native_;  // UTF-8
+    std::string path_;
+    bool first_line_of_file_ = true;
+};
+
+}  // namespace
+
+std::span<const std::size_t> ImportProgram::parameters() const { return pgms::BatchListParams::list(); }
+
+int run_import(const ImportSpec& spec, Args batch_list) {
+    pgms::BatchRun run(batch_list, spec.program_id);
+    Importer(spec, run).run();
+    return 0;
+}
+
+}  // namespace erp::mtl

@@ -1,0 +1,78 @@
+#include "pgms/common/batch_frame.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "pgms/common/report_pages.hpp"
+#include "runtime/fields/field.hpp"
+#include "runtime/files/line_file.hpp"
+
+namespace erp::pgms {
+
+std::function<void(const BatchProgress&)>& batch_progress_observer() {
+    static std::function<void(const BatchProgress&)> observer;
+    return observer;
+}
+
+BatchRun::BatchRun(Args list, std::string_view program_id) : program_id_(program_id) {
+    for (std::size_t i = 0; i < 10; ++i) items_[i] = list[i];
+}
+
+db::DbContext BatchRun::context() const { return db::DbContext::from_fields(database_type().str(), env(), conn()); }
+
+void BatchRun::set_result(int message) {
+    char digits[6];
+    std::snprintf(digits, sizeof digits, "%05d", std::clamp(message, 0, 99999));
+    std::copy_n(digits, 5, result_code().data);
+}
+
+bool BatchRun::result_is(int message) const {
+    char digits[6];
+    std::snprintf(digits, sizeof digits, "%05d", std::clamp(message, 0, 99999));
+    return result_code().str() == std::string_view(digits, 5);
+}
+
+std::string BatchRun::print_file() const { return files::native_path(print_path().str()); }
+
+void BatchRun::no_report() { text_store(print_path().bytes(), ""); }
+
+bool BatchRun::read_parameters(std::span<char> record, std::string_view logical_name) {
+    std::fill(record.begin(), record.end(), ' ');
+    const files::FileStatus st = files::read_parameter_file(files::native_path(parameter_path().str()), record);
+    return file_ok(st, logical_name);
+}
+
+void BatchRun::delete_parameters() {
+    Text<1> mode("F");
+    call("PGMS\\STDR0019.DLL", mode, items_[2], items_[7], items_[8], items_[9]);
+}
+
+bool BatchRun::file_ok(files::FileStatus status, std::string_view logical_name) {
+    if (!status.is_error()) return true;
+    Text<8> name(logical_name);
+    Text<2> code(status.str());
+    char no_connection[4] = {};
+    call("PGMS\\STDR0028.DLL", name, code, items_[8], no_connection);
+    return false;
+}
+
+bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name) {
+    if (!report.printed()) {
+        if (!report.to_printer()) {
+            Text<1> mode("F");
+            call("PGMS\\STDR0019.DLL", mode, items_[1], items_[7], items_[8], items_[9]);
+        }
+        no_report();
+        return true;
+    }
+    if (file_ok(report.end(), logical_name)) return true;
+    no_report();
+    return false;
+}
+
+void BatchRun::progress(std::size_t done, std::size_t total, std::string_view item) const {
+    if (auto& observer = batch_progress_observer()) observer(BatchProgress{program_id_, done, total, item});
+}
+
+}  // namespace erp::pgms

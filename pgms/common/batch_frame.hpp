@@ -1,0 +1,123 @@
+// The batch-run frame: what every batch program shares.
+//
+// A batch program is started (by STDR0007, or by hand through erp-batch)
+// with the ten items of the batch list:
+//
+//   1 kind text 8 (not read)          6 company text 2
+//   2 print path text 256             7 unit text 8
+//   3 run-parameter path text 256     8 database type text 15
+//   4 RESULT-CODE digits 5            9 environment handle (4 bytes)
+//   5 user text 15                   10 connection handle (4 bytes)
+//
+// The parameter screen that submits the run writes a one-record parameter
+// file and passes its path as item 3; the program reads that record at its
+// start and deletes the file at its end (STDR0019, mode "F"). The print
+// path names the report the run leaves (":LP:" for the printer); a run that
+// leaves no report blanks it. RESULT-CODE tells the caller how the run went.
+//
+// BatchRun gives a program these items, the file-status check of its files
+// (a status of the error class is reported through STDR0028 with the file's
+// logical name) and its progress, which the caller may show: erp-batch
+// installs an observer (batch_progress_observer) and prints each step.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/files/file_status.hpp"
+
+namespace erp::pgms {
+
+class ReportPages;
+
+// The widths of the ten items.
+using BatchListParams = Params<8, 256, 256, 5, 15, 2, 8, 15, 4, 4>;
+
+// One step of a run's progress: `done` of `total` items, the item at hand.
+struct BatchProgress {
+    std::string_view program;  // the program id
+    std::size_t done = 0;
+    std::size_t total = 0;
+    std::string_view item;     // Latin-1 (a file name, a document)
+};
+
+// Shown by the caller of a batch run (erp-batch prints it); empty otherwise.
+std::function<void(const BatchProgress&)>& batch_progress_observer();
+
+class BatchRun {
+public:
+    // `list` holds the ten items; `program_id` names the run in its progress.
+    BatchRun(Args list, std::string_view program_id);
+
+    const ArgView& kind() const { return items_[0]; }
+    const ArgView& print_path() const { return items_[1]; }
+    const ArgView& parameter_path() const { return items_[2]; }
+    const ArgView& result_code() const { return items_[3]; }
+    const ArgView& user() const { return items_[4]; }
+    const ArgView& company() const { return items_[5]; }
+    const ArgView& unit() const { return items_[6]; }
+    const ArgView& database_type() const { return items_[7]; }
+    const ArgView& env() const { return items_[8]; }
+    const ArgView& conn() const { return items_[9]; }
+    db::DbContext context() const;
+    std::string_view program_id() const { return program_id_; }
+
+    // RESULT-CODE: five digits, "00000" for success, else a message number.
+    void set_result(int message);
+    bool result_is(int message) const;
+
+    // The print path as a path of this system (":LP:" stays ":LP:").
+    std::string print_file() const;
+    // Blanks the print path: the run leaves no report.
+    void no_report();
+
+    // Reads the run-parameter record (line-sequential, one record) into
+    // `record`, blank-padded. False when the file cannot be read: an
+    // error-class status has been reported through STDR0028 under
+    // `logical_name`; a missing record (empty file) reads as blanks.
+    bool read_parameters(std::span<char> record, std::string_view logical_name);
+    // Deletes the run-parameter file (STDR0019, mode "F").
+    void delete_parameters();
+
+    // The file-status check: true when the run may go on. A status of the
+    // error class ("3" or "9", not "9D") is reported through STDR0028 with
+    // the logical file name (8 characters) and gives false.
+    bool file_ok(files::FileStatus status, std::string_view logical_name);
+
+    // Ends the run's report. Nothing printed: the file the print path names
+    // (an empty file its caller made) is deleted through STDR0019 and the
+    // print path blanked, so the caller knows there is no report. Otherwise
+    // the report ends (":LP:" ejects its last page) and is closed; a failure
+    // is reported through STDR0028 under `logical_name`, the print path is
+    // blanked and the answer is false.
+    bool finish_report(ReportPages& report, std::string_view logical_name);
+
+    // Reports progress to the observer, if any.
+    void progress(std::size_t done, std::size_t total, std::string_view item) const;
+
+private:
+    ArgView items_[10];
+    std::string_view program_id_;
+};
+
+// Base of a batch program: declares the batch list and runs its steps.
+class BatchProgram : public Program {
+public:
+    std::span<const std::size_t> parameters() const final { return BatchListParams::list(); }
+    int run(Args args) final {
+        BatchRun run(args, program_id());
+        run_batch(run);
+        return 0;
+    }
+
+protected:
+    virtual std::string_view program_id() const = 0;
+    virtual void run_batch(BatchRun& run) = 0;
+};
+
+}  // namespace erp::pgms
