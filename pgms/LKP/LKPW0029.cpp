@@ -1,0 +1,67 @@
+// LKPW0029 sales accounts of an item per fiscal code: takes the item code
+// from positions 1-16, reads the item and its own ten sales accounts
+// (LKPR0029 "INICIALIZA", 1027 when the item has no sales data), lists its
+// accounts per fiscal code, shows the ten accounts of the picked row
+// ("MONTA-CONTAS") and hands the chosen fiscal code back in positions 17-20.
+#include "pgms/LKP/LKPW0029.hpp"
+
+#include <cstring>
+
+#include "pgms/LKP/list_window.hpp"
+
+namespace erp::lkp {
+
+namespace {
+using B = ItemAccountsWindow;
+
+constexpr WindowSpec kSpec = window_spec<B>("LKPW0029", "01.00", "03/11/21", kItemAccountsScreenset, "HACE",
+                                            offsetof(B, call_mode), "LKPR0029");
+
+constexpr std::size_t kRowWidth = 177;
+constexpr std::size_t kAccountWidth = 11;
+constexpr std::size_t kRowAccounts = 67;  // the ten accounts, characters 68 to 177 of a row
+
+// Account n (0 to 9) of the item's own ten, as one reader argument.
+constexpr BlockField account(std::size_t n) { return {offsetof(B, accounts) + n * kAccountWidth, kAccountWidth}; }
+}  // namespace
+
+class LKPW0029 : public ListWindow<LKPW0029, ItemAccountsWindow> {
+public:
+    LKPW0029() : ListWindow(kSpec) {}
+
+    static constexpr ListSpec list{.position = offsetof(B, position),
+                                   .group_size = offsetof(B, group_size),
+                                   .loaded = offsetof(B, loaded),
+                                   .current_row = offsetof(B, current_row),
+                                   .rows = offsetof(B, rows),
+                                   .row_width = kRowWidth};
+    static constexpr KeyField start_keys[] = {{1, 16, offsetof(B, item)}};
+    static constexpr BlockField reader_fields[] = {
+        {offsetof(B, item), 16},          {offsetof(B, description), 55}, {offsetof(B, origin), 1},
+        {offsetof(B, document_status), 2}, {offsetof(B, unit), 4},         {offsetof(B, accounts_date), 8},
+        account(0), account(1), account(2), account(3), account(4),
+        account(5), account(6), account(7), account(8), account(9),
+    };
+    static constexpr KeyField hand_back[] = {{17, 4, offsetof(B, chosen)}};
+
+private:
+    // "MONTA-CONTAS": the ten accounts of the current row; nothing for a
+    // row number outside the rows area.
+    void show_row_accounts() {
+        const auto row = current_row();
+        if (!row) return;
+        std::memcpy(b_.picked_accounts.data(), row->data() + kRowAccounts, b_.picked_accounts.size());
+    }
+
+public:
+    static constexpr auto events = frame::events<LKPW0029>({
+        {'C', "SOBRE", &LKPW0029::about},
+        {'C', "CARREGA-GRUPO", &LKPW0029::load_group},
+        {'C', "MONTA-GRUPO", &LKPW0029::page_group},
+        {'C', "MONTA-CONTAS", &LKPW0029::show_row_accounts},
+        {'C', "DEVOLVE", &LKPW0029::hand_back_choice},
+    });
+};
+ERP_REGISTER_SCREEN(LKPW0029, kSpec.frame, "PGMS\\LKP\\LKPW0029.DLL");
+
+}  // namespace erp::lkp
