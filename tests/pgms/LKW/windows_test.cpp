@@ -199,7 +199,7 @@ TEST_P(WindowsTest, PrintWritesTheHeadingAndSubmitsTheBatchProgram) {
 // A parameter file that cannot be written is reported, and nothing is
 // submitted: a blank path, a folder that does not exist.
 TEST_P(WindowsTest, PrintSubmitsNothingWhenTheParameterFileCannotBeWritten) {
-    for (const std::string given : {std::string(), (temp / "nao-existe" / "parametro").string()}) {
+    for (const std::string& given : {std::string(), (temp / "nao-existe" / "parametro").string()}) {
         SCOPED_TRACE(given);
         RecordingFake new_path{"PGMS\\STDR0037.DLL", [&](Args a) {
                                    text_store(a[1].bytes(), given);
