@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/cli_session.hpp"
 #include "apps/run_args.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
@@ -35,35 +36,6 @@ void usage(std::ostream& out) {
            "recebe uma cópia do arquivo dado. O relatório vai para um arquivo temporário,\n"
            "ou para --print (\":LP:\" imprime).\n";
 }
-
-// The session of the run, opened and closed through the connect and
-// disconnect routines.
-class Session {
-public:
-    bool open(std::ostream& err) {
-        Text<15> code, user, type;
-        Text<100> details;
-        Text<8> password;
-        Num<5> result;
-        call("PGMS\\STDR0012.DLL", code, details, user, password, type, result, env_, conn_);
-        if (result.view() != "00000") {
-            err << "erp-batch: a conexão falhou (mensagem " << result.view() << ")\n";
-            return false;
-        }
-        type_ = type;
-        return true;
-    }
-    ~Session() {
-        if (db::load_id(conn_.bytes())) call("PGMS\\STDR0021.DLL", env_, conn_);
-    }
-    Text<15>& type() { return type_; }
-    Bin4& env() { return env_; }
-    Bin4& conn() { return conn_; }
-
-private:
-    Text<15> type_;
-    Bin4 env_, conn_;
-};
 
 struct Options {
     std::string user, company, unit, print, params, program, folder;
@@ -132,7 +104,7 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     const std::string id = path.substr(path.rfind('\\') + 1, 8);
 
-    Session s;
+    CliSession s("erp-batch");
     if (!s.open(err)) return 1;
 
     // The installation's heading text, company and unit.

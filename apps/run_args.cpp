@@ -1,4 +1,5 @@
 #include "apps/run_args.hpp"
+#include "apps/cli_session.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,35 +36,6 @@ void usage(std::ostream& out) {
            "  --list          lista os programas registrados\n"
            "  --help          mostra esta ajuda\n";
 }
-
-// A session for the handle markers, opened and closed through the connect
-// and disconnect routines, as the login does.
-class Session {
-public:
-    bool open(std::ostream& err) {
-        char code[15], details[100], user[15], password[8], type[15], result[5];
-        std::fill_n(code, 15, ' ');
-        std::fill_n(details, 100, ' ');
-        std::fill_n(user, 15, ' ');
-        std::fill_n(password, 8, ' ');
-        std::fill_n(type, 15, ' ');
-        std::fill_n(result, 5, '0');
-        call("PGMS\\STDR0012.DLL", code, details, user, password, type, result, env_, conn_);
-        if (std::string_view(result, 5) != "00000") {
-            err << "erp-run: a conexão falhou (mensagem " << std::string_view(result, 5) << ")\n";
-            return false;
-        }
-        return true;
-    }
-    ~Session() {
-        if (conn()) call("PGMS\\STDR0021.DLL", env_, conn_);
-    }
-    db::Id env() const { return db::load_id(env_); }
-    db::Id conn() const { return db::load_id(conn_); }
-
-private:
-    char env_[4] = {}, conn_[4] = {};
-};
 
 }  // namespace
 
@@ -138,12 +110,12 @@ int run_main(int argc, const char* const* argv, std::ostream& out, std::ostream&
         return 2;
     }
     const std::vector<std::string> texts(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
-    Session session;
+    CliSession session("erp-run");
     const bool wants_session = std::any_of(texts.begin(), texts.end(),
                                            [](const std::string& t) { return t == kEnvMarker || t == kConnMarker; });
     if (wants_session && !session.open(err)) return 1;
     try {
-        const CallOutcome outcome = call_with_texts(path, texts, session.env(), session.conn());
+        const CallOutcome outcome = call_with_texts(path, texts, session.env_id(), session.conn_id());
         for (const auto& line : outcome.shown) out << line << '\n';
         if (outcome.rc != 0) err << "erp-run: " << path << " retornou " << outcome.rc << '\n';
         return outcome.rc == 0 ? 0 : 1;
