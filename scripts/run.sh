@@ -3,6 +3,7 @@
 # connection administrator GENP0003 when named.
 #
 # Usage: scripts/run.sh [TREL|GENP0003]
+#        scripts/run.sh erp-batch PROGRAM [ARGS...]   (a batch program by hand)
 #
 # The connection file is $ERP_CONNECTION_FILE, else var/erp.conn. When that
 # file is missing or names the embedded database var/erp.db, the database is
@@ -13,8 +14,9 @@ cd "$(dirname "$0")/.."
 program=${1:-TREL}
 case "$program" in
   TREL | GENP0003) ;;
+  erp-batch) shift ;;
   *)
-    echo "Uso: bash scripts/run.sh [TREL|GENP0003]" >&2
+    echo "Uso: bash scripts/run.sh [TREL|GENP0003 | erp-batch PROGRAMA ...]" >&2
     exit 2
     ;;
 esac
@@ -25,4 +27,5 @@ export ERP_CONNECTION_FILE=${ERP_CONNECTION_FILE:-$PWD/var/erp.conn}
 if [ ! -f "$ERP_CONNECTION_FILE" ] || grep -qxF "database=$database" "$ERP_CONNECTION_FILE"; then
   "$bin/erp-setup" --sqlite "$database" --demo --conn "$ERP_CONNECTION_FILE"
 fi
+if [ "$program" = erp-batch ]; then exec "$bin/erp-batch" "$@"; fi
 exec "$bin/$program"
