@@ -14,8 +14,12 @@ namespace erp::lkp {
 namespace {
 using B = ItemRevisionsWindow;
 
-constexpr WindowSpec kSpec = window_spec<B>("LKPW0002", "01.00", "01/03/24", kItemRevisionsScreenset, "HACE",
-                                            offsetof(B, call_mode), "LKPR0002");
+constexpr WindowSpec kSpec = [] {
+    WindowSpec s = window_spec<B>("LKPW0002", "01.00", "01/03/24", kItemRevisionsScreenset, "HACE",
+                                  offsetof(B, call_mode), "LKPR0002");
+    s.keeps_settings = true;
+    return s;
+}();
 
 // The filter and order texts, Latin-1; an unknown filter reads as "T", an
 // unknown order has no text.

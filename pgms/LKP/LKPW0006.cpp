@@ -16,8 +16,12 @@ namespace erp::lkp {
 namespace {
 using B = ItemAllocationsWindow;
 
-constexpr WindowSpec kSpec = window_spec<B>("LKPW0006", "01.00", "01/03/24", kItemAllocationsScreenset, "HACE",
-                                            offsetof(B, call_mode), "LKPR0006");
+constexpr WindowSpec kSpec = [] {
+    WindowSpec s = window_spec<B>("LKPW0006", "01.00", "01/03/24", kItemAllocationsScreenset, "HACE",
+                                  offsetof(B, call_mode), "LKPR0006");
+    s.keeps_settings = true;
+    return s;
+}();
 
 constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
 constexpr std::string_view kRangeCheck = "PGMS\\STDR0006.DLL";

@@ -12,8 +12,12 @@ namespace erp::lkp {
 namespace {
 using B = ItemPositionWindow;
 
-constexpr WindowSpec kSpec = window_spec<B>("LKPW0015", "01.00", "01/03/24", kItemPositionScreenset, "HACE",
-                                            offsetof(B, call_mode), "LKPR0015");
+constexpr WindowSpec kSpec = [] {
+    WindowSpec s = window_spec<B>("LKPW0015", "01.00", "01/03/24", kItemPositionScreenset, "HACE",
+                                  offsetof(B, call_mode), "LKPR0015");
+    s.keeps_settings = true;
+    return s;
+}();
 
 // The item block (positions 2-77) from the fields as the reader left them.
 constexpr KeyPiece kCode = from_block(offsetof(B, item), 16, 2);

@@ -11,8 +11,12 @@ namespace erp::lkp {
 namespace {
 using B = CommodityItemsWindow;
 
-constexpr WindowSpec kSpec = window_spec<B>("LKPW0027", "01.00", "01/03/24", kCommodityItemsScreenset, "HACE",
-                                            offsetof(B, call_mode), "LKPR0027");
+constexpr WindowSpec kSpec = [] {
+    WindowSpec s = window_spec<B>("LKPW0027", "01.00", "01/03/24", kCommodityItemsScreenset, "HACE",
+                                  offsetof(B, call_mode), "LKPR0027");
+    s.keeps_settings = true;
+    return s;
+}();
 
 // Choice n (1 to 10) of the screen: its place in the settings record (from
 // 1) and its default.
