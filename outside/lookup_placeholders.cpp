@@ -1,0 +1,61 @@
+// Windows of the wider suite that the lookup windows open for their item or
+// current row. None is delivered by this system: each is a placeholder (see
+// placeholder_window.hpp), registered under its call path from this one table,
+// beside the windows that open it.
+#include <memory>
+
+#include "outside/placeholder_window.hpp"
+
+namespace erp::outside {
+namespace {
+
+struct Placeholder {
+    const char* id;
+    const char* opened_by;
+};
+
+constexpr Placeholder kLookupPlaceholders[] = {
+    {"LKPW0034", "the commodity item list window LKPW0027 opens"},
+    {"LKPW0036", "the item revisions window LKPW0002 opens"},
+    {"LKPW0038", "the item position window LKPW0015 opens"},
+    {"LKPW0039", "the item revisions window LKPW0002 and the item position window LKPW0015 open"},
+    {"LKPW0042", "the item position window LKPW0015 opens"},
+    {"LKPW0045", "the item revisions window LKPW0002 opens"},
+    {"LKPW0046", "the item revisions window LKPW0002 opens"},
+    {"LKPW0048", "the item revisions window LKPW0002 opens"},
+    {"LKPW0049", "the item revisions window LKPW0002 opens"},
+    {"LKPW0053", "the item allocations window LKPW0006 opens"},
+    {"LKPW0054", "the item revisions window LKPW0002 opens"},
+    {"LKPW0057", "the item allocations window LKPW0006 opens"},
+    {"LKPW0058", "the item position window LKPW0015 opens"},
+    {"LKPW0061", "the item allocations window LKPW0006 opens"},
+    {"LKPW0064", "the item allocations window LKPW0006 opens"},
+    {"LKPW0065", "the item allocations window LKPW0006 opens"},
+    {"LKPW0066", "the item revisions window LKPW0002 opens"},
+    {"LKPW0072", "the item position window LKPW0015 opens"},
+    {"LKPW0074", "the item revisions window LKPW0002 opens"},
+    {"LKPW0075", "the item revisions window LKPW0002 opens"},
+    {"LKPW0077", "the item position window LKPW0015 opens"},
+    {"LKPW0085", "the location lookup that the item stock transactions window LKPW0001 opens"},
+    {"LKPW0086", "the item revisions window LKPW0002 opens"},
+    {"LKPW0089", "the application lookup that the item stock transactions window LKPW0001 and the item allocations window LKPW0006 open"},
+    {"LKPW0090", "the item stock transactions window LKPW0001 opens"},
+    {"LKPW0091", "the item stock transactions window LKPW0001 opens"},
+    {"LKPW0095", "the item revisions window LKPW0002 opens"},
+    {"LKPW0111", "the fiscal classification window LKPW0017 opens for its current row"},
+    {"LKPW0124", "the item revisions window LKPW0002 opens"},
+    {"LKPW0135", "the fiscal classification window LKPW0017 opens for its current row"},
+    {"LKPW0151", "the lookup window of the selector's programs, opened from the main program's menu"},
+};
+
+const bool registered = [] {
+    for (const Placeholder& p : kLookupPlaceholders) {
+        const std::string_view id = p.id;
+        Registry::instance().add(program_path("LKP", id),
+                                 [id] { return std::make_unique<PlaceholderWindow>(id); });
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace erp::outside
