@@ -66,11 +66,11 @@ public:
     void reader_arguments(std::vector<ArgView>& args) {
         args.insert(args.end(), {arg(b_.item), arg(b_.description), arg(b_.unit), arg(b_.origin), arg(b_.other_code),
                                  arg(b_.text_1), arg(b_.code), arg(b_.text_2), arg(b_.value), arg(item_setting_)});
-        for (std::size_t i = 0; i < 48; ++i) args.push_back({b_.quantities.data() + 11 * i, 11});
+        for (auto& q : b_.quantities) args.push_back(arg(q));
         args.push_back(arg(b_.signed_value));
-        for (std::size_t i = 0; i < 4; ++i) args.push_back({b_.values.data() + 11 * i, 11});
+        for (auto& v : b_.values) args.push_back(arg(v));
         args.insert(args.end(), {arg(b_.setting_1), arg(b_.setting_2), arg(setting_3_)});
-        for (std::size_t i = 0; i < 2; ++i) args.push_back({b_.more_values.data() + 11 * i, 11});
+        for (auto& v : b_.more_values) args.push_back(arg(v));
         args.push_back(arg(zero_));
     }
 

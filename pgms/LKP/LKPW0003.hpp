@@ -1,6 +1,7 @@
 // LKPW0003 item data: the data block of its screen "PGMS\LKP\LKPW0003".
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -24,12 +25,12 @@ struct ItemDataWindow : RecordBytes<ItemDataWindow> {
     Text<2> code;              //  265
     Text<20> text_2;           //  267
     Num<8, 3> value;           //  287
-    Text<528> quantities;      //  298 48 quantities or values of 9(8)V9(3)
+    std::array<Num<8, 3>, 48> quantities;  //  298 48 quantities or values
     SNum<8, 3> signed_value;   //  826
-    Text<44> values;           //  837 four values of 9(8)V9(3)
+    std::array<Num<8, 3>, 4> values;       //  837
     Num<2> setting_1;          //  881 CHK00097 record, positions 5-6
     Num<2> setting_2;          //  883 CHK00097 record, positions 7-8
-    Text<22> more_values;      //  885 two values of 9(8)V9(3)
+    std::array<Num<8, 3>, 2> more_values;  //  885
 };
 static_assert(sizeof(ItemDataWindow) == 907);
 static_assert(offsetof(ItemDataWindow, item) == 163);

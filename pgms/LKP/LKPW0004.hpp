@@ -1,6 +1,7 @@
 // LKPW0004 import guide: the data block of its screen "PGMS\LKP\LKPW0004".
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -29,7 +30,7 @@ struct ImportGuideWindow : RecordBytes<ImportGuideWindow> {
     Text<10> broker;            //  247 customs broker
     Text<20> shipment_place;    //  257
     Text<20> storage_place;     //  277
-    Text<192> expenses;         //  297 16 expense values of 9(10)V9(2)
+    std::array<Num<10, 2>, 16> expenses;  //  297 the 16 expense values
     Text<160> expense_names;    //  489 16 names of 10
     Text<2> passed_11;          //  649 key positions 11-12, shown as passed
     Text<2> passed_13;          //  651 key positions 13-14

@@ -1,6 +1,7 @@
 // LKPW0009 sales order: the data block of its screen "PGMS\LKP\LKPW0009".
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -57,7 +58,7 @@ struct SalesOrderWindow : RecordBytes<SalesOrderWindow> {
     Num<10, 2> base_value;          //  631
     Num<8> issue_date;              //  643
     Text<15> issued_by;             //  651
-    Text<60> totals;                //  666 five totals of 9(10)V9(2), in the company's currency
+    std::array<Num<10, 2>, 5> totals;  //  666 in the company's currency
     Text<5> currency;               //  726 the company's, from CHK00158
 };
 static_assert(sizeof(SalesOrderWindow) == 731);

@@ -2,6 +2,7 @@
 // "PGMS\LKP\LKPW0012".
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -29,7 +30,7 @@ struct OrderInvoiceWindow : RecordBytes<OrderInvoiceWindow> {
     Text<2> customer_status;       //  256
     Text<2> country;               //  258
     Text<2> invoicing_frame;       //  260 AEMFD_QUADRO
-    Text<372> values;              //  262 "CARREGA-DADOS": the 31 invoice values of 9(10)V9(2)
+    std::array<Num<10, 2>, 31> values;  //  262 "CARREGA-DADOS": the 31 invoice values
     Text<15> setting_57;           //  634 CHK00158 record 57-71
     Text<1> icms_contributor;      //  649 AEMDF_CONTB_ICMS
     Text<5> currency;              //  650 CHK00158 record 72-76, the company's currency

@@ -45,7 +45,7 @@ public:
         {offsetof(B, supplier_status), 2}, {offsetof(B, quotation_date), 8}, {offsetof(B, lead_time), 3},
         {offsetof(B, quantity), 11},       {offsetof(B, value), 12},        {offsetof(B, currency), 5},
         {offsetof(B, payment_term), 2},    {offsetof(B, supplier_item), 50}, {offsetof(B, term_description), 20},
-        {offsetof(B, components), 120},    {offsetof(B, figures), 50},      {offsetof(B, columns), 190},
+        {offsetof(B, components), 120},    {offsetof(B, figures), 140},      {offsetof(B, columns), 190},
         {offsetof(B, computed_1), 12},     {offsetof(B, computed_2), 12},   {offsetof(B, computed_3), 12},
         {offsetof(B, computed_4), 12},     {offsetof(B, computed_5), 12},   {offsetof(B, date_rule), 1},
     };

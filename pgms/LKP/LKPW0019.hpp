@@ -2,6 +2,7 @@
 // "PGMS\LKP\LKPW0019".
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -11,7 +12,9 @@ namespace erp::lkp {
 
 // SCREEN-DATA-BLOCK of LKPW0019: the item, the supplier and the quotation in
 // the order of the reader LKPR0019, the ten value components with their
-// names and flags (CHK00029), and the flag texts the window builds.
+// names and flags (CHK00029), and the flag texts the window builds. The
+// figures the reader computes per component are its ten shares of the
+// quoted value, at the width LKPR0019 writes them.
 struct QuotationWindow : RecordBytes<QuotationWindow> {
     WindowHead head;            //    0
     Text<1> call_mode;          //  162 copy of the caller's START-MODE
@@ -36,20 +39,20 @@ struct QuotationWindow : RecordBytes<QuotationWindow> {
     Text<2> payment_term;       //  390
     Text<50> supplier_item;     //  392 the supplier's own item code
     Text<20> term_description;  //  442
-    Text<120> components;       //  462 ten component values of 9(10)V9(2)
-    Text<50> figures;           //  582 ten figures of five characters
-    Text<190> columns;          //  632 VALUE-COLUMN-TABLE: ten entries of code, name and two flags
-    SNum<10, 2> computed_1;     //  822
-    SNum<10, 2> computed_2;     //  834
-    Num<10, 2> computed_3;      //  846
-    SNum<10, 2> computed_4;     //  858
-    SNum<10, 2> computed_5;     //  870
-    Text<1> date_rule;          //  882 START-MODE: "2" on or after the date
-    Text<50> flag_texts;        //  883 "(" flag 1 "/" flag 2 ")" per component
+    std::array<SNum<10, 2>, 10> components;  //  462 the ten component values
+    std::array<SNum<12, 2>, 10> figures;     //  582 each component in relation to the quoted value
+    Text<190> columns;          //  722 VALUE-COLUMN-TABLE: ten entries of code, name and two flags
+    SNum<10, 2> computed_1;     //  912
+    SNum<10, 2> computed_2;     //  924
+    Num<10, 2> computed_3;      //  936
+    SNum<10, 2> computed_4;     //  948
+    SNum<10, 2> computed_5;     //  960
+    Text<1> date_rule;          //  972 START-MODE: "2" on or after the date
+    Text<50> flag_texts;        //  973 "(" flag 1 "/" flag 2 ")" per component
 };
-static_assert(sizeof(QuotationWindow) == 933);
-static_assert(offsetof(QuotationWindow, columns) == 632);
-static_assert(offsetof(QuotationWindow, date_rule) == 882);
+static_assert(sizeof(QuotationWindow) == 1023);
+static_assert(offsetof(QuotationWindow, columns) == 722);
+static_assert(offsetof(QuotationWindow, date_rule) == 972);
 
 inline constexpr std::string_view kQuotationScreenset = "PGMS\\LKP\\LKPW0019";
 inline constexpr std::string_view kQuotationPath = "PGMS\\LKP\\LKPW0019.DLL";
