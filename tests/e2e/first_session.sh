@@ -61,7 +61,7 @@ keys Escape
 see "Nivel 01"
 gone "Opção não Disponível no Momento"
 # start a program: the batch-report window of this installation says it is not available here
-keys Down Enter
+keys Home Down Enter                                      # the second option of the level
 see "| Opção não Disponível no Momento"                   # in the program's message box
 keys Enter
 gone "| Opção não Disponível no Momento"

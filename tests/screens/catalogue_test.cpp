@@ -33,6 +33,24 @@ TEST(Catalogue, EveryDescriptionFitsItsProgram) {
     }
 }
 
+// Every lookup window built on the window frame has its description, so a
+// window never reaches a person's terminal without one. Windows of the wider
+// suite (placeholders) register no screen.
+TEST(Catalogue, EveryLookupWindowHasADescription) {
+    int windows = 0;
+    for (const std::string& path : Registry::instance().paths()) {
+        if (path.rfind("PGMS\\LKP\\LKPW", 0) != 0) continue;
+        const std::string screenset = path.substr(0, path.size() - 4);
+        if (!find_layout(screenset)) continue;
+        ++windows;
+        const auto file = description_path(screens_dir(), screenset);
+        ASSERT_TRUE(std::filesystem::exists(file)) << screenset;
+        Description d = load_description(file);
+        EXPECT_NO_THROW(check_against_program(d)) << screenset;
+    }
+    EXPECT_GT(windows, 0);
+}
+
 // A real description with one name its program does not have.
 TEST(Catalogue, ANameTheProgramLacksFails) {
     const std::string text = read_all(screens_dir() / "GEN" / "GENP0001.scr");

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The fiscal classification window as a person uses it from the demo menu:
+# opened from the menu, the list filtered with "%", paged forward and back
+# with the keys, a row chosen, and back to the menu.
+#
+# Usage: lookup_window.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+
+"$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
+mkdir -p "$work/tmp"
+
+"$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
+  "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+
+# ---- the login of the demo administrator and the password it must change
+see "Matrícula"
+keys Tab
+type_text "ADMIN"
+keys Tab Enter
+see "Troca de Senha"
+type_text "segredo1"
+keys Enter
+type_text "segredo1"
+keys Enter
+see "Nivel 01"
+
+# ---- the fiscal classifications from the menu
+see "Classificações Fiscais"
+keys Down Down Enter
+see "Classificação Fiscal"
+see "2710.19.32"                          # the whole list, first group
+see "1-22 de 30"
+# a filter: "%" selects every classification again
+type_text "%"
+keys Tab
+see "1-22 de 30"
+keys Tab                                   # to the list
+# forward a group, then back, then to the end and the start
+keys PageDown
+see "9-30 de 30"
+see "7209.16.00"                          # list row 9 at the top
+gone "2710.19.32"
+keys PageUp
+see "1-22 de 30"
+see "2710.19.32"
+keys End
+see "9-30 de 30"
+keys Home
+see "1-22 de 30"
+# past the last row shown: the arrow brings the next row of the list
+keys Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
+see "2-23 de 30"
+# choose a row: its code goes to the code field; Enter hands it back and closes
+keys Home
+see "1-22 de 30"
+keys Down Enter
+gone "Classificação Fiscal"
+see "Nivel 01"
+see "Atividades"
+
+# ---- log off
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: janela de classificações fiscais no terminal"
