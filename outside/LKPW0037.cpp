@@ -1,0 +1,13 @@
+// LKPW0037 stand-in: a window of the wider suite that the item data window
+// LKPW0003 opens for its item. Not delivered by this system: see
+// placeholder_window.hpp.
+#include "outside/placeholder_window.hpp"
+
+namespace erp::outside {
+namespace {
+struct LKPW0037 : PlaceholderWindow {
+    LKPW0037() : PlaceholderWindow("LKPW0037") {}
+};
+}  // namespace
+ERP_REGISTER_PROGRAM(LKPW0037, "PGMS\\LKP\\LKPW0037.DLL");
+}  // namespace erp::outside

@@ -1,0 +1,53 @@
+// LKPW0008 receiving-note observations: the note of positions 1-10 under its
+// head (supplier and the supplier's invoice) with its own observation lines
+// (LKPR0008, line key "000"), row n holding line n. LKPW0030 is the same
+// window for the note's additional-information lines (LKPR0030, line key
+// "ZZZ"). A note not on file, or a key of blanks, ends the window with 370
+// in a box.
+#include "pgms/LKP/LKPW0008.hpp"
+
+#include "pgms/LKP/detail_window.hpp"
+
+namespace erp::lkp {
+
+namespace {
+using B = NoteObservationsWindow;
+
+struct Observations {
+    static constexpr WindowSpec spec = detail_spec<B>("LKPW0008", "01.00", "02/09/97", kNoteObservationsScreenset,
+                                                      "HACE", offsetof(B, call_mode), "LKPR0008");
+};
+struct AdditionalInformation {
+    static constexpr WindowSpec spec = detail_spec<B>("LKPW0030", "01.00", "02/09/97", kNoteInformationScreenset,
+                                                      "HACE", offsetof(B, call_mode), "LKPR0030");
+};
+}  // namespace
+
+template <class Which>
+class NoteObservations : public DetailWindow<NoteObservations<Which>, NoteObservationsWindow> {
+    using Self = NoteObservations<Which>;
+
+public:
+    NoteObservations() : DetailWindow<Self, NoteObservationsWindow>(Which::spec) {}
+
+    static constexpr DetailSpec detail{};
+    static constexpr KeyField start_keys[] = {{1, 10, offsetof(B, note_number)}};
+    static constexpr BlockField reader_fields[] = {
+        {offsetof(B, note_number), 10},   {offsetof(B, supplier_type), 1}, {offsetof(B, supplier_code), 5},
+        {offsetof(B, invoice_kind), 3},   {offsetof(B, invoice_series), 3}, {offsetof(B, invoice_number), 10},
+        {offsetof(B, supplier_cgc), 15},  {offsetof(B, supplier_cpf), 11}, {offsetof(B, tax_id_kind), 1},
+        {offsetof(B, supplier_name), 20}, {offsetof(B, rows), 5445},
+    };
+
+    static constexpr auto events = frame::events<Self>({
+        {'C', "SOBRE", &Self::about},
+        {'C', "ATUALIZA-DADOS", &Self::refresh},
+    });
+};
+
+using LKPW0008 = NoteObservations<Observations>;
+using LKPW0030 = NoteObservations<AdditionalInformation>;
+ERP_REGISTER_SCREEN(LKPW0008, Observations::spec.frame, "PGMS\\LKP\\LKPW0008.DLL");
+ERP_REGISTER_SCREEN(LKPW0030, AdditionalInformation::spec.frame, "PGMS\\LKP\\LKPW0030.DLL");
+
+}  // namespace erp::lkp

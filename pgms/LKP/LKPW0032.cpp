@@ -1,0 +1,53 @@
+// LKPW0032 invoice observations: the invoice of positions 1-11 (type and
+// number) under its head with its own observation lines (LKPR0032, line key
+// "00"), row n holding line n. LKPW0031 is the same window for the
+// invoice's additional-information lines (LKPR0031, line key "ZZ"). An
+// invoice not on file ends the window with 374 in a box.
+#include "pgms/LKP/LKPW0032.hpp"
+
+#include "pgms/LKP/detail_window.hpp"
+
+namespace erp::lkp {
+
+namespace {
+using B = InvoiceObservationsWindow;
+
+struct Observations {
+    static constexpr WindowSpec spec = detail_spec<B>("LKPW0032", "01.00", "14/03/11", kInvoiceObservationsScreenset,
+                                                      "HACE", offsetof(B, call_mode), "LKPR0032");
+};
+struct AdditionalInformation {
+    static constexpr WindowSpec spec = detail_spec<B>("LKPW0031", "01.00", "14/03/11", kInvoiceInformationScreenset,
+                                                      "HACE", offsetof(B, call_mode), "LKPR0031");
+};
+}  // namespace
+
+template <class Which>
+class InvoiceObservations : public DetailWindow<InvoiceObservations<Which>, InvoiceObservationsWindow> {
+    using Self = InvoiceObservations<Which>;
+
+public:
+    InvoiceObservations() : DetailWindow<Self, InvoiceObservationsWindow>(Which::spec) {}
+
+    static constexpr DetailSpec detail{};
+    static constexpr KeyField start_keys[] = {{1, 1, offsetof(B, invoice_type)}, {2, 10, offsetof(B, invoice_number)}};
+    static constexpr BlockField reader_fields[] = {
+        {offsetof(B, invoice_type), 1}, {offsetof(B, invoice_number), 10}, {offsetof(B, flag), 1},
+        {offsetof(B, flag_text), 10},   {offsetof(B, nfe_status), 1},      {offsetof(B, status_text), 11},
+        {offsetof(B, issue_date), 8},   {offsetof(B, partner_type), 1},    {offsetof(B, partner_code), 5},
+        {offsetof(B, partner_cgc), 15}, {offsetof(B, partner_cpf), 11},    {offsetof(B, tax_id_kind), 1},
+        {offsetof(B, partner_name), 20}, {offsetof(B, rows), 5445},
+    };
+
+    static constexpr auto events = frame::events<Self>({
+        {'C', "SOBRE", &Self::about},
+        {'C', "ATUALIZA-DADOS", &Self::refresh},
+    });
+};
+
+using LKPW0032 = InvoiceObservations<Observations>;
+using LKPW0031 = InvoiceObservations<AdditionalInformation>;
+ERP_REGISTER_SCREEN(LKPW0032, Observations::spec.frame, "PGMS\\LKP\\LKPW0032.DLL");
+ERP_REGISTER_SCREEN(LKPW0031, AdditionalInformation::spec.frame, "PGMS\\LKP\\LKPW0031.DLL");
+
+}  // namespace erp::lkp
