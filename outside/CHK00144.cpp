@@ -15,7 +15,9 @@
 // installation (GRLAINST) names for the company code of the routine tail,
 // (2) and (3) not read. "00000" with its fields (the batch importers take
 // its CNPJ); 199 with the outputs untouched when the installation names no
-// partner for that company, or the partner is not registered.
+// partner for that company, or the partner is not registered. For "L" the
+// state goes into (9) as well as (10): the sales-order windows read the
+// company's state from the first two-character output (no status is given).
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -55,7 +57,9 @@ private:
         sql << "SELECT " << kColumns
             << " FROM GRLAINST, SUPAEMPR WHERE AINST_EMPRESA = ";
         sql.text(args[11].str()) << " AND AEMPR_TIPO = AINST_TIPO AND AEMPR_CODIGO = AINST_CODIGO";
-        return answer(args, sql);
+        answer(args, sql);
+        if (args[10].str() == "00000") put(args[8], args[9].str());
+        return 0;
     }
 
     // Reads the partner's row into the outputs: "00000", or 199 with the

@@ -16,10 +16,14 @@ struct Placeholder {
 
 constexpr Placeholder kLookupPlaceholders[] = {
     {"LKPW0034", "the commodity item list window LKPW0027 opens"},
+    {"LKPW0035", "the item data window LKPW0003 opens for its item"},
     {"LKPW0036", "the item revisions window LKPW0002 opens"},
+    {"LKPW0037", "the item data window LKPW0003 opens for its item"},
     {"LKPW0038", "the item position window LKPW0015 opens"},
     {"LKPW0039", "the item revisions window LKPW0002 and the item position window LKPW0015 open"},
+    {"LKPW0041", "the item data window LKPW0003 opens for its item"},
     {"LKPW0042", "the item position window LKPW0015 opens"},
+    {"LKPW0043", "the item data window LKPW0003 opens for its item"},
     {"LKPW0045", "the item revisions window LKPW0002 opens"},
     {"LKPW0046", "the item revisions window LKPW0002 opens"},
     {"LKPW0048", "the item revisions window LKPW0002 opens"},
@@ -29,6 +33,7 @@ constexpr Placeholder kLookupPlaceholders[] = {
     {"LKPW0057", "the item allocations window LKPW0006 opens"},
     {"LKPW0058", "the item position window LKPW0015 opens"},
     {"LKPW0061", "the item allocations window LKPW0006 opens"},
+    {"LKPW0063", "the item data window LKPW0003 opens for its item"},
     {"LKPW0064", "the item allocations window LKPW0006 opens"},
     {"LKPW0065", "the item allocations window LKPW0006 opens"},
     {"LKPW0066", "the item revisions window LKPW0002 opens"},
@@ -36,6 +41,7 @@ constexpr Placeholder kLookupPlaceholders[] = {
     {"LKPW0074", "the item revisions window LKPW0002 opens"},
     {"LKPW0075", "the item revisions window LKPW0002 opens"},
     {"LKPW0077", "the item position window LKPW0015 opens"},
+    {"LKPW0078", "the item data window LKPW0003 opens for its item"},
     {"LKPW0085", "the location lookup that the item stock transactions window LKPW0001 opens"},
     {"LKPW0086", "the item revisions window LKPW0002 opens"},
     {"LKPW0089", "the application lookup that the item stock transactions window LKPW0001 and the item allocations window LKPW0006 open"},
@@ -43,9 +49,13 @@ constexpr Placeholder kLookupPlaceholders[] = {
     {"LKPW0091", "the item stock transactions window LKPW0001 opens"},
     {"LKPW0095", "the item revisions window LKPW0002 opens"},
     {"LKPW0111", "the fiscal classification window LKPW0017 opens for its current row"},
+    {"LKPW0117", "the item data window LKPW0003 opens for its item"},
     {"LKPW0124", "the item revisions window LKPW0002 opens"},
+    {"LKPW0131", "the sales order window LKPW0009 opens for the order's customer"},
     {"LKPW0135", "the fiscal classification window LKPW0017 opens for its current row"},
     {"LKPW0151", "the lookup window of the selector's programs, opened from the main program's menu"},
+    {"LKPW0154", "the sales order window LKPW0009 opens for the order's payment term"},
+    {"LKPW0160", "the sales order window LKPW0009 opens for the order's price table"},
 };
 
 const bool registered = [] {
