@@ -170,6 +170,7 @@ struct WindowSpec {
     bool keeps_reader = false;     // the reader stays loaded after the window ends
     bool keeps_callees = false;    // programs it opens stay loaded after they return
     bool keeps_settings = false;   // a settings record through CHK00194
+    bool wait_operation_alone = false;  // the wait indicator's form without the help number
     PrintSpec print{};
 };
 
@@ -345,8 +346,11 @@ protected:
     // The reader's call of a window: its path, loaded until the end step.
     const std::string& reader_path() const { return reader_path_; }
 
-    // Wait indicator with the help number 2286 in the block's help field.
+    // Wait indicator with the help number 2286 in the block's help field,
+    // or, for a window whose spec says so, the form with the operation
+    // alone (the help field untouched, the routine left loaded).
     void wait(bool on) {
+        if (wspec_.wait_operation_alone) return this->wait_indicator(on, false);
         if (on) this->head().help_number.set(Decimal(frame::kWaitHelp));
         this->wait_indicator(on);
     }

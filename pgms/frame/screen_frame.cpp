@@ -180,12 +180,16 @@ void ScreenProgram::continue_screen() {
     control_.control_letter.set("C");
 }
 
-void ScreenProgram::wait_indicator(bool on) {
+void ScreenProgram::wait_indicator(bool on, bool with_help_number) {
     waiting_ = on;
     Text<1> op(on ? "S" : "N");
-    Num<4> help{Decimal(kWaitHelp)};
-    call(kWaitIndicator, op, help);
-    if (!on) cancel(kWaitIndicator);
+    if (with_help_number) {
+        Num<4> help{Decimal(kWaitHelp)};
+        call(kWaitIndicator, op, help);
+        if (!on) cancel(kWaitIndicator);
+    } else {
+        call(kWaitIndicator, op);
+    }
     continue_screen();
 }
 

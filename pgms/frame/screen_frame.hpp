@@ -264,7 +264,9 @@ protected:
     // program that shows windows of its own.
     void continue_screen();
     // The wait indicator with help text 2286 on, or off (and unloaded).
-    void wait_indicator(bool on);
+    // Without the help number: the routine's form with the operation alone,
+    // which stays loaded.
+    void wait_indicator(bool on, bool with_help_number = true);
     // The message text of a number in a message box.
     void message_box(int message);
     void message_box(Num<5>& number);
