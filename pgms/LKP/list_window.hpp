@@ -13,7 +13,10 @@
 //   - `list`: a ListSpec (where the counters, the current row and the rows
 //     area sit, the row width);
 //   - `reader_fields`: the block fields passed to the reader between the
-//     operation and the rows area, in the reader's order (BlockField);
+//     operation and the rows area, in the reader's order (BlockField); a
+//     window that passes a working field of its own there (one the screen
+//     does not see) gives reader_arguments(args) instead, which appends
+//     them all;
 //   - `hand_back`: the block fields "DEVOLVE" puts into START-KEY-AREA
 //     (KeyField), when the window hands a choice back;
 //   - `start_keys` when it takes a key: it then calls its reader with
@@ -136,7 +139,10 @@ protected:
         char* b = this->b_.data();
         std::vector<ArgView> args;
         args.push_back(arg(this->event()));
-        for (const BlockField& f : Self::reader_fields) args.push_back({b + f.offset, f.width});
+        if constexpr (requires(Self& s) { s.reader_arguments(args); })
+            static_cast<Self&>(*this).reader_arguments(args);
+        else
+            for (const BlockField& f : Self::reader_fields) args.push_back({b + f.offset, f.width});
         args.push_back({b + l.rows, l.row_width * l.row_count});
         args.push_back({b + l.position, 9});
         args.push_back({b + l.loaded, 9});

@@ -73,6 +73,25 @@ static_assert(sizeof(ListWindowHead) == 163);
 static_assert(offsetof(ListWindowHead, letter) == 132);
 static_assert(offsetof(ListWindowHead, result) == 156);
 
+// The head of the list windows whose screen keeps ten further characters
+// between the help line and the mode byte, besides the one between the mode
+// byte and the action letter.
+struct WideListWindowHead {
+    frame::ScreenHead head;  //   0
+    Text<10> screen_fields;  // 130 the screen's own
+    Text<1> mode;            // 140
+    Text<1> screen_char;     // 141 the screen's own
+    Text<1> letter;          // 142
+    Text<18> event;          // 143
+    Num<5> counter;          // 161
+    Num<5> result;           // 166
+    Text<1> option1;         // 171
+    Text<1> option2;         // 172
+};
+static_assert(sizeof(WideListWindowHead) == 173);
+static_assert(offsetof(WideListWindowHead, letter) == 142);
+static_assert(offsetof(WideListWindowHead, result) == 166);
+
 // START-KEY-AREA and what a window hands back with it.
 inline constexpr std::size_t kKeyAreaWidth = 196;
 inline constexpr std::size_t kReplyWidth = 200;  // START-MODE, START-KEY-AREA, the three reply characters
