@@ -48,7 +48,7 @@ public:
     };
     static constexpr ConsultKey consult_keys[] = {
         {"LKPW0167", '1', {kTypeA, kNumberA}},
-        {"LKPW0051", '1', {kPartnerTypeA, kPartnerCodeA}},
+        {"LKPW0051", '1', {from_block(offsetof(B, partner_type), 1, 1), from_block(offsetof(B, partner_code), 5, 2)}},
         {"LKPW0118", '1', {kTypeA, kNumberA, kFlagA, kDateA, kPartnerTypeA, kPartnerCodeA, kShortNameA,
                            fixed_text("00", 47)}},
         {"LKPW0147", '1', {kTypeA, kNumberA, kFlagA, kDateA, kPartnerTypeA, kPartnerCodeA, kShortNameA,
