@@ -2,9 +2,10 @@
 # The consult menus as a person uses them from the demo menu: the invoice
 # menu with an invoice typed, its observations and its additional
 # information; the receiving-note menu with the note's observations,
-# additional information and referenced documents; the commodity menu with the commodity's items; the resource menu with the
-# resource's qualifications paged with the keys. Each consult is closed
-# back to its menu, each menu back to the main menu.
+# additional information and referenced documents; the commodity menu with
+# the commodity's items; the resource menu with the resource's
+# qualifications paged with the keys. Each consult is closed back to its
+# menu, each menu back to the main menu.
 #
 # Usage: consult_menus.sh TREL erp-setup
 set -euo pipefail
