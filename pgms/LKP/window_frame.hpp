@@ -153,12 +153,6 @@ struct Opening {
     char start_mode = ' ';
     std::array<KeyPiece, kMaxKeyPieces> keys{};
     std::array<KeyField, kMaxTakenBack> back{};
-
-    constexpr bool uses_row() const {
-        for (const KeyPiece& k : keys)
-            if (k.from == KeyPiece::From::Row) return true;
-        return false;
-    }
 };
 
 // Checks, when the window compiles, that every position lies within
