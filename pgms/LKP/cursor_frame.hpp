@@ -183,4 +183,31 @@ protected:
     GroupPaging paging_{kGroupRows};
 };
 
+// A cursor list reader of records this installation does not keep: it
+// keeps the cursor readers' contract with a selection that is always
+// empty. Its parameters are the operation, its keys, the rows area and the
+// three counters (W, in that order), then RESULT-CODE and the readers' tail.
+// Every call sets RESULT-CODE to "00000"; "INICIALIZA" accepts any key;
+// "MONTA-GRUPO" and "CARREGA-GRUPO" blank the rows and set the position
+// counter, the loaded-row count and the group size to zero, whatever the
+// position asked for; "FECHAR-STMT" finds nothing open to release. Other
+// operations change nothing.
+template <std::size_t... W>
+class EmptyCursorReader : public Program {
+public:
+    static_assert(sizeof...(W) >= 5, "operation, rows area and three counters at least");
+    std::span<const std::size_t> parameters() const override { return Params<W..., 5, 8, 2, 8, 15, 4, 4>::list(); }
+
+    int run(Args args) override {
+        Reading r(args, TailKind::reader);
+        r.set_result(0);
+        if (r.operation_is("MONTA-GRUPO") || r.operation_is("CARREGA-GRUPO")) {
+            constexpr std::size_t rows = sizeof...(W) - 4;
+            std::memset(args[rows].data, ' ', args[rows].size);
+            for (std::size_t c = rows + 1; c <= rows + 3; ++c) std::memset(args[c].data, '0', args[c].size);
+        }
+        return 0;
+    }
+};
+
 }  // namespace erp::lkp

@@ -53,6 +53,7 @@ struct ListSpec {
     std::size_t row_width = 0;
     std::size_t row_count = kListRows;
     bool reader_takes_user = false;           // USER-ID between the counters and RESULT-CODE
+    bool reader_takes_result = true;          // a reader without RESULT-CODE (LKPR0021) says false
 };
 
 inline constexpr std::string_view kParameterPath = "PGMS\\STDR0037.DLL";
@@ -147,7 +148,7 @@ protected:
         args.push_back({b + l.loaded, 9});
         args.push_back({b + l.group_size, 9});
         if (l.reader_takes_user) args.push_back(arg(this->caller_->user_id));
-        args.push_back(arg(this->result()));
+        if (l.reader_takes_result) args.push_back(arg(this->result()));
         args.push_back(arg(this->program_id_));
         args.push_back(arg(this->caller_->company));
         args.push_back(arg(this->caller_->unit));

@@ -113,14 +113,17 @@ struct KeyField {
 };
 
 // One piece of the key a window hands to a program it opens: bytes of the
-// current row (offset within the row) or of the data block, put at a
-// position of the callee's START-KEY-AREA.
+// current row (offset within the row), of the data block, of the
+// START-KEY-AREA the window was opened with (offset from 0, handed on as
+// received), or a fixed text, put at a position of the callee's
+// START-KEY-AREA.
 struct KeyPiece {
-    enum class From : char { None, Row, Block };
+    enum class From : char { None, Row, Block, Start, Text };
     From from = From::None;
     std::size_t offset = 0;
     std::size_t width = 0;
     std::size_t position = 0;  // 1 to 196
+    std::string_view text{};   // From::Text
 };
 constexpr KeyPiece from_row(std::size_t offset, std::size_t width, std::size_t position) {
     return {KeyPiece::From::Row, offset, width, position};
@@ -128,6 +131,15 @@ constexpr KeyPiece from_row(std::size_t offset, std::size_t width, std::size_t p
 constexpr KeyPiece from_block(std::size_t offset, std::size_t width, std::size_t position) {
     return {KeyPiece::From::Block, offset, width, position};
 }
+constexpr KeyPiece from_start(std::size_t offset, std::size_t width, std::size_t position) {
+    return {KeyPiece::From::Start, offset, width, position};
+}
+constexpr KeyPiece fixed_text(std::string_view text, std::size_t position) {
+    return {KeyPiece::From::Text, 0, text.size(), position, text};
+}
+
+// The START-MODE of an opening that hands on the window's own START-MODE.
+inline constexpr char kOwnStartMode = '\x01';
 
 inline constexpr std::size_t kMaxKeyPieces = 8;
 inline constexpr std::size_t kMaxTakenBack = 4;
@@ -141,12 +153,6 @@ struct Opening {
     char start_mode = ' ';
     std::array<KeyPiece, kMaxKeyPieces> keys{};
     std::array<KeyField, kMaxTakenBack> back{};
-
-    constexpr bool uses_row() const {
-        for (const KeyPiece& k : keys)
-            if (k.from == KeyPiece::From::Row) return true;
-        return false;
-    }
 };
 
 // Checks, when the window compiles, that every position lies within
@@ -164,7 +170,11 @@ constexpr bool openings_fit(std::span<const Opening> openings, std::size_t block
         for (const KeyPiece& k : o.keys) {
             if (k.from == KeyPiece::From::None) continue;
             if (k.width == 0 || k.position < 1 || k.position + k.width - 1 > kKeyAreaWidth) return false;
-            if (k.offset + k.width > (k.from == KeyPiece::From::Row ? row_width : block_size)) return false;
+            if (k.from == KeyPiece::From::Text) continue;
+            const std::size_t within = k.from == KeyPiece::From::Row     ? row_width
+                                       : k.from == KeyPiece::From::Start ? kKeyAreaWidth
+                                                                         : block_size;
+            if (k.offset + k.width > within) return false;
         }
         for (const KeyField& b : o.back)
             if (b.width != 0 && !keys_fit(std::span<const KeyField>(&b, 1), block_size)) return false;
@@ -287,6 +297,10 @@ protected:
     void settings_to_record(Text<80>&) {}
     // The kind's load at start-up (list windows: "INICIALIZA").
     void kind_load() {}
+    // After the event loop, before the end step (also after a failed
+    // start, whose loop has no turn): the cursor lists close their reader's
+    // statement.
+    void leaving() {}
 
     // ---- steps a window's event table may name
     // "WIN-..." events: opens the program the `openings` table gives for
@@ -310,26 +324,40 @@ protected:
 
     // Opens a program: the launcher's start, CALL-AREA, the call, the unload
     // and what comes back. A row piece with no current row opens nothing.
-    void open(const Opening& o) {
+    void open(const Opening& o) { open_keyed(o.callee, o.start_mode, o.keys, o.back); }
+
+    // The same for a callee known only when the window runs (a consult
+    // chosen from a list): its START-MODE (kOwnStartMode: the window's own),
+    // the pieces of its key and the positions taken back.
+    void open_keyed(std::string_view callee, char start_mode, std::span<const KeyPiece> keys,
+                    std::span<const KeyField> taken_back = {}) {
         std::span<char> row;
-        if (o.uses_row()) {
-            auto r = current_row();
-            if (!r) return;
-            row = *r;
-        }
+        for (const KeyPiece& k : keys)
+            if (k.from == KeyPiece::From::Row) {
+                auto r = current_row();
+                if (!r) return;
+                row = *r;
+                break;
+            }
         auto fill = [&] {
-            call_area_.start_mode.data()[0] = o.start_mode;
-            for (const KeyPiece& k : o.keys) {
-                if (k.from == KeyPiece::From::None) continue;
-                const char* from = (k.from == KeyPiece::From::Row ? row.data() : b_.data()) + k.offset;
+            call_area_.start_mode.data()[0] = start_mode == kOwnStartMode ? caller_->start_mode.data()[0] : start_mode;
+            for (const KeyPiece& k : keys) {
+                const char* from = nullptr;
+                switch (k.from) {
+                    case KeyPiece::From::None: continue;
+                    case KeyPiece::From::Row: from = row.data() + k.offset; break;
+                    case KeyPiece::From::Block: from = b_.data() + k.offset; break;
+                    case KeyPiece::From::Start: from = caller_->start_key.data() + k.offset; break;
+                    case KeyPiece::From::Text: from = k.text.data(); break;
+                }
                 std::memcpy(call_key(k.position), from, k.width);
             }
         };
         auto back = [&] {
-            for (const KeyField& b : o.back)
+            for (const KeyField& b : taken_back)
                 if (b.width != 0) std::memcpy(b_.data() + b.offset, call_key(b.position), b.width);
         };
-        open_program(o.callee, fill, back);
+        open_program(callee, fill, back);
     }
 
     // The launcher's "I" for target; then CALL-AREA from the caller's area,
@@ -427,6 +455,7 @@ private:
     }
 
     void end_step() override {
+        self().leaving();
         save_settings();
         if (!reader_path_.empty() && !wspec_.keeps_reader) cancel(reader_path_);
         this->launcher_end();
