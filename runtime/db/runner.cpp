@@ -313,10 +313,12 @@ void append_element(std::string& out, const SqlParam& v) {
     std::string_view value = v.value;
     if (v.kind == SqlParamKind::Text && !is_ascii(value)) value = converted = latin1_to_utf8(value);
     out += '"';
-    for (char c : value) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
+    for (std::size_t at; (at = value.find_first_of("\"\\")) != std::string_view::npos; value.remove_prefix(at + 1)) {
+        out.append(value.substr(0, at));
+        out += '\\';
+        out += value[at];
     }
+    out.append(value);
     out += '"';
 }
 
@@ -495,6 +497,7 @@ void BulkInsert::start_shape(const SqlBuilder& row, const std::string& text) {
     kinds_.clear();
     for (std::size_t i = 0; i < row.param_count(); ++i) kinds_ += static_cast<char>(row.param(i).kind);
     per_row_ = row.param_count();
+    values_.clear();
     arrays_text_.clear();
     if (per_row_ == 0 || dbms(runner_.context().conn) != Dbms::PostgreSQL) return;
     auto known = std::find_if(array_forms_.begin(), array_forms_.end(), [&](const auto& f) { return f.first == text; });
@@ -510,7 +513,10 @@ void BulkInsert::queue_values(const SqlBuilder& row) {
         for (std::size_t i = 0; i < per_row_; ++i) append_value(values_.emplace_back(), row.param(i));
         return;
     }
-    if (values_.size() != per_row_) values_.assign(per_row_, "{");
+    if (rows_ == 0) {  // new arrays, in the storage of the last statement's
+        values_.resize(per_row_);
+        for (std::string& a : values_) a.assign(1, '{');
+    }
     for (std::size_t i = 0; i < per_row_; ++i) {
         std::string& a = values_[i];
         if (rows_ > 0) a += ',';
@@ -574,7 +580,7 @@ int BulkInsert::flush() {
 
 void BulkInsert::discard() {
     rows_ = 0;
-    values_.clear();
+    if (arrays_text_.empty()) values_.clear();  // the arrays keep their storage for the next statement
 }
 
 void BulkInsert::reset_failure() { runner_ = StatementRunner(runner_.context()); }

@@ -394,6 +394,29 @@ TEST_P(BatchTest, ArrayInsertFormsStoreWhatTheTextFormStoresInEveryColumnType) {
         EXPECT_EQ(rows(ctx(), select + "TSTBTIPOP ORDER BY 1", 7), rows(ctx(), select + "TSTBTIPOT ORDER BY 1", 7));
         EXPECT_EQ(count(ctx(), "TSTBTIPOP"), static_cast<int>(values.size()));
     }
+    // Shapes taking turns in one array insert: each change sends the rows
+    // queued before it, and no value is carried into the next statement.
+    ASSERT_EQ(db->exec("DELETE FROM TSTBTIPOT;\nDELETE FROM TSTBTIPOP;\n"), "");
+    {
+        BulkInsert bulk(ctx(), 2);
+        SqlBuilder sql;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const Build& build = i % 3 == 2 ? in_expression : i % 3 == 1 ? with_literal : all_alone;
+            for (int k = 0; k < 2; ++k) {  // twice each, the second time under another key
+                Values v = values[i];
+                v.cod[0] = static_cast<char>('1' + k);
+                sql.clear();
+                build(sql, false, v);
+                ASSERT_EQ(StatementRunner(ctx()).run(sql.str()), 0) << sql.str();
+                sql.clear();
+                build(sql, true, v);
+                EXPECT_EQ(bulk.add(sql), 0);
+            }
+        }
+        EXPECT_EQ(bulk.flush(), 0);
+    }
+    EXPECT_EQ(rows(ctx(), select + "TSTBTIPOP ORDER BY 1", 7), rows(ctx(), select + "TSTBTIPOT ORDER BY 1", 7));
+    EXPECT_EQ(count(ctx(), "TSTBTIPOP"), static_cast<int>(2 * values.size()));
     EXPECT_TRUE(reports.empty());
 
     // A value the column refuses (too long for VARCHAR(8) on PostgreSQL;
