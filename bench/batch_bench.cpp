@@ -3,7 +3,8 @@
 //
 //   Insert/Autocommit   one statement per row, each committed on its own
 //   Insert/Batch        the batch form: BatchCommit every 500 rows, rows
-//                       sent through BulkInsert (array inserts)
+//                       sent through BulkInsert (column arrays through
+//                       unnest() on PostgreSQL, VALUES lists on SQLite)
 //   Lookup/Fresh        one text-form SELECT per row (prepared each time)
 //   Lookup/Prepared     the builder's parameter form: prepared once, bound
 //

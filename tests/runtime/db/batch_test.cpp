@@ -35,6 +35,11 @@ protected:
                    " (BVAL_COD CHAR(5) NOT NULL PRIMARY KEY, BVAL_NOME CHAR(12), BVAL_DESC VARCHAR(20),\n"
                    "  BVAL_NUM CHAR(10), BVAL_DATA CHAR(8), BVAL_VALOR DECIMAL(15,2));\n";
         // A row of TSTBFILHO must have its parent by the commit.
+        // Columns of each type a value can land in, for the array forms.
+        for (const char* t : {"TSTBTIPOT", "TSTBTIPOP"})
+            sql += std::string("CREATE TABLE ") + t +
+                   " (TIPO_COD CHAR(5) NOT NULL PRIMARY KEY, TIPO_NUM DECIMAL(12,0), TIPO_DATA DATE,\n"
+                   "  TIPO_TXT TEXT, TIPO_VC VARCHAR(8), TIPO_VALOR DECIMAL(15,2), TIPO_FIXO CHAR(3));\n";
         sql += "CREATE TABLE TSTBPAI (BPAI_COD CHAR(5) NOT NULL PRIMARY KEY);\n"
                "CREATE TABLE TSTBFILHO (BFILHO_COD CHAR(5) NOT NULL PRIMARY KEY,\n"
                "  BFILHO_PAI CHAR(5) REFERENCES TSTBPAI (BPAI_COD) DEFERRABLE INITIALLY DEFERRED);\n";
@@ -52,7 +57,7 @@ protected:
     // characters each) joined with '|', one line per row.
     template <class Statement>
     std::string rows(const DbContext& c, const Statement& sql, int columns = 1) {
-        char f[6][20];
+        char f[8][20];
         Query q(c);
         q.exec(sql);
         for (int i = 0; i < columns; ++i) q.bind(std::span<char>(f[i], 20));
@@ -315,6 +320,138 @@ TEST_P(BatchTest, ArrayInsertStoresEveryRowAsTheTextFormWould) {
     EXPECT_TRUE(bulk.failed());
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(count(ctx(), "TSTBPAR", "BVAL_COD >= '00100'"), 0);
+}
+
+TEST_P(BatchTest, ArrayInsertFormsStoreWhatTheTextFormStoresInEveryColumnType) {
+    // One table written row by row in the text form, the other through the
+    // array insert; on PostgreSQL the shapes whose values stand alone go as
+    // arrays (unnest), the others as a VALUES list.
+    struct Values {
+        std::string cod, num, data_dmy, txt, vc, valor;
+    };
+    using Build = std::function<void(SqlBuilder&, bool params_table, const Values&)>;
+    const Build all_alone = [](SqlBuilder& s, bool p, const Values& v) {
+        s << "INSERT INTO ";
+        if (p) s << "TSTBTIPOP";
+        else s << "TSTBTIPOT";
+        s << " (TIPO_COD, TIPO_NUM, TIPO_DATA, TIPO_TXT, TIPO_VC, TIPO_VALOR) VALUES (";
+        s.text(v.cod) << ", ";
+        s.digits(v.num) << ", ";
+        s.date_dmy(v.data_dmy) << ", ";
+        s.text(v.txt) << ", ";
+        s.text(v.vc) << ", ";
+        s.signed_decimal(v.valor, 2) << ")";
+    };
+    const Build with_literal = [](SqlBuilder& s, bool p, const Values& v) {
+        s << "insert into ";
+        if (p) s << "tstbtipop";
+        else s << "tstbtipot";
+        s << " (tipo_cod, tipo_fixo, tipo_num) values (";
+        s.text(v.cod) << ", 'A''B', ";
+        s.digits(v.num) << ")";
+    };
+    const Build in_expression = [](SqlBuilder& s, bool p, const Values& v) {
+        s << "INSERT INTO ";
+        if (p) s << "TSTBTIPOP";
+        else s << "TSTBTIPOT";
+        s << " (TIPO_COD, TIPO_TXT) VALUES (";
+        s.text(v.cod) << ", ";
+        s.text(v.txt) << " || 'Z')";
+    };
+    const std::vector<Values> values = {
+        {"00001", "000000012345", "05032024", "O'Brien", "ab      ", "00000000012345"},
+        {"00002", "000000000000", "29022024", "\"aspas\" e \\barra\\", "{a,b}   ", "0000000001234u"},
+        {"00003", "999999999999", "31121999", "NULL", "a\xE7\xE3o    ", "00000000000000"},
+        {"00004", "000000000001", "01012000", "            ", "ABCDEFGH  ", "9999999999999y"},  // blanks past VARCHAR(8) are cut
+        {"00005", "000000000002", "15082023", "", "", "00000000000001"},
+    };
+    const struct Case {
+        const char* name;
+        const Build& build;
+        bool arrays_on_postgresql;
+    } cases[] = {
+        {"values alone", all_alone, true},
+        {"a literal among the values, names in lower case", with_literal, true},
+        {"a value inside an expression", in_expression, false},
+    };
+    const std::string select =
+        "SELECT TIPO_COD, TIPO_NUM, TIPO_DATA, TIPO_TXT, TIPO_VC, TIPO_VALOR, TIPO_FIXO FROM ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec("DELETE FROM TSTBTIPOT;\nDELETE FROM TSTBTIPOP;\n"), "");
+        SqlBuilder sql;
+        BulkInsert bulk(ctx());
+        for (const Values& v : values) {
+            sql.clear();
+            c.build(sql, false, v);
+            ASSERT_EQ(StatementRunner(ctx()).run(sql.str()), 0) << sql.str();
+            sql.clear();
+            c.build(sql, true, v);
+            EXPECT_EQ(bulk.add(sql), 0);
+        }
+        EXPECT_EQ(bulk.sends_arrays(), c.arrays_on_postgresql && GetParam() == Backend::PostgreSQL);
+        EXPECT_EQ(bulk.flush(), 0);
+        EXPECT_EQ(rows(ctx(), select + "TSTBTIPOP ORDER BY 1", 7), rows(ctx(), select + "TSTBTIPOT ORDER BY 1", 7));
+        EXPECT_EQ(count(ctx(), "TSTBTIPOP"), static_cast<int>(values.size()));
+    }
+    // Shapes taking turns in one array insert: each change sends the rows
+    // queued before it, and no value is carried into the next statement.
+    ASSERT_EQ(db->exec("DELETE FROM TSTBTIPOT;\nDELETE FROM TSTBTIPOP;\n"), "");
+    {
+        BulkInsert bulk(ctx(), 2);
+        SqlBuilder sql;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const Build& build = i % 3 == 2 ? in_expression : i % 3 == 1 ? with_literal : all_alone;
+            for (int k = 0; k < 2; ++k) {  // twice each, the second time under another key
+                Values v = values[i];
+                v.cod[0] = static_cast<char>('1' + k);
+                sql.clear();
+                build(sql, false, v);
+                ASSERT_EQ(StatementRunner(ctx()).run(sql.str()), 0) << sql.str();
+                sql.clear();
+                build(sql, true, v);
+                EXPECT_EQ(bulk.add(sql), 0);
+            }
+        }
+        EXPECT_EQ(bulk.flush(), 0);
+    }
+    EXPECT_EQ(rows(ctx(), select + "TSTBTIPOP ORDER BY 1", 7), rows(ctx(), select + "TSTBTIPOT ORDER BY 1", 7));
+    EXPECT_EQ(count(ctx(), "TSTBTIPOP"), static_cast<int>(2 * values.size()));
+    EXPECT_TRUE(reports.empty());
+
+    // A value the column refuses (too long for VARCHAR(8) on PostgreSQL;
+    // SQLite takes it): both forms give the same outcome, and the array
+    // insert's failure is reported once and stores none of its rows.
+    ASSERT_EQ(db->exec("DELETE FROM TSTBTIPOT;\nDELETE FROM TSTBTIPOP;\n"), "");
+    std::vector<Values> refused = values;
+    refused[2].vc = "ABCDEFGHIJ";
+    const bool text_saved = run_save(ctx(), [&] {
+        StatementRunner w(ctx());
+        SqlBuilder s;
+        for (const Values& v : refused) {
+            s.clear();
+            all_alone(s, false, v);
+            w.run(s.str());
+        }
+        return w.result();
+    });
+    const std::size_t text_reports = reports.size();
+    const bool bulk_saved = run_save(ctx(), [&] {
+        BulkInsert b(ctx());
+        SqlBuilder s;
+        for (const Values& v : refused) {
+            s.clear();
+            all_alone(s, true, v);
+            b.add(s);
+        }
+        b.flush();
+        return b.result();
+    });
+    EXPECT_EQ(bulk_saved, text_saved);
+    EXPECT_EQ(text_saved, GetParam() == Backend::SQLite);
+    EXPECT_EQ(reports.size() - text_reports, text_reports) << "each form reports its failure once";
+    EXPECT_EQ(count(ctx(), "TSTBTIPOP"), count(ctx(), "TSTBTIPOT"));
+    EXPECT_EQ(rows(ctx(), select + "TSTBTIPOP ORDER BY 1", 7), rows(ctx(), select + "TSTBTIPOT ORDER BY 1", 7));
 }
 
 // ---------------------------------------------------------------- commit policy
