@@ -30,10 +30,9 @@ VALUES ('01', 'MATRIZ  ', '0000000064', '000', '01', 'Recebido com uma caixa ava
   ('01', 'MATRIZ  ', '0000000064', 'ZZZ', '01', 'Frete pago pelo fornecedor');
 INSERT INTO GRLAMAQN (EMPRESA, UNIDADE, RECURSO, ABREV_RECURSO)
 VALUES ('01', 'MATRIZ  ', 'TORNO-CNC-64   ', 'Torno CNC 64');
-INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA, AITCD_COMMC_CODE)
-VALUES ('ROLAMENTO-6204  ', 'Rolamento rígido de esferas 6204', 'AT', 'PC  ', '8482.10   ');
-INSERT INTO ENGAITDT (AITDT_EMPRESA, AITDT_UNIDADE, AITDT_COD_ITEM, AITDT_PROCEDENCIA)
-VALUES ('01', 'MATRIZ  ', 'ROLAMENTO-6204  ', 'C');
+-- The item and its unit's data come with the detail windows' demo rows; here
+-- it gets its commodity code.
+UPDATE ENGAITCD SET AITCD_COMMC_CODE = '8482.10   ' WHERE AITCD_COD_ITEM = 'ROLAMENTO-6204  ';
 INSERT INTO GRLAQUAL (AQUAL_CODIGO, AQUAL_ABREVIADA, AQUAL_DESCRICAO) VALUES
   ('40', 'Torneamento externo', 'Torneamento externo em torno CNC'),
   ('41', 'Torneamento interno', 'Torneamento interno e mandrilamento'),
