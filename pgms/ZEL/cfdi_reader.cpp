@@ -142,7 +142,7 @@ void CfdiParser::parse_concepts(pugi::xml_node conceptos) {
         return;
     }
     for (; c && concepts.size() < kMaxConcepts; c = c.next_sibling("cfdi:Concepto")) {
-        char item[8];
+        char item[24];
         std::snprintf(item, sizeof item, "%03zu", concepts.size() + 1);
         Concept& k = concepts.emplace_back();
         XmlGroup g(c);
@@ -237,7 +237,7 @@ void derive(const CfdiParser& p, std::string_view run_date, mtl::PreparedRows& r
     for (std::size_t j = 0; j < p.concepts.size(); ++j) {
         const Concept& k = p.concepts[j];
         mtl::LineRow& l = rows.lines[j].row;
-        char n[8];
+        char n[24];
         std::snprintf(n, sizeof n, "%03zu", j + 1);
         l.linha.set(n);
         l.tipo_item.set("I");

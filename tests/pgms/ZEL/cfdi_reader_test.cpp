@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "pgms/MTL/interface_rows.hpp"
 #include "pgms/ZEL/cfdi_reader.hpp"
+#include "runtime/db/sql.hpp"
 #include "tests/pgms/ZEL/cfdi_fixtures.hpp"
 
 namespace erp::zel {
@@ -98,6 +100,26 @@ TEST_P(ThreeVersions, ImportWithTheirSeriesTotalLinesIvaAndOneInstallment) {
     EXPECT_EQ(r.rows.installments[0].doc_dup.view(), "DPL  ");
     EXPECT_EQ(r.rows.installments[0].valor_dup.view(), "000000123456");
     EXPECT_TRUE(r.rows.references.empty());
+
+    // The statements of the NF-e importer at their own widths: WRENF_IE and
+    // WRENF_IEST 15 wide, WRELN_uCom 4.
+    const mtl::RowKey key{"01", "MATRIZ  ", "20240531", "1405090001", "ANA            "};
+    db::SqlBuilder sql;
+    mtl::header_statement(sql, key, h, "/in/ESPERA/A.XML");
+    EXPECT_NE(sql.str().find("'  ','" + std::string(15, ' ') + "','" + std::string(15, ' ') + "','" +
+                             std::string(15, ' ') + "','" + std::string(7, ' ') + "','3','"),
+              std::string::npos) << sql.str();
+    EXPECT_NE(sql.str().find(",0000001234.56,0000000000.00,00.00,"), std::string::npos) << sql.str();
+    db::SqlBuilder line;
+    mtl::line_statement(line, key, a);
+    EXPECT_NE(line.str().find("'00000000','    ',00000012.345,00000012.345,0000000010.99,0000001000.00,'1',"),
+              std::string::npos) << line.str();
+    EXPECT_NE(line.str().find(",0000001000.00,0000000000.00,0000000000.00,0000000000.00,"), std::string::npos);
+    EXPECT_NE(line.str().find(",0000000160.00,0000000000.00,0000000000.00,00.00,00.00,00.00,00.00,00.00,16.00,"),
+              std::string::npos) << line.str();
+    db::SqlBuilder dup;
+    mtl::installment_statement(dup, key, 1, r.rows.installments[0]);
+    EXPECT_NE(dup.str().find("'001','00000000','DPL  ',0000001234.56,'ANA"), std::string::npos) << dup.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cfdi, ThreeVersions,
