@@ -1,0 +1,302 @@
+#include "pgms/ZEL/cfdi_reader.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "pgms/MTL/xml_group.hpp"
+#include "pgms/MTL/xml_values.hpp"
+
+namespace erp::zel {
+
+using mtl::Fault;
+using mtl::XmlGroup;
+
+namespace {
+
+// The attribute names of one CFDI version.
+struct Names {
+    const char* series;
+    const char* total;
+    const char* quantity;
+    const char* amount;
+    const char* identification;
+    const char* unit_value;
+    const char* tax;
+    const char* rate;
+    std::string_view iva;      // the tax code of IVA
+    bool rate_is_fraction;     // 0.160000 for 16 %
+    bool taxes_required;       // the document's cfdi:Impuestos
+};
+
+constexpr Names kNames32{"serie",    "total",          "cantidad", "importe", "noIdentificacion",
+                         "valorUnitario", "impuesto",  "tasa",     "IVA",     false, true};
+constexpr Names kNames33{"Serie",    "Total",          "Cantidad", "Importe", "NoIdentificacion",
+                         "ValorUnitario", "Impuesto",  "TasaOCuota", "002",   true, false};
+
+// What the reader takes from one file.
+struct Concept {
+    Text<16> identification;
+    mtl::Quantity quantity;
+    mtl::Amount unit_value;
+    mtl::Amount amount;
+};
+
+class CfdiParser {
+public:
+    explicit CfdiParser(std::vector<Fault>& faults) : faults_(faults) {}
+
+    // Parses the document under `root` (empty: no cfdi:Comprobante).
+    // False when the root names a version that is not read.
+    bool parse(pugi::xml_node root);
+
+    Text<10> series;
+    mtl::Amount total;
+    std::vector<Concept> concepts;
+    bool iva = false;          // the first transfer is IVA at a rate other than zero
+    mtl::Rate iva_rate;
+
+private:
+    // A single group: missing (a required group records `missing`, 0 for an
+    // optional one), or measured against its limit after `parse`.
+    template <class Parse>
+    void group(pugi::xml_node node, int missing, std::size_t limit, int too_long, Parse parse) {
+        if (!node) {
+            if (missing != 0) faults_.push_back(Fault::of(missing));
+            return;
+        }
+        XmlGroup g(node);
+        parse(g);
+        if (g.size() > limit) faults_.push_back(Fault::of(too_long));
+    }
+    // A number into `field`, cut to its decimals; a value too wide for the
+    // field records one line (the first such value of the document).
+    template <int I, int D>
+    void number(std::optional<std::string_view> v, Num<I, D>& field, const char* name, std::string_view item = {}) {
+        field.clear();
+        if (!v) return;
+        if (auto n = mtl::to_number(*v, I, D)) field.set(*n);
+        else too_wide(name, item);
+    }
+    void too_wide(std::string_view name, std::string_view item) {
+        if (value_fault_) return;
+        value_fault_ = true;
+        value_faults_.push_back(Fault::own(mtl::value_too_wide_line(name, item)));
+    }
+
+    void parse_root(XmlGroup& g);
+    void parse_concepts(pugi::xml_node root);
+    void parse_taxes(XmlGroup& g);
+    void parse_transfer(XmlGroup& g);
+
+    std::vector<Fault>& faults_;
+    const Names* names_ = &kNames32;
+    std::vector<Fault> tax_faults_;    // retentions and transfers: after the complement
+    std::vector<Fault> value_faults_;  // values too wide: after every group
+    bool value_fault_ = false;
+};
+
+bool CfdiParser::parse(pugi::xml_node root) {
+    if (root) {
+        // The version decides the names; the root's attributes are measured
+        // with the group.
+        const pugi::xml_attribute v32 = root.attribute("version");
+        const pugi::xml_attribute v33 = root.attribute("Version");
+        if (v32 && std::strcmp(v32.value(), "3.2") == 0) {
+            names_ = &kNames32;
+        } else if (v33 && (std::strcmp(v33.value(), "3.3") == 0 || std::strcmp(v33.value(), "4.0") == 0)) {
+            names_ = &kNames33;
+        } else {
+            const char* shown = v33 ? v33.value() : v32 ? v32.value() : "";
+            const std::string version = mtl::xml_latin1(std::string_view(shown).substr(0, 20));
+            faults_.push_back(Fault::own(version.empty() ? "CFDI sem atributo de versão"
+                                                         : "Versão de CFDI não lida: " + version));
+            return false;
+        }
+    }
+    group(root, kComprobanteMissing, kComprobanteLimit, kComprobanteTooLong, [&](XmlGroup& g) { parse_root(g); });
+    const auto child = [&](std::string_view name) { return root ? mtl::child_of(root, name) : pugi::xml_node{}; };
+    group(child("cfdi:Emisor"), kEmisorMissing, kEmisorLimit, kEmisorTooLong, [](XmlGroup&) {});
+    group(child("cfdi:Receptor"), kReceptorMissing, kReceptorLimit, kReceptorTooLong, [](XmlGroup&) {});
+    parse_concepts(child("cfdi:Conceptos"));
+    group(child("cfdi:Impuestos"), names_->taxes_required || !root ? kImpuestosMissing : 0, kImpuestosLimit,
+          kImpuestosTooLong, [&](XmlGroup& g) { parse_taxes(g); });
+    group(child("cfdi:Complemento"), 0, kComplementoLimit, kComplementoTooLong, [](XmlGroup&) {});
+    faults_.insert(faults_.end(), tax_faults_.begin(), tax_faults_.end());
+    faults_.insert(faults_.end(), value_faults_.begin(), value_faults_.end());
+    return true;
+}
+
+void CfdiParser::parse_root(XmlGroup& g) {
+    g.attribute(names_ == &kNames32 ? "version" : "Version");
+    if (auto v = g.attribute(names_->series)) mtl::put_text(series.bytes(), *v);
+    number(g.attribute(names_->total), total, names_->total);
+}
+
+void CfdiParser::parse_concepts(pugi::xml_node conceptos) {
+    pugi::xml_node c = conceptos ? mtl::child_of(conceptos, "cfdi:Concepto") : pugi::xml_node{};
+    if (!c) {
+        faults_.push_back(Fault::of(kConceptMissing));
+        return;
+    }
+    for (; c && concepts.size() < kMaxConcepts; c = c.next_sibling("cfdi:Concepto")) {
+        char item[24];
+        std::snprintf(item, sizeof item, "%03zu", concepts.size() + 1);
+        Concept& k = concepts.emplace_back();
+        XmlGroup g(c);
+        number(g.attribute(names_->quantity), k.quantity, names_->quantity, item);
+        number(g.attribute(names_->amount), k.amount, names_->amount, item);
+        if (auto v = g.attribute(names_->identification)) mtl::put_text(k.identification.bytes(), *v);
+        number(g.attribute(names_->unit_value), k.unit_value, names_->unit_value, item);
+        // A concept too long ends the concepts; it still becomes a line.
+        if (g.size() > kConceptLimit) {
+            faults_.push_back(Fault::of(kConceptTooLong));
+            break;
+        }
+    }
+}
+
+void CfdiParser::parse_taxes(XmlGroup& g) {
+    // The retentions are measured by their tags; nothing is read of them.
+    if (pugi::xml_node wrap = g.enter({"cfdi:Retenciones"})) {
+        std::size_t n = 0;
+        for (pugi::xml_node r = mtl::child_of(wrap, "cfdi:Retencion"); r && n < kMaxTaxElements;
+             r = r.next_sibling("cfdi:Retencion"), ++n) {
+            XmlGroup e(r);
+            g.add(e.size());
+            if (e.size() > kTaxElementLimit) {
+                tax_faults_.push_back(Fault::of(kRetentionTooLong));
+                break;
+            }
+        }
+    }
+    if (pugi::xml_node wrap = g.enter({"cfdi:Traslados"})) {
+        std::size_t n = 0;
+        for (pugi::xml_node t = mtl::child_of(wrap, "cfdi:Traslado"); t && n < kMaxTaxElements;
+             t = t.next_sibling("cfdi:Traslado"), ++n) {
+            XmlGroup e(t);
+            if (n == 0) {
+                parse_transfer(e);
+            } else {
+                e.attribute(names_->tax);
+                e.attribute(names_->rate);
+            }
+            g.add(e.size());
+            if (e.size() > kTaxElementLimit) {
+                tax_faults_.push_back(Fault::of(kTransferTooLong));
+                break;
+            }
+        }
+    }
+}
+
+// The first transfer: its tax (the first three characters, compared as
+// written) and its rate in percent, kept with its last two integer digits
+// and two decimals.
+void CfdiParser::parse_transfer(XmlGroup& e) {
+    Text<3> tax;
+    if (auto v = e.attribute(names_->tax)) mtl::put_text(tax.bytes(), *v);
+    Num<5, 6> rate;
+    if (names_->rate_is_fraction) {
+        Num<3, 6> fraction;
+        number(e.attribute(names_->rate), fraction, names_->rate);
+        rate.set(fraction.value() * Decimal(100));
+    } else {
+        number(e.attribute(names_->rate), rate, names_->rate);
+    }
+    // 116.00 keeps 16.00, as the two integer digits of the line's rate do.
+    const Decimal percent = rate.value().truncated(2);
+    iva_rate.set(percent - Decimal(percent.truncated(0).to_int64() / 100 * 100));
+    iva = tax == names_->iva && !iva_rate.value().is_zero();
+    if (!iva) iva_rate.clear();
+}
+
+void derive(const CfdiParser& p, std::string_view run_date, mtl::PreparedRows& rows) {
+    mtl::HeaderRow& h = rows.header;
+    h.tipo_empresa.set("F");
+    h.cod_empresa.set("00000");
+    h.cgc_empresa.set("000000000000000");
+    h.cpf_empresa.set("00000000000");
+    h.crt.set("3");
+    h.serie_nf.set(p.series.view().substr(0, 3));
+    h.data_emissao.set("00000000");
+    h.data_chegada.set(run_date);
+    h.hora_chegada.set("0000000000");
+    h.valor_nota = p.total;
+    h.tpnf.set("S");
+    h.iddest.set("1");
+    h.finnfe.set("1");
+    h.indfinal.set("0");
+    h.modfrete.set("9");
+    h.cgc_frete.set("00000000000000");
+    h.cpf_frete.set("00000000000");
+
+    rows.lines.resize(p.concepts.size());
+    for (std::size_t j = 0; j < p.concepts.size(); ++j) {
+        const Concept& k = p.concepts[j];
+        mtl::LineRow& l = rows.lines[j].row;
+        char n[24];
+        std::snprintf(n, sizeof n, "%03zu", j + 1);
+        l.linha.set(n);
+        l.tipo_item.set("I");
+        l.numero_ocs.set("0000000000");
+        l.linha_oc.set("00");
+        l.parcela_oc.set("00");
+        std::memcpy(l.item_cotado.data(), k.identification.data(), k.identification.size());
+        l.data_cota.set("00000000");
+        l.qtd_recebida = k.quantity;
+        l.qtd_bruta = k.quantity;
+        l.valor_unit = k.unit_value;
+        l.valor_item = k.amount;
+        l.indtot.set("1");
+        if (p.iva) {
+            l.base_ipi = k.amount;
+            l.perc_ipi = p.iva_rate;
+            // base x rate / 100, cut to cents
+            const Decimal product = k.amount.value() * p.iva_rate.value();
+            l.valor_ipi.set(Decimal(product.units(), product.scale() + 2).truncated(2));
+        }
+        l.csosn.set("000");
+    }
+
+    mtl::InstallmentRow& dup = rows.installments.emplace_back();
+    dup.data_dup.set("00000000");
+    dup.doc_dup.set("DPL");
+    dup.valor_dup = p.total;
+}
+
+}  // namespace
+
+mtl::ReadResult read_cfdi_document(const mtl::ReadInput& in, mtl::XmlDocument& xml) {
+    mtl::ReadResult out;
+    if (!xml.load(in.bytes)) {
+        out.faults.push_back(Fault::own(xml.refusal()));
+        return out;
+    }
+    pugi::xml_node root = xml.root();
+    if (std::strcmp(root.name(), "cfdi:Comprobante") != 0) root = {};
+    CfdiParser parser(out.faults);
+    if (!parser.parse(root)) return out;
+    derive(parser, in.run_date, out.rows);
+    return out;
+}
+
+mtl::DocumentReader cfdi_document_reader() {
+    auto xml = std::make_shared<mtl::XmlDocument>();
+    return [xml](const mtl::ReadInput& in) { return read_cfdi_document(in, *xml); };
+}
+
+mtl::ImportSpec cfdi_import_spec() {
+    mtl::ImportSpec spec;
+    spec.program_id = "ZELI0001";
+    spec.version = "01.00";
+    spec.file_limit = 100;
+    spec.error_limit = 100;
+    spec.printed_limit = 99;
+    spec.reader = cfdi_document_reader();
+    return spec;
+}
+
+}  // namespace erp::zel

@@ -1,0 +1,323 @@
+// The CFDI reader of ZELI0001 without a database: the rows of the three
+// versions, the first transfer's IVA, the missing and oversized groups, the
+// versions not read and the values too wide.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pgms/MTL/interface_rows.hpp"
+#include "pgms/ZEL/cfdi_reader.hpp"
+#include "runtime/db/sql.hpp"
+#include "tests/pgms/ZEL/cfdi_fixtures.hpp"
+
+namespace erp::zel {
+namespace {
+
+using mtl::Fault;
+using testing::Cfdi;
+using testing::cfdi;
+
+mtl::ReadResult read(const std::string& bytes) {
+    mtl::XmlDocument xml;
+    return read_cfdi_document(mtl::ReadInput{bytes, "012345678000195", "A.XML", "20240531"}, xml);
+}
+
+std::vector<Fault> codes(std::initializer_list<int> numbers) {
+    std::vector<Fault> out;
+    for (int n : numbers) out.push_back(Fault::of(n));
+    return out;
+}
+
+// ------------------------------------------------------------ the rows
+
+struct VersionCase {
+    std::string version;
+    bool pretty;
+};
+
+class ThreeVersions : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(ThreeVersions, ImportWithTheirSeriesTotalLinesIvaAndOneInstallment) {
+    Cfdi c;
+    c.version = GetParam().version;
+    c.pretty = GetParam().pretty;
+    const std::string text = cfdi(c);
+    ASSERT_GT(text.find("<cfdi:Emisor"), 2700u) << "the seal and certificate alone exceed the root's limit";
+    const mtl::ReadResult r = read(text);
+    ASSERT_EQ(r.faults, std::vector<Fault>{});
+    EXPECT_EQ(r.access_key, "");
+
+    const mtl::HeaderRow& h = r.rows.header;
+    EXPECT_EQ(h.tipo_empresa, "F");
+    EXPECT_EQ(h.cod_empresa, "00000");
+    EXPECT_EQ(h.tipo_cgc_cpf, " ");
+    EXPECT_EQ(h.cgc_empresa, "000000000000000");
+    EXPECT_EQ(h.cpf_empresa, "00000000000");
+    EXPECT_EQ(h.ie.view(), std::string(15, ' '));
+    EXPECT_EQ(h.crt, "3");
+    EXPECT_EQ(h.serie_nf, "ABC");
+    EXPECT_EQ(h.numero_nf.view(), std::string(10, ' '));
+    EXPECT_EQ(h.data_emissao, "00000000");
+    EXPECT_EQ(h.data_chegada, "20240531");
+    EXPECT_EQ(h.hora_chegada, "0000000000");
+    EXPECT_EQ(h.valor_nota.view(), "000000123456");
+    EXPECT_EQ(h.tpnf.str() + h.iddest.str() + h.finnfe.str() + h.indfinal.str() + h.modfrete.str(), "S1109");
+    EXPECT_EQ(h.cgc_frete, "00000000000000");
+    EXPECT_EQ(h.cpf_frete, "00000000000");
+    EXPECT_EQ(h.infcpl.text(), "");
+
+    ASSERT_EQ(r.rows.lines.size(), 3u);
+    const mtl::LineRow& a = r.rows.lines[0].row;
+    EXPECT_EQ(a.linha, "001");
+    EXPECT_EQ(a.tipo_item, "I");
+    EXPECT_EQ(a.numero_ocs, "0000000000");
+    EXPECT_EQ(a.linha_oc.str() + a.parcela_oc.str(), "0000");
+    EXPECT_EQ(a.item_cotado.view(), "TORN-0001-ABCDEF" + std::string(34, ' '));
+    EXPECT_EQ(a.data_cota, "00000000");
+    EXPECT_EQ(a.ucom.view(), "    ");
+    EXPECT_EQ(a.qtd_recebida.view(), "00000012345");
+    EXPECT_EQ(a.qtd_bruta.view(), "00000012345");
+    EXPECT_EQ(a.valor_unit.view(), "000000001099");
+    EXPECT_EQ(a.valor_item.view(), "000000100000");
+    EXPECT_EQ(a.indtot, "1");
+    EXPECT_EQ(a.base_ipi.view(), "000000100000");
+    EXPECT_EQ(a.perc_ipi.view(), "1600");
+    EXPECT_EQ(a.valor_ipi.view(), "000000016000");
+    EXPECT_EQ(a.csosn, "000");
+    const mtl::LineRow& b = r.rows.lines[1].row;
+    EXPECT_EQ(b.linha, "002");
+    EXPECT_EQ(b.base_ipi.view(), "000000000099");
+    EXPECT_EQ(b.valor_ipi.view(), "000000000015");  // 0.1584 cut to cents
+    const mtl::LineRow& k = r.rows.lines[2].row;
+    EXPECT_EQ(k.linha, "003");
+    EXPECT_EQ(k.item_cotado.view(), std::string(50, ' '));
+    EXPECT_EQ(k.qtd_recebida.view(), "00000002500");
+    EXPECT_EQ(k.valor_ipi.view(), "000000003728");
+
+    ASSERT_EQ(r.rows.installments.size(), 1u);
+    EXPECT_EQ(r.rows.installments[0].data_dup, "00000000");
+    EXPECT_EQ(r.rows.installments[0].doc_dup.view(), "DPL  ");
+    EXPECT_EQ(r.rows.installments[0].valor_dup.view(), "000000123456");
+    EXPECT_TRUE(r.rows.references.empty());
+
+    // The statements of the NF-e importer at their own widths: WRENF_IE and
+    // WRENF_IEST 15 wide, WRELN_uCom 4.
+    const mtl::RowKey key{"01", "MATRIZ  ", "20240531", "1405090001", "ANA            "};
+    db::SqlBuilder sql;
+    mtl::header_statement(sql, key, h, "/in/ESPERA/A.XML");
+    EXPECT_NE(sql.str().find("'  ','" + std::string(15, ' ') + "','" + std::string(15, ' ') + "','" +
+                             std::string(15, ' ') + "','" + std::string(7, ' ') + "','3','"),
+              std::string::npos) << sql.str();
+    EXPECT_NE(sql.str().find(",0000001234.56,0000000000.00,00.00,"), std::string::npos) << sql.str();
+    db::SqlBuilder line;
+    mtl::line_statement(line, key, a);
+    EXPECT_NE(line.str().find("'00000000','    ',00000012.345,00000012.345,0000000010.99,0000001000.00,'1',"),
+              std::string::npos) << line.str();
+    EXPECT_NE(line.str().find(",0000001000.00,0000000000.00,0000000000.00,0000000000.00,"), std::string::npos);
+    EXPECT_NE(line.str().find(",0000000160.00,0000000000.00,0000000000.00,00.00,00.00,00.00,00.00,00.00,16.00,"),
+              std::string::npos) << line.str();
+    db::SqlBuilder dup;
+    mtl::installment_statement(dup, key, 1, r.rows.installments[0]);
+    EXPECT_NE(dup.str().find("'001','00000000','DPL  ',0000001234.56,'ANA"), std::string::npos) << dup.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cfdi, ThreeVersions,
+                         ::testing::Values(VersionCase{"3.2", true}, VersionCase{"3.2", false},
+                                           VersionCase{"3.3", true}, VersionCase{"3.3", false},
+                                           VersionCase{"4.0", true}, VersionCase{"4.0", false}),
+                         [](const auto& info) {
+                             std::string n = info.param.version + (info.param.pretty ? "Pretty" : "Compact");
+                             n.erase(1, 1);
+                             return n;
+                         });
+
+// ------------------------------------------------------------ the IVA
+
+struct TaxCase {
+    const char* name;
+    Cfdi cfdi;
+};
+
+TEST(CfdiTaxes, OnlyAFirstTransferOfIvaAtARateGivesIvaOnTheLines) {
+    const auto with = [](auto change) {
+        Cfdi c;
+        change(c);
+        return c;
+    };
+    const TaxCase cases[] = {
+        {"3.2 IEPS then IVA", with([](Cfdi& c) { c.version = "3.2"; c.ieps_first = true; })},
+        {"3.3 003 then 002", with([](Cfdi& c) { c.version = "3.3"; c.ieps_first = true; })},
+        {"4.0 003 then 002", with([](Cfdi& c) { c.ieps_first = true; })},
+        {"4.0 without taxes", with([](Cfdi& c) { c.taxes = false; })},
+        {"3.3 without taxes", with([](Cfdi& c) { c.version = "3.3"; c.taxes = false; })},
+        {"4.0 exempt", with([](Cfdi& c) { c.exempt = true; })},
+    };
+    for (const TaxCase& t : cases) {
+        const mtl::ReadResult r = read(cfdi(t.cfdi));
+        EXPECT_EQ(r.faults, std::vector<Fault>{}) << t.name;
+        ASSERT_EQ(r.rows.lines.size(), 3u) << t.name;
+        for (const auto& line : r.rows.lines) {
+            EXPECT_EQ(line.row.base_ipi.view(), "000000000000") << t.name;
+            EXPECT_EQ(line.row.perc_ipi.view(), "0000") << t.name;
+            EXPECT_EQ(line.row.valor_ipi.view(), "000000000000") << t.name;
+        }
+    }
+}
+
+TEST(CfdiTaxes, RetentionsAreMeasuredButDoNotChangeTheIva) {
+    for (const char* version : {"3.2", "4.0"}) {
+        Cfdi c;
+        c.version = version;
+        c.retention = true;
+        const mtl::ReadResult r = read(cfdi(c));
+        EXPECT_EQ(r.faults, std::vector<Fault>{}) << version;
+        ASSERT_EQ(r.rows.lines.size(), 3u);
+        EXPECT_EQ(r.rows.lines[0].row.valor_ipi.view(), "000000016000") << version;
+    }
+}
+
+TEST(CfdiTaxes, ATransferRateOfAHundredOrMoreKeepsItsLastTwoIntegerDigits) {
+    Cfdi c;
+    c.version = "3.2";
+    std::string text = cfdi(c);
+    text.replace(text.find("tasa=\"16.00\""), 12, "tasa=\"116.00\"");
+    const mtl::ReadResult r = read(text);
+    ASSERT_EQ(r.faults, std::vector<Fault>{});
+    EXPECT_EQ(r.rows.lines[0].row.perc_ipi.view(), "1600");
+    text.replace(text.find("tasa=\"116.00\""), 13, "tasa=\"100.00\"");
+    EXPECT_EQ(read(text).rows.lines[0].row.perc_ipi.view(), "0000");
+}
+
+// ------------------------------------------------------------ refusals
+
+TEST(CfdiGroups, MissingGroupsRecordTheirCodesInOrder) {
+    Cfdi no_taxes;
+    no_taxes.version = "3.2";
+    no_taxes.taxes = false;
+    EXPECT_EQ(read(cfdi(no_taxes)).faults, codes({1595}));
+
+    Cfdi no_receptor;
+    no_receptor.version = "3.2";
+    no_receptor.receptor = false;
+    EXPECT_EQ(read(cfdi(no_receptor)).faults, codes({1593}));
+
+    no_receptor.version = "4.0";
+    no_receptor.taxes = false;
+    EXPECT_EQ(read(cfdi(no_receptor)).faults, codes({1593})) << "taxes are optional in 4.0";
+
+    // An NF-e has none of the groups.
+    const std::string nfe =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+        "<NFe><infNFe Id=\"NFe1\" versao=\"4.00\"><ide><cUF>35</cUF></ide><emit><CNPJ>1</CNPJ></emit>"
+        "<det nItem=\"1\"><prod><cProd>1</cProd></prod></det><total/></infNFe></NFe></nfeProc>";
+    EXPECT_EQ(read(nfe).faults, codes({1591, 1592, 1593, 1594, 1595}));
+
+    // Concepts wrapper without a concept.
+    Cfdi empty;
+    std::string text = cfdi(empty);
+    const std::size_t from = text.find("<cfdi:Conceptos>") + 16;
+    text.erase(from, text.find("</cfdi:Conceptos>") - from);
+    EXPECT_EQ(read(text).faults, codes({1594}));
+}
+
+TEST(CfdiGroups, WhatTheOldCutsMisreadIsReadAsWritten) {
+    // The root at the first byte, no declaration.
+    Cfdi first;
+    first.declaration = false;
+    first.pretty = false;
+    EXPECT_EQ(read(cfdi(first)).faults, std::vector<Fault>{});
+
+    // A line break or a tab before the total.
+    for (const char* before : {"\n", "\t", "\r\n  "}) {
+        Cfdi c;
+        c.version = "3.2";
+        c.before_total = before;
+        const mtl::ReadResult r = read(cfdi(c));
+        EXPECT_EQ(r.faults, std::vector<Fault>{});
+        EXPECT_EQ(r.rows.header.valor_nota.view(), "000000123456");
+    }
+
+    // The document's taxes without attributes.
+    Cfdi bare;
+    bare.version = "3.3";
+    std::string text = cfdi(bare);
+    text.replace(text.find("<cfdi:Impuestos TotalImpuestosTrasladados=\"197.43\">"), 51, "<cfdi:Impuestos>");
+    const mtl::ReadResult r = read(text);
+    EXPECT_EQ(r.faults, std::vector<Fault>{});
+    EXPECT_EQ(r.rows.lines[0].row.valor_ipi.view(), "000000016000");
+}
+
+TEST(CfdiGroups, GroupsTooLongRecordTheirSizeCodes) {
+    // A concept of more than 399 characters read ends the concepts.
+    Cfdi c;
+    std::string text = cfdi(c);
+    text.replace(text.find("TORN-0001-ABCDEFGHIJ"), 20, std::string(400, 'X'));
+    const mtl::ReadResult r = read(text);
+    EXPECT_EQ(r.faults, codes({1663}));
+    EXPECT_EQ(r.rows.lines.size(), 1u);
+
+    // A transfer of more than 100 characters read.
+    Cfdi t;
+    t.version = "3.2";
+    text = cfdi(t);
+    text.replace(text.find("tasa=\"16.00\""), 12, "tasa=\"16." + std::string(90, '0') + "\"");
+    EXPECT_EQ(read(text).faults, codes({1668}));
+
+    // A series that makes the root's read part exceed 2699 characters.
+    text = cfdi(Cfdi{});
+    text.replace(text.find("Serie=\"ABCD\""), 12, "Serie=\"" + std::string(2700, 'S') + "\"");
+    EXPECT_EQ(read(text).faults, codes({1660}));
+}
+
+TEST(CfdiGroups, At998ConceptsTheRestIsLeftOut) {
+    Cfdi c;
+    c.pretty = false;
+    std::string text = cfdi(c);
+    const std::string one = "<cfdi:Concepto ClaveProdServ=\"31161500\" Cantidad=\"1\" ClaveUnidad=\"H87\" "
+                            "Descripcion=\"X\" ValorUnitario=\"1\" Importe=\"1\" ObjetoImp=\"01\"/>";
+    std::string many;
+    for (int i = 0; i < 1000; ++i) many += one;
+    text.insert(text.find("</cfdi:Conceptos>"), many);
+    const mtl::ReadResult r = read(text);
+    EXPECT_EQ(r.faults, std::vector<Fault>{});
+    EXPECT_EQ(r.rows.lines.size(), 998u);
+    EXPECT_EQ(r.rows.lines.back().row.linha, "998");
+}
+
+TEST(CfdiVersions, AVersionNotReadIsRefusedWithALineOfOurOwn) {
+    Cfdi c;
+    c.version = "5.0";
+    EXPECT_EQ(read(cfdi(c)).faults, std::vector<Fault>{Fault::own("Versão de CFDI não lida: 5.0")});
+    std::string text = cfdi(Cfdi{});
+    text.replace(text.find(" Version=\"4.0\""), 14, "");
+    EXPECT_EQ(read(text).faults, std::vector<Fault>{Fault::own("CFDI sem atributo de versão")});
+    // 3.3 named with the 3.2 attribute is no version read.
+    text = cfdi(Cfdi{});
+    text.replace(text.find(" Version=\"4.0\""), 14, " version=\"3.3\"");
+    EXPECT_EQ(read(text).faults, std::vector<Fault>{Fault::own("Versão de CFDI não lida: 3.3")});
+}
+
+TEST(CfdiValues, AValueTooWideRefusesTheDocumentWithALineNamingIt) {
+    Cfdi c;
+    c.total = "12345678901.00";
+    EXPECT_EQ(read(cfdi(c)).faults, std::vector<Fault>{Fault::own("Valor grande demais em <Total>")});
+    c.version = "3.2";
+    c.total = "1.00";
+    std::string text = cfdi(c);
+    text.replace(text.find("importe=\"0.99\""), 14, "importe=\"99999999999.99\"");
+    // Only the first value too wide is named.
+    text.replace(text.find("cantidad=\"2.5005\""), 17, "cantidad=\"123456789\"");
+    EXPECT_EQ(read(text).faults, std::vector<Fault>{Fault::own("Valor grande demais em <importe> do item 002")});
+}
+
+TEST(CfdiValues, AMalformedFileIsRefusedWithItsPlace) {
+    const mtl::ReadResult r = read("<?xml version=\"1.0\"?>\n<cfdi:Comprobante Version=\"4.0\" Total=\"1.00>\n"
+                                   "<cfdi:Emisor Rfc=\"X\"/></cfdi:Comprobante>\n");
+    ASSERT_EQ(r.faults.size(), 1u);
+    EXPECT_EQ(r.faults[0].message, 0);
+    EXPECT_FALSE(r.faults[0].text.empty());
+}
+
+}  // namespace
+}  // namespace erp::zel
