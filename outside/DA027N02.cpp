@@ -20,6 +20,7 @@
 // observation lines; 38, 39 the order-quantity and order-value flags;
 // 40 control number; 41 SUFRAMA base; 42 SUFRAMA discount (digits 10.2
 // each); 43 representative; 44 user.
+#include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -98,14 +99,8 @@ class DA027N02 : public Header {
     // failure remembered and the number left at zero, when the routine gave
     // no number.
     static bool next_number(WriterFrame& f, Text<3>& series, const ArgView& number) {
-        Text<1> function("2");
         Num<10> drawn;
-        Num<5> result;
-        f.call_routine("PGMS\\CHK\\CHK00027.DLL", Tail::company_unit, function, series, drawn, result);
-        if (result.view() != "00000" || !drawn.is_numeric() || drawn.value().is_zero()) {
-            f.fail(kRefused);
-            return false;
-        }
+        if (!draw_number(f, series.view(), drawn)) return false;
         text_store(number.bytes(), drawn.view());
         return true;
     }

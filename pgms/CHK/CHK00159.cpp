@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "pgms/CHK/document_numbers.hpp"
+#include "pgms/common/document_numbers.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
 
@@ -63,7 +63,7 @@ private:
     // out (then zeros). True when there is one to write under.
     static bool new_number(const pgms::ParamList& p, WriterFrame& f, std::string_view series) {
         Num<10> number;
-        const bool drawn = draw_number(f, series, number);
+        const bool drawn = pgms::draw_number(f, series, number);
         text_store(p(kNewNumber).bytes(), number.view());
         return drawn;
     }
@@ -145,7 +145,7 @@ private:
             Num<10> old_list;
             text_store(old_list.bytes(), list);
             Num<10> new_list;
-            if (!draw_number(f, "ROM", new_list)) continue;
+            if (!pgms::draw_number(f, "ROM", new_list)) continue;
             f.call_writer("PGMS\\INS\\DA041N01.DLL", old_list, new_list, new_type, new_number, date);
             f.call_writer("PGMS\\INS\\DA040N01.DLL", old_list, new_list, new_type, new_number);
             f.call_writer("PGMS\\INS\\DA037N01.DLL", old_list, new_list);

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "pgms/CHK/document_numbers.hpp"
+#include "pgms/common/document_numbers.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -121,7 +121,7 @@ public:
         f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, now);
         Text<8> date(now.view().substr(0, 8));
 
-        const bool drawn = draw_number(f, "NRM", c.note);
+        const bool drawn = pgms::draw_number(f, "NRM", c.note);
         text_store(c.p(kNote).bytes(), c.note.view());
         if (!drawn) return f.result();
 

@@ -10,6 +10,7 @@
 // writer returns the failure, so that the caller's save rolls back.
 #include <algorithm>
 
+#include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -141,14 +142,8 @@ class DA027N04 : public Header {
     // failure remembered and the number left at zero, when the routine gave
     // no number.
     static bool next_number(WriterFrame& f, Text<3>& series, const ArgView& number) {
-        Text<1> function("2");
         Num<10> drawn;
-        Num<5> result;
-        f.call_routine("PGMS\\CHK\\CHK00027.DLL", Tail::company_unit, function, series, drawn, result);
-        if (result.view() != "00000" || !drawn.is_numeric() || drawn.value().is_zero()) {
-            f.fail(kRefused);
-            return false;
-        }
+        if (!draw_number(f, series.view(), drawn)) return false;
         text_store(number.bytes(), drawn.view());
         return true;
     }

@@ -228,13 +228,7 @@ private:
         args.push_back(arg(this->event()));
         for (const BlockField& f : Self::check_fields) args.push_back({b + f.offset, f.width});
         args.push_back(arg(this->result()));
-        args.push_back(arg(this->program_id_));
-        args.push_back(arg(this->caller_->company));
-        args.push_back(arg(this->caller_->unit));
-        args.push_back(arg(this->caller_->database_type));
-        args.push_back(this->env_);
-        args.push_back(this->conn_);
-        Registry::instance().call(this->reader_path(), Args(args.data(), args.size()));
+        this->call_reader(args);
     }
 
     Num<2> chosen_row_;  // the row the list filler found; not used further

@@ -149,13 +149,7 @@ protected:
         args.push_back({b + l.group_size, 9});
         if (l.reader_takes_user) args.push_back(arg(this->caller_->user_id));
         if (l.reader_takes_result) args.push_back(arg(this->result()));
-        args.push_back(arg(this->program_id_));
-        args.push_back(arg(this->caller_->company));
-        args.push_back(arg(this->caller_->unit));
-        args.push_back(arg(this->caller_->database_type));
-        args.push_back(this->env_);
-        args.push_back(this->conn_);
-        Registry::instance().call(this->reader_path(), Args(args.data(), args.size()));
+        this->call_reader(args);
     }
 
 private:

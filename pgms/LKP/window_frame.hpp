@@ -33,6 +33,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -392,6 +393,19 @@ protected:
 
     // The reader's call of a window: its path, loaded until the end step.
     const std::string& reader_path() const { return reader_path_; }
+
+    // Calls the reader with the arguments a kind gathered (operation,
+    // fields, rows ...) followed by the reader tail every window hands on:
+    // PROGRAM-ID, company, unit, database type and the two handles.
+    void call_reader(std::vector<ArgView>& args) {
+        args.push_back(arg(program_id_));
+        args.push_back(arg(caller_->company));
+        args.push_back(arg(caller_->unit));
+        args.push_back(arg(caller_->database_type));
+        args.push_back(env_);
+        args.push_back(conn_);
+        Registry::instance().call(reader_path_, Args(args.data(), args.size()));
+    }
 
     // Wait indicator with the help number 2286 in the block's help field,
     // or, for a window whose spec says so, the form with the operation

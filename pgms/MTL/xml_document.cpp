@@ -1,4 +1,5 @@
 #include "pgms/MTL/xml_document.hpp"
+#include "runtime/fields/charset.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -55,33 +56,6 @@ std::pair<std::size_t, std::size_t> position(std::string_view utf8, std::size_t 
 
 std::string at_line(std::string what, std::pair<std::size_t, std::size_t> pos) {
     return what + " na linha " + std::to_string(pos.first) + ", coluna " + std::to_string(pos.second);
-}
-
-// Length of the well-formed UTF-8 sequence at utf8[i], 0 when none starts
-// there (stray continuation, overlong form, surrogate, above U+10FFFF).
-std::size_t sequence_length(std::string_view utf8, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
-    const unsigned char c = byte(i);
-    if (c < 0x80) return 1;
-    std::size_t len = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        if (c == 0xE0) low = 0xA0;
-        if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        if (c == 0xF0) low = 0x90;
-        if (c == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (utf8.size() - i < len || byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < len; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    return len;
 }
 
 void put_utf8(std::string& out, std::uint32_t cp) {
@@ -212,7 +186,7 @@ bool XmlDocument::to_utf8(std::string_view bytes, int encoding) {
                 ++i;
                 continue;
             }
-            const std::size_t len = sequence_length(bytes, i);
+            const std::size_t len = utf8_sequence_length(bytes, i);
             if (len == 0) {
                 refusal_ = at_line("UTF-8 inválido", position(bytes, i));
                 return false;

@@ -6,3 +6,4 @@
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/common/import_documents.hpp"
 #include "pgms/common/inventory_book.hpp"
+#include "pgms/common/document_numbers.hpp"

@@ -16,16 +16,14 @@ std::string latin1_to_utf8(std::string_view latin1) {
     return out;
 }
 
-namespace {
-
-// The length of the well-formed sequence that starts at utf8[i], or 0 when
-// none does. Besides the continuation bytes this refuses what the UTF-8
-// standard forbids: overlong forms (C0, C1; E0 or F0 followed by too small a
-// second byte), the surrogates U+D800..U+DFFF (ED A0..BF) and code points
-// above U+10FFFF (F4 90..BF, F5..FF).
-std::size_t sequence_length(std::string_view utf8, std::size_t i) {
+// Besides the continuation bytes this refuses what the UTF-8 standard
+// forbids: overlong forms (C0, C1; E0 or F0 followed by too small a second
+// byte), the surrogates U+D800..U+DFFF (ED A0..BF) and code points above
+// U+10FFFF (F4 90..BF, F5..FF).
+std::size_t utf8_sequence_length(std::string_view utf8, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
     const unsigned char c = byte(i);
+    if (c < 0x80) return 1;
     std::size_t len = 0;
     unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
     if (c >= 0xC2 && c <= 0xDF) {
@@ -47,8 +45,6 @@ std::size_t sequence_length(std::string_view utf8, std::size_t i) {
     return len;
 }
 
-}  // namespace
-
 std::string utf8_to_latin1(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -60,7 +56,7 @@ std::string utf8_to_latin1(std::string_view utf8) {
             ++i;
             continue;
         }
-        const std::size_t len = sequence_length(utf8, i);
+        const std::size_t len = utf8_sequence_length(utf8, i);
         if (len == 0) {  // one '?' for the byte that starts no valid sequence
             out.push_back('?');
             ++i;

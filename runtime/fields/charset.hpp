@@ -4,6 +4,7 @@
 // only here.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,10 @@ std::string latin1_to_utf8(std::string_view latin1);
 // never a quote; "\xc0\x80" never a NUL), a surrogate or a code point above
 // U+10FFFF.
 std::string utf8_to_latin1(std::string_view utf8);
+
+// The length of the well-formed UTF-8 sequence that starts at utf8[i] (1 for
+// ASCII), or 0 when none starts there: a stray continuation byte, an overlong
+// form, a surrogate or a code point above U+10FFFF.
+std::size_t utf8_sequence_length(std::string_view utf8, std::size_t i);
 
 }  // namespace erp

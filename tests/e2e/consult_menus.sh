@@ -13,23 +13,10 @@ trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
-"$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
-mkdir -p "$work/tmp"
-
-"$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
-  "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+start_demo_trel "$trel" "$setup"
 
 # ---- the login of the demo administrator and the password it must change
-see "Matrícula"
-keys Tab
-type_text "ADMIN"
-keys Tab Enter
-see "Troca de Senha"
-type_text "segredo1"
-keys Enter
-type_text "segredo1"
-keys Enter
-see "Nivel 01"
+first_login_demo_admin
 
 # ---- the invoice menu: option 5 of the main menu
 see "Consultas da Nota Fiscal"

@@ -8,6 +8,11 @@
 #   gone TEXT         waits until the screen no longer shows TEXT
 #   keys KEY...       sends keys by name (Tab, Enter, F5 ...)
 #   type_text TEXT    types TEXT as it is
+#   start_demo_trel TREL SETUP
+#                     sets up the demo database and starts TREL on it
+#   first_login_demo_admin
+#                     the demo administrator's first login and the password
+#                     change it must make, up to the menu
 tmux=${TMUX_PROGRAM:-tmux}
 work=$(mktemp -d)
 sock=$work/tmux.sock
@@ -39,3 +44,22 @@ gone() {
 }
 keys() { "$tmux" -S "$sock" send-keys -t erp "$@"; }
 type_text() { "$tmux" -S "$sock" send-keys -t erp -l -- "$1"; }
+start_demo_trel() {
+  local trel=$1 setup=$2
+  "$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
+  mkdir -p "$work/tmp"
+  "$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
+    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+}
+first_login_demo_admin() {
+  see "Matrícula"
+  keys Tab
+  type_text "ADMIN"
+  keys Tab Enter
+  see "Troca de Senha"
+  type_text "segredo1"
+  keys Enter
+  type_text "segredo1"
+  keys Enter
+  see "Nivel 01"
+}

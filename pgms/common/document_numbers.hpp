@@ -1,5 +1,5 @@
 // The next number of a document series ("NRM", "NFF", "NFE", "ROM" ...) for
-// the routines that build documents through the table writers.
+// the writers and routines that build documents through the table writers.
 #pragma once
 
 #include <string_view>
@@ -7,7 +7,7 @@
 #include "pgms/common/writer.hpp"
 #include "runtime/fields/field.hpp"
 
-namespace erp::chk {
+namespace erp::pgms {
 
 // Asks the document-numbering routine CHK00027 (function "2") for the next
 // number of `series` and puts it into `number`. True when a number was handed
@@ -15,16 +15,16 @@ namespace erp::chk {
 // what the routine left (zeros), and the frame keeps the failure and marks
 // the connection, so that nothing is written under that number and the
 // caller's save rolls back.
-inline bool draw_number(pgms::WriterFrame& f, std::string_view series, Num<10>& number) {
+inline bool draw_number(WriterFrame& f, std::string_view series, Num<10>& number) {
     Text<1> function("2");
     Text<3> series_field(series);
     Num<5> result;
     number.clear();
-    f.call_routine("PGMS\\CHK\\CHK00027.DLL", pgms::Tail::company_unit, function, series_field,
+    f.call_routine("PGMS\\CHK\\CHK00027.DLL", Tail::company_unit, function, series_field,
                    number, result);
     if (result.view() == "00000" && number.is_numeric() && !number.value().is_zero()) return true;
-    f.fail(pgms::kRefused);
+    f.fail(kRefused);
     return false;
 }
 
-}  // namespace erp::chk
+}  // namespace erp::pgms
