@@ -69,7 +69,7 @@ struct ImportSpec {
     std::size_t error_limit = 1000;    // faults kept per document
     std::size_t printed_limit = 999;   // report lines printed per document
     DocumentReader reader;
-    StatementWidths widths;            // the CFDI importer writes two columns at other widths
+    StatementWidths widths;            // both importers keep the tables' widths
 };
 
 // The run, on the ten items of the batch list (pgms/common/batch_frame.hpp).

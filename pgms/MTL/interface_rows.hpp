@@ -235,9 +235,10 @@ struct RowKey {
     std::string_view user;     // 15, the user who ran the import
 };
 
-// Widths in which two columns are written: the CFDI importer writes
-// WRENF_IE and WRENF_IEST at 14 and WRELN_uCom at 6. A wider width pads the
-// field with blanks, a narrower one cuts it.
+// Widths in which two columns are written: both importers write WRENF_IE and
+// WRENF_IEST at 15 and WRELN_uCom at 4, as the tables define them (the old
+// CFDI importer wrote 14 and 6, which the readers of the rows refuse). A wider
+// width pads the field with blanks, a narrower one cuts it.
 struct StatementWidths {
     std::size_t ie = 15;
     std::size_t ucom = 4;
