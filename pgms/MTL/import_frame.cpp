@@ -30,7 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,6 +41,7 @@
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/byte_stream.hpp"
+#include "runtime/files/line_file.hpp"
 
 namespace erp::mtl {
 
@@ -291,9 +292,9 @@ private:
         }
 
         std::string bytes;
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(path_, ec);
-        if (ec) return print(kUnreadable);
+        const auto found = files::regular_file_size(path_);
+        if (!found) return print(kUnreadable);
+        const std::uint64_t size = *found;
         if (size == 0) return refuse({Fault::own(std::string(kEmptyFile))});
         if (size > kMaxFileBytes) return refuse({Fault::own(std::string(kTooLarge))});
         bytes.resize(size);
@@ -349,8 +350,7 @@ private:
     // Moves the file into a subfolder of the import folder, made when
     // missing; never over a file of the same name.
     bool move_into(std::string_view sub) {
-        std::error_code ec;
-        std::filesystem::create_directory(folder_ + "/" + std::string(sub), ec);
+        files::make_folder(folder_ + "/" + std::string(sub));
         return files::rename_file(path_, subfolder_path(sub)) == files::kByteOk;
     }
 

@@ -15,6 +15,8 @@
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/os_file.hpp"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,5 +62,12 @@ FileStatus write_parameter_file(const std::string& path, std::string_view record
 FileStatus read_parameter_file(const std::string& path, std::span<char> record);
 // Deletes a file: "35" when it does not exist, "37" when not allowed.
 FileStatus delete_file(const std::string& path);
+
+// The size in bytes of a regular file, or nothing when there is none that
+// can be examined (missing, a folder, not allowed).
+std::optional<std::uint64_t> regular_file_size(const std::string& path);
+// Makes a folder when it is missing: true when a folder stands at the path
+// afterwards.
+bool make_folder(const std::string& path);
 
 }  // namespace erp::files

@@ -99,7 +99,7 @@ see "Torneamento externo"                 # qualification 40, the first row
 keys Tab
 keys PageDown
 see "4-25 de 25"
-see "Setup rápido"                        # qualification 64, the last row
+see "Faceamento de peças fundidas"        # qualification 43: the group starts at row 4
 keys PageUp
 see "1-22 de 25"
 keys Escape
