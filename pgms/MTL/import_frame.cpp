@@ -3,7 +3,7 @@
 // Start: the server's date and time (report heading), the run parameters
 // (UTLLRECE: heading text, import folder), the session company's CNPJ
 // (CHK00144 "L"), the run lock (one run per company and unit at a time),
-// the listing of "*.XML" (STDR0020, at most the spec's file limit).
+// the listing of "*.XML" (STDR0020, at most the ImportSpec's file limit).
 //
 // Each file, in listing order, stops at the first of these that applies:
 //   - a name holding "\" or a control character: one line, never opened
@@ -12,7 +12,7 @@
 //     01642, moved into "ERRO";
 //   - empty, or larger than kMaxFileBytes (not read): one line, "ERRO";
 //   - cannot be read: one line, left in the folder for the next run;
-//   - the reader's faults: one line each (at most the spec's printed limit),
+//   - the reader's faults: one line each (at most the ImportSpec's printed limit),
 //     "ERRO";
 //   - its access key already in UTLWRENF: 01642, "ERRO";
 //   - a duplicate check that could not run: one line, left for the next run;
