@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/import_sink.hpp"
 #include "pgms/MTL/interface_rows.hpp"
 #include "pgms/MTL/xml_document.hpp"
 #include "pgms/ZEL/cfdi_reader.hpp"
@@ -112,41 +113,10 @@ std::string cfdi(int file) {
 }
 
 void BM_CfdiReaderSink(benchmark::State& state) {
-    std::vector<std::string> files;
-    std::size_t bytes = 0;
-    for (int f = 0; f < kFiles; ++f) {
-        files.push_back(cfdi(f));
-        bytes += files.back().size();
-    }
     XmlDocument xml;
-    const RowKey key{"01", "MATRIZ  ", "20240220", "1200000000", "BENCH          "};
-    const std::string attachment(100, ' ');
-    std::size_t sink = 0, faults = 0;
-    for (auto _ : state) {
-        for (const std::string& bytes_of_file : files) {
-            const ReadResult r =
-                erp::zel::read_cfdi_document({bytes_of_file, "011222333000181", "CFDI.XML", "20240220"}, xml);
-            faults += r.faults.size();
-            erp::db::SqlBuilder sql;
-            header_statement(sql, key, r.rows.header, attachment);
-            sink += sql.str().size();
-            for (const PreparedLine& line : r.rows.lines) {
-                erp::db::SqlBuilder l;
-                line_statement(l, key, line.row);
-                sink += l.str().size();
-            }
-            for (std::size_t i = 0; i < r.rows.installments.size(); ++i) {
-                erp::db::SqlBuilder s;
-                installment_statement(s, key, i + 1, r.rows.installments[i]);
-                sink += s.str().size();
-            }
-        }
-        benchmark::DoNotOptimize(sink);
-    }
-    if (faults != 0) state.SkipWithError("a generated file was refused");
-    state.counters["files_per_second"] =
-        benchmark::Counter(static_cast<double>(kFiles), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["kb_per_file"] = static_cast<double>(bytes) / kFiles / 1024.0;
+    erp::bench::reader_sink_benchmark(state, kFiles, cfdi, [&](const std::string& bytes) {
+        return erp::zel::read_cfdi_document({bytes, "011222333000181", "CFDI.XML", "20240220"}, xml);
+    });
 }
 BENCHMARK(BM_CfdiReaderSink)->Name("CfdiReader/Sink")->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/import_sink.hpp"
 #include "pgms/MTL/interface_rows.hpp"
 #include "pgms/MTL/nfe_reader.hpp"
 #include "runtime/call/program.hpp"
@@ -123,52 +124,11 @@ std::string nfe(int file) {
 }
 
 void BM_NfeReaderSink(benchmark::State& state) {
-    std::vector<std::string> files;
-    std::size_t bytes = 0;
-    for (int f = 0; f < kFiles; ++f) {
-        files.push_back(nfe(f));
-        bytes += files.back().size();
-    }
     XmlDocument xml;
     ParsedDocument doc;
-    const RowKey key{"01", "MATRIZ  ", "20240220", "1200000000", "BENCH          "};
-    const std::string attachment(100, ' ');
-    std::size_t sink = 0, faults = 0;
-    for (auto _ : state) {
-        for (const std::string& bytes_of_file : files) {
-            const ReadResult r =
-                read_nfe_document({bytes_of_file, "011222333000181", "NOTA.XML", "20240220"}, xml, doc);
-            faults += r.faults.size();
-            erp::db::SqlBuilder sql;
-            header_statement(sql, key, r.rows.header, attachment);
-            sink += sql.str().size();
-            for (const PreparedLine& line : r.rows.lines) {
-                erp::db::SqlBuilder l;
-                line_statement(l, key, line.row);
-                sink += l.str().size();
-                for (const LotRow& lot : line.lots) {
-                    erp::db::SqlBuilder t;
-                    lot_statement(t, key, lot);
-                    sink += t.str().size();
-                }
-            }
-            for (std::size_t i = 0; i < r.rows.installments.size(); ++i) {
-                erp::db::SqlBuilder s;
-                installment_statement(s, key, i + 1, r.rows.installments[i]);
-                sink += s.str().size();
-            }
-            for (const ReferenceRow& ref : r.rows.references) {
-                erp::db::SqlBuilder s;
-                reference_statement(s, key, ref);
-                sink += s.str().size();
-            }
-        }
-        benchmark::DoNotOptimize(sink);
-    }
-    if (faults != 0) state.SkipWithError("a generated file was refused");
-    state.counters["files_per_second"] =
-        benchmark::Counter(static_cast<double>(kFiles), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["kb_per_file"] = static_cast<double>(bytes) / kFiles / 1024.0;
+    erp::bench::reader_sink_benchmark(state, kFiles, nfe, [&](const std::string& bytes) {
+        return read_nfe_document({bytes, "011222333000181", "NOTA.XML", "20240220"}, xml, doc);
+    });
 }
 BENCHMARK(BM_NfeReaderSink)->Name("NfeReader/Sink")->Unit(benchmark::kMillisecond)->UseRealTime();
 
