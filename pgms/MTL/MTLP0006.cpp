@@ -70,6 +70,7 @@ struct Lookup {
     std::size_t key_offset, key_width, key_position;    // width 0: no key
     std::size_t back_offset, back_width, back_position; // width 0: nothing back
     bool unload = false;
+    std::size_t key2_offset = 0, key2_width = 0, key2_position = 0;  // a second key piece
 };
 
 using B = Mtlp0006Block;
@@ -95,7 +96,7 @@ constexpr Lookup kLookups[] = {
     {"WIN-LKPW0089", "LKPW0089", '1', NOTE(line_application), 15, 1, NOTE(line_application), 15, 1},
     {"WIN-MTLP0014", "MTLP0014", '1', NOTE(nrm_number), 10, 1, 0, 0, 0},
     {"WIN-MTLP0015", "MTLP0015", '1', NOTE(nrm_number), 10, 1, 0, 0, 0},
-    {"WIN-MTLP0008", "MTLP0008", '1', NOTE(nrm_number), 10, 1, 0, 0, 0, true},
+    {"WIN-MTLP0008", "MTLP0008", '1', NOTE(nrm_number), 10, 1, 0, 0, 0, true, FIELD(observation_set), 3, 11},
     {"WIN-MTLP0016", "MTLP0016", '1', NOTE(nrm_number), 10, 1, 0, 0, 0},
 };
 
@@ -571,6 +572,9 @@ private:
                     if (l.key_width)
                         std::memcpy(call_area_.start_key.data() + l.key_position - 1, b_.data() + l.key_offset,
                                     l.key_width);
+                    if (l.key2_width)
+                        std::memcpy(call_area_.start_key.data() + l.key2_position - 1, b_.data() + l.key2_offset,
+                                    l.key2_width);
                 },
                 [&] {
                     if (l.back_width)

@@ -1,0 +1,387 @@
+// MTLP0006, the receiving-note screen, through scripted screens with the
+// reader and the outside routines as recording fakes: the start and its
+// settings, loading and starting a note, lookups and sub-screens, the
+// payables check and the lock releases.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pgms/MTL/MTLP0006.hpp"
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/screen/scripted.hpp"
+
+namespace erp::mtl {
+namespace {
+
+using B = Mtlp0006Block;
+constexpr std::size_t kNote = offsetof(B, note);
+constexpr std::size_t kF = offsetof(B, fields);
+#define NOTE(m) (kNote + offsetof(NrmReaderRecord, m))
+#define FIELD(m) (kF + offsetof(Mtlp0006Fields, m))
+constexpr std::size_t kMode = offsetof(B, head.mode);
+constexpr std::size_t kResult = offsetof(B, head.result);
+
+std::string pad(std::string_view s, std::size_t n) {
+    std::string out(s);
+    out.resize(n, ' ');
+    return out;
+}
+void put_code(const ArgView& a, int code) {
+    char digits[6];
+    std::snprintf(digits, sizeof digits, "%05d", code);
+    std::memcpy(a.data, digits, 5);
+}
+
+// An outside routine as a fake that answers a code (0 by default) in its
+// RESULT-CODE argument.
+struct Routine {
+    Routine(std::string path, std::size_t result_at) : result_at(result_at) {
+        fake = std::make_unique<RecordingFake>(std::move(path), [this](Args a) {
+            if (on_call) on_call(a);
+            put_code(a[this->result_at], answer);
+            return 0;
+        });
+    }
+    std::size_t result_at;
+    int answer = 0;
+    std::function<void(Args)> on_call;
+    std::unique_ptr<RecordingFake> fake;
+    const std::vector<RecordedCall>& calls() const { return fake->calls(); }
+};
+
+class Mtlp0006Screen : public ::testing::Test {
+protected:
+    Mtlp0006Screen() {
+        area.program_path.set("PGMS\\MTL\\MTLP0006.DLL");
+        area.company.set("01");
+        area.unit.set("UNID01");
+        area.database_type.set("SYBASEANY");
+        area.user_id.set("ANA");
+        area.flag.set("N");
+        area.first_call.set("S");
+        const std::pair<const char*, std::size_t> routines[] = {
+            {"PGMS\\CHK\\CHK00158.DLL", 2}, {"PGMS\\CHK\\CHK00143.DLL", 2}, {"PGMS\\CHK\\CHK00108.DLL", 2},
+            {"PGMS\\CHK\\CHK00144.DLL", 10}, {"PGMS\\CHK\\CHK00053.DLL", 30}, {"PGMS\\CHK\\CHK00230.DLL", 7},
+            {"PGMS\\CHK\\CHK00096.DLL", 2}, {"PGMS\\CHK\\CHK00121.DLL", 2}, {"PGMS\\CHK\\CHK00097.DLL", 2},
+            {"PGMS\\CHK\\CHK00103.DLL", 2}, {"PGMS\\CBX\\CBXP0020.DLL", 6}, {"PGMS\\CBX\\CBXP0030.DLL", 6},
+            {"PGMS\\CHK\\CHK00165.DLL", 62}, {"PGMS\\CHK\\CHK00202.DLL", 3}, {"PGMS\\CHK\\CHK00210.DLL", 10},
+            {"PGMS\\CHK\\CHK00193.DLL", 20}, {"PGMS\\CHK\\CHK00064.DLL", 25}, {"PGMS\\CHK\\CHK00248.DLL", 8},
+            {"PGMS\\CHK\\CHK00194.DLL", 4}, {"PGMS\\MTL\\MTLV0006.DLL", 109}};
+        for (const auto& [path, at] : routines) r.emplace(path, std::make_unique<Routine>(path, at));
+        // The settings store: no record unless the test gives one.
+        at("CHK00194").on_call = [this](Args a) {
+            if (a[0].data[0] == ' ' && !stored_settings.empty()) {
+                text_store(a[3].bytes(), stored_settings);
+                at("CHK00194").answer = 0;
+            } else if (a[0].data[0] == ' ') {
+                at("CHK00194").answer = 3;
+            } else {
+                at("CHK00194").answer = 0;
+            }
+        };
+        // The unit's parameters: duplicate check "S", order flag "P".
+        at("CHK00097").on_call = [](Args a) {
+            std::string rec(99, ' ');
+            rec[85] = 'S';
+            rec[86] = 'P';
+            text_store(a[1].bytes(), rec);
+        };
+        at("CHK00096").on_call = [](Args a) {
+            std::string rec(77, ' ');
+            rec.replace(6, 8, "20240131");
+            text_store(a[1].bytes(), rec);
+        };
+        // The reader: a stored note answers "A" with its fields.
+        at("MTLV0006").on_call = [this](Args a) {
+            const std::string op(a[0].str().substr(0, a[0].str().find_last_not_of(' ') + 1));
+            reader_ops.push_back(op + ":" + std::string(a[1].str()));
+            if (op == "NUMERO-NRM" && reader_answer == 0) {
+                a[108].data[0] = 'A';
+                text_store(a[26].bytes(), stored_key);
+                text_store(a[19].bytes(), "55");
+            }
+            at("MTLV0006").answer = op == "NUMERO-NRM" ? reader_answer : 0;
+        };
+    }
+    void TearDown() override { cancel(kMtlp0006Path); }
+
+    Routine& at(const std::string& id) {
+        for (auto& [path, routine] : r)
+            if (path.find(id) != std::string::npos) return *routine;
+        throw std::logic_error(id);
+    }
+    void run() { call(kMtlp0006Path, area, env, conn); }
+    screen::FieldSetting number(std::string_view digits) { return {NOTE(nrm_number), std::string(digits)}; }
+    std::string shown(std::size_t screen, std::size_t offset, std::size_t width) const {
+        return fe.screen_at(screen).data.substr(offset, width);
+    }
+    std::vector<std::string> released() const {
+        std::vector<std::string> out;
+        for (const auto& c : locks.calls()) out.push_back(c.args[0] + ":" + c.args[3]);
+        return out;
+    }
+
+    CommonArea area;
+    char env[4] = {}, conn[4] = {};
+    screen::ScriptedFrontEnd fe;
+    screen::ScopedFrontEnd scoped{fe};
+    std::map<std::string, std::unique_ptr<Routine>> r;
+    std::string stored_settings;
+    std::string stored_key;
+    int reader_answer = 0;
+    std::vector<std::string> reader_ops;
+    RecordingFake locks{std::string(frame::kLockRelease)};
+    RecordingFake launcher{std::string(frame::kLauncher), [this](Args a) {
+                               const std::string id(a[2].data, 8);
+                               if (a[0].data[0] == 'I') {
+                                   if (refused.find(id) != std::string::npos) {
+                                       text_store(a[5].bytes(), "00356");
+                                       return 0;
+                                   }
+                                   text_store(a[3].bytes(), id == "MTLP0008" ? std::string("PGMS\\TST\\OBSP0008.DLL")
+                                                                             : "PGMS\\" + id.substr(0, 3) + "\\" + id + ".DLL");
+                               }
+                               text_store(a[5].bytes(), "00000");
+                               return 0;
+                           }};
+    std::string refused;
+};
+
+TEST_F(Mtlp0006Screen, WithoutSettingsTheDefaultsShowAndTheRecordIsInsertedAtTheEnd) {
+    fe.step(' ', "", {{kMode, "F"}});
+    run();
+    ASSERT_EQ(fe.screens().size(), 1u);
+    EXPECT_EQ(shown(0, FIELD(partner_reader_code), 1), "G");
+    EXPECT_EQ(shown(0, NOTE(supplier_type), 1), "F");
+    EXPECT_EQ(shown(0, FIELD(screen_options), 4), "0110");
+    EXPECT_EQ(shown(0, FIELD(difference_option), 3), "0NN");
+    EXPECT_EQ(shown(0, FIELD(fiscal_code), 4), "    ");
+    EXPECT_EQ(shown(0, FIELD(option22), 1), "N");
+    EXPECT_EQ(shown(0, FIELD(cost_date), 8), "31012024");
+    const auto& writes = at("CHK00194").calls();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[1].args[0], "I");
+    EXPECT_EQ(writes[1].args[2], "MTLP0006");
+    // 17184 is stored high byte first: "C" and a blank.
+    EXPECT_EQ(writes[1].args[3], pad(std::string("GF0110") + "0NN" + "   " + "    " + "   " + "C N", 80));
+    // The fiscal code's settings are read only for a restored record.
+    EXPECT_TRUE(at("CHK00165").calls().empty());
+}
+
+TEST_F(Mtlp0006Screen, StoredSettingsShowWithPositionNineMendedAndGoBackAsShown) {
+    stored_settings = "CJ1234" "1" "SX" "   " "5102" "   " "C " "S";
+    fe.step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(shown(0, FIELD(partner_reader_code), 1), "C");
+    EXPECT_EQ(shown(0, NOTE(supplier_type), 1), "J");
+    EXPECT_EQ(shown(0, FIELD(option9), 1), "N");
+    EXPECT_EQ(shown(0, FIELD(fiscal_code), 4), "5102");
+    // On screen in the machine's order.
+    EXPECT_EQ(shown(0, FIELD(screen_value), 2), " C");
+    ASSERT_EQ(at("CHK00165").calls().size(), 1u);
+    EXPECT_EQ(at("CHK00165").calls()[0].args[1], "5102");
+    const auto& writes = at("CHK00194").calls();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[1].args[0], "A");
+    EXPECT_EQ(writes[1].args[3], pad("CJ12341SN   5102   C S", 80));
+}
+
+TEST_F(Mtlp0006Screen, AFailingStartReadShowsABoxAndNoWindowAndStillEnds) {
+    at("CHK00121").answer = 3;
+    run();
+    EXPECT_TRUE(fe.screens().empty());
+    EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{"Registro não cadastrado"});
+    // The reads after it do not run; the end steps do.
+    EXPECT_TRUE(at("CHK00097").calls().empty());
+    EXPECT_EQ(at("CHK00194").calls().back().args[0], "I");
+    ASSERT_FALSE(launcher.calls().empty());
+    EXPECT_EQ(launcher.calls().back().args[0], "E");
+    EXPECT_EQ(released(), std::vector<std::string>{"1:        "});
+}
+
+TEST_F(Mtlp0006Screen, NumberZeroStartsANoteAndListsItsEmptyRows) {
+    fe.step('C', "NUMERO-NRM", {number("0000000000")}).step('C', "NUMERO-NRM1").step(' ', "", {{kMode, "F"}});
+    run();
+    ASSERT_EQ(at("CHK00202").calls().size(), 1u);
+    EXPECT_EQ(at("CHK00202").calls()[0].args[1], "NRM");
+    EXPECT_EQ(reader_ops, std::vector<std::string>{"LINHAS-NRM:0000000000"});
+    EXPECT_EQ(shown(1, kMode, 1), "I");
+    EXPECT_EQ(shown(1, kResult, 5), "00000");
+    // "NUMERO-NRM1" on a new note: today's date from the server, the
+    // duplicate check from the unit's parameters, no delete block.
+    EXPECT_EQ(shown(2, FIELD(duplicate_check), 3), "SNN");
+    EXPECT_TRUE(released().empty() || released().back() == "1:        ");
+}
+
+TEST_F(Mtlp0006Screen, ARefusedNumberOrReadReleasesTheNotesLocks) {
+    struct Case {
+        const char* number;
+        const char* routine;
+        int answer;
+    } cases[] = {{"0000000000", "CHK00202", 1126}, {"0000000042", "MTLV0006", 3}, {"0000000042", "CHK00210", 2022}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        screen::ScriptedFrontEnd one;
+        screen::ScopedFrontEnd in{one};
+        locks.clear();
+        reader_ops.clear();
+        if (std::string(c.routine) == "MTLV0006")
+            reader_answer = c.answer;
+        else
+            at(c.routine).answer = c.answer;
+        one.step('C', "NUMERO-NRM", {number(c.number)}).step(' ', "", {{kMode, "F"}});
+        run();
+        const std::vector<std::string> expected = {"2:ADMANRMC", "2:SUPAOCCD", "2:CGQARCRC", "1:        "};
+        EXPECT_EQ(released(), expected);
+        EXPECT_EQ(one.screen_at(1).data.substr(kResult, 5), std::to_string(100000 + c.answer).substr(1));
+        EXPECT_EQ(std::count_if(reader_ops.begin(), reader_ops.end(),
+                                [](const std::string& op) { return op.rfind("LINHAS-NRM", 0) == 0; }),
+                  0);
+        reader_answer = 0;
+        at(c.routine == std::string("MTLV0006") ? "CHK00202" : c.routine).answer = 0;
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+}
+
+TEST_F(Mtlp0006Screen, ALoadedNoteShowsItsStoredKeyUnchanged) {
+    stored_key = "35240312345678000199550010000001231000001238";
+    fe.step('C', "NUMERO-NRM", {number("0000000042")}).step('C', "NUMERO-NRM1").step(' ', "", {{kMode, "F"}});
+    run();
+    const std::vector<std::string> ops = {"NUMERO-NRM:0000000042", "LINHAS-NRM:0000000042"};
+    EXPECT_EQ(reader_ops, ops);
+    EXPECT_EQ(shown(1, kMode, 1), "A");
+    EXPECT_EQ(shown(2, FIELD(access_key), 44), stored_key);
+    // A loaded note runs the duplicate-invoice check (the unit asks for it).
+    EXPECT_EQ(at("CHK00248").calls().size(), 1u);
+}
+
+TEST_F(Mtlp0006Screen, InclusionNeverLeavesADuplicateRefusal) {
+    at("CHK00248").answer = 2087;
+    fe.step('C', "NUMERO-NRM", {number("0000000000")})
+        .step('C', "NUMERO-NRM1")
+        .step('C', "INCLUSAO")
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(shown(3, kResult, 5), "00000");
+    EXPECT_EQ(shown(3, FIELD(duplicate_check), 1), "N");
+}
+
+// A sub-screen that records what it got and counts its instances.
+struct ObservationScreen : Program {
+    static inline int instances = 0;
+    static inline std::vector<std::string> keys;
+    ObservationScreen() { ++instances; }
+    std::span<const std::size_t> parameters() const override { return Params<415, 4, 4>::list(); }
+    int run(Args a) override {
+        keys.push_back(std::string(a[0].str().substr(215, 14)));
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(ObservationScreen, "PGMS\\TST\\OBSP0008.DLL");
+
+TEST_F(Mtlp0006Screen, LookupsHandTheirKeyAndTakeTheAnswerBack) {
+    // LKPW0017 answers blank: the fiscal class is blanked. LKPW0127 answers
+    // "CF". LKPW0005 is refused by the launcher: only RESULT-CODE "00000".
+    RecordingFake lkpw0017{"PGMS\\LKP\\LKPW0017.DLL", [](Args a) {
+                               std::memset(a[0].data + 216, ' ', 196);
+                               return 0;
+                           }};
+    RecordingFake lkpw0127{"PGMS\\LKP\\LKPW0127.DLL", [](Args a) {
+                               std::memcpy(a[0].data + 216, "CF", 2);
+                               return 0;
+                           }};
+    refused = "LKPW0005";
+    fe.step('C', "WIN-LKPW0017", {{FIELD(fiscal_class), "73181500"}, {kResult, "00876"}})
+        .step('C', "WIN-LKPW0127")
+        .step('C', "WIN-LKPW0005", {{FIELD(partner_search), "BUSCA"}, {kResult, "00003"}})
+        .step('C', "WIN-MTLP0008", {number("0000000042"), {FIELD(observation_set), "ZZZ"}})
+        .step('C', "WIN-MTLP0008")
+        .step(' ', "", {{kMode, "F"}});
+    ObservationScreen::instances = 0;
+    ObservationScreen::keys.clear();
+    run();
+    ASSERT_EQ(lkpw0017.calls().size(), 1u);
+    const std::string& sent = lkpw0017.calls()[0].args[0];
+    EXPECT_EQ(sent.substr(0, 40), pad("PGMS\\LKP\\LKPW0017.DLL", 40));
+    EXPECT_EQ(sent.substr(93, 2), "NS");
+    EXPECT_EQ(sent.substr(215, 1), "1");
+    EXPECT_EQ(sent.substr(216, 196), pad("73181500", 196));
+    EXPECT_EQ(shown(1, FIELD(fiscal_class), 15), std::string(15, ' '));
+    EXPECT_EQ(shown(1, kResult, 5), "00000");
+    EXPECT_EQ(shown(2, NOTE(freight_terms), 2), "CF");
+    EXPECT_EQ(shown(3, FIELD(partner_search), 5), "BUSCA");
+    EXPECT_EQ(shown(3, kResult, 5), "00000");
+    // MTLP0008 gets the note and the observation set, and is unloaded after
+    // each call.
+    EXPECT_EQ(ObservationScreen::keys, (std::vector<std::string>{"10000000042ZZZ", "10000000042ZZZ"}));
+    EXPECT_EQ(ObservationScreen::instances, 2);
+    EXPECT_FALSE(Registry::instance().loaded("PGMS\\TST\\OBSP0008.DLL"));
+}
+
+TEST_F(Mtlp0006Screen, OrdersComeBackOnlyWhenTheWindowSaysOneWasChosen) {
+    for (const char chosen : {'S', 'N'}) {
+        SCOPED_TRACE(chosen);
+        screen::ScriptedFrontEnd one;
+        screen::ScopedFrontEnd in{one};
+        RecordingFake lkpw0106{"PGMS\\LKP\\LKPW0106.DLL", [chosen](Args a) {
+                                   char* k = a[0].data + 216;
+                                   k[109] = chosen;
+                                   std::memcpy(k + 110, "N00000000770102", 15);
+                                   return 0;
+                               }};
+        one.step('C', "WIN-LKPW0106", {{NOTE(supplier_code), "00002"}, {NOTE(supplier_short_name), "FORN DOIS"}})
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        const std::string& sent = lkpw0106.calls().at(0).args[0];
+        EXPECT_EQ(sent.substr(215, 1), "2");
+        EXPECT_EQ(sent.substr(216 + 1, 5), "00002");
+        EXPECT_EQ(sent.substr(216 + 32, 9), "FORN DOIS");
+        EXPECT_EQ(sent.substr(216 + 108, 2), "PN");
+        const std::string order = one.screen_at(1).data.substr(NOTE(po_type), 15);
+        EXPECT_EQ(order, chosen == 'S' ? "N00000000770102" : std::string(" 00000000000000"));
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+}
+
+TEST_F(Mtlp0006Screen, PayablesAreRequiredUnderTheirFourConditions) {
+    struct Case {
+        const char* mode;
+        const char* payables;
+        const char* lines;
+        const char* state;
+        const char* result;
+    } cases[] = {{"I", "S", "001", " ", "00880"}, {"A", "S", "002", "N", "00880"}, {"A", "S", "002", "S", "00000"},
+                 {"I", "N", "001", " ", "00000"}, {"I", "S", "000", " ", "00000"}, {"E", "S", "001", "N", "00000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + c.payables + c.lines + c.state);
+        screen::ScriptedFrontEnd one;
+        screen::ScopedFrontEnd in{one};
+        one.step('C', "EXIGE-DUPL",
+                 {{kMode, c.mode},
+                  {NOTE(invoice_type_payables), c.payables},
+                  {NOTE(nrm_line_count), c.lines},
+                  {FIELD(payables_state), c.state}})
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        EXPECT_EQ(one.screen_at(1).data.substr(kResult, 5), c.result);
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+}
+
+TEST_F(Mtlp0006Screen, NoteReleaseFreesThreeTablesAndLineReleaseOne) {
+    fe.step('B', "ADMANRMC").step('B', "ADMANRMI").step(' ', "", {{kMode, "F"}});
+    run();
+    const std::vector<std::string> expected = {"2:ADMANRMC", "2:SUPAOCCD", "2:CGQARCRC", "2:CGQARCRC", "1:        "};
+    EXPECT_EQ(released(), expected);
+}
+
+}  // namespace
+}  // namespace erp::mtl
