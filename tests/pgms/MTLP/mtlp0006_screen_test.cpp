@@ -14,88 +14,16 @@
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/pgms/MTLP/screen_rig.hpp"
 
 namespace erp::mtl {
 namespace {
 
-using B = Mtlp0006Block;
-constexpr std::size_t kNote = offsetof(B, note);
-constexpr std::size_t kF = offsetof(B, fields);
-#define NOTE(m) (kNote + offsetof(NrmReaderRecord, m))
-#define FIELD(m) (kF + offsetof(Mtlp0006Fields, m))
-constexpr std::size_t kMode = offsetof(B, head.mode);
-constexpr std::size_t kResult = offsetof(B, head.result);
-
-std::string pad(std::string_view s, std::size_t n) {
-    std::string out(s);
-    out.resize(n, ' ');
-    return out;
-}
-void put_code(const ArgView& a, int code) {
-    char digits[6];
-    std::snprintf(digits, sizeof digits, "%05d", code);
-    std::memcpy(a.data, digits, 5);
-}
-
-// An outside routine as a fake that answers a code (0 by default) in its
-// RESULT-CODE argument.
-struct Routine {
-    Routine(std::string path, std::size_t result_at) : result_at(result_at) {
-        fake = std::make_unique<RecordingFake>(std::move(path), [this](Args a) {
-            if (on_call) on_call(a);
-            put_code(a[this->result_at], answer);
-            return 0;
-        });
-    }
-    std::size_t result_at;
-    int answer = 0;
-    std::function<void(Args)> on_call;
-    std::unique_ptr<RecordingFake> fake;
-    const std::vector<RecordedCall>& calls() const { return fake->calls(); }
-};
+using namespace erp::mtl::testing;
 
 class Mtlp0006Screen : public ::testing::Test {
 protected:
     Mtlp0006Screen() {
-        area.program_path.set("PGMS\\MTL\\MTLP0006.DLL");
-        area.company.set("01");
-        area.unit.set("UNID01");
-        area.database_type.set("SYBASEANY");
-        area.user_id.set("ANA");
-        area.flag.set("N");
-        area.first_call.set("S");
-        const std::pair<const char*, std::size_t> routines[] = {
-            {"PGMS\\CHK\\CHK00158.DLL", 2}, {"PGMS\\CHK\\CHK00143.DLL", 2}, {"PGMS\\CHK\\CHK00108.DLL", 2},
-            {"PGMS\\CHK\\CHK00144.DLL", 10}, {"PGMS\\CHK\\CHK00053.DLL", 30}, {"PGMS\\CHK\\CHK00230.DLL", 7},
-            {"PGMS\\CHK\\CHK00096.DLL", 2}, {"PGMS\\CHK\\CHK00121.DLL", 2}, {"PGMS\\CHK\\CHK00097.DLL", 2},
-            {"PGMS\\CHK\\CHK00103.DLL", 2}, {"PGMS\\CBX\\CBXP0020.DLL", 6}, {"PGMS\\CBX\\CBXP0030.DLL", 6},
-            {"PGMS\\CHK\\CHK00165.DLL", 62}, {"PGMS\\CHK\\CHK00202.DLL", 3}, {"PGMS\\CHK\\CHK00210.DLL", 10},
-            {"PGMS\\CHK\\CHK00193.DLL", 20}, {"PGMS\\CHK\\CHK00064.DLL", 25}, {"PGMS\\CHK\\CHK00248.DLL", 8},
-            {"PGMS\\CHK\\CHK00194.DLL", 4}, {"PGMS\\MTL\\MTLV0006.DLL", 109}};
-        for (const auto& [path, at] : routines) r.emplace(path, std::make_unique<Routine>(path, at));
-        // The settings store: no record unless the test gives one.
-        at("CHK00194").on_call = [this](Args a) {
-            if (a[0].data[0] == ' ' && !stored_settings.empty()) {
-                text_store(a[3].bytes(), stored_settings);
-                at("CHK00194").answer = 0;
-            } else if (a[0].data[0] == ' ') {
-                at("CHK00194").answer = 3;
-            } else {
-                at("CHK00194").answer = 0;
-            }
-        };
-        // The unit's parameters: duplicate check "S", order flag "P".
-        at("CHK00097").on_call = [](Args a) {
-            std::string rec(99, ' ');
-            rec[85] = 'S';
-            rec[86] = 'P';
-            text_store(a[1].bytes(), rec);
-        };
-        at("CHK00096").on_call = [](Args a) {
-            std::string rec(77, ' ');
-            rec.replace(6, 8, "20240131");
-            text_store(a[1].bytes(), rec);
-        };
         // The reader: a stored note answers "A" with its fields.
         at("MTLV0006").on_call = [this](Args a) {
             const std::string op(a[0].str().substr(0, a[0].str().find_last_not_of(' ') + 1));
@@ -109,12 +37,7 @@ protected:
         };
     }
     void TearDown() override { cancel(kMtlp0006Path); }
-
-    Routine& at(const std::string& id) {
-        for (auto& [path, routine] : r)
-            if (path.find(id) != std::string::npos) return *routine;
-        throw std::logic_error(id);
-    }
+    Routine& at(const std::string& id) { return rig.at(id); }
     void run() { call(kMtlp0006Path, area, env, conn); }
     screen::FieldSetting number(std::string_view digits) { return {NOTE(nrm_number), std::string(digits)}; }
     std::string shown(std::size_t screen, std::size_t offset, std::size_t width) const {
@@ -126,12 +49,12 @@ protected:
         return out;
     }
 
-    CommonArea area;
+    CommonArea area = caller_area();
     char env[4] = {}, conn[4] = {};
     screen::ScriptedFrontEnd fe;
     screen::ScopedFrontEnd scoped{fe};
-    std::map<std::string, std::unique_ptr<Routine>> r;
-    std::string stored_settings;
+    Routines rig;
+    std::string& stored_settings = rig.stored_settings;
     std::string stored_key;
     int reader_answer = 0;
     std::vector<std::string> reader_ops;
