@@ -56,6 +56,12 @@ inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA048N01.DLL";
 inline constexpr std::string_view kHeaderUpdate = "PGMS\\UPD\\DA048C01.DLL";
 inline constexpr std::string_view kHeaderDelete = "PGMS\\DEL\\DA048R01.DLL";
 inline constexpr std::string_view kNoteLineDelete = "PGMS\\DEL\\DA049R02.DLL";
+inline constexpr std::string_view kCheckDigit = "PGMS\\STDR0031.DLL";
+inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+
+// Where each part of the access key sits (from 0) and how wide it is.
+inline constexpr std::size_t kKeyState = 0, kKeyMonth = 2, kKeyTaxId = 6, kKeyModel = 20, kKeySeries = 22,
+                             kKeyNumber = 25, kKeyEmission = 34, kKeyDigit = 43;
 
 inline constexpr int kMsgNotStored = 3;     // "Registro não cadastrado": nothing was stored
 inline constexpr int kMsgPayables = 880;    // "Tipo de Nota Fiscal exige Duplicata"
@@ -141,6 +147,7 @@ private:
     Text<99> unit_parameters_;
     Text<50> unit_record103_;
     Held held_;
+    Text<44> key_work_;  // ACCESS-KEY-WORK
 
     SessionView session() override {
         return {arg(area_->user_id), arg(area_->database_type), env_, conn_};
@@ -476,12 +483,22 @@ private:
             n().supplier_invoice_number.clear();
             n().nfe_access_key.clear();
             n().nrm_freight_flag.clear();
-            f().access_key.set(std::string(44, '0'));
+            key_work_.set(std::string(44, '0'));
+            if (electronic()) {
+                key_part(kKeyModel, n().invoice_type_sintegra.view());
+                key_part(kKeySeries, n().invoice_series_nfe.view());
+                key_part(kKeyEmission, "1");
+                if (n().invoice_type_issuer.view() == "0") own_company_in_key();
+            }
+            f().access_key = key_work_;
         } else {
             if (!n().nfe_access_key.trimmed().empty())
-                f().access_key.set(n().nfe_access_key.view());
+                key_work_ = n().nfe_access_key;
+            else if (electronic())
+                key_from_header();
             else
-                f().access_key.set(std::string(44, '0'));
+                key_work_.set(std::string(44, '0'));
+            f().access_key = key_work_;
             f().freight_list_op.set("D");
             fill_header_list();
             if (ok()) {
@@ -720,11 +737,97 @@ private:
     // The access key stored with the header: the key fields for document
     // models "55" and "57", blank otherwise.
     void assemble_key() {
-        const std::string_view model = n().invoice_type_sintegra.view();
-        if (model == "55" || model == "57")
-            n().nfe_access_key.set(f().access_key.view());
-        else
+        if (electronic()) {
+            key_work_ = f().access_key;
+            n().nfe_access_key = key_work_;
+        } else {
             n().nfe_access_key.clear();
+        }
+    }
+
+    // ---------------------------------------------------------------- access key
+    bool electronic() {
+        const std::string_view model = n().invoice_type_sintegra.view();
+        return model == "55" || model == "57";
+    }
+    void key_part(std::size_t at, std::string_view digits) { std::memcpy(key_work_.data() + at, digits.data(), digits.size()); }
+    void field_part(std::size_t at, std::string_view digits) {
+        std::memcpy(f().access_key.data() + at, digits.data(), digits.size());
+    }
+    // The company's own state and tax id.
+    void own_company_in_key() {
+        key_part(kKeyState, f().company_state.view());
+        key_part(kKeyTaxId, f().company_tax_id.view().substr(1, 14));
+    }
+    // The supplier's tax id: digits 2-15 of its company tax id when its
+    // tax-id kind is blank, else 14 zeros.
+    std::string supplier_tax_id() {
+        return n().supplier_cnpj_cpf.trimmed().empty() ? std::string(n().supplier_cnpj.view().substr(1, 14))
+                                                       : std::string(14, '0');
+    }
+    // The supplier's invoice number reduced to its last nine digits.
+    std::string key_number() {
+        std::string digits(9, '0');
+        std::size_t free = 9;
+        const std::string_view number = n().supplier_invoice_number.view();
+        for (std::size_t i = number.size(); i-- > 0 && free > 0;)
+            if (number[i] >= '0' && number[i] <= '9') digits[--free] = number[i];
+        return digits;
+    }
+    void key_from_header() {
+        key_work_.set(std::string(44, '0'));
+        if (n().invoice_type_issuer.view() == "0") {
+            own_company_in_key();
+        } else {
+            key_part(kKeyState, n().supplier_state_ibge.view());
+            key_part(kKeyTaxId, supplier_tax_id());
+        }
+        const std::string_view issue = n().nrm_issue_date.view();
+        key_part(kKeyMonth, std::string(issue.substr(6, 2)) + std::string(issue.substr(2, 2)));
+        key_part(kKeyModel, n().invoice_type_sintegra.view());
+        key_part(kKeySeries, n().invoice_series_nfe.view());
+        key_part(kKeyNumber, key_number());
+        key_part(kKeyEmission, "1");
+        call(kCheckDigit, f().routine_function_code, key_work_);
+    }
+    // The nine fields into the work key, the check digit computed and shown.
+    void recompute_digit() {
+        key_work_ = f().access_key;
+        call(kCheckDigit, f().routine_function_code, key_work_);
+        f().access_key.data()[kKeyDigit] = key_work_.data()[kKeyDigit];
+    }
+    bool key_event() { return electronic() && ok(); }
+
+    // "PER-EMI-CHV": the typed year and month, checked as the first day of
+    // that month.
+    void key_month() {
+        if (!key_event()) return;
+        const std::string_view yymm = f().access_key.view().substr(kKeyMonth, 4);
+        Num<8> date;
+        put_digits(date, "01" + std::string(yymm.substr(2, 2)) + "20" + std::string(yymm.substr(0, 2)));
+        call(kDateCheck, date, result());
+        if (ok()) recompute_digit();
+    }
+    // "TPEMIS-NF" and "CODIGO-NF": the typed part.
+    void key_typed() {
+        if (key_event()) recompute_digit();
+    }
+    // The parts the header events change, for the events that change them.
+    void key_number_changed() {
+        if (!key_event()) return;
+        field_part(kKeyNumber, key_number());
+        recompute_digit();
+    }
+    void key_series_changed() {
+        if (!key_event()) return;
+        field_part(kKeySeries, n().invoice_series_nfe.view());
+        recompute_digit();
+    }
+    void key_issue_changed() {
+        if (!key_event()) return;
+        const std::string_view issue = n().nrm_issue_date.view();
+        field_part(kKeyMonth, std::string(issue.substr(6, 2)) + std::string(issue.substr(2, 2)));
+        recompute_digit();
     }
 
     // ---------------------------------------------------------------- locks
@@ -753,6 +856,9 @@ public:
         {'C', "WIN-LKPW0089", &MTLP0006::open_lookup},
         {'C', "NUMERO-NRM", &MTLP0006::note_number},
         {'C', "NUMERO-NRM1", &MTLP0006::note_number_next},
+        {'C', "PER-EMI-CHV", &MTLP0006::key_month},
+        {'C', "TPEMIS-NF", &MTLP0006::key_typed},
+        {'C', "CODIGO-NF", &MTLP0006::key_typed},
         {'C', "INCLUSAO", &MTLP0006::insertion},
         {'C', "EXIGE-DUPL", &MTLP0006::payables_required},
         {'C', "WIN-MTLP0014", &MTLP0006::open_lookup},

@@ -87,6 +87,8 @@ TEST_P(Mtlp0006Save, ANewNoteTakesTheNextNumberAndIsStoredAsTyped) {
     EXPECT_EQ(fe.screen_at(4).data.substr(NOTE(nrm_number), 10), "0000000041");
     EXPECT_EQ(one("SELECT ANRMC_NUM_NF FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000041'"), "12'45");
     EXPECT_EQ(one("SELECT ANRMC_DATA_EMISSAO FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000041'"), "20240310");
+    // A note type that is not an electronic document keeps no key.
+    EXPECT_EQ(one("SELECT ANRMC_CHAVE_NFE FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000041'"), "");
     // Read back in mode "A" with what was stored.
     EXPECT_EQ(fe.screen_at(5).data.substr(kMode, 1), "A");
     EXPECT_EQ(fe.screen_at(5).data.substr(NOTE(supplier_invoice_number), 10), pad("12'45", 10));

@@ -184,6 +184,74 @@ TEST_F(Mtlp0006Screen, ALoadedNoteShowsItsStoredKeyUnchanged) {
     EXPECT_EQ(at("CHK00248").calls().size(), 1u);
 }
 
+TEST(AccessKeyDigitTest, ModulusElevenOverTheFirstFortyThreeDigits) {
+    const std::pair<std::string, char> keys[] = {{"52060433009911002506550120000007800267301615", '5'},
+                                                 {"23140502179938000146550010000658711000658716", '6'}};
+    for (const auto& [key, digit] : keys) {
+        Text<1> code;
+        Text<44> work(key.substr(0, 43) + "X");
+        call("PGMS\\STDR0031.DLL", code, work);
+        EXPECT_EQ(work.view()[43], digit) << key;
+    }
+    // Remainders 0 (...50) and 1 (...25, ...90) give 0; remainder 2 (...20) gives 9.
+    const std::pair<std::string, char> edges[] = {{"50", '0'}, {"25", '0'}, {"90", '0'}, {"20", '9'}};
+    for (const auto& [tail, digit] : edges) {
+        Text<1> code;
+        Text<44> work("35240312345678000199550010000001231000001" + tail + "X");
+        call("PGMS\\STDR0031.DLL", code, work);
+        EXPECT_EQ(work.view()[43], digit) << tail;
+    }
+}
+
+TEST_F(Mtlp0006Screen, ALoadedElectronicNoteWithoutKeyBuildsItFromTheHeader) {
+    struct Case {
+        const char* invoice;
+        const char* number;
+    } cases[] = {{"12-345", "000012345"}, {"A1B2", "000000012"}, {"9876543210", "876543210"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.invoice);
+        screen::ScriptedFrontEnd one;
+        screen::ScopedFrontEnd in{one};
+        at("MTLV0006").on_call = [&](Args a) {
+            if (a[0].str().substr(0, 10) != "NUMERO-NRM") return;
+            a[108].data[0] = 'A';
+            text_store(a[19].bytes(), "55");          // model
+            text_store(a[22].bytes(), "001");         // series code
+            text_store(a[18].bytes(), "1");           // supplier's issue
+            text_store(a[13].bytes(), "52");          // supplier's state
+            text_store(a[8].bytes(), "033009911002506");
+            text_store(a[10].bytes(), " ");
+            text_store(a[5].bytes(), "15062025");
+            text_store(a[23].bytes(), c.invoice);
+        };
+        one.step('C', "NUMERO-NRM", {number("0000000042")}).step('C', "NUMERO-NRM1").step(' ', "", {{kMode, "F"}});
+        run();
+        const std::string key = one.screen_at(2).data.substr(FIELD(access_key), 44);
+        EXPECT_EQ(key.substr(0, 43), std::string("52") + "2506" + "33009911002506" + "55" + "001" + c.number + "1" +
+                                         "00000000");
+        Text<1> code;
+        Text<44> check(key.substr(0, 43) + "X");
+        call("PGMS\\STDR0031.DLL", code, check);
+        EXPECT_EQ(key[43], check.view()[43]);
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+}
+
+TEST_F(Mtlp0006Screen, ATypedMonthIsCheckedBeforeTheDigitIsRecomputed) {
+    const std::string typed = "520604330099110025065501200000078002673016" "1" "9";
+    fe.step('C', "PER-EMI-CHV", {{NOTE(invoice_type_sintegra), "55"}, {FIELD(access_key), typed}})
+        .step('C', "PER-EMI-CHV", {{kResult, "00000"}, {FIELD(access_key) + 2, "0613"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    // 2006-04 is a month: the digit becomes 5.
+    EXPECT_EQ(shown(1, FIELD(access_key) + 43, 1), "5");
+    EXPECT_EQ(shown(1, kResult, 5), "00000");
+    // Month 13 fails the date check and the digit is kept.
+    EXPECT_EQ(shown(2, kResult, 5), "00018");
+    EXPECT_EQ(shown(2, FIELD(access_key) + 43, 1), "5");
+}
+
 TEST_F(Mtlp0006Screen, InclusionNeverLeavesADuplicateRefusal) {
     at("CHK00248").answer = 2087;
     fe.step('C', "NUMERO-NRM", {number("0000000000")})
