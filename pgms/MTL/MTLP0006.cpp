@@ -58,6 +58,12 @@ inline constexpr std::string_view kHeaderDelete = "PGMS\\DEL\\DA048R01.DLL";
 inline constexpr std::string_view kNoteLineDelete = "PGMS\\DEL\\DA049R02.DLL";
 inline constexpr std::string_view kCheckDigit = "PGMS\\STDR0031.DLL";
 inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+inline constexpr std::string_view kDateRange = "PGMS\\STDR0006.DLL";
+inline constexpr std::string_view kDateTimeCheck = "PGMS\\STDR0005.DLL";
+inline constexpr std::string_view kTimeCheck = "PGMS\\STDR0008.DLL";
+inline constexpr std::string_view kLineLedger = "PGMS\\CHK\\CHK00038.DLL";
+inline constexpr int kMsgBeforeIssue = 212;     // "Data de Entrada/Saída não pode ser menor que a de Emissão"
+inline constexpr int kMsgBeforeClosing = 147;   // "Data não pode ser menor que a do Fechamento de custos"
 
 // Where each part of the access key sits (from 0) and how wide it is.
 inline constexpr std::size_t kKeyState = 0, kKeyMonth = 2, kKeyTaxId = 6, kKeyModel = 20, kKeySeries = 22,
@@ -830,6 +836,76 @@ private:
         recompute_digit();
     }
 
+    // ---------------------------------------------------------------- dates
+    // A date checked with STDR0005 function "1" and a time of zero.
+    void date_time_check(Num<8>& date) {
+        f().routine_function_code.set("1");
+        Num<10> zero;
+        routine(kDateTimeCheck, f().routine_function_code, date, zero, result());
+    }
+
+    // "DATA-EMI-NRM": the issue date, and the key's year and month.
+    void issue_date() {
+        if (ok()) call(kDateCheck, n().nrm_issue_date, result());
+        if (ok()) date_time_check(n().nrm_issue_date);
+        key_issue_changed();
+    }
+
+    // "DATA-CHE-NRM": the arrival date, not before the issue nor the cost
+    // closing.
+    void arrival_date() {
+        if (ok()) call(kDateCheck, n().nrm_arrival_date, result());
+        if (ok()) {
+            call(kDateRange, n().nrm_issue_date, n().nrm_arrival_date, result());
+            if (!ok()) set_result(kMsgBeforeIssue);
+        }
+        if (ok()) {
+            call(kDateRange, f().cost_date, n().nrm_arrival_date, result());
+            if (!ok()) set_result(kMsgBeforeClosing);
+        }
+        if (ok()) date_time_check(n().nrm_arrival_date);
+        if (!is_loaded()) return;
+        if (ok()) {
+            Text<1> five("5");
+            Text<15> work;
+            Num<8, 3> qty;
+            routine(kInspectionCheck, five, f().item_code, work, n().nrm_number, n().line_number, n().supplier_type,
+                    n().supplier_code, n().supplier_invoice_number, qty, n().nrm_arrival_date, result());
+        }
+        if (ok() && unit_parameters_.view()[83] == 'S') {
+            Text<1> five("5");
+            Text<1> flag;
+            Num<10> invoice, w10;
+            Num<2> w2;
+            Text<15> w15;
+            SNum<8, 3> signed_qty;
+            Num<8, 3> qty;
+            Num<10, 2> amount;
+            Num<5> w5;
+            routine(kLineLedger, five, n().nrm_number, n().line_number, flag, invoice, w2, f().item_code, w10, w15,
+                    signed_qty, qty, amount, n().nrm_arrival_date, w5, result());
+        }
+    }
+
+    // "HORA-CHE-NRM": the six digits shown, then "0000".
+    void arrival_time() {
+        put_digits(n().nrm_arrival_time, std::string(f().arrival_time.view()) + "0000");
+        if (ok()) call(kTimeCheck, n().nrm_arrival_time, result());
+    }
+
+    // ---------------------------------------------------------------- withheld taxes
+    // Value = base x rate / 100, rounded to cents, halves away from zero.
+    void withheld(Num<10, 2>& base, Num<2, 2>& rate, Num<10, 2>& value) {
+        if (!ok()) return;
+        value.set(divide(base.value() * rate.value(), Decimal(100), 2, Rounding::half_away_from_zero));
+    }
+    void irrf() { withheld(n().nrm_base_irrf, n().nrm_rate_irrf, n().nrm_value_irrf); }
+    void inss() { withheld(n().nrm_base_inss, n().nrm_rate_inss, n().nrm_value_inss); }
+    void csll() { withheld(n().nrm_base_csll, n().nrm_rate_csll, n().nrm_value_csll); }
+    void issrf() { withheld(n().nrm_base_issrf, n().nrm_rate_issrf, n().nrm_value_issrf); }
+    void pisrf() { withheld(n().nrm_base_pisrf, n().nrm_rate_pisrf, n().nrm_value_pisrf); }
+    void cofrf() { withheld(n().nrm_base_cofrf, n().nrm_rate_cofrf, n().nrm_value_cofrf); }
+
     // ---------------------------------------------------------------- locks
     void release_note() { release_tables({"ADMANRMC", "SUPAOCCD", "CGQARCRC"}); }
     void release_line() { release_tables({"CGQARCRC"}); }
@@ -856,10 +932,19 @@ public:
         {'C', "WIN-LKPW0089", &MTLP0006::open_lookup},
         {'C', "NUMERO-NRM", &MTLP0006::note_number},
         {'C', "NUMERO-NRM1", &MTLP0006::note_number_next},
+        {'C', "DATA-EMI-NRM", &MTLP0006::issue_date},
+        {'C', "DATA-CHE-NRM", &MTLP0006::arrival_date},
+        {'C', "HORA-CHE-NRM", &MTLP0006::arrival_time},
         {'C', "PER-EMI-CHV", &MTLP0006::key_month},
         {'C', "TPEMIS-NF", &MTLP0006::key_typed},
         {'C', "CODIGO-NF", &MTLP0006::key_typed},
         {'C', "INCLUSAO", &MTLP0006::insertion},
+        {'C', "CALC-VLR-IRRF", &MTLP0006::irrf},
+        {'C', "CALC-VLR-INSS", &MTLP0006::inss},
+        {'C', "CALC-VLR-CSLL", &MTLP0006::csll},
+        {'C', "CALC-VLR-ISSRF", &MTLP0006::issrf},
+        {'C', "CALC-VLR-PISRF", &MTLP0006::pisrf},
+        {'C', "CALC-VLR-COFRF", &MTLP0006::cofrf},
         {'C', "EXIGE-DUPL", &MTLP0006::payables_required},
         {'C', "WIN-MTLP0014", &MTLP0006::open_lookup},
         {'C', "WIN-MTLP0015", &MTLP0006::open_lookup},

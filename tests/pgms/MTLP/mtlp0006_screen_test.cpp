@@ -252,6 +252,56 @@ TEST_F(Mtlp0006Screen, ATypedMonthIsCheckedBeforeTheDigitIsRecomputed) {
     EXPECT_EQ(shown(2, FIELD(access_key) + 43, 1), "5");
 }
 
+TEST_F(Mtlp0006Screen, WithheldValuesAreBaseTimesRateRoundedToCents) {
+    struct Case {
+        const char* event;
+        std::size_t base, rate, value;
+        const char *base_digits, *rate_digits, *expected;
+    } cases[] = {
+        {"CALC-VLR-IRRF", NOTE(nrm_base_irrf), NOTE(nrm_rate_irrf), NOTE(nrm_value_irrf), "000000033333", "0150", "000000000500"},
+        {"CALC-VLR-COFRF", NOTE(nrm_base_cofrf), NOTE(nrm_rate_cofrf), NOTE(nrm_value_cofrf), "000000100000", "0150", "000000001500"},
+        {"CALC-VLR-INSS", NOTE(nrm_base_inss), NOTE(nrm_rate_inss), NOTE(nrm_value_inss), "000000100000", "0000", "000000000000"},
+        {"CALC-VLR-PISRF", NOTE(nrm_base_pisrf), NOTE(nrm_rate_pisrf), NOTE(nrm_value_pisrf), "000000000000", "0165", "000000000000"},
+    };
+    for (const Case& c : cases) fe.step('C', c.event, {{c.base, c.base_digits}, {c.rate, c.rate_digits}, {c.value, "999999999999"}});
+    fe.step(' ', "", {{kMode, "F"}});
+    run();
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(shown(i + 1, cases[i].value, 12), cases[i].expected) << cases[i].event;
+}
+
+TEST_F(Mtlp0006Screen, ArrivalDateChecks) {
+    // The cost closing is 31 January 2024 (CHK00096); issue 10 January.
+    struct Case {
+        const char* mode;
+        const char* arrival;
+        int inspection;  // CHK00210's answer
+        const char* result;
+    } cases[] = {{"A", "31012024", 0, "00000"}, {"A", "30012024", 0, "00147"}, {"A", "09012024", 0, "00212"},
+                 {"A", "31022024", 0, "00018"}, {"A", "01022024", 2022, "02022"}, {"I", "01022024", 2022, "00000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + c.arrival);
+        screen::ScriptedFrontEnd one;
+        screen::ScopedFrontEnd in{one};
+        at("CHK00210").answer = c.inspection;
+        one.step('C', "DATA-CHE-NRM", {{kMode, c.mode}, {NOTE(nrm_issue_date), "10012024"}, {NOTE(nrm_arrival_date), c.arrival}})
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        EXPECT_EQ(one.screen_at(1).data.substr(kResult, 5), c.result);
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+}
+
+TEST_F(Mtlp0006Screen, ArrivalTimeIsSixDigitsAndFourZeros) {
+    fe.step('C', "HORA-CHE-NRM", {{FIELD(arrival_time), "083015"}})
+        .step('C', "HORA-CHE-NRM", {{FIELD(arrival_time), "246000"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(shown(1, NOTE(nrm_arrival_time), 10), "0830150000");
+    EXPECT_EQ(shown(1, kResult, 5), "00000");
+    EXPECT_EQ(shown(2, kResult, 5), "00060");
+}
+
 TEST_F(Mtlp0006Screen, InclusionNeverLeavesADuplicateRefusal) {
     at("CHK00248").answer = 2087;
     fe.step('C', "NUMERO-NRM", {number("0000000000")})
