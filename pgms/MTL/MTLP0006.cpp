@@ -62,6 +62,14 @@ inline constexpr std::string_view kDateRange = "PGMS\\STDR0006.DLL";
 inline constexpr std::string_view kDateTimeCheck = "PGMS\\STDR0005.DLL";
 inline constexpr std::string_view kTimeCheck = "PGMS\\STDR0008.DLL";
 inline constexpr std::string_view kLineLedger = "PGMS\\CHK\\CHK00038.DLL";
+inline constexpr std::string_view kInvoiceHeaders = "PGMS\\CHK\\CHK00155.DLL";
+inline constexpr std::string_view kNoteLines = "PGMS\\CHK\\CHK00067.DLL";
+inline constexpr std::string_view kOtherPartyGoods = "PGMS\\CHK\\CHK00083.DLL";
+inline constexpr int kMsgFromEntryInvoice = 1819;  // "NRM Gerada a partir de uma Nota Fiscal de Entrada"
+inline constexpr int kMsgReferenced = 2087;        // "NRM referenciada a uma Nota Fiscal"
+inline constexpr int kMsgConfirmedLines = 409;     // "NRM Possui linhas já confirmadas, não pode excluir"
+inline constexpr int kMsgHasFreight = 275;         // "NRM possui Linhas ou Frete, não pode ser excluída"
+inline constexpr int kMsgReferencedAuthorized = 2086;  // "NRM referenciada a NF autorizada, não pode ser excluída"
 inline constexpr int kMsgBeforeIssue = 212;     // "Data de Entrada/Saída não pode ser menor que a de Emissão"
 inline constexpr int kMsgBeforeClosing = 147;   // "Data não pode ser menor que a do Fechamento de custos"
 
@@ -906,6 +914,138 @@ private:
     void pisrf() { withheld(n().nrm_base_pisrf, n().nrm_rate_pisrf, n().nrm_value_pisrf); }
     void cofrf() { withheld(n().nrm_base_cofrf, n().nrm_rate_cofrf, n().nrm_value_cofrf); }
 
+    // ---------------------------------------------------------------- ties to invoices
+    // CHK00155 for the note: function "6" fills the generated invoice's
+    // type and number, "7" the referencing invoice's and its two status
+    // characters.
+    void invoice_of_note(char function, Text<1>& type, Num<10>& number, Text<1>& status1, Text<1>& status2) {
+        f().routine_function_code.data()[0] = function;
+        Text<15> state_registration;
+        Text<1> work;
+        Text<3> operation;
+        Num<8> date;
+        Text<10> location;
+        Num<10> control;
+        Text<12> seal;
+        Num<10, 2> total;
+        Text<2> model;
+        routine(kInvoiceHeaders, f().routine_function_code, type, number, n().supplier_type, n().supplier_code,
+                n().supplier_cnpj, n().supplier_cpf, n().supplier_cnpj_cpf, state_registration,
+                n().supplier_short_name, status1, status2, work, operation, n().supplier_invoice_series,
+                f().company_state, n().nfe_access_key, date, location, control, seal, total, model,
+                n().invoice_series_nfe, n().nrm_number, result());
+    }
+
+    // "NF-ENTRADA": a note generated from an entry invoice.
+    void entry_invoice() {
+        if (is_new() || !ok()) return;
+        Text<1> s1, s2;
+        invoice_of_note('6', f().generated_type, f().generated_number, s1, s2);
+        if (ok()) {
+            set_result(kMsgFromEntryInvoice);
+        } else {
+            f().generated_type.clear();
+            f().generated_number.clear();
+            set_result(0);
+        }
+    }
+
+    // "NOTA-REF": an invoice referencing the note.
+    void referencing_invoice() {
+        if (is_new() || !ok()) return;
+        Text<1> s1, s2;
+        invoice_of_note('7', f().referenced_type, f().referenced_number, s1, s2);
+        if (ok()) {
+            f().referenced_status.set(std::string(s1.view()) + std::string(s2.view()));
+            set_result(kMsgReferenced);
+        } else {
+            f().referenced_type.clear();
+            f().referenced_number.clear();
+            f().referenced_status.clear();
+            set_result(0);
+        }
+    }
+
+    // CHK00067 with a function code and the note and current line.
+    void note_lines_check(char function) {
+        f().routine_function_code.data()[0] = function;
+        Text<1> kind, item_field;
+        Text<55> description;
+        Text<4> unit, fiscal;
+        Num<8, 3> q1, q2;
+        Num<8> date;
+        Text<2> s1, s2, s3;
+        Text<11> w11;
+        Text<1> w1;
+        Text<10> w10;
+        std::array<ArgView, 40> a = {
+            arg(f().routine_function_code), arg(n().nrm_number), arg(n().supplier_type), arg(n().supplier_code),
+            arg(n().supplier_cnpj), arg(n().supplier_cpf), arg(n().supplier_cnpj_cpf), arg(n().nrm_arrival_date),
+            arg(n().nrm_issue_date), arg(n().invoice_type_document), arg(n().line_number), arg(kind),
+            arg(n().po_type), arg(n().po_number), arg(n().po_line), arg(n().po_instalment), arg(f().item_code),
+            arg(description), arg(item_field), arg(unit), arg(q1), arg(q2), arg(date), arg(n().line_rate_ipi),
+            arg(n().line_rate_icm), arg(f().fiscal_code), arg(s1), arg(s2), arg(s3), arg(n().line_application),
+            arg(w11), arg(w1), arg(w10), arg(area_->user_id), arg(result()), arg(area_->company), arg(area_->unit),
+            arg(area_->database_type), env_, conn_};
+        Registry::instance().call(kNoteLines, Args(a.data(), a.size()));
+    }
+
+    // "CONF-NRM": a note with a confirmed line may not be deleted.
+    void confirmed_lines() {
+        if (is_new() || !ok()) return;
+        note_lines_check('1');
+        if (!ok()) {
+            f().delete_blocked.data()[0] = 'S';
+            set_result(kMsgConfirmedLines);
+        }
+    }
+
+    // CHK00083 on the goods of other parties, for an invoice line.
+    void other_party_goods(char function, Num<2>& invoice_line) {
+        Text<1> fn(std::string_view(&function, 1)), op("E");
+        Text<55> description;
+        Text<4> unit;
+        Text<1> item_field;
+        Num<8, 3> q1, q2;
+        Num<8> d1, d2, d3;
+        Num<10, 2> a1, a2;
+        Text<10> t10;
+        Num<2> n2;
+        SNum<8, 3> signed_qty;
+        SNum<10, 2> signed_amount;
+        routine(kOtherPartyGoods, fn, op, n().supplier_type, n().supplier_code, n().supplier_invoice_number,
+                invoice_line, f().item_code, description, unit, item_field, q1, q2, d1, d2, d3, a1, a2, t10, n2,
+                n().nrm_number, n().line_number, signed_qty, signed_amount, result());
+    }
+
+    // "DEV-TERC": goods of other parties returned on the note.
+    void third_party_goods() {
+        if (is_new() || !ok()) return;
+        Num<2> none;
+        other_party_goods('8', none);
+    }
+
+    // "EXCLUSAO": the last checks before a delete.
+    void deletion() {
+        if (!ok() || b_.head.mode.view() != "E") return;
+        if (n().nrm_freight_flag.view() == "S") set_result(kMsgHasFreight);
+        const std::string_view status = f().referenced_status.view();
+        if (ok() && f().referenced_number.view() != "0000000000" &&
+            !(status[0] == ' ' && (status[1] == ' ' || status[1] == 'A')))
+            set_result(kMsgReferencedAuthorized);
+        if (ok() && n().line_table_count.view() != "000") {
+            wait_indicator(true);
+            for (std::size_t row = 1; row <= kLineRows && ok(); ++row) {
+                LineEntry& e = n().line(row);
+                if (e.row_in_use_mark.view() != "X" || e.row_nf_ab_line.view() == "00") continue;
+                n().line_number = e.row_line_number;
+                other_party_goods('9', e.row_nf_ab_line);
+            }
+            wait_indicator(false);
+        }
+        if (!ok()) release_tables({"CGQARCRC"});
+    }
+
     // ---------------------------------------------------------------- locks
     void release_note() { release_tables({"ADMANRMC", "SUPAOCCD", "CGQARCRC"}); }
     void release_line() { release_tables({"CGQARCRC"}); }
@@ -932,6 +1072,10 @@ public:
         {'C', "WIN-LKPW0089", &MTLP0006::open_lookup},
         {'C', "NUMERO-NRM", &MTLP0006::note_number},
         {'C', "NUMERO-NRM1", &MTLP0006::note_number_next},
+        {'C', "NF-ENTRADA", &MTLP0006::entry_invoice},
+        {'C', "NOTA-REF", &MTLP0006::referencing_invoice},
+        {'C', "CONF-NRM", &MTLP0006::confirmed_lines},
+        {'C', "DEV-TERC", &MTLP0006::third_party_goods},
         {'C', "DATA-EMI-NRM", &MTLP0006::issue_date},
         {'C', "DATA-CHE-NRM", &MTLP0006::arrival_date},
         {'C', "HORA-CHE-NRM", &MTLP0006::arrival_time},
@@ -939,6 +1083,7 @@ public:
         {'C', "TPEMIS-NF", &MTLP0006::key_typed},
         {'C', "CODIGO-NF", &MTLP0006::key_typed},
         {'C', "INCLUSAO", &MTLP0006::insertion},
+        {'C', "EXCLUSAO", &MTLP0006::deletion},
         {'C', "CALC-VLR-IRRF", &MTLP0006::irrf},
         {'C', "CALC-VLR-INSS", &MTLP0006::inss},
         {'C', "CALC-VLR-CSLL", &MTLP0006::csll},

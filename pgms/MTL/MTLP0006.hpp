@@ -91,6 +91,12 @@ struct Mtlp0006Fields {
     Text<2> lkpw0129_code;
     Text<3> observation_set;        // OBSERVATION-SET
     Text<1> payables_state;         // PAYABLES-STATE
+    // Invoices tied to the note.
+    Text<1> generated_type;         // the entry invoice generated from the note
+    Num<10> generated_number;
+    Text<1> referenced_type;        // an invoice that references the note
+    Num<10> referenced_number;
+    Text<2> referenced_status;      // its ANFCD_FLAG_NOTA and ANFCD_STS_NFE
     Text<1> order_chosen;           // LKPW0106's position 110
     // The current line.
     Text<1> line_mode;              // LINE-MODE

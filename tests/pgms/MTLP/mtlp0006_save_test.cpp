@@ -158,6 +158,24 @@ TEST_P(Mtlp0006Save, ANoteTheScreenDoesNotHoldIsNeverWritten) {
     EXPECT_EQ(count("ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007'"), "3");
 }
 
+TEST_P(Mtlp0006Save, TiesToInvoicesAndConfirmedLines) {
+    ASSERT_EQ(db->exec("UPDATE ADMANRMI SET ANRMI_DATA_CONF = '20240315' WHERE ANRMI_NUM_NRM = '0000000007' AND "
+                       "ANRMI_LINHA_NRM = '002';"),
+              "");
+    fe.step('C', "NUMERO-NRM", {number("0000000007")})
+        .step('C', "NF-ENTRADA")
+        .step('C', "NOTA-REF")
+        .step('C', "CONF-NRM")
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    // No invoice generated from or referencing note 7: both clear.
+    EXPECT_EQ(fe.screen_at(2).data.substr(kResult, 5), "00000");
+    EXPECT_EQ(fe.screen_at(3).data.substr(kResult, 5), "00000");
+    // Line 2 is confirmed.
+    EXPECT_EQ(fe.screen_at(4).data.substr(kResult, 5), "00409");
+    EXPECT_EQ(fe.screen_at(4).message, "NRM Possui linhas já confirmadas, não pode excluir");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0006Save);
 
 }  // namespace

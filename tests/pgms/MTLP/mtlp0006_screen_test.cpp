@@ -302,6 +302,50 @@ TEST_F(Mtlp0006Screen, ArrivalTimeIsSixDigitsAndFourZeros) {
     EXPECT_EQ(shown(2, kResult, 5), "00060");
 }
 
+TEST_F(Mtlp0006Screen, DeletionChecksOfFreightAndReferencedInvoices) {
+    struct Case {
+        const char* mode;
+        const char* freight;
+        const char* referenced;
+        const char* status;
+        const char* result;
+    } cases[] = {{"E", "S", "0000000000", "  ", "00275"}, {"E", "N", "0000000123", " A", "00000"},
+                 {"E", "N", "0000000123", "  ", "00000"}, {"E", "N", "0000000123", "A ", "02086"},
+                 {"E", "N", "0000000123", " B", "02086"}, {"A", "S", "0000000123", "A ", "00000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + c.freight + c.status);
+        screen::ScriptedFrontEnd one;
+        screen::ScopedFrontEnd in{one};
+        locks.clear();
+        one.step('C', "EXCLUSAO",
+                 {{kMode, c.mode},
+                  {NOTE(nrm_freight_flag), c.freight},
+                  {FIELD(referenced_number), c.referenced},
+                  {FIELD(referenced_status), c.status}})
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        EXPECT_EQ(one.screen_at(1).data.substr(kResult, 5), c.result);
+        // A refusal releases the inspection-report lock.
+        const bool refused = std::string(c.result) != "00000";
+        EXPECT_EQ(released().front() == "2:CGQARCRC", refused);
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+}
+
+TEST_F(Mtlp0006Screen, ConfirmedLinesBlockTheDeletion) {
+    RecordingFake lines{"PGMS\\CHK\\CHK00067.DLL", [](Args a) {
+                            text_store(a[34].bytes(), "00872");
+                            return 0;
+                        }};
+    fe.step('C', "CONF-NRM", {{kMode, "A"}, {FIELD(delete_blocked), "NN"}}).step(' ', "", {{kMode, "F"}});
+    run();
+    ASSERT_EQ(lines.calls().size(), 1u);
+    EXPECT_EQ(lines.calls()[0].args[0], "1");
+    EXPECT_EQ(shown(1, kResult, 5), "00409");
+    EXPECT_EQ(shown(1, FIELD(delete_blocked), 2), "SN");
+}
+
 TEST_F(Mtlp0006Screen, InclusionNeverLeavesADuplicateRefusal) {
     at("CHK00248").answer = 2087;
     fe.step('C', "NUMERO-NRM", {number("0000000000")})
