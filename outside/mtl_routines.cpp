@@ -56,6 +56,8 @@ const bool registered = [] {
         // the supplier's tax data (22 work fields) and the duplicate invoice
         {"PGMS\\CHK\\CHK00064.DLL", {1, 1, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, TAIL}, 25},
         {"PGMS\\CHK\\CHK00248.DLL", {1, 1, 5, 3, 3, 10, 5, 10, 5, TAIL}, 8},
+        // the freight apportionment and payables
+        {"PGMS\\CHK\\CHK00091.DLL", {1, 10, 11, 1, 5, 3, 3, 10, 8, 4, 1, 2, 2, 2, 44, 15, 5, TAIL}, 16},
         // the line ledger of an arrival date
         {"PGMS\\CHK\\CHK00038.DLL", {1, 10, 3, 1, 10, 2, 16, 10, 15, 11, 11, 12, 8, 5, 5, TAIL}, 14},
     };

@@ -56,6 +56,10 @@ inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA048N01.DLL";
 inline constexpr std::string_view kHeaderUpdate = "PGMS\\UPD\\DA048C01.DLL";
 inline constexpr std::string_view kHeaderDelete = "PGMS\\DEL\\DA048R01.DLL";
 inline constexpr std::string_view kNoteLineDelete = "PGMS\\DEL\\DA049R02.DLL";
+inline constexpr std::string_view kPayables = "PGMS\\CHK\\CHK00114.DLL";
+inline constexpr std::string_view kFreight = "PGMS\\CHK\\CHK00091.DLL";
+inline constexpr std::string_view kObservationDelete = "PGMS\\DEL\\DA050R01.DLL";
+inline constexpr std::string_view kObservationInsert = "PGMS\\INS\\DA050N01.DLL";
 inline constexpr std::string_view kCheckDigit = "PGMS\\STDR0031.DLL";
 inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
 inline constexpr std::string_view kDateRange = "PGMS\\STDR0006.DLL";
@@ -653,7 +657,8 @@ private:
     // screen holds (a new one only once). Else the load's refusal.
     bool holds_note(bool insert) {
         const bool same = held_.number == n().nrm_number.view();
-        if (insert ? held_.kind == Held::Kind::New : (held_.kind == Held::Kind::Loaded && same)) return true;
+        const bool stored = held_.kind == Held::Kind::Loaded || held_.kind == Held::Kind::Inserted;
+        if (insert ? held_.kind == Held::Kind::New : (stored && same)) return true;
         set_result(held_.refusal != 0 ? held_.refusal : kMsgNotStored);
         return false;
     }
@@ -698,7 +703,10 @@ private:
                 routine(kLock, one, m, area_->user_id, id, table, key, result());
                 return ok() ? 0 : 1;
             });
-            if (ok()) held_.kind = Held::Kind::Inserted;
+            if (ok()) {
+                held_.kind = Held::Kind::Inserted;
+                held_.number = std::string(n().nrm_number.view());
+            }
         } else if (mode == 'A') {
             if (!holds_note(false)) return;
             assemble_key();
@@ -746,6 +754,73 @@ private:
         } else {
             save([] { return 0; });
         }
+    }
+
+    // A routine's save: the routine's own RESULT-CODE is the step's answer.
+    void routine_save(const std::function<void()>& body) {
+        save([&] {
+            body();
+            return ok() ? 0 : 1;
+        });
+    }
+
+    // "CONTAS-PAGAR": the note's payables.
+    void payables() {
+        if (!holds_note(false)) return;
+        wait_indicator(true);
+        routine_save([&] {
+            routine(kPayables, f().key_invoice_type, f().key_series, f().key_invoice_number, n().nrm_number,
+                    f().key_supplier_type, f().key_supplier_code, b_.head.mode, area_->user_id, result());
+        });
+        wait_indicator(false);
+    }
+
+    // "RATEIO-VALOR": the value apportionment, for a new or loaded note.
+    void value_apportionment() {
+        if (!is_new() && !is_loaded()) return;
+        if (!holds_note(false)) return;
+        wait_indicator(true);
+        routine_save([&] { note_lines_check('7'); });
+        wait_indicator(false);
+    }
+
+    // "WIN7-MTLP0006": the observation lines of the current line.
+    void line_observations() {
+        if (!holds_note(false)) return;
+        save([&] {
+            Text<1> two("2");
+            Num<2> none;
+            int rc = writer(kObservationDelete, two, n().nrm_number, n().line_number, none);
+            if (rc == 0 && !n().line_observation_table.trimmed().empty())
+                rc = writer(kObservationInsert, n().nrm_number, n().line_number, n().line_observation_table);
+            return rc;
+        });
+    }
+
+    // The freight steps: CHK00091 with a function code.
+    void freight(Text<1>& function) {
+        Text<4> fiscal(settings_.view().substr(12, 4));
+        routine(kFreight, function, n().nrm_number, f().freight_document, f().carrier_type, f().carrier_code,
+                n().supplier_invoice_type, n().supplier_invoice_series, n().supplier_invoice_number, f().freight_date,
+                fiscal, f().icms_origin, f().item_st_code, f().pis_situation, f().cofins_situation, f().freight_key,
+                area_->user_id, result());
+    }
+    // "RATEIO-FRETE": once a line was written, for a loaded note.
+    void freight_apportionment() {
+        if (!is_loaded() || f().lines_written.view() != "S") return;
+        if (!holds_note(false)) return;
+        wait_indicator(true);
+        Text<1> two("2");
+        routine_save([&] { freight(two); });
+        wait_indicator(false);
+    }
+    // "CONTAS-PAGAR-FRT": the freight payables, when the unit asks for them.
+    void freight_payables() {
+        if (!is_loaded() || f().lines_written.view() != "S" || unit_parameters_.view()[85] != 'S') return;
+        if (!holds_note(false)) return;
+        wait_indicator(true);
+        routine_save([&] { freight(b_.head.mode); });
+        wait_indicator(false);
     }
 
     // The access key stored with the header: the key fields for document
@@ -1095,7 +1170,12 @@ public:
         {'C', "WIN-MTLP0015", &MTLP0006::open_lookup},
         {'C', "WIN-MTLP0008", &MTLP0006::open_lookup},
         {'C', "WIN-MTLP0016", &MTLP0006::open_lookup},
+        {'P', "CONTAS-PAGAR", &MTLP0006::payables},
+        {'P', "RATEIO-VALOR", &MTLP0006::value_apportionment},
         {'P', "WIN-MTLP0006", &MTLP0006::header_save},
+        {'P', "WIN7-MTLP0006", &MTLP0006::line_observations},
+        {'P', "RATEIO-FRETE", &MTLP0006::freight_apportionment},
+        {'P', "CONTAS-PAGAR-FRT", &MTLP0006::freight_payables},
         {'B', "ADMANRMC", &MTLP0006::release_note},
         {'B', "ADMANRMI", &MTLP0006::release_line},
     });

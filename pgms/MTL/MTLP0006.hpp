@@ -85,6 +85,13 @@ struct Mtlp0006Fields {
     Text<19> header_markers;        // HEADER-MARKERS
     Text<40> line_markers;          // LINE-MARKERS
     Text<1> observation_changed;    // OBSERVATION-CHANGED
+    // The freight document kept by the header events for the freight steps.
+    Text<11> freight_document;
+    Text<1> carrier_type;
+    Num<5> carrier_code;
+    Num<8> freight_date;
+    Text<44> freight_key;
+    Text<2> item_st_code;           // kept next to ITEM-ST-FLAG
     // Lookup and sub-screen fields.
     Text<32> partner_search;        // PARTNER-SEARCH
     Text<4> lkpw0101_code;

@@ -158,6 +158,50 @@ TEST_P(Mtlp0006Save, ANoteTheScreenDoesNotHoldIsNeverWritten) {
     EXPECT_EQ(count("ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007'"), "3");
 }
 
+TEST_P(Mtlp0006Save, LineObservationsAreReplacedInOneTransaction) {
+    ASSERT_EQ(db->exec("INSERT INTO ADMANRMO VALUES ('01', 'UNID01  ', '0000000007', '002', '01', 'ANTIGA');"), "");
+    std::string text(5445, ' ');
+    text.replace(0, 4, "NOVA");
+    text.replace(55, 8, "SEGUNDA'");
+    fe.step('C', "NUMERO-NRM", {number("0000000007")})
+        .step('P', "WIN7-MTLP0006", {{NOTE(line_number), "002"}, {NOTE(line_observation_table), text}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(fe.screen_at(2).data.substr(kResult, 5), "00000");
+    EXPECT_EQ(count("ADMANRMO WHERE ANRMO_NUM_NRM = '0000000007' AND ANRMO_LINHA_NRM = '002'"), "2");
+    EXPECT_EQ(one("SELECT ANRMO_OBSERVACAO FROM ADMANRMO WHERE ANRMO_LINHA_NRM = '002' AND ANRMO_LINHA = '02'"),
+              "SEGUNDA'");
+}
+
+TEST_P(Mtlp0006Save, AFailedObservationInsertKeepsTheStoredLines) {
+    ASSERT_EQ(db->exec("INSERT INTO ADMANRMO VALUES ('01', 'UNID01  ', '0000000007', '002', '01', 'ANTIGA');"), "");
+    ScopedFake inserts{"PGMS\\INS\\DA050N01.DLL", [](Args) { return 1; }};
+    fe.step('C', "NUMERO-NRM", {number("0000000007")})
+        .step('P', "WIN7-MTLP0006", {{NOTE(line_number), "002"}, {NOTE(line_observation_table), "NOVA"}})
+        .step('P', "WIN7-MTLP0006", {number("0000000008"), {NOTE(line_number), "002"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(fe.screen_at(2).data.substr(kResult, 5), "00003");
+    EXPECT_EQ(one("SELECT ANRMO_OBSERVACAO FROM ADMANRMO WHERE ANRMO_NUM_NRM = '0000000007'"), "ANTIGA");
+    // Another number than the one loaded: nothing is written.
+    EXPECT_EQ(fe.screen_at(3).data.substr(kResult, 5), "00003");
+}
+
+TEST_P(Mtlp0006Save, PayablesRefusedShowTheRoutinesMessage) {
+    RecordingFake payables{"PGMS\\CHK\\CHK00114.DLL", [](Args a) {
+                               text_store(a[8].bytes(), "00880");
+                               return 0;
+                           }};
+    fe.step('C', "NUMERO-NRM", {number("0000000007")})
+        .step('P', "CONTAS-PAGAR")
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    ASSERT_EQ(payables.calls().size(), 1u);
+    EXPECT_EQ(payables.calls()[0].args[2], "777       ");
+    EXPECT_EQ(payables.calls()[0].args[6], "A");
+    EXPECT_EQ(fe.screen_at(2).data.substr(kResult, 5), "00880");
+}
+
 TEST_P(Mtlp0006Save, TiesToInvoicesAndConfirmedLines) {
     ASSERT_EQ(db->exec("UPDATE ADMANRMI SET ANRMI_DATA_CONF = '20240315' WHERE ANRMI_NUM_NRM = '0000000007' AND "
                        "ANRMI_LINHA_NRM = '002';"),
