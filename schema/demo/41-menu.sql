@@ -1,11 +1,13 @@
 -- A small menu for the demo administrator's selector 0001: a first level
 -- with the system submenu, the batch-report window and the consults of the
--- fiscal classifications and of the activities; in the submenu the selector
--- help and an option that is switched off. Priorities are '9', so every user
--- of the selector may use them; no option has a password.
+-- fiscal classifications and of the activities, and the receiving notes; in
+-- the submenu the selector help and an option that is switched off.
+-- Priorities are '9', so every user of the selector may use them; no option
+-- has a password.
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '01', 'Sistema', '', '9', 'S', 'N', '', '0000000001');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '02', 'Relatórios em Batch do Sistema', '', '9', 'S', 'N', 'GENP0018', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '03', 'Classificações Fiscais', '', '9', 'S', 'N', 'LKPW0017', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '04', 'Atividades', '', '9', 'S', 'N', 'LKPW0018', '');
+INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '05', 'Notas de Recebimento de Materiais', '', '9', 'S', 'N', 'MTLP0006', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000001', '01', 'Ajuda do Seletor', '', '9', 'S', 'N', 'GENP0016', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000001', '02', 'Programa Suspenso', '', '9', 'N', 'N', 'GENP0015', '');
