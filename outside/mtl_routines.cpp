@@ -58,6 +58,10 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00248.DLL", {1, 1, 5, 3, 3, 10, 5, 10, 5, TAIL}, 8},
         // the freight apportionment and payables
         {"PGMS\\CHK\\CHK00091.DLL", {1, 10, 11, 1, 5, 3, 3, 10, 8, 4, 1, 2, 2, 2, 44, 15, 5, TAIL}, 16},
+        // other documents of the supplier (11 work fields, the key, four
+        // amounts, five flags) and the note type
+        {"PGMS\\CHK\\CHK00123.DLL", {1, 1, 5, 3, 3, 10, 10, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 44, 12, 12, 12, 12, 1, 1, 1, 1, 1, 5, TAIL}, 28},
+        {"PGMS\\CHK\\CHK00232.DLL", {1, 3, 80, 20, 5, 1, 3, 1, 1, 2, 5, TAIL}, 10},
         // the line ledger of an arrival date
         {"PGMS\\CHK\\CHK00038.DLL", {1, 10, 3, 1, 10, 2, 16, 10, 15, 11, 11, 12, 8, 5, 5, TAIL}, 14},
     };

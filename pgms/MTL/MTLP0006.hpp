@@ -105,6 +105,8 @@ struct Mtlp0006Fields {
     Num<10> referenced_number;
     Text<2> referenced_status;      // its ANFCD_FLAG_NOTA and ANFCD_STS_NFE
     Text<1> order_chosen;           // LKPW0106's position 110
+    Text<1> freight_class;          // the class of the chosen freight terms
+    Text<1> invoice_type_kind;      // the note type's kind ("4" a return)
     // The current line.
     Text<1> line_mode;              // LINE-MODE
     Text<16> item_code;             // ITEM-CODE

@@ -202,6 +202,26 @@ TEST_P(Mtlp0006Save, PayablesRefusedShowTheRoutinesMessage) {
     EXPECT_EQ(fe.screen_at(2).data.substr(kResult, 5), "00880");
 }
 
+TEST_P(Mtlp0006Save, DuplicateDocumentsAndKeys) {
+    const std::string key = "35240312345678000199550010000007771000007774";
+    ASSERT_EQ(db->exec("INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, "
+                       "ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_CHAVE_NFE) VALUES ('01', 'FILIAL  ', "
+                       "'0000000007', 'F', '00002', 'NFE', '001', '555       ', '" + key + "');"),
+              "");
+    // 777 is note 7's own document: ignored on note 7, a duplicate on
+    // note 8; the key is on a note of another unit.
+    fe.step('C', "NUMERO-NRM", {number("0000000007")})
+        .step('C', "NUMERO-NOTA")
+        .step('C', "NUMERO-NOTA", {number("0000000008")})
+        .step('C', "REPETE-NFE", {{kResult, "00000"}, {NOTE(invoice_type_sintegra), "55"}, {FIELD(access_key), key}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(fe.screen_at(2).data.substr(kResult, 5), "00000");
+    EXPECT_EQ(fe.screen_at(3).data.substr(kResult, 5), "00276");
+    EXPECT_EQ(fe.screen_at(3).message, "Fornecedor/Tipo/Série/Número já cadastrado");
+    EXPECT_EQ(fe.screen_at(4).data.substr(kResult, 5), "01454");
+}
+
 TEST_P(Mtlp0006Save, TiesToInvoicesAndConfirmedLines) {
     ASSERT_EQ(db->exec("UPDATE ADMANRMI SET ANRMI_DATA_CONF = '20240315' WHERE ANRMI_NUM_NRM = '0000000007' AND "
                        "ANRMI_LINHA_NRM = '002';"),

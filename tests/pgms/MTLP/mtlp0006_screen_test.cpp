@@ -346,6 +346,51 @@ TEST_F(Mtlp0006Screen, ConfirmedLinesBlockTheDeletion) {
     EXPECT_EQ(shown(1, FIELD(delete_blocked), 2), "SN");
 }
 
+TEST_F(Mtlp0006Screen, DocumentChecksOfNumberFreightTermsAndNoteType) {
+    RecordingFake freight_terms{"PGMS\\CBX\\CBXP0020.DLL", [](Args a) {
+                                    text_store(a[3].bytes(), a[1].str() == "FB" ? "3" : "1");
+                                    text_store(a[6].bytes(), "00000");
+                                    return 0;
+                                }};
+    std::string kind = "4", issuer = "1";
+    RecordingFake note_type{"PGMS\\CHK\\CHK00232.DLL", [&](Args a) {
+                                text_store(a[7].bytes(), kind);
+                                text_store(a[8].bytes(), issuer);
+                                text_store(a[10].bytes(), "00000");
+                                return 0;
+                            }};
+    RecordingFake headers{"PGMS\\CHK\\CHK00066.DLL"};
+    struct Case {
+        const char* event;
+        std::vector<screen::FieldSetting> fields;
+        const char* kind;
+        const char* issuer;
+        const char* result;
+    };
+    const std::vector<Case> cases = {
+        {"NUMERO-NOTA", {{NOTE(supplier_invoice_number), ""}}, "1", "1", "00210"},
+        {"COND-ENTREGA", {{NOTE(nrm_freight_flag), "S"}, {NOTE(freight_terms), "FB"}}, "1", "1", "02022"},
+        {"COND-ENTREGA", {{NOTE(nrm_freight_flag), "N"}, {NOTE(freight_terms), "FB"}}, "1", "1", "00000"},
+        {"COND-ENTREGA", {{NOTE(nrm_freight_flag), "S"}, {NOTE(freight_terms), "CF"}}, "1", "1", "00000"},
+        {"TIPO-NOTA-NRM", {{kMode, "A"}, {FIELD(referenced_number), "0000000005"}}, "4", "1", "02084"},
+        {"TIPO-NOTA-NRM", {{kMode, "A"}, {FIELD(referenced_number), "0000000005"}}, "1", "0", "02085"},
+        {"TIPO-NOTA-NRM", {{kMode, "A"}, {FIELD(referenced_number), "0000000000"}}, "4", "0", "00000"},
+        {"TIPO-NOTA-NRM", {{kMode, "I"}, {FIELD(referenced_number), "0000000005"}}, "4", "0", "00000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + " " + c.kind + c.issuer + " " + c.result);
+        screen::ScriptedFrontEnd one;
+        screen::ScopedFrontEnd in{one};
+        kind = c.kind;
+        issuer = c.issuer;
+        one.step('C', c.event, c.fields).step(' ', "", {{kMode, "F"}});
+        run();
+        EXPECT_EQ(one.screen_at(1).data.substr(kResult, 5), c.result);
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+}
+
 TEST_F(Mtlp0006Screen, InclusionNeverLeavesADuplicateRefusal) {
     at("CHK00248").answer = 2087;
     fe.step('C', "NUMERO-NRM", {number("0000000000")})
