@@ -62,6 +62,12 @@ const bool registered = [] {
         // amounts, five flags) and the note type
         {"PGMS\\CHK\\CHK00123.DLL", {1, 1, 5, 3, 3, 10, 10, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 44, 12, 12, 12, 12, 1, 1, 1, 1, 1, 5, TAIL}, 28},
         {"PGMS\\CHK\\CHK00232.DLL", {1, 3, 80, 20, 5, 1, 3, 1, 1, 2, 5, TAIL}, 10},
+        // the series, the nature of operation, the partner's flag and the
+        // supplier's delivery terms
+        {"PGMS\\CHK\\CHK00237.DLL", {3, 80, 20, 3, 3, 1, 5, SHORT_TAIL}, 6},
+        {"PGMS\\CHK\\CHK00239.DLL", {8, 55, 1, 5, SHORT_TAIL}, 3},
+        {"PGMS\\CHK\\CHK00045.DLL", {1, 1, 2, 5, SHORT_TAIL}, 3},
+        {"PGMS\\CHK\\CHK00252.DLL", {1, 5, 2, 3, 2, 5, 8, 12, 12, 5, TAIL}, 9},
         // the line ledger of an arrival date
         {"PGMS\\CHK\\CHK00038.DLL", {1, 10, 3, 1, 10, 2, 16, 10, 15, 11, 11, 12, 8, 5, 5, TAIL}, 14},
     };

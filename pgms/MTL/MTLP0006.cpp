@@ -71,6 +71,13 @@ inline constexpr std::string_view kInvoiceHeaders = "PGMS\\CHK\\CHK00155.DLL";
 inline constexpr std::string_view kNoteHeaders = "PGMS\\CHK\\CHK00066.DLL";
 inline constexpr std::string_view kOtherDocuments = "PGMS\\CHK\\CHK00123.DLL";
 inline constexpr std::string_view kNoteType = "PGMS\\CHK\\CHK00232.DLL";
+inline constexpr std::string_view kSeries = "PGMS\\CHK\\CHK00237.DLL";
+inline constexpr std::string_view kNature = "PGMS\\CHK\\CHK00239.DLL";
+inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
+inline constexpr std::string_view kPartnerFlag = "PGMS\\CHK\\CHK00045.DLL";
+inline constexpr std::string_view kSupplierTerms = "PGMS\\CHK\\CHK00252.DLL";
+inline constexpr std::string_view kCnpjCheck = "PGMS\\STDR0003.DLL";
+inline constexpr std::string_view kCpfCheck = "PGMS\\STDR0004.DLL";
 inline constexpr int kMsgNumberRequired = 210;     // "Número da Nota Fiscal é Obrigatório"
 inline constexpr int kMsgFreightTerms = 2022;      // "NRM possui Conh. de Frete, Condição de Entrega inválida"
 inline constexpr int kMsgReturnNote = 2084;        // "Operação inválida para NRM de Devolução"
@@ -1120,6 +1127,96 @@ private:
         recompute_digit();
     }
 
+    // ---------------------------------------------------------------- supplier
+    Text<55> supplier_name_;
+    Text<15> supplier_registration_;
+    Text<2> supplier_code2_;
+
+    // The supplier read of "COD-EMPRESA", "CGC-EMPRESA" and "CPF-EMPRESA".
+    void supplier_read() {
+        if (!ok()) return;
+        Text<2> country;
+        call(kPartner, f().partner_reader_code, n().supplier_type, n().supplier_code, n().supplier_cnpj,
+             n().supplier_cpf, n().supplier_cnpj_cpf, supplier_name_, n().supplier_short_name, supplier_registration_,
+             supplier_code2_, n().supplier_state, country, result(), area_->database_type, env_, conn_);
+        if (ok() && is_loaded() &&
+            (n().supplier_type.view() != f().loaded_supplier_type.view() ||
+             n().supplier_code.view() != f().loaded_supplier_code.view()))
+            note_lines_check('A');
+        if (ok() && is_new()) {
+            Text<1> two("2");
+            routine_function_code_call(two);
+            Text<2> c2;
+            Text<3> c3;
+            Num<5> terms;
+            Num<8> date;
+            Num<10, 2> a1, a2;
+            routine(kSupplierTerms, n().supplier_type, n().supplier_code, c2, c3, n().freight_terms, terms, date, a1,
+                    a2, result());
+        }
+        if (ok() && is_new()) {
+            note_header_check('4');
+            if (ok()) {
+                note_type();
+                series();
+            } else {
+                set_result(0);
+            }
+        }
+        if (ok()) {
+            Text<1> blank(" ");
+            Text<80> state_name;
+            Text<20> t20;
+            Num<2> second;
+            Text<15> t15;
+            call(kStateCheck, blank, n().supplier_state, state_name, t20, n().supplier_state_ibge, second, t15,
+                 result(), area_->database_type, env_, conn_);
+        }
+        if (key_event() && n().invoice_type_issuer.view() == "1") {
+            field_part(kKeyState, n().supplier_state_ibge.view());
+            field_part(kKeyTaxId, supplier_tax_id());
+            recompute_digit();
+        }
+    }
+    void supplier_by_code() { supplier_read(); }
+    void supplier_by_cnpj() {
+        if (!ok()) return;
+        Num<14> cnpj;
+        put_digits(cnpj, n().supplier_cnpj.view().substr(1, 14));
+        call(kCnpjCheck, cnpj, result());
+        supplier_read();
+    }
+    void supplier_by_cpf() {
+        if (!ok()) return;
+        call(kCpfCheck, n().supplier_cpf, result());
+        supplier_read();
+    }
+    // "COD-EMPRESA1".
+    void supplier_flag() {
+        if (!ok()) return;
+        Text<1> one("1");
+        call(kPartnerFlag, one, f().customer_flag, supplier_code2_, result(), area_->database_type, env_, conn_);
+    }
+
+    // "SERIE-NOTA": the series, and the key's series.
+    void series() {
+        if (!ok()) return;
+        Text<80> description;
+        Text<3> code;
+        Text<1> flag;
+        call(kSeries, n().supplier_invoice_series, description, n().invoice_series_name, code,
+             n().invoice_series_nfe, flag, result(), area_->database_type, env_, conn_);
+        key_series_changed();
+    }
+
+    // "NATUREZA-OPER": the nature of operation.
+    void nature() {
+        if (!ok()) return;
+        Text<55> description;
+        Text<1> flag;
+        call(kNature, n().operation_nature, description, flag, result(), area_->database_type, env_, conn_);
+    }
+
     // ---------------------------------------------------------------- ties to invoices
     // CHK00155 for the note: function "6" fills the generated invoice's
     // type and number, "7" the referencing invoice's and its two status
@@ -1278,9 +1375,15 @@ public:
         {'C', "WIN-LKPW0089", &MTLP0006::open_lookup},
         {'C', "NUMERO-NRM", &MTLP0006::note_number},
         {'C', "NUMERO-NRM1", &MTLP0006::note_number_next},
+        {'C', "COD-EMPRESA", &MTLP0006::supplier_by_code},
+        {'C', "CGC-EMPRESA", &MTLP0006::supplier_by_cnpj},
+        {'C', "CPF-EMPRESA", &MTLP0006::supplier_by_cpf},
+        {'C', "COD-EMPRESA1", &MTLP0006::supplier_flag},
         {'C', "TIPO-NOTA-NRM", &MTLP0006::note_type},
+        {'C', "SERIE-NOTA", &MTLP0006::series},
         {'C', "NUMERO-NOTA", &MTLP0006::document_number},
         {'C', "COND-ENTREGA", &MTLP0006::freight_terms},
+        {'C', "NATUREZA-OPER", &MTLP0006::nature},
         {'C', "REPETE-NF", &MTLP0006::repeated_document},
         {'C', "REPETE-NFE", &MTLP0006::repeated_key},
         {'C', "NF-ENTRADA", &MTLP0006::entry_invoice},

@@ -391,6 +391,33 @@ TEST_F(Mtlp0006Screen, DocumentChecksOfNumberFreightTermsAndNoteType) {
     }
 }
 
+TEST_F(Mtlp0006Screen, SupplierReadChecksTaxIdsAndASupplierChange) {
+    RecordingFake partner{"PGMS\\CHK\\CHK00028.DLL", [](Args a) {
+                              text_store(a[7].bytes(), "FORN");
+                              text_store(a[12].bytes(), "00000");
+                              return 0;
+                          }};
+    RecordingFake change{"PGMS\\CHK\\CHK00067.DLL"};
+    fe.step('C', "NUMERO-NRM", {number("0000000042")})
+        .step('C', "COD-EMPRESA")                                    // same supplier: no change check
+        .step('C', "COD-EMPRESA", {{NOTE(supplier_code), "00099"}})  // another one: the change check
+        .step('C', "CGC-EMPRESA", {{NOTE(supplier_cnpj), "011222333000181"}})
+        .step('C', "CGC-EMPRESA", {{kResult, "00000"}, {NOTE(supplier_cnpj), "011222333000182"}})
+        .step('C', "CPF-EMPRESA", {{kResult, "00000"}, {NOTE(supplier_cpf), "52998224725"}})
+        .step('C', "CPF-EMPRESA", {{kResult, "00000"}, {NOTE(supplier_cpf), "11111111111"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    ASSERT_EQ(change.calls().size(), 3u);  // the three reads after the supplier changed
+    EXPECT_EQ(change.calls()[0].args[0], "A");
+    EXPECT_EQ(shown(2, NOTE(supplier_short_name), 4), "FORN");
+    EXPECT_EQ(shown(4, kResult, 5), "00000");
+    EXPECT_EQ(shown(5, kResult, 5), "00095");
+    EXPECT_EQ(shown(6, kResult, 5), "00000");
+    EXPECT_EQ(shown(7, kResult, 5), "00104");
+    // The partner reader runs with the settings' code.
+    EXPECT_EQ(partner.calls()[0].args[0], "G");
+}
+
 TEST_F(Mtlp0006Screen, InclusionNeverLeavesADuplicateRefusal) {
     at("CHK00248").answer = 2087;
     fe.step('C', "NUMERO-NRM", {number("0000000000")})
