@@ -68,6 +68,8 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00239.DLL", {8, 55, 1, 5, SHORT_TAIL}, 3},
         {"PGMS\\CHK\\CHK00045.DLL", {1, 1, 2, 5, SHORT_TAIL}, 3},
         {"PGMS\\CHK\\CHK00252.DLL", {1, 5, 2, 3, 2, 5, 8, 12, 12, 5, TAIL}, 9},
+        // the inspection report of a note line
+        {"PGMS\\CHK\\CHK00036.DLL", {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},
         // the line ledger of an arrival date
         {"PGMS\\CHK\\CHK00038.DLL", {1, 10, 3, 1, 10, 2, 16, 10, 15, 11, 11, 12, 8, 5, 5, TAIL}, 14},
     };

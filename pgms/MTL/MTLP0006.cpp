@@ -69,6 +69,8 @@ inline constexpr std::string_view kTimeCheck = "PGMS\\STDR0008.DLL";
 inline constexpr std::string_view kLineLedger = "PGMS\\CHK\\CHK00038.DLL";
 inline constexpr std::string_view kInvoiceHeaders = "PGMS\\CHK\\CHK00155.DLL";
 inline constexpr std::string_view kNoteHeaders = "PGMS\\CHK\\CHK00066.DLL";
+inline constexpr std::string_view kInspection = "PGMS\\CHK\\CHK00036.DLL";
+inline constexpr int kMsgInspectionInUse = 2055;  // "RIR Sendo Utilizado por outro usuário"
 inline constexpr std::string_view kOtherDocuments = "PGMS\\CHK\\CHK00123.DLL";
 inline constexpr std::string_view kNoteType = "PGMS\\CHK\\CHK00232.DLL";
 inline constexpr std::string_view kSeries = "PGMS\\CHK\\CHK00237.DLL";
@@ -970,6 +972,8 @@ private:
             routine(kInspectionCheck, five, f().item_code, work, n().nrm_number, n().line_number, n().supplier_type,
                     n().supplier_code, n().supplier_invoice_number, qty, n().nrm_arrival_date, result());
         }
+        if (ok()) inspection_read('8');
+        if (ok()) inspection_read('9');
         if (ok() && unit_parameters_.view()[83] == 'S') {
             Text<1> five("5");
             Text<1> flag;
@@ -1217,6 +1221,37 @@ private:
         call(kNature, n().operation_nature, description, flag, result(), area_->database_type, env_, conn_);
     }
 
+    // ---------------------------------------------------------------- inspection report
+    // The inspection-report read: CHK00036 with a function code, filling
+    // INSPECTION-NUMBER and the three quantities; the caller judges the
+    // result.
+    void inspection_read(char function) {
+        f().routine_function_code.data()[0] = function;
+        Text<2> t2;
+        Text<15> t15a, t15b;
+        Num<8> date;
+        Num<8, 3> qty, out1, out2;
+        Text<16> item;
+        Text<55> description;
+        Text<1> t1;
+        Text<4> t4;
+        SNum<8, 3> signed_qty;
+        Num<8> out_date;
+        Text<10> t10;
+        routine(kInspection, f().routine_function_code, f().inspection_number, n().nrm_number, n().line_number, t2,
+                n().nrm_arrival_date, t15a, date, qty, f().inspection_qty[0], f().inspection_qty[1],
+                f().inspection_qty[2], item, description, t1, t4, t15b, out1, out2, signed_qty, out_date, t10,
+                result());
+    }
+    // The inspection-report lock: "CGQARCRC" with the report's number.
+    void inspection_lock() {
+        Text<1> one("1"), m("M");
+        Text<8> id(kMtlp0006Spec.program_id), table("CGQARCRC");
+        Text<80> key(f().inspection_number.view());
+        routine(kLock, one, m, area_->user_id, id, table, key, result());
+        if (!ok()) set_result(kMsgInspectionInUse);
+    }
+
     // ---------------------------------------------------------------- ties to invoices
     // CHK00155 for the note: function "6" fills the generated invoice's
     // type and number, "7" the referencing invoice's and its two status
@@ -1343,6 +1378,19 @@ private:
                 if (e.row_in_use_mark.view() != "X" || e.row_nf_ab_line.view() == "00") continue;
                 n().line_number = e.row_line_number;
                 other_party_goods('9', e.row_nf_ab_line);
+            }
+            wait_indicator(false);
+        }
+        if (ok() && n().line_table_count.view() != "000") {
+            wait_indicator(true);
+            for (std::size_t row = 1; row <= kLineRows && ok(); ++row) {
+                LineEntry& e = n().line(row);
+                if (e.row_in_use_mark.view() != "X") continue;
+                n().line_number = e.row_line_number;
+                f().inspection_number.clear();
+                inspection_read('6');
+                set_result(0);
+                if (f().inspection_number.view() != "0000000000") inspection_lock();
             }
             wait_indicator(false);
         }

@@ -109,6 +109,8 @@ struct Mtlp0006Fields {
     Text<1> invoice_type_kind;      // the note type's kind ("4" a return)
     // The current line.
     Text<1> line_mode;              // LINE-MODE
+    Num<10> inspection_number;      // INSPECTION-NUMBER
+    Num<8, 3> inspection_qty[3];    // INSPECTION-QTY-1 to 3
     Text<16> item_code;             // ITEM-CODE
     Text<2> item_revision;
     Text<15> fiscal_class;          // FISCAL-CLASS

@@ -418,6 +418,37 @@ TEST_F(Mtlp0006Screen, SupplierReadChecksTaxIdsAndASupplierChange) {
     EXPECT_EQ(partner.calls()[0].args[0], "G");
 }
 
+TEST_F(Mtlp0006Screen, DeletionLocksTheInspectionReportsOfMarkedLines) {
+    // Rows 1 and 3 are lines of the note; row 2 holds data but no mark.
+    std::string rows(3 * 186, '0');
+    for (int r = 0; r < 3; ++r) rows.replace(r * 186, 3, "00" + std::to_string(r + 1));
+    rows[185] = 'X';
+    rows[2 * 186 + 185] = 'X';
+    rows[186 + 185] = ' ';
+    std::vector<std::string> lines;
+    RecordingFake inspection{"PGMS\\CHK\\CHK00036.DLL", [&](Args a) {
+                                 lines.push_back(std::string(a[3].str()));
+                                 text_store(a[1].bytes(), a[3].str() == "003" ? "0000000077" : "0000000000");
+                                 text_store(a[22].bytes(), "00003");
+                                 return 0;
+                             }};
+    RecordingFake lock{"PGMS\\CHK\\CHK00250.DLL", [](Args a) {
+                           text_store(a[6].bytes(), "00001");
+                           return 0;
+                       }};
+    fe.step('C', "EXCLUSAO",
+            {{kMode, "E"}, {NOTE(line_table_count), "002"}, {NOTE(line_table), rows}, {NOTE(nrm_freight_flag), "N"},
+             {FIELD(referenced_number), "0000000000"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(lines, (std::vector<std::string>{"001", "003"}));
+    ASSERT_EQ(lock.calls().size(), 1u);
+    EXPECT_EQ(lock.calls()[0].args[4], "CGQARCRC");
+    EXPECT_EQ(lock.calls()[0].args[5], pad("0000000077", 80));
+    EXPECT_EQ(shown(1, kResult, 5), "02055");
+    EXPECT_EQ(released().front(), "2:CGQARCRC");
+}
+
 TEST_F(Mtlp0006Screen, InclusionNeverLeavesADuplicateRefusal) {
     at("CHK00248").answer = 2087;
     fe.step('C', "NUMERO-NRM", {number("0000000000")})
