@@ -240,6 +240,23 @@ TEST_P(Mtlp0006Save, TiesToInvoicesAndConfirmedLines) {
     EXPECT_EQ(fe.screen_at(4).message, "NRM Possui linhas já confirmadas, não pode excluir");
 }
 
+TEST_P(Mtlp0006Save, AnInvoiceFromOrReferencingTheNoteIsShown) {
+    ASSERT_EQ(db->exec("INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, "
+                       "ANFCD_NUM_NRM, ANFCD_FLAG_NOTA, ANFCD_STS_NFE) VALUES ('01', 'UNID01  ', 'E', '0000000500', "
+                       "'0000000007', ' ', 'A');\n"
+                       "INSERT INTO VNDANFRF VALUES ('01', 'UNID01  ', 'E', '0000000500', 'N', '0000000007');"),
+              "");
+    fe.step('C', "NUMERO-NRM", {number("0000000007")})
+        .step('C', "NF-ENTRADA")
+        .step('C', "NOTA-REF", {{kResult, "00000"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(fe.screen_at(2).data.substr(kResult, 5), "01819");
+    EXPECT_EQ(fe.screen_at(2).data.substr(FIELD(generated_type), 11), "E0000000500");
+    EXPECT_EQ(fe.screen_at(3).data.substr(kResult, 5), "02087");
+    EXPECT_EQ(fe.screen_at(3).data.substr(FIELD(referenced_status), 2), " A");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0006Save);
 
 }  // namespace
