@@ -232,9 +232,9 @@ constexpr WindowSpec window_spec(std::string_view id, std::string_view version, 
     return w;
 }
 
-inline constexpr std::string_view kSettingsStore = "PGMS\\CHK\\CHK00194.DLL";
+using frame::kSettingsStore;
 inline constexpr std::string_view kPrintOptions = "GENP0018";
-inline constexpr int kMsgInvalidOption = 254;  // "Opção Inválida"
+using frame::kMsgInvalidOption;
 
 // The parts of the frame that do not depend on the window's types.
 class WindowBase {
@@ -245,16 +245,10 @@ protected:
     CommonArea* caller_ = nullptr;
     ArgView env_, conn_;
     CommonArea call_area_;         // CALL-AREA
-    Text<8> program_id_;           // PROGRAM-ID, for the reader and the settings store
-    Text<80> settings_;            // USER-SETTINGS-RECORD
-    Text<1> settings_code_;        // "A" found at start, "I" not found
+    Text<8> program_id_;           // PROGRAM-ID, for the reader and the batch submission
     Text<2> print_options_;        // the print options, default "12"
     std::string reader_path_;      // "PGMS\LKP\LKPR0017.DLL"
 
-    // CALL-AREA made afresh from the caller's area for a callee at path:
-    // "N" and first-call "S", the path, START-MODE, START-KEY-AREA and the
-    // reply blank.
-    void prepare_call_area(std::string_view path);
     // START-KEY-AREA of CALL-AREA at a position from 1.
     char* call_key(std::size_t position) { return call_area_.start_key.data() + position - 1; }
 };
@@ -367,28 +361,7 @@ protected:
     // refused (it has shown why) or not.
     template <class Fill, class Taken>
     void open_program(std::string_view target, Fill fill, Taken taken) {
-        auto started = this->launch(target);
-        this->set_result(0);
-        if (!started) return;
-        const std::string path(started->path_text());
-        prepare_call_area(path);
-        fill();
-        try {
-            call(path, call_area_, env_, conn_);
-        } catch (const CallError&) {
-            // A program the launcher knows but this installation cannot
-            // call: off the launcher's table again, so it can be asked for
-            // later, and "Opção Inválida".
-            Text<1> op("E");
-            Text<40> no_path;
-            Num<5> rc;
-            Text<8> none;
-            call(frame::kLauncher, op, started->target, none, no_path, caller_->user_id, rc, env_, conn_);
-            this->set_result(kMsgInvalidOption);
-        }
-        if (!wspec_.keeps_callees) cancel(path);
-        taken();
-        this->continue_screen();
+        this->::erp::frame::ScreenProgram::open_program(target, *caller_, call_area_, !wspec_.keeps_callees, fill, taken);
     }
 
     // The reader's call of a window: its path, loaded until the end step.
@@ -425,8 +398,8 @@ private:
 
     void reset() override {
         b_ = Block{};
-        settings_.clear();
-        settings_code_.clear();
+        this->settings_.clear();
+        this->settings_code_.clear();
         print_options_.clear();
         self().initial_values();
         // CALL-AREA is the caller's area; the screen sees its START-MODE.
@@ -444,28 +417,21 @@ private:
 
     void read_settings() {
         if (!this->ok()) return;
-        Text<1> code;
-        call(kSettingsStore, code, caller_->user_id, program_id_, settings_, this->result(), caller_->database_type,
-             env_, conn_);
-        if (this->ok()) {
-            if (wspec_.print.prints()) print_options_.set(settings_.view().substr(0, 2));
-            self().settings_found(settings_);
-            settings_code_.set("A");
+        if (this->::erp::frame::ScreenProgram::read_settings()) {
+            if (wspec_.print.prints()) print_options_.set(this->settings_.view().substr(0, 2));
+            self().settings_found(this->settings_);
         } else {
-            this->set_result(0);
             if (wspec_.print.prints()) print_options_.set("12");
             self().settings_defaults();
-            settings_code_.set("I");
         }
         self().settings_checked();
     }
 
     void save_settings() override {
         if (!wspec_.keeps_settings) return;
-        if (wspec_.print.prints()) std::memcpy(settings_.data(), print_options_.data(), 2);
-        self().settings_to_record(settings_);
-        call(kSettingsStore, settings_code_, caller_->user_id, program_id_, settings_, this->result(),
-             caller_->database_type, env_, conn_);
+        if (wspec_.print.prints()) std::memcpy(this->settings_.data(), print_options_.data(), 2);
+        self().settings_to_record(this->settings_);
+        this->write_settings();
     }
 
     void end_step() override {

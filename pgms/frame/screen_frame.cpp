@@ -23,8 +23,11 @@ void register_screen(const FrameSpec& spec, std::vector<screen::EventDef> table)
     screen::register_layout({std::string(spec.screenset), spec.block_size, spec.head_offset, spec.mode_offset,
                              spec.letter_offset - spec.mode_offset - 1});
     std::vector<screen::EventDef> all;
+    const bool named_releases =
+        std::any_of(table.begin(), table.end(), [](const screen::EventDef& e) { return e.letter == 'B'; });
     for (const char letter : spec.letters) {
         if (letter == 'C' || letter == 'P') continue;  // the table's names only
+        if (letter == 'B' && named_releases) continue;
         if (letter == 'R')
             all.push_back({'R', "PRINCIPAL"});
         else
@@ -141,6 +144,10 @@ void ScreenProgram::act() {
         break;
     }
     case 'B': {
+        if (has_letter('B')) {
+            run_event(letter);
+            break;
+        }
         s = session();
         Text<1> op("2");
         Text<8> id(spec_.program_id);
@@ -269,6 +276,75 @@ void ScreenProgram::release_locks() {
     Text<8> table;
     Text<80> key;
     call(kLockRelease, op, s.user, id, table, key, s.database_type, s.env, s.conn);
+}
+
+void ScreenProgram::release_tables(std::initializer_list<std::string_view> tables, std::string_view key) {
+    const SessionView s = session();
+    Text<8> id(spec_.program_id);
+    for (const std::string_view name : tables) {
+        Text<1> op("2");
+        Text<8> table(name);
+        Text<80> k(key);
+        call(kLockRelease, op, s.user, id, table, k, s.database_type, s.env, s.conn);
+    }
+}
+
+bool ScreenProgram::read_settings() {
+    if (!ok()) return false;
+    const SessionView s = session();
+    Text<1> code;
+    Text<8> id(spec_.program_id);
+    call(kSettingsStore, code, s.user, id, settings_, result(), s.database_type, s.env, s.conn);
+    if (ok()) {
+        settings_code_.set("A");
+        return true;
+    }
+    set_result(0);
+    settings_code_.set("I");
+    return false;
+}
+
+void ScreenProgram::write_settings() {
+    const SessionView s = session();
+    Text<8> id(spec_.program_id);
+    call(kSettingsStore, settings_code_, s.user, id, settings_, result(), s.database_type, s.env, s.conn);
+}
+
+void ScreenProgram::prepare_call_area(CommonArea& call_area, const CommonArea& own, std::string_view path) {
+    call_area = own;
+    call_area.flag.set("N");
+    call_area.first_call.set("S");
+    call_area.program_path.set(path);
+    call_area.start_mode.clear();
+    call_area.start_key.clear();
+    call_area.key_tail.clear();
+}
+
+bool ScreenProgram::open_program(std::string_view target, const CommonArea& own, CommonArea& call_area, bool unload,
+                                 const std::function<void()>& fill, const std::function<void()>& taken) {
+    auto started = launch(target);
+    set_result(0);
+    if (!started) return false;
+    const SessionView s = session();
+    const std::string path(started->path_text());
+    prepare_call_area(call_area, own, path);
+    fill();
+    try {
+        call(path, call_area, s.env, s.conn);
+    } catch (const CallError&) {
+        // A program the launcher knows but this installation cannot call:
+        // off the launcher's table again, so it can be asked for later.
+        Text<1> op("E");
+        Text<40> no_path;
+        Num<5> rc;
+        Text<8> none;
+        call(kLauncher, op, started->target, none, no_path, s.user, rc, s.env, s.conn);
+        set_result(kMsgInvalidOption);
+    }
+    if (unload) cancel(path);
+    taken();
+    continue_screen();
+    return true;
 }
 
 void ScreenProgram::end_step() {

@@ -27,11 +27,18 @@
 //
 // The table comes after the steps it names. Its names are checked when the
 // program compiles: at most 18 characters, no blanks at either end, never
-// twice for one letter; its letters are C (callbacks), P (saves and runs)
-// and R (reads other than "PRINCIPAL", which is the frame's start step).
-// Any number of entries; an event is looked up from the first entry to the
-// last. The other letters are the frame's (H, A, B, O, E) or go to
-// on_other() (I, L).
+// twice for one letter; its letters are C (callbacks), P (saves and runs),
+// R (reads other than "PRINCIPAL", which is the frame's start step) and B
+// (lock releases: a program with B entries releases what its steps say,
+// and a B name in none of them does nothing; without B entries the frame
+// releases the lock of the table the event names). Up to kMaxEvents
+// entries; an event is looked up from the first entry to the last. The
+// other letters are the frame's (H, A, O, E) or go to on_other() (I, L).
+//
+// The frame also keeps a program's settings record (CHK00194, per user and
+// program: read_settings at the start, write_settings at the end) and opens
+// further programs through the launcher with a copy of the common area
+// (open_program), unloading them after the call when asked.
 //
 // Steps leave their message number in RESULT-CODE (set_result); the frame
 // shows its text in the message line after every action, until a step sets
@@ -46,8 +53,9 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -109,6 +117,8 @@ struct ScreenAction {
 static_assert(sizeof(ScreenAction) == 20);
 
 inline constexpr std::size_t kEventWidth = 18;
+// The most entries one event table may have.
+inline constexpr std::size_t kMaxEvents = 160;
 using EventName = Text<kEventWidth>;
 
 // One entry of a program's event table: the action letter, the event name
@@ -126,18 +136,21 @@ struct EventTable {
     std::array<Event<Self>, N> entries;
 };
 
-// Builds an event table at compile time. A name that is empty, longer than
-// 18 characters or with a blank at either end, a letter other than C, P or
-// R, an R entry for "PRINCIPAL" (the frame's start step) or a name given
-// twice for one letter stops the compilation here.
+// Builds an event table at compile time. More than kMaxEvents entries, a
+// name that is empty, longer than 18 characters or with a blank at either
+// end, a letter other than C, P, R or B, an R entry for "PRINCIPAL" (the
+// frame's start step) or a name given twice for one letter stops the
+// compilation here.
 template <class Self, std::size_t N>
 consteval EventTable<Self, N> events(const Event<Self> (&list)[N]) {
+    if (N > kMaxEvents) throw "tabela de eventos com entradas demais";
     EventTable<Self, N> table{};
     for (std::size_t i = 0; i < N; ++i) {
         const Event<Self>& e = list[i];
         if (e.name.empty() || e.name.size() > kEventWidth) throw "nome de evento vazio ou com mais de 18 caracteres";
         if (e.name.front() == ' ' || e.name.back() == ' ') throw "nome de evento com brancos nas pontas";
-        if (e.letter != 'C' && e.letter != 'P' && e.letter != 'R') throw "letra de evento fora de C, P e R";
+        if (e.letter != 'C' && e.letter != 'P' && e.letter != 'R' && e.letter != 'B')
+            throw "letra de evento fora de C, P, R e B";
         if (e.letter == 'R' && e.name == "PRINCIPAL") throw "R PRINCIPAL é o passo de início do frame";
         for (std::size_t j = 0; j < i; ++j)
             if (list[j].letter == e.letter && list[j].name == e.name) throw "evento repetido na tabela";
@@ -193,9 +206,11 @@ inline constexpr std::string_view kOptions = "PGMS\\STDR0034.DLL";
 inline constexpr std::string_view kAbout = "PGMS\\STDR0035.DLL";
 inline constexpr std::string_view kFileError = "PGMS\\STDR0028.DLL";
 inline constexpr std::string_view kLockRelease = "PGMS\\DEL\\DA019R01.DLL";
+inline constexpr std::string_view kSettingsStore = "PGMS\\CHK\\CHK00194.DLL";
 
 inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
 inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
+inline constexpr int kMsgInvalidOption = 254;  // "Opção Inválida"
 // The least time between two progress reports to the screen.
 inline constexpr std::chrono::milliseconds kProgressInterval{100};
 
@@ -296,6 +311,33 @@ protected:
     // the pieces of end_step(), for programs that arrange their own.
     void launcher_end();
     void release_locks();
+    // The locks of this user and program on each table named, in order
+    // (DA019R01 operation "2"), all with the same key (blank by default).
+    void release_tables(std::initializer_list<std::string_view> tables, std::string_view key = {});
+
+    // The settings record of this user and program (CHK00194). read: found
+    // gives true and remembers operation "A"; not found sets RESULT-CODE
+    // back to "00000", remembers "I" and gives false. Nothing is read while
+    // RESULT-CODE is not "00000". write: the record with the remembered
+    // operation; its result is not the program's.
+    bool read_settings();
+    void write_settings();
+    Text<80> settings_;       // USER-SETTINGS-RECORD
+    Text<1> settings_code_;   // "A" found at start, "I" not found
+
+    // Opening a program: the launcher's "I" for target; RESULT-CODE then
+    // "00000" whether it refused (it has shown why) or not. Started:
+    // call_area becomes a copy of own (the program's COMMON-AREA) with the
+    // returned path, "N", first-call "S" and START-MODE, START-KEY-AREA and
+    // its tail blank; fill() sets the callee's fields, the callee is called
+    // with call_area and the handles, unloaded when `unload` holds, and
+    // taken() takes back what it handed over. A program the launcher knows
+    // but this installation cannot call is taken off the launcher's table
+    // again and gives "Opção Inválida". False when nothing was called.
+    bool open_program(std::string_view target, const CommonArea& own, CommonArea& call_area, bool unload,
+                      const std::function<void()>& fill, const std::function<void()>& taken);
+    // call_area as a copy of own for a callee at path (see open_program).
+    static void prepare_call_area(CommonArea& call_area, const CommonArea& own, std::string_view path);
 
     const FrameSpec& spec() const { return spec_; }
     ScreenControlBlock& control() { return control_; }
@@ -310,6 +352,8 @@ private:
     // Runs the step of the event table for this letter and the event name
     // in the data block; false when the table has none.
     virtual bool run_event(char letter) = 0;
+    // Whether the event table has an entry with this letter.
+    virtual bool has_letter(char letter) const = 0;
 
     void start_step();
     void act();
@@ -343,6 +387,11 @@ protected:
     }
 
 private:
+    bool has_letter(char letter) const override {
+        for (const auto& e : Self::events.entries)
+            if (e.letter == letter) return true;
+        return false;
+    }
     bool run_event(char letter) override {
         const EventName& name = event();
         for (const auto& e : Self::events.entries) {

@@ -1,9 +1,10 @@
 -- A small menu for the demo administrator's selector 0001: a first level
 -- with the system submenu, the batch-report window, the consults of the
--- fiscal classifications and of the activities and the four consult menus
--- (invoice, receiving note, commodity, resource); in the submenu the
--- selector help and an option that is switched off. Priorities are '9', so
--- every user of the selector may use them; no option has a password.
+-- fiscal classifications and of the activities, the four consult menus
+-- (invoice, receiving note, commodity, resource) and the receiving notes; in
+-- the submenu the selector help and an option that is switched off.
+-- Priorities are '9', so every user of the selector may use them; no option
+-- has a password.
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '01', 'Sistema', '', '9', 'S', 'N', '', '0000000001');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '02', 'Relatórios em Batch do Sistema', '', '9', 'S', 'N', 'GENP0018', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '03', 'Classificações Fiscais', '', '9', 'S', 'N', 'LKPW0017', '');
@@ -14,3 +15,4 @@ INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '05', 'Consultas da Nota Fisc
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '06', 'Consultas da Nota de Recebimento', '', '9', 'S', 'N', 'LKPW0007', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '07', 'Consultas do Commodity Code', '', '9', 'S', 'N', 'LKPW0011', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '08', 'Consultas do Recurso', '', '9', 'S', 'N', 'LKPW0016', '');
+INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '09', 'Notas de Recebimento de Materiais', '', '9', 'S', 'N', 'MTLP0006', '');

@@ -147,6 +147,24 @@ static_assert(!Builds<[]() consteval { return events<Steps>({{'C', "", &Steps::f
 static_assert(!Builds<[]() consteval { return events<Steps>({{'C', "SOBRE ", &Steps::f}}); }>);
 static_assert(!Builds<[]() consteval { return events<Steps>({{'H', "AJUDA", &Steps::f}}); }>);
 static_assert(!Builds<[]() consteval { return events<Steps>({{'R', "PRINCIPAL", &Steps::f}}); }>);
+static_assert(Builds<[]() consteval { return events<Steps>({{'B', "ADMANRMC", &Steps::f}}); }>);
+
+// Tables of many names: "E000" ... build up to kMaxEvents entries, no more.
+inline constexpr auto kManyNames = [] {
+    std::array<std::array<char, 4>, kMaxEvents + 1> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = {'E', char('0' + i / 100), char('0' + i / 10 % 10), char('0' + i % 10)};
+    return names;
+}();
+template <std::size_t N>
+consteval EventTable<Steps, N> many_events() {
+    Event<Steps> list[N];
+    for (std::size_t i = 0; i < N; ++i) list[i] = {'C', std::string_view(kManyNames[i].data(), 4), &Steps::f};
+    return events<Steps>(list);
+}
+static_assert(Builds<[]() consteval { return many_events<103>(); }>);
+static_assert(Builds<[]() consteval { return many_events<kMaxEvents>(); }>);
+static_assert(!Builds<[]() consteval { return many_events<kMaxEvents + 1>(); }>);
 
 TEST(ScreenRegistryTest, EventsAndLayoutAreKnownBeforeTheProgramRuns) {
     const auto* layout = screen::find_layout("PGMS\\TST\\TSTP0001");
@@ -446,6 +464,68 @@ TEST(WideScreenTest, EveryOneOf120EventsRunsItsOwnStepWithTheLetterAfterTheProgr
     ASSERT_NE(registered, nullptr);
     EXPECT_EQ(registered->size(), 121u);
     EXPECT_EQ(screen::find_layout("PGMS\\TST\\TSTP0120")->letter_offset(), 133u);
+}
+
+}  // namespace
+}  // namespace erp::frame
+
+namespace erp::frame {
+namespace {
+
+// A screen whose lock releases are its own: "ADMANRMC" releases three
+// tables, "ADMANRMI" one; any other B name does nothing.
+class ReleaseScreen : public Screen<ReleaseScreen> {
+public:
+    ReleaseScreen() : Screen(spec(), b_.bytes()) {}
+    std::span<const std::size_t> parameters() const override { return Params<386>::list(); }
+    int run(Args args) override { return run_frame(args[0].data[50]); }
+    static const FrameSpec& spec() {
+        static const FrameSpec s{.program_id = "TSTP0002",
+                                 .version = "01.00",
+                                 .version_date = "01/02/24",
+                                 .screenset = "PGMS\\TST\\TSTP0002",
+                                 .block_size = sizeof(TestBlock),
+                                 .mode_offset = offsetof(TestBlock, action.mode),
+                                 .letter_offset = offsetof(TestBlock, action.letter),
+                                 .result_offset = offsetof(TestBlock, result),
+                                 .letters = "CPBE"};
+        return s;
+    }
+
+private:
+    void reset() override {
+        b_ = TestBlock{};
+        b_.user.set("ANA");
+    }
+    void start() override {}
+    void note_locks() { release_tables({"ADMANRMC", "SUPAOCCD", "CGQARCRC"}); }
+    void line_locks() { release_tables({"ADMANRMI"}); }
+    SessionView session() override { return {arg(b_.user), arg(b_.db_type), arg(b_.env), arg(b_.conn)}; }
+    TestBlock b_;
+
+public:
+    static constexpr auto events = frame::events<ReleaseScreen>({
+        {'B', "ADMANRMC", &ReleaseScreen::note_locks},
+        {'B', "ADMANRMI", &ReleaseScreen::line_locks},
+        {'P', "SAIR", &ReleaseScreen::end_screen},
+    });
+};
+ERP_REGISTER_SCREEN(ReleaseScreen, ReleaseScreen::spec(), "PGMS\\TST\\TSTP0002.DLL");
+
+TEST_F(FrameTest, NamedLockReleasesRunTheirOwnStepsAndOtherNamesNothing) {
+    fe.step('B', "ADMANRMC").step('B', "ADMANRMI").step('B', "GRLAMATR").step('P', "SAIR");
+    call("PGMS\\TST\\TSTP0002.DLL", record);
+    cancel("PGMS\\TST\\TSTP0002.DLL");
+    std::vector<std::string> tables;
+    for (const auto& c : locks.calls()) tables.push_back(c.args[0] + ":" + c.args[3]);
+    const std::vector<std::string> expected = {"2:ADMANRMC", "2:SUPAOCCD", "2:CGQARCRC", "2:ADMANRMI",
+                                               "1:        "};
+    EXPECT_EQ(tables, expected);
+    // The screen descriptions see the two names, not "any B".
+    const auto* events = screen::find_events("PGMS\\TST\\TSTP0002");
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(std::count(events->begin(), events->end(), screen::EventDef{'B', ""}), 0);
+    EXPECT_EQ(std::count(events->begin(), events->end(), screen::EventDef{'B', "ADMANRMI"}), 1);
 }
 
 }  // namespace

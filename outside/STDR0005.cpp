@@ -1,0 +1,36 @@
+// STDR0005 date and time check: (1) function code text 1; (2) date digits
+// 8, day, month, year; (3) time digits 10, HHMMSS and four more digits; (4)
+// result code; then company, unit, database type and the two handles.
+// Function "1" answers "00000" for a calendar date and a time of day (the
+// time zero included), else message 18 "Data Inválida"; another function
+// changes nothing.
+#include "outside/routine.hpp"
+#include "runtime/fields/date.hpp"
+
+namespace erp::outside {
+namespace {
+
+constexpr int kMsgInvalidDate = 18;  // "Data Inválida"
+
+class STDR0005 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 8, 10, 5, 2, 8, 15, 4, 4>::list();
+    }
+    int run(Args args) override {
+        if (args[0].data[0] != '1') return 0;
+        Num<8> date;
+        std::memcpy(date.data(), args[1].data, 8);
+        Num<5> rc;
+        Registry::instance().call("PGMS\\STDR0013.DLL", std::array<ArgView, 2>{arg(date), arg(rc)});
+        const std::string_view t = args[2].str();
+        const bool digits = t.find_first_not_of("0123456789") == std::string_view::npos;
+        const bool time_ok = digits && t.substr(0, 2) < "24" && t.substr(2, 2) < "60" && t.substr(4, 2) < "60";
+        set_result(args[3], rc.view() == "00000" && time_ok ? 0 : kMsgInvalidDate);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(STDR0005, "PGMS\\STDR0005.DLL");
+
+}  // namespace
+}  // namespace erp::outside

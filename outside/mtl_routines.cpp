@@ -1,0 +1,85 @@
+// Routines of the wider suite that the receiving-note screen MTLP0006 calls
+// and whose answers it only needs to be "00000": each takes its arguments
+// (the widths below, the routine tail included), writes "00000" into its
+// RESULT-CODE and changes nothing else. The record readers leave their
+// records as they came; the list fillers answer an empty list.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "outside/routine.hpp"
+
+namespace erp::outside {
+namespace {
+
+class Accepting : public Program {
+public:
+    Accepting(std::vector<std::size_t> widths, std::size_t result_at)
+        : widths_(std::move(widths)), result_at_(result_at) {}
+    std::span<const std::size_t> parameters() const override { return widths_; }
+    int run(Args args) override {
+        set_result(args[result_at_], 0);
+        return 0;
+    }
+
+private:
+    std::vector<std::size_t> widths_;
+    std::size_t result_at_;
+};
+
+struct Entry {
+    const char* path;
+    std::vector<std::size_t> widths;  // every parameter, the tail included
+    std::size_t result_at;            // from 0
+};
+
+// The tail of company, unit, database type and handles; of database type
+// and handles.
+#define TAIL 2, 8, 15, 4, 4
+#define SHORT_TAIL 15, 4, 4
+
+const bool registered = [] {
+    const std::vector<Entry> entries = {
+        // record readers: code "1", the record, RESULT-CODE
+        {"PGMS\\CHK\\CHK00143.DLL", {1, 157, 5, TAIL}, 2},
+        {"PGMS\\CHK\\CHK00121.DLL", {1, 247, 5, TAIL}, 2},
+        {"PGMS\\CHK\\CHK00103.DLL", {1, 50, 5, TAIL}, 2},
+        // the state check of the company's status
+        {"PGMS\\CHK\\CHK00230.DLL", {1, 2, 80, 20, 2, 2, 15, 5, SHORT_TAIL}, 7},
+        // the freight-terms and ICMS-taxation lists
+        {"PGMS\\CBX\\CBXP0020.DLL", {1, 2, 20, 1, 3, 297, 5, SHORT_TAIL}, 6},
+        {"PGMS\\CBX\\CBXP0030.DLL", {1, 2, 80, 20, 2, 150, 5, SHORT_TAIL}, 6},
+        // a new note's number, the inspection and line checks
+        {"PGMS\\CHK\\CHK00202.DLL", {1, 3, 10, 5, TAIL}, 3},
+        {"PGMS\\CHK\\CHK00210.DLL", {1, 16, 15, 10, 3, 1, 5, 10, 11, 8, 5, TAIL}, 10},
+        {"PGMS\\CHK\\CHK00193.DLL", {1, 10, 3, 10, 8, 10, 11, 12, 3, 12, 12, 12, 3, 12, 12, 12, 3, 12, 12, 12, 5, TAIL}, 20},
+        // the supplier's tax data (22 work fields) and the duplicate invoice
+        {"PGMS\\CHK\\CHK00064.DLL", {1, 1, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, TAIL}, 25},
+        {"PGMS\\CHK\\CHK00248.DLL", {1, 1, 5, 3, 3, 10, 5, 10, 5, TAIL}, 8},
+        // the freight apportionment and payables
+        {"PGMS\\CHK\\CHK00091.DLL", {1, 10, 11, 1, 5, 3, 3, 10, 8, 4, 1, 2, 2, 2, 44, 15, 5, TAIL}, 16},
+        // other documents of the supplier (11 work fields, the key, four
+        // amounts, five flags) and the note type
+        {"PGMS\\CHK\\CHK00123.DLL", {1, 1, 5, 3, 3, 10, 10, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 44, 12, 12, 12, 12, 1, 1, 1, 1, 1, 5, TAIL}, 28},
+        {"PGMS\\CHK\\CHK00232.DLL", {1, 3, 80, 20, 5, 1, 3, 1, 1, 2, 5, TAIL}, 10},
+        // the series, the nature of operation, the partner's flag and the
+        // supplier's delivery terms
+        {"PGMS\\CHK\\CHK00237.DLL", {3, 80, 20, 3, 3, 1, 5, SHORT_TAIL}, 6},
+        {"PGMS\\CHK\\CHK00239.DLL", {8, 55, 1, 5, SHORT_TAIL}, 3},
+        {"PGMS\\CHK\\CHK00045.DLL", {1, 1, 2, 5, SHORT_TAIL}, 3},
+        {"PGMS\\CHK\\CHK00252.DLL", {1, 5, 2, 3, 2, 5, 8, 12, 12, 5, TAIL}, 9},
+        // the inspection report of a note line
+        {"PGMS\\CHK\\CHK00036.DLL", {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},
+        // the line ledger of an arrival date
+        {"PGMS\\CHK\\CHK00038.DLL", {1, 10, 3, 1, 10, 2, 16, 10, 15, 11, 11, 12, 8, 5, 5, TAIL}, 14},
+    };
+    for (const Entry& e : entries)
+        Registry::instance().add(e.path, [e] { return std::make_unique<Accepting>(e.widths, e.result_at); });
+    return true;
+}();
+
+#undef TAIL
+#undef SHORT_TAIL
+
+}  // namespace
+}  // namespace erp::outside

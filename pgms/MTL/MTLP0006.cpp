@@ -1,0 +1,1473 @@
+// MTLP0006: the receiving-note screen. The user loads a note by its number
+// or starts one with number 0, completes its header and saves, changes or
+// deletes it; lookups and sub-screens open through the launcher.
+//
+// The reader MTLV0006 gets the whole NRM-READER-RECORD of the block; its
+// operation code, record mode and RESULT-CODE are the block's own event
+// name, mode byte and RESULT-CODE, so a reader answer is the screen's.
+//
+// Each save runs in the save bracket: a writer or routine that fails inside
+// it rolls the whole save back and the screen shows the writer's message, or
+// "Registro não cadastrado" when the writer left none. Saves write only for
+// the note this screen holds: the number "NUMERO-NRM" loaded without a
+// refusal, or the new note CHK00202 accepted (inserted once).
+#include "pgms/MTL/MTLP0006.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/db/runner.hpp"
+
+namespace erp::mtl {
+namespace {
+
+using frame::SessionView;
+
+// Digits moved into a number field of the same width.
+template <class F>
+void put_digits(F& field, std::string_view digits) {
+    std::memcpy(field.data(), digits.data(), std::min(field.size(), digits.size()));
+}
+
+inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
+inline constexpr std::string_view kUnitRecord = "PGMS\\CHK\\CHK00158.DLL";
+inline constexpr std::string_view kUnitTexts = "PGMS\\CHK\\CHK00143.DLL";
+inline constexpr std::string_view kHeading = "PGMS\\CHK\\CHK00108.DLL";
+inline constexpr std::string_view kCompany = "PGMS\\CHK\\CHK00144.DLL";
+inline constexpr std::string_view kCustomer = "PGMS\\CHK\\CHK00053.DLL";
+inline constexpr std::string_view kStateCheck = "PGMS\\CHK\\CHK00230.DLL";
+inline constexpr std::string_view kCostRecord = "PGMS\\CHK\\CHK00096.DLL";
+inline constexpr std::string_view kUnitParameters121 = "PGMS\\CHK\\CHK00121.DLL";
+inline constexpr std::string_view kUnitParameters = "PGMS\\CHK\\CHK00097.DLL";
+inline constexpr std::string_view kUnitRecord103 = "PGMS\\CHK\\CHK00103.DLL";
+inline constexpr std::string_view kFreightList = "PGMS\\CBX\\CBXP0020.DLL";
+inline constexpr std::string_view kTaxationList = "PGMS\\CBX\\CBXP0030.DLL";
+inline constexpr std::string_view kFiscalCode = "PGMS\\CHK\\CHK00165.DLL";
+inline constexpr std::string_view kNumberCheck = "PGMS\\CHK\\CHK00202.DLL";
+inline constexpr std::string_view kInspectionCheck = "PGMS\\CHK\\CHK00210.DLL";
+inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00193.DLL";
+inline constexpr std::string_view kSupplierTaxes = "PGMS\\CHK\\CHK00064.DLL";
+inline constexpr std::string_view kDuplicateInvoice = "PGMS\\CHK\\CHK00248.DLL";
+inline constexpr std::string_view kLock = "PGMS\\CHK\\CHK00250.DLL";
+inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA048N01.DLL";
+inline constexpr std::string_view kHeaderUpdate = "PGMS\\UPD\\DA048C01.DLL";
+inline constexpr std::string_view kHeaderDelete = "PGMS\\DEL\\DA048R01.DLL";
+inline constexpr std::string_view kNoteLineDelete = "PGMS\\DEL\\DA049R02.DLL";
+inline constexpr std::string_view kPayables = "PGMS\\CHK\\CHK00114.DLL";
+inline constexpr std::string_view kFreight = "PGMS\\CHK\\CHK00091.DLL";
+inline constexpr std::string_view kObservationDelete = "PGMS\\DEL\\DA050R01.DLL";
+inline constexpr std::string_view kObservationInsert = "PGMS\\INS\\DA050N01.DLL";
+inline constexpr std::string_view kCheckDigit = "PGMS\\STDR0031.DLL";
+inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+inline constexpr std::string_view kDateRange = "PGMS\\STDR0006.DLL";
+inline constexpr std::string_view kDateTimeCheck = "PGMS\\STDR0005.DLL";
+inline constexpr std::string_view kTimeCheck = "PGMS\\STDR0008.DLL";
+inline constexpr std::string_view kLineLedger = "PGMS\\CHK\\CHK00038.DLL";
+inline constexpr std::string_view kInvoiceHeaders = "PGMS\\CHK\\CHK00155.DLL";
+inline constexpr std::string_view kNoteHeaders = "PGMS\\CHK\\CHK00066.DLL";
+inline constexpr std::string_view kInspection = "PGMS\\CHK\\CHK00036.DLL";
+inline constexpr int kMsgInspectionInUse = 2055;  // "RIR Sendo Utilizado por outro usuário"
+inline constexpr std::string_view kOtherDocuments = "PGMS\\CHK\\CHK00123.DLL";
+inline constexpr std::string_view kNoteType = "PGMS\\CHK\\CHK00232.DLL";
+inline constexpr std::string_view kSeries = "PGMS\\CHK\\CHK00237.DLL";
+inline constexpr std::string_view kNature = "PGMS\\CHK\\CHK00239.DLL";
+inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
+inline constexpr std::string_view kPartnerFlag = "PGMS\\CHK\\CHK00045.DLL";
+inline constexpr std::string_view kSupplierTerms = "PGMS\\CHK\\CHK00252.DLL";
+inline constexpr std::string_view kCnpjCheck = "PGMS\\STDR0003.DLL";
+inline constexpr std::string_view kCpfCheck = "PGMS\\STDR0004.DLL";
+inline constexpr int kMsgNumberRequired = 210;     // "Número da Nota Fiscal é Obrigatório"
+inline constexpr int kMsgFreightTerms = 2022;      // "NRM possui Conh. de Frete, Condição de Entrega inválida"
+inline constexpr int kMsgReturnNote = 2084;        // "Operação inválida para NRM de Devolução"
+inline constexpr int kMsgOwnIssueNote = 2085;      // "Operação inválida para NRM de Emissão Própria"
+inline constexpr std::string_view kNoteLines = "PGMS\\CHK\\CHK00067.DLL";
+inline constexpr std::string_view kOtherPartyGoods = "PGMS\\CHK\\CHK00083.DLL";
+inline constexpr int kMsgFromEntryInvoice = 1819;  // "NRM Gerada a partir de uma Nota Fiscal de Entrada"
+inline constexpr int kMsgReferenced = 2087;        // "NRM referenciada a uma Nota Fiscal"
+inline constexpr int kMsgConfirmedLines = 409;     // "NRM Possui linhas já confirmadas, não pode excluir"
+inline constexpr int kMsgHasFreight = 275;         // "NRM possui Linhas ou Frete, não pode ser excluída"
+inline constexpr int kMsgReferencedAuthorized = 2086;  // "NRM referenciada a NF autorizada, não pode ser excluída"
+inline constexpr int kMsgBeforeIssue = 212;     // "Data de Entrada/Saída não pode ser menor que a de Emissão"
+inline constexpr int kMsgBeforeClosing = 147;   // "Data não pode ser menor que a do Fechamento de custos"
+
+// Where each part of the access key sits (from 0) and how wide it is.
+inline constexpr std::size_t kKeyState = 0, kKeyMonth = 2, kKeyTaxId = 6, kKeyModel = 20, kKeySeries = 22,
+                             kKeyNumber = 25, kKeyEmission = 34, kKeyDigit = 43;
+
+inline constexpr int kMsgNotStored = 3;     // "Registro não cadastrado": nothing was stored
+inline constexpr int kMsgPayables = 880;    // "Tipo de Nota Fiscal exige Duplicata"
+
+// A program a lookup or sub-screen event opens: its START-MODE, the key it
+// gets (block offset and width, at a START-KEY-AREA position) and the field
+// its answer goes back into (none for a sub-screen).
+struct Lookup {
+    std::string_view event;
+    std::string_view callee;
+    char start_mode;
+    std::size_t key_offset, key_width, key_position;    // width 0: no key
+    std::size_t back_offset, back_width, back_position; // width 0: nothing back
+    bool unload = false;
+    std::size_t key2_offset = 0, key2_width = 0, key2_position = 0;  // a second key piece
+};
+
+using B = Mtlp0006Block;
+constexpr std::size_t kNote = offsetof(B, note);
+constexpr std::size_t kFields = offsetof(B, fields);
+#define NOTE(m) (kNote + offsetof(NrmReaderRecord, m))
+#define FIELD(m) (kFields + offsetof(Mtlp0006Fields, m))
+
+constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0094", "LKPW0094", '1', NOTE(nrm_number), 10, 1, NOTE(nrm_number), 10, 1},
+    {"WIN-LKPW0005", "LKPW0005", '3', FIELD(partner_search), 32, 1, FIELD(partner_search), 32, 1},
+    {"WIN-LKPW0081", "LKPW0081", '1', 0, 0, 0, NOTE(supplier_invoice_type), 3, 1},
+    {"WIN-LKPW0126", "LKPW0126", '1', 0, 0, 0, NOTE(supplier_invoice_series), 3, 1},
+    {"WIN-LKPW0127", "LKPW0127", '1', 0, 0, 0, NOTE(freight_terms), 2, 1},
+    {"WIN-LKPW0105", "LKPW0105", '1', 0, 0, 0, NOTE(operation_nature), 8, 1},
+    {"WIN-LKPW0050", "LKPW0050", '1', 0, 0, 0, FIELD(item_code), 16, 2},
+    {"WIN-LKPW0017", "LKPW0017", '1', FIELD(fiscal_class), 15, 1, FIELD(fiscal_class), 15, 1},
+    {"WIN-LKPW0101", "LKPW0101", '2', FIELD(lkpw0101_code), 4, 1, FIELD(lkpw0101_code), 4, 1},
+    {"WIN-LKPW0121", "LKPW0121", '1', 0, 0, 0, FIELD(icms_origin), 1, 1},
+    {"WIN-LKPW0112", "LKPW0112", '1', 0, 0, 0, FIELD(icms_taxation), 2, 1},
+    {"WIN-LKPW0130", "LKPW0130", '1', 0, 0, 0, FIELD(ipi_situation), 2, 1},
+    {"WIN-LKPW0129", "LKPW0129", '1', FIELD(lkpw0129_code), 2, 1, FIELD(lkpw0129_code), 2, 1},
+    {"WIN-LKPW0089", "LKPW0089", '1', NOTE(line_application), 15, 1, NOTE(line_application), 15, 1},
+    {"WIN-MTLP0014", "MTLP0014", '1', NOTE(nrm_number), 10, 1, 0, 0, 0},
+    {"WIN-MTLP0015", "MTLP0015", '1', NOTE(nrm_number), 10, 1, 0, 0, 0},
+    {"WIN-MTLP0008", "MTLP0008", '1', NOTE(nrm_number), 10, 1, 0, 0, 0, true, FIELD(observation_set), 3, 11},
+    {"WIN-MTLP0016", "MTLP0016", '1', NOTE(nrm_number), 10, 1, 0, 0, 0},
+};
+
+// The note this screen holds, the only one its saves may write.
+struct Held {
+    enum class Kind { None, Loaded, New, Inserted } kind = Kind::None;
+    std::string number;  // ten digits
+    int refusal = 0;     // the last load's refusal code
+};
+
+class MTLP0006 : public frame::Screen<MTLP0006> {
+public:
+    MTLP0006() : Screen(kMtlp0006Spec, b_.bytes()) {}
+    std::span<const std::size_t> parameters() const override { return Params<415, 4, 4>::list(); }
+
+    int run(Args args) override {
+        area_ = &field_at<CommonArea>(args[0].bytes());
+        env_ = args[1];
+        conn_ = args[2];
+        return run_frame(area_->first_call.data()[0]);
+    }
+
+private:
+    Mtlp0006Block b_;
+    NrmReaderRecord& n() { return b_.note; }
+    Mtlp0006Fields& f() { return b_.fields; }
+
+    CommonArea* area_ = nullptr;
+    ArgView env_, conn_;
+    CommonArea call_area_;  // LOOKUP-AREA
+    Text<151> unit_record_;
+    Text<157> unit_texts_;
+    Text<80> heading_;
+    Text<20> heading_code_;
+    Text<55> company_name_;
+    Num<11> company_person_id_;
+    Text<1> company_id_kind_;
+    Text<15> company_registration_;
+    Text<2> company_status_;
+    Text<77> cost_record_;
+    Text<247> unit_parameters121_;
+    Text<99> unit_parameters_;
+    Text<50> unit_record103_;
+    Held held_;
+    Text<44> key_work_;  // ACCESS-KEY-WORK
+
+    SessionView session() override {
+        return {arg(area_->user_id), arg(area_->database_type), env_, conn_};
+    }
+    db::DbContext context() { return db::DbContext::from_fields(area_->database_type.view(), env_, conn_); }
+
+    // The routine tail: company, unit, database type and the two handles.
+    template <class... F>
+    void routine(std::string_view path, F&... fields) {
+        call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+    template <class... F>
+    int writer(std::string_view path, F&... fields) {
+        return call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+
+    // ---------------------------------------------------------------- start
+    void reset() override {
+        b_ = Mtlp0006Block{};
+        held_ = Held{};
+        unit_parameters_.clear();
+        settings_.clear();
+        settings_code_.clear();
+        n().user_id.set(area_->user_id.view());
+        n().caller_id.set(kMtlp0006Spec.program_id);
+        n().company.set(area_->company.view());
+        n().unit.set(area_->unit.view());
+        n().database_type.set(area_->database_type.view());
+        std::memcpy(n().henv.data(), env_.data, 4);
+        std::memcpy(n().hdbc.data(), conn_.data, 4);
+        Text<21> now;
+        routine(kDateTime, now);
+    }
+
+    void start() override {
+        start_settings();
+        if (f().option9.view() != "S" && f().option9.view() != "N") f().option9.set("N");
+        if (ok()) {
+            Text<1> one("1");
+            routine(kUnitRecord, one, unit_record_, result());
+            if (ok()) f().unit_field.set(unit_record_.view().substr(56, 15));
+        }
+        if (ok()) {
+            Text<1> one("1");
+            routine(kUnitTexts, one, unit_texts_, result());
+            if (ok()) f().unit_texts.set(unit_texts_.view().substr(112, 24));
+        }
+        if (ok()) call(kHeading, heading_, heading_code_, result(), area_->database_type, env_, conn_);
+        if (ok()) {
+            Text<1> op("L"), letter;
+            Num<5> number;
+            routine(kCompany, op, letter, number, company_name_, f().company_tax_id, company_person_id_,
+                    company_id_kind_, company_registration_, company_status_, f().company_state, result());
+        }
+        if (ok()) customer_check();
+        if (ok()) {
+            Text<1> op(" ");
+            Text<80> t80;
+            Text<20> t20;
+            Num<2> n1, n2;
+            Text<15> t15;
+            call(kStateCheck, op, company_status_, t80, t20, n1, n2, t15, result(), area_->database_type, env_,
+                 conn_);
+        }
+        if (ok()) {
+            Text<1> one("1");
+            routine(kCostRecord, one, cost_record_, result());
+            if (ok()) {
+                const std::string_view r = cost_record_.view();
+                const std::string ymd(r.substr(6, 8));
+                put_digits(f().cost_date, ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4));
+                f().cost_field.set(r.substr(29, 8));
+            }
+        }
+        if (ok()) {
+            Text<1> one("1");
+            routine(kUnitParameters121, one, unit_parameters121_, result());
+        }
+        if (ok()) {
+            Text<1> one("1");
+            routine(kUnitParameters, one, unit_parameters_, result());
+        }
+        if (ok()) {
+            Text<1> one("1");
+            routine(kUnitRecord103, one, unit_record103_, result());
+        }
+        if (ok()) fill_header_list();
+        if (ok()) fill_lines_list();
+        if (ok()) {
+            f().cost_flag.set(cost_record_.view().substr(46, 1));
+            f().cost_code.set(cost_record_.view().substr(47, 4));
+        }
+    }
+
+    // The settings record: found, its positions onto the screen and the
+    // restored fiscal code's settings read; not found, the defaults.
+    void start_settings() {
+        if (read_settings()) {
+            const std::string_view s = settings_.view();
+            f().partner_reader_code.set(s.substr(0, 1));
+            n().supplier_type.set(s.substr(1, 1));
+            f().screen_options.set(s.substr(2, 4));
+            f().difference_option.set(s.substr(6, 1));
+            f().observation_option.set(s.substr(7, 1));
+            f().option9.set(s.substr(8, 1));
+            f().fiscal_code.set(s.substr(12, 4));
+            f().screen_value.data()[0] = s[20];
+            f().screen_value.data()[1] = s[19];
+            f().option22.set(s.substr(21, 1));
+            fiscal_code_read();
+            set_result(0);
+        } else {
+            f().partner_reader_code.set("G");
+            n().supplier_type.set("F");
+            f().screen_options.set("0110");
+            f().difference_option.set("0");
+            f().observation_option.set("N");
+            f().option9.set("N");
+            f().fiscal_code.clear();
+            // 17184 held in the machine's order: low byte first.
+            f().screen_value.data()[0] = ' ';
+            f().screen_value.data()[1] = 'C';
+            f().option22.set("N");
+        }
+    }
+
+    void fiscal_code_read() {
+        Text<1> one("1");
+        Text<55> description;
+        Text<8> t8a, t8b;
+        Text<4> group, t4a, t4b, t4c;
+        Text<48> flags;
+        Text<50> shares;
+        std::array<ArgView, 69> a{};
+        std::size_t i = 0;
+        a[i++] = arg(one);
+        a[i++] = arg(f().fiscal_code);
+        a[i++] = arg(description);
+        a[i++] = arg(t8a);
+        a[i++] = arg(group);
+        a[i++] = arg(t4a);
+        a[i++] = arg(t4b);
+        a[i++] = arg(t4c);
+        for (std::size_t k = 0; k < 48; ++k) a[i++] = ArgView{flags.data() + k, 1};
+        for (std::size_t k = 0; k < 5; ++k) a[i++] = ArgView{shares.data() + 10 * k, 10};
+        a[i++] = arg(t8b);
+        a[i++] = arg(result());
+        a[i++] = arg(area_->company);
+        a[i++] = arg(area_->unit);
+        a[i++] = arg(area_->database_type);
+        a[i++] = env_;
+        a[i++] = conn_;
+        Registry::instance().call(kFiscalCode, Args(a.data(), i));
+    }
+
+    // CHK00053 function "5": its failure does not stop the start.
+    void customer_check() {
+        Text<1> five("5");
+        std::array<Text<1>, 27> ones;
+        Num<5> number;
+        Text<20> hours;
+        std::array<ArgView, 34> a{};
+        std::size_t i = 0;
+        a[i++] = arg(five);
+        a[i++] = arg(ones[0]);
+        a[i++] = arg(number);
+        for (std::size_t k = 1; k <= 14; ++k) a[i++] = arg(ones[k]);
+        a[i++] = arg(hours);
+        for (std::size_t k = 15; k <= 26; ++k) a[i++] = arg(ones[k]);
+        a[i++] = arg(result());
+        a[i++] = arg(area_->database_type);
+        a[i++] = env_;
+        a[i++] = conn_;
+        Registry::instance().call(kCustomer, Args(a.data(), i));
+        f().customer_flag.set(ones[23].view());
+        if (!ok()) {
+            set_result(0);
+            f().customer_flag.set("N");
+        }
+    }
+
+    void fill_header_list() {
+        Num<1> one;
+        call(kFreightList, f().freight_list_op, n().freight_terms, f().freight_text, one, f().freight_count,
+             f().freight_list, result(), area_->database_type, env_, conn_);
+    }
+    void fill_lines_list() {
+        Text<1> op;
+        Text<80> t80;
+        Text<20> t20;
+        call(kTaxationList, op, f().icms_taxation, t80, t20, f().taxation_count, f().taxation_list, result(),
+             area_->database_type, env_, conn_);
+    }
+
+    // The settings record from the screen fields, at the end.
+    void save_settings() override {
+        char* s = settings_.data();
+        s[0] = f().partner_reader_code.data()[0];
+        s[1] = n().supplier_type.data()[0];
+        std::memcpy(s + 2, f().screen_options.data(), 4);
+        s[6] = f().difference_option.data()[0];
+        s[7] = f().observation_option.data()[0];
+        s[8] = f().option9.data()[0];
+        std::memcpy(s + 12, f().fiscal_code.data(), 4);
+        s[19] = f().screen_value.data()[1];
+        s[20] = f().screen_value.data()[0];
+        s[21] = f().option22.data()[0];
+        write_settings();
+    }
+
+    // O: the options dialog with the block's two option flags.
+    void on_options() override {
+        call(frame::kOptions, b_.head.option1, b_.head.option2, b_.head.head.help_number, area_->user_id,
+             area_->database_type);
+        continue_screen();
+    }
+    void on_other(char letter) override {
+        if (letter == 'T') wait_indicator(true);
+        if (letter == 'D') wait_indicator(false);
+    }
+
+    // R "WIN-MTLP0006" and "WIN6-MTLP0006": the two lists, with the wait
+    // indicator.
+    void header_list() {
+        wait_indicator(true);
+        fill_header_list();
+        wait_indicator(false);
+    }
+    void lines_list() {
+        wait_indicator(true);
+        fill_lines_list();
+        wait_indicator(false);
+    }
+
+    // ---------------------------------------------------------------- reader
+    // MTLV0006 with the record; item 1 is the event name, 109 the mode byte
+    // and 110 RESULT-CODE of the block.
+    void read(std::string_view operation) {
+        b_.head.event.set(operation);
+        auto args = n().arguments();
+        args[0] = arg(b_.head.event);
+        args[108] = arg(b_.head.mode);
+        args[109] = arg(b_.head.result);
+        Registry::instance().call(kMtlv0006Path, Args(args.data(), args.size()));
+    }
+
+    bool is_new() { return b_.head.mode.view() == "I"; }
+    bool is_loaded() { return b_.head.mode.view() == "A"; }
+
+    // ---------------------------------------------------------------- header events
+    void note_number() {
+        held_ = Held{};
+        if (n().nrm_number.view() == "0000000000") {
+            Text<1> one("1");
+            Text<3> kind("NRM");
+            routine(kNumberCheck, one, kind, n().nrm_number, result());
+            if (ok()) b_.head.mode.set("I");
+        } else {
+            read("NUMERO-NRM");
+            if (ok()) keep_loaded_copies();
+            if (ok() && is_loaded()) {
+                Text<1> four("4");
+                Text<15> work;
+                Num<8, 3> qty;
+                Num<8> date;
+                routine(kInspectionCheck, four, f().item_code, work, n().nrm_number, n().line_number,
+                        n().supplier_type, n().supplier_code, n().supplier_invoice_number, qty, date, result());
+            }
+            if (ok() && is_loaded()) {
+                Text<1> two("2");
+                Num<10> w10a, w10b;
+                Num<8> w8;
+                SNum<8, 3> qty;
+                Num<10, 2> amount;
+                Text<3> c1, c2, c3;
+                Num<10, 2> a1, a2, a3, b1, b2, b3, d1, d2, d3;
+                routine(kLineCheck, two, n().nrm_number, n().line_number, w10a, w8, w10b, qty, amount, c1, a1, a2,
+                        a3, c2, b1, b2, b3, c3, d1, d2, d3, result());
+            }
+        }
+        if (ok()) {
+            wait_indicator(true);
+            read("LINHAS-NRM");
+            wait_indicator(false);
+        }
+        if (ok()) {
+            held_.kind = is_new() ? Held::Kind::New : Held::Kind::Loaded;
+            held_.number = std::string(n().nrm_number.view());
+        } else {
+            held_.refusal = std::stoi(std::string(b_.head.result.view()));
+            release_tables({"ADMANRMC", "SUPAOCCD", "CGQARCRC"});
+        }
+    }
+
+    void keep_loaded_copies() {
+        f().loaded_supplier_type.set(n().supplier_type.view());
+        f().loaded_supplier_code = n().supplier_code;
+        f().loaded_invoice_type.set(n().supplier_invoice_type.view());
+        f().loaded_payables.set(n().invoice_type_payables.view());
+        f().loaded_series.set(n().supplier_invoice_series.view());
+        f().loaded_invoice_number.set(n().supplier_invoice_number.view());
+        Num<10, 2>* totals[] = {&n().total_base_pis,    &n().total_base_cofins,   &n().total_base_subt,
+                                &n().total_base_icm,    &n().total_base_ipi,      &n().total_base_iss,
+                                &n().total_value_pis,   &n().total_value_cofins,  &n().total_value_subt,
+                                &n().total_value_icm,   &n().total_value_ipi,     &n().total_value_iss,
+                                &n().nrm_value_invoice, &n().total_value_material};
+        for (std::size_t i = 0; i < 14; ++i) f().loaded_totals[i] = *totals[i];
+        put_digits(f().arrival_time, n().nrm_arrival_time.view().substr(0, 6));
+        f().key_supplier_type.set(n().supplier_type.view());
+        f().key_supplier_code = n().supplier_code;
+        f().key_invoice_type.set(n().supplier_invoice_type.view());
+        f().key_series.set(n().supplier_invoice_series.view());
+        f().key_invoice_number.set(n().supplier_invoice_number.view());
+    }
+
+    void note_number_next() {
+        f().delete_blocked.set("NN");
+        f().duplicate_check.set(unit_parameters_.view().substr(85, 1));
+        if (is_new()) {
+            Text<21> now;
+            routine(kDateTime, now);
+            const std::string ymd(now.view().substr(0, 8));
+            put_digits(n().nrm_entry_date, ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4));
+            n().nrm_number.clear();
+            n().nrm_arrival_date.clear();
+            n().nrm_arrival_time.clear();
+            f().arrival_time.clear();
+            n().nrm_issue_date.clear();
+            n().supplier_code.clear();
+            clear_amounts();
+            n().nrm_line_count.clear();
+            n().supplier_short_name.clear();
+            n().supplier_invoice_number.clear();
+            n().nfe_access_key.clear();
+            n().nrm_freight_flag.clear();
+            key_work_.set(std::string(44, '0'));
+            if (electronic()) {
+                key_part(kKeyModel, n().invoice_type_sintegra.view());
+                key_part(kKeySeries, n().invoice_series_nfe.view());
+                key_part(kKeyEmission, "1");
+                if (n().invoice_type_issuer.view() == "0") own_company_in_key();
+            }
+            f().access_key = key_work_;
+        } else {
+            if (!n().nfe_access_key.trimmed().empty())
+                key_work_ = n().nfe_access_key;
+            else if (electronic())
+                key_from_header();
+            else
+                key_work_.set(std::string(44, '0'));
+            f().access_key = key_work_;
+            f().freight_list_op.set("D");
+            fill_header_list();
+            if (ok()) {
+                Text<1> two("2");
+                routine_function_code_call(two);
+            }
+            if (ok() && f().duplicate_check.view() == "S") {
+                duplicate_check();
+                f().duplicate_check.set(ok() ? "S" : "N");
+            }
+        }
+    }
+
+    // CHK00064 function "2" with the supplier: its answer is not kept.
+    void routine_function_code_call(Text<1>& code) {
+        f().routine_function_code.set(code.view());
+        std::array<Text<15>, 22> work;
+        std::array<ArgView, 31> a{};
+        std::size_t i = 0;
+        a[i++] = arg(f().routine_function_code);
+        a[i++] = arg(n().supplier_type);
+        a[i++] = arg(n().supplier_code);
+        for (auto& w : work) a[i++] = arg(w);
+        a[i++] = arg(result());
+        a[i++] = arg(area_->company);
+        a[i++] = arg(area_->unit);
+        a[i++] = arg(area_->database_type);
+        a[i++] = env_;
+        a[i++] = conn_;
+        Registry::instance().call(kSupplierTaxes, Args(a.data(), i));
+        set_result(0);
+    }
+
+    void duplicate_check() {
+        Text<1> one("1");
+        routine(kDuplicateInvoice, one, n().supplier_type, n().supplier_code, n().supplier_invoice_type,
+                n().supplier_invoice_series, n().supplier_invoice_number, n().invoice_type_document, n().nrm_number,
+                result());
+    }
+
+    void clear_amounts() {
+        for (Num<10, 2>* a : {&n().total_base_pis,    &n().total_base_cofins, &n().total_base_subt,
+                              &n().total_base_icm,    &n().total_base_ipi,    &n().total_base_iss,
+                              &n().nrm_base_irrf,     &n().nrm_base_inss,     &n().nrm_base_csll,
+                              &n().nrm_base_issrf,    &n().nrm_base_pisrf,    &n().nrm_base_cofrf,
+                              &n().total_value_pis,   &n().total_value_cofins, &n().total_value_subt,
+                              &n().total_value_icm,   &n().total_value_ipi,   &n().total_value_iss,
+                              &n().nrm_value_irrf,    &n().nrm_value_inss,    &n().nrm_value_csll,
+                              &n().nrm_value_issrf,   &n().nrm_value_pisrf,   &n().nrm_value_cofrf,
+                              &n().nrm_value_desp1,   &n().nrm_value_desp2,   &n().nrm_value_desp3,
+                              &n().nrm_value_freight, &n().nrm_value_insurance, &n().nrm_value_invoice,
+                              &n().total_value_material})
+            a->clear();
+        for (Num<2, 2>* r : {&n().nrm_rate_irrf, &n().nrm_rate_inss, &n().nrm_rate_csll, &n().nrm_rate_issrf,
+                             &n().nrm_rate_pisrf, &n().nrm_rate_cofrf})
+            r->clear();
+        for (auto& t : f().loaded_totals) t.clear();
+    }
+
+    // "INCLUSAO": the duplicate check again before a new note is saved; a
+    // duplicate only turns the check off.
+    void insertion() {
+        if (!is_new() || f().duplicate_check.view() != "S") return;
+        duplicate_check();
+        if (ok()) {
+            f().duplicate_check.set("S");
+        } else {
+            set_result(0);
+            f().duplicate_check.set("N");
+        }
+    }
+
+    // "EXIGE-DUPL": a note type with payables needs them before the note
+    // is left.
+    void payables_required() {
+        if (!ok() || n().invoice_type_payables.view() != "S" || n().nrm_line_count.view() == "000") return;
+        if (is_new() || (is_loaded() && f().payables_state.view() == "N")) set_result(kMsgPayables);
+    }
+
+    // ---------------------------------------------------------------- lookups
+    void open_lookup() {
+        for (const Lookup& l : kLookups) {
+            if (!event_is(l.event)) continue;
+            open_program(
+                l.callee, *area_, call_area_, l.unload,
+                [&] {
+                    call_area_.start_mode.data()[0] = l.start_mode;
+                    if (l.key_width)
+                        std::memcpy(call_area_.start_key.data() + l.key_position - 1, b_.data() + l.key_offset,
+                                    l.key_width);
+                    if (l.key2_width)
+                        std::memcpy(call_area_.start_key.data() + l.key2_position - 1, b_.data() + l.key2_offset,
+                                    l.key2_width);
+                },
+                [&] {
+                    if (l.back_width)
+                        std::memcpy(b_.data() + l.back_offset, call_area_.start_key.data() + l.back_position - 1,
+                                    l.back_width);
+                });
+            return;
+        }
+    }
+
+    // "WIN-LKPW0106": the supplier's purchase orders; the chosen order
+    // comes back only when the window says one was chosen.
+    void open_orders() {
+        open_program(
+            "LKPW0106", *area_, call_area_, true,
+            [&] {
+                call_area_.start_mode.set("2");
+                char* k = call_area_.start_key.data();
+                std::memcpy(k, n().supplier_type.data(), 1);
+                std::memcpy(k + 1, n().supplier_code.data(), 5);
+                std::memcpy(k + 6, n().supplier_cnpj.data(), 15);
+                std::memcpy(k + 21, n().supplier_cpf.data(), 11);
+                std::memcpy(k + 32, n().supplier_short_name.data(), 20);
+                k[107] = n().supplier_cnpj_cpf.data()[0];
+                k[108] = unit_parameters_.data()[86];
+                k[109] = 'N';
+                std::memcpy(k + 110, n().po_type.data(), 1);
+                std::memcpy(k + 111, n().po_number.data(), 10);
+                std::memcpy(k + 121, n().po_line.data(), 2);
+                std::memcpy(k + 123, n().po_instalment.data(), 2);
+            },
+            [&] {
+                const char* k = call_area_.start_key.data();
+                f().order_chosen.data()[0] = k[109];
+                if (k[109] != 'S') return;
+                std::memcpy(n().po_type.data(), k + 110, 1);
+                std::memcpy(n().po_number.data(), k + 111, 10);
+                std::memcpy(n().po_line.data(), k + 121, 2);
+                std::memcpy(n().po_instalment.data(), k + 123, 2);
+            });
+    }
+
+    // ---------------------------------------------------------------- saves
+    // Whether a save may write for the note on screen: the note this
+    // screen holds (a new one only once). Else the load's refusal.
+    bool holds_note(bool insert) {
+        const bool same = held_.number == n().nrm_number.view();
+        const bool stored = held_.kind == Held::Kind::Loaded || held_.kind == Held::Kind::Inserted;
+        if (insert ? held_.kind == Held::Kind::New : (stored && same)) return true;
+        set_result(held_.refusal != 0 ? held_.refusal : kMsgNotStored);
+        return false;
+    }
+
+    // The save bracket: the body's writers in one transaction, rolled back
+    // when one fails; a rolled-back save shows the writer's message, or
+    // that nothing was stored.
+    void save(const std::function<int()>& body) {
+        const bool stored = db::run_save(context(), body);
+        if (!stored && ok()) set_result(kMsgNotStored);
+    }
+
+    // "WIN-MTLP0006": the header insert, update or delete.
+    void header_save() {
+        f().header_markers.clear();
+        const char mode = b_.head.mode.data()[0];
+        if (mode == 'I') {
+            if (!holds_note(true)) return;
+            f().key_supplier_type.set(n().supplier_type.view());
+            f().key_supplier_code = n().supplier_code;
+            f().key_invoice_type.set(n().supplier_invoice_type.view());
+            f().key_series.set(n().supplier_invoice_series.view());
+            f().key_invoice_number.set(n().supplier_invoice_number.view());
+            assemble_key();
+            save([&] {
+                const int rc = writer(kHeaderInsert, n().nrm_number, area_->user_id, n().nrm_entry_date,
+                                      n().nrm_arrival_date, n().nrm_arrival_time, n().supplier_type,
+                                      n().supplier_code, n().supplier_invoice_type, n().supplier_invoice_series,
+                                      n().supplier_invoice_number, n().nrm_issue_date, n().operation_nature,
+                                      n().freight_terms, n().nfe_access_key, n().nrm_base_irrf, n().nrm_base_inss,
+                                      n().nrm_base_csll, n().nrm_base_issrf, n().nrm_base_pisrf, n().nrm_base_cofrf,
+                                      n().nrm_value_irrf, n().nrm_value_inss, n().nrm_value_csll,
+                                      n().nrm_value_issrf, n().nrm_value_pisrf, n().nrm_value_cofrf,
+                                      n().nrm_value_desp1, n().nrm_value_desp2, n().nrm_value_desp3,
+                                      n().nrm_value_freight, n().nrm_value_insurance, n().nrm_rate_irrf,
+                                      n().nrm_rate_inss, n().nrm_rate_csll, n().nrm_rate_issrf, n().nrm_rate_pisrf,
+                                      n().nrm_rate_cofrf);
+                if (rc != 0) return rc;
+                Text<1> one("1"), m("M");
+                Text<8> id(kMtlp0006Spec.program_id), table("ADMANRMC");
+                Text<80> key(n().nrm_number.view());
+                routine(kLock, one, m, area_->user_id, id, table, key, result());
+                return ok() ? 0 : 1;
+            });
+            if (ok()) {
+                held_.kind = Held::Kind::Inserted;
+                held_.number = std::string(n().nrm_number.view());
+            }
+        } else if (mode == 'A') {
+            if (!holds_note(false)) return;
+            assemble_key();
+            save([&] {
+                return writer(kHeaderUpdate, n().nrm_number, n().nrm_arrival_date, n().nrm_arrival_time,
+                              n().supplier_type, n().supplier_code, n().supplier_invoice_type,
+                              n().supplier_invoice_series, n().supplier_invoice_number, n().nrm_issue_date,
+                              n().operation_nature, n().freight_terms, n().nfe_access_key, n().nrm_base_irrf,
+                              n().nrm_rate_irrf, n().nrm_value_irrf, n().nrm_base_inss, n().nrm_rate_inss,
+                              n().nrm_value_inss, n().nrm_base_csll, n().nrm_rate_csll, n().nrm_value_csll,
+                              n().nrm_base_issrf, n().nrm_rate_issrf, n().nrm_value_issrf, n().nrm_base_pisrf,
+                              n().nrm_rate_pisrf, n().nrm_value_pisrf, n().nrm_base_cofrf, n().nrm_rate_cofrf,
+                              n().nrm_value_cofrf, n().nrm_value_desp1, n().nrm_value_desp2, n().nrm_value_desp3,
+                              n().nrm_value_freight, n().nrm_value_insurance, f().key_supplier_type,
+                              f().key_supplier_code, f().key_invoice_number);
+            });
+        } else if (mode == 'E') {
+            if (!holds_note(false)) return;
+            save([&] {
+                Text<1> one("1");
+                int rc = writer(kHeaderDelete, one, n().nrm_number, f().key_supplier_type, f().key_supplier_code,
+                                f().key_invoice_number);
+                if (rc != 0) return rc;
+                if (n().line_table_count.view() == "000") return 0;
+                wait_indicator(true);
+                for (std::size_t row = 1; row <= kLineRows && rc == 0; ++row) {
+                    LineEntry& e = n().line(row);
+                    if (e.row_in_use_mark.view() != "X") continue;
+                    n().line_number = e.row_line_number;
+                    n().po_type = e.row_po_type;
+                    n().po_number = e.row_po_number;
+                    n().po_line = e.row_po_line;
+                    n().po_instalment = e.row_po_instalment;
+                    Text<1> kind = e.row_line_type;
+                    Num<8, 3> received = e.row_qty_received;
+                    Num<8, 7> factor = e.row_conversion_factor;
+                    Text<1> op("1");
+                    rc = writer(kNoteLineDelete, op, n().nrm_number, n().line_number, kind, n().po_type,
+                                n().po_number, n().po_line, n().po_instalment, received, factor);
+                }
+                wait_indicator(false);
+                return rc;
+            });
+            if (ok()) held_ = Held{};
+        } else {
+            save([] { return 0; });
+        }
+    }
+
+    // A routine's save: the routine's own RESULT-CODE is the step's answer.
+    void routine_save(const std::function<void()>& body) {
+        save([&] {
+            body();
+            return ok() ? 0 : 1;
+        });
+    }
+
+    // "CONTAS-PAGAR": the note's payables.
+    void payables() {
+        if (!holds_note(false)) return;
+        wait_indicator(true);
+        routine_save([&] {
+            routine(kPayables, f().key_invoice_type, f().key_series, f().key_invoice_number, n().nrm_number,
+                    f().key_supplier_type, f().key_supplier_code, b_.head.mode, area_->user_id, result());
+        });
+        wait_indicator(false);
+    }
+
+    // "RATEIO-VALOR": the value apportionment, for a new or loaded note.
+    void value_apportionment() {
+        if (!is_new() && !is_loaded()) return;
+        if (!holds_note(false)) return;
+        wait_indicator(true);
+        routine_save([&] { note_lines_check('7'); });
+        wait_indicator(false);
+    }
+
+    // "WIN7-MTLP0006": the observation lines of the current line.
+    void line_observations() {
+        if (!holds_note(false)) return;
+        save([&] {
+            Text<1> two("2");
+            Num<2> none;
+            int rc = writer(kObservationDelete, two, n().nrm_number, n().line_number, none);
+            if (rc == 0 && !n().line_observation_table.trimmed().empty())
+                rc = writer(kObservationInsert, n().nrm_number, n().line_number, n().line_observation_table);
+            return rc;
+        });
+    }
+
+    // The freight steps: CHK00091 with a function code.
+    void freight(Text<1>& function) {
+        Text<4> fiscal(settings_.view().substr(12, 4));
+        routine(kFreight, function, n().nrm_number, f().freight_document, f().carrier_type, f().carrier_code,
+                n().supplier_invoice_type, n().supplier_invoice_series, n().supplier_invoice_number, f().freight_date,
+                fiscal, f().icms_origin, f().item_st_code, f().pis_situation, f().cofins_situation, f().freight_key,
+                area_->user_id, result());
+    }
+    // "RATEIO-FRETE": once a line was written, for a loaded note.
+    void freight_apportionment() {
+        if (!is_loaded() || f().lines_written.view() != "S") return;
+        if (!holds_note(false)) return;
+        wait_indicator(true);
+        Text<1> two("2");
+        routine_save([&] { freight(two); });
+        wait_indicator(false);
+    }
+    // "CONTAS-PAGAR-FRT": the freight payables, when the unit asks for them.
+    void freight_payables() {
+        if (!is_loaded() || f().lines_written.view() != "S" || unit_parameters_.view()[85] != 'S') return;
+        if (!holds_note(false)) return;
+        wait_indicator(true);
+        routine_save([&] { freight(b_.head.mode); });
+        wait_indicator(false);
+    }
+
+    // The access key stored with the header: the key fields for document
+    // models "55" and "57", blank otherwise.
+    void assemble_key() {
+        if (electronic()) {
+            key_work_ = f().access_key;
+            n().nfe_access_key = key_work_;
+        } else {
+            n().nfe_access_key.clear();
+        }
+    }
+
+    // ---------------------------------------------------------------- access key
+    bool electronic() {
+        const std::string_view model = n().invoice_type_sintegra.view();
+        return model == "55" || model == "57";
+    }
+    void key_part(std::size_t at, std::string_view digits) { std::memcpy(key_work_.data() + at, digits.data(), digits.size()); }
+    void field_part(std::size_t at, std::string_view digits) {
+        std::memcpy(f().access_key.data() + at, digits.data(), digits.size());
+    }
+    // The company's own state and tax id.
+    void own_company_in_key() {
+        key_part(kKeyState, f().company_state.view());
+        key_part(kKeyTaxId, f().company_tax_id.view().substr(1, 14));
+    }
+    // The supplier's tax id: digits 2-15 of its company tax id when its
+    // tax-id kind is blank, else 14 zeros.
+    std::string supplier_tax_id() {
+        return n().supplier_cnpj_cpf.trimmed().empty() ? std::string(n().supplier_cnpj.view().substr(1, 14))
+                                                       : std::string(14, '0');
+    }
+    // The supplier's invoice number reduced to its last nine digits.
+    std::string key_number() {
+        std::string digits(9, '0');
+        std::size_t free = 9;
+        const std::string_view number = n().supplier_invoice_number.view();
+        for (std::size_t i = number.size(); i-- > 0 && free > 0;)
+            if (number[i] >= '0' && number[i] <= '9') digits[--free] = number[i];
+        return digits;
+    }
+    void key_from_header() {
+        key_work_.set(std::string(44, '0'));
+        if (n().invoice_type_issuer.view() == "0") {
+            own_company_in_key();
+        } else {
+            key_part(kKeyState, n().supplier_state_ibge.view());
+            key_part(kKeyTaxId, supplier_tax_id());
+        }
+        const std::string_view issue = n().nrm_issue_date.view();
+        key_part(kKeyMonth, std::string(issue.substr(6, 2)) + std::string(issue.substr(2, 2)));
+        key_part(kKeyModel, n().invoice_type_sintegra.view());
+        key_part(kKeySeries, n().invoice_series_nfe.view());
+        key_part(kKeyNumber, key_number());
+        key_part(kKeyEmission, "1");
+        call(kCheckDigit, f().routine_function_code, key_work_);
+    }
+    // The nine fields into the work key, the check digit computed and shown.
+    void recompute_digit() {
+        key_work_ = f().access_key;
+        call(kCheckDigit, f().routine_function_code, key_work_);
+        f().access_key.data()[kKeyDigit] = key_work_.data()[kKeyDigit];
+    }
+    bool key_event() { return electronic() && ok(); }
+
+    // "PER-EMI-CHV": the typed year and month, checked as the first day of
+    // that month.
+    void key_month() {
+        if (!key_event()) return;
+        const std::string_view yymm = f().access_key.view().substr(kKeyMonth, 4);
+        Num<8> date;
+        put_digits(date, "01" + std::string(yymm.substr(2, 2)) + "20" + std::string(yymm.substr(0, 2)));
+        call(kDateCheck, date, result());
+        if (ok()) recompute_digit();
+    }
+    // "TPEMIS-NF" and "CODIGO-NF": the typed part.
+    void key_typed() {
+        if (key_event()) recompute_digit();
+    }
+    // The parts the header events change, for the events that change them.
+    void key_number_changed() {
+        if (!key_event()) return;
+        field_part(kKeyNumber, key_number());
+        recompute_digit();
+    }
+    void key_series_changed() {
+        if (!key_event()) return;
+        field_part(kKeySeries, n().invoice_series_nfe.view());
+        recompute_digit();
+    }
+    void key_issue_changed() {
+        if (!key_event()) return;
+        const std::string_view issue = n().nrm_issue_date.view();
+        field_part(kKeyMonth, std::string(issue.substr(6, 2)) + std::string(issue.substr(2, 2)));
+        recompute_digit();
+    }
+
+    // ---------------------------------------------------------------- dates
+    // A date checked with STDR0005 function "1" and a time of zero.
+    void date_time_check(Num<8>& date) {
+        f().routine_function_code.set("1");
+        Num<10> zero;
+        routine(kDateTimeCheck, f().routine_function_code, date, zero, result());
+    }
+
+    // "DATA-EMI-NRM": the issue date, and the key's year and month.
+    void issue_date() {
+        if (ok()) call(kDateCheck, n().nrm_issue_date, result());
+        if (ok()) date_time_check(n().nrm_issue_date);
+        key_issue_changed();
+    }
+
+    // "DATA-CHE-NRM": the arrival date, not before the issue nor the cost
+    // closing.
+    void arrival_date() {
+        if (ok()) call(kDateCheck, n().nrm_arrival_date, result());
+        if (ok()) {
+            call(kDateRange, n().nrm_issue_date, n().nrm_arrival_date, result());
+            if (!ok()) set_result(kMsgBeforeIssue);
+        }
+        if (ok()) {
+            call(kDateRange, f().cost_date, n().nrm_arrival_date, result());
+            if (!ok()) set_result(kMsgBeforeClosing);
+        }
+        if (ok()) date_time_check(n().nrm_arrival_date);
+        if (!is_loaded()) return;
+        if (ok()) {
+            Text<1> five("5");
+            Text<15> work;
+            Num<8, 3> qty;
+            routine(kInspectionCheck, five, f().item_code, work, n().nrm_number, n().line_number, n().supplier_type,
+                    n().supplier_code, n().supplier_invoice_number, qty, n().nrm_arrival_date, result());
+        }
+        if (ok()) inspection_read('8');
+        if (ok()) inspection_read('9');
+        if (ok() && unit_parameters_.view()[83] == 'S') {
+            Text<1> five("5");
+            Text<1> flag;
+            Num<10> invoice, w10;
+            Num<2> w2;
+            Text<15> w15;
+            SNum<8, 3> signed_qty;
+            Num<8, 3> qty;
+            Num<10, 2> amount;
+            Num<5> w5;
+            routine(kLineLedger, five, n().nrm_number, n().line_number, flag, invoice, w2, f().item_code, w10, w15,
+                    signed_qty, qty, amount, n().nrm_arrival_date, w5, result());
+        }
+    }
+
+    // "HORA-CHE-NRM": the six digits shown, then "0000".
+    void arrival_time() {
+        put_digits(n().nrm_arrival_time, std::string(f().arrival_time.view()) + "0000");
+        if (ok()) call(kTimeCheck, n().nrm_arrival_time, result());
+    }
+
+    // ---------------------------------------------------------------- withheld taxes
+    // Value = base x rate / 100, rounded to cents, halves away from zero.
+    void withheld(Num<10, 2>& base, Num<2, 2>& rate, Num<10, 2>& value) {
+        if (!ok()) return;
+        value.set(divide(base.value() * rate.value(), Decimal(100), 2, Rounding::half_away_from_zero));
+    }
+    void irrf() { withheld(n().nrm_base_irrf, n().nrm_rate_irrf, n().nrm_value_irrf); }
+    void inss() { withheld(n().nrm_base_inss, n().nrm_rate_inss, n().nrm_value_inss); }
+    void csll() { withheld(n().nrm_base_csll, n().nrm_rate_csll, n().nrm_value_csll); }
+    void issrf() { withheld(n().nrm_base_issrf, n().nrm_rate_issrf, n().nrm_value_issrf); }
+    void pisrf() { withheld(n().nrm_base_pisrf, n().nrm_rate_pisrf, n().nrm_value_pisrf); }
+    void cofrf() { withheld(n().nrm_base_cofrf, n().nrm_rate_cofrf, n().nrm_value_cofrf); }
+
+    // ---------------------------------------------------------------- supplier document
+    // CHK00066 with a function code: the note's header fields and the key.
+    void note_header_check(char function) {
+        f().routine_function_code.data()[0] = function;
+        Text<20> name;
+        Text<2> state;
+        Text<30> city;
+        Num<15> cnpj;
+        Num<11> cpf;
+        Text<1> kind;
+        Text<15> registration;
+        Text<2> sintegra;
+        Text<3> nfe_series;
+        std::array<ArgView, 38> a = {
+            arg(f().routine_function_code), arg(n().nrm_number), arg(n().supplier_type), arg(n().supplier_code),
+            arg(n().supplier_invoice_type), arg(n().supplier_invoice_series), arg(n().supplier_invoice_number),
+            arg(n().operation_nature), arg(n().nrm_arrival_date), arg(n().nrm_issue_date), arg(key_work_),
+            arg(n().invoice_type_document), arg(n().nrm_value_irrf), arg(n().nrm_value_inss),
+            arg(n().nrm_value_csll), arg(n().nrm_value_issrf), arg(n().nrm_value_pisrf), arg(n().nrm_value_cofrf),
+            arg(n().nrm_value_desp1), arg(n().nrm_value_desp2), arg(n().nrm_value_desp3),
+            arg(n().nrm_value_freight), arg(n().nrm_value_insurance), arg(name), arg(state), arg(city), arg(cnpj),
+            arg(cpf), arg(kind), arg(registration), arg(sintegra), arg(nfe_series), arg(result()),
+            arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
+        Registry::instance().call(kNoteHeaders, Args(a.data(), a.size()));
+    }
+
+    // CHK00123 with a function code.
+    void other_documents(char function) {
+        f().routine_function_code.data()[0] = function;
+        std::array<Text<12>, 11> work;
+        std::array<Num<10, 2>, 4> amounts;
+        std::array<Text<1>, 5> flags;
+        std::vector<ArgView> a = {arg(f().routine_function_code), arg(n().supplier_type), arg(n().supplier_code),
+                                  arg(n().supplier_invoice_type), arg(n().supplier_invoice_series),
+                                  arg(n().supplier_invoice_number), arg(n().nrm_number)};
+        for (auto& w : work) a.push_back(arg(w));
+        a.push_back(arg(key_work_));
+        for (auto& m : amounts) a.push_back(arg(m));
+        for (auto& g : flags) a.push_back(arg(g));
+        for (ArgView v : {arg(result()), arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})
+            a.push_back(v);
+        Registry::instance().call(kOtherDocuments, Args(a.data(), a.size()));
+    }
+
+    // CHK00091 with a function code and a partner, for the document checks.
+    void freight_document_check(char function, Text<1>& partner_type, Num<5>& partner) {
+        Text<1> fn(std::string_view(&function, 1));
+        Text<11> work;
+        Num<8> date;
+        Text<4> code;
+        Text<1> c1;
+        Text<2> c2, c3, c4;
+        routine(kFreight, fn, n().nrm_number, work, partner_type, partner, n().supplier_invoice_type,
+                n().supplier_invoice_series, n().supplier_invoice_number, date, code, c1, c2, c3, c4, key_work_,
+                area_->user_id, result());
+    }
+
+    // "REPETE-NF": the same supplier document on another note.
+    void repeated_document() {
+        if (ok()) note_header_check('1');
+        if (ok()) freight_document_check('7', n().supplier_type, n().supplier_code);
+        if (ok()) other_documents('5');
+    }
+
+    // "REPETE-NFE": the same access key on another note.
+    void repeated_key() {
+        if (!key_event()) return;
+        recompute_digit();
+        key_work_ = f().access_key;
+        note_header_check('2');
+        if (ok() && n().invoice_type_sintegra.view() == "57")
+            freight_document_check('6', f().carrier_type, f().carrier_code);
+        if (ok()) other_documents('2');
+    }
+
+    // "NUMERO-NOTA": the supplier's invoice number.
+    void document_number() {
+        if (!ok()) return;
+        if (n().supplier_invoice_number.trimmed().empty()) return set_result(kMsgNumberRequired);
+        repeated_document();
+        key_number_changed();
+    }
+
+    // "COND-ENTREGA": the freight terms, refused for a note with a freight
+    // bill when their class is 0, 3, 4 or 9.
+    void freight_terms() {
+        if (!ok()) return;
+        Num<1> cls;
+        call(kFreightList, f().freight_list_op, n().freight_terms, f().freight_text, cls, f().freight_count,
+             f().freight_list, result(), area_->database_type, env_, conn_);
+        f().freight_class.set(cls.view());
+        if (ok() && n().nrm_freight_flag.view() == "S" && std::string_view("0349").find(cls.view()[0]) != std::string_view::npos)
+            set_result(kMsgFreightTerms);
+    }
+
+    // "TIPO-NOTA-NRM": the note type, its checks against a referenced
+    // invoice, and the key's model, state and tax id.
+    void note_type() {
+        if (!ok()) return;
+        Text<1> one("1");
+        Text<80> description;
+        Text<3> code;
+        routine(kNoteType, one, n().supplier_invoice_type, description, n().invoice_type_name,
+                n().invoice_type_document, n().invoice_type_payables, code, f().invoice_type_kind,
+                n().invoice_type_issuer, n().invoice_type_sintegra, result());
+        if (ok() && is_loaded() && f().referenced_number.view() != "0000000000") {
+            if (f().invoice_type_kind.view() == "4")
+                set_result(kMsgReturnNote);
+            else if (n().invoice_type_issuer.view() == "0")
+                set_result(kMsgOwnIssueNote);
+        }
+        if (!key_event()) return;
+        field_part(kKeyModel, n().invoice_type_sintegra.view());
+        if (n().invoice_type_issuer.view() == "0") {
+            field_part(kKeyState, f().company_state.view());
+            field_part(kKeyTaxId, f().company_tax_id.view().substr(1, 14));
+        } else {
+            field_part(kKeyState, n().supplier_state_ibge.view());
+            field_part(kKeyTaxId, n().supplier_cnpj.view().substr(1, 14));
+        }
+        recompute_digit();
+    }
+
+    // ---------------------------------------------------------------- supplier
+    Text<55> supplier_name_;
+    Text<15> supplier_registration_;
+    Text<2> supplier_code2_;
+
+    // The supplier read of "COD-EMPRESA", "CGC-EMPRESA" and "CPF-EMPRESA".
+    void supplier_read() {
+        if (!ok()) return;
+        Text<2> country;
+        call(kPartner, f().partner_reader_code, n().supplier_type, n().supplier_code, n().supplier_cnpj,
+             n().supplier_cpf, n().supplier_cnpj_cpf, supplier_name_, n().supplier_short_name, supplier_registration_,
+             supplier_code2_, n().supplier_state, country, result(), area_->database_type, env_, conn_);
+        if (ok() && is_loaded() &&
+            (n().supplier_type.view() != f().loaded_supplier_type.view() ||
+             n().supplier_code.view() != f().loaded_supplier_code.view()))
+            note_lines_check('A');
+        if (ok() && is_new()) {
+            Text<1> two("2");
+            routine_function_code_call(two);
+            Text<2> c2;
+            Text<3> c3;
+            Num<5> terms;
+            Num<8> date;
+            Num<10, 2> a1, a2;
+            routine(kSupplierTerms, n().supplier_type, n().supplier_code, c2, c3, n().freight_terms, terms, date, a1,
+                    a2, result());
+        }
+        if (ok() && is_new()) {
+            note_header_check('4');
+            if (ok()) {
+                note_type();
+                series();
+            } else {
+                set_result(0);
+            }
+        }
+        if (ok()) {
+            Text<1> blank(" ");
+            Text<80> state_name;
+            Text<20> t20;
+            Num<2> second;
+            Text<15> t15;
+            call(kStateCheck, blank, n().supplier_state, state_name, t20, n().supplier_state_ibge, second, t15,
+                 result(), area_->database_type, env_, conn_);
+        }
+        if (key_event() && n().invoice_type_issuer.view() == "1") {
+            field_part(kKeyState, n().supplier_state_ibge.view());
+            field_part(kKeyTaxId, supplier_tax_id());
+            recompute_digit();
+        }
+    }
+    void supplier_by_code() { supplier_read(); }
+    void supplier_by_cnpj() {
+        if (!ok()) return;
+        Num<14> cnpj;
+        put_digits(cnpj, n().supplier_cnpj.view().substr(1, 14));
+        call(kCnpjCheck, cnpj, result());
+        supplier_read();
+    }
+    void supplier_by_cpf() {
+        if (!ok()) return;
+        call(kCpfCheck, n().supplier_cpf, result());
+        supplier_read();
+    }
+    // "COD-EMPRESA1".
+    void supplier_flag() {
+        if (!ok()) return;
+        Text<1> one("1");
+        call(kPartnerFlag, one, f().customer_flag, supplier_code2_, result(), area_->database_type, env_, conn_);
+    }
+
+    // "SERIE-NOTA": the series, and the key's series.
+    void series() {
+        if (!ok()) return;
+        Text<80> description;
+        Text<3> code;
+        Text<1> flag;
+        call(kSeries, n().supplier_invoice_series, description, n().invoice_series_name, code,
+             n().invoice_series_nfe, flag, result(), area_->database_type, env_, conn_);
+        key_series_changed();
+    }
+
+    // "NATUREZA-OPER": the nature of operation.
+    void nature() {
+        if (!ok()) return;
+        Text<55> description;
+        Text<1> flag;
+        call(kNature, n().operation_nature, description, flag, result(), area_->database_type, env_, conn_);
+    }
+
+    // ---------------------------------------------------------------- inspection report
+    // The inspection-report read: CHK00036 with a function code, filling
+    // INSPECTION-NUMBER and the three quantities; the caller judges the
+    // result.
+    void inspection_read(char function) {
+        f().routine_function_code.data()[0] = function;
+        Text<2> t2;
+        Text<15> t15a, t15b;
+        Num<8> date;
+        Num<8, 3> qty, out1, out2;
+        Text<16> item;
+        Text<55> description;
+        Text<1> t1;
+        Text<4> t4;
+        SNum<8, 3> signed_qty;
+        Num<8> out_date;
+        Text<10> t10;
+        routine(kInspection, f().routine_function_code, f().inspection_number, n().nrm_number, n().line_number, t2,
+                n().nrm_arrival_date, t15a, date, qty, f().inspection_qty[0], f().inspection_qty[1],
+                f().inspection_qty[2], item, description, t1, t4, t15b, out1, out2, signed_qty, out_date, t10,
+                result());
+    }
+    // The inspection-report lock: "CGQARCRC" with the report's number.
+    void inspection_lock() {
+        Text<1> one("1"), m("M");
+        Text<8> id(kMtlp0006Spec.program_id), table("CGQARCRC");
+        Text<80> key(f().inspection_number.view());
+        routine(kLock, one, m, area_->user_id, id, table, key, result());
+        if (!ok()) set_result(kMsgInspectionInUse);
+    }
+
+    // ---------------------------------------------------------------- ties to invoices
+    // CHK00155 for the note: function "6" fills the generated invoice's
+    // type and number, "7" the referencing invoice's and its two status
+    // characters.
+    void invoice_of_note(char function, Text<1>& type, Num<10>& number, Text<1>& status1, Text<1>& status2) {
+        f().routine_function_code.data()[0] = function;
+        Text<15> state_registration;
+        Text<1> work;
+        Text<3> operation;
+        Num<8> date;
+        Text<10> location;
+        Num<10> control;
+        Text<12> seal;
+        Num<10, 2> total;
+        Text<2> model;
+        routine(kInvoiceHeaders, f().routine_function_code, type, number, n().supplier_type, n().supplier_code,
+                n().supplier_cnpj, n().supplier_cpf, n().supplier_cnpj_cpf, state_registration,
+                n().supplier_short_name, status1, status2, work, operation, n().supplier_invoice_series,
+                f().company_state, n().nfe_access_key, date, location, control, seal, total, model,
+                n().invoice_series_nfe, n().nrm_number, result());
+    }
+
+    // "NF-ENTRADA": a note generated from an entry invoice.
+    void entry_invoice() {
+        if (is_new() || !ok()) return;
+        Text<1> s1, s2;
+        invoice_of_note('6', f().generated_type, f().generated_number, s1, s2);
+        if (ok()) {
+            set_result(kMsgFromEntryInvoice);
+        } else {
+            f().generated_type.clear();
+            f().generated_number.clear();
+            set_result(0);
+        }
+    }
+
+    // "NOTA-REF": an invoice referencing the note.
+    void referencing_invoice() {
+        if (is_new() || !ok()) return;
+        Text<1> s1, s2;
+        invoice_of_note('7', f().referenced_type, f().referenced_number, s1, s2);
+        if (ok()) {
+            f().referenced_status.set(std::string(s1.view()) + std::string(s2.view()));
+            set_result(kMsgReferenced);
+        } else {
+            f().referenced_type.clear();
+            f().referenced_number.clear();
+            f().referenced_status.clear();
+            set_result(0);
+        }
+    }
+
+    // CHK00067 with a function code and the note and current line.
+    void note_lines_check(char function) {
+        f().routine_function_code.data()[0] = function;
+        Text<1> kind, item_field;
+        Text<55> description;
+        Text<4> unit, fiscal;
+        Num<8, 3> q1, q2;
+        Num<8> date;
+        Text<2> s1, s2, s3;
+        Text<11> w11;
+        Text<1> w1;
+        Text<10> w10;
+        std::array<ArgView, 40> a = {
+            arg(f().routine_function_code), arg(n().nrm_number), arg(n().supplier_type), arg(n().supplier_code),
+            arg(n().supplier_cnpj), arg(n().supplier_cpf), arg(n().supplier_cnpj_cpf), arg(n().nrm_arrival_date),
+            arg(n().nrm_issue_date), arg(n().invoice_type_document), arg(n().line_number), arg(kind),
+            arg(n().po_type), arg(n().po_number), arg(n().po_line), arg(n().po_instalment), arg(f().item_code),
+            arg(description), arg(item_field), arg(unit), arg(q1), arg(q2), arg(date), arg(n().line_rate_ipi),
+            arg(n().line_rate_icm), arg(f().fiscal_code), arg(s1), arg(s2), arg(s3), arg(n().line_application),
+            arg(w11), arg(w1), arg(w10), arg(area_->user_id), arg(result()), arg(area_->company), arg(area_->unit),
+            arg(area_->database_type), env_, conn_};
+        Registry::instance().call(kNoteLines, Args(a.data(), a.size()));
+    }
+
+    // "CONF-NRM": a note with a confirmed line may not be deleted.
+    void confirmed_lines() {
+        if (is_new() || !ok()) return;
+        note_lines_check('1');
+        if (!ok()) {
+            f().delete_blocked.data()[0] = 'S';
+            set_result(kMsgConfirmedLines);
+        }
+    }
+
+    // CHK00083 on the goods of other parties, for an invoice line.
+    void other_party_goods(char function, Num<2>& invoice_line) {
+        Text<1> fn(std::string_view(&function, 1)), op("E");
+        Text<55> description;
+        Text<4> unit;
+        Text<1> item_field;
+        Num<8, 3> q1, q2;
+        Num<8> d1, d2, d3;
+        Num<10, 2> a1, a2;
+        Text<10> t10;
+        Num<2> n2;
+        SNum<8, 3> signed_qty;
+        SNum<10, 2> signed_amount;
+        routine(kOtherPartyGoods, fn, op, n().supplier_type, n().supplier_code, n().supplier_invoice_number,
+                invoice_line, f().item_code, description, unit, item_field, q1, q2, d1, d2, d3, a1, a2, t10, n2,
+                n().nrm_number, n().line_number, signed_qty, signed_amount, result());
+    }
+
+    // "DEV-TERC": goods of other parties returned on the note.
+    void third_party_goods() {
+        if (is_new() || !ok()) return;
+        Num<2> none;
+        other_party_goods('8', none);
+    }
+
+    // "EXCLUSAO": the last checks before a delete.
+    void deletion() {
+        if (!ok() || b_.head.mode.view() != "E") return;
+        if (n().nrm_freight_flag.view() == "S") set_result(kMsgHasFreight);
+        const std::string_view status = f().referenced_status.view();
+        if (ok() && f().referenced_number.view() != "0000000000" &&
+            !(status[0] == ' ' && (status[1] == ' ' || status[1] == 'A')))
+            set_result(kMsgReferencedAuthorized);
+        if (ok() && n().line_table_count.view() != "000") {
+            wait_indicator(true);
+            for (std::size_t row = 1; row <= kLineRows && ok(); ++row) {
+                LineEntry& e = n().line(row);
+                if (e.row_in_use_mark.view() != "X" || e.row_nf_ab_line.view() == "00") continue;
+                n().line_number = e.row_line_number;
+                other_party_goods('9', e.row_nf_ab_line);
+            }
+            wait_indicator(false);
+        }
+        if (ok() && n().line_table_count.view() != "000") {
+            wait_indicator(true);
+            for (std::size_t row = 1; row <= kLineRows && ok(); ++row) {
+                LineEntry& e = n().line(row);
+                if (e.row_in_use_mark.view() != "X") continue;
+                n().line_number = e.row_line_number;
+                f().inspection_number.clear();
+                inspection_read('6');
+                set_result(0);
+                if (f().inspection_number.view() != "0000000000") inspection_lock();
+            }
+            wait_indicator(false);
+        }
+        if (!ok()) release_tables({"CGQARCRC"});
+    }
+
+    // ---------------------------------------------------------------- locks
+    void release_note() { release_tables({"ADMANRMC", "SUPAOCCD", "CGQARCRC"}); }
+    void release_line() { release_tables({"CGQARCRC"}); }
+
+public:
+    static constexpr auto events = frame::events<MTLP0006>({
+        {'R', "WIN-MTLP0006", &MTLP0006::header_list},
+        {'R', "WIN6-MTLP0006", &MTLP0006::lines_list},
+        {'C', "SOBRE", &MTLP0006::about},
+        {'C', "WIN-LKPW0094", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0005", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0081", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0126", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0127", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0105", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0106", &MTLP0006::open_orders},
+        {'C', "WIN-LKPW0050", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0017", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0101", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0121", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0112", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0130", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0129", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0089", &MTLP0006::open_lookup},
+        {'C', "NUMERO-NRM", &MTLP0006::note_number},
+        {'C', "NUMERO-NRM1", &MTLP0006::note_number_next},
+        {'C', "COD-EMPRESA", &MTLP0006::supplier_by_code},
+        {'C', "CGC-EMPRESA", &MTLP0006::supplier_by_cnpj},
+        {'C', "CPF-EMPRESA", &MTLP0006::supplier_by_cpf},
+        {'C', "COD-EMPRESA1", &MTLP0006::supplier_flag},
+        {'C', "TIPO-NOTA-NRM", &MTLP0006::note_type},
+        {'C', "SERIE-NOTA", &MTLP0006::series},
+        {'C', "NUMERO-NOTA", &MTLP0006::document_number},
+        {'C', "COND-ENTREGA", &MTLP0006::freight_terms},
+        {'C', "NATUREZA-OPER", &MTLP0006::nature},
+        {'C', "REPETE-NF", &MTLP0006::repeated_document},
+        {'C', "REPETE-NFE", &MTLP0006::repeated_key},
+        {'C', "NF-ENTRADA", &MTLP0006::entry_invoice},
+        {'C', "NOTA-REF", &MTLP0006::referencing_invoice},
+        {'C', "CONF-NRM", &MTLP0006::confirmed_lines},
+        {'C', "DEV-TERC", &MTLP0006::third_party_goods},
+        {'C', "DATA-EMI-NRM", &MTLP0006::issue_date},
+        {'C', "DATA-CHE-NRM", &MTLP0006::arrival_date},
+        {'C', "HORA-CHE-NRM", &MTLP0006::arrival_time},
+        {'C', "PER-EMI-CHV", &MTLP0006::key_month},
+        {'C', "TPEMIS-NF", &MTLP0006::key_typed},
+        {'C', "CODIGO-NF", &MTLP0006::key_typed},
+        {'C', "INCLUSAO", &MTLP0006::insertion},
+        {'C', "EXCLUSAO", &MTLP0006::deletion},
+        {'C', "CALC-VLR-IRRF", &MTLP0006::irrf},
+        {'C', "CALC-VLR-INSS", &MTLP0006::inss},
+        {'C', "CALC-VLR-CSLL", &MTLP0006::csll},
+        {'C', "CALC-VLR-ISSRF", &MTLP0006::issrf},
+        {'C', "CALC-VLR-PISRF", &MTLP0006::pisrf},
+        {'C', "CALC-VLR-COFRF", &MTLP0006::cofrf},
+        {'C', "EXIGE-DUPL", &MTLP0006::payables_required},
+        {'C', "WIN-MTLP0014", &MTLP0006::open_lookup},
+        {'C', "WIN-MTLP0015", &MTLP0006::open_lookup},
+        {'C', "WIN-MTLP0008", &MTLP0006::open_lookup},
+        {'C', "WIN-MTLP0016", &MTLP0006::open_lookup},
+        {'P', "CONTAS-PAGAR", &MTLP0006::payables},
+        {'P', "RATEIO-VALOR", &MTLP0006::value_apportionment},
+        {'P', "WIN-MTLP0006", &MTLP0006::header_save},
+        {'P', "WIN7-MTLP0006", &MTLP0006::line_observations},
+        {'P', "RATEIO-FRETE", &MTLP0006::freight_apportionment},
+        {'P', "CONTAS-PAGAR-FRT", &MTLP0006::freight_payables},
+        {'B', "ADMANRMC", &MTLP0006::release_note},
+        {'B', "ADMANRMI", &MTLP0006::release_line},
+    });
+};
+ERP_REGISTER_SCREEN(MTLP0006, kMtlp0006Spec, "PGMS\\MTL\\MTLP0006.DLL");
+
+}  // namespace
+}  // namespace erp::mtl

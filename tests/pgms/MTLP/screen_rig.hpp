@@ -1,0 +1,121 @@
+// What the receiving-note screen's tests share: the block's offsets, the
+// outside routines as fakes answering a code, and the caller's area.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pgms/MTL/MTLP0006.hpp"
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/call/program.hpp"
+
+namespace erp::mtl::testing {
+
+using B = Mtlp0006Block;
+inline constexpr std::size_t kNote = offsetof(B, note);
+inline constexpr std::size_t kF = offsetof(B, fields);
+#define NOTE(m) (kNote + offsetof(NrmReaderRecord, m))
+#define FIELD(m) (kF + offsetof(Mtlp0006Fields, m))
+inline constexpr std::size_t kMode = offsetof(B, head.mode);
+inline constexpr std::size_t kResult = offsetof(B, head.result);
+
+inline std::string pad(std::string_view s, std::size_t n) {
+    std::string out(s);
+    out.resize(n, ' ');
+    return out;
+}
+inline void put_code(const ArgView& a, int code) {
+    char digits[6];
+    std::snprintf(digits, sizeof digits, "%05d", code);
+    std::memcpy(a.data, digits, 5);
+}
+
+// An outside routine as a fake that answers a code (0 by default) in its
+// RESULT-CODE argument.
+struct Routine {
+    Routine(std::string path, std::size_t result_at) : result_at(result_at) {
+        fake = std::make_unique<RecordingFake>(std::move(path), [this](Args a) {
+            if (on_call) on_call(a);
+            put_code(a[this->result_at], answer);
+            return 0;
+        });
+    }
+    std::size_t result_at;
+    int answer = 0;
+    std::function<void(Args)> on_call;
+    std::unique_ptr<RecordingFake> fake;
+    const std::vector<RecordedCall>& calls() const { return fake->calls(); }
+};
+
+// The routines around the screen, each a fake answering "00000" unless told
+// otherwise, but those named in `real`.
+struct Routines {
+    explicit Routines(std::vector<std::string> real = {}) {
+        const std::pair<const char*, std::size_t> routines[] = {
+            {"PGMS\\CHK\\CHK00158.DLL", 2}, {"PGMS\\CHK\\CHK00143.DLL", 2}, {"PGMS\\CHK\\CHK00108.DLL", 2},
+            {"PGMS\\CHK\\CHK00144.DLL", 10}, {"PGMS\\CHK\\CHK00053.DLL", 30}, {"PGMS\\CHK\\CHK00230.DLL", 7},
+            {"PGMS\\CHK\\CHK00096.DLL", 2}, {"PGMS\\CHK\\CHK00121.DLL", 2}, {"PGMS\\CHK\\CHK00097.DLL", 2},
+            {"PGMS\\CHK\\CHK00103.DLL", 2}, {"PGMS\\CBX\\CBXP0020.DLL", 6}, {"PGMS\\CBX\\CBXP0030.DLL", 6},
+            {"PGMS\\CHK\\CHK00165.DLL", 62}, {"PGMS\\CHK\\CHK00202.DLL", 3}, {"PGMS\\CHK\\CHK00210.DLL", 10},
+            {"PGMS\\CHK\\CHK00193.DLL", 20}, {"PGMS\\CHK\\CHK00064.DLL", 25}, {"PGMS\\CHK\\CHK00248.DLL", 8},
+            {"PGMS\\CHK\\CHK00194.DLL", 4}, {"PGMS\\MTL\\MTLV0006.DLL", 109}};
+        for (const auto& [path, at] : routines) {
+            bool keep = false;
+            for (const std::string& id : real) keep = keep || std::string(path).find(id) != std::string::npos;
+            if (!keep) r.emplace(path, std::make_unique<Routine>(path, at));
+        }
+        // The settings store: no record unless the test gives one.
+        if (has("CHK00194"))
+            at("CHK00194").on_call = [this](Args a) {
+                const bool read = a[0].data[0] == ' ';
+                if (read && !stored_settings.empty()) text_store(a[3].bytes(), stored_settings);
+                at("CHK00194").answer = read && stored_settings.empty() ? 3 : 0;
+            };
+        // The unit's parameters: duplicate check "S", order flag "P".
+        at("CHK00097").on_call = [](Args a) {
+            std::string rec(99, ' ');
+            rec[85] = 'S';
+            rec[86] = 'P';
+            text_store(a[1].bytes(), rec);
+        };
+        at("CHK00096").on_call = [](Args a) {
+            std::string rec(77, ' ');
+            rec.replace(6, 8, "20240131");
+            text_store(a[1].bytes(), rec);
+        };
+    }
+    bool has(const std::string& id) const {
+        for (const auto& [path, routine] : r)
+            if (path.find(id) != std::string::npos) return true;
+        return false;
+    }
+    Routine& at(const std::string& id) {
+        for (auto& [path, routine] : r)
+            if (path.find(id) != std::string::npos) return *routine;
+        throw std::logic_error(id);
+    }
+    std::map<std::string, std::unique_ptr<Routine>> r;
+    std::string stored_settings;
+};
+
+// The caller's area: company "01", unit "UNID01", user "ANA", first call.
+inline CommonArea caller_area() {
+    CommonArea area;
+    area.program_path.set("PGMS\\MTL\\MTLP0006.DLL");
+    area.company.set("01");
+    area.unit.set("UNID01");
+    area.database_type.set("SYBASEANY");
+    area.user_id.set("ANA");
+    area.flag.set("N");
+    area.first_call.set("S");
+    return area;
+}
+
+}  // namespace erp::mtl::testing
