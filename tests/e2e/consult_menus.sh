@@ -85,8 +85,8 @@ gone "ROLAMENTO-6204"
 keys Escape
 see "Nivel 01"
 
-# ---- the resource menu: option 8; its last entry, the qualifications
-keys End Enter
+# ---- the resource menu: option 8, above the receiving notes; its last entry, the qualifications
+keys End Up Enter
 see "Consultas do Recurso"
 type_text "TORNO-CNC-64"
 keys Tab
