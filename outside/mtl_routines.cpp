@@ -44,8 +44,6 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00143.DLL", {1, 157, 5, TAIL}, 2},
         {"PGMS\\CHK\\CHK00121.DLL", {1, 247, 5, TAIL}, 2},
         {"PGMS\\CHK\\CHK00103.DLL", {1, 50, 5, TAIL}, 2},
-        // the state check of the company's status
-        {"PGMS\\CHK\\CHK00230.DLL", {1, 2, 80, 20, 2, 2, 15, 5, SHORT_TAIL}, 7},
         // the freight-terms and ICMS-taxation lists
         {"PGMS\\CBX\\CBXP0020.DLL", {1, 2, 20, 1, 3, 297, 5, SHORT_TAIL}, 6},
         {"PGMS\\CBX\\CBXP0030.DLL", {1, 2, 80, 20, 2, 150, 5, SHORT_TAIL}, 6},

@@ -1,5 +1,5 @@
 // The register reads of the receiving-note screen against the database: the
-// note type (CHK00232) and the series (CHK00237).
+// note type (CHK00232), the series (CHK00237) and the state (CHK00230).
 #include <gtest/gtest.h>
 
 #include "runtime/call/program.hpp"
@@ -18,7 +18,8 @@ protected:
                "ATNFC_FINALIDADE, ATNFC_EMISSOR, ATNFC_SINTEGRA, ATNFC_DESC_ABREV, ATNFC_DUPLICATA) VALUES "
                "('01', 'UN1     ', 'NFE', '55   ', '4', '1', '55', 'NF-e de devolução', 'S');\n"
                "INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA, ABREVIADA_SERIE) "
-               "VALUES ('001', '001', '1  ', 'Série 1');\n";
+               "VALUES ('001', '001', '1  ', 'Série 1');\n"
+               "INSERT INTO GRLAUFED (UNIDADE_FEDERACAO, COD_UF_IBGE) VALUES ('SP', '35'), ('RJ', '33');\n";
     }
 };
 
@@ -80,6 +81,29 @@ TEST_P(Registers, SeriesByItsCodeAlone) {
         name = Field<20>("antes");
         EXPECT_EQ(read(), "00003") << other;
         EXPECT_EQ(name.view(), Field<20>("antes").view());
+    }
+}
+
+TEST_P(Registers, StateIbgeCode) {
+    Tail t(ctx());
+    Field<1> op(" ");
+    Field<2> state("RJ"), ibge("00"), second("77");
+    Field<80> name("antes");
+    Field<20> t20;
+    Field<15> t15;
+    Field<5> result;
+    auto read = [&] {
+        erp::call("PGMS\\CHK\\CHK00230.DLL", op, state, name, t20, ibge, second, t15, result, t.type, t.env, t.conn);
+        return std::string(result.view());
+    };
+    EXPECT_EQ(read(), "00000");
+    EXPECT_EQ(ibge.view(), "33");
+    EXPECT_EQ(second.view(), "77");
+    for (const char* other : {"XX", "'S"}) {
+        state = Field<2>(other);
+        ibge = Field<2>("00");
+        EXPECT_EQ(read(), "00003") << other;
+        EXPECT_EQ(ibge.view(), "00");
     }
 }
 
