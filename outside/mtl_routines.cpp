@@ -44,8 +44,6 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00143.DLL", {1, 157, 5, TAIL}, 2},
         {"PGMS\\CHK\\CHK00121.DLL", {1, 247, 5, TAIL}, 2},
         {"PGMS\\CHK\\CHK00103.DLL", {1, 50, 5, TAIL}, 2},
-        // the state check of the company's status
-        {"PGMS\\CHK\\CHK00230.DLL", {1, 2, 80, 20, 2, 2, 15, 5, SHORT_TAIL}, 7},
         // the freight-terms and ICMS-taxation lists
         {"PGMS\\CBX\\CBXP0020.DLL", {1, 2, 20, 1, 3, 297, 5, SHORT_TAIL}, 6},
         {"PGMS\\CBX\\CBXP0030.DLL", {1, 2, 80, 20, 2, 150, 5, SHORT_TAIL}, 6},
@@ -59,12 +57,10 @@ const bool registered = [] {
         // the freight apportionment and payables
         {"PGMS\\CHK\\CHK00091.DLL", {1, 10, 11, 1, 5, 3, 3, 10, 8, 4, 1, 2, 2, 2, 44, 15, 5, TAIL}, 16},
         // other documents of the supplier (11 work fields, the key, four
-        // amounts, five flags) and the note type
+        // amounts, five flags)
         {"PGMS\\CHK\\CHK00123.DLL", {1, 1, 5, 3, 3, 10, 10, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 44, 12, 12, 12, 12, 1, 1, 1, 1, 1, 5, TAIL}, 28},
-        {"PGMS\\CHK\\CHK00232.DLL", {1, 3, 80, 20, 5, 1, 3, 1, 1, 2, 5, TAIL}, 10},
-        // the series, the nature of operation, the partner's flag and the
-        // supplier's delivery terms
-        {"PGMS\\CHK\\CHK00237.DLL", {3, 80, 20, 3, 3, 1, 5, SHORT_TAIL}, 6},
+        // the nature of operation, the partner's flag and the supplier's
+        // delivery terms
         {"PGMS\\CHK\\CHK00239.DLL", {8, 55, 1, 5, SHORT_TAIL}, 3},
         {"PGMS\\CHK\\CHK00045.DLL", {1, 1, 2, 5, SHORT_TAIL}, 3},
         {"PGMS\\CHK\\CHK00252.DLL", {1, 5, 2, 3, 2, 5, 8, 12, 12, 5, TAIL}, 9},

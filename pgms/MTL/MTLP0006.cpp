@@ -959,7 +959,9 @@ private:
             call(kDateRange, n().nrm_issue_date, n().nrm_arrival_date, result());
             if (!ok()) set_result(kMsgBeforeIssue);
         }
-        if (ok()) {
+        // A cost record without a closing date (blank or zeros) has no closing to
+        // fall before: compared as a date it would refuse every arrival.
+        if (ok() && f().cost_date.view().find_first_not_of("0 ") != std::string_view::npos) {
             call(kDateRange, f().cost_date, n().nrm_arrival_date, result());
             if (!ok()) set_result(kMsgBeforeClosing);
         }

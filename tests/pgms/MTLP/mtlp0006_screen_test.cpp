@@ -292,6 +292,16 @@ TEST_F(Mtlp0006Screen, ArrivalDateChecks) {
     }
 }
 
+TEST_F(Mtlp0006Screen, ACostRecordWithoutClosingDateRefusesNoArrival) {
+    // The record's closing date blank, as an installation without closings
+    // keeps it: the arrival is checked against the issue date alone.
+    at("CHK00096").on_call = [](Args a) { text_store(a[1].bytes(), std::string(77, ' ')); };
+    fe.step('C', "DATA-CHE-NRM", {{kMode, "I"}, {NOTE(nrm_issue_date), "10012024"}, {NOTE(nrm_arrival_date), "11012024"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(shown(1, kResult, 5), "00000");
+}
+
 TEST_F(Mtlp0006Screen, ArrivalTimeIsSixDigitsAndFourZeros) {
     fe.step('C', "HORA-CHE-NRM", {{FIELD(arrival_time), "083015"}})
         .step('C', "HORA-CHE-NRM", {{FIELD(arrival_time), "246000"}})
