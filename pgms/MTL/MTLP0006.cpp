@@ -127,12 +127,12 @@ constexpr Lookup kLookups[] = {
     {"WIN-LKPW0126", "LKPW0126", '1', 0, 0, 0, NOTE(supplier_invoice_series), 3, 1},
     {"WIN-LKPW0127", "LKPW0127", '1', 0, 0, 0, NOTE(freight_terms), 2, 1},
     {"WIN-LKPW0105", "LKPW0105", '1', 0, 0, 0, NOTE(operation_nature), 8, 1},
-    {"WIN-LKPW0050", "LKPW0050", '1', 0, 0, 0, FIELD(item_code), 16, 2},
-    {"WIN-LKPW0017", "LKPW0017", '1', FIELD(fiscal_class), 15, 1, FIELD(fiscal_class), 15, 1},
+    {"WIN-LKPW0050", "LKPW0050", '1', 0, 0, 0, FIELD(line.item_code), 16, 2},
+    {"WIN-LKPW0017", "LKPW0017", '1', FIELD(line.fiscal_class), 15, 1, FIELD(line.fiscal_class), 15, 1},
     {"WIN-LKPW0101", "LKPW0101", '2', FIELD(lkpw0101_code), 4, 1, FIELD(lkpw0101_code), 4, 1},
-    {"WIN-LKPW0121", "LKPW0121", '1', 0, 0, 0, FIELD(icms_origin), 1, 1},
-    {"WIN-LKPW0112", "LKPW0112", '1', 0, 0, 0, FIELD(icms_taxation), 2, 1},
-    {"WIN-LKPW0130", "LKPW0130", '1', 0, 0, 0, FIELD(ipi_situation), 2, 1},
+    {"WIN-LKPW0121", "LKPW0121", '1', 0, 0, 0, FIELD(line.icms_origin), 1, 1},
+    {"WIN-LKPW0112", "LKPW0112", '1', 0, 0, 0, FIELD(line.icms_taxation), 2, 1},
+    {"WIN-LKPW0130", "LKPW0130", '1', 0, 0, 0, FIELD(line.ipi_situation), 2, 1},
     {"WIN-LKPW0129", "LKPW0129", '1', FIELD(lkpw0129_code), 2, 1, FIELD(lkpw0129_code), 2, 1},
     {"WIN-LKPW0089", "LKPW0089", '1', NOTE(line_application), 15, 1, NOTE(line_application), 15, 1},
     {"WIN-MTLP0014", "MTLP0014", '1', NOTE(nrm_number), 10, 1, 0, 0, 0},
@@ -373,7 +373,7 @@ private:
         Text<1> op;
         Text<80> t80;
         Text<20> t20;
-        call(kTaxationList, op, f().icms_taxation, t80, t20, f().taxation_count, f().taxation_list, result(),
+        call(kTaxationList, op, f().line.icms_taxation, t80, t20, f().taxation_count, f().taxation_list, result(),
              area_->database_type, env_, conn_);
     }
 
@@ -448,7 +448,7 @@ private:
                 Text<15> work;
                 Num<8, 3> qty;
                 Num<8> date;
-                routine(kInspectionCheck, four, f().item_code, work, n().nrm_number, n().line_number,
+                routine(kInspectionCheck, four, f().line.item_code, work, n().nrm_number, n().line_number,
                         n().supplier_type, n().supplier_code, n().supplier_invoice_number, qty, date, result());
             }
             if (ok() && is_loaded()) {
@@ -819,7 +819,7 @@ private:
         Text<4> fiscal(settings_.view().substr(12, 4));
         routine(kFreight, function, n().nrm_number, f().freight_document, f().carrier_type, f().carrier_code,
                 n().supplier_invoice_type, n().supplier_invoice_series, n().supplier_invoice_number, f().freight_date,
-                fiscal, f().icms_origin, f().item_st_code, f().pis_situation, f().cofins_situation, f().freight_key,
+                fiscal, f().line.icms_origin, f().item_st_code, f().line.pis_situation, f().line.cofins_situation, f().freight_key,
                 area_->user_id, result());
     }
     // "RATEIO-FRETE": once a line was written, for a loaded note.
@@ -971,7 +971,7 @@ private:
             Text<1> five("5");
             Text<15> work;
             Num<8, 3> qty;
-            routine(kInspectionCheck, five, f().item_code, work, n().nrm_number, n().line_number, n().supplier_type,
+            routine(kInspectionCheck, five, f().line.item_code, work, n().nrm_number, n().line_number, n().supplier_type,
                     n().supplier_code, n().supplier_invoice_number, qty, n().nrm_arrival_date, result());
         }
         if (ok()) inspection_read('8');
@@ -986,7 +986,7 @@ private:
             Num<8, 3> qty;
             Num<10, 2> amount;
             Num<5> w5;
-            routine(kLineLedger, five, n().nrm_number, n().line_number, flag, invoice, w2, f().item_code, w10, w15,
+            routine(kLineLedger, five, n().nrm_number, n().line_number, flag, invoice, w2, f().line.item_code, w10, w15,
                     signed_qty, qty, amount, n().nrm_arrival_date, w5, result());
         }
     }
@@ -1240,16 +1240,16 @@ private:
         SNum<8, 3> signed_qty;
         Num<8> out_date;
         Text<10> t10;
-        routine(kInspection, f().routine_function_code, f().inspection_number, n().nrm_number, n().line_number, t2,
-                n().nrm_arrival_date, t15a, date, qty, f().inspection_qty[0], f().inspection_qty[1],
-                f().inspection_qty[2], item, description, t1, t4, t15b, out1, out2, signed_qty, out_date, t10,
+        routine(kInspection, f().routine_function_code, f().line.inspection_number, n().nrm_number, n().line_number, t2,
+                n().nrm_arrival_date, t15a, date, qty, f().line.inspection_qty[0], f().line.inspection_qty[1],
+                f().line.inspection_qty[2], item, description, t1, t4, t15b, out1, out2, signed_qty, out_date, t10,
                 result());
     }
     // The inspection-report lock: "CGQARCRC" with the report's number.
     void inspection_lock() {
         Text<1> one("1"), m("M");
         Text<8> id(kMtlp0006Spec.program_id), table("CGQARCRC");
-        Text<80> key(f().inspection_number.view());
+        Text<80> key(f().line.inspection_number.view());
         routine(kLock, one, m, area_->user_id, id, table, key, result());
         if (!ok()) set_result(kMsgInspectionInUse);
     }
@@ -1322,7 +1322,7 @@ private:
             arg(f().routine_function_code), arg(n().nrm_number), arg(n().supplier_type), arg(n().supplier_code),
             arg(n().supplier_cnpj), arg(n().supplier_cpf), arg(n().supplier_cnpj_cpf), arg(n().nrm_arrival_date),
             arg(n().nrm_issue_date), arg(n().invoice_type_document), arg(n().line_number), arg(kind),
-            arg(n().po_type), arg(n().po_number), arg(n().po_line), arg(n().po_instalment), arg(f().item_code),
+            arg(n().po_type), arg(n().po_number), arg(n().po_line), arg(n().po_instalment), arg(f().line.item_code),
             arg(description), arg(item_field), arg(unit), arg(q1), arg(q2), arg(date), arg(n().line_rate_ipi),
             arg(n().line_rate_icm), arg(f().fiscal_code), arg(s1), arg(s2), arg(s3), arg(n().line_application),
             arg(w11), arg(w1), arg(w10), arg(area_->user_id), arg(result()), arg(area_->company), arg(area_->unit),
@@ -1354,7 +1354,7 @@ private:
         SNum<8, 3> signed_qty;
         SNum<10, 2> signed_amount;
         routine(kOtherPartyGoods, fn, op, n().supplier_type, n().supplier_code, n().supplier_invoice_number,
-                invoice_line, f().item_code, description, unit, item_field, q1, q2, d1, d2, d3, a1, a2, t10, n2,
+                invoice_line, f().line.item_code, description, unit, item_field, q1, q2, d1, d2, d3, a1, a2, t10, n2,
                 n().nrm_number, n().line_number, signed_qty, signed_amount, result());
     }
 
@@ -1389,10 +1389,10 @@ private:
                 LineEntry& e = n().line(row);
                 if (e.row_in_use_mark.view() != "X") continue;
                 n().line_number = e.row_line_number;
-                f().inspection_number.clear();
+                f().line.inspection_number.clear();
                 inspection_read('6');
                 set_result(0);
-                if (f().inspection_number.view() != "0000000000") inspection_lock();
+                if (f().line.inspection_number.view() != "0000000000") inspection_lock();
             }
             wait_indicator(false);
         }

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 
+#include "pgms/MTL/MTLP0006_line.hpp"
 #include "pgms/MTL/MTLV0006.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "runtime/fields/field.hpp"
@@ -108,17 +109,7 @@ struct Mtlp0006Fields {
     Text<1> freight_class;          // the class of the chosen freight terms
     Text<1> invoice_type_kind;      // the note type's kind ("4" a return)
     // The current line.
-    Text<1> line_mode;              // LINE-MODE
-    Num<10> inspection_number;      // INSPECTION-NUMBER
-    Num<8, 3> inspection_qty[3];    // INSPECTION-QTY-1 to 3
-    Text<16> item_code;             // ITEM-CODE
-    Text<2> item_revision;
-    Text<15> fiscal_class;          // FISCAL-CLASS
-    Text<1> icms_origin;            // ICMS-ORIGIN
-    Text<2> icms_taxation;          // ICMS-TAXATION
-    Text<2> ipi_situation;          // IPI-SITUATION
-    Text<2> pis_situation;
-    Text<2> cofins_situation;
+    CurrentLine line;
 };
 
 struct Mtlp0006Block : RecordBytes<Mtlp0006Block> {

@@ -495,7 +495,7 @@ TEST_F(Mtlp0006Screen, LookupsHandTheirKeyAndTakeTheAnswerBack) {
                                return 0;
                            }};
     refused = "LKPW0005";
-    fe.step('C', "WIN-LKPW0017", {{FIELD(fiscal_class), "73181500"}, {kResult, "00876"}})
+    fe.step('C', "WIN-LKPW0017", {{FIELD(line.fiscal_class), "73181500"}, {kResult, "00876"}})
         .step('C', "WIN-LKPW0127")
         .step('C', "WIN-LKPW0005", {{FIELD(partner_search), "BUSCA"}, {kResult, "00003"}})
         .step('C', "WIN-MTLP0008", {number("0000000042"), {FIELD(observation_set), "ZZZ"}})
@@ -510,7 +510,7 @@ TEST_F(Mtlp0006Screen, LookupsHandTheirKeyAndTakeTheAnswerBack) {
     EXPECT_EQ(sent.substr(93, 2), "NS");
     EXPECT_EQ(sent.substr(215, 1), "1");
     EXPECT_EQ(sent.substr(216, 196), pad("73181500", 196));
-    EXPECT_EQ(shown(1, FIELD(fiscal_class), 15), std::string(15, ' '));
+    EXPECT_EQ(shown(1, FIELD(line.fiscal_class), 15), std::string(15, ' '));
     EXPECT_EQ(shown(1, kResult, 5), "00000");
     EXPECT_EQ(shown(2, NOTE(freight_terms), 2), "CF");
     EXPECT_EQ(shown(3, FIELD(partner_search), 5), "BUSCA");
