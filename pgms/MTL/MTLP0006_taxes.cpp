@@ -117,6 +117,8 @@ bool LineTaxes::run(std::string_view event) {
         {"PERC-COF-NRM", &LineTaxes::check_cofins_rate},
         {"VLR-COF-NRM", &LineTaxes::check_cofins_value},
     };
+    // The name as the screen holds it: blank-padded to the event field.
+    while (!event.empty() && event.back() == ' ') event.remove_suffix(1);
     // These two look at RESULT-CODE themselves: the saved-value check runs
     // whatever it holds, the totals check sets it through the reader.
     if (event == "VLR-ITEM-NRM1") {
