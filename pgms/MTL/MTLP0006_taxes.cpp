@@ -175,12 +175,15 @@ void LineTaxes::propose() {
     Num<2> n2;
     Text<1> t1;
     Text<3> t3;
-    ArgView a[] = {arg(one),          arg(l.fiscal_class),     arg(b_.fields.fiscal_code), arg(n7),
-                   arg(n5),           arg(l.pis_situation),    arg(l.cofins_situation),    arg(l.ipi_situation),
-                   arg(proposed),     arg(n3a),                arg(n3b),                   arg(t8),
-                   arg(n2),           arg(w_.st_reference_rate), arg(w_.st_added_value_rate), arg(t1),
-                   arg(t3),           arg(b_.head.result),     t.company,                  t.unit,
-                   t.database_type,   t.env,                   t.conn};
+    // The three situation codes go in as the line holds them; the routine
+    // may answer its own in their places, which this screen does not take.
+    Text<2> pis = l.pis_situation, cofins = l.cofins_situation, ipi = l.ipi_situation;
+    ArgView a[] = {arg(one),      arg(l.fiscal_class),         arg(b_.fields.fiscal_code),     arg(n7),
+                   arg(n5),       arg(pis),                    arg(cofins),                    arg(ipi),
+                   arg(proposed), arg(n3a),                    arg(n3b),                       arg(t8),
+                   arg(n2),       arg(w_.st_reference_rate),   arg(w_.st_added_value_rate),    arg(t1),
+                   arg(t3),       arg(b_.head.result),         t.company,                      t.unit,
+                   t.database_type, t.env,                     t.conn};
     Registry::instance().call(kTaxProposal, Args(a, std::size(a)));
     if (ok())
         l.icms_taxation = proposed;

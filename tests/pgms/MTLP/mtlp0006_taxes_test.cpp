@@ -394,6 +394,7 @@ public:
                           }};
     RecordingFake proposal{"PGMS\\CHK\\CHK00171.DLL", [this](Args a) {
                                if (proposal_answer == 0) {
+                                   text_store(a[5].bytes(), "70");
                                    text_store(a[8].bytes(), "60");
                                    text_store(a[13].bytes(), "180000000");
                                    text_store(a[14].bytes(), "0400000000");
@@ -542,6 +543,7 @@ TEST_F(FiscalCodeTest, ANewLineTakesTheProposedTaxationAndAFailedProposalIsClear
     b.fields.line.line_mode.set("I");
     b.fields.line.icms_taxation.set("00");
     b.fields.line.fiscal_class.set("7318.15.00");
+    b.fields.line.pis_situation.set("50");
     run("COD-FISCAL6");
     EXPECT_EQ(result(), "00000");
     EXPECT_EQ(b.fields.line.icms_taxation.str(), "60");
@@ -550,6 +552,8 @@ TEST_F(FiscalCodeTest, ANewLineTakesTheProposedTaxationAndAFailedProposalIsClear
     ASSERT_EQ(proposal.calls().size(), 1u);
     EXPECT_EQ(proposal.calls()[0].args[1], "7318.15.00     ");
     EXPECT_EQ(proposal.calls()[0].args[2], "1102");
+    EXPECT_EQ(proposal.calls()[0].args[5], "50");
+    EXPECT_EQ(b.fields.line.pis_situation.str(), "50") << "only the taxation and the two rates are taken";
 
     b.fields.line.icms_taxation.set("00");
     proposal_answer = 3;
