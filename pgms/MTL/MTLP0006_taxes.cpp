@@ -1,19 +1,516 @@
 // MTLP0006, the receiving-note screen: the tax side of the current line and
-// the totals check (not yet filled in: every event is still unknown here).
+// the totals check.
+//
+// Every amount goes through Decimal: a formula keeps all its digits and its
+// result is rounded half away from zero to the two decimals of the field
+// that receives it; a value a later formula reuses is read back from its
+// field as stored.
 #include "pgms/MTL/MTLP0006_taxes.hpp"
 
+#include <array>
 #include <utility>
 
+#include "runtime/fields/decimal.hpp"
+
 namespace erp::mtl {
+
+namespace {
+
+inline constexpr std::string_view kFiscalCodeSettings = "PGMS\\CHK\\CHK00165.DLL";
+inline constexpr std::string_view kTaxProposal = "PGMS\\CHK\\CHK00171.DLL";
+inline constexpr std::string_view kItemBilling = "PGMS\\CHK\\CHK00073.DLL";
+inline constexpr std::string_view kOriginCheck = "PGMS\\CHK\\CHK00092.DLL";
+inline constexpr std::string_view kTaxationList = "PGMS\\CBX\\CBXP0030.DLL";
+inline constexpr std::string_view kIpiSituation = "PGMS\\CHK\\CHK00135.DLL";
+inline constexpr std::string_view kPisCofinsSituation = "PGMS\\CHK\\CHK00137.DLL";
+
+// Messages of the tax events.
+inline constexpr int kMsgIcmsBase = 213;
+inline constexpr int kMsgIpiBase = 214;
+inline constexpr int kMsgStockFlagConfirmed = 283;
+inline constexpr int kMsgMaterialValue = 284;
+inline constexpr int kMsgTotalsDiffer = 286;
+inline constexpr int kMsgNeedsOrder = 312;
+inline constexpr int kMsgValueDiffers = 313;
+inline constexpr int kMsgIpiRate = 316;
+inline constexpr int kMsgIpiValue = 317;
+inline constexpr int kMsgIcmsRate = 318;
+inline constexpr int kMsgIcmsValue = 319;
+inline constexpr int kMsgCodeInactive = 840;
+inline constexpr int kMsgPisBase = 849;
+inline constexpr int kMsgPisRate = 850;
+inline constexpr int kMsgPisValue = 851;
+inline constexpr int kMsgCofinsBase = 963;
+inline constexpr int kMsgCofinsRate = 964;
+inline constexpr int kMsgCofinsValue = 965;
+inline constexpr int kMsgStRate = 1036;
+inline constexpr int kMsgStValue = 1037;
+inline constexpr int kMsgStBase = 1038;
+inline constexpr int kMsgNoBillingData = 1149;
+inline constexpr int kMsgNotForEntries = 1177;
+inline constexpr int kMsgInsideState = 1315;
+inline constexpr int kMsgOutsideState = 1316;
+inline constexpr int kMsgOutsideCountry = 1317;
+inline constexpr int kMsgReturnLineConfirmed = 1649;
+inline constexpr int kMsgReturnNote = 1820;
+inline constexpr int kMsgLineReturned = 1821;
+inline constexpr int kMsgInspectedLine = 1827;
+inline constexpr int kMsgServiceInspected = 2091;
+
+// a x b / 100 with every digit kept (a hundredth is exact).
+Decimal percent_of(const Decimal& a, const Decimal& b) { return a * b * Decimal(Decimal::Int(1), 2); }
+
+// Stores a formula's result, rounded half away from zero to the field's
+// decimals.
+template <class F>
+void store(F& field, const Decimal& value) {
+    field.set(value.rounded(F::decimals));
+}
+
+}  // namespace
 
 LineTaxes::LineTaxes(Mtlp0006Block& block, LineWork& work, std::function<RoutineTail()> tail,
                      std::function<void(std::string_view)> read_note)
     : b_(block), w_(work), tail_(std::move(tail)), read_note_(std::move(read_note)) {}
 
-bool LineTaxes::run(std::string_view) { return false; }
-void LineTaxes::read_settings() {}
-void LineTaxes::propose() {}
-bool LineTaxes::substitution_applies() const { return false; }
-void LineTaxes::calculate_item() {}
+bool LineTaxes::ok() const { return b_.head.result.view() == "00000"; }
+void LineTaxes::set_result(int message) { b_.head.result.set(Decimal(message)); }
+
+bool LineTaxes::run(std::string_view event) {
+    using Step = void (LineTaxes::*)();
+    struct Entry {
+        std::string_view name;
+        Step step;
+    };
+    static constexpr Entry kEvents[] = {
+        {"COD-FISCAL6", &LineTaxes::fiscal_code_check},
+        {"COD-FISCAL61", &LineTaxes::region_check},
+        {"COD-ORIGEM", &LineTaxes::origin_check},
+        {"COD-TRIBUTACAO", &LineTaxes::taxation_check},
+        {"SIT-TRIB-IPI", &LineTaxes::ipi_situation_check},
+        {"SIT-TRIB-PIS", &LineTaxes::pis_situation_check},
+        {"SIT-TRIB-COF", &LineTaxes::cofins_situation_check},
+        {"CALCULA-ITEM", &LineTaxes::calculate_item},
+        {"INTEGRA-ITEM", &LineTaxes::all_taxes},
+        {"INTEGRA-IPI", &LineTaxes::taxes_after_ipi},
+        {"INTEGRA-ICMS", &LineTaxes::taxes_after_icms},
+        {"INTEGRA-SUBT", &LineTaxes::taxes_after_st},
+        {"CALC-VLR-IPI", &LineTaxes::ipi_value},
+        {"CALC-VLR-ICMS", &LineTaxes::icms_value},
+        {"CALC-VLR-SUBT", &LineTaxes::st_value},
+        {"CALC-VLR-PIS", &LineTaxes::pis_value},
+        {"CALC-VLR-COF", &LineTaxes::cofins_value},
+        {"VLR-ITEM-NRM", &LineTaxes::check_item_value},
+        {"BASE-IPI-NRM", &LineTaxes::check_ipi_base},
+        {"PERC-IPI-NRM", &LineTaxes::check_ipi_rate},
+        {"VALOR-IPI-NRM", &LineTaxes::check_ipi_value},
+        {"BASE-ICMS-NRM", &LineTaxes::check_icms_base},
+        {"PERC-ICMS-NRM", &LineTaxes::check_icms_rate},
+        {"VALOR-ICMS-NRM", &LineTaxes::check_icms_value},
+        {"BASE-SUBT-NRM", &LineTaxes::check_st_base},
+        {"PERC-SUBT-NRM", &LineTaxes::check_st_rate},
+        {"VALOR-SUBT-NRM", &LineTaxes::check_st_value},
+        {"BASE-PIS-NRM", &LineTaxes::check_pis_base},
+        {"PERC-PIS-NRM", &LineTaxes::check_pis_rate},
+        {"VALOR-PIS-NRM", &LineTaxes::check_pis_value},
+        {"BASE-COF-NRM", &LineTaxes::check_cofins_base},
+        {"PERC-COF-NRM", &LineTaxes::check_cofins_rate},
+        {"VLR-COF-NRM", &LineTaxes::check_cofins_value},
+    };
+    // The name as the screen holds it: blank-padded to the event field.
+    while (!event.empty() && event.back() == ' ') event.remove_suffix(1);
+    // These two look at RESULT-CODE themselves: the saved-value check runs
+    // whatever it holds, the totals check sets it through the reader.
+    if (event == "VLR-ITEM-NRM1") {
+        check_saved_item_value();
+        return true;
+    }
+    if (event == "DIFERENCAS") {
+        totals_check();
+        return true;
+    }
+    for (const Entry& e : kEvents) {
+        if (e.name != event) continue;
+        if (ok()) (this->*e.step)();
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- routines
+
+void LineTaxes::read_settings() {
+    const RoutineTail t = tail_();
+    FiscalCodeSettings& s = w_.settings;
+    Text<1> one("1");
+    std::array<ArgView, 69> a{};
+    std::size_t i = 0;
+    a[i++] = arg(one);
+    a[i++] = arg(b_.fields.fiscal_code);
+    a[i++] = arg(s.description);
+    a[i++] = arg(s.field8);
+    a[i++] = arg(s.group);
+    for (auto& other : s.others) a[i++] = arg(other);
+    for (std::size_t k = 0; k < 48; ++k) a[i++] = ArgView{s.flags.data() + k, 1};
+    for (auto& pct : s.base_pct) a[i++] = arg(pct);
+    a[i++] = arg(s.closing);
+    a[i++] = arg(b_.head.result);
+    a[i++] = t.company;
+    a[i++] = t.unit;
+    a[i++] = t.database_type;
+    a[i++] = t.env;
+    a[i++] = t.conn;
+    Registry::instance().call(kFiscalCodeSettings, Args(a.data(), i));
+}
+
+void LineTaxes::propose() {
+    const RoutineTail t = tail_();
+    CurrentLine& l = b_.fields.line;
+    Text<1> one("1");
+    Num<3, 4> n7;
+    Num<3, 2> n5;
+    Text<2> proposed;
+    Num<3> n3a, n3b;
+    Text<8> t8;
+    Num<2> n2;
+    Text<1> t1;
+    Text<3> t3;
+    // The three situation codes go in as the line holds them; the routine
+    // may answer its own in their places, which this screen does not take.
+    Text<2> pis = l.pis_situation, cofins = l.cofins_situation, ipi = l.ipi_situation;
+    ArgView a[] = {arg(one),      arg(l.fiscal_class),         arg(b_.fields.fiscal_code),     arg(n7),
+                   arg(n5),       arg(pis),                    arg(cofins),                    arg(ipi),
+                   arg(proposed), arg(n3a),                    arg(n3b),                       arg(t8),
+                   arg(n2),       arg(w_.st_reference_rate),   arg(w_.st_added_value_rate),    arg(t1),
+                   arg(t3),       arg(b_.head.result),         t.company,                      t.unit,
+                   t.database_type, t.env,                     t.conn};
+    Registry::instance().call(kTaxProposal, Args(a, std::size(a)));
+    if (ok())
+        l.icms_taxation = proposed;
+    else
+        set_result(0);
+}
+
+bool LineTaxes::substitution_applies() const {
+    return w_.header.note_st_flag == "S" && w_.item_st_flag == "S" && w_.settings.is(17, 'S') &&
+           !w_.st_reference_rate.value().is_zero();
+}
+
+// ---------------------------------------------------------------- fiscal code
+
+void LineTaxes::fiscal_code_check() {
+    const FiscalCodeSettings& s = w_.settings;
+    const CurrentLine& l = b_.fields.line;
+    read_settings();
+    if (!ok()) return;
+    if (s.is(2, 'N')) return set_result(kMsgCodeInactive);
+    const bool is_new = l.line_mode == "I";
+    const char kind = is_new ? l.new_line_choice.data()[1] : l.line_kind.data()[0];
+    if (s.is(3, 'S') && kind == 'I') return set_result(kMsgNeedsOrder);
+    if (l.line_mode == "A") {
+        const bool confirmed = !l.confirmed_qty.value().is_zero() || !l.confirmation_date.value().is_zero();
+        const bool inspected = !l.inspection_number.value().is_zero();
+        if (s.is(5, 'N') && !b_.fields.generated_number.value().is_zero()) return set_result(kMsgReturnNote);
+        if (s.is(5, 'N') && !l.returned_qty.value().is_zero()) return set_result(kMsgLineReturned);
+        if (s.is(5, 'S') && inspected) return set_result(kMsgInspectedLine);
+        if (s.flag(5) != w_.loaded_flag5.data()[0] && confirmed) return set_result(kMsgReturnLineConfirmed);
+        if (s.flag(13) != w_.loaded_flag13.data()[0] && confirmed) return set_result(kMsgStockFlagConfirmed);
+        if (l.item_service_flag == "S" && inspected) return set_result(kMsgServiceInspected);
+    }
+    if (s.is(5, 'S')) {
+        item_billing_check();
+        if (!ok()) return set_result(kMsgNoBillingData);
+    }
+    const LineHeaderValues& h = w_.header;
+    if (s.group != h.group_same_state && s.group != h.group_other_state && s.group != h.group_abroad)
+        return set_result(kMsgNotForEntries);
+    if (is_new) propose();
+}
+
+// CHK00073 "3": whether the item has the billing data a return needs.
+void LineTaxes::item_billing_check() {
+    const RoutineTail t = tail_();
+    Text<1> three("3");
+    Text<4> t4a;
+    Num<4> n4;
+    Text<1> t1a, t1b, t1c, t1d;
+    Num<2, 2> rates[5];
+    Num<8> n8;
+    Text<11> t11[10];
+    Text<2> t2;
+    Text<3> t3;
+    Num<8, 3> qty[3];
+    std::array<ArgView, 37> a{};
+    std::size_t i = 0;
+    a[i++] = arg(three);
+    a[i++] = arg(b_.fields.line.item_code);
+    a[i++] = arg(t4a);
+    a[i++] = arg(n4);
+    a[i++] = arg(t1a);
+    for (auto& r : rates) a[i++] = arg(r);
+    a[i++] = arg(t1b);
+    a[i++] = arg(n8);
+    for (auto& x : t11) a[i++] = arg(x);
+    a[i++] = arg(t1c);
+    a[i++] = arg(t2);
+    a[i++] = arg(t1d);
+    a[i++] = arg(t3);
+    for (auto& q : qty) a[i++] = arg(q);
+    a[i++] = arg(b_.head.result);
+    a[i++] = t.company;
+    a[i++] = t.unit;
+    a[i++] = t.database_type;
+    a[i++] = t.env;
+    a[i++] = t.conn;
+    Registry::instance().call(kItemBilling, Args(a.data(), i));
+}
+
+void LineTaxes::region_check() {
+    const FiscalCodeSettings& s = w_.settings;
+    const LineHeaderValues& h = w_.header;
+    if (!s.is(10, 'N')) return;
+    if (b_.note.supplier_state == b_.fields.company_state) {
+        if (s.group != h.group_same_state) set_result(kMsgInsideState);
+    } else if (h.supplier_country == h.company_country) {
+        if (s.group != h.group_other_state) set_result(kMsgOutsideState);
+    } else if (s.group != h.group_abroad) {
+        set_result(kMsgOutsideCountry);
+    }
+}
+
+// ---------------------------------------------------------------- code checks
+
+void LineTaxes::origin_check() {
+    const RoutineTail t = tail_();
+    Text<20> short_text;
+    ArgView a[] = {arg(b_.fields.line.icms_origin), arg(w_.origin_description), arg(short_text),
+                   arg(b_.head.result), t.database_type, t.env, t.conn};
+    Registry::instance().call(kOriginCheck, Args(a, std::size(a)));
+}
+
+void LineTaxes::taxation_check() {
+    const RoutineTail t = tail_();
+    Text<20> short_text;
+    ArgView a[] = {arg(b_.head.option1),          arg(b_.fields.line.icms_taxation), arg(w_.taxation_description),
+                   arg(short_text),               arg(b_.fields.taxation_count),     arg(b_.fields.taxation_list),
+                   arg(b_.head.result),           t.database_type,                   t.env,
+                   t.conn};
+    Registry::instance().call(kTaxationList, Args(a, std::size(a)));
+}
+
+void LineTaxes::ipi_situation_check() {
+    const RoutineTail t = tail_();
+    Text<20> short_text;
+    ArgView a[] = {arg(b_.fields.line.ipi_situation), arg(w_.ipi_situation_description), arg(short_text),
+                   arg(b_.head.result), t.database_type, t.env, t.conn};
+    Registry::instance().call(kIpiSituation, Args(a, std::size(a)));
+}
+
+void LineTaxes::pis_cofins_situation_check(Text<2>& code, Text<100>& description) {
+    const RoutineTail t = tail_();
+    Text<20> short_text;
+    ArgView a[] = {arg(code), arg(description), arg(short_text), arg(b_.head.result), t.database_type, t.env, t.conn};
+    Registry::instance().call(kPisCofinsSituation, Args(a, std::size(a)));
+}
+
+void LineTaxes::pis_situation_check() {
+    pis_cofins_situation_check(b_.fields.line.pis_situation, w_.pis_situation_description);
+}
+
+void LineTaxes::cofins_situation_check() {
+    pis_cofins_situation_check(b_.fields.line.cofins_situation, w_.cofins_situation_description);
+}
+
+// ---------------------------------------------------------------- taxes
+
+void LineTaxes::calculate_item() {
+    CurrentLine& l = b_.fields.line;
+    store(l.item_value, l.received_qty.value() * l.unit_price.value());
+    l.saved_item_value = l.item_value;
+    all_taxes();
+}
+
+void LineTaxes::all_taxes() {
+    ipi_tax();
+    taxes_after_ipi();
+}
+
+void LineTaxes::taxes_after_ipi() {
+    icms_tax();
+    taxes_after_icms();
+}
+
+void LineTaxes::taxes_after_icms() {
+    st_tax();
+    taxes_after_st();
+}
+
+void LineTaxes::taxes_after_st() {
+    pis_tax();
+    cofins_tax();
+}
+
+Decimal LineTaxes::base_pct(BasePct tax) const {
+    return w_.settings.base_pct[static_cast<std::size_t>(tax)].value();
+}
+
+void LineTaxes::ipi_tax() {
+    NrmReaderRecord& n = b_.note;
+    store(n.line_base_ipi, percent_of(b_.fields.line.item_value.value(), base_pct(BasePct::Ipi)));
+    ipi_value();
+}
+
+void LineTaxes::icms_tax() {
+    NrmReaderRecord& n = b_.note;
+    Decimal amount = b_.fields.line.item_value.value();
+    if (w_.settings.is(21, 'S')) amount += n.line_value_ipi.value();
+    store(n.line_base_icm, percent_of(amount, base_pct(BasePct::Icms)));
+    icms_value();
+}
+
+void LineTaxes::st_tax() {
+    if (!substitution_applies()) return;
+    NrmReaderRecord& n = b_.note;
+    const FiscalCodeSettings& s = w_.settings;
+    Decimal amount = b_.fields.line.item_value.value();
+    if (!s.is(4, 'S') && !s.is(24, 'N')) amount += n.line_value_ipi.value();
+    store(n.line_base_subt, amount + percent_of(amount, w_.st_added_value_rate.value()));
+    store(n.line_base_subt, percent_of(n.line_base_subt.value(), base_pct(BasePct::St)));
+    st_value();
+}
+
+// The PIS or COFINS base: the item value, less the ICMS value unless the
+// code keeps it in (flag icms "S"), plus the IPI and substitution values
+// when the code adds them. A flag neither "S" nor "N" leaves the base as it
+// is.
+void LineTaxes::contribution_base(Num<10, 2>& base, std::size_t icms_flag, std::size_t ipi_flag,
+                                  std::size_t st_flag, BasePct pct) {
+    const FiscalCodeSettings& s = w_.settings;
+    const NrmReaderRecord& n = b_.note;
+    auto yes_no = [&](std::size_t flag) { return s.is(flag, 'S') || s.is(flag, 'N'); };
+    if (!yes_no(icms_flag) || !yes_no(ipi_flag) || !yes_no(st_flag)) return;
+    Decimal amount = b_.fields.line.item_value.value();
+    if (s.is(icms_flag, 'N')) amount -= n.line_value_icm.value();
+    if (s.is(ipi_flag, 'S')) amount += n.line_value_ipi.value();
+    if (s.is(st_flag, 'S')) amount += n.line_value_subt.value();
+    store(base, percent_of(amount, base_pct(pct)));
+}
+
+void LineTaxes::pis_tax() {
+    contribution_base(b_.note.line_base_pis, 31, 22, 18, BasePct::Pis);
+    pis_value();
+}
+
+void LineTaxes::cofins_tax() {
+    contribution_base(b_.note.line_base_cofins, 32, 23, 19, BasePct::Cofins);
+    cofins_value();
+}
+
+void LineTaxes::ipi_value() {
+    NrmReaderRecord& n = b_.note;
+    store(n.line_value_ipi, percent_of(n.line_base_ipi.value(), n.line_rate_ipi.value()));
+}
+
+void LineTaxes::icms_value() {
+    NrmReaderRecord& n = b_.note;
+    store(n.line_value_icm, percent_of(n.line_base_icm.value(), n.line_rate_icm.value()));
+}
+
+// The substitution value is what the substitution rate levies on its base
+// beyond the line's own ICMS; zero without a base, and zero (never the
+// difference without its sign) when the ICMS value is the larger.
+void LineTaxes::st_value() {
+    NrmReaderRecord& n = b_.note;
+    const Decimal base = n.line_base_subt.value();
+    Decimal value = base.is_zero() ? Decimal() : percent_of(base, n.line_rate_subt.value()) - n.line_value_icm.value();
+    if (value.is_negative()) value = Decimal();
+    store(n.line_value_subt, value);
+}
+
+void LineTaxes::pis_value() {
+    NrmReaderRecord& n = b_.note;
+    store(n.line_value_pis, percent_of(n.line_base_pis.value(), n.line_rate_pis.value()));
+}
+
+void LineTaxes::cofins_value() {
+    NrmReaderRecord& n = b_.note;
+    store(n.line_value_cofins, percent_of(n.line_base_cofins.value(), n.line_rate_cofins.value()));
+}
+
+// ---------------------------------------------------------------- field checks
+
+void LineTaxes::check_item_value() {
+    if (b_.fields.line.item_value.value().is_zero() && w_.settings.is(11, 'S')) set_result(kMsgMaterialValue);
+}
+
+void LineTaxes::check_saved_item_value() {
+    const CurrentLine& l = b_.fields.line;
+    if (l.item_value.value() != l.saved_item_value.value()) set_result(kMsgValueDiffers);
+}
+
+// The three checks every tax has: a base the code requires, a rate for a
+// base, a value for a base or a rate.
+void LineTaxes::check_base(const Num<10, 2>& base, std::size_t required_flag, int message) {
+    if (base.value().is_zero() && w_.settings.is(required_flag, 'S')) set_result(message);
+}
+
+void LineTaxes::check_rate(const Num<2, 2>& rate, const Num<10, 2>& base, int message) {
+    if (rate.value().is_zero() && !base.value().is_zero()) set_result(message);
+}
+
+void LineTaxes::check_value(const Num<10, 2>& value, const Num<10, 2>& base, const Num<2, 2>& rate, int message) {
+    if (value.value().is_zero() && (!base.value().is_zero() || !rate.value().is_zero())) set_result(message);
+}
+
+void LineTaxes::check_ipi_base() { check_base(b_.note.line_base_ipi, 20, kMsgIpiBase); }
+void LineTaxes::check_ipi_rate() { check_rate(b_.note.line_rate_ipi, b_.note.line_base_ipi, kMsgIpiRate); }
+void LineTaxes::check_ipi_value() {
+    check_value(b_.note.line_value_ipi, b_.note.line_base_ipi, b_.note.line_rate_ipi, kMsgIpiValue);
+}
+void LineTaxes::check_icms_base() { check_base(b_.note.line_base_icm, 30, kMsgIcmsBase); }
+void LineTaxes::check_icms_rate() { check_rate(b_.note.line_rate_icm, b_.note.line_base_icm, kMsgIcmsRate); }
+void LineTaxes::check_icms_value() {
+    check_value(b_.note.line_value_icm, b_.note.line_base_icm, b_.note.line_rate_icm, kMsgIcmsValue);
+}
+void LineTaxes::check_st_base() {
+    if (substitution_applies() && b_.note.line_base_subt.value().is_zero()) set_result(kMsgStBase);
+}
+void LineTaxes::check_st_rate() { check_rate(b_.note.line_rate_subt, b_.note.line_base_subt, kMsgStRate); }
+void LineTaxes::check_st_value() {
+    check_value(b_.note.line_value_subt, b_.note.line_base_subt, b_.note.line_rate_subt, kMsgStValue);
+}
+void LineTaxes::check_pis_base() { check_base(b_.note.line_base_pis, 38, kMsgPisBase); }
+void LineTaxes::check_pis_rate() { check_rate(b_.note.line_rate_pis, b_.note.line_base_pis, kMsgPisRate); }
+void LineTaxes::check_pis_value() {
+    check_value(b_.note.line_value_pis, b_.note.line_base_pis, b_.note.line_rate_pis, kMsgPisValue);
+}
+void LineTaxes::check_cofins_base() { check_base(b_.note.line_base_cofins, 43, kMsgCofinsBase); }
+void LineTaxes::check_cofins_rate() {
+    check_rate(b_.note.line_rate_cofins, b_.note.line_base_cofins, kMsgCofinsRate);
+}
+void LineTaxes::check_cofins_value() {
+    check_value(b_.note.line_value_cofins, b_.note.line_base_cofins, b_.note.line_rate_cofins, kMsgCofinsValue);
+}
+
+// ---------------------------------------------------------------- totals
+
+// The note's sums of its saved lines, read again, against the supplier's
+// document as typed on the screen. The screen keeps the document's values
+// in the fields it starts from the loaded sums (items 28-33, 40-45, 57, 58
+// in that order); the ISS base and value are not compared.
+void LineTaxes::totals_check() {
+    if (b_.fields.difference_option != "1") return;
+    read_note_("DIFERENCAS");
+    NrmReaderRecord& n = b_.note;
+    const std::pair<const Num<10, 2>*, std::size_t> compared[] = {
+        {&n.total_base_pis, 0},     {&n.total_base_cofins, 1},  {&n.total_base_subt, 2},
+        {&n.total_base_icm, 3},     {&n.total_base_ipi, 4},     {&n.total_value_pis, 6},
+        {&n.total_value_cofins, 7}, {&n.total_value_subt, 8},   {&n.total_value_icm, 9},
+        {&n.total_value_ipi, 10},   {&n.nrm_value_invoice, 12}, {&n.total_value_material, 13},
+    };
+    for (const auto& [sum, document] : compared) {
+        if (sum->value() != b_.fields.loaded_totals[document].value()) return set_result(kMsgTotalsDiffer);
+    }
+}
 
 }  // namespace erp::mtl

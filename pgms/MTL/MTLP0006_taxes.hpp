@@ -9,11 +9,13 @@
 // whose name it holds (run() answers false for any other name).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
 #include "pgms/MTL/MTLP0006.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/fields/decimal.hpp"
 
 namespace erp::mtl {
 
@@ -48,6 +50,65 @@ public:
     void calculate_item();
 
 private:
+    bool ok() const;
+    void set_result(int message);
+
+    // Fiscal code and code checks.
+    void fiscal_code_check();
+    void item_billing_check();
+    void region_check();
+    void origin_check();
+    void taxation_check();
+    void ipi_situation_check();
+    void pis_cofins_situation_check(Text<2>& code, Text<100>& description);
+    void pis_situation_check();
+    void cofins_situation_check();
+
+    // The five taxes: each stores its base and computes its value; the
+    // chains run a tax and those that depend on it.
+    void all_taxes();
+    void taxes_after_ipi();
+    void taxes_after_icms();
+    void taxes_after_st();
+    Decimal base_pct(BasePct tax) const;
+    void ipi_tax();
+    void icms_tax();
+    void st_tax();
+    void contribution_base(Num<10, 2>& base, std::size_t icms_flag, std::size_t ipi_flag, std::size_t st_flag,
+                           BasePct pct);
+    void pis_tax();
+    void cofins_tax();
+    void ipi_value();
+    void icms_value();
+    void st_value();
+    void pis_value();
+    void cofins_value();
+
+    // Field checks.
+    void check_item_value();
+    void check_saved_item_value();
+    void check_base(const Num<10, 2>& base, std::size_t required_flag, int message);
+    void check_rate(const Num<2, 2>& rate, const Num<10, 2>& base, int message);
+    void check_value(const Num<10, 2>& value, const Num<10, 2>& base, const Num<2, 2>& rate, int message);
+    void check_ipi_base();
+    void check_ipi_rate();
+    void check_ipi_value();
+    void check_icms_base();
+    void check_icms_rate();
+    void check_icms_value();
+    void check_st_base();
+    void check_st_rate();
+    void check_st_value();
+    void check_pis_base();
+    void check_pis_rate();
+    void check_pis_value();
+    void check_cofins_base();
+    void check_cofins_rate();
+    void check_cofins_value();
+
+    // "DIFERENCAS".
+    void totals_check();
+
     Mtlp0006Block& b_;
     LineWork& w_;
     std::function<RoutineTail()> tail_;
