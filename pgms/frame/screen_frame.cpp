@@ -111,9 +111,21 @@ int ScreenProgram::run_frame(char& first_call) {
 }
 
 void ScreenProgram::start_step() {
-    if (spec_.wait_at_start) wait_indicator(true);
+    const bool with_help = spec_.wait_form == WaitForm::with_help;
+    if (spec_.wait_at_start) wait_indicator(true, with_help);
     start();
-    if (spec_.wait_at_start) wait_indicator(false);
+    if (spec_.wait_at_start) wait_indicator(false, with_help);
+}
+
+void ScreenProgram::on_other(char letter) {
+    if (letter == 'T' || letter == 'D') wait_indicator(letter == 'T', spec_.wait_form == WaitForm::with_help);
+}
+
+void ScreenProgram::take_start_area(const CommonArea& caller, CommonArea& own) {
+    own.start_mode = caller.start_mode;
+    own.start_key = caller.start_key;
+    own.key_tail = caller.key_tail;
+    if (spec_.start_mode_offset != 0) field_at<Text<1>>(data_, spec_.start_mode_offset) = caller.start_mode;
 }
 
 void ScreenProgram::act() {
@@ -289,12 +301,25 @@ void ScreenProgram::release_tables(std::initializer_list<std::string_view> table
     }
 }
 
+// The settings store of the spec with an operation.
+void ScreenProgram::settings_call(Text<1>& operation) {
+    const SessionView s = session();
+    Text<8> id(spec_.program_id);
+    if (spec_.settings_store == SettingsStore::user_program) {
+        call(kSettingsStore, operation, s.user, id, settings_, result(), s.database_type, s.env, s.conn);
+        return;
+    }
+    if (s.company.data == nullptr || s.unit.data == nullptr)
+        throw std::logic_error("configurações por empresa e unidade sem empresa e unidade na sessão de " +
+                               std::string(spec_.program_id));
+    call(kUnitSettingsStore, operation, s.user, id, settings_, result(), s.company, s.unit, s.database_type, s.env,
+         s.conn);
+}
+
 bool ScreenProgram::read_settings() {
     if (!ok()) return false;
-    const SessionView s = session();
     Text<1> code;
-    Text<8> id(spec_.program_id);
-    call(kSettingsStore, code, s.user, id, settings_, result(), s.database_type, s.env, s.conn);
+    settings_call(code);
     if (ok()) {
         settings_code_.set("A");
         return true;
@@ -304,11 +329,7 @@ bool ScreenProgram::read_settings() {
     return false;
 }
 
-void ScreenProgram::write_settings() {
-    const SessionView s = session();
-    Text<8> id(spec_.program_id);
-    call(kSettingsStore, settings_code_, s.user, id, settings_, result(), s.database_type, s.env, s.conn);
-}
+void ScreenProgram::write_settings() { settings_call(settings_code_); }
 
 void ScreenProgram::prepare_call_area(CommonArea& call_area, const CommonArea& own, std::string_view path) {
     call_area = own;

@@ -35,10 +35,17 @@
 // entries; an event is looked up from the first entry to the last. The
 // other letters are the frame's (H, A, O, E) or go to on_other() (I, L).
 //
-// The frame also keeps a program's settings record (CHK00194, per user and
-// program: read_settings at the start, write_settings at the end) and opens
-// further programs through the launcher with a copy of the common area
-// (open_program), unloading them after the call when asked.
+// The frame also keeps a program's settings record (read_settings at the
+// start, write_settings at the end: CHK00194 per user and program, or
+// CHK00056 per user, program, company and unit) and opens further programs
+// through the launcher with a copy of the common area (open_program),
+// unloading them after the call when asked. A program started with a key
+// takes START-MODE, START-KEY-AREA and the reply bytes of its caller's area
+// into its own copy at the start (take_start_area), START-MODE also into its
+// start-mode field.
+//
+// Letters T and D, where a program handles them, switch the wait indicator
+// on and off in the program's form (FrameSpec::wait_form).
 //
 // Steps leave their message number in RESULT-CODE (set_result); the frame
 // shows its text in the message line after every action, until a step sets
@@ -159,6 +166,17 @@ consteval EventTable<Self, N> events(const Event<Self> (&list)[N]) {
     return table;
 }
 
+// Where a program keeps its settings record.
+enum class SettingsStore : std::uint8_t {
+    user_program,  // CHK00194: one record per user and program
+    company_unit,  // CHK00056: one record per user, program, company and unit
+};
+
+// The wait indicator's form: STDR0043 with the operation and help number
+// 2286, unloaded after it is switched off; or with the operation alone,
+// staying loaded.
+enum class WaitForm : std::uint8_t { with_help, operation_alone };
+
 // What sets one screen program apart from another in the frame.
 struct FrameSpec {
     std::string_view program_id;    // "GENP0001"
@@ -171,7 +189,10 @@ struct FrameSpec {
     std::size_t mode_offset = 0;    // the mode byte
     std::size_t letter_offset = 0;  // the action letter, after the mode byte; the event name follows it
     std::size_t result_offset = 0;  // RESULT-CODE, digits 5
+    std::size_t start_mode_offset = 0;  // the start-mode field take_start_area fills; 0: none
     std::string_view letters;       // action letters the program handles
+    SettingsStore settings_store = SettingsStore::user_program;
+    WaitForm wait_form = WaitForm::with_help;  // at the start and for T and D
     bool wait_at_start = true;      // wait indicator around the start step
     bool launcher_started = true;   // ends with the launcher's "E"
     bool releases_locks = true;     // ends by releasing its record locks
@@ -179,9 +200,12 @@ struct FrameSpec {
 };
 
 // The session a program's outside calls run under: USER-ID (text 15),
-// database type (text 15) and the two handle fields (binary 4).
+// database type (text 15) and the two handle fields (binary 4); company
+// (text 2) and unit (text 8) for the programs whose settings are kept per
+// company and unit.
 struct SessionView {
     ArgView user, database_type, env, conn;
+    ArgView company{}, unit{};
 };
 
 // Thrown by file_failed() to end the program at once after a file error.
@@ -207,6 +231,7 @@ inline constexpr std::string_view kAbout = "PGMS\\STDR0035.DLL";
 inline constexpr std::string_view kFileError = "PGMS\\STDR0028.DLL";
 inline constexpr std::string_view kLockRelease = "PGMS\\DEL\\DA019R01.DLL";
 inline constexpr std::string_view kSettingsStore = "PGMS\\CHK\\CHK00194.DLL";
+inline constexpr std::string_view kUnitSettingsStore = "PGMS\\CHK\\CHK00056.DLL";
 
 inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
 inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
@@ -243,8 +268,9 @@ protected:
     // O: the options dialog with the frame's option fields.
     virtual void on_options();
     // A letter of spec.letters that neither the frame nor the event table
-    // knows (I, L).
-    virtual void on_other(char letter) {}
+    // knows: T and D switch the wait indicator on and off in the spec's
+    // form; others (I, L) do nothing unless the program says.
+    virtual void on_other(char letter);
     // A is offered only while this holds (the login: a connection is open).
     virtual bool help_viewer_allowed() const { return true; }
     // The key of the record whose lock B releases (blank by default).
@@ -315,7 +341,14 @@ protected:
     // (DA019R01 operation "2"), all with the same key (blank by default).
     void release_tables(std::initializer_list<std::string_view> tables, std::string_view key = {});
 
-    // The settings record of this user and program (CHK00194). read: found
+    // START-MODE, START-KEY-AREA and the three reply bytes (bytes 215-414)
+    // of the caller's area into the same bytes of the program's own copy,
+    // and START-MODE into the start-mode field of the data block when the
+    // spec names one.
+    void take_start_area(const CommonArea& caller, CommonArea& own);
+
+    // The settings record of this user and program (CHK00194), or of this
+    // user, program, company and unit (CHK00056, spec.settings_store). read: found
     // gives true and remembers operation "A"; not found sets RESULT-CODE
     // back to "00000", remembers "I" and gives false. Nothing is read while
     // RESULT-CODE is not "00000". write: the record with the remembered
@@ -356,6 +389,7 @@ private:
     virtual bool has_letter(char letter) const = 0;
 
     void start_step();
+    void settings_call(Text<1>& operation);
     void act();
     void database_wait(bool waiting);
 

@@ -530,3 +530,151 @@ TEST_F(FrameTest, NamedLockReleasesRunTheirOwnStepsAndOtherNamesNothing) {
 
 }  // namespace
 }  // namespace erp::frame
+
+namespace erp::frame {
+namespace {
+
+// A sub-screen on the frame: started with the caller's COMMON-AREA, its
+// settings kept per company and unit, its own start-mode field, letters T
+// and D in a wait form chosen by each test's spec.
+struct SubBlock : RecordBytes<SubBlock> {
+    ScreenHead head;      //   0
+    ScreenAction action;  // 130
+    Num<5> result;        // 150
+    Text<1> start_mode;   // 155
+    Text<2> settings;     // 156 the first two characters of the record
+};
+
+template <WaitForm Form>
+class SubScreen : public Screen<SubScreen<Form>> {
+    using Base = Screen<SubScreen<Form>>;
+
+public:
+    SubScreen() : Base(spec(), b_.bytes()) {}
+    std::span<const std::size_t> parameters() const override { return Params<415, 4, 4>::list(); }
+    int run(Args args) override {
+        area_ = &field_at<CommonArea>(args[0].bytes());
+        return this->run_frame(area_->first_call.data()[0]);
+    }
+    static const FrameSpec& spec() {
+        static const FrameSpec s{.program_id = Form == WaitForm::with_help ? "TSTP0008" : "TSTP0009",
+                                 .version = "01.00",
+                                 .version_date = "01/02/24",
+                                 .screenset = Form == WaitForm::with_help ? "PGMS\\TST\\TSTP0008" : "PGMS\\TST\\TSTP0009",
+                                 .block_size = sizeof(SubBlock),
+                                 .mode_offset = offsetof(SubBlock, action.mode),
+                                 .letter_offset = offsetof(SubBlock, action.letter),
+                                 .result_offset = offsetof(SubBlock, result),
+                                 .start_mode_offset = offsetof(SubBlock, start_mode),
+                                 .letters = "CPTDE",
+                                 .settings_store = SettingsStore::company_unit,
+                                 .wait_form = Form};
+        return s;
+    }
+    static inline CommonArea local;  // the program's copy, as the start left it
+
+private:
+    void reset() override {
+        b_ = SubBlock{};
+        local = CommonArea{};
+        local.program_path.set("NADA DO CHAMADOR");
+        this->take_start_area(*area_, local);
+    }
+    void start() override {
+        if (this->read_settings()) b_.settings.set(this->settings_.view().substr(0, 2));
+    }
+    void save_settings() override {
+        this->settings_.set("QR");
+        this->write_settings();
+    }
+    SessionView session() override {
+        return {arg(area_->user_id), arg(area_->database_type), ArgView{env_, 4}, ArgView{env_, 4},
+                arg(area_->company), arg(area_->unit)};
+    }
+    SubBlock b_;
+    CommonArea* area_ = nullptr;
+    char env_[4] = {};
+
+public:
+    static constexpr auto events =
+        frame::events<SubScreen<Form>>({{'P', "SAIR", &SubScreen<Form>::end_screen}});
+};
+ERP_REGISTER_SCREEN(SubScreen<WaitForm::with_help>, SubScreen<WaitForm::with_help>::spec(), "PGMS\\TST\\TSTP0008.DLL");
+ERP_REGISTER_SCREEN(SubScreen<WaitForm::operation_alone>, SubScreen<WaitForm::operation_alone>::spec(),
+                    "PGMS\\TST\\TSTP0009.DLL");
+
+class SubScreenTest : public ::testing::Test {
+protected:
+    SubScreenTest() {
+        area.company.set("01");
+        area.unit.set("UNID01");
+        area.user_id.set("ANA");
+        area.first_call.set("S");
+        area.start_mode.set("1");
+        area.start_key.set("0000000001ZZZ");
+        area.key_tail.set("XYZ");
+        area.heading.set("CABECALHO");
+    }
+    int run(std::string_view path) {
+        char env[4] = {}, conn[4] = {};
+        const int rc = call(path, area, env, conn);
+        cancel(path);
+        return rc;
+    }
+    CommonArea area;
+    ScriptedFrontEnd fe;
+    screen::ScopedFrontEnd scoped{fe};
+    RecordingFake launcher{std::string(kLauncher)};
+    RecordingFake locks{std::string(kLockRelease)};
+    RecordingFake wait{std::string(kWaitIndicator)};
+    RecordingFake store{std::string(kUnitSettingsStore), [](Args a) {
+                            if (a[0].data[0] == ' ') std::memcpy(a[3].data, "AB", 2);
+                            std::memcpy(a[4].data, "00000", 5);
+                            return 0;
+                        }};
+    RecordingFake user_store{std::string(kSettingsStore)};
+};
+
+// Bytes 215-414 of the caller's area come into the program's copy and
+// nothing else; START-MODE into the start-mode field. The settings are read
+// and written through CHK00056 with company and unit.
+TEST_F(SubScreenTest, TheStartTakesTheCallersKeyAndTheSettingsOfTheCompanyAndUnit) {
+    fe.step('P', "SAIR");
+    run("PGMS\\TST\\TSTP0008.DLL");
+    const CommonArea& local = SubScreen<WaitForm::with_help>::local;
+    EXPECT_EQ(local.start_mode.view(), "1");
+    EXPECT_EQ(local.start_key.view(), area.start_key.view());
+    EXPECT_EQ(local.key_tail.view(), "XYZ");
+    EXPECT_EQ(local.program_path.view(), std::string("NADA DO CHAMADOR") + std::string(24, ' '));
+    EXPECT_EQ(local.heading.view(), std::string(80, ' ')) << "only bytes 215-414";
+    ASSERT_EQ(fe.screens().size(), 1u);
+    EXPECT_EQ(fe.screen_at(0).data.substr(offsetof(SubBlock, start_mode), 3), "1AB");
+    ASSERT_EQ(store.calls().size(), 2u);
+    EXPECT_EQ(store.calls()[0].args[0], " ");
+    EXPECT_EQ(store.calls()[0].args[2], "TSTP0008");
+    EXPECT_EQ(store.calls()[0].args[5] + store.calls()[0].args[6], "01UNID01  ");
+    EXPECT_EQ(store.calls()[1].args[0], "A");
+    EXPECT_EQ(store.calls()[1].args[3].substr(0, 3), "QR ");
+    EXPECT_TRUE(user_store.calls().empty());
+}
+
+// The wait indicator at the start and for T and D: with help 2286 (and the
+// routine unloaded after "N"), or with the operation alone.
+TEST_F(SubScreenTest, LettersTAndDSwitchTheWaitIndicatorInTheProgramsForm) {
+    for (const char* path : {"PGMS\\TST\\TSTP0008.DLL", "PGMS\\TST\\TSTP0009.DLL"}) {
+        SCOPED_TRACE(path);
+        wait.clear();
+        area.first_call.set("S");
+        fe.step('T', "").step('D', "").step('P', "SAIR");
+        run(path);
+        std::vector<std::string> calls;
+        for (const auto& c : wait.calls()) calls.push_back(c.args.size() == 2 ? c.args[0] + c.args[1] : c.args[0]);
+        if (std::string_view(path).find("0008") != std::string_view::npos)
+            EXPECT_EQ(calls, (std::vector<std::string>{"S2286", "N2286", "S2286", "N2286"}));
+        else
+            EXPECT_EQ(calls, (std::vector<std::string>{"S", "N", "S", "N"}));
+    }
+}
+
+}  // namespace
+}  // namespace erp::frame
