@@ -5,7 +5,10 @@
 // same database sees them.
 //
 //   "1"  take the lock on table name + key, or confirm it: "00000" when it
-//        was free or is held by the same user and program;
+//        was free or is held by the same user and program, or by the same
+//        user in this very session (a sub-screen opened by the screen that
+//        holds the note works on it for that screen; the lock stays the
+//        screen's);
 //   "2"  check only: "00000" unless another user or program holds that
 //        table name + key;
 //   "5"  check only: "00000" unless another user or program holds any key of
@@ -90,9 +93,10 @@ private:
         if (read_row(ctx, sql.str(), {db::text(held_user), db::text(held_program), db::text(held_session)}) !=
             Read::Row)
             return false;
-        if (same_session) return trimmed(std::string_view(held_session, 40)) == session;
-        return trimmed(std::string_view(held_user, 15)) == trimmed(user) &&
-               trimmed(std::string_view(held_program, 8)) == trimmed(program);
+        const bool this_session = trimmed(std::string_view(held_session, 40)) == session;
+        if (same_session) return this_session;
+        const bool same_user = trimmed(std::string_view(held_user, 15)) == trimmed(user);
+        return same_user && (this_session || trimmed(std::string_view(held_program, 8)) == trimmed(program));
     }
 
     // True when no other user or program holds the table name (and key).

@@ -86,7 +86,7 @@ keys Escape
 see "Nivel 01"
 
 # ---- the resource menu: option 8, above the receiving notes; its last entry, the qualifications
-keys End Up Enter
+keys Home Down Down Down Down Down Down Down Enter
 see "Consultas do Recurso"
 type_text "TORNO-CNC-64"
 keys Tab

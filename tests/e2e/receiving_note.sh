@@ -17,7 +17,7 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 # ---- option 9, the last of the main menu; note 0 starts a new note
-keys End Enter
+keys Home Down Down Down Down Down Down Down Down Enter
 see "Nota de Recebimento de Materiais"
 type_text "0"
 keys Tab

@@ -7,9 +7,8 @@
 # menu's own option for the observations, with the note number typed.
 #
 # The receiving-note screen holds the note's record lock while the note is
-# loaded, and the observations editor asks for the same lock under its own
-# program id: the note's locks are released from the screen's actions
-# ("Liberar bloqueios") before the observations are opened.
+# loaded; the observations editor, opened by it in the same session, is
+# granted the same lock.
 #
 # Usage: receiving_observations.sh TREL erp-setup
 set -euo pipefail
@@ -27,10 +26,7 @@ type_text "1"
 keys Tab
 see "NRM 0000000001"
 
-# ---- its observations, from the actions of F12, after the lock release
-keys F12
-see "Liberar bloqueios"
-keys Down Down Down Down Down Down Down Down Down Down Enter
+# ---- its observations, from the actions of F12
 open_observations() {
   keys F12
   see "Observações da NRM"

@@ -161,6 +161,21 @@ TEST_P(Locks, TableReleaseKeepsAnotherProgramsLock) {
     EXPECT_EQ(other.lock('1', "ADMANRMC", "0000000002"), "00000") << "the sub-screen's own lock is gone";
 }
 
+// A sub-screen the screen opens in the same session works on the note the
+// screen holds; the same user under that program in another session is
+// refused, and the sub-screen ending leaves the screen's lock in place.
+TEST_P(Locks, ASubScreenOfTheHoldingSessionIsGranted) {
+    Locker screen = session(ctx(), "ANA", "MTLP0006");
+    Locker sub_screen = session(ctx(), "ANA", "MTLP0008");
+    Locker elsewhere = session(db->second(), "ANA", "MTLP0008");
+    Locker other = session(db->second(), "BETO", "MTLP0006");
+    ASSERT_EQ(screen.lock('1', "ADMANRMC", "0000000001"), "00000");
+    EXPECT_EQ(sub_screen.lock('1', "ADMANRMC", "0000000001"), "00000");
+    EXPECT_EQ(elsewhere.lock('1', "ADMANRMC", "0000000001"), "00001");
+    sub_screen.release('1');
+    EXPECT_EQ(other.lock('1', "ADMANRMC", "0000000001"), "00001") << "the screen still holds its note";
+}
+
 TEST_P(Locks, UnknownOperationLeavesTheResult) {
     Locker a = session(ctx(), "ANA", "MTLP0006");
     EXPECT_EQ(a.lock('9', "ADMANRMC", "1"), "99999");
