@@ -1,5 +1,6 @@
--- The receiving-interface manager TLSP0002 of the demo company and unit:
--- the company's parameter records its checks read, one per reader routine.
+-- The receiving-interface manager TLSP0002 of the demo company and unit: the
+-- demo administrator's right to log in to it, and the company's parameter
+-- records its checks read, one per reader routine.
 --   CHK00103 position 40: the third lot check off ("N").
 --   CHK00097 positions 5-10: the stock settings (zeros); 76: a unit price
 --            that differs from the order's is a warning ("N"); 87: orders
@@ -11,6 +12,7 @@
 --            89-96 zeros.
 --   CHK00096 positions 7-14: the cost closing date 2024-01-01; 47-51 the
 --            national currency.
+INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA) VALUES ('ADMIN          ', 'TLSP0002');
 INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES
   ('CHK00103', '01', 'MATRIZ  ', '                                       N'),
   ('CHK00097', '01', 'MATRIZ  ', '    000000                                                                 N          S'),
