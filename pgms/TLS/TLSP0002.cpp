@@ -431,10 +431,11 @@ private:
         continue_screen();
     }
 
-    // "O": the options dialog with the data block's option codes.
+    // "O": the options dialog with the data block's option codes and help
+    // number.
     void on_options() override {
-        Num<4> help;
-        call(frame::kOptions, s_.option_code_1, s_.option_code_2, help, saved_.user_id, saved_.database_type);
+        call(frame::kOptions, s_.option_code_1, s_.option_code_2, s_.head.help_number, saved_.user_id,
+             saved_.database_type);
         continue_screen();
     }
 

@@ -10,8 +10,8 @@
 --   CHK00142 positions 41-55: the default person code (the administrator).
 --   CHK00158 positions 72-76: the national currency "00000"; 79-80 and
 --            89-96 zeros.
---   CHK00096 positions 7-14: the cost closing date 2024-01-01; 47-51 the
---            national currency.
+--   CHK00096 positions 7-14: the cost closing date 2000-01-01 (no month
+--            closed since); 47-51 the national currency.
 INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA) VALUES ('ADMIN          ', 'TLSP0002');
 INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES
   ('CHK00103', '01', 'MATRIZ  ', '                                       N'),
@@ -19,4 +19,4 @@ INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO
   ('CHK00143', '01', 'MATRIZ  ', '                                                                                                                1   2   3'),
   ('CHK00142', '01', 'MATRIZ  ', '                                        ADMIN'),
   ('CHK00158', '01', 'MATRIZ  ', '                                                                       00000  00        00000000'),
-  ('CHK00096', '01', 'MATRIZ  ', '      20240101                                00000');
+  ('CHK00096', '01', 'MATRIZ  ', '      20000101                                00000');
