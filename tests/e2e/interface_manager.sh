@@ -3,8 +3,9 @@
 # it: the login (with the password change of the demo administrator's first
 # login), the main window, the configuration dialog (folder and importer),
 # an import run over a folder holding a file the importer refuses (the user
-# is told where the report is), the clean-up dialog opened and left, the
-# log-off; then a second start shows the configuration kept.
+# is told where the report is), the print options, the clean-up dialog
+# opened and left, the log-off; then a second start shows the configuration
+# kept.
 #
 # Usage: interface_manager.sh TREL erp-setup   (TLSP0002 lies beside TREL)
 set -euo pipefail
@@ -65,6 +66,13 @@ see "| Relatório gerado em $work/tmp"
 keys Enter
 gone "| Relatório gerado em"
 [ -f "$work/xml/ERRO/RUIM.XML" ] || fail "o arquivo recusado não foi para ERRO"
+
+# ---- the print options: the option shown, the window stays
+keys F8
+see "| Opção de Impressão: 12"
+keys Enter
+gone "| Opção de Impressão"
+see "Interface de Recebimento - Versão"
 
 # ---- the clean-up dialog, opened and left
 keys F11
