@@ -157,7 +157,8 @@ private:
         wait_indicator(false);
     }
 
-    // PROGRAM-LOCK-STEP: one running copy per user.
+    // PROGRAM-LOCK-STEP: the program lock keeps a second copy out while
+    // this one holds it.
     void program_lock() {
         lock_call('6', {}, {});
         if (!ok()) program_lock_flag_.set("S");
