@@ -1,14 +1,16 @@
 // CHK00096 cost currencies: (1) function code text 1 ("1"); (2) record text
 // 77, out; (3) RESULT-CODE; (4) company text 2; (5) unit text 8; (6)
 // database type; (7), (8) the handles.
-// "1" reads the company's and unit's three cost currencies (GRLAMCST) into
-// positions 47-51, 52-56 and 57-61 of the record, the rest blank, and
-// answers "00000"; message 3 "Registro não cadastrado" when the company and
-// unit have none (record untouched), 1599 "Falha na Leitura do Registro
-// selecionado" when the database refused the read. Another code does nothing.
+// "1" reads the company's cost record (company_parameters.hpp: positions
+// 7-14 the cost closing date, year, month, day) and the company's and
+// unit's three cost currencies (GRLAMCST) into positions 47-51, 52-56 and
+// 57-61 of the record, the rest blank, and answers "00000"; message 3
+// "Registro não cadastrado" when the company and unit have neither (record
+// untouched), 1599 "Falha na Leitura do Registro selecionado" when the
+// database refused a read. Another code does nothing.
 #include <cstring>
 
-#include "outside/routine.hpp"
+#include "outside/company_parameters.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -23,22 +25,31 @@ public:
     int run(Args args) override {
         if (args[0].data[0] != '1') return 0;
         Text<5> currencies[3];
+        const auto ctx = context(args[5], args[6], args[7]);
+        char record[77];
+        const Read stored = read_company_parameters(ctx, "CHK00096", args[3].str(), args[4].str(), {record, 77});
+        if (stored == Read::Failed) {
+            set_result(args[2], kMsgReadFailed);
+            return 0;
+        }
+        if (stored == Read::None) std::memset(record, ' ', sizeof record);
         db::SqlBuilder sql;
         sql << "SELECT AMCST_MOEDA_1, AMCST_MOEDA_2, AMCST_MOEDA_3 FROM GRLAMCST WHERE AMCST_EMPRESA = ";
         sql.text(args[3].str()) << " AND AMCST_UNIDADE = ";
         sql.text(args[4].str());
-        const Read found = read_row(context(args[5], args[6], args[7]), sql.str(),
+        const Read found = read_row(ctx, sql.str(),
                                     {db::text(currencies[0]), db::text(currencies[1]), db::text(currencies[2])});
         if (found == Read::Failed) {
             set_result(args[2], kMsgReadFailed);
             return 0;
         }
-        if (found == Read::None) {
+        if (found == Read::None && stored == Read::None) {
             set_result(args[2], kMsgRecordNotFound);
             return 0;
         }
-        put(args[1], "");
-        for (int i = 0; i < 3; ++i) std::memcpy(args[1].data + 46 + 5 * i, currencies[i].data(), 5);
+        if (found == Read::Row)
+            for (int i = 0; i < 3; ++i) std::memcpy(record + 46 + 5 * i, currencies[i].data(), 5);
+        put(args[1], std::string_view(record, sizeof record));
         set_result(args[2], 0);
         return 0;
     }

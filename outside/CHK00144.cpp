@@ -16,8 +16,10 @@
 // (2) and (3) not read. "00000" with its fields (the batch importers take
 // its CNPJ); 199 with the outputs untouched when the installation names no
 // partner for that company, or the partner is not registered. For "L" the
-// state goes into (9) as well as (10): the sales-order windows read the
-// company's state from the first two-character output (no status is given).
+// state goes into (9) and the country into (10): the sales-order windows and
+// the receiving-interface manager read the company's state from the first
+// two-character output (no status is given), the manager its country from
+// the second.
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -58,7 +60,14 @@ private:
             << " FROM GRLAINST, SUPAEMPR WHERE AINST_EMPRESA = ";
         sql.text(args[11].str()) << " AND AEMPR_TIPO = AINST_TIPO AND AEMPR_CODIGO = AINST_CODIGO";
         answer(args, sql);
-        if (args[10].str() == "00000") put(args[8], args[9].str());
+        if (args[10].str() != "00000") return 0;
+        put(args[8], args[9].str());
+        char country[2];
+        sql.clear();
+        sql << "SELECT AEMPR_PAIS FROM GRLAINST, SUPAEMPR WHERE AINST_EMPRESA = ";
+        sql.text(args[11].str()) << " AND AEMPR_TIPO = AINST_TIPO AND AEMPR_CODIGO = AINST_CODIGO";
+        if (read_row(context(args[13], args[14], args[15]), sql.str(), {db::text(country)}) == Read::Row)
+            put(args[9], std::string_view(country, 2));
         return 0;
     }
 

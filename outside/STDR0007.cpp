@@ -6,8 +6,11 @@
 //
 // Runs a batch program now, in this process (batch_run.hpp): only a
 // registered program is run, anything else answers "00254" ("Opção
-// Inválida"). Another mode does nothing.
+// Inválida"). When the run leaves a report (an import's refused files, an
+// import report), the user is told where it is, in a message box. Another
+// mode does nothing.
 #include "outside/batch_run.hpp"
+#include "outside/routine.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
@@ -20,8 +23,9 @@ public:
 
     int run(Args args) override {
         if (args[0].data[0] != 'I') return 0;
-        run_batch_program(args[1], args[3], args[2].str(), args[5], args[6], args[7], args[8], args[9], args[10],
-                          args[11]);
+        const std::string report_path = run_batch_program(args[1], args[3], args[2].str(), args[5], args[6],
+                                                          args[7], args[8], args[9], args[10], args[11]);
+        if (!report_path.empty()) report("Relat\xF3rio gerado em " + report_path);
         return 0;
     }
 };

@@ -19,14 +19,15 @@ bool batch_program_id(std::string_view id) {
 
 }  // namespace
 
-void run_batch_program(const ArgView& kind, const ArgView& id, std::string_view parameter_path,
-                       const ArgView& result, const ArgView& user, const ArgView& company, const ArgView& unit,
-                       const ArgView& database_type, const ArgView& env, const ArgView& conn) {
+std::string run_batch_program(const ArgView& kind, const ArgView& id, std::string_view parameter_path,
+                              const ArgView& result, const ArgView& user, const ArgView& company,
+                              const ArgView& unit, const ArgView& database_type, const ArgView& env,
+                              const ArgView& conn) {
     const std::string_view name = id.str().substr(0, 8);
     const std::string path = batch_program_id(name) ? program_path(name.substr(0, 3), name) : "";
     if (path.empty() || !Registry::instance().known(path)) {
         set_result(result, kMsgInvalidOption);
-        return;
+        return {};
     }
     // The output of the run goes to a new file of the temporary folder.
     Text<1> new_file("N");
@@ -35,13 +36,14 @@ void run_batch_program(const ArgView& kind, const ArgView& id, std::string_view 
     call("PGMS\\STDR0039.DLL", new_file, caller, base, output, database_type, env, conn);
     if (output.trimmed().empty()) {
         set_result(result, kMsgInvalidOption);
-        return;
+        return {};
     }
     Text<8> item1(kind.str());
     Text<256> parameter_file(parameter_path);
     ArgView items[] = {arg(item1), arg(output), arg(parameter_file), result, user, company, unit,
                        database_type, env, conn};
     Registry::instance().call(path, Args(items, 10));
+    return std::string(trimmed(output.view()));
 }
 
 }  // namespace erp::outside

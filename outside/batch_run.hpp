@@ -2,6 +2,7 @@
 // run STDR0007 and the batch submit STDR0036 share.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "runtime/call/program.hpp"
@@ -15,9 +16,12 @@ namespace erp::outside {
 // file), the run-parameter file path, the result code, the user, company,
 // unit, database type and the two handles. The program's result code comes
 // back in `result`. Any other id, or no output file, answers "00254"
-// ("Opção Inválida") and runs nothing.
-void run_batch_program(const ArgView& kind, const ArgView& id, std::string_view parameter_path,
-                       const ArgView& result, const ArgView& user, const ArgView& company, const ArgView& unit,
-                       const ArgView& database_type, const ArgView& env, const ArgView& conn);
+// ("Opção Inválida") and runs nothing. Returns the path of the report the
+// run left (the output path as the program handed it back), or nothing when
+// it left none.
+std::string run_batch_program(const ArgView& kind, const ArgView& id, std::string_view parameter_path,
+                              const ArgView& result, const ArgView& user, const ArgView& company,
+                              const ArgView& unit, const ArgView& database_type, const ArgView& env,
+                              const ArgView& conn);
 
 }  // namespace erp::outside

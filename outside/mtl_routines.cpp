@@ -41,9 +41,7 @@ struct Entry {
 const bool registered = [] {
     const std::vector<Entry> entries = {
         // record readers: code "1", the record, RESULT-CODE
-        {"PGMS\\CHK\\CHK00143.DLL", {1, 157, 5, TAIL}, 2},
         {"PGMS\\CHK\\CHK00121.DLL", {1, 247, 5, TAIL}, 2},
-        {"PGMS\\CHK\\CHK00103.DLL", {1, 50, 5, TAIL}, 2},
         // the freight-terms and ICMS-taxation lists
         {"PGMS\\CBX\\CBXP0020.DLL", {1, 2, 20, 1, 3, 297, 5, SHORT_TAIL}, 6},
         {"PGMS\\CBX\\CBXP0030.DLL", {1, 2, 80, 20, 2, 150, 5, SHORT_TAIL}, 6},

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up and starts the system: the main program TREL, or the
-# connection administrator GENP0003 when named.
+# connection administrator GENP0003 or the receiving-interface manager
+# TLSP0002 when named.
 #
-# Usage: scripts/run.sh [TREL|GENP0003]
+# Usage: scripts/run.sh [TREL|GENP0003|TLSP0002]
 #        scripts/run.sh erp-batch PROGRAM [ARGS...]   (a batch program by hand)
 #
 # The connection file is $ERP_CONNECTION_FILE, else var/erp.conn. When that
@@ -13,10 +14,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-TREL}
 case "$program" in
-  TREL | GENP0003) ;;
+  TREL | GENP0003 | TLSP0002) ;;
   erp-batch) shift ;;
   *)
-    echo "Uso: bash scripts/run.sh [TREL|GENP0003 | erp-batch PROGRAMA ...]" >&2
+    echo "Uso: bash scripts/run.sh [TREL|GENP0003|TLSP0002 | erp-batch PROGRAMA ...]" >&2
     exit 2
     ;;
 esac
