@@ -45,6 +45,7 @@ constexpr frame::FrameSpec kSpec{
     .letter_offset = offsetof(ManagerScreen, letter),
     .result_offset = offsetof(ManagerScreen, result),
     .letters = "HACPBOEI",
+    .settings_store = frame::SettingsStore::company_unit,
     .wait_at_start = false,       // the login shows its own window first
     .launcher_started = false,    // the executable ends with its own end step
     .releases_locks = false,      // its end step releases them
@@ -61,7 +62,6 @@ constexpr std::string_view kParameterFile = "UTLLRECE";
 constexpr std::string_view kInterfaceLock = "UTLWRECE";
 constexpr std::string_view kCleanUpKey = "LIMPEZA";
 
-constexpr std::string_view kSettingsStore = "PGMS\\CHK\\CHK00056.DLL";
 constexpr std::string_view kPathStore = "PGMS\\CHK\\CHK00079.DLL";
 constexpr std::string_view kRecordLock = "PGMS\\CHK\\CHK00250.DLL";
 constexpr std::string_view kImmediateRun = "PGMS\\STDR0007.DLL";
@@ -152,7 +152,7 @@ private:
         if (ok()) {
             call("PGMS\\STDR0033.DLL", stamp_, saved_.company, saved_.unit, saved_.database_type, env_, conn_);
         }
-        if (ok()) read_settings();
+        if (ok()) read_user_settings();
         if (ok()) read_folder();
         wait_indicator(false);
     }
@@ -166,22 +166,17 @@ private:
 
     // The user's settings: stored values ("A" at the end) or the defaults
     // ("I").
-    void read_settings() {
-        settings_code_.clear();
-        settings_call();
-        if (ok()) {
+    void read_user_settings() {
+        if (read_settings()) {
             const auto& r = settings_record();
             print_option_ = r.print_option;
             s_.importer_id = r.importer_id;
             s_.import_interval = r.import_interval;
-            settings_code_.set("A");
             return;
         }
-        set_result(0);
         print_option_.set(kDefaultPrintOption);
         s_.importer_id.set(kDefaultImporter);
         s_.import_interval.set(Decimal(kDefaultInterval));
-        settings_code_.set("I");
     }
 
     void read_folder() {
@@ -198,7 +193,7 @@ private:
             r.print_option = print_option_;
             r.importer_id = s_.importer_id;
             r.import_interval = s_.import_interval;
-            settings_call();
+            write_settings();
             path_.set(s_.import_folder.view());
             path_call('2');
             release_locks();  // this program's locks only
@@ -213,17 +208,12 @@ private:
     }
 
     frame::SessionView session() override {
-        return {arg(saved_.user_id), arg(saved_.database_type), arg(env_), arg(conn_)};
+        return {arg(saved_.user_id), arg(saved_.database_type), arg(env_), arg(conn_), arg(saved_.company),
+                arg(saved_.unit)};
     }
 
     // ---------------------------------------------------------------- calls
     ManagerSettings& settings_record() { return field_at<ManagerSettings>(settings_.bytes()); }
-
-    void settings_call() {
-        Text<8> id(kProgramId);
-        call(kSettingsStore, settings_code_, saved_.user_id, id, settings_, s_.result, saved_.company, saved_.unit,
-             saved_.database_type, env_, conn_);
-    }
 
     void path_call(char code) {
         Text<1> op(std::string_view(&code, 1));
@@ -449,8 +439,6 @@ private:
     Bin4 env_, conn_;
     Text<1> program_lock_flag_;    // "N" held, "S" refused
     Text<2> print_option_;         // PRINT-OPTION
-    Text<1> settings_code_;        // " " read, "A" found, "I" not found
-    Text<80> settings_;            // USER-SETTINGS-RECORD
     Text<256> path_;               // the import folder as CHK00079 keeps it
     Text<8> name_;                 // lock table name and file name
     Text<21> stamp_;               // the server's date and time at start
