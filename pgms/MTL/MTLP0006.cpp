@@ -511,6 +511,7 @@ private:
             read("LINHAS-NRM");
             wait_indicator(false);
         }
+        if (ok() && is_loaded()) loaded_supplier_country();
         if (ok()) {
             held_.kind = is_new() ? Held::Kind::New : Held::Kind::Loaded;
             held_.number = std::string(n().nrm_number.view());
@@ -518,6 +519,17 @@ private:
             held_.refusal = std::stoi(std::string(b_.head.result.view()));
             release_tables({"ADMANRMC", "SUPAOCCD", "CGQARCRC"});
         }
+    }
+
+    // The country of a loaded note's supplier, which the reader does not
+    // give: abroad ("EX") for the state "EX" of foreign partners, else the
+    // company's own country.
+    void loaded_supplier_country() {
+        LineHeaderValues& h = work_.header;
+        if (n().supplier_state.view() == "EX")
+            h.supplier_country.set("EX");
+        else
+            h.supplier_country = h.company_country;
     }
 
     void keep_loaded_copies() {
@@ -2049,6 +2061,7 @@ private:
         if (!e) return;
         Num<8, 3> previous = e->row_qty_received;
         const bool stored = db::run_save(context(), [&] {
+            set_result(0);  // the writer's answer, not a message left before the save
             const int rc = mode == 'I' ? line_insert() : mode == 'A' ? line_update(previous) : line_delete();
             if (rc != 0) return rc;
             if (!ok()) return 1;

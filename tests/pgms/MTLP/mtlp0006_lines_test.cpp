@@ -463,6 +463,17 @@ TEST_P(Mtlp0006Lines, ADeletedLinesRowIsClearedAndTheLastMarkedRowKept) {
     EXPECT_EQ(at(s, NOTE(last_line_number), 3), "003");
 }
 
+TEST_P(Mtlp0006Lines, AMessageLeftBeforeTheSaveDoesNotUndoTheWrite) {
+    // The delete writer answers through its return value alone.
+    ScopedFake deletes{"PGMS\\DEL\\DA049R01.DLL", [](Args) { return 0; }};
+    marked = {{1, "A"}, {2, "B"}};
+    const auto s = after({{'P', "WIN6-MTLP0006",
+                           {{kResult, "00315"}, {LINE(line_mode), "E"}, {NOTE(line_number), "002"}}}});
+    EXPECT_EQ(result_of(s), "00000");
+    EXPECT_EQ(at(s, row_at(2, kRowMark), 1), " ");
+    EXPECT_EQ(at(s, NOTE(line_table_count), 3), "001");
+}
+
 TEST_P(Mtlp0006Lines, AnUpdateRewritesTheRowAndHandsThePreviousQuantity) {
     marked = {{1, "A"}};
     const auto s = after({{'P', "WIN6-MTLP0006",
