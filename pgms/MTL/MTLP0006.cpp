@@ -1496,7 +1496,8 @@ private:
         if (!ok()) return;
         CurrentLine& l = ln();
         put_digits(n().line_number, "001");
-        for (auto* t : {&l.icms_origin, &l.line_kind}) t->clear();
+        l.line_kind.clear();
+        l.icms_origin.clear();
         n().po_type.clear();
         l.item_code.clear();
         l.item_revision.clear();
