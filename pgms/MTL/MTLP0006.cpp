@@ -48,7 +48,6 @@ inline constexpr std::string_view kUnitParameters = "PGMS\\CHK\\CHK00097.DLL";
 inline constexpr std::string_view kUnitRecord103 = "PGMS\\CHK\\CHK00103.DLL";
 inline constexpr std::string_view kFreightList = "PGMS\\CBX\\CBXP0020.DLL";
 inline constexpr std::string_view kTaxationList = "PGMS\\CBX\\CBXP0030.DLL";
-inline constexpr std::string_view kFiscalCode = "PGMS\\CHK\\CHK00165.DLL";
 inline constexpr std::string_view kNumberCheck = "PGMS\\CHK\\CHK00202.DLL";
 inline constexpr std::string_view kInspectionCheck = "PGMS\\CHK\\CHK00210.DLL";
 inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00193.DLL";
