@@ -8,8 +8,11 @@
 // database type and the two handles.
 // Function "4" reads the item in ENGAITFI: "00000" with its data (the
 // outputs it does not keep blank or zero), or message 3 "Registro não
-// cadastrado" with the outputs untouched. Another function code changes
-// nothing.
+// cadastrado" with the outputs untouched. Function "3" (the receiving-note
+// screen's item read: IPI rate and substitution flag) reads and answers as
+// "4". Function "1" checks the fiscal classification in (13): "00000" when
+// it is not blank, else message 3; nothing else changes. Another function
+// code changes nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -23,7 +26,11 @@ public:
     }
 
     int run(Args args) override {
-        if (args[0].data[0] != '4') return 0;
+        if (args[0].data[0] == '1') {
+            set_result(args[18], blank(args[12]) ? kMsgRecordNotFound : 0);
+            return 0;
+        }
+        if (args[0].data[0] != '4' && args[0].data[0] != '3') return 0;
         char tax_class[15], description[40], ipi[18], pis[18], cofins[18], reduction[1], subst[1],
             classification[15], assessment[1];
         db::SqlBuilder sql;

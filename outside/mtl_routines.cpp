@@ -1,8 +1,9 @@
 // Routines of the wider suite that the receiving-note screen MTLP0006 calls
 // and whose answers it only needs to be "00000": each takes its arguments
 // (the widths below, the routine tail included), writes "00000" into its
-// RESULT-CODE and changes nothing else. The record readers leave their
-// records as they came; the list fillers answer an empty list.
+// RESULT-CODE and changes nothing else, but for a fixed answer where one is
+// given (the service flag of CHK00098 is "N"). The record readers leave
+// their records as they came; the list fillers answer an empty list.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +15,11 @@ namespace {
 
 class Accepting : public Program {
 public:
-    Accepting(std::vector<std::size_t> widths, std::size_t result_at)
-        : widths_(std::move(widths)), result_at_(result_at) {}
+    Accepting(std::vector<std::size_t> widths, std::size_t result_at, int answer_at, const char* answer)
+        : widths_(std::move(widths)), result_at_(result_at), answer_at_(answer_at), answer_(answer) {}
     std::span<const std::size_t> parameters() const override { return widths_; }
     int run(Args args) override {
+        if (answer_at_ >= 0) put(args[static_cast<std::size_t>(answer_at_)], answer_);
         set_result(args[result_at_], 0);
         return 0;
     }
@@ -25,12 +27,16 @@ public:
 private:
     std::vector<std::size_t> widths_;
     std::size_t result_at_;
+    int answer_at_;
+    const char* answer_;
 };
 
 struct Entry {
     const char* path;
     std::vector<std::size_t> widths;  // every parameter, the tail included
     std::size_t result_at;            // from 0
+    int answer_at = -1;               // a fixed answer: its parameter, from 0
+    const char* answer = "";
 };
 
 // The tail of company, unit, database type and handles; of database type
@@ -41,7 +47,6 @@ struct Entry {
 const bool registered = [] {
     const std::vector<Entry> entries = {
         // record readers: code "1", the record, RESULT-CODE
-        {"PGMS\\CHK\\CHK00121.DLL", {1, 247, 5, TAIL}, 2},
         // the freight-terms and ICMS-taxation lists
         {"PGMS\\CBX\\CBXP0020.DLL", {1, 2, 20, 1, 3, 297, 5, SHORT_TAIL}, 6},
         {"PGMS\\CBX\\CBXP0030.DLL", {1, 2, 80, 20, 2, 150, 5, SHORT_TAIL}, 6},
@@ -66,9 +71,21 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00036.DLL", {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},
         // the line ledger of an arrival date
         {"PGMS\\CHK\\CHK00038.DLL", {1, 10, 3, 1, 10, 2, 16, 10, 15, 11, 11, 12, 8, 5, 5, TAIL}, 14},
+        // the item's two flags and its allowed over-delivery (left as the
+        // screen cleared it: 0 %), the service flag of its code ("N")
+        {"PGMS\\CHK\\CHK00003.DLL", {1, 16, 1, 1, 5, TAIL}, 4},
+        {"PGMS\\CHK\\CHK00016.DLL", {1, 16, 4, 5, TAIL}, 3},
+        {"PGMS\\CHK\\CHK00098.DLL", {1, 2, 1, 5, TAIL}, 3, 2, "N"},
+        // the item's type and flags against the note's flags
+        {"PGMS\\CHK\\CHK00018.DLL", {1, 1, 2, 5, SHORT_TAIL}, 3},
+        {"PGMS\\CHK\\CHK00019.DLL", {1, 1, 1, 1, 5, SHORT_TAIL}, 4},
+        // the return check of a line
+        {"PGMS\\CHK\\CHK00229.DLL", {1, 10, 1, 5, 3, 16, 12, 12, 12, 11, 5, TAIL}, 10},
     };
     for (const Entry& e : entries)
-        Registry::instance().add(e.path, [e] { return std::make_unique<Accepting>(e.widths, e.result_at); });
+        Registry::instance().add(e.path, [e] {
+            return std::make_unique<Accepting>(e.widths, e.result_at, e.answer_at, e.answer);
+        });
     return true;
 }();
 

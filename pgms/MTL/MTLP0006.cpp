@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "pgms/MTL/MTLP0006_taxes.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::mtl {
@@ -46,7 +48,6 @@ inline constexpr std::string_view kUnitParameters = "PGMS\\CHK\\CHK00097.DLL";
 inline constexpr std::string_view kUnitRecord103 = "PGMS\\CHK\\CHK00103.DLL";
 inline constexpr std::string_view kFreightList = "PGMS\\CBX\\CBXP0020.DLL";
 inline constexpr std::string_view kTaxationList = "PGMS\\CBX\\CBXP0030.DLL";
-inline constexpr std::string_view kFiscalCode = "PGMS\\CHK\\CHK00165.DLL";
 inline constexpr std::string_view kNumberCheck = "PGMS\\CHK\\CHK00202.DLL";
 inline constexpr std::string_view kInspectionCheck = "PGMS\\CHK\\CHK00210.DLL";
 inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00193.DLL";
@@ -98,6 +99,38 @@ inline constexpr int kMsgBeforeClosing = 147;   // "Data não pode ser menor que
 inline constexpr std::size_t kKeyState = 0, kKeyMonth = 2, kKeyTaxId = 6, kKeyModel = 20, kKeySeries = 22,
                              kKeyNumber = 25, kKeyEmission = 34, kKeyDigit = 43;
 
+inline constexpr std::string_view kItem = "PGMS\\CHK\\CHK00002.DLL";
+inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00003.DLL";
+inline constexpr std::string_view kOverDelivery = "PGMS\\CHK\\CHK00016.DLL";
+inline constexpr std::string_view kItemFiscal = "PGMS\\CHK\\CHK00189.DLL";
+inline constexpr std::string_view kService = "PGMS\\CHK\\CHK00098.DLL";
+inline constexpr std::string_view kItemTaxes = "PGMS\\CHK\\CHK00025.DLL";
+inline constexpr std::string_view kOrderLine = "PGMS\\CHK\\CHK00115.DLL";
+inline constexpr std::string_view kInstalment = "PGMS\\CHK\\CHK00078.DLL";
+inline constexpr std::string_view kExchangeRate = "PGMS\\CHK\\CHK00042.DLL";
+inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
+inline constexpr std::string_view kReturnCheck = "PGMS\\CHK\\CHK00229.DLL";
+inline constexpr std::string_view kOrderHeader = "PGMS\\CHK\\CHK00149.DLL";
+inline constexpr std::string_view kSameSupplier = "PGMS\\CHK\\CHK00150.DLL";
+inline constexpr std::string_view kItemTypeCheck = "PGMS\\CHK\\CHK00018.DLL";
+inline constexpr std::string_view kItemFlagsCheck = "PGMS\\CHK\\CHK00019.DLL";
+inline constexpr std::string_view kStateRate = "PGMS\\CHK\\CHK00084.DLL";
+inline constexpr std::string_view kDayNumber = "PGMS\\STDR0022.DLL";
+inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA049N01.DLL";
+inline constexpr std::string_view kLineUpdate = "PGMS\\UPD\\DA049C01.DLL";
+inline constexpr std::string_view kLineDelete = "PGMS\\DEL\\DA049R01.DLL";
+inline constexpr int kMsgZeroQuantity = 315;     // "Quantidade Recebida não pode ser igual a zeros"
+inline constexpr int kMsgBelowConfirmed = 1080;  // "Quantidade Menor que a já Confirmada no Estoque"
+inline constexpr int kMsgReturnedDiffers = 1825; // "Qtd. Recebida não pode ser diferente do total da Devolução"
+inline constexpr int kMsgBelowInspected = 1073;  // "Qtd. Recebida não pode ser menor que qtd. Analisada no RIR"
+inline constexpr int kMsgAboveOrdered = 1658;    // "Quantidade Recebida não pode ser maior que a Encomendada"
+inline constexpr int kMsgZeroPrice = 314;        // "Valor Unitário não pode ser igual a zeros"
+inline constexpr int kMsgPriceDiffers = 313;     // "Valor Difere do Valor Unitário da Ordem de Compra"
+inline constexpr int kMsgBadQuotationDate = 1340;  // "Data de Cotação Inválida"
+inline constexpr int kMsgTooEarly = 1892;  // "Antecipação da entrega da OC esta maior que o permitido"
+inline constexpr int kMsgTooLate = 1891;   // "Atraso na entrega da OC esta maior que o permitido"
+inline constexpr int kMsgOrderInUse = 573; // "Ordem de Compra Sendo Utilizada por outro usuário"
+inline constexpr int kMsgNoRow = 597;      // "Limite Máximo de ocorrências excedido": no row for the line number
 inline constexpr int kMsgNotStored = 3;     // "Registro não cadastrado": nothing was stored
 inline constexpr int kMsgPayables = 880;    // "Tipo de Nota Fiscal exige Duplicata"
 
@@ -162,6 +195,13 @@ public:
 
 private:
     Mtlp0006Block b_;
+    LineWork work_;  // the current line's program fields
+    LineTaxes taxes_{b_, work_,
+                     [this] {
+                         return RoutineTail{arg(area_->company), arg(area_->unit), arg(area_->database_type), env_,
+                                            conn_};
+                     },
+                     [this](std::string_view operation) { read(operation); }};
     NrmReaderRecord& n() { return b_.note; }
     Mtlp0006Fields& f() { return b_.fields; }
 
@@ -202,6 +242,7 @@ private:
     // ---------------------------------------------------------------- start
     void reset() override {
         b_ = Mtlp0006Block{};
+        work_ = LineWork{};
         held_ = Held{};
         unit_parameters_.clear();
         settings_.clear();
@@ -269,6 +310,7 @@ private:
             Text<1> one("1");
             routine(kUnitRecord103, one, unit_record103_, result());
         }
+        if (ok()) line_header_values();
         if (ok()) fill_header_list();
         if (ok()) fill_lines_list();
         if (ok()) {
@@ -292,7 +334,7 @@ private:
             f().screen_value.data()[0] = s[20];
             f().screen_value.data()[1] = s[19];
             f().option22.set(s.substr(21, 1));
-            fiscal_code_read();
+            taxes_.read_settings();
             set_result(0);
         } else {
             f().partner_reader_code.set("G");
@@ -307,35 +349,6 @@ private:
             f().screen_value.data()[1] = 'C';
             f().option22.set("N");
         }
-    }
-
-    void fiscal_code_read() {
-        Text<1> one("1");
-        Text<55> description;
-        Text<8> t8a, t8b;
-        Text<4> group, t4a, t4b, t4c;
-        Text<48> flags;
-        Text<50> shares;
-        std::array<ArgView, 69> a{};
-        std::size_t i = 0;
-        a[i++] = arg(one);
-        a[i++] = arg(f().fiscal_code);
-        a[i++] = arg(description);
-        a[i++] = arg(t8a);
-        a[i++] = arg(group);
-        a[i++] = arg(t4a);
-        a[i++] = arg(t4b);
-        a[i++] = arg(t4c);
-        for (std::size_t k = 0; k < 48; ++k) a[i++] = ArgView{flags.data() + k, 1};
-        for (std::size_t k = 0; k < 5; ++k) a[i++] = ArgView{shares.data() + 10 * k, 10};
-        a[i++] = arg(t8b);
-        a[i++] = arg(result());
-        a[i++] = arg(area_->company);
-        a[i++] = arg(area_->unit);
-        a[i++] = arg(area_->database_type);
-        a[i++] = env_;
-        a[i++] = conn_;
-        Registry::instance().call(kFiscalCode, Args(a.data(), i));
     }
 
     // CHK00053 function "5": its failure does not stop the start.
@@ -362,6 +375,35 @@ private:
             set_result(0);
             f().customer_flag.set("N");
         }
+    }
+
+    // What the line events take from the start reads: the local currency
+    // (CHK00158's record, positions 72-76), the order lines' price rule
+    // (CHK00097's character 76) and, from CHK00121's record, the company's
+    // PIS and COFINS rates (positions 1-4, 5-8), the allowed days early and
+    // late of a delivery (9-11, 12-14), the company's country (15-17), the
+    // fiscal-code groups allowed for entries from the same state, another
+    // state and abroad (18-21, 22-25, 26-29) and the note's substitution
+    // flag (character 242).
+    void line_header_values() {
+        LineHeaderValues& h = work_.header;
+        h.local_currency.set(unit_record_.view().substr(71, 5));
+        h.order_price_rule.set(unit_parameters_.view().substr(75, 1));
+        const std::string_view r = unit_parameters121_.view();
+        const auto digits = [&](auto& field, std::size_t from, std::size_t width) {
+            const std::string_view d = r.substr(from, width);
+            if (d.find_first_not_of("0123456789") == std::string_view::npos) put_digits(field, d);
+            else field.clear();
+        };
+        digits(h.company_pis_rate, 0, 4);
+        digits(h.company_cofins_rate, 4, 4);
+        digits(h.days_early, 8, 3);
+        digits(h.days_late, 11, 3);
+        h.company_country.set(r.substr(14, 3));
+        h.group_same_state.set(r.substr(17, 4));
+        h.group_other_state.set(r.substr(21, 4));
+        h.group_abroad.set(r.substr(25, 4));
+        h.note_st_flag.set(r.substr(241, 1));
     }
 
     void fill_header_list() {
@@ -468,6 +510,7 @@ private:
             read("LINHAS-NRM");
             wait_indicator(false);
         }
+        if (ok() && is_loaded()) loaded_supplier_country();
         if (ok()) {
             held_.kind = is_new() ? Held::Kind::New : Held::Kind::Loaded;
             held_.number = std::string(n().nrm_number.view());
@@ -475,6 +518,17 @@ private:
             held_.refusal = std::stoi(std::string(b_.head.result.view()));
             release_tables({"ADMANRMC", "SUPAOCCD", "CGQARCRC"});
         }
+    }
+
+    // The country of a loaded note's supplier, which the reader does not
+    // give: abroad ("EX") for the state "EX" of foreign partners, else the
+    // company's own country.
+    void loaded_supplier_country() {
+        LineHeaderValues& h = work_.header;
+        if (n().supplier_state.view() == "EX")
+            h.supplier_country.set("EX");
+        else
+            h.supplier_country = h.company_country;
     }
 
     void keep_loaded_copies() {
@@ -804,14 +858,17 @@ private:
     // "WIN7-MTLP0006": the observation lines of the current line.
     void line_observations() {
         if (!holds_note(false)) return;
-        save([&] {
-            Text<1> two("2");
-            Num<2> none;
-            int rc = writer(kObservationDelete, two, n().nrm_number, n().line_number, none);
-            if (rc == 0 && !n().line_observation_table.trimmed().empty())
-                rc = writer(kObservationInsert, n().nrm_number, n().line_number, n().line_observation_table);
-            return rc;
-        });
+        save([&] { return observation_writers(); });
+    }
+    // The observation lines of the current line: the stored ones deleted,
+    // the text inserted unless all blank.
+    int observation_writers() {
+        Text<1> two("2");
+        Num<2> none;
+        int rc = writer(kObservationDelete, two, n().nrm_number, n().line_number, none);
+        if (rc == 0 && !n().line_observation_table.trimmed().empty())
+            rc = writer(kObservationInsert, n().nrm_number, n().line_number, n().line_observation_table);
+        return rc;
     }
 
     // The freight steps: CHK00091 with a function code.
@@ -1145,6 +1202,7 @@ private:
         call(kPartner, f().partner_reader_code, n().supplier_type, n().supplier_code, n().supplier_cnpj,
              n().supplier_cpf, n().supplier_cnpj_cpf, supplier_name_, n().supplier_short_name, supplier_registration_,
              supplier_code2_, n().supplier_state, country, result(), area_->database_type, env_, conn_);
+        work_.header.supplier_country.set(country.view());
         if (ok() && is_loaded() &&
             (n().supplier_type.view() != f().loaded_supplier_type.view() ||
              n().supplier_code.view() != f().loaded_supplier_code.view()))
@@ -1309,24 +1367,20 @@ private:
     // CHK00067 with a function code and the note and current line.
     void note_lines_check(char function) {
         f().routine_function_code.data()[0] = function;
-        Text<1> kind, item_field;
-        Text<55> description;
-        Text<4> unit, fiscal;
-        Num<8, 3> q1, q2;
-        Num<8> date;
-        Text<2> s1, s2, s3;
+        CurrentLine& l = f().line;
         Text<11> w11;
         Text<1> w1;
         Text<10> w10;
         std::array<ArgView, 40> a = {
             arg(f().routine_function_code), arg(n().nrm_number), arg(n().supplier_type), arg(n().supplier_code),
             arg(n().supplier_cnpj), arg(n().supplier_cpf), arg(n().supplier_cnpj_cpf), arg(n().nrm_arrival_date),
-            arg(n().nrm_issue_date), arg(n().invoice_type_document), arg(n().line_number), arg(kind),
-            arg(n().po_type), arg(n().po_number), arg(n().po_line), arg(n().po_instalment), arg(f().line.item_code),
-            arg(description), arg(item_field), arg(unit), arg(q1), arg(q2), arg(date), arg(n().line_rate_ipi),
-            arg(n().line_rate_icm), arg(f().fiscal_code), arg(s1), arg(s2), arg(s3), arg(n().line_application),
-            arg(w11), arg(w1), arg(w10), arg(area_->user_id), arg(result()), arg(area_->company), arg(area_->unit),
-            arg(area_->database_type), env_, conn_};
+            arg(n().nrm_issue_date), arg(n().invoice_type_document), arg(n().line_number), arg(l.line_kind),
+            arg(n().po_type), arg(n().po_number), arg(n().po_line), arg(n().po_instalment), arg(l.item_code),
+            arg(l.item_description), arg(l.item_service_flag), arg(l.item_unit), arg(l.received_qty),
+            arg(l.confirmed_qty), arg(l.confirmation_date), arg(n().line_rate_ipi), arg(n().line_rate_icm),
+            arg(f().fiscal_code), arg(l.ipi_situation), arg(l.pis_situation), arg(l.cofins_situation),
+            arg(n().line_application), arg(w11), arg(w1), arg(w10), arg(area_->user_id), arg(result()),
+            arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
         Registry::instance().call(kNoteLines, Args(a.data(), a.size()));
     }
 
@@ -1399,6 +1453,750 @@ private:
         if (!ok()) release_tables({"CGQARCRC"});
     }
 
+    // ================================================================ the line side
+    // The current line's row of LINE-TABLE; a LINE-NUMBER outside 001-200
+    // has none: "00597" and nothing is read or written.
+    LineEntry* line_row() {
+        const std::int64_t number = n().line_number.value().to_int64();
+        if (number < 1 || number > static_cast<std::int64_t>(kLineRows)) {
+            set_result(kMsgNoRow);
+            return nullptr;
+        }
+        return &n().line(static_cast<std::size_t>(number));
+    }
+    CurrentLine& ln() { return f().line; }
+    bool new_line() { return ln().line_mode.view() == "I"; }
+    bool existing_line() { return ln().line_mode.view() == "A" || ln().line_mode.view() == "E"; }
+    bool order_line_kind() { return ln().line_kind.view() == "C"; }
+    // A difference that cannot fall below zero: an over-received
+    // instalment has nothing open.
+    static Decimal zero_floor(const Decimal& d) { return d.is_negative() ? Decimal() : d; }
+    // Today as YYYYMMDD, from the date-and-time routine.
+    std::string today() {
+        Text<21> now;
+        routine(kDateTime, now);
+        return std::string(now.view().substr(0, 8));
+    }
+    static std::string ymd(std::string_view dmy) {
+        return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
+    }
+    // The exchange rate of a currency at a date (YYYYMMDD).
+    Decimal exchange_rate(Text<5>& currency, std::string_view date) {
+        Num<8> when;
+        put_digits(when, date);
+        Num<5, 4> rate;
+        call(kExchangeRate, currency, when, rate, area_->database_type, env_, conn_);
+        return rate.value();
+    }
+    bool foreign_order() { return work_.order_currency.view() != work_.header.local_currency.view(); }
+
+    // "LINHAS-NRM": the current line cleared, on line 1.
+    void start_lines() {
+        if (!ok()) return;
+        CurrentLine& l = ln();
+        put_digits(n().line_number, "001");
+        l.line_kind.clear();
+        l.icms_origin.clear();
+        n().po_type.clear();
+        l.item_code.clear();
+        l.item_revision.clear();
+        l.icms_taxation.clear();
+        l.fiscal_class.clear();
+        l.ipi_situation.clear();
+        l.pis_situation.clear();
+        l.cofins_situation.clear();
+        n().line_application.clear();
+        n().application_status.clear();
+        n().line_project.clear();
+        l.inspection_number.clear();
+        n().po_number.clear();
+        n().po_line.clear();
+        n().po_instalment.clear();
+        l.quotation_date.clear();
+        l.confirmation_date.clear();
+        l.conversion_factor.clear();
+        l.received_qty.clear();
+        l.gross_qty.clear();
+        l.confirmed_qty.clear();
+        l.unit_price.clear();
+        l.item_value.clear();
+        l.invoice_line_ref.clear();
+        l.posting_number.set("0000000000");
+        clear_line_taxes();
+    }
+    // Items 73 to 90: the line's bases, values and rates.
+    void clear_line_taxes() {
+        for (Num<10, 2>* a : {&n().line_base_pis, &n().line_base_cofins, &n().line_base_subt, &n().line_base_ipi,
+                              &n().line_base_iss, &n().line_base_icm, &n().line_value_pis, &n().line_value_cofins,
+                              &n().line_value_subt, &n().line_value_ipi, &n().line_value_iss, &n().line_value_icm})
+            a->clear();
+        for (Num<2, 2>* r : {&n().line_rate_pis, &n().line_rate_cofins, &n().line_rate_subt, &n().line_rate_ipi,
+                             &n().line_rate_iss, &n().line_rate_icm})
+            r->clear();
+    }
+
+    // "MONTA-NRM": line LINE-NUMBER from its row.
+    void show_line() {
+        if (!ok()) return;
+        LineEntry* e = line_row();
+        if (!e) return;
+        CurrentLine& l = ln();
+        l.item_code = e->row_item_code;
+        l.item_revision = e->row_item_revision;
+        l.quotation_date = e->row_quotation_date;
+        l.conversion_factor = e->row_conversion_factor;
+        l.received_qty = e->row_qty_received;
+        l.gross_qty = e->row_qty_gross;
+        l.confirmed_qty = e->row_qty_accepted;
+        l.confirmation_date = e->row_check_date;
+        l.item_value = e->row_material_value;
+        l.saved_item_value = e->row_material_value;
+        l.invoice_line_ref = e->row_nf_ab_line;
+        l.posting_number.set(e->row_posting_number.view());
+        l.icms_origin = e->row_origin_code;
+        l.icms_taxation = e->row_tax_code;
+        l.fiscal_class = e->row_nbmsh;
+        l.ipi_situation = e->row_ipi_situation;
+        l.pis_situation = e->row_pis_situation;
+        l.cofins_situation = e->row_cofins_situation;
+        if (new_line()) {
+            l.line_kind.set(l.new_line_choice.view().substr(1, 1));
+            n().po_type.set(l.new_line_choice.view().substr(0, 1));
+            l.unit_price.clear();
+            if (!order_line_kind()) {
+                n().po_number = e->row_po_number;
+                n().po_line = e->row_po_line;
+                n().po_instalment = e->row_po_instalment;
+            }
+        } else {
+            if (!l.received_qty.value().is_zero())
+                l.unit_price.set(divide(l.item_value.value(), l.received_qty.value(), 4,
+                                        Rounding::half_away_from_zero));
+            l.line_kind = e->row_line_type;
+            n().po_type = e->row_po_type;
+            n().po_number = e->row_po_number;
+            n().po_line = e->row_po_line;
+            n().po_instalment = e->row_po_instalment;
+            f().fiscal_code = e->row_fiscal_code;
+        }
+        if (!new_line()) {
+            read("LINHA-NRM");
+        } else {
+            n().line_material_cost.clear();
+            n().line_material_weight.clear();
+            clear_line_taxes();
+        }
+        if (!ok()) return;
+        if (!new_line()) {
+            item_read();
+            if (ok()) taxes_.read_settings();
+            if (!ok()) return;
+        }
+        work_.loaded_flag5.data()[0] = work_.settings.flag(5);
+        work_.loaded_flag13.data()[0] = work_.settings.flag(13);
+        l.returned_qty.clear();
+        l.returned_value.clear();
+        if (!new_line()) {
+            Text<1> two("2");
+            Num<2> w2;
+            Text<10> w10;
+            Text<15> w15;
+            SNum<8, 3> signed_qty;
+            Num<8> w8;
+            Num<5> w5;
+            routine(kLineLedger, two, n().nrm_number, n().line_number, f().generated_type, f().generated_number, w2,
+                    l.item_code, w10, w15, signed_qty, l.returned_qty, l.returned_value, w8, w5, result());
+            set_result(0);
+        }
+        if (new_line() && !order_line_kind()) supplier_flag();
+        if (!ok()) return;
+        if (order_line_kind() && ln().line_mode.view() == "A") {
+            order_line_call();
+            if (!ok()) return;
+            l.order_unit_price.set(order_price_sum());
+            instalment_call();
+            if (!ok()) return;
+            instalment_in_stock_units();
+            if (foreign_order()) {
+                const std::string date = n().po_type.view() == "I" ? ymd(l.quotation_date.view())
+                                                                   : ymd(n().instalment_contract_date.view());
+                l.order_unit_price.set((l.order_unit_price.value() * exchange_rate(work_.order_currency, date))
+                                           .rounded(2));
+            }
+        }
+        if (new_line()) {
+            l.inspection_number.clear();
+            for (auto& q : l.inspection_qty) q.clear();
+        } else {
+            l.inspection_number.clear();
+            inspection_read('6');
+            set_result(0);
+        }
+        if (existing_line() && l.invoice_line_ref.view() != "00") other_party_goods('9', l.invoice_line_ref);
+        if (ok() && existing_line() && l.inspection_number.view() != "0000000000") inspection_lock();
+    }
+
+    // Items 101 to 103 in stock units (cut to 3 decimals) and the open
+    // quantity from them.
+    void instalment_in_stock_units() {
+        const Decimal factor = ln().conversion_factor.value();
+        for (Num<8, 3>* q : {&n().instalment_ordered_qty, &n().instalment_received_qty, &n().instalment_accepted_qty})
+            q->set(q->value() * factor);
+        n().instalment_open_qty.set(
+            zero_floor(n().instalment_ordered_qty.value() - n().instalment_received_qty.value()));
+    }
+
+    // "QTD-BRUTA-NRM".
+    void gross_quantity() {
+        if (!ok()) return;
+        if (ln().gross_qty.value().is_zero() && work_.settings.is(13, 'S')) set_result(kMsgZeroQuantity);
+    }
+    // "QTD-REC-NRM".
+    void received_quantity() {
+        if (!ok()) return;
+        CurrentLine& l = ln();
+        const Decimal received = l.received_qty.value();
+        if (received.is_zero()) return set_result(kMsgZeroQuantity);
+        if (received < l.confirmed_qty.value()) return set_result(kMsgBelowConfirmed);
+        LineEntry* e = nullptr;
+        if (!new_line()) {
+            e = line_row();
+            if (!e) return;
+            const Decimal returned = l.returned_qty.value();
+            if (!returned.is_zero() && returned != received) return set_result(kMsgReturnedDiffers);
+            if (received != e->row_qty_received.value() &&
+                (received < l.inspection_qty[0].value() ||
+                 l.inspection_qty[1].value() + l.inspection_qty[2].value() > received))
+                return set_result(kMsgBelowInspected);
+        }
+        if (order_line_kind()) {
+            Decimal limit = n().instalment_open_qty.value();
+            if (e) limit += e->row_qty_received.value();
+            if (received > limit && !limit.is_zero() &&
+                received > limit + divide(limit * l.over_delivery_pct.value(), Decimal(100), 9))
+                set_result(kMsgAboveOrdered);
+        }
+    }
+
+    // Two prices are equal when their values are.
+    bool price_differs() { return ln().unit_price.value() != ln().order_unit_price.value(); }
+    // "VALOR-UNIT-NRM".
+    void unit_price() {
+        if (!ok()) return;
+        if (ln().unit_price.value().is_zero()) return set_result(kMsgZeroPrice);
+        if (order_line_kind() && work_.header.order_price_rule.view() == "S" && price_differs())
+            set_result(kMsgPriceDiffers);
+    }
+    // "VALOR-UNIT-OC".
+    void unit_price_order() {
+        if (!ok()) return;
+        if (order_line_kind() && work_.header.order_price_rule.view() == "N" && price_differs())
+            set_result(kMsgPriceDiffers);
+    }
+    // "DATA-COTA-NRM" and "DATA-COTA-NRM1".
+    void quotation_date() {
+        if (!ok()) return;
+        call(kDateCheck, ln().quotation_date, result());
+        if (!ok()) set_result(kMsgBadQuotationDate);
+    }
+    // "CLASS-FISCAL": the class of the order line's item.
+    void fiscal_class() {
+        if (!ok()) return;
+        item_taxes('1', work_.order_item_code, ln().fiscal_class);
+    }
+    // "APLICACAO".
+    void application() {
+        if (!ok()) return;
+        Text<1> one("1");
+        Text<55> description;
+        routine(kApplication, one, n().line_application, description, n().application_status, result());
+    }
+    // "DEVOLUCAO": a return line, new or without returns yet.
+    void return_check() {
+        if (!ok()) return;
+        if (!work_.settings.is(5, 'S') || !work_.settings.is(11, 'S')) return;
+        if (!new_line() && !ln().returned_qty.value().is_zero()) return;
+        Text<1> two("2");
+        Num<10, 2> a1, a2, a3;
+        routine(kReturnCheck, two, n().nrm_number, n().supplier_type, n().supplier_code, n().line_number,
+                ln().item_code, a1, a2, a3, ln().received_qty, result());
+    }
+
+    // CHK00025 with a function code: "1" checks a class, "3" gives the
+    // item's IPI rate and substitution flag.
+    void item_taxes(char function, Text<16>& item, Text<15>& fiscal_class) {
+        Text<1> fn(std::string_view(&function, 1));
+        Text<15> tax_class;
+        Text<40> description;
+        Num<2, 2> pis, cofins;
+        Text<4> t4;
+        Text<1> reduction, t1, assessment;
+        Text<2> t2;
+        Num<7> d7;
+        Text<3> t3;
+        Num<2> d2;
+        Num<4> d4;
+        routine(kItemTaxes, fn, item, tax_class, description, work_.item_ipi_rate, pis, cofins, t4, reduction,
+                work_.item_st_flag, t2, t1, fiscal_class, d7, t3, d2, d4, assessment, result());
+    }
+
+    // The item read: description, unit and type, flags, over-delivery,
+    // fiscal class and origin, service flag, each while "00000"; then its
+    // IPI rate and substitution flag, whose failure is cleared.
+    void item_read() {
+        CurrentLine& l = ln();
+        if (ok()) {
+            Text<1> four("4");
+            Text<1> t1a, t1b;
+            Num<8> d8;
+            Text<15> t15;
+            routine(kItem, four, l.item_code, l.item_description, l.item_unit, work_.item_type, work_.item_revision,
+                    t1a, t1b, d8, t15, work_.item_quantity, result());
+        }
+        if (ok()) {
+            Text<1> two("2");
+            routine(kItemFlags, two, l.item_code, work_.item_flags[0], work_.item_flags[1], result());
+        }
+        if (ok()) {
+            Text<1> two("2");
+            l.over_delivery_pct.clear();
+            routine(kOverDelivery, two, l.item_code, l.over_delivery_pct, result());
+        }
+        if (ok()) {
+            Text<1> three("3");
+            routine(kItemFiscal, three, l.item_code, work_.item_fiscal_class, work_.item_origin, f().item_st_code,
+                    result());
+        }
+        if (ok()) {
+            Text<1> one("1");
+            routine(kService, one, f().item_st_code, l.item_service_flag, result());
+        }
+        if (ok()) {
+            Text<15> fiscal_class;
+            item_taxes('3', l.item_code, fiscal_class);
+            set_result(0);
+        }
+    }
+
+    // CHK00115 "4": the order line.
+    void order_line_call() {
+        Text<1> four("4");
+        Num<10> n10;
+        Num<8> d8;
+        Text<2> t2;
+        Num<2> a2, b2;
+        Text<8> id(kMtlp0006Spec.program_id);
+        routine(kOrderLine, four, n().po_type, n().po_number, n().po_line, work_.order_item_code, n10,
+                work_.order_revision, work_.order_application, work_.order_unit, ln().conversion_factor,
+                work_.order_currency, work_.order_price, work_.order_adjustment[0], work_.order_adjustment[1],
+                work_.order_ipi_rate, d8, t2, a2, b2, work_.order_application_status, work_.order_description,
+                area_->user_id, id, result());
+    }
+    Decimal order_price_sum() {
+        return work_.order_price.value() + work_.order_adjustment[0].value() + work_.order_adjustment[1].value();
+    }
+    // CHK00078 "1": the instalment's dates and quantities.
+    void instalment_call() {
+        Text<1> one("1");
+        Num<2> n2;
+        Text<2> t2;
+        Text<20> t20;
+        Text<4> t4;
+        Num<8, 7> n15;
+        Num<8> d1, d2;
+        Num<8, 3> q;
+        routine(kInstalment, one, n().po_type, n().po_number, n2, t2, t20, n().po_line, work_.order_unit, t4, n15,
+                n().po_instalment, d1, d2, n().instalment_contract_date, n().instalment_ordered_qty,
+                n().instalment_received_qty, n().instalment_accepted_qty, q, result());
+    }
+
+    // CHK00084 "4": the ICMS rate from the supplier's state, its first four
+    // digits kept; its failure is cleared.
+    void state_rate() {
+        Text<1> four("4");
+        Num<2, 7> rate, second, r3, r4, r5;
+        Text<45> t45;
+        Text<15> t15;
+        Text<1> t1;
+        routine(kStateRate, four, n().supplier_state, f().company_state, ln().icms_origin, rate, second, t45, t15,
+                r3, r4, r5, t1, result());
+        set_result(0);
+        work_.header.state_icms_rate.set(rate.value());
+    }
+
+    // The substitution rate of a priced line: the first four digits of the
+    // reference rate.
+    void substitution_rate() {
+        if (taxes_.substitution_applies()) n().line_rate_subt.set(work_.st_reference_rate.value());
+    }
+
+    // The proposal of a new line: fiscal code and situations (CHK00067 "0")
+    // with their settings, then the taxation code; failures cleared.
+    void proposal() {
+        note_lines_check('0');
+        if (ok()) taxes_.read_settings();
+        set_result(0);
+        taxes_.propose();
+        set_result(0);
+    }
+
+    // "NUMERO-OCS": the order and its supplier.
+    void order_number() {
+        if (!ok()) return;
+        Text<1> one("1");
+        Num<2> n2, n2b, n2c;
+        Text<1> partner_type, t1a, t1b, t1c;
+        Num<5> partner, n5;
+        Text<2> t2a, t2b, t2c, t2d, t2e;
+        Text<3> t3;
+        Num<8> d8;
+        Num<15> cnpj, cpf;
+        Text<20> t20a, t20b;
+        Text<15> application;
+        std::array<ArgView, 30> a = {
+            arg(one), arg(n().po_type), arg(n().po_number), arg(n2), arg(partner_type), arg(partner), arg(t2a),
+            arg(t2b), arg(t2c), arg(t2d), arg(t3), arg(t1a), arg(n5), arg(t2e), arg(d8), arg(n2b), arg(n2c),
+            arg(cnpj), arg(cpf), arg(t1b), arg(t20a), arg(t20b), arg(t1c), arg(application), arg(result()),
+            arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
+        Registry::instance().call(kOrderHeader, Args(a.data(), a.size()));
+        if (!ok()) return;
+        call(kSameSupplier, n().supplier_type, n().supplier_code, n().supplier_cnpj, n().supplier_cpf,
+             n().supplier_cnpj_cpf, partner_type, partner, cnpj, cpf, t1b, result(), area_->database_type, env_, conn_);
+    }
+
+    // "LINHA-OC": the order line, its item and the proposal.
+    void order_line() {
+        if (!ok()) return;
+        CurrentLine& l = ln();
+        order_line_call();
+        if (!ok()) return;
+        l.item_code = work_.order_item_code;
+        l.item_revision = work_.order_revision;
+        n().line_application = work_.order_application;
+        l.item_unit = work_.order_unit;
+        n().application_status = work_.order_application_status;
+        l.item_description = work_.order_description;
+        n().line_rate_ipi = work_.order_ipi_rate;
+        l.unit_price.set(order_price_sum());
+        l.order_unit_price.set(order_price_sum());
+        item_read();
+        if (!ok()) return;
+        l.fiscal_class = work_.item_fiscal_class;
+        n().line_rate_ipi = work_.item_ipi_rate;
+        l.icms_origin = work_.item_origin;
+        state_rate();
+        proposal();
+    }
+
+    // "PARCELA-OC": the instalment, its delivery window and quantities.
+    void instalment() {
+        if (!ok()) return;
+        read("PARCELA-OC");
+        if (!ok()) return;
+        delivery_window();
+        if (!ok()) return;
+        n().line_project = n().instalment_project;
+        ln().quotation_date = n().instalment_contract_date;
+        instalment_in_stock_units();
+        ln().received_qty = n().instalment_open_qty;
+        ln().gross_qty = n().instalment_open_qty;
+    }
+    // The day number of a date YYYYMMDD.
+    std::int64_t day_number(std::string_view date) {
+        Num<8> d;
+        put_digits(d, date);
+        Text<4> out;
+        call(kDayNumber, d, out);
+        const auto* u = reinterpret_cast<const unsigned char*>(out.data());
+        return (std::int64_t{u[0]} << 24) | (std::int64_t{u[1]} << 16) | (std::int64_t{u[2]} << 8) | u[3];
+    }
+    void delivery_window() {
+        const std::string now = today();
+        const std::string due = ymd(n().instalment_contract_date.view());
+        const std::int64_t early = work_.header.days_early.value().to_int64();
+        const std::int64_t late = work_.header.days_late.value().to_int64();
+        if (now == due || (early == 0 && late == 0)) return;
+        const std::int64_t days = day_number(due) - day_number(now);
+        if (days > early && early != 0) return set_result(kMsgTooEarly);
+        if (-days > late && late != 0) set_result(kMsgTooLate);
+    }
+
+    // "INICIALIZA-NRM": the order locked, the line priced and taxed.
+    void price_order_line() {
+        if (!ok()) return;
+        CurrentLine& l = ln();
+        Text<1> one("1"), m("M");
+        Text<8> id(kMtlp0006Spec.program_id), table("SUPAOCCD");
+        Text<80> key(std::string(n().po_type.view()) + std::string(n().po_number.view()));
+        routine(kLock, one, m, area_->user_id, id, table, key, result());
+        if (!ok()) return set_result(kMsgOrderInUse);
+        if (foreign_order())
+            l.unit_price.set((l.unit_price.value() * exchange_rate(work_.order_currency, ymd(l.quotation_date.view())))
+                                 .rounded(4));
+        n().line_rate_pis = work_.header.company_pis_rate;
+        n().line_rate_cofins = work_.header.company_cofins_rate;
+        n().line_rate_icm = work_.header.state_icms_rate;
+        l.item_value.set((l.unit_price.value() * l.received_qty.value()).rounded(2));
+        l.order_unit_price.set(l.unit_price.value());
+        substitution_rate();
+        taxes_.calculate_item();
+    }
+
+    // "CODIGO-ITEM": a line for an item without order.
+    void item_without_order() {
+        if (!ok()) return;
+        CurrentLine& l = ln();
+        item_read();
+        if (!ok()) return;
+        l.item_revision = work_.item_revision;
+        l.fiscal_class = work_.item_fiscal_class;
+        n().line_rate_ipi = work_.item_ipi_rate;
+        l.icms_origin = work_.item_origin;
+        Text<1> one("1"), three("3");
+        call(kItemTypeCheck, one, n().invoice_type_issuer, work_.item_type, result(), area_->database_type, env_,
+             conn_);
+        if (ok())
+            call(kItemFlagsCheck, three, n().invoice_type_payables, work_.item_flags[0], work_.item_flags[1],
+                 result(), area_->database_type, env_, conn_);
+        if (!ok()) return;
+        state_rate();
+        n().line_rate_icm = work_.header.state_icms_rate;
+        n().line_rate_pis = work_.header.company_pis_rate;
+        n().line_rate_cofins = work_.header.company_cofins_rate;
+        l.quotation_date = n().nrm_arrival_date;
+        n().po_type.clear();
+        n().line_project.clear();
+        l.conversion_factor.set(Decimal(1));
+        n().po_number.clear();
+        n().po_line.clear();
+        n().po_instalment.clear();
+        for (Num<8, 3>* q : {&l.received_qty, &l.confirmed_qty, &l.gross_qty}) q->clear();
+        l.confirmation_date.clear();
+        l.item_value.clear();
+        l.unit_price.clear();
+        l.invoice_line_ref.clear();
+        l.posting_number.set("0000000000");
+        proposal();
+        substitution_rate();
+    }
+
+    // ---------------------------------------------------------------- line save
+    // A flag of the fiscal code's settings as a one-character argument.
+    ArgView flag_arg(std::size_t position) { return ArgView{work_.settings.flags.data() + position - 1, 1}; }
+    template <class T>
+    ArgView part(T& field, std::size_t from, std::size_t width) {
+        return ArgView{field.data() + from, width};
+    }
+
+    int line_insert() {
+        CurrentLine& l = ln();
+        std::array<ArgView, 78> a = {
+            arg(n().nrm_number), arg(n().line_number), arg(l.line_kind), arg(n().po_type), arg(n().po_number),
+            arg(n().po_line), arg(n().po_instalment), flag_arg(7), flag_arg(8), flag_arg(6), arg(f().fiscal_code),
+            arg(l.icms_origin), arg(l.icms_taxation), arg(l.fiscal_class), arg(l.ipi_situation), arg(l.pis_situation),
+            arg(l.cofins_situation), flag_arg(4), flag_arg(39), flag_arg(44), flag_arg(25), flag_arg(34),
+            arg(n().line_application), arg(n().line_project), arg(l.item_code), arg(l.item_revision),
+            arg(l.received_qty), arg(l.gross_qty), arg(l.conversion_factor), arg(l.item_value),
+            arg(n().line_material_weight), arg(work_.item_quantity), arg(n().line_base_pis), arg(n().line_base_cofins),
+            arg(n().line_base_subt), arg(n().line_base_ipi), arg(n().line_base_iss), arg(n().line_base_icm),
+            arg(n().line_value_pis), arg(n().line_value_cofins), arg(n().line_value_subt), arg(n().line_value_icm),
+            arg(n().line_value_ipi), arg(n().line_value_iss), arg(n().line_rate_pis), arg(n().line_rate_cofins),
+            arg(n().line_rate_subt), arg(n().line_rate_icm), arg(n().line_rate_ipi), arg(n().line_rate_iss),
+            arg(n().nrm_arrival_date), arg(n().nrm_arrival_time), arg(l.quotation_date), arg(n().supplier_type),
+            arg(n().supplier_code), arg(n().supplier_invoice_number), flag_arg(13), flag_arg(5),
+            arg(l.item_service_flag), arg(l.inspection_number), flag_arg(16), arg(l.invoice_line_ref),
+            arg(n().nrm_issue_date), arg(area_->user_id), arg(n().nrm_line_count), part(heading_code_, 18, 1),
+            part(unit_record103_, 32, 1), part(unit_record103_, 40, 2), arg(n().invoice_type_document),
+            part(unit_parameters_, 85, 1), part(unit_parameters_, 77, 1), arg(company_status_), arg(result()),
+            arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
+        return Registry::instance().call(kLineInsert, Args(a.data(), a.size()));
+    }
+
+    int line_update(Num<8, 3>& previous) {
+        CurrentLine& l = ln();
+        std::array<ArgView, 79> a = {
+            arg(n().nrm_number), arg(n().line_number), arg(l.line_kind), arg(n().po_type), arg(n().po_number),
+            arg(n().po_line), arg(n().po_instalment), flag_arg(7), flag_arg(8), flag_arg(6), arg(f().fiscal_code),
+            arg(l.icms_origin), arg(l.icms_taxation), arg(l.fiscal_class), arg(l.ipi_situation), arg(l.pis_situation),
+            arg(l.cofins_situation), flag_arg(4), flag_arg(39), flag_arg(44), flag_arg(25), flag_arg(34),
+            arg(n().line_application), arg(n().line_project), arg(l.item_code), arg(l.received_qty), arg(previous),
+            arg(l.gross_qty), arg(l.conversion_factor), arg(l.item_value), arg(n().line_material_cost),
+            arg(n().line_material_weight), arg(work_.item_quantity), arg(n().line_base_pis), arg(n().line_base_cofins),
+            arg(n().line_base_subt), arg(n().line_base_ipi), arg(n().line_base_iss), arg(n().line_base_icm),
+            arg(n().line_value_pis), arg(n().line_value_cofins), arg(n().line_value_subt), arg(n().line_value_icm),
+            arg(n().line_value_ipi), arg(n().line_value_iss), arg(n().line_rate_pis), arg(n().line_rate_cofins),
+            arg(n().line_rate_subt), arg(n().line_rate_icm), arg(n().line_rate_ipi), arg(n().line_rate_iss),
+            arg(n().nrm_arrival_date), arg(l.quotation_date), arg(n().supplier_type), arg(n().supplier_code),
+            arg(n().supplier_invoice_number), flag_arg(13), flag_arg(5), arg(work_.loaded_flag5),
+            arg(l.item_service_flag), arg(l.inspection_number), flag_arg(16), arg(l.invoice_line_ref),
+            arg(n().nrm_issue_date), arg(area_->user_id), arg(n().nrm_line_count), part(heading_code_, 18, 1),
+            part(unit_record103_, 32, 1), part(unit_record103_, 40, 2), arg(n().invoice_type_document),
+            part(unit_parameters_, 85, 1), part(unit_parameters_, 77, 1), arg(company_status_), arg(result()),
+            arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
+        return Registry::instance().call(kLineUpdate, Args(a.data(), a.size()));
+    }
+
+    int line_delete() {
+        CurrentLine& l = ln();
+        Text<1> one("1");
+        std::array<ArgView, 24> a = {
+            arg(one), arg(n().nrm_number), arg(n().supplier_type), arg(n().supplier_code),
+            arg(n().supplier_invoice_number), arg(l.invoice_line_ref), arg(l.posting_number), arg(f().fiscal_code),
+            arg(n().line_number), arg(l.line_kind), arg(l.item_code), arg(n().po_type), arg(n().po_number),
+            arg(n().po_line), arg(n().po_instalment), arg(l.received_qty), arg(l.conversion_factor),
+            arg(n().nrm_line_count), part(unit_parameters_, 77, 1), arg(area_->company), arg(area_->unit),
+            arg(area_->database_type), env_, conn_};
+        return Registry::instance().call(kLineDelete, Args(a.data(), a.size()));
+    }
+
+    // "WIN6-MTLP0006": the current line inserted, updated or deleted with
+    // its observation lines, in one transaction; only a committed write
+    // reaches LINE-TABLE.
+    void line_save() {
+        f().line_markers.clear();
+        const char mode = ln().line_mode.data()[0];
+        if (mode != 'I' && mode != 'A' && mode != 'E') return save([] { return 0; });
+        if (!holds_note(false)) return;
+        LineEntry* e = line_row();
+        if (!e) return;
+        Num<8, 3> previous = e->row_qty_received;
+        const bool stored = db::run_save(context(), [&] {
+            set_result(0);  // the writer's answer, not a message left before the save
+            const int rc = mode == 'I' ? line_insert() : mode == 'A' ? line_update(previous) : line_delete();
+            if (rc != 0) return rc;
+            if (!ok()) return 1;
+            return line_observation_editor(mode);
+        });
+        if (!stored) {
+            if (ok()) set_result(kMsgNotStored);
+            return;
+        }
+        f().lines_written.set("S");
+        keep_line_table(mode, *e);
+    }
+
+    // The line-observation editor after a line write (settings position
+    // 8 "S", not for a delete); a changed text is written in the line's
+    // transaction.
+    int line_observation_editor(char mode) {
+        if (f().observation_option.view() != "S" || mode == 'E') return 0;
+        if (mode != 'I') {
+            read("OBSERVACAO-LN");
+        } else {
+            n().line_observation_table.clear();
+        }
+        const std::optional<frame::Launch> editor = launch("GENP0019");
+        if (!editor) {
+            set_result(0);
+            return 0;
+        }
+        f().observation_changed.set("N");
+        Text<8> id(kMtlp0006Spec.program_id);
+        Text<80> title(utf8_to_latin1("Atualiza Observação da linha da NRM"));
+        Text<1> yes("S");
+        Num<5> length;
+        put_digits(length, "05445");
+        put_digits(b_.head.head.help_number, "0499");
+        call(editor->path_text(), id, area_->user_id, title, yes, f().observation_changed, length,
+             n().line_observation_table, b_.head.head.help_number, area_->company, area_->unit,
+             area_->database_type, env_, conn_);
+        continue_screen();
+        if (f().observation_changed.view() != "S") return 0;
+        b_.head.letter.set("P");
+        b_.head.event.set("WIN7-MTLP0006");
+        return observation_writers();
+    }
+
+    // LINE-TABLE after a committed line write.
+    void keep_line_table(char mode, LineEntry& e) {
+        if (mode == 'I') {
+            store_line(e);
+            n().line_table_count.set(n().line_table_count.value() + Decimal(1));
+            const std::int64_t number = n().line_number.value().to_int64();
+            if (number < static_cast<std::int64_t>(kLineRows) &&
+                n().line(static_cast<std::size_t>(number) + 1).row_in_use_mark.trimmed().empty())
+                n().line_number.set(Decimal(number + 1));
+            else
+                ln().line_mode.set("A");
+        } else if (mode == 'A') {
+            store_line(e);
+        } else {
+            clear_line();
+            store_line(e);
+            e.row_in_use_mark.clear();
+            const Decimal count = zero_floor(n().line_table_count.value() - Decimal(1));
+            n().line_table_count.set(count);
+            if (count < n().line_number.value()) n().line_number.set(count);
+        }
+        n().last_line_number.clear();
+        for (std::size_t row = kLineRows; row >= 1; --row) {
+            if (n().line(row).row_in_use_mark.view() == "X") {
+                n().last_line_number = n().line(row).row_line_number;
+                break;
+            }
+        }
+    }
+    // The store step: the current line into its row, marked "X".
+    void store_line(LineEntry& e) {
+        CurrentLine& l = ln();
+        e.row_line_type = l.line_kind;
+        e.row_item_code = l.item_code;
+        e.row_item_revision = l.item_revision;
+        e.row_po_type = n().po_type;
+        e.row_po_number = n().po_number;
+        e.row_po_line = n().po_line;
+        e.row_po_instalment = n().po_instalment;
+        e.row_quotation_date = l.quotation_date;
+        e.row_conversion_factor = l.conversion_factor;
+        e.row_qty_received = l.received_qty;
+        e.row_qty_gross = l.gross_qty;
+        e.row_material_value = l.item_value;
+        e.row_rate_ipi = n().line_rate_ipi;
+        e.row_value_ipi = n().line_value_ipi;
+        e.row_rate_icm = n().line_rate_icm;
+        e.row_value_icm = n().line_value_icm;
+        e.row_nf_ab_line = l.invoice_line_ref;
+        std::memcpy(e.row_posting_number.data(), l.posting_number.data(), 10);
+        e.row_fiscal_code = f().fiscal_code;
+        e.row_origin_code = l.icms_origin;
+        e.row_tax_code = l.icms_taxation;
+        e.row_nbmsh = l.fiscal_class;
+        e.row_ipi_situation = l.ipi_situation;
+        e.row_pis_situation = l.pis_situation;
+        e.row_cofins_situation = l.cofins_situation;
+        e.row_in_use_mark.set("X");
+    }
+    // The clear step before a deleted line is stored.
+    void clear_line() {
+        CurrentLine& l = ln();
+        l.line_kind.clear();
+        n().po_type.clear();
+        l.item_code.clear();
+        l.item_revision.clear();
+        l.fiscal_class.clear();
+        l.ipi_situation.clear();
+        l.pis_situation.clear();
+        l.cofins_situation.clear();
+        n().po_number.clear();
+        n().po_line.clear();
+        n().po_instalment.clear();
+        l.quotation_date.clear();
+        l.conversion_factor.clear();
+        l.received_qty.clear();
+        l.gross_qty.clear();
+        l.confirmed_qty.clear();
+        l.item_value.clear();
+        n().line_rate_ipi.clear();
+        n().line_rate_icm.clear();
+        n().line_value_ipi.clear();
+        n().line_value_icm.clear();
+        l.invoice_line_ref.clear();
+        l.posting_number.set("0000000000");
+    }
+
+    // The tax and totals events: the tax side's.
+    void tax_event() { taxes_.run(event().trimmed()); }
+
     // ---------------------------------------------------------------- locks
     void release_note() { release_tables({"ADMANRMC", "SUPAOCCD", "CGQARCRC"}); }
     void release_line() { release_tables({"CGQARCRC"}); }
@@ -1454,6 +2252,57 @@ public:
         {'C', "CALC-VLR-ISSRF", &MTLP0006::issrf},
         {'C', "CALC-VLR-PISRF", &MTLP0006::pisrf},
         {'C', "CALC-VLR-COFRF", &MTLP0006::cofrf},
+        {'C', "LINHAS-NRM", &MTLP0006::start_lines},
+        {'C', "MONTA-NRM", &MTLP0006::show_line},
+        {'C', "NUMERO-OCS", &MTLP0006::order_number},
+        {'C', "LINHA-OC", &MTLP0006::order_line},
+        {'C', "PARCELA-OC", &MTLP0006::instalment},
+        {'C', "CODIGO-ITEM", &MTLP0006::item_without_order},
+        {'C', "INICIALIZA-NRM", &MTLP0006::price_order_line},
+        {'C', "CLASS-FISCAL", &MTLP0006::fiscal_class},
+        {'C', "DATA-COTA-NRM", &MTLP0006::quotation_date},
+        {'C', "DATA-COTA-NRM1", &MTLP0006::quotation_date},
+        {'C', "COD-FISCAL6", &MTLP0006::tax_event},
+        {'C', "COD-FISCAL61", &MTLP0006::tax_event},
+        {'C', "COD-ORIGEM", &MTLP0006::tax_event},
+        {'C', "COD-TRIBUTACAO", &MTLP0006::tax_event},
+        {'C', "SIT-TRIB-IPI", &MTLP0006::tax_event},
+        {'C', "SIT-TRIB-PIS", &MTLP0006::tax_event},
+        {'C', "SIT-TRIB-COF", &MTLP0006::tax_event},
+        {'C', "QTD-BRUTA-NRM", &MTLP0006::gross_quantity},
+        {'C', "QTD-REC-NRM", &MTLP0006::received_quantity},
+        {'C', "VALOR-UNIT-NRM", &MTLP0006::unit_price},
+        {'C', "VALOR-UNIT-OC", &MTLP0006::unit_price_order},
+        {'C', "CALCULA-ITEM", &MTLP0006::tax_event},
+        {'C', "INTEGRA-ITEM", &MTLP0006::tax_event},
+        {'C', "VLR-ITEM-NRM", &MTLP0006::tax_event},
+        {'C', "VLR-ITEM-NRM1", &MTLP0006::tax_event},
+        {'C', "CALC-VLR-IPI", &MTLP0006::tax_event},
+        {'C', "INTEGRA-IPI", &MTLP0006::tax_event},
+        {'C', "BASE-IPI-NRM", &MTLP0006::tax_event},
+        {'C', "PERC-IPI-NRM", &MTLP0006::tax_event},
+        {'C', "VALOR-IPI-NRM", &MTLP0006::tax_event},
+        {'C', "CALC-VLR-ICMS", &MTLP0006::tax_event},
+        {'C', "INTEGRA-ICMS", &MTLP0006::tax_event},
+        {'C', "BASE-ICMS-NRM", &MTLP0006::tax_event},
+        {'C', "PERC-ICMS-NRM", &MTLP0006::tax_event},
+        {'C', "VALOR-ICMS-NRM", &MTLP0006::tax_event},
+        {'C', "CALC-VLR-SUBT", &MTLP0006::tax_event},
+        {'C', "INTEGRA-SUBT", &MTLP0006::tax_event},
+        {'C', "BASE-SUBT-NRM", &MTLP0006::tax_event},
+        {'C', "PERC-SUBT-NRM", &MTLP0006::tax_event},
+        {'C', "VALOR-SUBT-NRM", &MTLP0006::tax_event},
+        {'C', "CALC-VLR-PIS", &MTLP0006::tax_event},
+        {'C', "BASE-PIS-NRM", &MTLP0006::tax_event},
+        {'C', "PERC-PIS-NRM", &MTLP0006::tax_event},
+        {'C', "VALOR-PIS-NRM", &MTLP0006::tax_event},
+        {'C', "CALC-VLR-COF", &MTLP0006::tax_event},
+        {'C', "BASE-COF-NRM", &MTLP0006::tax_event},
+        {'C', "PERC-COF-NRM", &MTLP0006::tax_event},
+        {'C', "VLR-COF-NRM", &MTLP0006::tax_event},
+        {'C', "APLICACAO", &MTLP0006::application},
+        {'C', "DEVOLUCAO", &MTLP0006::return_check},
+        {'C', "DIFERENCAS", &MTLP0006::tax_event},
         {'C', "EXIGE-DUPL", &MTLP0006::payables_required},
         {'C', "WIN-MTLP0014", &MTLP0006::open_lookup},
         {'C', "WIN-MTLP0015", &MTLP0006::open_lookup},
@@ -1462,6 +2311,7 @@ public:
         {'P', "CONTAS-PAGAR", &MTLP0006::payables},
         {'P', "RATEIO-VALOR", &MTLP0006::value_apportionment},
         {'P', "WIN-MTLP0006", &MTLP0006::header_save},
+        {'P', "WIN6-MTLP0006", &MTLP0006::line_save},
         {'P', "WIN7-MTLP0006", &MTLP0006::line_observations},
         {'P', "RATEIO-FRETE", &MTLP0006::freight_apportionment},
         {'P', "CONTAS-PAGAR-FRT", &MTLP0006::freight_payables},

@@ -27,7 +27,21 @@ const screen::FieldMapRegistrar fields{kMtlp0006Spec.screenset, {
     FIELD(note.nrm_line_count), FIELD(note.last_line_number), FIELD(note.line_table),
     FIELD(fields.arrival_time), FIELD(fields.access_key), FIELD(fields.partner_search),
     FIELD(fields.observation_set), FIELD(fields.line.fiscal_class), FIELD(fields.line.item_code),
-    FIELD(fields.freight_text),
+    FIELD(fields.freight_text), FIELD(note.total_value_material), FIELD(note.total_value_ipi),
+    FIELD(note.total_value_icm), FIELD(note.total_value_subt),
+    // The lines window: the current line, its order, its taxes.
+    FIELD(note.line_number), FIELD(note.po_type), FIELD(note.po_number), FIELD(note.po_line),
+    FIELD(note.po_instalment), FIELD(note.line_application), FIELD(fields.fiscal_code),
+    FIELD(fields.line.line_mode), FIELD(fields.line.new_line_choice), FIELD(fields.line.line_kind),
+    FIELD(fields.line.item_description), FIELD(fields.line.item_unit), FIELD(fields.line.quotation_date),
+    FIELD(fields.line.received_qty), FIELD(fields.line.gross_qty), FIELD(fields.line.unit_price),
+    FIELD(fields.line.item_value), FIELD(fields.line.icms_origin), FIELD(fields.line.icms_taxation),
+    FIELD(fields.line.ipi_situation), FIELD(fields.line.pis_situation), FIELD(fields.line.cofins_situation),
+    FIELD(note.line_base_ipi), FIELD(note.line_rate_ipi), FIELD(note.line_value_ipi),
+    FIELD(note.line_base_icm), FIELD(note.line_rate_icm), FIELD(note.line_value_icm),
+    FIELD(note.line_base_subt), FIELD(note.line_rate_subt), FIELD(note.line_value_subt),
+    FIELD(note.line_base_pis), FIELD(note.line_rate_pis), FIELD(note.line_value_pis),
+    FIELD(note.line_base_cofins), FIELD(note.line_rate_cofins), FIELD(note.line_value_cofins),
 }};
 #undef FIELD
 

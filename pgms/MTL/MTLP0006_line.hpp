@@ -99,12 +99,20 @@ struct LineWork {
     Num<8, 3> item_quantity;        // CHK00002's eleventh argument, handed to the line writers
     Text<1> item_flags[2];          // CHK00003's two one-character flags
     Num<2, 2> item_ipi_rate;        // CHK00025's IPI rate
+    Text<2> item_revision;          // CHK00002's revision
+    Text<15> item_fiscal_class;     // CHK00189's fiscal classification
+    Text<1> item_origin;            // CHK00189's origin
     // What the order-line read CHK00115 gave.
     Text<16> order_item_code;
     Num<10, 2> order_price;
     SNum<10, 2> order_adjustment[2];
     Num<2, 2> order_ipi_rate;
     Text<5> order_currency;
+    Text<2> order_revision;
+    Text<15> order_application;
+    Text<4> order_unit;
+    Text<1> order_application_status;
+    Text<55> order_description;
     // Descriptions of the code checks, shown on the screen.
     Text<80> origin_description;
     Text<80> taxation_description;

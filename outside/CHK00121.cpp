@@ -1,0 +1,20 @@
+// CHK00121 receiving settings of the company and unit: function "1", the
+// 247-character record (settings_record.hpp). What the receiving-note
+// screen reads of it: the company's PIS and COFINS rates (positions 1-4 and
+// 5-8, digits with 2 decimals), the allowed days early and late of a
+// delivery (9-11, 12-14), the company's country (15-17), the fiscal-code
+// groups allowed for entries from the same state, from another state and
+// from abroad (18-21, 22-25, 26-29) and the note's substitution flag
+// (character 242). This installation keeps none of them: rates and days
+// zero, country "BR ", groups "1000", "2000" and "3000", flag "N".
+#include "outside/settings_record.hpp"
+
+namespace erp::outside {
+namespace {
+constexpr RecordValue kValues[] = {{1, "00000000000000BR 100020003000"}, {242, "N"}};
+struct CHK00121 : SettingsRecord<247> {
+    CHK00121() : SettingsRecord(kValues) {}
+};
+}  // namespace
+ERP_REGISTER_PROGRAM(CHK00121, "PGMS\\CHK\\CHK00121.DLL");
+}  // namespace erp::outside

@@ -1,0 +1,95 @@
+// DA049N01: insert writer of one receiving-note line (ADMANRMI), as the
+// receiving-note screen saves a new line. Parameters: (1) note number
+// digits 10; (2) line number digits 3; (3) line kind; (4)-(7) order type,
+// order number digits 10, order line digits 2, instalment digits 2; (8)-(10)
+// flags 7, 8 and 6 of the fiscal code; (11) fiscal code text 4; (12) origin
+// text 1; (13) taxation code text 2; (14) fiscal classification text 15;
+// (15)-(17) IPI, PIS and COFINS situations text 2; (18)-(22) flags 4, 39,
+// 44, 25 and 34; (23) application text 15; (24) project text 50; (25) item
+// text 16; (26) revision text 2; (27), (28) received and gross quantities
+// digits 11, 3 decimals, in stock units; (29) factor digits 15, 7 decimals;
+// (30) material value digits 12, 2 decimals; (31) material weight and (32)
+// the item read's quantity, digits 11, 3 decimals; (33)-(38) bases PIS,
+// COFINS, substitution, IPI, ISS, ICMS; (39)-(44) values PIS, COFINS,
+// substitution, ICMS, IPI, ISS (digits 12, 2 decimals); (45)-(50) rates PIS,
+// COFINS, substitution, ICMS, IPI, ISS (digits 4, 2 decimals); (51) arrival
+// date; (52) arrival time digits 10; (53) quotation date (DDMMYYYY); (54)-(56)
+// partner type, supplier digits 5, invoice number text 10; (57), (58) flags
+// 13 and 5; (59) service flag; (60) inspection number digits 10; (61) flag
+// 16; (62) invoice line digits 2; (63) issue date; (64) USER-ID; (65) number
+// of lines digits 3; (66)-(72) settings of the company text 1, 1, 2, 5, 1,
+// 1, 2; (73) RESULT-CODE; then company, unit, database type and the two
+// handles.
+// The row takes the quantities in purchase units (divided by the factor);
+// the note's number of lines and value are brought up to date. The flags and
+// the company settings are kept by no column of this installation.
+// RESULT-CODE is "00000" after a good write and left as it came otherwise.
+#include "outside/receiving_line_writer.hpp"
+#include "outside/routine.hpp"
+
+namespace erp::pgms {
+namespace {
+
+class DA049N01
+    : public Writer<Tail::company_unit, 10, 3, 1, 1, 10, 2, 2, 1, 1, 1, 4, 1, 2, 15, 2, 2, 2, 1, 1, 1, 1, 1, 15, 50,
+                    16, 2, 11, 11, 15, 12, 11, 11, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 4, 4, 4, 4, 4, 4, 8,
+                    10, 8, 1, 5, 10, 1, 1, 1, 10, 1, 2, 8, 15, 3, 1, 1, 2, 5, 1, 1, 2, 5> {
+    void write(const ParamList& p, WriterFrame& f) override {
+        const std::string received = purchase_quantity(p(27), p(29));
+        const std::string gross = purchase_quantity(p(28), p(29));
+        const Column cols[] = {{"ANRMI_EMPRESA", text(f.company())},
+                               {"ANRMI_UNIDADE", text(f.unit())},
+                               {"ANRMI_NUM_NRM", digits(p(1))},
+                               {"ANRMI_LINHA_NRM", digits(p(2))},
+                               {"ANRMI_TIPO", text(p(3))},
+                               {"ANRMI_TIPO_OC", text(p(4))},
+                               {"ANRMI_OC", digits(p(5))},
+                               {"ANRMI_LINHA_OC", digits(p(6))},
+                               {"ANRMI_PARCELA", digits(p(7))},
+                               {"ANRMI_COD_FISCAL", text(p(11))},
+                               {"ANRMI_COD_ORIG", text(p(12))},
+                               {"ANRMI_COD_TRIB", text(p(13))},
+                               {"ANRMI_NBMSH", text(p(14))},
+                               {"ANRMI_CST_IPI", text(p(15))},
+                               {"ANRMI_CST_PIS", text(p(16))},
+                               {"ANRMI_CST_COFINS", text(p(17))},
+                               {"ANRMI_APLICACAO", text(p(23))},
+                               {"ANRMI_COD_PROJETO", text(p(24))},
+                               {"ANRMI_COD_ITEM", text(p(25))},
+                               {"ANRMI_REV_DESC", text(p(26))},
+                               {"ANRMI_QTD_RECEBIDA", decimal(std::string_view(received), 3)},
+                               {"ANRMI_QTD_BRUTA", decimal(std::string_view(gross), 3)},
+                               {"ANRMI_QTD_ACEITA", constant("0")},
+                               {"ANRMI_VLR_MATERIAL", decimal(p(30), 2)},
+                               {"ANRMI_CUSTO_MAT", constant("0")},
+                               {"ANRMI_PESO_MAT", decimal(p(31), 3)},
+                               {"ANRMI_BASE_PIS", decimal(p(33), 2)},
+                               {"ANRMI_BASE_COFINS", decimal(p(34), 2)},
+                               {"ANRMI_BASE_SUBT", decimal(p(35), 2)},
+                               {"ANRMI_BASE_IPI", decimal(p(36), 2)},
+                               {"ANRMI_BASE_ISS", decimal(p(37), 2)},
+                               {"ANRMI_BASE_ICM", decimal(p(38), 2)},
+                               {"ANRMI_VALOR_PIS", decimal(p(39), 2)},
+                               {"ANRMI_VALOR_COFINS", decimal(p(40), 2)},
+                               {"ANRMI_VALOR_SUBT", decimal(p(41), 2)},
+                               {"ANRMI_VALOR_ICM", decimal(p(42), 2)},
+                               {"ANRMI_VALOR_IPI", decimal(p(43), 2)},
+                               {"ANRMI_VALOR_ISS", decimal(p(44), 2)},
+                               {"ANRMI_PERC_PIS", decimal(p(45), 2)},
+                               {"ANRMI_PERC_COFINS", decimal(p(46), 2)},
+                               {"ANRMI_PERC_SUBT", decimal(p(47), 2)},
+                               {"ANRMI_PERC_ICM", decimal(p(48), 2)},
+                               {"ANRMI_PERC_IPI", decimal(p(49), 2)},
+                               {"ANRMI_PERC_ISS", decimal(p(50), 2)},
+                               {"ANRMI_DATA_COTACAO", date_dmy(p(53))},
+                               {"ANRMI_LINHA_NF_AB", digits(p(62))},
+                               {"ANRMI_NUM_LANC", text("")}};
+        f.insert("ADMANRMI", cols);
+        keep_note_totals(f, p(1));
+        if (!f.failed() && f.result() == 0) outside::set_result(p(73), 0);
+    }
+};
+ERP_REGISTER_PROGRAM(DA049N01, "PGMS\\INS\\DA049N01.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

@@ -1,0 +1,207 @@
+// MTLP0006's line save on both back ends, with the real reader and the line
+// writers: a new line is stored in purchase units with the note's count and
+// value kept current, a changed line rewritten, a deleted one removed; a
+// line write the database refuses changes neither the database nor
+// LINE-TABLE; observation lines changed in the editor are written in the
+// line's transaction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/db/runner.hpp"
+#include "runtime/screen/scripted.hpp"
+#include "tests/pgms/MTLP/screen_rig.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace erp::mtl {
+namespace {
+
+using namespace erp::mtl::testing;
+
+#define LINE(m) FIELD(line.m)
+std::size_t row_at(std::size_t row, std::size_t offset) { return NOTE(line_table) + (row - 1) * 186 + offset; }
+
+const char* const kRows = R"SQL(
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_ESTADO) VALUES ('F', '00002', '123456780001990', '00000000000', 'J', 'FORN DOIS', 'SP');
+INSERT INTO GRLAUFED VALUES ('SP', '35');
+INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO, ATNFC_FINALIDADE, ATNFC_EMISSOR, ATNFC_SINTEGRA, ATNFC_DESC_ABREV, ATNFC_DUPLICATA) VALUES ('01', 'UNID01  ', 'NFE', '55   ', '1', '1', '55', 'NOTA FISCAL ELETR', 'S');
+INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA, ABREVIADA_SERIE) VALUES ('001', '001', '1  ', 'SERIE UM');
+INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_FLAG_CTB, ANRMC_FLAG_LVF, ANRMC_NRO_LINHAS, ANRMC_VALOR_NF) VALUES ('01', 'UNID01  ', '0000000007', 'F', '00002', 'NFE', '001', '777       ', 'N', 'N', 3, 30);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '001', 'I', 'UM', 1, 10, 0, 0);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '002', 'I', 'DOIS', 2, 10, 0, 0);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '005', 'I', 'CINCO', 5, 10, 0, 0);
+)SQL";
+
+class Mtlp0006LineSave : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return kRows; }
+    void SetUp() override {
+        DbTest::SetUp();
+        if (HasFailure() || IsSkipped()) return;
+        std::memcpy(env, db->env_handle, 4);
+        std::memcpy(conn, db->conn_handle, 4);
+    }
+    void TearDown() override {
+        cancel(kMtlp0006Path);
+        DbTest::TearDown();
+    }
+    void run() { call(kMtlp0006Path, area, env, conn); }
+    std::string one(const std::string& sql) {
+        char value[64] = {};
+        std::memset(value, ' ', 63);
+        if (!db::read_one(ctx(), sql, {db::text(value)})) return "<none>";
+        std::string s(value, 63);
+        return s.substr(0, s.find_last_not_of(' ') + 1);
+    }
+    std::string line_column(const std::string& column, const std::string& line) {
+        return one("SELECT CAST(" + column + " AS CHAR(20)) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007' AND "
+                   "ANRMI_LINHA_NRM = '" + line + "'");
+    }
+    std::string note_column(const std::string& column) {
+        return one("SELECT CAST(" + column + " AS CHAR(20)) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000007'");
+    }
+    std::string lines() {
+        return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007'");
+    }
+    const screen::ShownScreen& last() const { return fe.screens().back(); }
+    std::string at(std::size_t offset, std::size_t width) const { return last().data.substr(offset, width); }
+    // Note 7 loaded, then the line save with these fields.
+    void save_line(std::vector<screen::FieldSetting> fields) {
+        fe.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+            .step('P', "WIN6-MTLP0006", std::move(fields))
+            .step(' ', "", {{kMode, "F"}});
+        run();
+    }
+
+    CommonArea area = caller_area();
+    char env[4] = {}, conn[4] = {};
+    screen::ScriptedFrontEnd fe;
+    screen::ScopedFrontEnd scoped{fe};
+    Routines rig{{"MTLV0006"}};
+    RecordingFake launcher{std::string(frame::kLauncher), [](Args a) {
+                               if (a[0].data[0] == 'I') text_store(a[3].bytes(), "PGMS\\GEN\\GENP0019.DLL");
+                               text_store(a[5].bytes(), "00000");
+                               return 0;
+                           }};
+};
+
+// Stored as a new line 3: received 10 and gross 12 in stock units with
+// factor 2, material 123.46 and IPI 10.00.
+std::vector<screen::FieldSetting> new_line_3() {
+    return {{LINE(line_mode), "I"},
+            {NOTE(line_number), "003"},
+            {LINE(line_kind), "C"},
+            {LINE(item_code), pad("PARAFUSO", 16)},
+            {NOTE(po_type), "N"},
+            {NOTE(po_number), "0000000123"},
+            {NOTE(po_line), "01"},
+            {NOTE(po_instalment), "01"},
+            {LINE(quotation_date), "14032024"},
+            {LINE(conversion_factor), "000000020000000"},
+            {LINE(received_qty), "00000010000"},
+            {LINE(gross_qty), "00000012000"},
+            {LINE(item_value), "000000012346"},
+            {NOTE(line_value_ipi), "000000001000"},
+            {NOTE(line_rate_ipi), "0810"},
+            {FIELD(fiscal_code), "1102"}};
+}
+
+TEST_P(Mtlp0006LineSave, ANewLineIsStoredInPurchaseUnitsAndTheNoteKeptCurrent) {
+    save_line(new_line_3());
+    EXPECT_EQ(at(kResult, 5), "00000");
+    EXPECT_EQ(lines(), "4");
+    EXPECT_EQ(line_column("ANRMI_COD_ITEM", "003"), "PARAFUSO");
+    EXPECT_EQ(line_column("ANRMI_OC", "003"), "0000000123");
+    EXPECT_EQ(line_column("ANRMI_COD_FISCAL", "003"), "1102");
+    EXPECT_EQ(line_column("ANRMI_DATA_COTACAO", "003"), "20240314");
+    EXPECT_EQ(std::stod(line_column("ANRMI_QTD_RECEBIDA", "003")), 5.0);
+    EXPECT_EQ(std::stod(line_column("ANRMI_QTD_BRUTA", "003")), 6.0);
+    EXPECT_EQ(std::stod(line_column("ANRMI_VLR_MATERIAL", "003")), 123.46);
+    EXPECT_EQ(std::stod(line_column("ANRMI_PERC_IPI", "003")), 8.10);
+    EXPECT_EQ(std::stod(note_column("ANRMC_NRO_LINHAS")), 4.0);
+    // 3 x 10.00 + 123.46 + 10.00
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 163.46);
+    // The table: row 3 marked, four lines, line 4 ready.
+    EXPECT_EQ(at(row_at(3, 185), 1), "X");
+    EXPECT_EQ(at(NOTE(line_table_count), 3), "004");
+    EXPECT_EQ(at(NOTE(line_number), 3), "004");
+}
+
+TEST_P(Mtlp0006LineSave, AChangedLineIsRewrittenAndADeletedOneRemoved) {
+    save_line({{LINE(line_mode), "A"},
+               {NOTE(line_number), "002"},
+               {LINE(line_kind), "I"},
+               {LINE(item_code), pad("DOIS", 16)},
+               {LINE(conversion_factor), "000000010000000"},
+               {LINE(received_qty), "00000004000"},
+               {LINE(item_value), "000000002000"}});
+    EXPECT_EQ(at(kResult, 5), "00000");
+    EXPECT_EQ(std::stod(line_column("ANRMI_QTD_RECEBIDA", "002")), 4.0);
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 40.0);
+    EXPECT_EQ(at(row_at(2, 60), 11), "00000004000");
+
+    cancel(kMtlp0006Path);
+    save_line({{LINE(line_mode), "E"}, {NOTE(line_number), "005"}});
+    EXPECT_EQ(at(kResult, 5), "00000");
+    EXPECT_EQ(lines(), "2");
+    EXPECT_EQ(line_column("ANRMI_COD_ITEM", "005"), "<none>");
+    EXPECT_EQ(std::stod(note_column("ANRMC_NRO_LINHAS")), 2.0);
+    EXPECT_EQ(at(row_at(5, 185), 1), " ");
+    EXPECT_EQ(at(NOTE(line_table_count), 3), "002");
+    EXPECT_EQ(at(NOTE(line_number), 3), "002");
+}
+
+TEST_P(Mtlp0006LineSave, ARefusedLineWriteChangesNeitherTheDatabaseNorTheTable) {
+    // Line 1 exists: the insert is refused by the database.
+    auto fields = new_line_3();
+    fields[1] = {NOTE(line_number), "001"};
+    save_line(fields);
+    EXPECT_NE(at(kResult, 5), "00000");
+    EXPECT_EQ(last().message, "Registro não cadastrado");
+    EXPECT_EQ(lines(), "3");
+    EXPECT_EQ(line_column("ANRMI_COD_ITEM", "001"), "UM");
+    EXPECT_EQ(std::stod(note_column("ANRMC_NRO_LINHAS")), 3.0);
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 30.0);
+    EXPECT_EQ(at(row_at(1, 4), 16), pad("UM", 16));
+    EXPECT_EQ(at(NOTE(line_table_count), 3), "003");
+    EXPECT_EQ(at(NOTE(line_number), 3), "001");
+    EXPECT_EQ(at(FIELD(lines_written), 1), " ");
+}
+
+TEST_P(Mtlp0006LineSave, ObservationLinesChangedInTheEditorAreWrittenWithTheLine) {
+    rig.stored_settings = "GF01100SN";
+    std::vector<std::string> editor_calls;
+    ScopedFake editor{"PGMS\\GEN\\GENP0019.DLL", [&](Args a) {
+                          editor_calls.push_back(std::string(a[6].str().substr(0, 55)));
+                          text_store(a[4].bytes(), "S");
+                          text_store(a[6].bytes(), pad("PRIMEIRA LINHA", 55) + "SEGUNDA LINHA");
+                          return 0;
+                      }};
+    save_line(new_line_3());
+    EXPECT_EQ(at(kResult, 5), "00000");
+    ASSERT_EQ(editor_calls.size(), 1u);
+    EXPECT_EQ(editor_calls[0], pad("", 55));  // a new line opens with an empty text
+    EXPECT_EQ(one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM ADMANRMO WHERE ANRMO_NUM_NRM = '0000000007' AND "
+                  "ANRMO_LINHA_NRM = '003'"),
+              "2");
+    EXPECT_EQ(lines(), "4");
+}
+
+TEST_P(Mtlp0006LineSave, ADeletedLineDoesNotOpenTheEditor) {
+    rig.stored_settings = "GF01100SN";
+    int opened = 0;
+    ScopedFake editor{"PGMS\\GEN\\GENP0019.DLL", [&](Args) {
+                          ++opened;
+                          return 0;
+                      }};
+    save_line({{LINE(line_mode), "E"}, {NOTE(line_number), "002"}});
+    EXPECT_EQ(at(kResult, 5), "00000");
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(lines(), "2");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0006LineSave);
+
+}  // namespace
+}  // namespace erp::mtl
