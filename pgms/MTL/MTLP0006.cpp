@@ -216,7 +216,8 @@ private:
     Num<11> company_person_id_;
     Text<1> company_id_kind_;
     Text<15> company_registration_;
-    Text<2> company_status_;
+    Text<2> company_country_;   // CHK00144's second two-character output
+    Num<2> company_state_code_; // the IBGE code of the company's state (CHK00230)
     Text<77> cost_record_;
     Text<247> unit_parameters121_;
     Text<99> unit_parameters_;
@@ -245,6 +246,8 @@ private:
         work_ = LineWork{};
         held_ = Held{};
         unit_parameters_.clear();
+        company_country_.clear();
+        company_state_code_.clear();
         settings_.clear();
         settings_code_.clear();
         n().user_id.set(area_->user_id.view());
@@ -276,17 +279,17 @@ private:
             Text<1> op("L"), letter;
             Num<5> number;
             routine(kCompany, op, letter, number, company_name_, f().company_tax_id, company_person_id_,
-                    company_id_kind_, company_registration_, company_status_, f().company_state, result());
+                    company_id_kind_, company_registration_, f().company_state, company_country_, result());
         }
         if (ok()) customer_check();
         if (ok()) {
             Text<1> op(" ");
             Text<80> t80;
             Text<20> t20;
-            Num<2> n1, n2;
+            Num<2> second_code;
             Text<15> t15;
-            call(kStateCheck, op, company_status_, t80, t20, n1, n2, t15, result(), area_->database_type, env_,
-                 conn_);
+            call(kStateCheck, op, f().company_state, t80, t20, company_state_code_, second_code, t15, result(),
+                 area_->database_type, env_, conn_);
         }
         if (ok()) {
             Text<1> one("1");
@@ -919,7 +922,7 @@ private:
     }
     // The company's own state and tax id.
     void own_company_in_key() {
-        key_part(kKeyState, f().company_state.view());
+        key_part(kKeyState, company_state_code_.view());
         key_part(kKeyTaxId, f().company_tax_id.view().substr(1, 14));
     }
     // The supplier's tax id: digits 2-15 of its company tax id when its
@@ -1181,7 +1184,7 @@ private:
         if (!key_event()) return;
         field_part(kKeyModel, n().invoice_type_sintegra.view());
         if (n().invoice_type_issuer.view() == "0") {
-            field_part(kKeyState, f().company_state.view());
+            field_part(kKeyState, company_state_code_.view());
             field_part(kKeyTaxId, f().company_tax_id.view().substr(1, 14));
         } else {
             field_part(kKeyState, n().supplier_state_ibge.view());
@@ -2007,7 +2010,7 @@ private:
             arg(l.item_service_flag), arg(l.inspection_number), flag_arg(16), arg(l.invoice_line_ref),
             arg(n().nrm_issue_date), arg(area_->user_id), arg(n().nrm_line_count), part(heading_code_, 18, 1),
             part(unit_record103_, 32, 1), part(unit_record103_, 40, 2), arg(n().invoice_type_document),
-            part(unit_parameters_, 85, 1), part(unit_parameters_, 77, 1), arg(company_status_), arg(result()),
+            part(unit_parameters_, 85, 1), part(unit_parameters_, 77, 1), arg(f().company_state), arg(result()),
             arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
         return Registry::instance().call(kLineInsert, Args(a.data(), a.size()));
     }
@@ -2031,7 +2034,7 @@ private:
             arg(l.item_service_flag), arg(l.inspection_number), flag_arg(16), arg(l.invoice_line_ref),
             arg(n().nrm_issue_date), arg(area_->user_id), arg(n().nrm_line_count), part(heading_code_, 18, 1),
             part(unit_record103_, 32, 1), part(unit_record103_, 40, 2), arg(n().invoice_type_document),
-            part(unit_parameters_, 85, 1), part(unit_parameters_, 77, 1), arg(company_status_), arg(result()),
+            part(unit_parameters_, 85, 1), part(unit_parameters_, 77, 1), arg(f().company_state), arg(result()),
             arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
         return Registry::instance().call(kLineUpdate, Args(a.data(), a.size()));
     }

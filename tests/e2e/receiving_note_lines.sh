@@ -6,10 +6,7 @@
 # saved and deleted again; the note reopened by its number shows its one
 # line with its values and the note's totals; the note is deleted. After
 # each save the rows left in the database are checked.
-#
-# The taxes of a line are computed by the screen's tax side; the figures it
-# gives (IPI 6,17, ICMS 22,22 and the note value 129,63) are checked where
-# marked "tax side" below once that side is in.
+# The line's taxes: IPI 6,17 and ICMS 22,22; the note value 129,63.
 #
 # Usage: receiving_note_lines.sh TREL erp-setup
 set -euo pipefail
@@ -29,8 +26,8 @@ lines_of_11="FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000011'"
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
-# ---- a new header, saved as 0000000011
-keys End Enter
+# ---- a new header, saved as 0000000011 (option 9 of the menu)
+keys Home Down Down Down Down Down Down Down Down Enter
 see "Nota de Recebimento de Materiais"
 type_text "0"
 keys Tab
@@ -79,8 +76,8 @@ see "Qtd recebida         10,000"
 see "Valor unit.             12,3456  Valor item            123,46"
 see "CFOP 1102"
 keys F9                                    # the taxes of the line
-# tax side: see "IPI            123,46      5,00                6,17"
-# tax side: see "ICMS            123,46     18,00               22,22"
+see "IPI            123,46      5,00                6,17"
+see "ICMS            123,46     18,00               22,22"
 keys F5
 see "001 I PORCA-M8"
 see "Linha 002"
@@ -131,8 +128,8 @@ type_text "11"
 keys Tab
 see "Número NF 4712"
 see "Material            123,46"
-# tax side: see "Valor NF            129,63"
-# tax side: see "IPI              6,17        ICMS             22,22"
+see "Valor NF            129,63"
+see "IPI              6,17        ICMS             22,22"
 keys F6
 see "Linhas da NRM"
 see "001 I PORCA-M8"

@@ -203,6 +203,38 @@ TEST(AccessKeyDigitTest, ModulusElevenOverTheFirstFortyThreeDigits) {
     }
 }
 
+// An own-issue note takes the company's state into its key as the IBGE code
+// of the state the company reader names (its first two-character output;
+// the second is the country).
+TEST_F(Mtlp0006Screen, AnOwnIssueKeyTakesTheIbgeCodeOfTheCompanysState) {
+    screen::ScriptedFrontEnd one;
+    screen::ScopedFrontEnd in{one};
+    at("CHK00144").on_call = [](Args a) {
+        text_store(a[4].bytes(), "012345678000199");
+        text_store(a[8].bytes(), "SP");
+        text_store(a[9].bytes(), "BR");
+    };
+    std::string state_asked;
+    at("CHK00230").on_call = [&](Args a) {
+        state_asked = std::string(a[1].str());
+        text_store(a[4].bytes(), "35");
+    };
+    at("MTLV0006").on_call = [&](Args a) {
+        if (a[0].str().substr(0, 10) != "NUMERO-NRM") return;
+        a[108].data[0] = 'A';
+        text_store(a[19].bytes(), "55");
+        text_store(a[22].bytes(), "001");
+        text_store(a[18].bytes(), "0");  // own issue
+        text_store(a[5].bytes(), "15062025");
+        text_store(a[23].bytes(), "123");
+    };
+    one.step('C', "NUMERO-NRM", {number("0000000042")}).step('C', "NUMERO-NRM1").step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(state_asked, "SP");
+    const std::string key = one.screen_at(2).data.substr(FIELD(access_key), 44);
+    EXPECT_EQ(key.substr(0, 20), "35" "2506" "12345678000199");
+}
+
 TEST_F(Mtlp0006Screen, ALoadedElectronicNoteWithoutKeyBuildsItFromTheHeader) {
     struct Case {
         const char* invoice;
