@@ -61,7 +61,7 @@ struct Mtlp0009Block : RecordBytes<Mtlp0009Block> {
     Text<20> supplier_short_name;  //  223
     Num<8> arrival_date;           //  243 DDMMYYYY
     Num<3> current_row;            //  251 CURRENT-ROW, 001 to 030
-    Num<5> unused_count;           //  254
+    Num<5> chosen_row;             //  254 the screen's: the list row the cursor is on
     Num<3> reference_count;        //  259 REFERENCE-COUNT
     ReferenceTable references;     //  262
     ReferenceDetail detail;        // 4912

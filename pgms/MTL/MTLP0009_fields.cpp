@@ -13,7 +13,7 @@ namespace {
 const screen::FieldMapRegistrar fields{kMtlp0009Spec.screenset, {
     FIELD(result), FIELD(row_mode), FIELD(start_mode), FIELD(lookup_number), FIELD(nrm_number),
     FIELD(supplier_type), FIELD(supplier_code), FIELD(supplier_short_name), FIELD(arrival_date),
-    FIELD(current_row), FIELD(reference_count), FIELD(references),
+    FIELD(current_row), FIELD(chosen_row), FIELD(reference_count), FIELD(references),
     FIELD(detail.kind), FIELD(detail.number), FIELD(detail.fiscal_number), FIELD(detail.issue_date),
     FIELD(detail.document_type), FIELD(detail.series), FIELD(detail.state), FIELD(detail.access_key),
     FIELD(detail.party_type), FIELD(detail.party_code), FIELD(detail.tax_id_text),
