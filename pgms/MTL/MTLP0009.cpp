@@ -78,7 +78,11 @@ private:
     }
 
     ReferenceRow& row(std::size_t n) { return b_.references.rows[n - 1]; }
-    std::size_t count() { return static_cast<std::size_t>(b_.reference_count.value().to_int64()); }
+    // REFERENCE-COUNT (0 when the screen left it unreadable).
+    std::size_t count() {
+        if (!b_.reference_count.is_numeric()) return 0;
+        return static_cast<std::size_t>(b_.reference_count.value().to_int64());
+    }
     void set_count(std::size_t n) { b_.reference_count.set(Decimal(static_cast<std::int64_t>(n))); }
     // CURRENT-ROW when it names a row of the table (1 to 30), else 0.
     std::size_t current_row() {

@@ -153,6 +153,30 @@ TEST_P(Mtlp0009Screen, StartedOnANoteWithTwoReferences) {
     EXPECT_EQ(locks(), 0u);
 }
 
+TEST_P(Mtlp0009Screen, StartedOnAMissingNoteShowsABoxAndNoWindow) {
+    run("0000000999");
+    EXPECT_TRUE(fe.screens().empty());
+    EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{"NRM não cadastrada"});
+    ASSERT_FALSE(launcher.calls().empty());
+    EXPECT_EQ(launcher.calls().back().args[0], "E");
+}
+
+TEST_P(Mtlp0009Screen, OnlyAStoredRowMakesANewOneADuplicate) {
+    // Row 3 counted but not marked, as a confirmation under a message
+    // leaves none, holds invoice "S" 303: typing it again on row 4 is taken.
+    std::string unmarked = "S0000000303";
+    unmarked.resize(kRowWidth - 1, ' ');
+    unmarked += ' ';
+    fe.step('C', "MONTA-TELA", {set(AT(current_row), "004"), set(AT(reference_count), "003"), set(row_at(3), unmarked)})
+        .step('C', "NUMERO-NREF", {set(DETAIL(kind), "S"), set(DETAIL(number), "0000000303")})
+        .step('C', "NUMERO-NREF", {set(DETAIL(kind), "S"), set(DETAIL(number), "0000000123")})
+        .step(' ', "", {{AT(mode), "F"}});
+    run("0000000123");
+    EXPECT_EQ(shown(1, AT(row_mode), 1), "I");
+    EXPECT_EQ(shown(2, AT(result), 5), "00000");
+    EXPECT_EQ(shown(3, AT(result), 5), "01709");
+}
+
 TEST_P(Mtlp0009Screen, AMissingNumberKeepsTheEarlierNoteAndCannotBeSaved) {
     fe.step('C', "NUMERO-NRM", {set(AT(nrm_number), "0000000999")})
         .step('P', "WIN-MTLP0009", {set(AT(result), "00000")})
