@@ -1,4 +1,4 @@
-// MTLP0009, the referenced-documents screen: its data block and its spec.
+// MTLP0009, the referenced-documents screen: its data block and its frame spec.
 //
 // The block (5084 bytes) holds the frame's head, with the program's own
 // ROW-MODE byte between the mode byte and the action letter, then the note
