@@ -77,7 +77,7 @@ private:
         return call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
     }
 
-    ReferenceRow& row(std::size_t n) { return b_.references.rows[n - 1]; }
+    ReferenceEntry& row(std::size_t n) { return b_.references.rows[n - 1]; }
     // REFERENCE-COUNT (0 when the screen left it unreadable).
     std::size_t count() {
         if (!b_.reference_count.is_numeric()) return 0;
@@ -159,7 +159,7 @@ private:
     void references() {
         if (!ok()) return;
         set_count(0);
-        for (ReferenceRow& r : b_.references.rows) r = ReferenceRow{};
+        for (ReferenceEntry& r : b_.references.rows) r = ReferenceEntry{};
         read();
         if (!ok()) {
             held_.clear();
@@ -179,7 +179,7 @@ private:
         if (!ok()) return;
         const std::size_t n = current_row();
         if (n == 0) return;
-        const ReferenceRow& r = row(n);
+        const ReferenceEntry& r = row(n);
         ReferenceDetail& d = b_.detail;
         d.number = r.number;
         d.fiscal_number = r.fiscal_number;
@@ -238,7 +238,7 @@ private:
 
     void store(std::size_t n) {
         const ReferenceDetail& d = b_.detail;
-        ReferenceRow& r = row(n);
+        ReferenceEntry& r = row(n);
         r.kind = d.kind;
         r.number = d.number;
         r.fiscal_number = d.fiscal_number;
@@ -262,7 +262,7 @@ private:
     // The rows above n move down by one; the last row in use is cleared.
     void remove(std::size_t n, std::size_t used) {
         for (std::size_t i = n; i < used; ++i) row(i) = row(i + 1);
-        row(used) = ReferenceRow{};
+        row(used) = ReferenceEntry{};
         set_count(used - 1);
     }
 
@@ -283,7 +283,7 @@ private:
         if (ok() && is_new) {
             const std::size_t used = std::min(count(), kReferenceRows);
             for (std::size_t i = 1; i <= used; ++i) {
-                const ReferenceRow& r = row(i);
+                const ReferenceEntry& r = row(i);
                 if (r.kind == d.kind && r.number.view() == d.number.view() && r.stored_mark.view() == "X")
                     set_result(kMsgAlreadyListed);
             }
@@ -368,7 +368,7 @@ private:
             int rc = with_tail(kReferenceDelete, one, b_.nrm_number, b_.detail.kind, b_.detail.number);
             const std::size_t used = std::min(count(), kReferenceRows);
             for (std::size_t i = 1; i <= used && rc == 0; ++i) {
-                const ReferenceRow& r = row(i);
+                const ReferenceEntry& r = row(i);
                 if (r.stored_mark.view() != "X") continue;
                 b_.detail.kind = r.kind;
                 b_.detail.number = r.number;

@@ -106,13 +106,13 @@ public:
         auto& count = field_at<Num<3>>(r.p(kCount).bytes());
         auto& table = field_at<ReferenceTable>(r.p(kTable).bytes());
         count.clear();
-        for (ReferenceRow& row : table.rows) row = ReferenceRow{};
+        for (ReferenceEntry& row : table.rows) row = ReferenceEntry{};
 
         Row row{text(1),  code(10), text(10), text(1),  code(5),  date(),   text(3),  text(3), text(2),
                 text(44), code(15), code(11), text(1),  text(15), text(20), text(2),  code(3)};
         std::size_t listed = 0;
         const bool complete = read_each_checked(r, references_statement(r), row, [&] {
-            ReferenceRow& e = table.rows[listed++];
+            ReferenceEntry& e = table.rows[listed++];
             text_store(e.kind.bytes(), row(1));
             text_store(e.number.bytes(), row(2));
             text_store(e.fiscal_number.bytes(), row(3));

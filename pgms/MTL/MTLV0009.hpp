@@ -20,7 +20,7 @@ inline constexpr std::string_view kMtlv0009Path = "PGMS\\MTL\\MTLV0009.DLL";
 
 // REFERENCE-ROW, 155 bytes: one referenced invoice (kind "E" or "S") or
 // receiving note (kind "N").
-struct ReferenceRow {
+struct ReferenceEntry {
     Text<1> kind;               //   0 ANRRF_TIPO_NREF
     Num<10> number;             //   1 ANRRF_NUM_NREF
     Text<10> fiscal_number;     //  11 the invoice's number, or the note's ANRMC_NUM_NF
@@ -40,18 +40,18 @@ struct ReferenceRow {
     Num<3> nfe_series;          // 151 COD_SERIE_NFE
     Text<1> stored_mark;        // 154 "X" a reference of the list, else blank
 };
-static_assert(sizeof(ReferenceRow) == 155);
-static_assert(offsetof(ReferenceRow, fiscal_number) == 11);
-static_assert(offsetof(ReferenceRow, access_key) == 37);
-static_assert(offsetof(ReferenceRow, tax_id_kind) == 113);
-static_assert(offsetof(ReferenceRow, nfe_series) == 151);
-static_assert(offsetof(ReferenceRow, stored_mark) == 154);
+static_assert(sizeof(ReferenceEntry) == 155);
+static_assert(offsetof(ReferenceEntry, fiscal_number) == 11);
+static_assert(offsetof(ReferenceEntry, access_key) == 37);
+static_assert(offsetof(ReferenceEntry, tax_id_kind) == 113);
+static_assert(offsetof(ReferenceEntry, nfe_series) == 151);
+static_assert(offsetof(ReferenceEntry, stored_mark) == 154);
 
 inline constexpr std::size_t kReferenceRows = 30;
 
 // REFERENCE-TABLE, 4650 bytes: rows 1 to REFERENCE-COUNT in use.
 struct ReferenceTable : RecordBytes<ReferenceTable> {
-    ReferenceRow rows[kReferenceRows];
+    ReferenceEntry rows[kReferenceRows];
 };
 static_assert(sizeof(ReferenceTable) == 4650);
 

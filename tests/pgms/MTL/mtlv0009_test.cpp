@@ -107,7 +107,7 @@ protected:
 };
 
 std::string cleared_row() {
-    const ReferenceRow e{};
+    const ReferenceEntry e{};
     return std::string(reinterpret_cast<const char*>(&e), sizeof e);
 }
 
@@ -175,8 +175,8 @@ TEST_P(Mtlv0009, ReferenciadasCases) {
 TEST_P(Mtlv0009, ReferenciadasRowsInKindAndNumberOrder) {
     auto c = prepared("REFERENCIADAS", "0000000123");
     run(*c);
-    const ReferenceRow& note = c->table.rows[0];
-    const ReferenceRow& invoice = c->table.rows[1];
+    const ReferenceEntry& note = c->table.rows[0];
+    const ReferenceEntry& invoice = c->table.rows[1];
     const std::string expected_note = std::string("N") + "0000000045" + "4545      " + "31012024" + "NFE" + "001" +
                                       "SP" + pad("CHAVE-45", 44) + "F" + "00002" + "012345678000199" + "00000000000" +
                                       "J" + "111222333444   " + pad("FORN DOIS", 20) + "55" + "001" + "X";

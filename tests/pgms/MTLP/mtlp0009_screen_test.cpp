@@ -21,7 +21,7 @@ namespace {
 using B = Mtlp0009Block;
 #define AT(m) offsetof(B, m)
 #define DETAIL(m) (offsetof(B, detail) + offsetof(ReferenceDetail, m))
-constexpr std::size_t kRowWidth = sizeof(ReferenceRow);
+constexpr std::size_t kRowWidth = sizeof(ReferenceEntry);
 constexpr std::size_t row_at(std::size_t n) { return offsetof(B, references) + (n - 1) * kRowWidth; }
 
 // Company 01, unit UNID01. Note 123 refers to invoice "S" 123 and note 45;
