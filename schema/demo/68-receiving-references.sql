@@ -1,11 +1,12 @@
 -- The referenced-documents screen MTLP0009 for the demo administrator:
--- option 11 of the demo menu, the right to open it and the document lookup
+-- option 11 of the demo menu ("Documentos Referenciados da NRM": a menu
+-- text holds 40 characters), the right to open it and the document lookup
 -- it opens (the note lookup LKPW0094 and the document lookup LKPW0100 may be
 -- granted by the consult menus already). Demo note 0000000001 refers to
 -- invoice E/0000000050 (61-lookup-keyed.sql) and here to note 0000000064
 -- (64-consults.sql); note 0000000068, of the same supplier, is free to be
 -- referred to.
-INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '11', 'Documentos Referenciados da Nota de Recebimento', '', '9', 'S', 'N', 'MTLP0009', '');
+INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '11', 'Documentos Referenciados da NRM', '', '9', 'S', 'N', 'MTLP0009', '');
 INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA) SELECT 'ADMIN          ', 'MTLP0009' WHERE NOT EXISTS (SELECT 1 FROM GRLADIRE WHERE ADIRE_MATRICULA = 'ADMIN          ' AND ADIRE_PROGRAMA = 'MTLP0009');
 INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA) SELECT 'ADMIN          ', 'LKPW0094' WHERE NOT EXISTS (SELECT 1 FROM GRLADIRE WHERE ADIRE_MATRICULA = 'ADMIN          ' AND ADIRE_PROGRAMA = 'LKPW0094');
 INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA) SELECT 'ADMIN          ', 'LKPW0100' WHERE NOT EXISTS (SELECT 1 FROM GRLADIRE WHERE ADIRE_MATRICULA = 'ADMIN          ' AND ADIRE_PROGRAMA = 'LKPW0100');
