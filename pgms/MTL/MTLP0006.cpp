@@ -444,11 +444,6 @@ private:
              area_->database_type);
         continue_screen();
     }
-    void on_other(char letter) override {
-        if (letter == 'T') wait_indicator(true);
-        if (letter == 'D') wait_indicator(false);
-    }
-
     // R "WIN-MTLP0006" and "WIN6-MTLP0006": the two lists, with the wait
     // indicator.
     void header_list() {

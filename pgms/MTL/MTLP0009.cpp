@@ -1,0 +1,394 @@
+// MTLP0009: the referenced-documents screen. The user loads a receiving
+// note by its number (or opens the program on one with START-MODE "1"),
+// sees the invoices and receiving notes it refers to, adds, changes or
+// removes one at a time in the detail window and saves the whole list.
+//
+// The reader MTLV0009 reads the note (and locks it) and its list; the
+// event name is its operation code, the mode byte its RECORD-MODE. The
+// references typed are checked against the list and read through the shared
+// document routines CHK00155 (invoices) and CHK00066 (receiving notes).
+//
+// The save replaces the note's references by the list in one transaction
+// (the save bracket): a writer that fails rolls the whole save back. It
+// writes only for the note whose "NUMERO-NRM" and "REFERENCIADAS" both
+// answered "00000" for the number on screen; otherwise nothing is written
+// and the refusal's code is shown (a list that leaves stored references out
+// answers 00597 and so cannot be saved).
+//
+// The table holds 30 rows: a row number outside 001-030, a new row other
+// than the first free one, a 31st row (00597) or a removal with no row in
+// use change nothing, and the count grows only with a stored row.
+#include "pgms/MTL/MTLP0009.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/db/runner.hpp"
+
+namespace erp::mtl {
+namespace {
+
+using frame::SessionView;
+
+inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
+inline constexpr std::string_view kTaxIdFormat = "PGMS\\STDR0011.DLL";
+inline constexpr std::string_view kInvoiceHeaders = "PGMS\\CHK\\CHK00155.DLL";
+inline constexpr std::string_view kNoteHeaders = "PGMS\\CHK\\CHK00066.DLL";
+inline constexpr std::string_view kReferenceDelete = "PGMS\\DEL\\DA052R01.DLL";
+inline constexpr std::string_view kReferenceInsert = "PGMS\\INS\\DA052N01.DLL";
+
+inline constexpr int kMsgNotStored = 3;       // "Registro não cadastrado"
+inline constexpr int kMsgTooMany = 597;       // "Limite Máximo de ocorrências excedido"
+inline constexpr int kMsgAlreadyListed = 1709;  // "Nota ja esta Referenciadas a Nota Fiscal"
+inline constexpr int kMsgSameNote = 1712;     // "Nota Referenciada nao pode ser igual a Nota Fiscal"
+inline constexpr int kMsgKind = 2083;         // "Digite somente 'E' ou 'S' ou 'N'"
+
+class MTLP0009 : public frame::Screen<MTLP0009> {
+public:
+    MTLP0009() : Screen(kMtlp0009Spec, b_.bytes()) {}
+    std::span<const std::size_t> parameters() const override { return Params<415, 4, 4>::list(); }
+
+    int run(Args args) override {
+        area_ = &field_at<CommonArea>(args[0].bytes());
+        env_ = args[1];
+        conn_ = args[2];
+        return run_frame(area_->first_call.data()[0]);
+    }
+
+private:
+    Mtlp0009Block b_;
+    CommonArea* area_ = nullptr;
+    ArgView env_, conn_;
+    CommonArea local_;      // the local common area
+    std::string read_;      // the number "NUMERO-NRM" last answered "00000" for
+    std::string held_;      // the note whose header and list were read: the one a save may write
+    int refusal_ = 0;       // the last read's refusal
+
+    SessionView session() override {
+        return {arg(area_->user_id), arg(area_->database_type), env_, conn_};
+    }
+    db::DbContext context() { return db::DbContext::from_fields(area_->database_type.view(), env_, conn_); }
+
+    template <class... F>
+    int with_tail(std::string_view path, F&... fields) {
+        return call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+
+    ReferenceEntry& row(std::size_t n) { return b_.references.rows[n - 1]; }
+    // REFERENCE-COUNT (0 when the screen left it unreadable).
+    std::size_t count() {
+        if (!b_.reference_count.is_numeric()) return 0;
+        return static_cast<std::size_t>(b_.reference_count.value().to_int64());
+    }
+    void set_count(std::size_t n) { b_.reference_count.set(Decimal(static_cast<std::int64_t>(n))); }
+    // CURRENT-ROW when it names a row of the table (1 to 30), else 0.
+    std::size_t current_row() {
+        if (!b_.current_row.is_numeric()) return 0;
+        const auto n = static_cast<std::size_t>(b_.current_row.value().to_int64());
+        return n >= 1 && n <= kReferenceRows ? n : 0;
+    }
+
+    // ---------------------------------------------------------------- start
+    void reset() override {
+        b_ = Mtlp0009Block{};
+        local_ = CommonArea{};
+        read_.clear();
+        held_.clear();
+        refusal_ = 0;
+        Text<21> now;
+        with_tail(kDateTime, now);
+        // START-MODE, START-KEY-AREA and the reply bytes as the opener set them.
+        take_start_area(*area_, local_);
+    }
+
+    // The load step (start and R): a note handed in with START-MODE "1"
+    // is read with its list.
+    void start() override {
+        if (ok() && b_.start_mode.view() == "1") {
+            b_.event.set("NUMERO-NRM");
+            std::memcpy(b_.nrm_number.data(), local_.start_key.data(), 10);
+            note_number();
+        }
+        if (ok() && b_.start_mode.view() == "1") {
+            b_.event.set("REFERENCIADAS");
+            references();
+        }
+    }
+
+    void on_options() override {
+        call(frame::kOptions, b_.option1, b_.option2, b_.head.help_number, area_->user_id, area_->database_type);
+        continue_screen();
+    }
+
+    // ---------------------------------------------------------------- reader
+    void read() {
+        Text<8> caller(kMtlp0009Spec.program_id);
+        call(kMtlv0009Path, b_.event, b_.nrm_number, b_.supplier_type, b_.supplier_code, b_.supplier_short_name,
+             b_.arrival_date, b_.reference_count, b_.references, b_.mode, b_.result, area_->user_id, caller,
+             area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+    int result_number() { return static_cast<int>(b_.result.value().to_int64()); }
+
+    // "NUMERO-NRM": the note's header, and its lock.
+    void note_number() {
+        if (!ok()) return;
+        read();
+        held_.clear();
+        if (ok()) {
+            read_ = std::string(b_.nrm_number.view());
+            refusal_ = 0;
+        } else {
+            read_.clear();
+            refusal_ = result_number();
+        }
+    }
+
+    // "REFERENCIADAS": the note's list, its first row shown.
+    void references() {
+        if (!ok()) return;
+        set_count(0);
+        for (ReferenceEntry& r : b_.references.rows) r = ReferenceEntry{};
+        read();
+        if (!ok()) {
+            held_.clear();
+            refusal_ = result_number();
+            return;
+        }
+        held_ = read_ == b_.nrm_number.view() ? read_ : std::string();
+        b_.current_row.set(Decimal(1));
+        show_row();
+    }
+
+    // ---------------------------------------------------------------- detail
+    // "MONTA-TELA": row CURRENT-ROW into the detail; a free row gives a new
+    // reference of the kind last shown.
+    void show_row() {
+        b_.main_flags.clear();
+        if (!ok()) return;
+        const std::size_t n = current_row();
+        if (n == 0) return;
+        const ReferenceEntry& r = row(n);
+        ReferenceDetail& d = b_.detail;
+        d.number = r.number;
+        d.fiscal_number = r.fiscal_number;
+        d.issue_date = r.issue_date;
+        d.document_type = r.document_type;
+        d.series = r.series;
+        d.state = r.state;
+        d.access_key = r.access_key;
+        d.party_type = r.party_type;
+        d.party_code = r.party_code;
+        d.tax_id_kind = r.tax_id_kind;
+        d.cnpj = r.cnpj;
+        d.cpf = r.cpf;
+        d.state_registration = r.state_registration;
+        d.party_short_name = r.party_short_name;
+        d.fiscal_model = r.fiscal_model;
+        d.nfe_series = r.nfe_series;
+        if (r.stored_mark.view() == "X") {
+            d.kind = r.kind;
+            b_.row_mode.set("A");
+            format_tax_id();
+        } else {
+            b_.row_mode.set("I");
+            d.tax_id_text.clear();
+        }
+    }
+
+    void format_tax_id() {
+        ReferenceDetail& d = b_.detail;
+        call(kTaxIdFormat, d.tax_id_kind, d.cnpj, d.cpf, d.tax_id_text);
+    }
+
+    // P "WIN1-MTLP0009": the detail into its row, or the row removed.
+    void confirm_detail() {
+        b_.detail_flags.clear();
+        const std::size_t n = current_row();
+        if (n == 0) return;
+        const std::size_t used = count();
+        switch (b_.row_mode.view()[0]) {
+        case 'I':
+            if (used >= kReferenceRows) return set_result(kMsgTooMany);
+            if (n != used + 1 || !ok()) return;
+            store(n);
+            set_count(used + 1);
+            return;
+        case 'A':
+            if (n <= used && ok()) store(n);
+            return;
+        case 'E':
+            if (n <= used) remove(n, used);
+            return;
+        default:
+            return;
+        }
+    }
+
+    void store(std::size_t n) {
+        const ReferenceDetail& d = b_.detail;
+        ReferenceEntry& r = row(n);
+        r.kind = d.kind;
+        r.number = d.number;
+        r.fiscal_number = d.fiscal_number;
+        r.issue_date = d.issue_date;
+        r.document_type = d.document_type;
+        r.series = d.series;
+        r.state = d.state;
+        r.access_key = d.access_key;
+        r.party_type = d.party_type;
+        r.party_code = d.party_code;
+        r.cnpj = d.cnpj;
+        r.cpf = d.cpf;
+        r.tax_id_kind = d.tax_id_kind;
+        r.state_registration = d.state_registration;
+        r.party_short_name = d.party_short_name;
+        r.fiscal_model = d.fiscal_model;
+        r.nfe_series = d.nfe_series;
+        r.stored_mark.set("X");
+    }
+
+    // The rows above n move down by one; the last row in use is cleared.
+    void remove(std::size_t n, std::size_t used) {
+        for (std::size_t i = n; i < used; ++i) row(i) = row(i + 1);
+        row(used) = ReferenceEntry{};
+        set_count(used - 1);
+    }
+
+    // ---------------------------------------------------------------- checks
+    // "ENT-SAIDA-REF": the kind typed.
+    void kind_typed() {
+        const std::string_view kind = b_.detail.kind.view();
+        if (ok() && kind != "E" && kind != "S" && kind != "N") set_result(kMsgKind);
+    }
+
+    // "NUMERO-NREF": the number typed or chosen: not the note itself, not a
+    // reference already listed (a new row), then the document read.
+    void number_typed() {
+        ReferenceDetail& d = b_.detail;
+        const bool is_new = b_.row_mode.view() == "I";
+        if (ok() && is_new && d.kind.view() == "N" && d.number.view() == b_.nrm_number.view())
+            set_result(kMsgSameNote);
+        if (ok() && is_new) {
+            const std::size_t used = std::min(count(), kReferenceRows);
+            for (std::size_t i = 1; i <= used; ++i) {
+                const ReferenceEntry& r = row(i);
+                if (r.kind == d.kind && r.number.view() == d.number.view() && r.stored_mark.view() == "X")
+                    set_result(kMsgAlreadyListed);
+            }
+        }
+        if (ok()) {
+            const char kind = d.kind.view()[0];
+            if (kind == 'E' || kind == 'S') {
+                read_invoice();
+                std::memcpy(d.fiscal_number.data(), d.number.data(), 10);
+            } else if (kind == 'N') {
+                read_note();
+            }
+        }
+        if (ok()) format_tax_id();
+    }
+
+    void read_invoice() {
+        ReferenceDetail& d = b_.detail;
+        Text<1> function("5"), flag, status, accounting;
+        Text<10> location;
+        Num<10> work_number;
+        Text<12> work_text;
+        Num<10, 2> work_amount;
+        ArgView key_number{local_.start_key.data(), 10};
+        with_tail(kInvoiceHeaders, function, d.kind, d.number, d.party_type, d.party_code, d.cnpj, d.cpf,
+                  d.tax_id_kind, d.state_registration, d.party_short_name, flag, status, accounting,
+                  d.document_type, d.series, d.state, d.access_key, d.issue_date, location, work_number, work_text,
+                  work_amount, d.fiscal_model, d.nfe_series, key_number, b_.result);
+    }
+
+    void read_note() {
+        ReferenceDetail& d = b_.detail;
+        Text<1> function("A");
+        Text<8> nature;
+        Num<8> arrival;
+        Text<5> document;
+        Num<10, 2> a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11;
+        Text<30> city;
+        with_tail(kNoteHeaders, function, d.number, d.party_type, d.party_code, d.document_type, d.series,
+                  d.fiscal_number, nature, arrival, d.issue_date, d.access_key, document, a1, a2, a3, a4, a5, a6,
+                  a7, a8, a9, a10, a11, d.party_short_name, d.state, city, d.cnpj, d.cpf, d.tax_id_kind,
+                  d.state_registration, d.fiscal_model, d.nfe_series, b_.result);
+    }
+
+    // ---------------------------------------------------------------- lookups
+    // "WIN-LKPW0094": the receiving notes, from NRM-LOOKUP-NUMBER and back
+    // into it.
+    void note_lookup() {
+        open_program(
+            "LKPW0094", *area_, local_, false,
+            [&] {
+                local_.start_mode.set("1");
+                std::memcpy(local_.start_key.data(), b_.lookup_number.data(), 10);
+            },
+            [&] { std::memcpy(b_.lookup_number.data(), local_.start_key.data(), 10); });
+    }
+
+    // "WIN-LKPW0100": the documents, from the detail's kind and number; only
+    // the number comes back.
+    void document_lookup() {
+        open_program(
+            "LKPW0100", *area_, local_, false,
+            [&] {
+                local_.start_mode.set("2");
+                local_.start_key.data()[0] = b_.detail.kind.data()[0];
+                std::memcpy(local_.start_key.data() + 1, b_.detail.number.data(), 10);
+            },
+            [&] { std::memcpy(b_.detail.number.data(), local_.start_key.data() + 1, 10); });
+    }
+
+    // ---------------------------------------------------------------- save
+    // P "WIN-MTLP0009": every reference of the note deleted, the list's
+    // stored rows inserted in list order, one commit.
+    void save_list() {
+        b_.main_flags.clear();
+        if (held_.empty() || held_ != b_.nrm_number.view()) {
+            set_result(refusal_ != 0 ? refusal_ : kMsgNotStored);
+            return;
+        }
+        const bool stored = db::run_save(context(), [&] {
+            Text<1> one("1");
+            int rc = with_tail(kReferenceDelete, one, b_.nrm_number, b_.detail.kind, b_.detail.number);
+            const std::size_t used = std::min(count(), kReferenceRows);
+            for (std::size_t i = 1; i <= used && rc == 0; ++i) {
+                const ReferenceEntry& r = row(i);
+                if (r.stored_mark.view() != "X") continue;
+                b_.detail.kind = r.kind;
+                b_.detail.number = r.number;
+                rc = with_tail(kReferenceInsert, b_.nrm_number, b_.detail.kind, b_.detail.number);
+            }
+            return rc;
+        });
+        if (!stored && ok()) set_result(kMsgNotStored);
+    }
+
+    // B "ADMANRMC": the note's lock.
+    void release_note() { release_tables({"ADMANRMC"}); }
+
+public:
+    static constexpr auto events = frame::events<MTLP0009>({
+        {'C', "SOBRE", &MTLP0009::about},
+        {'C', "WIN-LKPW0094", &MTLP0009::note_lookup},
+        {'C', "WIN-LKPW0100", &MTLP0009::document_lookup},
+        {'C', "NUMERO-NRM", &MTLP0009::note_number},
+        {'C', "REFERENCIADAS", &MTLP0009::references},
+        {'C', "MONTA-TELA", &MTLP0009::show_row},
+        {'C', "ENT-SAIDA-REF", &MTLP0009::kind_typed},
+        {'C', "NUMERO-NREF", &MTLP0009::number_typed},
+        {'P', "WIN-MTLP0009", &MTLP0009::save_list},
+        {'P', "WIN1-MTLP0009", &MTLP0009::confirm_detail},
+        {'B', "ADMANRMC", &MTLP0009::release_note},
+    });
+};
+ERP_REGISTER_SCREEN(MTLP0009, kMtlp0009Spec, "PGMS\\MTL\\MTLP0009.DLL");
+
+}  // namespace
+}  // namespace erp::mtl
