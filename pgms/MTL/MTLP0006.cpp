@@ -181,17 +181,9 @@ struct Held {
     int refusal = 0;     // the last load's refusal code
 };
 
-class MTLP0006 : public frame::Screen<MTLP0006> {
+class MTLP0006 : public frame::AreaScreen<MTLP0006> {
 public:
-    MTLP0006() : Screen(kMtlp0006Spec, b_.bytes()) {}
-    std::span<const std::size_t> parameters() const override { return Params<415, 4, 4>::list(); }
-
-    int run(Args args) override {
-        area_ = &field_at<CommonArea>(args[0].bytes());
-        env_ = args[1];
-        conn_ = args[2];
-        return run_frame(area_->first_call.data()[0]);
-    }
+    MTLP0006() : AreaScreen(kMtlp0006Spec, b_.bytes()) {}
 
 private:
     Mtlp0006Block b_;
@@ -205,8 +197,6 @@ private:
     NrmReaderRecord& n() { return b_.note; }
     Mtlp0006Fields& f() { return b_.fields; }
 
-    CommonArea* area_ = nullptr;
-    ArgView env_, conn_;
     CommonArea call_area_;  // LOOKUP-AREA
     Text<151> unit_record_;
     Text<157> unit_texts_;
@@ -225,9 +215,6 @@ private:
     Held held_;
     Text<44> key_work_;  // ACCESS-KEY-WORK
 
-    SessionView session() override {
-        return {arg(area_->user_id), arg(area_->database_type), env_, conn_};
-    }
     db::DbContext context() { return db::DbContext::from_fields(area_->database_type.view(), env_, conn_); }
 
     // The routine tail: company, unit, database type and the two handles.

@@ -45,30 +45,17 @@ struct Held {
     int refusal = 0;     // the last note read's refusal
 };
 
-class MTLP0008 : public frame::Screen<MTLP0008> {
+class MTLP0008 : public frame::AreaScreen<MTLP0008> {
 public:
-    MTLP0008() : Screen(kMtlp0008Spec, b_.bytes()) {}
-    std::span<const std::size_t> parameters() const override { return Params<415, 4, 4>::list(); }
-
-    int run(Args args) override {
-        area_ = &field_at<CommonArea>(args[0].bytes());
-        env_ = args[1];
-        conn_ = args[2];
-        return run_frame(area_->first_call.data()[0]);
-    }
+    MTLP0008() : AreaScreen(kMtlp0008Spec, b_.bytes()) {}
 
 private:
     Mtlp0008Block b_;
-    CommonArea* area_ = nullptr;
-    ArgView env_, conn_;
     CommonArea local_;       // the program's copy of the common area
     Text<5445> topic_text_;  // what the topic program hands back
     Num<2> no_line_;         // "00", passed to the observation remover
     Held held_;
 
-    SessionView session() override {
-        return {arg(area_->user_id), arg(area_->database_type), env_, conn_, arg(area_->company), arg(area_->unit)};
-    }
     db::DbContext context() { return db::DbContext::from_fields(area_->database_type.view(), env_, conn_); }
 
     // The line key: positions 11-13 of the local START-KEY-AREA.

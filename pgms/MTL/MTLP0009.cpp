@@ -46,30 +46,17 @@ inline constexpr int kMsgAlreadyListed = 1709;  // "Nota ja esta Referenciadas a
 inline constexpr int kMsgSameNote = 1712;     // "Nota Referenciada nao pode ser igual a Nota Fiscal"
 inline constexpr int kMsgKind = 2083;         // "Digite somente 'E' ou 'S' ou 'N'"
 
-class MTLP0009 : public frame::Screen<MTLP0009> {
+class MTLP0009 : public frame::AreaScreen<MTLP0009> {
 public:
-    MTLP0009() : Screen(kMtlp0009Spec, b_.bytes()) {}
-    std::span<const std::size_t> parameters() const override { return Params<415, 4, 4>::list(); }
-
-    int run(Args args) override {
-        area_ = &field_at<CommonArea>(args[0].bytes());
-        env_ = args[1];
-        conn_ = args[2];
-        return run_frame(area_->first_call.data()[0]);
-    }
+    MTLP0009() : AreaScreen(kMtlp0009Spec, b_.bytes()) {}
 
 private:
     Mtlp0009Block b_;
-    CommonArea* area_ = nullptr;
-    ArgView env_, conn_;
     CommonArea local_;      // the local common area
     std::string read_;      // the number "NUMERO-NRM" last answered "00000" for
     std::string held_;      // the note whose header and list were read: the one a save may write
     int refusal_ = 0;       // the last read's refusal
 
-    SessionView session() override {
-        return {arg(area_->user_id), arg(area_->database_type), env_, conn_};
-    }
     db::DbContext context() { return db::DbContext::from_fields(area_->database_type.view(), env_, conn_); }
 
     template <class... F>

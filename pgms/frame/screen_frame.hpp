@@ -447,6 +447,33 @@ struct ScreenRegistrar {
 
 // A screen program: registered by call path, its layout and events at
 // start-up.
+// A screen program that its caller starts with the COMMON-AREA and the two
+// handles (the receiving-note screen and its sub-screens): the entry keeps
+// the caller's area and handles and runs the frame. session() gives the
+// user, database type and handles, with the company and unit of the area.
+template <class Self>
+class AreaScreen : public Screen<Self> {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<415, 4, 4>::list(); }
+
+    int run(Args args) override {
+        area_ = &field_at<CommonArea>(args[0].bytes());
+        env_ = args[1];
+        conn_ = args[2];
+        return this->run_frame(area_->first_call.data()[0]);
+    }
+
+protected:
+    using Screen<Self>::Screen;
+
+    SessionView session() override {
+        return {arg(area_->user_id), arg(area_->database_type), env_, conn_, arg(area_->company), arg(area_->unit)};
+    }
+
+    CommonArea* area_ = nullptr;  // the caller's COMMON-AREA
+    ArgView env_, conn_;
+};
+
 #define ERP_REGISTER_SCREEN(Class, spec, path) \
     ERP_REGISTER_PROGRAM(Class, path);        \
     static const ::erp::frame::ScreenRegistrar<Class> ERP_CONCAT(erp_screen_registrar_, __LINE__) { spec }
