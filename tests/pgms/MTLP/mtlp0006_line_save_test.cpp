@@ -33,27 +33,9 @@ INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_N
 INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '005', 'I', 'CINCO', 5, 10, 0, 0);
 )SQL";
 
-class Mtlp0006LineSave : public erp::testing::DbTest {
+class Mtlp0006LineSave : public ScreenOnDb {
 protected:
     std::string fixture_sql() const override { return kRows; }
-    void SetUp() override {
-        DbTest::SetUp();
-        if (HasFailure() || IsSkipped()) return;
-        std::memcpy(env, db->env_handle, 4);
-        std::memcpy(conn, db->conn_handle, 4);
-    }
-    void TearDown() override {
-        cancel(kMtlp0006Path);
-        DbTest::TearDown();
-    }
-    void run() { call(kMtlp0006Path, area, env, conn); }
-    std::string one(const std::string& sql) {
-        char value[64] = {};
-        std::memset(value, ' ', 63);
-        if (!db::read_one(ctx(), sql, {db::text(value)})) return "<none>";
-        std::string s(value, 63);
-        return s.substr(0, s.find_last_not_of(' ') + 1);
-    }
     std::string line_column(const std::string& column, const std::string& line) {
         return one("SELECT CAST(" + column + " AS CHAR(20)) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007' AND "
                    "ANRMI_LINHA_NRM = '" + line + "'");
@@ -74,10 +56,6 @@ protected:
         run();
     }
 
-    CommonArea area = caller_area();
-    char env[4] = {}, conn[4] = {};
-    screen::ScriptedFrontEnd fe;
-    screen::ScopedFrontEnd scoped{fe};
     Routines rig{{"MTLV0006"}};
     RecordingFake launcher{std::string(frame::kLauncher), [](Args a) {
                                if (a[0].data[0] == 'I') text_store(a[3].bytes(), "PGMS\\GEN\\GENP0019.DLL");

@@ -31,36 +31,14 @@ INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_N
 INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_FLAG_CTB, ANRMC_FLAG_LVF) VALUES ('01', 'UNID01  ', '0000000008', 'F', '00002', 'NFE', '001', '888       ', 'S', 'N');
 )SQL";
 
-class Mtlp0006Save : public erp::testing::DbTest {
+class Mtlp0006Save : public ScreenOnDb {
 protected:
     std::string fixture_sql() const override { return kRows; }
-    void SetUp() override {
-        DbTest::SetUp();
-        if (HasFailure() || IsSkipped()) return;
-        std::memcpy(env, db->env_handle, 4);
-        std::memcpy(conn, db->conn_handle, 4);
-    }
-    void TearDown() override {
-        cancel(kMtlp0006Path);
-        DbTest::TearDown();
-    }
-    void run() { call(kMtlp0006Path, area, env, conn); }
-    std::string one(const std::string& sql) {
-        char value[64] = {};
-        std::memset(value, ' ', 63);
-        if (!db::read_one(ctx(), sql, {db::text(value)})) return "<none>";
-        std::string s(value, 63);
-        return s.substr(0, s.find_last_not_of(' ') + 1);
-    }
     std::string count(const std::string& where) {
         return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM " + where);
     }
     screen::FieldSetting number(std::string_view digits) { return {NOTE(nrm_number), std::string(digits)}; }
 
-    CommonArea area = caller_area();
-    char env[4] = {}, conn[4] = {};
-    screen::ScriptedFrontEnd fe;
-    screen::ScopedFrontEnd scoped{fe};
     Routines rig{{"MTLV0006"}};
     RecordingFake launcher{std::string(frame::kLauncher), [](Args a) {
                                text_store(a[5].bytes(), "00000");

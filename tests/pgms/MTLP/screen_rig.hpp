@@ -15,6 +15,9 @@
 #include "pgms/MTL/MTLP0006.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/screen/scripted.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::mtl::testing {
 
@@ -117,5 +120,35 @@ inline CommonArea caller_area() {
     area.first_call.set("S");
     return area;
 }
+
+// The receiving-note screen on a test database: the database's handles in
+// the caller's area, the scripted front end, run() and one value read back.
+class ScreenOnDb : public erp::testing::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        if (HasFailure() || IsSkipped()) return;
+        std::memcpy(env, db->env_handle, 4);
+        std::memcpy(conn, db->conn_handle, 4);
+    }
+    void TearDown() override {
+        cancel(kMtlp0006Path);
+        DbTest::TearDown();
+    }
+    void run() { call(kMtlp0006Path, area, env, conn); }
+    // The first column of the first row, blanks cut; "<none>" without a row.
+    std::string one(const std::string& sql) {
+        char value[64] = {};
+        std::memset(value, ' ', 63);
+        if (!db::read_one(ctx(), sql, {db::text(value)})) return "<none>";
+        std::string s(value, 63);
+        return s.substr(0, s.find_last_not_of(' ') + 1);
+    }
+
+    CommonArea area = caller_area();
+    char env[4] = {}, conn[4] = {};
+    screen::ScriptedFrontEnd fe;
+    screen::ScopedFrontEnd scoped{fe};
+};
 
 }  // namespace erp::mtl::testing
