@@ -3,7 +3,7 @@
 // (the widths below, the routine tail included), writes "00000" into its
 // RESULT-CODE and changes nothing else, but for a fixed answer where one is
 // given (the service flag of CHK00098 is "N"). The record readers leave
-// their records as they came; the list fillers answer an empty list.
+// their records as they came.
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,9 +47,6 @@ struct Entry {
 const bool registered = [] {
     const std::vector<Entry> entries = {
         // record readers: code "1", the record, RESULT-CODE
-        // the freight-terms and ICMS-taxation lists
-        {"PGMS\\CBX\\CBXP0020.DLL", {1, 2, 20, 1, 3, 297, 5, SHORT_TAIL}, 6},
-        {"PGMS\\CBX\\CBXP0030.DLL", {1, 2, 80, 20, 2, 150, 5, SHORT_TAIL}, 6},
         // a new note's number, the inspection and line checks
         {"PGMS\\CHK\\CHK00202.DLL", {1, 3, 10, 5, TAIL}, 3},
         {"PGMS\\CHK\\CHK00210.DLL", {1, 16, 15, 10, 3, 1, 5, 10, 11, 8, 5, TAIL}, 10},
