@@ -12,6 +12,7 @@ namespace {
 #define FIELD(m) ERP_SCREEN_FIELD(Mtlp0006Block, m)
 const screen::FieldMapRegistrar fields{kMtlp0006Spec.screenset, {
     {"RESULT", offsetof(Mtlp0006Block, head.result), 5},
+    {"OPTION1", offsetof(Mtlp0006Block, head.option1), 1},
     FIELD(note.nrm_number), FIELD(note.nrm_entry_date), FIELD(note.nrm_arrival_date), FIELD(note.nrm_issue_date),
     FIELD(note.supplier_type), FIELD(note.supplier_code), FIELD(note.supplier_short_name),
     FIELD(note.supplier_cnpj), FIELD(note.supplier_invoice_type), FIELD(note.invoice_type_name),
@@ -27,7 +28,7 @@ const screen::FieldMapRegistrar fields{kMtlp0006Spec.screenset, {
     FIELD(note.nrm_line_count), FIELD(note.last_line_number), FIELD(note.line_table),
     FIELD(fields.arrival_time), FIELD(fields.access_key), FIELD(fields.partner_search),
     FIELD(fields.observation_set), FIELD(fields.line.fiscal_class), FIELD(fields.line.item_code),
-    FIELD(fields.freight_text), FIELD(note.total_value_material), FIELD(note.total_value_ipi),
+    FIELD(fields.freight_text), FIELD(fields.freight_list_op), FIELD(note.total_value_material), FIELD(note.total_value_ipi),
     FIELD(note.total_value_icm), FIELD(note.total_value_subt),
     // The lines window: the current line, its order, its taxes.
     FIELD(note.line_number), FIELD(note.po_type), FIELD(note.po_number), FIELD(note.po_line),
