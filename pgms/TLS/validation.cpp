@@ -155,6 +155,7 @@ void ValidationRun::convert(std::string_view text, std::span<char> value, int in
 // ------------------------------------------------------------------ header
 
 void ValidationRun::open_header() {
+    s_.checked_count.clear();
     header_cursor_.reset();  // a second opening frees the open statement first
     header_cursor_.emplace(context());
     db::SqlBuilder sql;
@@ -615,6 +616,8 @@ void ValidationRun::write_header() {
         return;
     }
     write_row(RowKind::header);
+    const auto n = s_.checked_count.value().to_int64();
+    s_.checked_count.set(Decimal((n + 1) % 100000));
 }
 
 void ValidationRun::write_row(RowKind kind) {
