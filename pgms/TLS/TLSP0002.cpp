@@ -463,7 +463,9 @@ private:
     Text<2> receiving_country_;    // RECEIVING-COUNTRY
     // The validation run over the imported invoices: its cursors, rows and
     // derived values between the events.
-    ValidationRun validation_{s_, {saved_, env_, conn_, receiving_parameters_, cost_parameters_}};
+    ValidationRun validation_{s_,
+                              {saved_, env_, conn_, receiving_parameters_, cost_parameters_, fiscal_parameters_,
+                               purchase_parameters_, receiving_state_, receiving_country_}};
 
     template <void (ValidationRun::*Step)()>
     void step() {

@@ -38,7 +38,22 @@ constexpr int kMsgQuantity = 309;           // "Quantidade Inválida"
 constexpr int kMsgLotAboveLine = 426;       // "Quantidade do Laudo não pode ser maior que Qtd. Recebida"
 constexpr int kMsgDueBeforeToday = 106;     // "Data não pode ser menor que a Data de hoje"
 constexpr int kMsgValueZero = 184;          // "Valor do Documento não pode ser zero"
-constexpr int kMsgInstalmentsRequired = 880;  // "Tipo de Nota Fiscal exige Duplicata"
+constexpr int kMsgInstalmentsRequired = 880;
+constexpr int kMsgLineType = 1331;        // "Tipo de Linha da NRM inválido"
+constexpr int kMsgWithoutOrder = 1333;    // "Recebimento sendo feito sem Ordem de Compra"
+constexpr int kMsgOrderType = 150;        // "Tipo de Ordem de Compra Inválido"
+constexpr int kMsgNcmDiffers = 1334;      // "Código NBMSH Informado difere do Associado ao Item"
+constexpr int kMsgQuoteDate = 1340;       // "Data de Cotação Inválida"
+constexpr int kMsgCfopInactive = 840;     // "Codificação Fiscal Inativa"
+constexpr int kMsgCfopNeedsOrder = 312;   // "Codificação Fiscal exige Ordem de Compra"
+constexpr int kMsgNoBillingData = 1149;   // "Código de Item sem Dados de Faturamento para Devolução"
+constexpr int kMsgCfopNotEntry = 1177;    // "Codificação Fiscal inválida para operações de Entrada"
+constexpr int kMsgCfopInState = 1315;     // "Codificação Fiscal inválida p/ operações dentro do Estado"
+constexpr int kMsgCfopOutOfState = 1316;  // "Codificação Fiscal inválida p/ operações fora do Estado"
+constexpr int kMsgCfopAbroad = 1317;      // "Codificação Fiscal inválida p/ operações fora do País"
+constexpr int kMsgQuantityZero = 315;     // "Quantidade Recebida não pode ser igual a zeros"
+constexpr int kMsgUnitValueZero = 314;    // "Valor Unitário não pode ser igual a zeros"
+constexpr int kMsgValueZeroLine = 284;    // "Valor do Material não pode ser zeros"  // "Tipo de Nota Fiscal exige Duplicata"
 
 // The 63 columns of the header cursor, in the order of INTERFACE-HEADER-ROW.
 constexpr db::Literal kHeaderColumns =
@@ -445,14 +460,177 @@ void ValidationRun::fetch_line() {
     for (int i = 0; i < 7; ++i) convert(l.rate_text[i].view(), bytes(l.rate[i]), 2, 2);
 }
 
-// The line's own checks.
-void ValidationRun::check_line_fields() {}
+// The line's own checks, in their order; each runs while RESULT-CODE is
+// "00000" and records its failure without stopping the next.
+void ValidationRun::check_line_fields() {
+    InterfaceLineRow& l = line_;
+    MessageList& errors = s_.line_errors;
+    MessageList& warnings = s_.line_warnings;
+    auto& db_type = run_.session.database_type;
+    auto& env = run_.env;
+    auto& conn = run_.conn;
+    const bool without_order = l.item_kind == "I";
+    const bool with_order = l.item_kind == "C";
+    if (ok() && without_order) {
+        Text<1> op("1");
+        call("PGMS\\CHK\\CHK00045.DLL", op, blank_kind_, partner_.codes[0], s_.result, db_type, env, conn);
+        add_result(errors);
+    }
+    if (ok() && !without_order && !with_order) add(errors, kMsgLineType);
+    if (ok() && without_order) add(warnings, kMsgWithoutOrder);
+    if (ok() && without_order && !l.order_kind.trimmed().empty()) add(errors, kMsgOrderType);
+    if (ok() && with_order && l.order_kind.view().find_first_not_of(" CNI") != std::string_view::npos)
+        add(errors, kMsgOrderType);
+    if (ok() && without_order) {
+        l.order_kind.clear();
+        l.order_number.clear();
+        l.order_line.clear();
+        l.order_instalment.clear();
+    }
+    if (ok() && without_order) {
+        Text<1> op("1");
+        call("PGMS\\CHK\\CHK00018.DLL", op, blank_kind_, item_group_, s_.result, db_type, env, conn);
+        add_result(errors);
+    }
+    if (ok() && without_order) {
+        Text<1> op("3");
+        call("PGMS\\CHK\\CHK00019.DLL", op, blank_kind_, item_kind_3_, blank_kind_2_, s_.result, db_type, env,
+             conn);
+        add_result(errors);
+    }
+    if (ok()) {
+        item_nbmsh_.clear();
+        classification_call('3', item_nbmsh_);
+        s_.result.set(Decimal(0));
+    }
+    if (ok() && !l.ncm.trimmed().empty() && l.ncm.view() != item_nbmsh_.view()) add(warnings, kMsgNcmDiffers);
+    if (ok()) {
+        Text<15> registered;
+        classification_call('2', registered);
+        add_result(errors);
+    }
+    code_check("PGMS\\CHK\\CHK00137.DLL", l.cst_pis, Text<100>{});
+    code_check("PGMS\\CHK\\CHK00137.DLL", l.cst_cof, Text<100>{});
+    code_check("PGMS\\CHK\\CHK00135.DLL", l.cst_ipi, Text<80>{});
+    if (ok() && all_zero(l.quote_date)) {
+        // Today for a line without order; else the delivery's third date
+        // as an earlier line of an order left it.
+        const Num<8>& d = without_order ? s_.check_date : delivery_rate_date_;
+        std::memcpy(l.quote_date.data(), d.data() + 4, 4);
+        std::memcpy(l.quote_date.data() + 4, d.data() + 2, 2);
+        std::memcpy(l.quote_date.data() + 6, d.data(), 2);
+    }
+    if (ok()) {
+        Num<8> quote = dmy(l.quote_date);
+        call("PGMS\\STDR0013.DLL", quote, s_.result);
+        if (!ok()) add(errors, kMsgQuoteDate);
+    }
+    if (ok()) {
+        Text<1> op("1");
+        Text<55> description;
+        Text<4> others[3];
+        Num<3, 7> shares[5];
+        Text<8> tail8;
+        std::array<Text<1>, 48>& f = cfop_flags_;
+        call("PGMS\\CHK\\CHK00165.DLL", op, l.cfop, description, blank_nature_, cfop_class_, others[0],
+             others[1], others[2], f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12],
+             f[13], f[14], f[15], f[16], f[17], f[18], f[19], f[20], f[21], f[22], f[23], f[24], f[25], f[26],
+             f[27], f[28], f[29], f[30], f[31], f[32], f[33], f[34], f[35], f[36], f[37], f[38], f[39], f[40],
+             f[41], f[42], f[43], f[44], f[45], f[46], f[47], shares[0], shares[1], shares[2], shares[3],
+             shares[4], tail8, s_.result, run_.session.company, run_.session.unit, db_type, env, conn);
+        add_result(errors);
+    }
+    auto flag = [&](int k, char v) { return cfop_flags_[static_cast<std::size_t>(k - 1)].data()[0] == v; };
+    if (ok() && flag(2, 'N')) add(errors, kMsgCfopInactive);
+    if (ok() && flag(3, 'S') && without_order) add(errors, kMsgCfopNeedsOrder);
+    if (ok() && flag(5, 'S')) billing_check();
+    const std::string_view fiscal(run_.fiscal_parameters.data() + 112, 12);
+    const std::string_view in_state = fiscal.substr(0, 4), out_of_state = fiscal.substr(4, 4),
+                           abroad = fiscal.substr(8, 4);
+    const std::string_view cls = cfop_class_.view();
+    if (ok() && cls != in_state && cls != out_of_state && cls != abroad) add(errors, kMsgCfopNotEntry);
+    if (ok() && flag(10, 'N')) {
+        const bool same_country = partner_.codes[2].view() == run_.receiving_country.view();
+        const bool same_state = partner_.codes[1].view() == run_.receiving_state.view();
+        if (same_country && same_state && cls != in_state) add(errors, kMsgCfopInState);
+        else if (same_country && !same_state && cls != out_of_state) add(errors, kMsgCfopOutOfState);
+        else if (!same_country && !same_state && cls != abroad) add(errors, kMsgCfopAbroad);
+    }
+    code_check("PGMS\\CHK\\CHK00092.DLL", l.origin, Text<80>{}, true);
+    code_check("PGMS\\CHK\\CHK00090.DLL", l.icms_situation, Text<80>{}, true);
+    if (ok() && all_zero(l.gross) && flag(13, 'S')) add(errors, kMsgQuantityZero);
+    if (ok() && all_zero(l.received) && flag(13, 'S')) add(errors, kMsgQuantityZero);
+    if (ok() && all_zero(l.unit_value)) add(errors, kMsgUnitValueZero);
+    if (ok() && all_zero(l.value) && flag(11, 'S')) add(errors, kMsgValueZeroLine);
+    person_code_.set(std::string_view(run_.purchase_parameters.data() + 40, 15));
+    if (ok() && flag(5, 'S') && flag(11, 'S')) {
+        Text<1> op("2");
+        Num<10> note;
+        Num<3> zeros;
+        Num<10, 2> out[3];
+        call("PGMS\\CHK\\CHK00229.DLL", op, note, s_.supplier_partner_type, s_.supplier_code, zeros, l.item,
+             out[0], out[1], out[2], l.received, s_.result, run_.session.company, run_.session.unit, db_type, env,
+             conn);
+        add_result(errors);
+    }
+}
+
+// CHK00025 with the line's item and classification; `registered` takes the
+// classification registered for the item.
+void ValidationRun::classification_call(char code, Text<15>& registered) {
+    Text<1> op(std::string_view(&code, 1));
+    Text<40> t40;
+    Num<2, 2> p[3];
+    Text<4> t4;
+    Text<1> a, b, d;
+    Text<2> c;
+    Num<7> n7;
+    Text<3> t3;
+    Num<2> n2;
+    Num<4> n4;
+    Text<1> e;
+    Text<1>& tenth = code == '3' ? item_kind_10_ : d;
+    call("PGMS\\CHK\\CHK00025.DLL", op, line_.item, line_.ncm, t40, p[0], p[1], p[2], t4, a, b, c, tenth,
+         registered, n7, t3, n2, n4, e, s_.result, run_.session.company, run_.session.unit,
+         run_.session.database_type, run_.env, run_.conn);
+}
+
+// CHK00073 function "3": the item's billing data for returns.
+void ValidationRun::billing_check() {
+    Text<1> op("3");
+    Text<4> a;
+    Num<4> b;
+    Text<1> c;
+    Num<2, 2> p[5];
+    Text<1> d;
+    Num<8> e;
+    Text<11> t[10];
+    Text<2> f;
+    Text<1> g;
+    Text<3> h;
+    Num<8, 3> q[3];
+    call("PGMS\\CHK\\CHK00073.DLL", op, line_.item, a, b, c, p[0], p[1], p[2], p[3], p[4], d, e, t[0], t[1],
+         t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], item_kind_10_, f, g, h, q[0], q[1], q[2], s_.result,
+         run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
+    if (!ok()) add(s_.line_errors, kMsgNoBillingData);
+}
+
+// A tax situation or origin code: checked when not blank (the origin and
+// the ICMS situation always).
+template <class Code, class Description>
+void ValidationRun::code_check(std::string_view path, Code& code, Description description, bool always) {
+    if (!ok() || (!always && code.trimmed().empty())) return;
+    Text<20> short_text;
+    call(path, code, description, short_text, s_.result, run_.session.database_type, run_.env, run_.conn);
+    add_result(s_.line_errors);
+}
 
 void ValidationRun::check_line() {
     clear(s_.line_errors);
     clear(s_.line_warnings);
     s_.line_valid.set("S");
     lots_incomplete_ = false;
+    if (!ok()) return;
     check_line_fields();
     // The lot pass of the line.
     add_result(s_.line_errors);

@@ -8,6 +8,7 @@
 // runs as a statement of its own in autocommit, so each commits by itself.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -120,6 +121,10 @@ struct RunSession {
     Bin4& conn;
     const Text<50>& receiving_parameters;  // character 40 switches the lot check 4
     const Text<77>& cost_parameters;       // characters 7-14: the cost closing date
+    const Text<157>& fiscal_parameters;    // 113-124: the entry classes of fiscal codes
+    const Text<124>& purchase_parameters;  // 41-55: the default person code
+    const Text<2>& receiving_state;
+    const Text<2>& receiving_country;
 };
 
 class ValidationRun {
@@ -159,6 +164,10 @@ private:
     void type_call(Text<3>& type);
     void note_call(char code, Text<3>& type, Text<3>& series, Text<8>& nature);
     void check_line_fields();
+    void classification_call(char code, Text<15>& registered);
+    void billing_check();
+    template <class Code, class Description>
+    void code_check(std::string_view path, Code& code, Description description, bool always = false);
     bool ok() const;
     void add(MessageList& list, int number);
     void add_result(MessageList& list);
@@ -224,6 +233,16 @@ private:
     Text<1> blank_kind_;               // a field no step sets, passed blank
     Text<14> list_key_;
     Num<8> emission_, arrival_;        // EMISSION-DATE, ARRIVAL-DATE
+    // What the line checks derive.
+    Text<1> blank_kind_2_;             // a second field no step sets
+    Text<2> item_group_;               // passed blank to CHK00018
+    Text<1> item_kind_3_, item_kind_10_;
+    Text<15> item_nbmsh_;              // ITEM-NBMSH
+    Text<8> blank_nature_;             // blanks, passed to CHK00165
+    Text<4> cfop_class_;               // FISCAL-CODE-CLASS
+    std::array<Text<1>, 48> cfop_flags_;  // FISCAL-CODE-FLAGS
+    Num<8> delivery_rate_date_;        // DELIVERY-RATE-DATE, day, month, year
+    Text<15> person_code_;             // PERSON-CODE
     Num<10> lot_number_;
     Num<8, 3> lot_check_quantity_;
 };

@@ -36,6 +36,9 @@ constexpr const char* kBase = R"SQL(
 INSERT INTO GRLAMATR VALUES ('ADMIN          ', 'Nome', 'N', 'x', '20240101', '0', '0001', '', '', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '', '', '', '', '', '', '', '', '', '', 'S');
 INSERT INTO GRLAINST VALUES ('Empresa', 'E', '00001', '01', 'UNIDADE1');
 INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00002', '000000000000000', '00000000000', 'J', 'FORN', 'ISENTO', 'AT', 'SP', 'BR');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00003', '000000000000000', '00000000000', 'J', 'FORN RJ', 'ISENTO', 'AT', 'RJ', 'BR');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00004', '000000000000000', '00000000000', 'J', 'FORN EX', 'ISENTO', 'AT', 'EX', 'US');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00005', '000000000000000', '00000000000', 'J', 'FORN US SP', 'ISENTO', 'AT', 'SP', 'US');
 INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO, ATNFC_DUPLICATA, ATNFC_FINALIDADE, ATNFC_EMISSOR, ATNFC_SINTEGRA) VALUES ('01', 'UNIDADE1', 'NFE', '55   ', 'N', '1', '1', '55');
 INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO, ATNFC_DUPLICATA, ATNFC_FINALIDADE, ATNFC_EMISSOR, ATNFC_SINTEGRA) VALUES ('01', 'UNIDADE1', 'DUP', '55   ', 'S', '1', '1', '55');
 INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA) VALUES ('001', '001', '1  ');
@@ -43,7 +46,17 @@ INSERT INTO STDACODE VALUES ('CHK00031', 'ADMIN');
 INSERT INTO STDACODE VALUES ('CHK00186', 'DPL');
 INSERT INTO STDACODE VALUES ('CHK00131', 'ITEM''A');
 INSERT INTO STDACODE VALUES ('CHK00132', 'ITEM''A');
-INSERT INTO GRLAPRMS VALUES ('CHK00096', '01', 'UNIDADE1', '      20000101');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('E', '00001', '000000000000000', '00000000000', 'J', 'Empresa', 'ISENTO', 'AT', 'SP', 'BR');
+INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '1102', 'COMPRA', '1   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '2102', 'COMPRA FORA', '2   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '5102', 'VENDA', '5   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES
+  ('CHK00103', '01', 'UNIDADE1', '                                       N'),
+  ('CHK00097', '01', 'UNIDADE1', '    000000                                                                 N          S'),
+  ('CHK00143', '01', 'UNIDADE1', '                                                                                                                1   2   3'),
+  ('CHK00142', '01', 'UNIDADE1', '                                        ADMIN'),
+  ('CHK00158', '01', 'UNIDADE1', '                                                                       00000  00        00000000'),
+  ('CHK00096', '01', 'UNIDADE1', '      20000101                                00000');
 )SQL";
 
 // One interface invoice: header, lines with a lot each, instalments.
@@ -53,6 +66,8 @@ struct Invoice {
     int lines = 1;
     std::string lot = "L'1", lot_made = "20240101", lot_expiry = "20250101", lot_qty = "2.000";
     std::string line_qty = "2.000";
+    std::string quote_date = "20240101";
+    std::string line_type = "C", cfop = "1102", order_type = " ", supplier = "00002";
     int instalments = 0;
     std::string due = "20991231", doc = "DPL", value = "10.00";
 
@@ -63,14 +78,16 @@ struct Invoice {
             "WRENF_COD_EMPRESA, WRENF_TIPO_CGC_CPF, WRENF_CGC_EMPRESA, WRENF_CPF_EMPRESA, WRENF_TIPO_NF, "
             "WRENF_SERIE_NF, WRENF_NUMERO_NF, WRENF_DATA_EMISSAO, WRENF_DATA_CHEGADA, WRENF_NTOP, "
             "WRENF_CHAVE_NFE, WRENF_CGC_FRETE, WRENF_MATRICULA, WRENF_STATUS) VALUES (" +
-            key + ", 'F', '00002', ' ', '000000000000000', '00000000000', '" + type + "', '001', '" + number +
+            key + ", 'F', '" + supplier + "', ' ', '000000000000000', '00000000000', '" + type + "', '001', '" + number +
             "', '" + issue + "', '00000000', '1102', '', '12345678000195', 'ADMIN', '" + status + "');\n";
         for (int i = 1; i <= lines; ++i) {
             char n[12];
             std::snprintf(n, sizeof n, "%03d", i);
             s += "INSERT INTO UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA, "
-                 "WRELN_CODIGO_ITEM, WRELN_QTD_RECEBIDA, WRELN_VALOR_ITEM, WRELN_STATUS) VALUES (" +
-                 key + ", '" + n + "', 'ITEM''A', " + line_qty + ", 20.00, '" + status + "');\n";
+                 "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_CODIGO_ITEM, WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
+                 "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS) VALUES (" +
+                 key + ", '" + n + "', '" + line_type + "', '" + order_type + "', 'ITEM''A', " + line_qty + ", " + line_qty + ", 20.00, '" +
+                 cfop + "', '0', '00', '" + quote_date + "', '" + status + "');\n";
             s += "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, "
                  "WRELT_LOTE_ITEM, WRELT_DATA_FAB, WRELT_DATA_VAL, WRELT_QTD_RECEBIDA, WRELT_STATUS) VALUES (" +
                  key + ", '" + n + "', '" + quote(pad(lot, 15)) + "', '" + lot_made + "', '" + lot_expiry + "', " + lot_qty +
@@ -266,6 +283,46 @@ TEST_P(ValidationTest, InstalmentChecksAndTheRequiredRule) {
         std::sort(want.begin(), want.end());
         EXPECT_EQ(log(), want);
         EXPECT_EQ(status("UTLWRENF"), c.log.empty() ? "OK" : "ER");
+    }
+}
+
+// The line's own checks by line type, fiscal code and the supplier's place.
+TEST_P(ValidationTest, LineChecks) {
+    struct Case {
+        std::string type, order_type, cfop, supplier;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"I", " ", "1102", "00002", {row("LN", "001", 'A', 1333)}},
+        {"I", "N", "1102", "00002", {row("LN", "001", 'E', 150), row("LN", "001", 'A', 1333)}},
+        {"X", " ", "1102", "00002", {row("LN", "001", 'E', 1331)}},
+        {"C", "Z", "1102", "00002", {row("LN", "001", 'E', 150)}},
+        {"C", " ", "2102", "00002", {row("LN", "001", 'E', 1315)}},
+        {"C", " ", "1102", "00003", {row("LN", "001", 'E', 1316)}},
+        {"C", " ", "1102", "00004", {row("LN", "001", 'E', 1317)}},
+        {"C", " ", "1102", "00005", {}},  // abroad with the same state code
+        {"C", " ", "5102", "00002", {row("LN", "001", 'E', 1177), row("LN", "001", 'E', 1315)}},
+        // an unregistered code leaves its flags blank: no location check
+        {"C", " ", "9999", "00002", {row("LN", "001", 'E', 3), row("LN", "001", 'E', 1177)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type + "/" + c.order_type + "/" + c.cfop + "/" + c.supplier);
+        TearDown();
+        Invoice inv;
+        inv.line_type = c.type;
+        inv.order_type = c.order_type;
+        inv.cfop = c.cfop;
+        inv.supplier = c.supplier;
+        extra = inv.sql();
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        validate();
+        std::vector<std::string> want = c.log;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(log(), want);
+        bool error = false;
+        for (const auto& r : c.log) error = error || r[7] == 'E';
+        EXPECT_EQ(status("UTLWRELN"), error ? "ER" : "OK");
+        EXPECT_EQ(status("UTLWRENF"), error ? "ER" : "OK");
     }
 }
 
