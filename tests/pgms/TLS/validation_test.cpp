@@ -14,6 +14,7 @@
 #include "outside/session_store.hpp"
 #include "pgms/STDR/texts.hpp"
 #include "pgms/TLS/TLSP0002.hpp"
+#include "pgms/TLS/validation.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -357,6 +358,46 @@ TEST_P(ValidationTest, LockedInvoiceIsCheckedByALaterRun) {
     EXPECT_EQ(status("UTLWRENF"), "OK");
     EXPECT_EQ(status("UTLWRELT"), "OK");
     EXPECT_TRUE(log().empty());
+}
+
+// The steps on their own: the header fetch right-aligns digits fetched from
+// a narrower column (the carrier's CNPJ, 14 digits into 15), and a message
+// text with an apostrophe is logged as it is, 62 characters and 18 blanks.
+TEST_P(ValidationTest, StepsAlignDigitsAndKeepQuotesInMessages) {
+    Invoice inv;
+    extra = inv.sql();
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    auto s = std::make_unique<S>();
+    SessionRecord session;
+    session.company.set("01");
+    session.unit.set("UNIDADE1");
+    session.database_type.set(std::string_view(db->database_type, 15));
+    session.user_id.set("ADMIN");
+    Bin4 env, conn;
+    std::memcpy(env.data(), db->env_handle, 4);
+    std::memcpy(conn.data(), db->conn_handle, 4);
+    Text<50> receiving;
+    Text<77> cost;
+    Text<157> fiscal;
+    Text<124> purchase;
+    Text<2> state, country;
+    ValidationRun run(*s, {session, env, conn, receiving, cost, fiscal, purchase, state, country});
+    run.open_header();
+    run.fetch_header();
+    EXPECT_EQ(s->header_end.view(), " ");
+    EXPECT_EQ(run.header().carrier_cnpj.view(), "012345678000195");
+    EXPECT_EQ(s->invoice_date_dmy.view(), "05012024");
+    // 2083 "Digite somente 'E' ou 'S' ou 'N'" on the header.
+    s->header_errors.count.set(Decimal(1));
+    s->header_errors.numbers[0].set(Decimal(2083));
+    s->header_valid.set("S");
+    run.write_header();
+    EXPECT_EQ(status("UTLWRENF"), "ER");
+    EXPECT_EQ(log(), std::vector<std::string>{row("NF", "000", 'E', 2083)});
+    EXPECT_NE(log().front().find("'E'"), std::string::npos);
+    EXPECT_EQ(s->result.view(), "00000");
+    run.fetch_header();
+    EXPECT_EQ(s->header_end.view(), "1");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ValidationTest);
