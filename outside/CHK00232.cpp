@@ -8,7 +8,9 @@
 // short description in (3) and (4), the type itself in (7) and the other
 // columns in their fields; message 3 "Registro não cadastrado" when the type
 // is not registered (also when the database refused the read), the outputs
-// untouched. Another function code leaves everything as it was.
+// untouched. "3" (the receiving-interface manager's) reads the same, its
+// payables flag (6) telling whether the type requires instalments. Another
+// function code leaves everything as it was.
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -21,7 +23,7 @@ public:
     }
 
     int run(Args args) override {
-        if (args[0].data[0] != '1') return 0;
+        if (args[0].data[0] != '1' && args[0].data[0] != '3') return 0;
         char name[20], document[5], payables[1], kind[1], issuer[1], model[2];
         db::SqlBuilder sql;
         sql << "SELECT ATNFC_DESC_ABREV, ATNFC_DOCUMENTO, ATNFC_DUPLICATA, ATNFC_FINALIDADE, ATNFC_EMISSOR, "

@@ -2,7 +2,8 @@
 // (3) time digits 10; (4) line digits 3; (5) company text 2; (6) unit text
 // 8; (7) database type; (8), (9) the handles.
 // Operation "7" removes, from the receiving interface tables (UTLWRENF,
-// UTLWRELN, UTLWRELT, UTLWREDP, UTLWRERF), the rows of the company and unit whose key
+// UTLWRELN, UTLWRELT, UTLWREDP, UTLWRERF) and from the manager's message
+// log (UTLWRELG), the rows of the company and unit whose key
 // date (WRENF_DATA, year, month, day) is on or before the date given (day,
 // month, year); time and line are not read. The caller holds the
 // transaction. Returns 0, or 1 when the database refused a statement
@@ -32,6 +33,8 @@ public:
                       " AND WREDP_DATA <= ") ||
                remove(runner, args, "DELETE FROM UTLWRERF WHERE WRERF_EMPRESA = ", " AND WRERF_UNIDADE = ",
                       " AND WRERF_DATA <= ") ||
+               remove(runner, args, "DELETE FROM UTLWRELG WHERE WRELG_EMPRESA = ", " AND WRELG_UNIDADE = ",
+                      " AND WRELG_DATA <= ") ||
                remove(runner, args, "DELETE FROM UTLWRENF WHERE WRENF_EMPRESA = ", " AND WRENF_UNIDADE = ",
                       " AND WRENF_DATA <= ")
                    ? 1

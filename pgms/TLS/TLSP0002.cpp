@@ -18,6 +18,7 @@
 // the run-parameter file is reported and ends the program through its end
 // step, so that nothing it holds is left behind.
 #include "pgms/TLS/TLSP0002.hpp"
+#include "pgms/TLS/validation.hpp"
 
 #include <cstring>
 #include <string>
@@ -460,6 +461,16 @@ private:
     Text<15> company_registration_;
     Text<2> receiving_state_;      // RECEIVING-STATE
     Text<2> receiving_country_;    // RECEIVING-COUNTRY
+    // The validation run over the imported invoices: its cursors, rows and
+    // derived values between the events.
+    ValidationRun validation_{s_,
+                              {saved_, env_, conn_, receiving_parameters_, cost_parameters_, fiscal_parameters_,
+                               purchase_parameters_, receiving_state_, receiving_country_}};
+
+    template <void (ValidationRun::*Step)()>
+    void step() {
+        (validation_.*Step)();
+    }
 
 public:
     static constexpr auto events = frame::events<TLSP0002>({
@@ -475,6 +486,25 @@ public:
         {'P', "DBOX2-TLSP0002", &TLSP0002::clean_up_confirm},
         {'B', "ADMANRMC", &TLSP0002::receiving_note_release},
         {'B', "UTLWRECE", &TLSP0002::clean_up_release},
+        {'C', "INI-ROTINA1", &TLSP0002::step<&ValidationRun::open_header>},
+        {'C', "LE-ROTINA1", &TLSP0002::step<&ValidationRun::fetch_header>},
+        {'C', "BLOQ-ROTINA1", &TLSP0002::step<&ValidationRun::lock_header>},
+        {'C', "CRI-ROTINA1", &TLSP0002::step<&ValidationRun::check_header>},
+        {'C', "INI-ROTINA2", &TLSP0002::step<&ValidationRun::open_lines>},
+        {'C', "LE-ROTINA2", &TLSP0002::step<&ValidationRun::fetch_line>},
+        {'C', "CRI-ROTINA2", &TLSP0002::step<&ValidationRun::check_line>},
+        {'C', "ATU-ROTINA2", &TLSP0002::step<&ValidationRun::write_line>},
+        {'C', "INI-ROTINA3", &TLSP0002::step<&ValidationRun::open_lots>},
+        {'C', "LE-ROTINA3", &TLSP0002::step<&ValidationRun::fetch_lot>},
+        {'C', "CRI-ROTINA3", &TLSP0002::step<&ValidationRun::check_lot>},
+        {'C', "ATU-ROTINA3", &TLSP0002::step<&ValidationRun::write_lot>},
+        {'C', "INI-ROTINA4", &TLSP0002::step<&ValidationRun::open_instalments>},
+        {'C', "LE-ROTINA4", &TLSP0002::step<&ValidationRun::fetch_instalment>},
+        {'C', "CRI-ROTINA4", &TLSP0002::step<&ValidationRun::check_instalment>},
+        {'C', "ATU-ROTINA4", &TLSP0002::step<&ValidationRun::write_instalment>},
+        {'C', "CRI-ROTINA5", &TLSP0002::step<&ValidationRun::instalments_required>},
+        {'C', "ATU-ROTINA1", &TLSP0002::step<&ValidationRun::write_header>},
+        {'C', "LIB-ROTINA1", &TLSP0002::step<&ValidationRun::release_header>},
     });
 };
 ERP_REGISTER_SCREEN(TLSP0002, kSpec, "PGMS\\TLS\\TLSP0002.DLL");

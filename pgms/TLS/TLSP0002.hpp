@@ -84,7 +84,8 @@ struct ManagerScreen : RecordBytes<ManagerScreen> {
     Text<80> log_message_text;           // 4830 LOG-MESSAGE-TEXT
     Text<1> unused_4910;                 // 4910
     Text<15> connection_code;            // 4911 from the login reply, shown only
-    Text<100> unused_4926;               // 4926
+    Num<5> checked_count;                // 4926 invoices written by the validation run
+    Text<95> unused_4931;                // 4931
     Text<15> database_type;              // 5026 from the login, shown only
     Num<8> check_date;                   // 5041 CHECK-DATE, day, month, year
     Text<76> check_fields;               // 5049 further fields of the checks
@@ -131,6 +132,7 @@ static_assert(offsetof(ManagerScreen, instalments_seen) == 4828);
 static_assert(offsetof(ManagerScreen, log_message_kind) == 4829);
 static_assert(offsetof(ManagerScreen, log_message_text) == 4830);
 static_assert(offsetof(ManagerScreen, connection_code) == 4911);
+static_assert(offsetof(ManagerScreen, checked_count) == 4926);
 static_assert(offsetof(ManagerScreen, database_type) == 5026);
 static_assert(offsetof(ManagerScreen, check_date) == 5041);
 static_assert(offsetof(ManagerScreen, list_count) == 5125);

@@ -19,7 +19,7 @@ const screen::FieldMapRegistrar fields{kManagerScreenset, {
     FIELD(supplier_doc_type), FIELD(supplier_cnpj), FIELD(supplier_cpf), FIELD(invoice_type),
     FIELD(invoice_series), FIELD(invoice_number), FIELD(header_valid), FIELD(line_valid), FIELD(lot_valid),
     FIELD(instalment_valid), FIELD(instalments_seen), FIELD(log_message_kind), FIELD(log_message_text),
-    FIELD(connection_code), FIELD(database_type), FIELD(check_date), FIELD(list_count), FIELD(list),
+    FIELD(connection_code), FIELD(checked_count), FIELD(database_type), FIELD(check_date), FIELD(list_count), FIELD(list),
 }};
 #undef FIELD
 

@@ -30,6 +30,17 @@ ScriptedFrontEnd& ScriptedFrontEnd::step(char letter, std::string_view event, st
     return *this;
 }
 
+ScriptedFrontEnd& ScriptedFrontEnd::key(std::string_view name) {
+    keys_[steps_.size()] = std::string(name);
+    steps_.push_back(ScriptStep{});
+    return *this;
+}
+
+ScriptedFrontEnd& ScriptedFrontEnd::use_descriptions(std::unique_ptr<DescribedKeys> keys) {
+    described_ = std::move(keys);
+    return *this;
+}
+
 ScriptedFrontEnd& ScriptedFrontEnd::answer(char letter) {
     answers_.push_back(letter);
     return *this;
@@ -60,6 +71,21 @@ void ScriptedFrontEnd::screen(ScreenCall& call) {
     const auto data = call.data();
     screens_.push_back({call.control_letter(), call.screenset(), std::string(data.data(), data.size()),
                         latin1_to_utf8(call.message()), latin1_to_utf8(call.help_text())});
+    char letter = ' ';
+    std::string event;
+    if (pressing_) {
+        if (described_->next(call, letter, event)) return call.raise(letter, event);
+        pressing_ = false;
+    }
+    for (auto k = keys_.find(next_); k != keys_.end(); k = keys_.find(next_)) {
+        if (!described_) throw ScreenError("roteiro com tecla sem as descrições das telas");
+        ++next_;
+        described_->press(call, k->second);
+        if (described_->next(call, letter, event)) {
+            pressing_ = true;
+            return call.raise(letter, event);
+        }
+    }
     if (next_ == steps_.size())
         throw ScriptExhausted(fmt::format("roteiro esgotado: a tela {} pediu o passo {} de um roteiro de {}",
                                           call.screenset(), next_ + 1, steps_.size()));

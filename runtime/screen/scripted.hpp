@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <deque>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +46,21 @@ struct ScriptStep {
     std::vector<FieldSetting> fields;
 };
 
+// Plays the keys of the screens' descriptions the way the terminal does:
+// a key's steps run on the data block up to each event they raise (sets,
+// copies, repeats and their tests included). Made by the terminal library
+// (described_keys() in terminal.hpp), so this library needs no description
+// of its own.
+class DescribedKeys {
+public:
+    virtual ~DescribedKeys() = default;
+    // Presses the key ("F5", "Enter", "S-F2") on the screen of the call.
+    virtual void press(ScreenCall& call, std::string_view key) = 0;
+    // The next event the pressed key's steps raise on the call's block, or
+    // false when they have all run.
+    virtual bool next(ScreenCall& call, char& letter, std::string& event) = 0;
+};
+
 // What one screen call showed, before the step was applied.
 struct ShownScreen {
     char control_letter = ' ';
@@ -70,6 +87,12 @@ public:
 
     // Appends a step; returns *this so steps can be chained.
     ScriptedFrontEnd& step(char letter, std::string_view event, std::vector<FieldSetting> fields = {});
+    // Appends a key press: the key's steps of the screen's description run
+    // as the terminal runs them, one screen call per event they raise; the
+    // script goes on with its next step once they have all run. Needs the
+    // described keys (use_descriptions).
+    ScriptedFrontEnd& key(std::string_view name);
+    ScriptedFrontEnd& use_descriptions(std::unique_ptr<DescribedKeys> keys);
     // Queues an answer for the next options question.
     ScriptedFrontEnd& answer(char letter);
 
@@ -98,6 +121,9 @@ private:
 
     std::vector<ScriptStep> steps_;
     std::size_t next_ = 0;
+    std::unique_ptr<DescribedKeys> described_;
+    std::map<std::size_t, std::string> keys_;  // the steps that press a key, by position
+    bool pressing_ = false;  // a key's steps are still running
     std::deque<char> answers_;
     std::vector<ShownScreen> screens_;
     std::vector<ShownDialog> dialogs_;

@@ -1,6 +1,7 @@
 #include "runtime/screen/terminal.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -809,6 +810,80 @@ std::mutex& terminal_lock() {
 TerminalFrontEnd::TerminalFrontEnd(Canvas& canvas, KeySource& keys, std::filesystem::path screens_dir)
     : canvas_(canvas), keys_(keys), dir_(std::move(screens_dir)) {}
 
+namespace {
+
+// A key's name as the descriptions write it, as the key.
+Key key_named(std::string_view name) {
+    if (name == "Enter") return Key::of(Key::Kind::Enter);
+    if (name == "Esc") return Key::of(Key::Kind::Esc);
+    const bool shift = name.starts_with("S-");
+    if (shift) name.remove_prefix(2);
+    if (name.size() >= 2 && name[0] == 'F') {
+        const int n = std::atoi(std::string(name.substr(1)).c_str());
+        if (n >= 1 && n <= 12) return shift ? Key::shift_f(n) : Key::f(n);
+    }
+    throw ScreenError(fmt::format("tecla desconhecida: {}", name));
+}
+
+class FormKeys final : public DescribedKeys {
+public:
+    explicit FormKeys(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+    void press(ScreenCall& call, std::string_view key) override {
+        Form& f = form_for(call);
+        const std::span<char> data = call.data();
+        if (call.control_letter() == 'S') f.start(data);
+        else f.sync(data);
+        current_ = &f;
+        key_ = key_named(key);
+    }
+
+    // As at the terminal: the steps still pending (a window's opening) run
+    // first, then the key is read.
+    bool next(ScreenCall& call, char& letter, std::string& event) override {
+        if (!current_) return false;
+        const std::span<char> data = call.data();
+        current_->sync(data);
+        for (;;) {
+            if (auto r = current_->next_event(data)) {
+                letter = r->letter;
+                event = r->event;
+                return true;
+            }
+            if (!key_) break;
+            current_->key(*key_, data);
+            key_.reset();
+        }
+        current_ = nullptr;
+        return false;
+    }
+
+private:
+    Form& form_for(const ScreenCall& call) {
+        const std::string name = call.screenset();
+        auto it = forms_.find(name);
+        if (it == forms_.end()) {
+            Description d = load_description(description_path(dir_, name));
+            const std::vector<FieldDef>* fields = find_fields(name);
+            if (!fields) throw DescriptionError(fmt::format("{} não registrou o mapa de campos da sua tela", name));
+            it = forms_.emplace(name, std::make_unique<Form>(std::move(d), call.layout(), *fields, find_events(name)))
+                     .first;
+        }
+        return *it->second;
+    }
+
+    std::filesystem::path dir_;
+    std::map<std::string, std::unique_ptr<Form>> forms_;
+    Form* current_ = nullptr;
+    std::optional<Key> key_;
+};
+
+}  // namespace
+
+std::unique_ptr<DescribedKeys> described_keys(std::filesystem::path dir) {
+    return std::make_unique<FormKeys>(std::move(dir));
+}
+
 Form& TerminalFrontEnd::form_for(const ScreenCall& call) {
     const std::string name = call.screenset();
     auto it = forms_.find(name);
@@ -844,6 +919,15 @@ void TerminalFrontEnd::screen(ScreenCall& call) {
         f.sync(data);
     for (;;) {
         if (auto r = f.next_event(data)) {
+            // A chain of events (a key's repeat) shows its progress: the
+            // window is drawn as the program left it, at most every 100 ms.
+            const auto now = std::chrono::steady_clock::now();
+            if (now - last_drawn_ >= std::chrono::milliseconds(100)) {
+                std::lock_guard lock(terminal_lock());
+                draw_form(f, data);
+                canvas_.flush();
+                last_drawn_ = now;
+            }
             call.raise(r->letter, r->event);
             return;
         }

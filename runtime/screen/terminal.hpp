@@ -26,6 +26,7 @@
 // watchdog thread: all drawing and key reading goes through one lock.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <filesystem>
@@ -41,6 +42,7 @@
 
 #include "runtime/screen/description.hpp"
 #include "runtime/screen/screen.hpp"
+#include "runtime/screen/scripted.hpp"
 
 namespace erp::screen {
 
@@ -198,6 +200,10 @@ void draw_box(Canvas& canvas, std::string_view title, const std::vector<std::str
 // screens/ folder this build came from.
 std::filesystem::path default_screens_dir();
 
+// The keys of the descriptions in `dir`, played for the scripted front end
+// by the same forms the terminal shows.
+std::unique_ptr<DescribedKeys> described_keys(std::filesystem::path dir = default_screens_dir());
+
 class TerminalFrontEnd final : public FrontEnd {
 public:
     TerminalFrontEnd(Canvas& canvas, KeySource& keys, std::filesystem::path screens_dir = default_screens_dir());
@@ -227,6 +233,7 @@ private:
     const Form* shown_ = nullptr;  // the form drawn last, and the block it was drawn from
     std::string shown_data_;
     bool progressing_ = false;     // progress was shown since the last screen call
+    std::chrono::steady_clock::time_point last_drawn_{};  // the window drawn during a chain of events
 };
 
 // The lock around every drawing on the terminal and every key read from it:

@@ -12,6 +12,7 @@ set -euo pipefail
 manager=$(dirname "$1")/TLSP0002
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+sqlite=${SQLITE3_PROGRAM:-sqlite3}
 
 "$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
 mkdir -p "$work/tmp" "$work/xml"
@@ -99,5 +100,32 @@ type_text "segredo1"
 keys Enter
 see "Interface de Recebimento - Versão"
 see "$work/xml"
+
+# ---- "Validar" over 500 imported invoices of the demo company and unit,
+# each with a line, a lot and an instalment
+{
+  echo "BEGIN;"
+  for i in $(seq 1 500); do
+    t=$(printf '%010d' "$i")
+    k="'01', 'MATRIZ  ', '20240105', '$t'"
+    echo "INSERT INTO UTLWRENF (WRENF_EMPRESA, WRENF_UNIDADE, WRENF_DATA, WRENF_HORA, WRENF_TIPO_EMPRESA, WRENF_COD_EMPRESA, WRENF_TIPO_CGC_CPF, WRENF_CGC_EMPRESA, WRENF_CPF_EMPRESA, WRENF_TIPO_NF, WRENF_SERIE_NF, WRENF_NUMERO_NF, WRENF_DATA_EMISSAO, WRENF_DATA_CHEGADA, WRENF_MATRICULA, WRENF_STATUS) VALUES ($k, 'F', '00002', ' ', '000000000000000', '00000000000', 'NFE', '001', '$i', '20240105', '00000000', 'ADMIN', '  ');"
+    echo "INSERT INTO UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA, WRELN_TIPO_ITEM, WRELN_CODIGO_ITEM, WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, WRELN_STATUS) VALUES ($k, '001', 'I', 'ITEM', 1, 1, 10, '1102', '  ');"
+    echo "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, WRELT_LOTE_ITEM, WRELT_DATA_FAB, WRELT_DATA_VAL, WRELT_QTD_RECEBIDA, WRELT_STATUS) VALUES ($k, '001', 'L1             ', '20240101', '20250101', 1, '  ');"
+    echo "INSERT INTO UTLWREDP (WREDP_EMPRESA, WREDP_UNIDADE, WREDP_DATA, WREDP_HORA, WREDP_LINHA, WREDP_DATA_DUP, WREDP_DOC_DUP, WREDP_VALOR_DUP, WREDP_STATUS) VALUES ($k, '001', '20991231', 'DPL', 10, '  ');"
+  done
+  echo "COMMIT;"
+} | "$sqlite" "$work/erp.db"
+keys F4
+see "Validadas"
+for i in $(seq 1 1200); do
+  screen | grep -qF -- "00500" && break
+  sleep 0.1
+done
+screen | grep -qF -- "00500" || fail "a contagem não chegou a 00500"
+see "05/01/2024"                                          # the last invoice in hand
+[ "$("$sqlite" "$work/erp.db" "SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_STATUS IN ('OK', 'ER');")" = 500 ] ||
+  fail "nem todas as notas receberam situação"
+[ "$("$sqlite" "$work/erp.db" "SELECT COUNT(*) FROM UTLWRELT WHERE WRELT_STATUS = '  ';")" = 0 ] ||
+  fail "lotes sem situação"
 keys F10
 see "FIM DO TLSP0002 rc=0"

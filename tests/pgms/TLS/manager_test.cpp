@@ -70,7 +70,8 @@ std::string invoice_sql(const std::string& company, const std::string& ymd) {
            "INSERT INTO UTLWREDP (WREDP_EMPRESA, WREDP_UNIDADE, WREDP_DATA, WREDP_HORA, WREDP_LINHA) VALUES (" +
            key + ", '001');\n" +
            "INSERT INTO UTLWRERF (WRERF_EMPRESA, WRERF_UNIDADE, WRERF_DATA, WRERF_HORA, WRERF_REFNFE) VALUES (" +
-           key + ", '" + std::string(44, '1') + "');\n";
+           key + ", '" + std::string(44, '1') + "');\n" +
+           "INSERT INTO UTLWRELG VALUES (" + key + ", 'NF', '000', 'E', '" + std::string(80, 'x') + "');\n";
 }
 
 class ManagerTest : public testing::DbTest {
@@ -408,11 +409,11 @@ protected:
         extra_sql = invoice_sql("01", "20240110") + invoice_sql("01", "20240115") + invoice_sql("01", "20240116") +
                     invoice_sql("02", "20240101");
     }
-    // Rows of company 01 in each of the five tables.
+    // Rows of company 01 in each of the five tables and the message log.
     std::vector<std::size_t> counts() {
         std::vector<std::size_t> out;
         for (const char* t : {"UTLWRENF WHERE WRENF", "UTLWRELN WHERE WRELN", "UTLWRELT WHERE WRELT",
-                              "UTLWREDP WHERE WREDP", "UTLWRERF WHERE WRERF"})
+                              "UTLWREDP WHERE WREDP", "UTLWRERF WHERE WRERF", "UTLWRELG WHERE WRELG"})
             out.push_back(rows(std::string("SELECT COUNT(*) FROM ") + t + "_EMPRESA = '01'"));
         return out;
     }
@@ -445,7 +446,7 @@ TEST_P(CleanUpTest, RowsUpToTheDateGoInOneTransactionAndTheLockIsReleased) {
     EXPECT_EQ(result_at(fe, 3), "00000");
     EXPECT_EQ(result_at(fe, 4), "00000");
     EXPECT_EQ(locks_seen, (Counts{1, 0}));
-    EXPECT_EQ(counts(), (Counts{1, 1, 1, 1, 1}));  // the 16th stays
+    EXPECT_EQ(counts(), (Counts{1, 1, 1, 1, 1, 1}));  // the 16th stays
     EXPECT_EQ(rows("SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_DATA = '20240116'"), 1u);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_EMPRESA = '02'"), 1u);  // another company's
     EXPECT_EQ(clean_up_locks(), 0u);
@@ -486,7 +487,7 @@ TEST_P(CleanUpTest, ConfirmationWithoutLockOrValidDateChangesNothing) {
             EXPECT_EQ(result_at(fe, 1), "01597");  // LIMPEZA refused
         }
         EXPECT_EQ(result_at(fe, c.steps.size()), c.expected);
-        EXPECT_EQ(counts(), (Counts{3, 3, 3, 3, 3}));
+        EXPECT_EQ(counts(), (Counts{3, 3, 3, 3, 3, 3}));
         EXPECT_EQ(clean_up_locks(), 0u);  // the end released it in any case
         cancel(kManagerPath);
         cancel(launcher_path);
@@ -508,7 +509,7 @@ TEST_P(CleanUpTest, FailingRemovalRollsBack) {
     add(fe, look());
     run(fe);
     EXPECT_EQ(result_at(fe, 2), "01599");
-    EXPECT_EQ(counts(), (Counts{3, 3, 3, 3, 3}));
+    EXPECT_EQ(counts(), (Counts{3, 3, 3, 3, 3, 3}));
     EXPECT_EQ(locks_seen, (Counts{0}));
 }
 
@@ -521,7 +522,7 @@ TEST_P(CleanUpTest, LeavingTheDialogReleasesTheLock) {
     add(fe, look());
     run(fe);
     EXPECT_EQ(result_at(fe, 1), "00000");
-    EXPECT_EQ(counts(), (Counts{3, 3, 3, 3, 3}));
+    EXPECT_EQ(counts(), (Counts{3, 3, 3, 3, 3, 3}));
     EXPECT_EQ(locks_seen, (Counts{1, 0}));
 }
 

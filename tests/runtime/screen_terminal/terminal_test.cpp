@@ -738,3 +738,47 @@ TEST(TerminalAtAPseudoTerminal, ProgressAndAWaitFromAnotherThreadShowAndTypedKey
 }
 
 }  // namespace
+
+// Repeats nest, and a repeat may carry a test: an outer round per invoice,
+// an inner round per line, the inner one skipped while SKIP is "S". This is
+// how a validation run walks invoices and their lines.
+TEST(NestedRepeat, InnerRoundsPerOuterRoundAndAConditionalRepeat) {
+    const ScreenLayout layout{"PGMS\\TST\\TSTP0003", 200, 0, 130};
+    const std::vector<FieldDef> fields{{"RESULT", 150, 5}, {"OUTER", 160, 1}, {"INNER", 161, 1}, {"SKIP", 162, 1}};
+    const char* text = R"(screenset PGMS\TST\TSTP0003
+window W title "Rodadas"
+key F4 "Validar"
+  set OUTER "0"
+  repeat
+    raise C LE-NOTA
+    set INNER "0" if OUTER != "1"
+    repeat if OUTER != "1" and SKIP != "S"
+      raise C LE-LINHA
+      raise C CRITICA if INNER != "1"
+    until INNER = "1"
+    raise C GRAVA if OUTER != "1" and SKIP != "S"
+  until OUTER = "1"
+  raise C FIM
+)";
+    erp::screen::testing::ScreenRun s(parse_description(text), layout, fields);
+    s.put(150, "00000");
+    s.keys.add(Key::f(4));
+    int invoices = 0, lines = 0;
+    const auto events = s.run([&](const std::string& e) {
+        if (e == "C LE-NOTA") {
+            lines = 0;
+            ++invoices;
+            if (invoices == 4) s.put(160, "1");
+            s.put(162, invoices == 2 ? "S" : "N");  // the second one is skipped
+        }
+        if (e == "C LE-LINHA" && ++lines == 3) s.put(161, "1");  // two lines each
+    }, true);
+    const std::vector<std::string> invoice = {"C LE-NOTA", "C LE-LINHA", "C CRITICA", "C LE-LINHA", "C CRITICA",
+                                              "C LE-LINHA", "C GRAVA"};
+    std::vector<std::string> want = invoice;
+    want.push_back("C LE-NOTA");  // skipped: no lines, no write
+    want.insert(want.end(), invoice.begin(), invoice.end());
+    want.push_back("C LE-NOTA");  // the end
+    want.push_back("C FIM");
+    EXPECT_EQ(events, want);
+}

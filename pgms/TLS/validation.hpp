@@ -1,0 +1,250 @@
+// TLSP0002: the validation run over the imported invoices. The screen
+// raises one event per step (header cursor, lock, header checks, line
+// cursor and checks with the lot pass, instalment cursor and checks, the
+// status writes with their message log, the lock release); every step is a
+// small function on the program's storage kept here and on the manager's
+// data block. The four cursors keep their statements open across events on
+// the session's connection; every status update, log delete and log insert
+// runs as a statement of its own in autocommit, so each commits by itself.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+#include <string_view>
+
+#include "pgms/TLS/TLSP0002.hpp"
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::tls {
+
+// INTERFACE-HEADER-ROW: one fetched UTLWRENF row.
+struct InterfaceHeaderRow {
+    Text<2> company;
+    Text<8> unit;
+    Num<8> date;            // YYYYMMDD
+    Num<10> time;
+    Text<1> partner_type;
+    Num<5> supplier_code;
+    Text<1> doc_type;
+    Num<15> cnpj;
+    Num<11> cpf;
+    Text<2> state;
+    Text<15> ie, iest, im;
+    Text<7> cnae;
+    Text<1> crt;
+    Text<2> model;
+    Text<3> invoice_type, series;
+    Text<10> number;
+    Num<8> issue_date, arrival_date;
+    Num<10> arrival_time;
+    Text<8> ntop;
+    Text<2> delivery;
+    Text<44> access_key;
+    Num<15> protocol;
+    Text<14> money_text[19];  // WRENF_BASE_IRRF ... WRENF_VALOR_ITEM
+    Num<10, 2> money[19];
+    Text<6> rate_text[6];     // WRENF_PERC_IRRF ... WRENF_PERC_COFRF
+    Num<2, 2> rate[6];
+    Text<1> tpnf;
+    Num<1> iddest;
+    Text<1> finnfe, indfinal;
+    Num<1> modfrete;
+    Num<15> carrier_cnpj;
+    Num<11> carrier_cpf;
+    Text<2> carrier_state;
+    Text<2000> infadfisco;
+    Text<5000> infcpl;
+    Text<100> attachment;
+    Text<15> user;
+};
+
+// INTERFACE-LINE-ROW: one fetched UTLWRELN row with its numbers converted.
+struct InterfaceLineRow {
+    Num<3> line;
+    Text<1> item_kind, order_kind;
+    Num<10> order_number;
+    Num<2> order_line, order_instalment;
+    Text<16> item;
+    Text<50> quoted_item;
+    Num<8> quote_date;
+    Text<4> unit;
+    Text<13> received_text, gross_text;
+    Num<8, 3> received, gross;
+    Num<10, 2> unit_value;   // LINE-UNIT-VALUE
+    Text<14> value_text;
+    Num<10, 2> value;
+    Num<1> ind_tot;
+    Text<14> amount_text[14];  // bases and amounts of the taxes
+    Num<10, 2> amount[14];
+    Text<6> rate_text[7];
+    Num<2, 2> rate[7];
+    Text<4> cfop;
+    Text<1> origin;
+    Text<2> icms_situation;
+    Num<3> csosn;
+    Text<15> ncm;
+    Num<7> cest;
+    Text<3> extipi;
+    Text<2> cst_ipi, cst_pis, cst_cof;
+    Text<15> xped;
+    Text<6> nitemped;
+    Text<500> infadprod;
+};
+
+// INTERFACE-LOT-ROW.
+struct InterfaceLotRow {
+    Text<15> number;
+    Num<8> manufacture;  // YYYYMMDD
+    Num<8> expiry;
+    Text<13> quantity_text;
+    Num<8, 3> quantity;
+};
+
+// INTERFACE-INSTALMENT-ROW.
+struct InterfaceInstalmentRow {
+    Num<3> number;
+    Num<8> due;  // YYYYMMDD
+    Text<5> document_type;
+    Text<14> value_text;
+    Num<10, 2> value;
+};
+
+// What the run needs of the program besides its data block.
+struct RunSession {
+    SessionRecord& session;
+    Bin4& env;
+    Bin4& conn;
+    const Text<50>& receiving_parameters;  // character 40 switches the lot check 4
+    const Text<77>& cost_parameters;       // characters 7-14: the cost closing date
+    const Text<157>& fiscal_parameters;    // 113-124: the entry classes of fiscal codes
+    const Text<124>& purchase_parameters;  // 41-55: the default person code
+    const Text<2>& receiving_state;
+    const Text<2>& receiving_country;
+};
+
+class ValidationRun {
+public:
+    ValidationRun(ManagerScreen& s, RunSession run) : s_(s), run_(run) {}
+
+    // The steps, one per event.
+    void open_header();          // "INI-ROTINA1"
+    void fetch_header();         // "LE-ROTINA1"
+    void lock_header();          // "BLOQ-ROTINA1"
+    void check_header();         // "CRI-ROTINA1"
+    void open_lines();           // "INI-ROTINA2"
+    void fetch_line();           // "LE-ROTINA2"
+    void check_line();           // "CRI-ROTINA2", with the lot pass
+    void write_line();           // "ATU-ROTINA2"
+    void open_lots();            // "INI-ROTINA3"
+    void fetch_lot();            // "LE-ROTINA3", with the lot's check and write
+    void check_lot();            // "CRI-ROTINA3"
+    void write_lot();            // "ATU-ROTINA3"
+    void open_instalments();     // "INI-ROTINA4"
+    void fetch_instalment();     // "LE-ROTINA4"
+    void check_instalment();     // "CRI-ROTINA4"
+    void write_instalment();     // "ATU-ROTINA4"
+    void instalments_required(); // "CRI-ROTINA5"
+    void write_header();         // "ATU-ROTINA1"
+    void release_header();       // "LIB-ROTINA1"
+
+    // Read by the tests and by the window between steps.
+    const InterfaceHeaderRow& header() const { return header_; }
+    const InterfaceLineRow& line() const { return line_; }
+    Text<1>& instalments_required_flag() { return instalments_required_; }
+
+private:
+    db::DbContext context() const;
+    std::string lock_key() const;
+    void date_order(Num<8>& first, Num<8>& second, MessageList& list, int message);
+    void type_call(Text<3>& type);
+    void note_call(char code, Text<3>& type, Text<3>& series, Text<8>& nature);
+    void check_line_fields();
+    void classification_call(char code, Text<15>& registered);
+    void billing_check();
+    template <class Code, class Description>
+    void code_check(std::string_view path, Code& code, Description description, bool always = false);
+    bool ok() const;
+    void add(MessageList& list, int number);
+    void add_result(MessageList& list);
+    static void clear(MessageList& list);
+    void convert(std::string_view text, std::span<char> value, int integer_digits, int decimals);
+
+    enum class RowKind { lot, line, instalment, header };
+    void write_row(RowKind kind);
+    void update_status(RowKind kind);
+    void delete_messages();
+    void log_list(const MessageList& list, char kind);
+    void insert_message();
+
+    ManagerScreen& s_;
+    RunSession run_;
+    InterfaceHeaderRow header_;
+    InterfaceLineRow line_;
+    InterfaceLotRow lot_;
+    InterfaceInstalmentRow instalment_;
+    // The cursors kept open across events.
+    std::optional<db::Query> header_cursor_, line_cursor_, lot_cursor_, instalment_cursor_;
+    // A failed fetch of lines, lots or instalments: the invoice's header is
+    // then left without status, so that a later run checks it again.
+    bool incomplete_ = false;
+    bool lots_incomplete_ = false;  // the same for the lots of the line in hand
+    Text<1> instalments_required_;  // INSTALMENTS-REQUIRED-FLAG
+    Num<3> lot_line_cleared_;       // the line whose "LT" rows were deleted in this run
+    bool lot_rows_cleared_ = false;
+    std::vector<std::span<char>> header_digits_, line_digits_;
+
+    // What the header checks derive for the later steps of the invoice.
+    struct UserData {  // MATRICULA-DATA
+        Text<80> name;
+        Text<20> short_name;
+        Text<8> field_8;
+        Text<2> field_2;
+        Text<50> email;
+        Text<2> codes[4];  // MATRICULA-CODES
+    } user_data_;
+    struct Partner {
+        Text<55> name;
+        Text<20> short_name;  // PARTNER-SHORT-NAME
+        Text<15> reference;   // PARTNER-REFERENCE
+        Text<2> codes[3];     // PARTNER-CODES
+    } partner_;
+    struct InvoiceType {  // outputs of CHK00232
+        Text<80> description;
+        Text<20> short_description;
+        Text<5> document;
+        Text<3> code;
+        Text<1> kind, issuer;
+        Text<2> sintegra;
+    } type_;
+    struct Series {  // outputs of CHK00237
+        Text<80> description;
+        Text<20> short_description;
+        Text<3> code;
+        Num<3> number;
+        Text<1> flag;
+    } series_;
+    Text<3> last_type_, last_series_;  // LAST-NOTE-DATA
+    Text<8> last_nature_;
+    Text<1> blank_kind_;               // a field no step sets, passed blank
+    Text<14> list_key_;
+    Num<8> emission_, arrival_;        // EMISSION-DATE, ARRIVAL-DATE
+    // What the line checks derive.
+    Text<1> blank_kind_2_;             // a second field no step sets
+    Text<2> item_group_;               // passed blank to CHK00018
+    Text<1> item_kind_3_, item_kind_10_;
+    Text<15> item_nbmsh_;              // ITEM-NBMSH
+    Text<8> blank_nature_;             // blanks, passed to CHK00165
+    Text<4> cfop_class_;               // FISCAL-CODE-CLASS
+    std::array<Text<1>, 48> cfop_flags_;  // FISCAL-CODE-FLAGS
+    Num<8> delivery_rate_date_;        // DELIVERY-RATE-DATE, day, month, year
+    Text<15> person_code_;             // PERSON-CODE
+    Num<10> lot_number_;
+    Num<8, 3> lot_check_quantity_;
+};
+
+}  // namespace erp::tls

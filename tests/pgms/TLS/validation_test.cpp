@@ -1,0 +1,406 @@
+// The validation run of TLSP0002 on both back ends, driven by the key
+// "Validar" of its screen description as the terminal runs it: statuses,
+// the message log, the roll-up of lot and line errors to the invoice,
+// invoices of other companies or already checked left alone, an invoice
+// locked by another session skipped and checked by a later run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "outside/routine.hpp"
+#include "outside/session_store.hpp"
+#include "pgms/STDR/texts.hpp"
+#include "pgms/TLS/TLSP0002.hpp"
+#include "pgms/TLS/validation.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/fields/charset.hpp"
+#include "runtime/screen/scripted.hpp"
+#include "runtime/screen/terminal.hpp"
+#include "tests/pgms/trel/stand_in_login.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace erp::tls {
+namespace {
+
+using gen::finish_stand_in_login;
+using S = ManagerScreen;
+
+std::string pad(std::string s, std::size_t n) { return s.resize(n, ' '), s; }
+
+// The user, the supplier, the invoice type (instalments required or not),
+// the series, the document type of the instalments, an item taking lots, the
+// company's parameter records.
+constexpr const char* kBase = R"SQL(
+INSERT INTO GRLAMATR VALUES ('ADMIN          ', 'Nome', 'N', 'x', '20240101', '0', '0001', '', '', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '', '', '', '', '', '', '', '', '', '', 'S');
+INSERT INTO GRLAINST VALUES ('Empresa', 'E', '00001', '01', 'UNIDADE1');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00002', '000000000000000', '00000000000', 'J', 'FORN', 'ISENTO', 'AT', 'SP', 'BR');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00003', '000000000000000', '00000000000', 'J', 'FORN RJ', 'ISENTO', 'AT', 'RJ', 'BR');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00004', '000000000000000', '00000000000', 'J', 'FORN EX', 'ISENTO', 'AT', 'EX', 'US');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00005', '000000000000000', '00000000000', 'J', 'FORN US SP', 'ISENTO', 'AT', 'SP', 'US');
+INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO, ATNFC_DUPLICATA, ATNFC_FINALIDADE, ATNFC_EMISSOR, ATNFC_SINTEGRA) VALUES ('01', 'UNIDADE1', 'NFE', '55   ', 'N', '1', '1', '55');
+INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO, ATNFC_DUPLICATA, ATNFC_FINALIDADE, ATNFC_EMISSOR, ATNFC_SINTEGRA) VALUES ('01', 'UNIDADE1', 'DUP', '55   ', 'S', '1', '1', '55');
+INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA) VALUES ('001', '001', '1  ');
+INSERT INTO STDACODE VALUES ('CHK00031', 'ADMIN');
+INSERT INTO STDACODE VALUES ('CHK00186', 'DPL');
+INSERT INTO STDACODE VALUES ('CHK00131', 'ITEM''A');
+INSERT INTO STDACODE VALUES ('CHK00132', 'ITEM''A');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('E', '00001', '000000000000000', '00000000000', 'J', 'Empresa', 'ISENTO', 'AT', 'SP', 'BR');
+INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '1102', 'COMPRA', '1   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '2102', 'COMPRA FORA', '2   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '5102', 'VENDA', '5   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES
+  ('CHK00103', '01', 'UNIDADE1', '                                       N'),
+  ('CHK00097', '01', 'UNIDADE1', '    000000                                                                 N          S'),
+  ('CHK00143', '01', 'UNIDADE1', '                                                                                                                1   2   3'),
+  ('CHK00142', '01', 'UNIDADE1', '                                        ADMIN'),
+  ('CHK00158', '01', 'UNIDADE1', '                                                                       00000  00        00000000'),
+  ('CHK00096', '01', 'UNIDADE1', '      20000101                                00000');
+)SQL";
+
+// One interface invoice: header, lines with a lot each, instalments.
+struct Invoice {
+    std::string company = "01", unit = "UNIDADE1", date = "20240105", time = "0000000001";
+    std::string type = "NFE", number = "123", issue = "20240105", status = "  ";
+    int lines = 1;
+    std::string lot = "L'1", lot_made = "20240101", lot_expiry = "20250101", lot_qty = "2.000";
+    std::string line_qty = "2.000";
+    std::string quote_date = "20240101";
+    std::string line_type = "C", cfop = "1102", order_type = " ", supplier = "00002";
+    int instalments = 0;
+    std::string due = "20991231", doc = "DPL", value = "10.00";
+
+    std::string sql() const {
+        const std::string key = "'" + company + "', '" + unit + "', '" + date + "', '" + time + "'";
+        std::string s =
+            "INSERT INTO UTLWRENF (WRENF_EMPRESA, WRENF_UNIDADE, WRENF_DATA, WRENF_HORA, WRENF_TIPO_EMPRESA, "
+            "WRENF_COD_EMPRESA, WRENF_TIPO_CGC_CPF, WRENF_CGC_EMPRESA, WRENF_CPF_EMPRESA, WRENF_TIPO_NF, "
+            "WRENF_SERIE_NF, WRENF_NUMERO_NF, WRENF_DATA_EMISSAO, WRENF_DATA_CHEGADA, WRENF_NTOP, "
+            "WRENF_CHAVE_NFE, WRENF_CGC_FRETE, WRENF_MATRICULA, WRENF_STATUS) VALUES (" +
+            key + ", 'F', '" + supplier + "', ' ', '000000000000000', '00000000000', '" + type + "', '001', '" + number +
+            "', '" + issue + "', '00000000', '1102', '', '12345678000195', 'ADMIN', '" + status + "');\n";
+        for (int i = 1; i <= lines; ++i) {
+            char n[12];
+            std::snprintf(n, sizeof n, "%03d", i);
+            s += "INSERT INTO UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA, "
+                 "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_CODIGO_ITEM, WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
+                 "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS) VALUES (" +
+                 key + ", '" + n + "', '" + line_type + "', '" + order_type + "', 'ITEM''A', " + line_qty + ", " + line_qty + ", 20.00, '" +
+                 cfop + "', '0', '00', '" + quote_date + "', '" + status + "');\n";
+            s += "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, "
+                 "WRELT_LOTE_ITEM, WRELT_DATA_FAB, WRELT_DATA_VAL, WRELT_QTD_RECEBIDA, WRELT_STATUS) VALUES (" +
+                 key + ", '" + n + "', '" + quote(pad(lot, 15)) + "', '" + lot_made + "', '" + lot_expiry + "', " + lot_qty +
+                 ", '" + status + "');\n";
+        }
+        for (int i = 1; i <= instalments; ++i) {
+            char n[12];
+            std::snprintf(n, sizeof n, "%03d", i);
+            s += "INSERT INTO UTLWREDP (WREDP_EMPRESA, WREDP_UNIDADE, WREDP_DATA, WREDP_HORA, WREDP_LINHA, "
+                 "WREDP_DATA_DUP, WREDP_DOC_DUP, WREDP_VALOR_DUP, WREDP_STATUS) VALUES (" +
+                 key + ", '" + n + "', '" + due + "', '" + doc + "', " + value + ", '" + status + "');\n";
+        }
+        return s;
+    }
+    static std::string quote(const std::string& v) {
+        std::string out;
+        for (char c : v) {
+            out += c;
+            if (c == '\'') out += '\'';
+        }
+        return out;
+    }
+};
+
+class ValidationTest : public testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return kBase + extra; }
+
+    void SetUp() override {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        cancel(kManagerPath);
+    }
+    void TearDown() override {
+        cancel(kManagerPath);
+        outside::clear_session();
+        DbTest::TearDown();
+    }
+
+    // Starts the manager, presses "Validar" `runs` times, ends it.
+    screen::ScriptedFrontEnd validate(int runs = 1) {
+        screen::ScriptedFrontEnd fe;
+        fe.use_descriptions(screen::described_keys());
+        for (int i = 0; i < runs; ++i) fe.key("F4");
+        fe.step('C', "", {{offsetof(S, mode), "F"}});
+        screen::ScopedFrontEnd installed(fe);
+        call(kManagerPath);
+        return fe;
+    }
+
+    std::string text(const std::string& sql, std::size_t width) {
+        std::string out(width, ' ');
+        db::Query q(ctx());
+        q.exec(sql);
+        q.bind(std::span<char>(out.data(), width));
+        return q.fetch() ? out : "<none>";
+    }
+    std::string status(const std::string& table, const std::string& where = "") {
+        return text("SELECT " + table.substr(3) + "_STATUS FROM " + table + " " + where, 2);
+    }
+    // The log rows: type, line, kind and message number, in insertion order
+    // of the messages' texts.
+    std::vector<std::string> log() {
+        std::vector<std::string> out;
+        char tipo[2], linha[3], tipom[1], msg[80];
+        db::Query q(ctx());
+        q.exec("SELECT WRELG_TIPO, WRELG_LINHA, WRELG_TIPOM, WRELG_MENSAGEM FROM UTLWRELG ORDER BY 1, 2, 3, 4");
+        q.bind(std::span<char>(tipo, 2));
+        q.bind(std::span<char>(linha, 3));
+        q.bind(std::span<char>(tipom, 1));
+        q.bind(std::span<char>(msg, 80));
+        while (q.fetch()) out.push_back(std::string(tipo, 2) + " " + std::string(linha, 3) + " " + tipom[0] + " " +
+                                        std::string(msg, 80));
+        return out;
+    }
+    static std::string row(const char* tipo, const char* linha, char kind, int message) {
+        return std::string(tipo) + " " + linha + " " + kind + " " + pad(std::string(message_text(message)), 62) +
+               std::string(18, ' ');
+    }
+
+    std::string extra;
+    ScopedFake login_{"PGMS\\GEN\\GENP0004.DLL", [this](Args a) {
+                          auto& rec = field_at<SessionRecord>(a[0].bytes());
+                          rec.company.set("01");
+                          rec.unit.set("UNIDADE1");
+                          rec.database_type.set("SYBASEANY");
+                          rec.user_id.set("ADMIN");
+                          finish_stand_in_login(rec, a, *db);
+                          return 0;
+                      }};
+    RecordingFake disconnect_{"PGMS\\STDR0021.DLL"};
+};
+
+// A clean invoice is "OK" on every row with no log row; the rows of another
+// company or unit, and rows already checked, are not read.
+TEST_P(ValidationTest, CleanInvoiceIsOkEverywhere) {
+    Invoice clean;
+    clean.instalments = 1;
+    Invoice other_company = clean, other_unit = clean, done = clean;
+    other_company.company = "02";
+    other_unit.unit = "UNIDADE2";
+    done.time = "0000000002";
+    done.status = "ER";
+    extra = clean.sql() + other_company.sql() + other_unit.sql() + done.sql();
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    validate();
+    const std::string mine = "WHERE W%_EMPRESA = '01' AND W%_UNIDADE = 'UNIDADE1' AND W%_HORA = '0000000001'";
+    auto where = [&](const char* p) {
+        std::string w = mine;
+        for (std::size_t i; (i = w.find('%')) != std::string::npos;) w.replace(i, 1, p);
+        return w;
+    };
+    EXPECT_EQ(status("UTLWRENF", where("RENF")), "OK");
+    EXPECT_EQ(status("UTLWRELN", where("RELN")), "OK");
+    EXPECT_EQ(status("UTLWRELT", where("RELT")), "OK");
+    EXPECT_EQ(status("UTLWREDP", where("REDP")), "OK");
+    EXPECT_TRUE(log().empty()) << log().front();
+    EXPECT_EQ(status("UTLWRENF", "WHERE WRENF_EMPRESA = '02'"), "  ");
+    EXPECT_EQ(status("UTLWRENF", "WHERE WRENF_UNIDADE = 'UNIDADE2'"), "  ");
+    EXPECT_EQ(status("UTLWRELT", "WHERE WRELT_HORA = '0000000002'"), "ER");
+}
+
+// A lot error makes lot, line and invoice "ER", logged under "LT" only; the
+// lot number with an apostrophe is written as it is.
+TEST_P(ValidationTest, LotErrorRollsUpToLineAndInvoice) {
+    Invoice inv;
+    inv.lot_expiry = "20231231";  // before the manufacture date
+    extra = inv.sql();
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    validate();
+    EXPECT_EQ(status("UTLWRELT"), "ER");
+    EXPECT_EQ(status("UTLWRELN"), "ER");
+    EXPECT_EQ(status("UTLWRENF"), "ER");
+    EXPECT_EQ(log(), std::vector<std::string>{row("LT", "001", 'E', 670)});
+}
+
+TEST_P(ValidationTest, LotChecks) {
+    struct Case {
+        std::string lot, made, expiry, qty;
+        std::vector<int> messages;
+    };
+    const Case cases[] = {
+        {"", "20240101", "20250101", "1.000", {1079}},         // the other checks still run
+        {"L1", "20240101", "20250101", "0.000", {309}},        // 309, not 426
+        {"L1", "20240101", "20250101", "2.001", {426}},        // above the line
+        {"L1", "20240101", "20240101", "2.000", {}},           // equal dates, equal quantity
+        {"L1", "20240132", "20250101", "1.000", {18, 670}},    // invalid date
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lot + "/" + c.made + "/" + c.qty);
+        TearDown();
+        Invoice inv;
+        inv.lot = c.lot;
+        inv.lot_made = c.made;
+        inv.lot_expiry = c.expiry;
+        inv.lot_qty = c.qty;
+        extra = inv.sql();
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        validate();
+        std::vector<std::string> want;
+        for (int m : c.messages) want.push_back(row("LT", "001", 'E', m));
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(log(), want);
+        EXPECT_EQ(status("UTLWRENF"), c.messages.empty() ? "OK" : "ER");
+    }
+}
+
+TEST_P(ValidationTest, InstalmentChecksAndTheRequiredRule) {
+    struct Case {
+        std::string type, due, doc, value;
+        int instalments;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"NFE", "20000101", "DPL", "10.00", 1, {row("DP", "001", 'E', 106)}},
+        {"NFE", "20991231", "XYZ", "0.00", 1, {row("DP", "001", 'E', 184), row("DP", "001", 'E', 3)}},
+        {"DUP", "20991231", "DPL", "10.00", 0, {row("NF", "000", 'E', 880)}},
+        {"DUP", "20991231", "DPL", "10.00", 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type + "/" + c.due + "/" + c.doc);
+        TearDown();
+        Invoice inv;
+        inv.type = c.type;
+        inv.due = c.due;
+        inv.doc = c.doc;
+        inv.value = c.value;
+        inv.instalments = c.instalments;
+        extra = inv.sql();
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        validate();
+        std::vector<std::string> want = c.log;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(log(), want);
+        EXPECT_EQ(status("UTLWRENF"), c.log.empty() ? "OK" : "ER");
+    }
+}
+
+// The line's own checks by line type, fiscal code and the supplier's place.
+TEST_P(ValidationTest, LineChecks) {
+    struct Case {
+        std::string type, order_type, cfop, supplier;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"I", " ", "1102", "00002", {row("LN", "001", 'A', 1333)}},
+        {"I", "N", "1102", "00002", {row("LN", "001", 'E', 150), row("LN", "001", 'A', 1333)}},
+        {"X", " ", "1102", "00002", {row("LN", "001", 'E', 1331)}},
+        {"C", "Z", "1102", "00002", {row("LN", "001", 'E', 150)}},
+        {"C", " ", "2102", "00002", {row("LN", "001", 'E', 1315)}},
+        {"C", " ", "1102", "00003", {row("LN", "001", 'E', 1316)}},
+        {"C", " ", "1102", "00004", {row("LN", "001", 'E', 1317)}},
+        {"C", " ", "1102", "00005", {}},  // abroad with the same state code
+        {"C", " ", "5102", "00002", {row("LN", "001", 'E', 1177), row("LN", "001", 'E', 1315)}},
+        // an unregistered code leaves its flags blank: no location check
+        {"C", " ", "9999", "00002", {row("LN", "001", 'E', 3), row("LN", "001", 'E', 1177)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type + "/" + c.order_type + "/" + c.cfop + "/" + c.supplier);
+        TearDown();
+        Invoice inv;
+        inv.line_type = c.type;
+        inv.order_type = c.order_type;
+        inv.cfop = c.cfop;
+        inv.supplier = c.supplier;
+        extra = inv.sql();
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        validate();
+        std::vector<std::string> want = c.log;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(log(), want);
+        bool error = false;
+        for (const auto& r : c.log) error = error || r[7] == 'E';
+        EXPECT_EQ(status("UTLWRELN"), error ? "ER" : "OK");
+        EXPECT_EQ(status("UTLWRENF"), error ? "ER" : "OK");
+    }
+}
+
+// The header's checks: company/unit as fetched, the number, the dates.
+TEST_P(ValidationTest, HeaderChecks) {
+    Invoice inv;
+    inv.number = "";
+    inv.issue = "20990101";  // after today: 23 and, arrival being today, 212
+    extra = inv.sql();
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    validate();
+    std::vector<std::string> want = {row("NF", "000", 'E', 210), row("NF", "000", 'E', 23),
+                                     row("NF", "000", 'E', 212)};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(log(), want);
+    EXPECT_EQ(status("UTLWRENF"), "ER");
+}
+
+// An invoice another session holds is skipped untouched and checked by a
+// later run; a second run reads nothing more.
+TEST_P(ValidationTest, LockedInvoiceIsCheckedByALaterRun) {
+    Invoice inv;
+    extra = inv.sql() +
+            "INSERT INTO GRLABLOQ (ABLOQ_MATRICULA, ABLOQ_PROGRAMA, ABLOQ_TABELA, ABLOQ_CHAVE, ABLOQ_SESSAO) "
+            "VALUES ('OUTRO          ', 'MTLP0010', 'UTLWRECE', '" + pad("202401050000000001", 80) + "', 'x');\n";
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    validate();
+    EXPECT_EQ(status("UTLWRENF"), "  ");
+    EXPECT_EQ(status("UTLWRELN"), "  ");
+    db::StatementRunner(ctx()).run(std::string_view("DELETE FROM GRLABLOQ"));
+    validate(2);
+    EXPECT_EQ(status("UTLWRENF"), "OK");
+    EXPECT_EQ(status("UTLWRELT"), "OK");
+    EXPECT_TRUE(log().empty());
+}
+
+// The steps on their own: the header fetch right-aligns digits fetched from
+// a narrower column (the carrier's CNPJ, 14 digits into 15), and a message
+// text with an apostrophe is logged as it is, 62 characters and 18 blanks.
+TEST_P(ValidationTest, StepsAlignDigitsAndKeepQuotesInMessages) {
+    Invoice inv;
+    extra = inv.sql();
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    auto s = std::make_unique<S>();
+    SessionRecord session;
+    session.company.set("01");
+    session.unit.set("UNIDADE1");
+    session.database_type.set(std::string_view(db->database_type, 15));
+    session.user_id.set("ADMIN");
+    Bin4 env, conn;
+    std::memcpy(env.data(), db->env_handle, 4);
+    std::memcpy(conn.data(), db->conn_handle, 4);
+    Text<50> receiving;
+    Text<77> cost;
+    Text<157> fiscal;
+    Text<124> purchase;
+    Text<2> state, country;
+    ValidationRun run(*s, {session, env, conn, receiving, cost, fiscal, purchase, state, country});
+    run.open_header();
+    run.fetch_header();
+    EXPECT_EQ(s->header_end.view(), " ");
+    EXPECT_EQ(run.header().carrier_cnpj.view(), "012345678000195");
+    EXPECT_EQ(s->invoice_date_dmy.view(), "05012024");
+    // 2083 "Digite somente 'E' ou 'S' ou 'N'" on the header.
+    s->header_errors.count.set(Decimal(1));
+    s->header_errors.numbers[0].set(Decimal(2083));
+    s->header_valid.set("S");
+    run.write_header();
+    EXPECT_EQ(status("UTLWRENF"), "ER");
+    EXPECT_EQ(log(), std::vector<std::string>{row("NF", "000", 'E', 2083)});
+    EXPECT_NE(log().front().find("'E'"), std::string::npos);
+    EXPECT_EQ(s->result.view(), "00000");
+    run.fetch_header();
+    EXPECT_EQ(s->header_end.view(), "1");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(ValidationTest);
+
+}  // namespace
+}  // namespace erp::tls
