@@ -1,0 +1,462 @@
+// MTLV0010: the receiving screen's reader, on both back ends.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pgms/MTL/MTLV0010.hpp"
+#include "runtime/db/runner.hpp"
+#include "tests/pgms/LKP/reader_test.hpp"
+
+namespace erp::mtl {
+namespace {
+
+using erp::lkp::testing::pad;
+using erp::lkp::testing::ReaderDbTest;
+
+constexpr std::size_t kWidths[87] = {
+    18, 1, 1, 1, 5, 15, 11, 1, 8, 10, 10, 2, 15, 15, 15, 7, 1, 2, 3, 8, 10, 2, 15,
+    12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12,
+    4, 4, 4, 4, 4, 4, 1, 1, 1, 1, 1, 15, 11, 2, 2000, 5000, 100, 15, 1, 1, 5, 3, 10300, 3,
+    2400, 4, 198000, 251200, 601000, 12, 3, 620, 80, 50, 3, 3, 15, 8, 1, 5, 2, 8, 15, 4, 4};
+
+constexpr std::size_t total_width() {
+    std::size_t s = 0;
+    for (std::size_t w : kWidths) s += w;
+    return s;
+}
+static_assert(total_width() == sizeof(Mtlv0010Call), "the record is the parameter list, byte for byte");
+
+std::string num(long long v, int width) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%0*lld", width, v);
+    return b;
+}
+
+// An interface header: company 01, unit UNID01, the key and the supplier.
+std::string header_row(const std::string& date, const std::string& time, const std::string& type,
+                       const std::string& code, const std::string& cnpj, const std::string& cpf,
+                       const std::string& number, const std::string& invoice_type = "NFE",
+                       const std::string& status = "  ", const std::string& unit = "UNID01  ") {
+    return "INSERT INTO UTLWRENF (WRENF_EMPRESA, WRENF_UNIDADE, WRENF_DATA, WRENF_HORA, WRENF_TIPO_EMPRESA, "
+           "WRENF_COD_EMPRESA, WRENF_CGC_EMPRESA, WRENF_CPF_EMPRESA, WRENF_TIPO_NF, WRENF_SERIE_NF, WRENF_NUMERO_NF, "
+           "WRENF_DATA_EMISSAO, WRENF_NTOP, WRENF_CHAVE_NFE, WRENF_STATUS) VALUES ('01', '" + unit + "', '" + date +
+           "', '" + time + "', '" + type + "', '" + code + "', '" + cnpj + "', '" + cpf + "', '" + invoice_type +
+           "', '001', '" + number + "', '20210301', 'NTOP0001', 'KEY-" + number + "', '" + status + "');\n";
+}
+
+std::string line_row(const std::string& time, int line, const std::string& quantity, const std::string& value) {
+    return "INSERT INTO UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA, WRELN_TIPO_ITEM, "
+           "WRELN_CODIGO_ITEM, WRELN_DATA_COTA, WRELN_QTD_RECEBIDA, WRELN_VALOR_ITEM, WRELN_BASE_ICMS, WRELN_PERC_ICMS, "
+           "WRELN_CFOP, WRELN_INFADPROD, WRELN_STATUS) VALUES ('01', 'UNID01  ', '20210305', '" + time + "', '" +
+           num(line, 3) + "', 'I', 'ITEM-A', '20210228', " + quantity + ", " + value +
+           ", 80.00, 18.00, '5102', 'INFO', 'OK');\n";
+}
+
+std::string lot_row(const std::string& time, const std::string& line, const std::string& lot,
+                    const std::string& quantity) {
+    return "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, "
+           "WRELT_LOTE_ITEM, WRELT_DATA_FAB, WRELT_DATA_VAL, WRELT_QTD_RECEBIDA, WRELT_STATUS) VALUES ('01', "
+           "'UNID01  ', '20210305', '" + time + "', '" + line + "', '" + lot + "', '20210102', '20220102', " +
+           quantity + ", 'OK');\n";
+}
+
+std::string instalment_row(const std::string& time, int line, const std::string& due, const std::string& doc,
+                           const std::string& value, const std::string& status) {
+    return "INSERT INTO UTLWREDP (WREDP_EMPRESA, WREDP_UNIDADE, WREDP_DATA, WREDP_HORA, WREDP_LINHA, "
+           "WREDP_DATA_DUP, WREDP_DOC_DUP, WREDP_VALOR_DUP, WREDP_STATUS) VALUES ('01', 'UNID01  ', '20210305', '" +
+           time + "', '" + num(line, 3) + "', '" + due + "', '" + doc + "', " + value + ", '" + status + "');\n";
+}
+
+// Invoice A (time 0000123456) of supplier F 00002 with its header, a
+// referenced key, three lines, lots and instalments; invoice B, of partner
+// type C with the same CNPJ; invoice C of a supplier by CPF; 150 invoices of
+// supplier F 00009; one of another unit. Further invoices for the limits.
+std::string interface_rows() {
+    std::string sql;
+    sql += header_row("20210305", "0000123456", "F", "00002", "012345678000199", "00000000000", "0000000777",
+                      "   ", "OK");
+    sql += "UPDATE UTLWRENF SET WRENF_UF = 'SP', WRENF_IE = '111222333444', WRENF_CNAE = '1234567', WRENF_CRT = '3', "
+           "WRENF_MOD = '55', WRENF_DATA_CHEGADA = '20210306', WRENF_HORA_CHEGADA = '0000000900', "
+           "WRENF_COND_ENTREGA = 'CI', WRENF_NPROT = '123456789012345', WRENF_BASE_IRRF = 1000.50, "
+           "WRENF_VALOR_NOTA = 95700.68, WRENF_VALOR_ITEM = 84471.40, WRENF_PERC_IRRF = 1.50, WRENF_TPNF = '1', "
+           "WRENF_IDDEST = '1', WRENF_FINNFE = '1', WRENF_INDFINAL = '0', WRENF_MODFRETE = '9', "
+           "WRENF_CGC_FRETE = '12345678000199', WRENF_CPF_FRETE = '00000000000', WRENF_UF_FRETE = 'PR', "
+           "WRENF_INFADFISCO = 'FISCO', WRENF_INFCPL = '" + std::string(120, 'C') + "', WRENF_ANEXO = 'nota.xml', "
+           "WRENF_MATRICULA = 'TESTE' WHERE WRENF_HORA = '0000123456';\n";
+    sql += header_row("20210305", "0000000001", "C", "00007", "012345678000199", "00000000000", "0000000100",
+                      "NFE", "ER");
+    sql += header_row("20210304", "0000000002", "F", "00003", "000000000000000", "12345678909", "0000000050");
+    sql += header_row("20210305", "0000000002", "F", "00002", "012345678000199", "00000000000", "0000000777",
+                      "NFE", "  ", "UNID02  ");
+    for (int i = 1; i <= 150; ++i)
+        sql += header_row("20210201", num(i, 10), "F", "00009", "099999999000199", "00000000000", num(1000 + i, 10));
+
+    sql += "INSERT INTO UTLWRERF VALUES ('01', 'UNID01  ', '20210305', '0000123456', '" + std::string(44, '4') +
+           "', 'TESTE', 'ER');\n";
+    for (int i = 1; i <= 31; ++i)
+        sql += "INSERT INTO UTLWRERF VALUES ('01', 'UNID01  ', '20210305', '0000000031', '" + num(i, 44) +
+               "', 'TESTE', '  ');\n";
+
+    sql += line_row("0000123456", 1, "3.000", "100.00");
+    sql += line_row("0000123456", 2, "3.000", "0.02");
+    sql += line_row("0000123456", 3, "0", "5.00");
+    for (int i = 1; i <= 201; ++i) sql += line_row("0000000201", i, "1", "1.00");
+
+    sql += lot_row("0000123456", "001", "L1", "1.5");
+    sql += lot_row("0000123456", "001", "L1", "2.25");
+    sql += lot_row("0000123456", "001", "L2", "1");
+    sql += lot_row("0000123456", "002", "L1", "4");
+    sql += lot_row("0000000201", "001", "L1", "1");
+    sql += lot_row("0000000201", "201", "L9", "1");
+    sql += lot_row("0000000000", "000", "L0", "1");
+    sql += lot_row("0000000000", "002", "L2", "1");
+    for (int i = 1; i <= 51; ++i) sql += lot_row("0000000051", "007", "LOTE" + num(i, 2), "1");
+
+    sql += instalment_row("0000123456", 1, "20210405", "D1", "100.00", "OK");
+    sql += instalment_row("0000123456", 2, "20210405", "D2", "50.25", "ER");
+    sql += instalment_row("0000123456", 3, "20210505", "D3", "10.00", "OK");
+    for (int i = 1; i <= 21; ++i)
+        sql += instalment_row("0000000021", i, "202104" + num(i, 2), "D" + num(i, 2), "1.00", "  ");
+    return sql;
+}
+
+class Mtlv0010 : public ReaderDbTest {
+protected:
+    std::string fixture_sql() const override { return interface_rows() + extra_sql(); }
+    virtual std::string extra_sql() const { return {}; }
+
+    bool postgres() const { return GetParam() == erp::testing::Backend::PostgreSQL; }
+
+    std::unique_ptr<Mtlv0010Call> prepared(std::string_view op) {
+        auto c = std::make_unique<Mtlv0010Call>();
+        c->operation.set(op);
+        c->interface_date.set(Decimal(5032021));
+        c->interface_time.set(Decimal(123456));
+        c->default_invoice_type.set("NFE");
+        c->user_id.set("ANA");
+        c->caller_id.set("MTLP0010");
+        c->company.set("01");
+        c->unit.set("UNID01");
+        c->database_type.set("SYBASEANY");
+        c->unit_currency.set("00000");
+        std::memcpy(c->result.data(), "99999", 5);
+        std::memcpy(c->env_handle, database().env_handle, 4);
+        std::memcpy(c->conn_handle, database().conn_handle, 4);
+        return c;
+    }
+    int run(Mtlv0010Call& c) {
+        std::vector<ArgView> views;
+        char* at = reinterpret_cast<char*>(&c);
+        for (std::size_t w : kWidths) {
+            views.push_back(ArgView{at, w});
+            at += w;
+        }
+        return Registry::instance().call(kMtlv0010Path, Args(views.data(), views.size()));
+    }
+    void exec(const std::string& sql) { ASSERT_EQ(database().exec(sql), ""); }
+    void hold(const std::string& table, const std::string& key, const std::string& user) {
+        exec("INSERT INTO GRLABLOQ VALUES ('" + table + "', '" + pad(key, 80) + "', '" + pad(user, 15) +
+             "', 'MTLP0010', 'outro-servidor:1:3');");
+    }
+    std::vector<std::string> locks() {
+        std::vector<std::string> out;
+        char table[8], key[80], user[15];
+        db::for_each_row(ctx(), "SELECT ABLOQ_TABELA, ABLOQ_CHAVE, ABLOQ_MATRICULA FROM GRLABLOQ ORDER BY 1, 2",
+                         {db::text(table), db::text(key), db::text(user)}, [&] {
+                             std::string k(key, 80);
+                             out.push_back(std::string(table, 8) + k.substr(0, k.find_last_not_of(' ') + 1) + "|" +
+                                           std::string(user, 15).substr(0, 4));
+                             return true;
+                         });
+        return out;
+    }
+    std::size_t count(const std::string& sql) {
+        char n[18];
+        std::size_t out = 0;
+        db::for_each_row(ctx(), sql, {db::text(n)}, [&] {
+            out = std::stoul(std::string(n, sizeof n));
+            return true;
+        });
+        return out;
+    }
+};
+
+std::string bytes(const Mtlv0010Call& c) { return std::string(reinterpret_cast<const char*>(&c), sizeof c); }
+template <class T>
+std::string bytes_of(const T& t) {
+    return std::string(reinterpret_cast<const char*>(&t), sizeof t);
+}
+
+TEST_P(Mtlv0010, OnlyTheWholeCodeSelectsAnOperation) {
+    for (std::string_view op : {"grupo-nrm", "GRUPO-NRMX", " GRUPO-NRM", "GRUPO-NRM        X", "OUTRA"}) {
+        SCOPED_TRACE(op);
+        auto c = prepared(op);
+        c->search_kind.set("C");
+        c->partner_type.set("F");
+        c->partner_code.set(Decimal(2));
+        const std::string before = bytes(*c);
+        run(*c);
+        EXPECT_EQ(c->result.view(), "00000");
+        std::memcpy(c->result.data(), "99999", 5);
+        EXPECT_TRUE(bytes(*c) == before) << "nothing else changes";
+    }
+    EXPECT_TRUE(locks().empty());
+}
+
+// ------------------------------------------------------------ GRUPO-NRM
+
+TEST_P(Mtlv0010, GrupoNrmCases) {
+    struct Case {
+        const char* name;
+        const char* cnpj_only;
+        const char* kind;
+        const char* type;
+        int code;
+        const char* cnpj;
+        const char* cpf;
+        const char* count;
+        std::vector<std::string> numbers;  // of the first rows
+    } cases[] = {
+        {"by code", "0", "C", "F", 2, "000000000000000", "00000000000", "001", {"0000000777"}},
+        {"by CNPJ", "0", "G", "F", 0, "012345678000199", "00000000000", "001", {"0000000777"}},
+        {"by CPF", "0", "c", "F", 0, "000000000000000", "12345678909", "001", {"0000000050"}},
+        {"by CNPJ alone, any partner type", "1", "C", "X", 0, "012345678000199", "00000000000", "002",
+         {"0000000100", "0000000777"}},
+        {"150 invoices", "0", "C", "F", 9, "000000000000000", "00000000000", "100", {"0000001001", "0000001002"}},
+        {"none", "0", "C", "F", 77, "000000000000000", "00000000000", "000", {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto c = prepared("GRUPO-NRM");
+        c->cnpj_only.set(k.cnpj_only);
+        c->search_kind.set(k.kind);
+        c->partner_type.set(k.type);
+        c->partner_code.set(Decimal(k.code));
+        std::memcpy(c->partner_cnpj.data(), k.cnpj, 15);
+        std::memcpy(c->partner_cpf.data(), k.cpf, 11);
+        run(*c);
+        EXPECT_EQ(c->result.view(), "00000");
+        EXPECT_EQ(c->invoice_count.view(), k.count);
+        for (std::size_t i = 0; i < k.numbers.size(); ++i) EXPECT_EQ(c->invoices[i].number.view(), k.numbers[i]);
+        const std::size_t used = std::stoul(k.count);
+        for (std::size_t i = used; i < kInvoiceRows; ++i)
+            ASSERT_EQ(bytes_of(c->invoices[i]), bytes_of(InvoiceListRow{})) << i;
+        if (used == 100) {
+            EXPECT_EQ(c->invoices[99].number.view(), "0000001100");
+        }
+    }
+}
+
+TEST_P(Mtlv0010, GrupoNrmRowsAndLocks) {
+    hold("UTLWRECE", "202103050000000001", "BETO");
+    auto c = prepared("GRUPO-NRM");
+    c->cnpj_only.set("1");
+    std::memcpy(c->partner_cnpj.data(), "012345678000199", 15);
+    run(*c);
+    EXPECT_EQ(c->result.view(), "00000");
+    ASSERT_EQ(c->invoice_count.view(), "002");
+    const std::string held = std::string("05032021") + "0000000001" + "NFE" + "001" + "0000000100" + "01032021" +
+                             "NTOP0001" + pad("KEY-0000000100", 44) + "ER" + "EM USO" + "B";
+    const std::string listed = std::string("05032021") + "0000123456" + "NFE" + "001" + "0000000777" + "01032021" +
+                               "NTOP0001" + pad("KEY-0000000777", 44) + "OK" + "      " + "X";
+    EXPECT_EQ(bytes_of(c->invoices[0]), held);
+    EXPECT_EQ(bytes_of(c->invoices[1]), listed) << "a blank type takes the screen's";
+    const std::vector<std::string> expected = {"UTLWRECE202103050000000001|BETO",
+                                               "UTLWRECE202103050000123456|ANA "};
+    EXPECT_EQ(locks(), expected);
+}
+
+// -------------------------------------------------------- REG-INTERFACE
+
+TEST_P(Mtlv0010, RegInterfaceFillsTheHeader) {
+    auto c = prepared("REG-INTERFACE");
+    std::memset(c->fiscal_info.data(), '#', 2000);
+    std::memset(c->complementary_info.data(), '#', 5000);
+    run(*c);
+    EXPECT_EQ(c->result.view(), "00000");
+    EXPECT_EQ(c->state.view(), "SP");
+    EXPECT_EQ(c->state_registration.view(), pad("111222333444", 15));
+    EXPECT_EQ(c->cnae.view(), "1234567");
+    EXPECT_EQ(c->model.view(), "55");
+    EXPECT_EQ(c->arrival_date.view(), "06032021");
+    EXPECT_EQ(c->arrival_time.view(), "0000000900");
+    EXPECT_EQ(c->protocol.view(), "123456789012345");
+    EXPECT_EQ(c->amounts[0].view(), "000000100050");
+    EXPECT_EQ(c->amounts[1].view(), "000000000000") << "a NULL amount is zero";
+    EXPECT_EQ(c->amounts[17].view(), "000009570068");
+    EXPECT_EQ(c->amounts[18].view(), "000008447140");
+    EXPECT_EQ(c->rates[0].view(), "0150");
+    EXPECT_EQ(std::string(c->tpnf.view()) + std::string(c->iddest.view()) + std::string(c->finnfe.view()) +
+                  std::string(c->indfinal.view()) + std::string(c->modfrete.view()),
+              "11109");
+    EXPECT_EQ(c->carrier_cnpj.view(), "012345678000199") << "14 digits right-aligned";
+    EXPECT_EQ(c->carrier_state.view(), "PR");
+    EXPECT_EQ(c->fiscal_info.view(), pad("FISCO", 2000));
+    EXPECT_EQ(c->complementary_info.view(), pad(std::string(120, 'C'), 5000));
+    EXPECT_EQ(c->attachment.view(), pad("nota.xml", 100));
+    EXPECT_EQ(c->imported_by.view(), pad("TESTE", 15));
+    EXPECT_EQ(c->default_invoice_type.view(), "NFE") << "parameter 19 is not touched";
+}
+
+TEST_P(Mtlv0010, RegInterfaceNotReadLeavesTheHeader) {
+    struct Case {
+        const char* name;
+        const char* date;
+        const char* time;
+    } cases[] = {
+        {"no such invoice", "05032021", "0000999999"},
+        {"a key date that is not digits", "0503202A", "0000123456"},
+        {"a key time with blanks", "05032021", "  00123456"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto c = prepared("REG-INTERFACE");
+        std::memcpy(c->interface_date.data(), k.date, 8);
+        std::memcpy(c->interface_time.data(), k.time, 10);
+        char* from = c->state.data();
+        char* to = c->imported_by.data() + 15;
+        std::memset(from, '#', static_cast<std::size_t>(to - from));
+        run(*c);
+        EXPECT_EQ(c->result.view(), "01599");
+        EXPECT_EQ(std::string(from, to), std::string(static_cast<std::size_t>(to - from), '#'));
+    }
+}
+
+// ------------------------------------------------- keys, lines, lots, dates
+
+TEST_P(Mtlv0010, GrupoRefnfeCases) {
+    auto c = prepared("GRUPO-REFNFE");
+    run(*c);
+    EXPECT_EQ(c->result.view(), "00000");
+    EXPECT_EQ(c->referenced_key_count.view(), "001");
+    EXPECT_EQ(bytes_of(c->referenced_keys[0]), std::string(44, '4') + " " + "0000000000" + std::string(10, ' ') +
+                                                   "   " + "   " + " " + "00000" + "ER" + "X");
+
+    auto full = prepared("GRUPO-REFNFE");
+    full->interface_time.set(Decimal(31));
+    run(*full);
+    EXPECT_EQ(full->result.view(), "00597");
+    EXPECT_EQ(full->referenced_key_count.view(), "030");
+    EXPECT_EQ(full->referenced_keys[29].mark.view(), "X");
+}
+
+TEST_P(Mtlv0010, GrupoLinhaCases) {
+    auto c = prepared("GRUPO-LINHA");
+    run(*c);
+    EXPECT_EQ(c->result.view(), "00000");
+    ASSERT_EQ(c->line_count.view(), "0003");
+    struct Expect {
+        const char* unit_value;
+        const char* quantity;
+    } rows[] = {{"000000003333", "00000003000"}, {"000000000001", "00000003000"}, {"000000000000", "00000000000"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const InterfaceLine& l = c->lines[i];
+        EXPECT_EQ(l.unit_value.view(), rows[i].unit_value) << i;
+        EXPECT_EQ(l.quantity.view(), rows[i].quantity) << i;
+        EXPECT_EQ(l.row.view(), num(static_cast<long long>(i + 1), 3));
+        EXPECT_EQ(l.mark.view(), "X");
+    }
+    const InterfaceLine& first = c->lines[0];
+    EXPECT_EQ(first.line.view(), "001");
+    EXPECT_EQ(first.kind.view(), "I");
+    EXPECT_EQ(first.item.view(), pad("ITEM-A", 16));
+    EXPECT_EQ(first.quote_date.view(), "28022021");
+    EXPECT_EQ(first.factor.view(), "000000010000000");
+    EXPECT_EQ(first.item_value.view(), "000000010000");
+    EXPECT_EQ(first.taxes[5].view(), "000000008000") << "the ICMS base";
+    EXPECT_EQ(first.rates[5].view(), "1800") << "the ICMS rate";
+    EXPECT_EQ(first.cfop.view(), "5102");
+    EXPECT_EQ(first.n_flag.view(), "N");
+    EXPECT_EQ(first.additional_info.view(), pad("INFO", 500));
+    EXPECT_EQ(first.status.view(), "OK");
+
+    auto many = prepared("GRUPO-LINHA");
+    many->interface_time.set(Decimal(201));
+    run(*many);
+    EXPECT_EQ(many->result.view(), "00987");
+    EXPECT_EQ(many->line_count.view(), "0200");
+    EXPECT_EQ(many->lines[199].line.view(), "200");
+
+    auto none = prepared("GRUPO-LINHA");
+    none->interface_time.set(Decimal(1));
+    run(*none);
+    EXPECT_EQ(none->result.view(), "01338");
+    EXPECT_EQ(none->line_count.view(), "0000");
+}
+
+TEST_P(Mtlv0010, GrupoLoteCases) {
+    auto c = prepared("GRUPO-LOTE");
+    run(*c);
+    EXPECT_EQ(c->result.view(), "00000");
+    EXPECT_EQ(c->lots[0].count.view(), "00002");
+    EXPECT_EQ(bytes_of(c->lots[0].lots[0]),
+              std::string(15, ' ') + pad("L1", 15) + "02012021" + "02012022" + "00000003750" + "OK" + "X")
+        << "the same lot summed";
+    EXPECT_EQ(c->lots[0].lots[1].lot.view(), pad("L2", 15));
+    EXPECT_EQ(c->lots[1].count.view(), "00001");
+    EXPECT_EQ(c->lots[2].count.view(), "00000");
+
+    struct Case {
+        const char* name;
+        int time;
+        const char* result;
+    } cases[] = {
+        {"a lot of line 201", 201, "00987"},
+        {"a lot of line 000", 0, "00987"},
+        {"a 51st lot on a line", 51, "00597"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto l = prepared("GRUPO-LOTE");
+        l->interface_time.set(Decimal(k.time));
+        run(*l);
+        EXPECT_EQ(l->result.view(), k.result);
+    }
+    auto full = prepared("GRUPO-LOTE");
+    full->interface_time.set(Decimal(51));
+    run(*full);
+    EXPECT_EQ(full->lots[6].count.view(), "00050");
+    EXPECT_EQ(full->lots[6].lots[49].lot.view(), pad("LOTE50", 15));
+
+    auto zero = prepared("GRUPO-LOTE");
+    zero->interface_time.set(Decimal(0));
+    run(*zero);
+    for (const LineLots& row : zero->lots) ASSERT_EQ(row.count.view(), "00000") << "line 000 ends the load";
+}
+
+TEST_P(Mtlv0010, GrupoDuplCases) {
+    auto c = prepared("GRUPO-DUPL");
+    run(*c);
+    EXPECT_EQ(c->result.view(), "00000");
+    EXPECT_EQ(c->instalment_count.view(), "002");
+    EXPECT_EQ(c->instalment_total.view(), "000000016025");
+    EXPECT_EQ(bytes_of(c->instalments[0]), std::string("001") + "05042021" + "D1   " + "000000015025" + "OK" + "X");
+    EXPECT_EQ(bytes_of(c->instalments[1]), std::string("003") + "05052021" + "D3   " + "000000001000" + "OK" + "X");
+
+    auto many = prepared("GRUPO-DUPL");
+    many->interface_time.set(Decimal(21));
+    run(*many);
+    EXPECT_EQ(many->result.view(), "00597");
+    EXPECT_EQ(many->instalment_count.view(), "020");
+    EXPECT_EQ(many->instalment_total.view(), "000000002000");
+}
+
+TEST_P(Mtlv0010, GrupoDuplCutsFurtherDecimals) {
+    // PostgreSQL's DECIMAL(12,2) column cannot hold 12.349: the cut is the
+    // reader's only where the column gives more decimals.
+    if (postgres()) GTEST_SKIP() << "the column rounds on PostgreSQL";
+    exec(instalment_row("0000000099", 1, "20210405", "D1", "12.349", "  "));
+    auto c = prepared("GRUPO-DUPL");
+    c->interface_time.set(Decimal(99));
+    run(*c);
+    EXPECT_EQ(c->instalments[0].amount.view(), "000000001234");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Mtlv0010,
+                         ::testing::Values(erp::testing::Backend::SQLite, erp::testing::Backend::PostgreSQL),
+                         [](const auto& info) { return erp::testing::backend_name(info.param); });
+
+}  // namespace
+}  // namespace erp::mtl
