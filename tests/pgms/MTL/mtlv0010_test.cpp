@@ -1,4 +1,5 @@
 // MTLV0010: the receiving screen's reader, on both back ends.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -453,6 +454,422 @@ TEST_P(Mtlv0010, GrupoDuplCutsFurtherDecimals) {
     run(*c);
     EXPECT_EQ(c->instalments[0].amount.view(), "000000001234");
 }
+
+// --------------------------------------------------------- VERIFICA-OCS
+
+std::string order_rows() {
+    std::string sql;
+    for (const char* r : {"'F', '00002', '012345678000199'", "'F', '00004', '012345678000288'",
+                          "'F', '00005', '099999999000100'"})
+        sql += std::string("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC) VALUES (") + r + ");\n";
+    auto order = [&](const std::string& type, int number, const std::string& supplier, const std::string& authorised,
+                     const std::string& closed, const std::string& buyer) {
+        sql += "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, "
+               "AOCCD_FORN, AOCCD_DATA_AUTO, AOCCD_DATA_FECHA, AOCCD_COMPRADOR) VALUES ('01', 'UNID01  ', '" + type +
+               "', '" + num(number, 10) + "', 'F', '" + supplier + "', '" + authorised + "', '" + closed + "', '" +
+               buyer + "');\n";
+    };
+    auto item = [&](const std::string& type, int number, const std::string& code, const std::string& factor,
+                    const std::string& price, const std::string& adjust, const std::string& currency) {
+        sql += "INSERT INTO SUPAOCIT (AOCIT_EMPRESA, AOCIT_UNIDADE, AOCIT_TIPO_OC, AOCIT_OC, AOCIT_LINHA_OC, "
+               "AOCIT_ITEM, AOCIT_FCNV_EST_CMP, AOCIT_MOEDA, AOCIT_VALOR_UNI, AOCIT_VALOR_1, AOCIT_VALOR_2) VALUES "
+               "('01', 'UNID01  ', '" + type + "', '" + num(number, 10) + "', '01', '" + pad(code, 16) + "', " + factor +
+               ", '" + currency + "', " + price + ", " + adjust + ", 0);\n";
+    };
+    auto instalment = [&](const std::string& type, int number, int parcel, const std::string& ordered,
+                          const std::string& received, const std::string& contract, const std::string& expected) {
+        sql += "INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, "
+               "AOCPC_PARCELA, AOCPC_DATA_CONT, AOCPC_DATA_PREV, AOCPC_DATA_FECH, AOCPC_QNT_ENC, AOCPC_QNT_REC) "
+               "VALUES ('01', 'UNID01  ', '" + type + "', '" + num(number, 10) + "', '01', '" + num(parcel, 2) +
+               "', '" + contract + "', '" + expected + "', '00000000', " + ordered + ", " + received + ");\n";
+    };
+    const std::string open = "00000000", yes = "20210101";
+    // ITEM-A: 4 and 8 open, 10% tolerance.
+    order("N", 1, "00002", yes, open, "B1");
+    item("N", 1, "ITEM-A", "1", "10", "0", "00000");
+    instalment("N", 1, 1, "4", "0", "20210110", "20210110");
+    instalment("N", 1, 2, "8", "0", "20210120", "20210120");
+    // ITEM-B: the valuation, the supplier's other branch, the window, the
+    // authorisation, a lock, an over-received and a closed order.
+    order("N", 2, "00004", yes, open, "B2");
+    item("N", 2, "ITEM-B", "2.5", "2", "0.5", "00000");
+    instalment("N", 2, 1, "10", "4", "20210105", "20210201");
+    order("N", 3, "00005", yes, open, "B3");
+    item("N", 3, "ITEM-B", "1", "1", "0", "00000");
+    instalment("N", 3, 1, "1", "0", "20210115", "20210115");
+    order("N", 4, "00002", open, open, "B4");
+    item("N", 4, "ITEM-B", "1", "1", "0", "00000");
+    instalment("N", 4, 1, "1", "0", "20210115", "20210202");
+    order("N", 5, "00002", yes, open, "B5");
+    item("N", 5, "ITEM-B", "1", "1", "0", "00000");
+    instalment("N", 5, 1, "1", "0", "20210104", "20210101");
+    instalment("N", 5, 2, "1", "0", "20210215", "20210102");
+    instalment("N", 5, 3, "1", "0", "20210214", "20210203");
+    order("N", 6, "00002", yes, open, "B6");
+    item("N", 6, "ITEM-B", "1", "1", "0", "00000");
+    instalment("N", 6, 1, "1", "0", "20210115", "20210204");
+    order("N", 7, "00002", yes, open, "B7");
+    item("N", 7, "ITEM-B", "1", "1", "0", "00000");
+    instalment("N", 7, 1, "5", "6", "20210115", "20210205");
+    order("N", 8, "00002", yes, "20210110", "B8");
+    item("N", 8, "ITEM-B", "1", "1", "0", "00000");
+    instalment("N", 8, 1, "1", "0", "20210115", "20210206");
+    // ITEM-C: in dollars, an import order and a national one.
+    order("I", 9, "00002", yes, open, "B9");
+    item("I", 9, "ITEM-C", "1", "10", "0", "USD  ");
+    instalment("I", 9, 1, "1", "0", "20210112", "20210112");
+    order("N", 10, "00002", yes, open, "B9");
+    item("N", 10, "ITEM-C", "1", "10", "0", "USD  ");
+    instalment("N", 10, 1, "1", "0", "20210113", "20210113");
+    // ITEM-D and ITEM-E: no tolerance; a first instalment the lines exceed.
+    order("N", 11, "00002", yes, open, "BD");
+    item("N", 11, "ITEM-D", "1", "10", "0", "00000");
+    instalment("N", 11, 1, "4", "0", "20210115", "20210115");
+    instalment("N", 11, 2, "100", "0", "20210116", "20210116");
+    order("N", 12, "00002", yes, open, "BE");
+    item("N", 12, "ITEM-E", "1", "10", "0", "00000");
+    instalment("N", 12, 1, "1", "0", "20210115", "20210115");
+    instalment("N", 12, 2, "10", "0", "20210116", "20210116");
+    for (const char* i : {"ITEM-A", "ITEM-B"})
+        sql += std::string("INSERT INTO ADMAPEST (APEST_EMPRESA, APEST_UNIDADE, APEST_COD_ITEM, APEST_PERC_ACT_REC) "
+                           "VALUES ('01', 'UNID01  ', '") + pad(i, 16) + "', 10.00);\n";
+    return sql;
+}
+
+class Mtlv0010Orders : public Mtlv0010 {
+protected:
+    std::string extra_sql() const override { return order_rows(); }
+
+    void SetUp() override {
+        Mtlv0010::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        today_ = std::make_unique<ScopedFake>("PGMS\\STDR0033.DLL", [](Args a) {
+            std::memcpy(a[0].data, "202101151200000000000", 21);
+            return 0;
+        });
+    }
+    void TearDown() override {
+        today_.reset();
+        Mtlv0010::TearDown();
+    }
+
+    std::unique_ptr<Mtlv0010Call> orders_call(std::string_view mode = "N", std::string_view authorised = "S") {
+        auto c = prepared("VERIFICA-OCS");
+        c->partner_type.set("F");
+        c->partner_code.set(Decimal(2));
+        std::memcpy(c->partner_cnpj.data(), "012345678000199", 15);
+        c->partner_kind.set("J");
+        c->order_match_mode.set(mode);
+        c->authorised_only.set(authorised);
+        c->days_after.set(Decimal(30));
+        c->days_before.set(Decimal(10));
+        return c;
+    }
+    static void add_line(Mtlv0010Call& c, const std::string& item, const char* quantity, const char* value,
+                         const char* unit_value = "000000000000") {
+        const std::size_t n = std::stoul(std::string(c.line_count.view()));
+        InterfaceLine& l = c.lines[n];
+        l = InterfaceLine{};
+        l.line.set(Decimal(static_cast<std::int64_t>(n + 1)));
+        l.row.set(Decimal(static_cast<std::int64_t>(n + 1)));
+        l.kind.set("I");
+        l.item.set(item);
+        std::memcpy(l.quantity.data(), quantity, 11);
+        std::memcpy(l.gross_quantity.data(), quantity, 11);
+        std::memcpy(l.item_value.data(), value, 12);
+        std::memcpy(l.taxes[5].data(), value, 12);
+        std::memcpy(l.unit_value.data(), unit_value, 12);
+        l.mark.set("X");
+        c.line_count.set(Decimal(static_cast<std::int64_t>(n + 1)));
+    }
+    static const OrderItem* entry(const Mtlv0010Call& c, std::string_view item) {
+        for (const OrderItem& e : c.orders)
+            if (e.item.trimmed() == item) return &e;
+        return nullptr;
+    }
+    static std::string offered(const OrderItem& e) {
+        std::string out;
+        for (const OrderInstalment& i : e.instalments)
+            if (i.order_number.view() != "0000000000")
+                out += std::string(i.order_type.view()) + std::string(i.order_number.view()).substr(8) + "/" +
+                       std::string(i.instalment.view()) + " ";
+        return out;
+    }
+    std::string statement(Mtlv0010Call& c) {
+        std::vector<ArgView> views;
+        char* at = reinterpret_cast<char*>(&c);
+        for (std::size_t w : kWidths) {
+            views.push_back(ArgView{at, w});
+            at += w;
+        }
+        lkp::NoteReading r(Args(views.data(), views.size()), kMtlv0010Tail);
+        const std::string item = pad("ITEM-B", 16);
+        const OrderQuery q{"F", "00002", "012345678000199", "J", "S", "20210105", "20210214", item};
+        return open_orders_statement(r, q).str();
+    }
+
+    std::unique_ptr<ScopedFake> today_;
+};
+
+TEST_P(Mtlv0010Orders, StatementInBothDialects) {
+    const std::string head =
+        "SELECT AOCCD_TIPO_OC,AOCCD_OC,AOCCD_COMPRADOR,AOCIT_LINHA_OC,AOCPC_PARCELA,AOCIT_APLICACAO,"
+        "AOCIT_FCNV_EST_CMP,AOCIT_VALOR_UNI,AOCIT_VALOR_1,AOCIT_VALOR_2,AOCIT_MOEDA,AOCPC_DATA_NEC,AOCPC_DATA_PREV,"
+        "AOCPC_DATA_CONT,AOCPC_QNT_ENC,AOCPC_QNT_REC,AOCPC_QNT_ACEITA,APEST_PERC_ACT_REC FROM SUPAEMPR,SUPAOCCD,";
+    const std::string supplier =
+        " WHERE AEMPR_TIPO = 'F' AND AEMPR_CGC >= '012345678000000' AND AEMPR_CGC <= '012345678999999' AND "
+        "AOCCD_EMPRESA = '01' AND AOCCD_UNIDADE = 'UNID01  ' AND AOCCD_TIPO_FORN = AEMPR_TIPO AND AOCCD_FORN = "
+        "AEMPR_CODIGO AND AOCCD_DATA_FECHA = '00000000' AND AOCCD_DATA_AUTO <> '00000000' AND AOCIT_EMPRESA = "
+        "AOCCD_EMPRESA AND AOCIT_UNIDADE = AOCCD_UNIDADE AND AOCIT_TIPO_OC = AOCCD_TIPO_OC AND AOCIT_OC = AOCCD_OC "
+        "AND AOCIT_ITEM = 'ITEM-B          ' AND ";
+    const std::string tail =
+        "AOCPC_EMPRESA = AOCIT_EMPRESA AND AOCPC_UNIDADE = AOCIT_UNIDADE AND AOCPC_TIPO_OC = AOCIT_TIPO_OC AND "
+        "AOCPC_OC = AOCIT_OC AND AOCPC_LINHA_OC = AOCIT_LINHA_OC AND AOCPC_DATA_CONT >= '20210105' AND "
+        "AOCPC_DATA_CONT <= '20210214' AND AOCPC_QNT_ENC <> AOCPC_QNT_REC AND AOCPC_DATA_FECH = '00000000' ORDER BY "
+        "AOCPC_DATA_PREV,AOCPC_TIPO_OC,AOCPC_OC,AOCPC_LINHA_OC,AOCPC_PARCELA";
+    auto c = orders_call();
+    for (const char* type : {"SYBASEANY", "SYBASESRV", "SQLSERVER"}) {
+        c->database_type.set(type);
+        EXPECT_EQ(statement(*c), head +
+                                     "SUPAOCIT LEFT OUTER JOIN ADMAPEST ON APEST_EMPRESA = AOCIT_EMPRESA AND "
+                                     "APEST_UNIDADE = AOCIT_UNIDADE AND APEST_COD_ITEM = AOCIT_ITEM,SUPAOCPC" +
+                                     supplier + tail)
+            << type;
+    }
+    c->database_type.set("ORACLE");
+    EXPECT_EQ(statement(*c), head + "SUPAOCIT,SUPAOCPC,ADMAPEST" + supplier +
+                                 "APEST_EMPRESA (+) = AOCIT_EMPRESA AND APEST_UNIDADE (+) = AOCIT_UNIDADE AND "
+                                 "APEST_COD_ITEM (+) = AOCIT_ITEM AND " + tail);
+}
+
+TEST_P(Mtlv0010Orders, SelectionAndValuation) {
+    hold("SUPAOCCD", "N0000000006", "BETO");
+    struct Case {
+        const char* name;
+        const char* authorised;
+        const char* offered;
+    } cases[] = {
+        // Order 3 is another company's, 5/01 and 5/02 lie outside 05/01 to
+        // 14/02, 6 is held by another user, 8 is closed.
+        {"authorised only", "S", "N02/01 N05/03 N07/01 "},
+        {"any order", "N", "N02/01 N04/01 N05/03 N07/01 "},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto c = orders_call("N", k.authorised);
+        add_line(*c, "ITEM-B", "00000001000", "000000000250");
+        run(*c);
+        EXPECT_EQ(c->result.view(), "00000");
+        EXPECT_EQ(reported(), 0u);
+        const OrderItem* e = entry(*c, "ITEM-B");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(offered(*e), k.offered);
+        const OrderInstalment& first = e->instalments[0];
+        EXPECT_EQ(bytes_of(first), std::string("N") + "0000000002" + "01" + "01" + "00000014000" + "00000015000" +
+                                       "00000015500" + "000000000250" + "B2")
+            << "(10 - 4) x 2.5 = 15.000, limit 16.500, less the line's 1.000";
+        const OrderInstalment& over = e->instalments[k.authorised[0] == 'S' ? 2 : 3];
+        EXPECT_EQ(over.open.view(), "00000000000") << "received above ordered leaves nothing open";
+        EXPECT_EQ(c->lines[0].kind.view(), "C");
+        EXPECT_EQ(c->lines[0].order_number.view(), "0000000002");
+    }
+    const std::vector<std::string> expected = {"SUPAOCCDN0000000002|ANA ", "SUPAOCCDN0000000005|ANA ",
+                                               "SUPAOCCDN0000000006|BETO", "SUPAOCCDN0000000007|ANA ",
+                                               "SUPAOCCDN0000000004|ANA "};
+    std::vector<std::string> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(locks(), sorted);
+}
+
+TEST_P(Mtlv0010Orders, RateDateByOrderType) {
+    struct Case {
+        const char* name;
+        const char* quote_date;
+        std::vector<std::string> dates;  // asked of the rate routine
+    } cases[] = {
+        {"a quotation date", "10032021", {"20210310", "20210113"}},
+        {"no quotation date", "00000000", {"20210112", "20210113"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        RecordingFake rates("PGMS\\CHK00042.DLL", [](Args a) {
+            std::memcpy(a[2].data, "000050000", 9);
+            return 0;
+        });
+        auto c = orders_call();
+        add_line(*c, "ITEM-C", "00000001000", "000000005000");
+        std::memcpy(c->lines[0].quote_date.data(), k.quote_date, 8);
+        run(*c);
+        std::vector<std::string> dates;
+        for (const RecordedCall& call : rates.calls()) dates.push_back(call.args[1]);
+        EXPECT_EQ(dates, k.dates);
+        const OrderItem* e = entry(*c, "ITEM-C");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->instalments[0].unit_value.view(), "000000005000") << "10.00 x 5.0000";
+    }
+}
+
+TEST_P(Mtlv0010Orders, SplitExamples) {
+    // 10 against 4 (limit 4.4) and 8 (limit 8.8): 4 and 6.
+    auto c = orders_call();
+    add_line(*c, "ITEM-A", "00000010000", "000000010000");
+    run(*c);
+    ASSERT_EQ(c->line_count.view(), "0002");
+    EXPECT_EQ(c->lines[0].quantity.view(), "00000004000");
+    EXPECT_EQ(c->lines[1].quantity.view(), "00000006000");
+    EXPECT_EQ(c->lines[1].gross_quantity.view(), "00000006000");
+    EXPECT_EQ(c->lines[1].row.view(), "002");
+    EXPECT_EQ(std::string(c->lines[0].kind.view()) + std::string(c->lines[0].order_instalment.view()) +
+                  std::string(c->lines[1].kind.view()) + std::string(c->lines[1].order_instalment.view()),
+              "C01C02");
+    const OrderItem* a = entry(*c, "ITEM-A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->instalments[0].open.view(), "00000000000");
+    EXPECT_EQ(a->instalments[1].open.view(), "00000002000");
+    EXPECT_EQ(a->instalments[1].limit.view(), "00000002800");
+    EXPECT_EQ(c->lines[0].item_value.view(), "000000004000");
+    EXPECT_EQ(c->lines[1].item_value.view(), "000000006000");
+
+    // Lots 5, 3, 2 with P = 4; and 3 units of 100.00 against 1: 33.33 and
+    // 66.67. The second line moves down with its lots.
+    auto d = orders_call();
+    add_line(*d, "ITEM-D", "00000010000", "000000010000");
+    add_line(*d, "ITEM-E", "00000003000", "000000010000");
+    const char* lots[] = {"00000005000", "00000003000", "00000002000"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        LotEntry& lot = d->lots[0].lots[i];
+        lot.lot.set("LOTE" + std::to_string(i + 1));
+        std::memcpy(lot.quantity.data(), lots[i], 11);
+        lot.in_use.set("X");
+    }
+    d->lots[0].count.set(Decimal(3));
+    d->lots[1].count.set(Decimal(1));
+    d->lots[1].lots[0].lot.set("E1");
+    d->lots[1].lots[0].in_use.set("X");
+    std::memcpy(d->lots[1].lots[0].quantity.data(), "00000002000", 11);
+    run(*d);
+    ASSERT_EQ(d->line_count.view(), "0004");
+    auto lot_list = [](const LineLots& row) {
+        std::string out = std::string(row.count.view()) + ":";
+        for (const LotEntry& l : row.lots)
+            if (l.in_use.view() == "X") out += std::string(l.lot.trimmed()) + "=" + std::string(l.quantity.view()) + " ";
+        return out;
+    };
+    EXPECT_EQ(lot_list(d->lots[0]), "00002:LOTE3=00000002000 LOTE2=00000002000 ");
+    EXPECT_EQ(lot_list(d->lots[1]), "00002:LOTE1=00000005000 LOTE2=00000001000 ");
+    EXPECT_EQ(lot_list(d->lots[2]), "00001:E1=00000001000 ") << "the ITEM-E lot divided";
+    EXPECT_EQ(lot_list(d->lots[3]), "00001:E1=00000001000 ");
+    EXPECT_EQ(d->lines[2].item.trimmed(), "ITEM-E");
+    EXPECT_EQ(d->lines[2].item_value.view(), "000000003333");
+    EXPECT_EQ(d->lines[3].item_value.view(), "000000006667");
+    EXPECT_EQ(d->lines[3].taxes[5].view(), "000000006667");
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(d->lines[i].kind.view(), "C") << i;
+        EXPECT_EQ(d->lines[i].row.view(), num(static_cast<long long>(i + 1), 3)) << i;
+    }
+}
+
+TEST_P(Mtlv0010Orders, NoSplitWithTwoHundredLinesAndNoMatchUnderOptionS) {
+    auto c = orders_call();
+    add_line(*c, "ITEM-D", "00000010000", "000000010000");
+    for (int i = 1; i < 200; ++i) {
+        add_line(*c, "ITEM-Z", "00000001000", "000000000100");
+        c->lines[i].kind.set("C");
+    }
+    run(*c);
+    EXPECT_EQ(c->line_count.view(), "0200");
+    EXPECT_EQ(c->lines[0].quantity.view(), "00000010000");
+    EXPECT_EQ(c->lines[0].kind.view(), "C");
+    EXPECT_EQ(entry(*c, "ITEM-D")->instalments[0].open.view(), "00000000000");
+
+    struct Case {
+        const char* unit_value;
+        const char* kind;
+    } cases[] = {{"000000000250", "C"}, {"000000001000", "I"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.unit_value);
+        auto s = orders_call("S");
+        add_line(*s, "ITEM-B", "00000001000", "000000000250", k.unit_value);
+        run(*s);
+        EXPECT_EQ(s->lines[0].kind.view(), k.kind);
+    }
+    auto other = orders_call("X");
+    add_line(*other, "ITEM-B", "00000001000", "000000000250", "000000000250");
+    run(*other);
+    EXPECT_EQ(other->lines[0].kind.view(), "I") << "an option other than S or N assigns nothing";
+}
+
+// ---------------------------------------------------------- ENVIA-EMAIL
+
+TEST_P(Mtlv0010, EnviaEmailCases) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> consumed;  // per item, one flag per instalment
+        std::vector<std::string> rows;      // order and item of each e-mail row
+    } cases[] = {
+        {"instalment 2 only", {"01"}, {"0000000002|ITEM-0"}},
+        {"instalment 1 only", {"10"}, {}},
+        {"instalments 2 and 3", {"011"}, {"0000000002|ITEM-0"}},
+        {"instalment 3 only", {"001"}, {"0000000003|ITEM-0"}},
+        {"instalments 1, 2 and 3", {"111"}, {}},
+        {"two items", {"01", "001"}, {"0000000002|ITEM-0", "0000000003|ITEM-1"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        exec("DELETE FROM SUPAOCEM;");
+        auto c = prepared("ENVIA-EMAIL");
+        c->note_number.set(Decimal(4321));
+        c->user_name.set(std::string(40, 'N') + "CUT");
+        c->user_email.set("ana@example.com");
+        for (std::size_t i = 0; i < k.consumed.size(); ++i) {
+            OrderItem& e = c->orders[i];
+            e.item.set("ITEM-" + std::to_string(i));
+            for (std::size_t j = 0; j < k.consumed[i].size(); ++j) {
+                OrderInstalment& p = e.instalments[j];
+                p.order_type.set("N");
+                p.order_number.set(Decimal(static_cast<std::int64_t>(j + 1)));
+                p.instalment.set(Decimal(static_cast<std::int64_t>(j + 1)));
+                p.initial_open.set(Decimal(5));
+                p.open.set(Decimal(k.consumed[i][j] == '1' ? 2 : 5));
+                p.buyer.set("BY");
+            }
+        }
+        run(*c);
+        EXPECT_EQ(c->result.view(), "00000");
+        std::vector<std::string> rows;
+        char order[10], item[16], note[10], user[40], buyer[2];
+        db::for_each_row(ctx(), "SELECT AOCEM_OC, AOCEM_ITEM, AOCEM_NUM_NRM, AOCEM_USUARIO, AOCEM_COMPRADOR FROM "
+                                "SUPAOCEM ORDER BY AOCEM_ITEM",
+                         {db::text(order), db::text(item), db::text(note), db::text(user), db::text(buyer)}, [&] {
+                             rows.push_back(std::string(order, 10) + "|" + std::string(item, 6));
+                             EXPECT_EQ(std::string(note, 10), "0000004321");
+                             EXPECT_EQ(std::string(user, 40), std::string(40, 'N'));
+                             EXPECT_EQ(std::string(buyer, 2), "BY");
+                             return true;
+                         });
+        EXPECT_EQ(rows, k.rows);
+    }
+}
+
+TEST_P(Mtlv0010, EnviaEmailHandsBackAFailedWrite) {
+    exec("DROP TABLE SUPAOCEM;");
+    auto c = prepared("ENVIA-EMAIL");
+    c->orders[0].item.set("ITEM-0");
+    for (std::size_t j = 0; j < 2; ++j) {
+        OrderInstalment& p = c->orders[0].instalments[j];
+        p.order_type.set("N");
+        p.order_number.set(Decimal(static_cast<std::int64_t>(j + 1)));
+        p.initial_open.set(Decimal(5));
+        p.open.set(Decimal(j == 1 ? 2 : 5));
+    }
+    run(*c);
+    EXPECT_NE(c->result.view(), "00000") << "the screen's save must roll back";
+    EXPECT_GT(reported(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Mtlv0010Orders,
+                         ::testing::Values(erp::testing::Backend::SQLite, erp::testing::Backend::PostgreSQL),
+                         [](const auto& info) { return erp::testing::backend_name(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Backends, Mtlv0010,
                          ::testing::Values(erp::testing::Backend::SQLite, erp::testing::Backend::PostgreSQL),
