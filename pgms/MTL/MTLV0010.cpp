@@ -227,6 +227,37 @@ private:
         std::size_t n = count_of(count.bytes(), kInvoiceRows);
         if (n >= kInvoiceRows) return;
 
+        // A supplier code or tax id that is not digits matches no invoice.
+        const auto sql = statement_for([&] { return invoice_list_statement(r); });
+        if (!sql) return;
+
+        Row row{code(8), code(10), text(3), text(3), text(10), code(8), text(8), text(44), text(2)};
+        read_each_checked(r, *sql, row, [&] {
+            InvoiceListRow& e = rows[n++];
+            put_date_span(e.key_date.bytes(), row(1));
+            text_store(e.key_time.bytes(), row(2));
+            text_store(e.invoice_type.bytes(), blank(row(3)) ? r.p(kDefaultType).str() : row(3));
+            text_store(e.series.bytes(), row(4));
+            text_store(e.number.bytes(), row(5));
+            put_date_span(e.issue_date.bytes(), row(6));
+            text_store(e.ntop.bytes(), row(7));
+            text_store(e.access_key.bytes(), row(8));
+            text_store(e.status.bytes(), row(9));
+            e.in_use.clear();
+            e.mark.set("X");
+            set_count(count, n);
+            lock_record(r, "UTLWRECE", std::string(row(1)) + std::string(row(2)));
+            if (!r.ok()) {
+                r.set_result(0);
+                e.in_use.set("EM USO");
+                e.mark.set("B");
+            }
+            r.rc = 0;
+            return n < kInvoiceRows;
+        });
+    }
+
+    static db::SqlBuilder invoice_list_statement(Reading& r) {
         auto sql = Reading::statement();
         sql << "SELECT WRENF_DATA,WRENF_HORA,WRENF_TIPO_NF,WRENF_SERIE_NF,WRENF_NUMERO_NF,WRENF_DATA_EMISSAO,"
                "WRENF_NTOP,WRENF_CHAVE_NFE,WRENF_STATUS FROM UTLWRENF WHERE WRENF_EMPRESA = ";
@@ -252,30 +283,7 @@ private:
         }
         sql << " ORDER BY 5,1,2";
 
-        Row row{code(8), code(10), text(3), text(3), text(10), code(8), text(8), text(44), text(2)};
-        read_each_checked(r, sql, row, [&] {
-            InvoiceListRow& e = rows[n++];
-            put_date_span(e.key_date.bytes(), row(1));
-            text_store(e.key_time.bytes(), row(2));
-            text_store(e.invoice_type.bytes(), blank(row(3)) ? r.p(kDefaultType).str() : row(3));
-            text_store(e.series.bytes(), row(4));
-            text_store(e.number.bytes(), row(5));
-            put_date_span(e.issue_date.bytes(), row(6));
-            text_store(e.ntop.bytes(), row(7));
-            text_store(e.access_key.bytes(), row(8));
-            text_store(e.status.bytes(), row(9));
-            e.in_use.clear();
-            e.mark.set("X");
-            set_count(count, n);
-            lock_record(r, "UTLWRECE", std::string(row(1)) + std::string(row(2)));
-            if (!r.ok()) {
-                r.set_result(0);
-                e.in_use.set("EM USO");
-                e.mark.set("B");
-            }
-            r.rc = 0;
-            return n < kInvoiceRows;
-        });
+        return sql;
     }
 
     // -------------------------------------------------------- REG-INTERFACE

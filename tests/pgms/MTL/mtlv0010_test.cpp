@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
 #include "pgms/MTL/MTLV0010.hpp"
+#include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
@@ -15,6 +22,7 @@ namespace {
 
 using erp::lkp::testing::pad;
 using erp::lkp::testing::ReaderDbTest;
+namespace fs = std::filesystem;
 
 constexpr std::size_t kWidths[87] = {
     18, 1, 1, 1, 5, 15, 11, 1, 8, 10, 10, 2, 15, 15, 15, 7, 1, 2, 3, 8, 10, 2, 15,
@@ -866,6 +874,138 @@ TEST_P(Mtlv0010, EnviaEmailHandsBackAFailedWrite) {
     EXPECT_NE(c->result.view(), "00000") << "the screen's save must roll back";
     EXPECT_GT(reported(), 0u);
 }
+
+// ------------------------------------------- an invoice imported by MTLI0011
+
+// The public NF-e sample with instalments and referenced keys, imported by
+// the importer's whole run, read back through the reader.
+class Mtlv0010Imported : public Mtlv0010 {
+protected:
+    std::string fixture_sql() const override { return {}; }
+
+    void SetUp() override {
+        Mtlv0010::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        dir_ = fs::temp_directory_path() / ("mtlv0010-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "in");
+        std::ofstream(dir_ / "in" / testing::kSampleIbsCbs, std::ios::binary)
+            << testing::data_file(testing::kSampleIbsCbs);
+        const fs::path params = dir_ / "UTLLRECE";
+        std::ofstream(params) << std::string(80, ' ') + (dir_ / "in").string() << '\n';
+        ScopedFake company("PGMS\\CHK\\CHK00144.DLL", [](Args a) {
+            std::memcpy(a[4].data, "000127912000129", 15);
+            std::memcpy(a[10].data, "00000", 5);
+            return 0;
+        });
+        ScopedFake texts("PGMS\\STDR0029.DLL", [](Args a) {
+            std::memset(a[1].data, ' ', a[1].size);
+            return 0;
+        });
+        Text<8> kind;
+        Text<256> print((dir_ / "report.txt").string());
+        Text<256> param_path(params.string());
+        Num<5> result;
+        Text<15> user("TESTE");
+        Text<2> company_code("01");
+        Text<8> unit("MATRIZ");
+        ASSERT_EQ(erp::call("PGMS\\MTL\\MTLI0011.DLL", kind, print, param_path, result, user, company_code, unit,
+                            db->database_type, db->env_handle, db->conn_handle),
+                  0);
+        ASSERT_EQ(result.view(), "00000");
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        Mtlv0010::TearDown();
+    }
+
+    // The columns of the imported header, as stored.
+    std::vector<std::string> stored(const std::string& columns, std::size_t n) {
+        db::Query q(ctx());
+        q.exec("SELECT " + columns + " FROM UTLWRENF");
+        std::vector<std::vector<char>> buffers(n, std::vector<char>(60, ' '));
+        for (auto& b : buffers) q.bind({std::span<char>(b.data(), b.size()), db::Kind::Text});
+        std::vector<std::string> out;
+        if (q.fetch())
+            for (auto& b : buffers) {
+                std::string v(b.begin(), b.end());
+                out.push_back(v.substr(0, v.find_last_not_of(' ') + 1));
+            }
+        return out;
+    }
+    std::unique_ptr<Mtlv0010Call> imported(std::string_view op) {
+        auto c = prepared(op);
+        c->unit.set("MATRIZ");
+        const auto key = stored("WRENF_DATA, WRENF_HORA", 2);
+        put_key(*c, key.at(0), key.at(1));
+        return c;
+    }
+    static void put_key(Mtlv0010Call& c, const std::string& ymd, const std::string& time) {
+        c.interface_date.set(Decimal(std::stoll(ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4))));
+        std::memcpy(c.interface_time.data(), time.data(), 10);
+    }
+
+    fs::path dir_;
+};
+
+TEST_P(Mtlv0010Imported, ReadBackFieldByField) {
+    const auto h = stored("WRENF_DATA, WRENF_HORA, WRENF_CGC_EMPRESA, WRENF_NUMERO_NF, WRENF_MOD, WRENF_UF, "
+                          "WRENF_VALOR_NOTA, WRENF_VALOR_ITEM, WRENF_CHAVE_NFE, WRENF_NPROT, WRENF_MATRICULA",
+                          11);
+    ASSERT_EQ(h.size(), 11u);
+
+    auto list = imported("GRUPO-NRM");
+    list->cnpj_only.set("1");
+    list->unit.set("MATRIZ");
+    std::memcpy(list->partner_cnpj.data(), pad(h[2], 15).data(), 15);
+    run(*list);
+    ASSERT_EQ(list->invoice_count.view(), "001");
+    const InvoiceListRow& row = list->invoices[0];
+    EXPECT_EQ(row.key_date.view(), h[0].substr(6, 2) + h[0].substr(4, 2) + h[0].substr(0, 4));
+    EXPECT_EQ(row.key_time.view(), h[1]);
+    EXPECT_EQ(row.number.trimmed(), h[3]);
+    EXPECT_EQ(row.access_key.trimmed(), h[8]);
+    EXPECT_EQ(row.mark.view(), "X");
+
+    auto head = imported("REG-INTERFACE");
+    run(*head);
+    ASSERT_EQ(head->result.view(), "00000");
+    EXPECT_EQ(head->model.view(), pad(h[4], 2));
+    EXPECT_EQ(head->state.view(), pad(h[5], 2));
+    EXPECT_EQ(head->amounts[17].value(), Decimal::parse(h[6]));
+    EXPECT_EQ(head->amounts[18].value(), Decimal::parse(h[7]));
+    EXPECT_EQ(head->protocol.view(), pad(h[9], 15));
+    EXPECT_EQ(head->imported_by.trimmed(), h[10]);
+    EXPECT_EQ(std::string(head->complementary_info.view()).find('\0'), std::string::npos);
+
+    auto keys = imported("GRUPO-REFNFE");
+    run(*keys);
+    ASSERT_EQ(keys->referenced_key_count.view(), "002");
+    // The statement has no order: the keys come as the database gives them.
+    std::vector<std::string> got = {std::string(keys->referenced_keys[0].access_key.view()),
+                                    std::string(keys->referenced_keys[1].access_key.view())};
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got[1], "35250137241249000107550014231152171571688010");
+    EXPECT_EQ(keys->referenced_keys[1].mark.view(), "X");
+
+    auto lines = imported("GRUPO-LINHA");
+    run(*lines);
+    ASSERT_EQ(lines->line_count.view(), "0001");
+    const InterfaceLine& line = lines->lines[0];
+    EXPECT_EQ(std::string(line.additional_info.view()).substr(0, 14), "Venda com ICMS");
+    EXPECT_EQ(line.cest.view(), "1708900");
+    EXPECT_EQ(line.taxes[9].view(), "000000238428") << "the substitution tax value";
+
+    auto dups = imported("GRUPO-DUPL");
+    run(*dups);
+    ASSERT_EQ(dups->instalment_count.view(), "003");
+    EXPECT_EQ(bytes_of(dups->instalments[2]).substr(0, 28), std::string("003") + "20012024" + "DPL  " + "000005491671");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Mtlv0010Imported,
+                         ::testing::Values(erp::testing::Backend::SQLite, erp::testing::Backend::PostgreSQL),
+                         [](const auto& info) { return erp::testing::backend_name(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Backends, Mtlv0010Orders,
                          ::testing::Values(erp::testing::Backend::SQLite, erp::testing::Backend::PostgreSQL),
