@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "outside/numeric_text.hpp"
 #include "pgms/MTL/MTLV0010.hpp"
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "runtime/db/runner.hpp"
@@ -452,6 +453,66 @@ TEST_P(Mtlv0010, GrupoDuplCases) {
     EXPECT_EQ(many->instalment_total.view(), "000000002000");
 }
 
+TEST_P(Mtlv0010, ANumberThatDoesNotConvertCountsAsZero) {
+    // The converter refuses the item value of line 2; the load goes on.
+    ScopedFake converter("PGMS\\STDR0018.DLL", [](Args a) {
+        const std::string_view text = a[0].str();
+        const bool refused = text.substr(0, text.find_last_not_of(' ') + 1) == "0.02";
+        if (refused) {
+            std::memset(a[1].data, '0', a[1].size);
+            return 1;
+        }
+        return erp::outside::numeric_text_to_display(text, a[1].bytes(), 10, 8) ? 0 : 1;
+    });
+    auto c = prepared("GRUPO-LINHA");
+    run(*c);
+    EXPECT_EQ(c->result.view(), "00000");
+    ASSERT_EQ(c->line_count.view(), "0003");
+    EXPECT_EQ(c->lines[1].item_value.view(), "000000000000");
+    EXPECT_EQ(c->lines[1].unit_value.view(), "000000000000");
+    EXPECT_EQ(c->lines[1].quantity.view(), "00000003000");
+    EXPECT_EQ(c->lines[2].item_value.view(), "000000000500");
+}
+
+TEST_P(Mtlv0010, CountsPassedInAtTheirLimit) {
+    auto list = prepared("GRUPO-NRM");
+    list->search_kind.set("C");
+    list->partner_type.set("F");
+    list->partner_code.set(Decimal(2));
+    for (const char* count : {"100", "1A0"}) {
+        std::memcpy(list->invoice_count.data(), count, 3);
+        run(*list);
+        EXPECT_EQ(list->result.view(), "00000");
+        EXPECT_EQ(list->invoice_count.view(), count);
+        EXPECT_EQ(list->invoices[0].mark.view(), " ") << count;
+    }
+
+    auto keys = prepared("GRUPO-REFNFE");
+    keys->referenced_key_count.set(Decimal(30));
+    run(*keys);
+    EXPECT_EQ(keys->result.view(), "00597");
+    EXPECT_EQ(keys->referenced_keys[0].mark.view(), " ");
+
+    auto lines = prepared("GRUPO-LINHA");
+    lines->line_count.set(Decimal(250));
+    run(*lines);
+    EXPECT_EQ(lines->result.view(), "00987");
+    EXPECT_EQ(lines->line_count.view(), "0250");
+
+    auto lots = prepared("GRUPO-LOTE");
+    lots->lots[0].count.set(Decimal(50));
+    run(*lots);
+    EXPECT_EQ(lots->result.view(), "00597");
+    EXPECT_EQ(lots->lots[0].lots[0].in_use.view(), " ");
+
+    auto dups = prepared("GRUPO-DUPL");
+    dups->instalment_count.set(Decimal(20));
+    run(*dups);
+    EXPECT_EQ(dups->result.view(), "00597");
+    EXPECT_EQ(dups->instalments[0].in_use.view(), " ");
+    EXPECT_EQ(dups->instalment_total.view(), "000000000000");
+}
+
 TEST_P(Mtlv0010, GrupoDuplCutsFurtherDecimals) {
     // PostgreSQL's DECIMAL(12,2) column cannot hold 12.349: the cut is the
     // reader's only where the column gives more decimals.
@@ -656,15 +717,19 @@ TEST_P(Mtlv0010Orders, SelectionAndValuation) {
         const char* name;
         const char* authorised;
         const char* offered;
+        const char* partner_kind = "J";
     } cases[] = {
         // Order 3 is another company's, 5/01 and 5/02 lie outside 05/01 to
         // 14/02, 6 is held by another user, 8 is closed.
         {"authorised only", "S", "N02/01 N05/03 N07/01 "},
         {"any order", "N", "N02/01 N04/01 N05/03 N07/01 "},
+        // By code: the other branch's order 2 is not the supplier's.
+        {"by supplier code", "S", "N05/03 N07/01 ", "F"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         auto c = orders_call("N", k.authorised);
+        c->partner_kind.set(k.partner_kind);
         add_line(*c, "ITEM-B", "00000001000", "000000000250");
         run(*c);
         EXPECT_EQ(c->result.view(), "00000");
@@ -672,6 +737,7 @@ TEST_P(Mtlv0010Orders, SelectionAndValuation) {
         const OrderItem* e = entry(*c, "ITEM-B");
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(offered(*e), k.offered);
+        if (k.partner_kind[0] == 'F') continue;
         const OrderInstalment& first = e->instalments[0];
         EXPECT_EQ(bytes_of(first), std::string("N") + "0000000002" + "01" + "01" + "00000014000" + "00000015000" +
                                        "00000015500" + "000000000250" + "B2")
