@@ -1,8 +1,3 @@
--- The buyer of a purchase order: the receiving screen's order matching hands
--- it on with every open instalment it offers, and the e-mail events about
--- consumed instalments go to that buyer.
-ALTER TABLE SUPAOCCD ADD COLUMN AOCCD_COMPRADOR CHAR(2);
-
 -- E-mail events waiting to be sent: one row per purchase order whose
 -- instalment a receiving note consumed out of turn (the instalment before it
 -- was left untouched), written inside the note's save. The sender of the
