@@ -527,9 +527,7 @@ TEST_P(Mtlv0010, GrupoDuplCutsFurtherDecimals) {
 // --------------------------------------------------------- VERIFICA-OCS
 
 std::string order_rows() {
-    // The order's buyer (AOCCD_COMPRADOR), which the reader hands on with
-    // every instalment, is not yet a column of SUPAOCCD in schema/.
-    std::string sql = "ALTER TABLE SUPAOCCD ADD COLUMN AOCCD_COMPRADOR CHAR(2);\n";
+    std::string sql;
     for (const char* r : {"'F', '00002', '012345678000199'", "'F', '00004', '012345678000288'",
                           "'F', '00005', '099999999000100'"})
         sql += std::string("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC) VALUES (") + r + ");\n";
