@@ -1,5 +1,6 @@
 -- Generic stock documents of a company and unit: sign ("+" or "-"), generic
--- flag ("S"), the statistics, special-return and uses-norm flags and the
+-- flag ("S"), the statistics, special-return and uses-norm flags, the return-document
+-- flag ("S" a document of goods sent back) and the
 -- accounting account.
 CREATE TABLE GRLADOCU (
   ADOCU_EMPRESA       CHAR(2)  NOT NULL,
@@ -11,6 +12,7 @@ CREATE TABLE GRLADOCU (
   ADOCU_ESTATISTICA   CHAR(1),
   ADOCU_DEV_ESP       CHAR(1),
   ADOCU_USA_NORMA     CHAR(1),
+  ADOCU_DEVOLUCAO     CHAR(1),
   ADOCU_CONTA_CONTAB  CHAR(11),
   PRIMARY KEY (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO)
 );
