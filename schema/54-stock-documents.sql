@@ -1,6 +1,5 @@
 -- Generic stock documents of a company and unit: sign ("+" or "-"), generic
--- flag ("S"), the statistics, special-return and uses-norm flags, the return-document
--- flag ("S" a document of goods sent back) and the
+-- flag ("S"), the statistics, special-return and uses-norm flags and the
 -- accounting account.
 CREATE TABLE GRLADOCU (
   ADOCU_EMPRESA       CHAR(2)  NOT NULL,
@@ -12,7 +11,6 @@ CREATE TABLE GRLADOCU (
   ADOCU_ESTATISTICA   CHAR(1),
   ADOCU_DEV_ESP       CHAR(1),
   ADOCU_USA_NORMA     CHAR(1),
-  ADOCU_DEVOLUCAO     CHAR(1),
   ADOCU_CONTA_CONTAB  CHAR(11),
   PRIMARY KEY (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO)
 );
