@@ -133,12 +133,12 @@ private:
         }
     }
 
-    LotRow& lot(std::size_t n) { return b_.lots.rows[n - 1]; }
+    ReturnLotRow& lot(std::size_t n) { return b_.lots.rows[n - 1]; }
     // CURRENT-LOT-ROW when it names a row of the table (1 to 50), else 0.
     std::size_t current_lot_row() const {
         if (!b_.current_lot_row.is_numeric()) return 0;
         const auto n = static_cast<std::size_t>(b_.current_lot_row.value().to_int64());
-        return n >= 1 && n <= kLotRows ? n : 0;
+        return n >= 1 && n <= kReturnLotRows ? n : 0;
     }
 
     // ---------------------------------------------------------------- start
@@ -374,7 +374,7 @@ private:
 
     // Row n of the lot list into the lot entry.
     void pick(std::size_t n) {
-        const LotRow& r = lot(n);
+        const ReturnLotRow& r = lot(n);
         b_.current_lot_row.set(Decimal(static_cast<std::int64_t>(n)));
         b_.entered_lot = r.lot;
         b_.entry_invoiced_quantity = r.invoiced;
@@ -393,8 +393,8 @@ private:
             for (auto* f : {&b_.entry_invoiced_quantity, &b_.entry_returned_quantity, &b_.entry_balance_quantity,
                             &b_.return_quantity, &b_.previous_return_quantity})
                 f->clear();
-            for (std::size_t n = 1; n <= kLotRows; ++n) {
-                const LotRow& r = lot(n);
+            for (std::size_t n = 1; n <= kReturnLotRows; ++n) {
+                const ReturnLotRow& r = lot(n);
                 if (r.lot.view() == b_.entered_lot.view() && r.mode.view() != " ") {
                     b_.result.clear();
                     pick(n);
@@ -443,7 +443,7 @@ private:
             n.entry_balance_quantity.set(b.is_negative() ? Decimal() : b);
         }
         n.previous_return_quantity.set(r);
-        LotRow& lot_row = n.lots.rows[row - 1];
+        ReturnLotRow& lot_row = n.lots.rows[row - 1];
         lot_row.returned = n.entry_returned_quantity;
         lot_row.balance = n.entry_balance_quantity;
         lot_row.this_line.set(r);

@@ -93,7 +93,7 @@ struct Mtlp0005Block : RecordBytes<Mtlp0005Block> {
     Num<10, 2> old_cost_3;             //  736
     Num<2> current_lot_row;            //  748
     Num<2> lot_count;                  //  750
-    LotTable lots;                     //  752
+    ReturnLotTable lots;                     //  752
     Text<15> entered_lot;              // 3752
     Num<8, 3> entry_invoiced_quantity; // 3767
     Num<8, 3> entry_returned_quantity; // 3778

@@ -182,13 +182,13 @@ public:
 
     void lots(NoteReading& r) {
         auto& count = field_at<Num<2>>(r.p(kLotCount).bytes());
-        auto& table = field_at<LotTable>(r.p(kLotTable).bytes());
+        auto& table = field_at<ReturnLotTable>(r.p(kLotTable).bytes());
         count.clear();
-        for (LotRow& row : table.rows) row = LotRow{};
+        for (ReturnLotRow& row : table.rows) row = ReturnLotRow{};
         std::size_t filled = 0;
         // The first row of this lot that has no return of this note line yet.
-        const auto open_row = [&](std::string_view lot) -> LotRow* {
-            for (LotRow& row : table.rows)
+        const auto open_row = [&](std::string_view lot) -> ReturnLotRow* {
+            for (ReturnLotRow& row : table.rows)
                 if (row.lot.view() == lot && row.mode.view() == "I") return &row;
             return nullptr;
         };
@@ -198,20 +198,20 @@ public:
             const Decimal quantity = r.number(row(3));
             if (r.rc != 0) return false;
             const char tag = row(1)[0];
-            if (tag == '1' && filled == kLotRows && !quantity.is_zero()) {
+            if (tag == '1' && filled == kReturnLotRows && !quantity.is_zero()) {
                 r.set_result(kTooMany);
                 return false;
             }
             if (quantity.is_zero()) return true;
             const Decimal amount = quantity.abs();
             if (tag == '1') {
-                LotRow& lot = table.rows[filled];
+                ReturnLotRow& lot = table.rows[filled];
                 text_store(lot.lot.bytes(), row(2));
                 put_checked(lot.invoiced.bytes(), 3, amount);
                 put_checked(lot.balance.bytes(), 3, amount);
                 lot.mode.set("I");
                 count.set(Decimal(static_cast<std::int64_t>(++filled)));
-            } else if (LotRow* lot = open_row(row(2))) {
+            } else if (ReturnLotRow* lot = open_row(row(2))) {
                 if (tag == '2') {
                     put_checked(lot->returned.bytes(), 3, amount);
                     const Decimal left = lot->balance.value() - amount;

@@ -23,7 +23,7 @@ inline constexpr lkp::NoteTail kMtlv0005Tail{28, 29, 30, 31};
 
 // One row of LOT-TABLE, 60 bytes: a lot of the invoice line. An empty row
 // holds blanks in the lot and the mode and zeros in the quantities.
-struct LotRow {
+struct ReturnLotRow {
     Text<15> lot;           //  0 LOT-NUMBER
     Num<8, 3> invoiced;     // 15 LOT-INVOICED-QUANTITY, without sign
     Num<8, 3> returned;     // 26 LOT-RETURNED-QUANTITY, on every note
@@ -31,15 +31,15 @@ struct LotRow {
     Num<8, 3> this_line;    // 48 LOT-NRM-QUANTITY, on this note line
     Text<1> mode;           // 59 LOT-ROW-MODE: "I" no return row of this note line, "A" one
 };
-static_assert(sizeof(LotRow) == 60);
-static_assert(offsetof(LotRow, mode) == 59);
+static_assert(sizeof(ReturnLotRow) == 60);
+static_assert(offsetof(ReturnLotRow, mode) == 59);
 
-inline constexpr std::size_t kLotRows = 50;
+inline constexpr std::size_t kReturnLotRows = 50;
 
-struct LotTable : RecordBytes<LotTable> {
-    LotRow rows[kLotRows];
+struct ReturnLotTable : RecordBytes<ReturnLotTable> {
+    ReturnLotRow rows[kReturnLotRows];
 };
-static_assert(sizeof(LotTable) == 3000);
+static_assert(sizeof(ReturnLotTable) == 3000);
 
 // "LINHA-NRM": the note line with its item and fiscal code.
 db::SqlBuilder return_line_statement(lkp::Reading& r);

@@ -84,7 +84,7 @@ struct Call {
     Num<2> invoice_line{Decimal(1)};
     char product[16], packing[1], quantity[11], delivered[11], unit_value[17], delivered_value[12], line_type[1];
     Num<2> lot_count;
-    LotTable lots;
+    ReturnLotTable lots;
     Text<15> user{"ANA"};
     Text<8> caller{"MTLP0005"};
     char mode[1];
@@ -107,7 +107,7 @@ struct Call {
                std::string(unit_value, 17) + std::string(delivered_value, 12) + line_type[0];
     }
     std::string row(std::size_t n) const {
-        const LotRow& r = lots.rows[n - 1];
+        const ReturnLotRow& r = lots.rows[n - 1];
         return std::string(r.lot.view()) + "|" + std::string(r.invoiced.view()) + "|" +
                std::string(r.returned.view()) + "|" + std::string(r.balance.view()) + "|" +
                std::string(r.this_line.view()) + "|" + std::string(r.mode.view());
@@ -283,7 +283,7 @@ TEST_P(Mtlv0005, LotTableMergesStockAndReturns) {
     EXPECT_EQ(c->row(2), "L2             |00000005000|00000000000|00000005000|00000000000|I");
     // Returns of 3.000 against 2.000 that left: the balance stays at zero.
     EXPECT_EQ(c->row(3), "L3             |00000002000|00000003000|00000000000|00000000000|I");
-    for (std::size_t n = 4; n <= kLotRows; ++n) ASSERT_EQ(c->row(n), "               |00000000000|00000000000|00000000000|00000000000| ");
+    for (std::size_t n = 4; n <= kReturnLotRows; ++n) ASSERT_EQ(c->row(n), "               |00000000000|00000000000|00000000000|00000000000| ");
     EXPECT_EQ(c->line_outputs(), std::string(kReturnLine.size(), '#'));
     EXPECT_EQ(c->invoice_outputs(), std::string(69, '#'));
     EXPECT_TRUE(locks().empty());

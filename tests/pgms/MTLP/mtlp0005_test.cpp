@@ -20,7 +20,7 @@ namespace {
 
 using B = Mtlp0005Block;
 #define AT(m) offsetof(B, m)
-constexpr std::size_t lot_at(std::size_t n) { return offsetof(B, lots) + (n - 1) * sizeof(LotRow); }
+constexpr std::size_t lot_at(std::size_t n) { return offsetof(B, lots) + (n - 1) * sizeof(ReturnLotRow); }
 
 // Company 01, unit UNID01, partner "C" 00009. Note 500 (stock document
 // DEVOL, a return document) has return lines 001 (received 6.000, material
@@ -176,7 +176,7 @@ protected:
     }
     // A lot row as shown: lot, invoiced, returned, balance, this line, mode.
     std::string lot_shown(std::size_t n, std::size_t row) const {
-        const std::string r = after(n, lot_at(row), sizeof(LotRow));
+        const std::string r = after(n, lot_at(row), sizeof(ReturnLotRow));
         return r.substr(0, 15) + "|" + r.substr(15, 11) + "|" + r.substr(26, 11) + "|" + r.substr(37, 11) + "|" +
                r.substr(48, 11) + "|" + r.substr(59, 1);
     }
