@@ -66,8 +66,6 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00252.DLL", {1, 5, 2, 3, 2, 5, 8, 12, 12, 5, TAIL}, 9},
         // the inspection report of a note line
         {"PGMS\\CHK\\CHK00036.DLL", {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},
-        // the line ledger of an arrival date
-        {"PGMS\\CHK\\CHK00038.DLL", {1, 10, 3, 1, 10, 2, 16, 10, 15, 11, 11, 12, 8, 5, 5, TAIL}, 14},
         // the item's two flags and its allowed over-delivery (left as the
         // screen cleared it: 0 %), the service flag of its code ("N")
         {"PGMS\\CHK\\CHK00003.DLL", {1, 16, 1, 1, 5, TAIL}, 4},

@@ -15,7 +15,7 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 open_note_one() {
-  keys End Enter                           # the last option of the main menu
+  keys Home Down Down Down Down Down Down Down Down Down Down Enter   # option 11 of the main menu
   see "Documentos Referenciados da Nota de Recebimento"
   type_text "1"
   keys Tab

@@ -1,0 +1,636 @@
+// MTLP0005: the returns-by-lot screen. The user books goods a customer sends
+// back: a line of a receiving note whose stock document is a return
+// document is set against a line of the sales invoice ("S") the goods left
+// on, and the returned quantity is entered lot by lot. The order of entry is
+// the note, its line, the invoice, its line, then each lot and its
+// quantity; each save writes one lot.
+//
+// The reader MTLV0005 reads the note line (and locks the note), the note's
+// reference to the invoice, the invoice line (and locks the invoice) and
+// the invoice line's lots; the event name is its operation code, the mode
+// byte its RECORD-MODE. The note and invoice headers come from the shared
+// document routines CHK00066 and CHK00155, the stock document from CHK00203,
+// the stock exits from CHK00234 and the returns so far from CHK00038.
+//
+// The save runs in the save bracket: the lot row (DA046N02, DA046C01 or
+// DA046R01), the link of the note line to the invoice line (DA051N01,
+// DA051C01 or DA051R01), the note line's material amounts with the cost
+// share of the link (DA049C03) and, the first time, the note's reference to
+// the invoice (DA052N01). A writer that fails rolls the whole save back, and
+// the screen's totals, lot row and modes change only when it committed. It
+// writes only for a prepared return: the note line read and locked, the
+// invoice accepted, its line read and locked, its lot list built, a lot
+// picked and its quantity accepted, in this order; entering a note number,
+// note line, invoice or invoice line again starts the preparation over from
+// that step. Otherwise nothing is written and the code that stopped the
+// preparation is shown, or 01842 when none did (no lot list).
+//
+// Cost share of an amount C for a quantity Q: C itself when Q is the
+// stock-exit quantity, else C / stock-exit quantity (kept to 18 decimals)
+// x Q, cut to 2 decimals.
+#include "pgms/MTL/MTLP0005.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/db/runner.hpp"
+
+namespace erp::mtl {
+namespace {
+
+using frame::SessionView;
+
+inline constexpr std::string_view kInvoiceHeaders = "PGMS\\CHK\\CHK00155.DLL";
+inline constexpr std::string_view kNoteHeaders = "PGMS\\CHK\\CHK00066.DLL";
+inline constexpr std::string_view kStockDocument = "PGMS\\CHK\\CHK00203.DLL";
+inline constexpr std::string_view kStockSettings = "PGMS\\CHK\\CHK00097.DLL";
+inline constexpr std::string_view kReturnsLedger = "PGMS\\CHK\\CHK00038.DLL";
+inline constexpr std::string_view kStockExits = "PGMS\\CHK\\CHK00234.DLL";
+inline constexpr std::string_view kLotInsert = "PGMS\\INS\\DA046N02.DLL";
+inline constexpr std::string_view kLotUpdate = "PGMS\\UPD\\DA046C01.DLL";
+inline constexpr std::string_view kLotDelete = "PGMS\\DEL\\DA046R01.DLL";
+inline constexpr std::string_view kLinkInsert = "PGMS\\INS\\DA051N01.DLL";
+inline constexpr std::string_view kLinkUpdate = "PGMS\\UPD\\DA051C01.DLL";
+inline constexpr std::string_view kLinkDelete = "PGMS\\DEL\\DA051R01.DLL";
+inline constexpr std::string_view kMaterialUpdate = "PGMS\\UPD\\DA049C03.DLL";
+inline constexpr std::string_view kReferenceInsert = "PGMS\\INS\\DA052N01.DLL";
+
+inline constexpr int kMsgNotStored = 3;          // "Registro não cadastrado"
+inline constexpr int kMsgZeroQuantity = 345;     // "Quantidade não pode ser igual a zeros"
+inline constexpr int kMsgNotReturnDocument = 1836;  // "Documento de Estoque da NRM não é de Devolução"
+inline constexpr int kMsgNotConfirmed = 1838;    // "Nota Fiscal deve estar Confirmada e Autorizada"
+inline constexpr int kMsgOtherPartner = 1839;    // "Empresa não é a mesma entre a NRM e a Nota Fiscal"
+inline constexpr int kMsgNoStockExits = 1842;    // "Nao foi possível obter as saídas de estoque da linha da NF"
+inline constexpr int kMsgAllReturned = 1844;     // "Linha da NF já foi totalmente Devolvida"
+inline constexpr int kMsgLotNotUsed = 1846;      // "Este Lote não foi utilizado na Linha da Nota Fiscal"
+inline constexpr int kMsgLotReturned = 1847;     // "Lote da Linha da NF já foi totalmente Devolvido"
+inline constexpr int kMsgOverLot = 1848;         // "Qtd. esta maior que a Qtd. Disponivel do Lote a devolver"
+inline constexpr int kMsgShortOfReceived = 1849; // "Total da Devolução não atingiu a Qtd. Recebida da NRM"
+
+// The steps of a prepared return, in entry order: a save writes only at
+// kQuantityAccepted.
+enum Stage : int {
+    kNothing = 0,
+    kNoteRead,           // "NUMERO-NRM" and "NUMERO-NRM1"
+    kLineRead,           // "LINHA-NRM": the note line, the note locked
+    kInvoiceAccepted,    // "NUMERO-NFF"
+    kInvoiceLineRead,    // "LINHA-NFF": the invoice line, the invoice locked
+    kLotsBuilt,          // "MONTA-DEV-NFF" (which also picks the first lot)
+    kLotPicked,          // "LOTE-ITEM"
+    kQuantityAccepted,   // "QTD-DEV-LOTE-NRM"
+};
+
+Decimal value(const Num<8, 3>& f) { return f.value(); }
+
+class MTLP0005 : public frame::Screen<MTLP0005> {
+public:
+    MTLP0005() : Screen(kMtlp0005Spec, b_.bytes()) {}
+    std::span<const std::size_t> parameters() const override { return Params<415, 4, 4>::list(); }
+
+    int run(Args args) override {
+        area_ = &field_at<CommonArea>(args[0].bytes());
+        env_ = args[1];
+        conn_ = args[2];
+        return run_frame(area_->first_call.data()[0]);
+    }
+
+private:
+    Mtlp0005Block b_;
+    CommonArea* area_ = nullptr;
+    ArgView env_, conn_;
+    CommonArea local_;        // the area handed to the lookup windows
+    int stage_ = kNothing;    // how far the return is prepared
+    int stopped_ = 0;         // the code that last stopped the preparation
+    Text<99> unit_record_;    // the unit's stock settings (CHK00097)
+    Text<10> invoice_location_;
+    Text<8> own_id_{kMtlp0005Spec.program_id};
+
+    SessionView session() override {
+        return {arg(area_->user_id), arg(area_->database_type), env_, conn_};
+    }
+    db::DbContext context() { return db::DbContext::from_fields(area_->database_type.view(), env_, conn_); }
+
+    template <class... F>
+    int with_tail(std::string_view path, F&... fields) {
+        return call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+    int result_number() { return static_cast<int>(b_.result.value().to_int64()); }
+
+    // A preparation step begins: what it prepares, and every step after it,
+    // must be done again.
+    void begin(Stage stage) { stage_ = std::min(stage_, static_cast<int>(stage) - 1); }
+    // ... and ends: done when it answered "00000" after the step before it
+    // was done; otherwise its code is the one a save shows.
+    void end(Stage stage) {
+        if (ok()) {
+            if (stage_ == stage - 1) stage_ = stage;
+            if (stage_ == stage) stopped_ = 0;
+        } else {
+            stage_ = std::min(stage_, static_cast<int>(stage) - 1);
+            stopped_ = result_number();
+        }
+    }
+
+    ReturnLotRow& lot(std::size_t n) { return b_.lots.rows[n - 1]; }
+    // CURRENT-LOT-ROW when it names a row of the table (1 to 50), else 0.
+    std::size_t current_lot_row() const {
+        if (!b_.current_lot_row.is_numeric()) return 0;
+        const auto n = static_cast<std::size_t>(b_.current_lot_row.value().to_int64());
+        return n >= 1 && n <= kReturnLotRows ? n : 0;
+    }
+
+    // ---------------------------------------------------------------- start
+    void reset() override {
+        b_ = Mtlp0005Block{};
+        local_ = CommonArea{};
+        stage_ = kNothing;
+        stopped_ = 0;
+        unit_record_.clear();
+        invoice_location_.clear();
+        settings_.clear();
+        settings_code_.clear();
+    }
+
+    // The load step (start and R): the settings record (none of its fields
+    // is used), the invoice type, the unit's stock settings.
+    void start() override {
+        read_settings();
+        b_.invoice_type.set("S");
+        if (!ok()) return;
+        Text<1> one("1");
+        with_tail(kStockSettings, one, unit_record_, b_.result);
+        b_.unit_record_flag.set(unit_record_.view().substr(83, 1));
+    }
+
+    // The settings record goes back as it was read.
+    void save_settings() override { write_settings(); }
+
+    void on_options() override {
+        call(frame::kOptions, b_.option1, b_.option2, b_.head.help_number, area_->user_id, area_->database_type);
+        continue_screen();
+    }
+
+    // ---------------------------------------------------------------- reader
+    void read() {
+        call(kMtlv0005Path, b_.event, b_.nrm_number, b_.nrm_line, b_.item_code, b_.item_revision,
+             b_.received_quantity, b_.gross_quantity, b_.material_value_2, b_.material_value_3, b_.material_cost,
+             b_.fiscal_code, b_.fiscal_return_flag, b_.item_description, b_.unit_of_measure, b_.item_origin,
+             b_.invoice_type, b_.invoice_number, b_.invoice_line, b_.invoice_product, b_.packing_list_flag,
+             b_.invoice_quantity, b_.delivered_quantity, b_.invoice_unit_value, b_.delivered_value,
+             b_.invoice_line_type, b_.lot_count, b_.lots, area_->user_id, own_id_, b_.mode, b_.result,
+             area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+
+    // ---------------------------------------------------------------- note
+    // "NUMERO-NRM": the note's header and its stock document.
+    void note_number() {
+        begin(kNoteRead);
+        if (ok()) {
+            b_.nrm_work_number.clear();
+            Text<1> code("3");
+            Text<3> document_type, series;
+            Text<8> nature;
+            Num<8> issue_date;
+            Text<44> access_key;
+            Num<10, 2> a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11;
+            Text<2> state, fiscal_model;
+            Text<30> city;
+            Text<15> registration;
+            Num<3> nfe_series;
+            with_tail(kNoteHeaders, code, b_.nrm_number, b_.supplier_type, b_.supplier_code, document_type, series,
+                      b_.supplier_invoice_number, nature, b_.arrival_date, issue_date, access_key,
+                      b_.invoice_type_document, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, b_.supplier_short_name,
+                      state, city, b_.supplier_cnpj, b_.supplier_cpf, b_.supplier_tax_kind, registration,
+                      fiscal_model, nfe_series, b_.result);
+        }
+        if (ok()) {
+            Text<1> code("2");
+            Text<80> description;
+            Text<1> f1, f2, f3, f4, f6, f7, f8;
+            Text<11> account;
+            with_tail(kStockDocument, code, b_.invoice_type_document, description, f1, f2, f3, f4,
+                      b_.return_document_flag, f6, f7, f8, account, b_.result);
+        }
+        end(kNoteRead);
+    }
+
+    // "NUMERO-NRM1": the note's stock document must not be flagged "N".
+    void return_document_check() {
+        if (!ok()) return;
+        if (b_.return_document_flag.view() == "N") set_result(kMsgNotReturnDocument);
+        if (!ok()) end(kNoteRead);
+    }
+
+    // "LINHA-NRM": the note line, the note locked.
+    void note_line() {
+        begin(kLineRead);
+        if (ok()) {
+            b_.nrm_returned_total.clear();
+            read();
+        }
+        end(kLineRead);
+    }
+
+    // "MONTA-DEV-NRM": what the note line has returned so far; the ledger's
+    // code is never shown.
+    void note_line_returns() {
+        if (!ok()) return;
+        ledger('2', b_.nrm_returned_total, work_amount_);
+        b_.result.clear();
+    }
+
+    // "QTD-RECEBIDA-NRM": the returns must reach the received quantity.
+    void received_check() {
+        if (ok() && value(b_.received_quantity) != value(b_.nrm_returned_total)) set_result(kMsgShortOfReceived);
+    }
+
+    // CHK00038 with a function code.
+    void ledger(char function, Num<8, 3>& quantity, Num<10, 2>& amount) {
+        Text<1> code(std::string_view(&function, 1));
+        SNum<8, 3> signed_quantity;
+        Num<8> date;
+        Num<5> number;
+        with_tail(kReturnsLedger, code, b_.nrm_number, b_.nrm_line, b_.invoice_type, b_.invoice_number,
+                  b_.invoice_line, b_.item_code, invoice_location_, b_.entered_lot, signed_quantity, quantity, amount,
+                  date, number, b_.result);
+    }
+    Num<10, 2> work_amount_;
+
+    // ---------------------------------------------------------------- invoice
+    // "NUMERO-NFF": the invoice, confirmed and authorised, of the note's
+    // partner; then whether the note refers to it.
+    void invoice_number() {
+        begin(kInvoiceAccepted);
+        if (ok()) {
+            b_.invoice_type.set("S");
+            Text<1> code("4"), accounting;
+            Text<15> registration;
+            Text<3> operation, series;
+            Text<2> state, fiscal_model;
+            Text<44> access_key;
+            Num<10> work_number, own_note;
+            Text<12> work_text;
+            Num<10, 2> work_amount;
+            Num<3> nfe_series;
+            with_tail(kInvoiceHeaders, code, b_.invoice_type, b_.invoice_number, b_.customer_type,
+                      b_.customer_code, b_.customer_cnpj, b_.customer_cpf, b_.customer_tax_kind, registration,
+                      b_.customer_short_name, b_.invoice_status_flag, b_.nfe_status, accounting, operation, series,
+                      state, access_key, b_.invoice_issue_date, invoice_location_, work_number, work_text,
+                      work_amount, fiscal_model, nfe_series, own_note, b_.result);
+        }
+        if (ok() && !(b_.invoice_status_flag.view() == "K" && b_.nfe_status.view() == "P"))
+            set_result(kMsgNotConfirmed);
+        if (ok() && (b_.customer_type != b_.supplier_type || b_.customer_code.view() != b_.supplier_code.view()))
+            set_result(kMsgOtherPartner);
+        if (ok()) read();
+        end(kInvoiceAccepted);
+    }
+
+    // "LINHA-NFF": the invoice line, the invoice locked; the figures of the
+    // line before are cleared.
+    void invoice_line() {
+        begin(kInvoiceLineRead);
+        if (ok()) read();
+        if (ok()) {
+            for (auto* f : {&b_.stock_exit_quantity, &b_.invoice_returned_total, &b_.link_quantity}) f->clear();
+            for (auto* f : {&b_.stock_exit_cost_1, &b_.stock_exit_cost_2, &b_.stock_exit_cost_3, &b_.link_value,
+                            &b_.new_cost_1, &b_.new_cost_2, &b_.new_cost_3, &b_.old_cost_1, &b_.old_cost_2,
+                            &b_.old_cost_3})
+                f->clear();
+        }
+        end(kInvoiceLineRead);
+    }
+
+    // The cost share of `amount` for `quantity`.
+    Decimal share(const Num<10, 2>& amount, const Decimal& quantity) const {
+        const Decimal exits = b_.stock_exit_quantity.value();
+        if (quantity == exits) return amount.value();
+        if (exits.is_zero()) return Decimal();
+        return (divide(amount.value(), exits, 18) * quantity).truncated(2);
+    }
+
+    // "MONTA-DEV-NFF": the stock exits, the returns so far, the link and the
+    // lot list; the first lot picked. A failure releases the invoice.
+    void lots() {
+        begin(kLotsBuilt);
+        if (ok()) {
+            Text<1> code("1");
+            Num<8> date_limit(Decimal(99999999));
+            Num<10> number_limit(Decimal(9999999999LL));
+            SNum<8, 3> signed_quantity;
+            Text<288> exits;
+            std::memset(exits.data(), '0', 288);
+            with_tail(kStockExits, code, b_.invoice_type, b_.invoice_number, b_.invoice_line, b_.nrm_number,
+                      b_.nrm_line, b_.supplier_type, b_.supplier_code, b_.item_code, date_limit, date_limit,
+                      number_limit, signed_quantity, exits, b_.result);
+            if (ok()) {
+                b_.stock_exit_quantity.set(signed_quantity.value().abs());
+                const Decimal quantity = b_.stock_exit_quantity.value();
+                if (quantity != value(b_.delivered_quantity) || quantity.is_zero()) set_result(kMsgNoStockExits);
+            }
+            if (ok()) {
+                Decimal sums[3];
+                for (std::size_t row = 0; row < 8; ++row)
+                    for (std::size_t col = 0; col < 3; ++col)
+                        sums[col] += field_at<SNum<10, 2>>(exits.bytes(), (row * 3 + col) * 12).value();
+                b_.stock_exit_cost_1.set(sums[0]);
+                b_.stock_exit_cost_2.set(sums[1]);
+                b_.stock_exit_cost_3.set(sums[2]);
+            }
+        }
+        if (ok()) {
+            ledger('7', b_.invoice_returned_total, work_amount_);
+            b_.result.clear();
+            ledger('1', b_.link_quantity, b_.link_value);
+            b_.link_mode.set(ok() ? "A" : "I");
+            b_.result.clear();
+            if (b_.link_mode.view() == "A") {
+                const Decimal link = b_.link_quantity.value();
+                b_.old_cost_1.set(share(b_.stock_exit_cost_1, link));
+                b_.old_cost_2.set(share(b_.stock_exit_cost_2, link));
+                b_.old_cost_3.set(share(b_.stock_exit_cost_3, link));
+            } else {
+                b_.old_cost_1.clear();
+                b_.old_cost_2.clear();
+                b_.old_cost_3.clear();
+            }
+            if (b_.link_quantity.value().is_zero() &&
+                value(b_.invoice_returned_total) == value(b_.stock_exit_quantity))
+                set_result(kMsgAllReturned);
+        }
+        if (ok()) read();
+        if (ok() && b_.lot_count.value().is_zero()) set_result(kMsgNoStockExits);
+        if (ok()) pick(1);
+        if (!ok()) {
+            Num<5> kept = b_.result;
+            release_tables({"VNDANFCD"});
+            b_.result = kept;
+        }
+        end(kLotsBuilt);
+        if (stage_ == kLotsBuilt) stage_ = kLotPicked;
+    }
+
+    // Row n of the lot list into the lot entry.
+    void pick(std::size_t n) {
+        const ReturnLotRow& r = lot(n);
+        b_.current_lot_row.set(Decimal(static_cast<std::int64_t>(n)));
+        b_.entered_lot = r.lot;
+        b_.entry_invoiced_quantity = r.invoiced;
+        b_.entry_returned_quantity = r.returned;
+        b_.entry_balance_quantity = r.balance;
+        b_.return_quantity = r.this_line;
+        b_.previous_return_quantity = r.this_line;
+        b_.lot_entry_mode = r.mode;
+    }
+
+    // "LOTE-ITEM": the lot typed or chosen, from the list.
+    void lot_entered() {
+        begin(kLotPicked);
+        if (ok()) {
+            set_result(kMsgLotNotUsed);
+            for (auto* f : {&b_.entry_invoiced_quantity, &b_.entry_returned_quantity, &b_.entry_balance_quantity,
+                            &b_.return_quantity, &b_.previous_return_quantity})
+                f->clear();
+            for (std::size_t n = 1; n <= kReturnLotRows; ++n) {
+                const ReturnLotRow& r = lot(n);
+                if (r.lot.view() == b_.entered_lot.view() && r.mode.view() != " ") {
+                    b_.result.clear();
+                    pick(n);
+                }
+            }
+            if (ok() && value(b_.return_quantity).is_zero() && value(b_.entry_balance_quantity).is_zero())
+                set_result(kMsgLotReturned);
+        }
+        end(kLotPicked);
+    }
+
+    // "QTD-DEV-LOTE-NRM": the lot's quantity on this note line.
+    void lot_quantity() {
+        begin(kQuantityAccepted);
+        if (ok() && b_.lot_entry_mode.view() == "I" && value(b_.return_quantity).is_zero())
+            set_result(kMsgZeroQuantity);
+        if (ok() && value(b_.return_quantity) >
+                        value(b_.entry_balance_quantity) + value(b_.previous_return_quantity))
+            set_result(kMsgOverLot);
+        end(kQuantityAccepted);
+    }
+
+    // ---------------------------------------------------------------- save
+    // P "WIN-MTLP0005": the lot being edited, the link, the note line's
+    // material amounts and the reference, in one transaction, worked out on
+    // a copy of the block that becomes the screen only when it committed.
+    void save() {
+        b_.save_flags.clear();
+        const std::size_t row = current_lot_row();
+        if (stage_ != kQuantityAccepted || row == 0) {
+            set_result(stopped_ != 0 ? stopped_ : kMsgNoStockExits);
+            return;
+        }
+        Mtlp0005Block n = b_;
+        const Decimal r = n.return_quantity.value();
+        const Decimal p = n.previous_return_quantity.value();
+        const bool removed = n.lot_entry_mode.view() == "A" && r.is_zero();
+        const Decimal change = r - p;
+        for (auto* total : {&n.nrm_returned_total, &n.invoice_returned_total, &n.link_quantity,
+                            &n.entry_returned_quantity}) {
+            const Decimal t = total->value() + change;
+            total->set(t.is_negative() ? Decimal() : t);
+        }
+        {
+            const Decimal b = n.entry_balance_quantity.value() - change;
+            n.entry_balance_quantity.set(b.is_negative() ? Decimal() : b);
+        }
+        n.previous_return_quantity.set(r);
+        ReturnLotRow& lot_row = n.lots.rows[row - 1];
+        lot_row.returned = n.entry_returned_quantity;
+        lot_row.balance = n.entry_balance_quantity;
+        lot_row.this_line.set(r);
+        const bool inserted = n.lot_entry_mode.view() == "I";
+        lot_row.mode.set(removed ? "I" : "A");
+        n.lot_entry_mode = lot_row.mode;
+
+        const Decimal link = n.link_quantity.value();
+        const bool new_link = n.link_mode.view() == "I";
+        const bool link_removed = !new_link && link.is_zero();
+        if (link_removed) {
+            n.link_mode.set("I");
+            for (auto* f : {&n.link_value, &n.new_cost_1, &n.new_cost_2, &n.new_cost_3}) f->clear();
+        } else {
+            n.link_value.set(link == n.delivered_quantity.value()
+                                 ? n.delivered_value.value()
+                                 : (n.invoice_unit_value.value() * link).truncated(2));
+            n.new_cost_1.set(share(n.stock_exit_cost_1, link));
+            n.new_cost_2.set(share(n.stock_exit_cost_2, link));
+            n.new_cost_3.set(share(n.stock_exit_cost_3, link));
+            n.link_mode.set("A");
+        }
+        const auto carried = [](Num<10, 2>& material, const Num<10, 2>& added, Num<10, 2>& old) {
+            const Decimal v = material.value() + added.value() - old.value();
+            material.set(v.is_negative() ? Decimal() : v);
+            old = added;
+        };
+        carried(n.material_cost, n.new_cost_1, n.old_cost_1);
+        carried(n.material_value_2, n.new_cost_2, n.old_cost_2);
+        carried(n.material_value_3, n.new_cost_3, n.old_cost_3);
+        const bool new_reference = n.mode.view() == "I";
+        if (new_reference) n.mode.set("A");
+
+        const bool stored = db::run_save(context(), [&] {
+            Text<1> three("3");
+            int rc = 0;
+            if (removed)
+                rc = with_tail(kLotDelete, three, n.nrm_number, n.nrm_line, n.invoice_type, n.invoice_number,
+                               n.invoice_line, n.entered_lot);
+            else
+                rc = with_tail(inserted ? kLotInsert : kLotUpdate, n.nrm_number, n.nrm_line, n.invoice_type,
+                               n.invoice_number, n.invoice_line, n.item_code, n.entered_lot, n.return_quantity);
+            if (rc != 0) return rc;
+            if (link_removed)
+                rc = with_tail(kLinkDelete, three, n.nrm_number, n.nrm_line, n.invoice_type, n.invoice_number,
+                               n.invoice_line, n.entered_lot);
+            else if (new_link)
+                rc = with_tail(kLinkInsert, n.nrm_number, n.nrm_line, n.invoice_type, n.invoice_number,
+                               n.invoice_line, n.entered_lot, n.link_quantity, n.link_value);
+            else
+                rc = with_tail(kLinkUpdate, n.nrm_number, n.nrm_line, n.invoice_type, n.invoice_number,
+                               n.invoice_line, n.link_quantity, n.link_value);
+            if (rc != 0) return rc;
+            rc = with_tail(kMaterialUpdate, n.nrm_number, n.nrm_line, n.material_cost, n.material_value_2,
+                           n.material_value_3);
+            if (rc != 0 || !new_reference) return rc;
+            return with_tail(kReferenceInsert, n.nrm_number, n.invoice_type, n.invoice_number);
+        });
+        if (!stored) {
+            if (ok()) set_result(kMsgNotStored);
+            return;
+        }
+        // The frame's head, the action and the result stay as they are.
+        const std::size_t from = offsetof(Mtlp0005Block, own_byte);
+        std::memcpy(b_.data() + from, n.data() + from, sizeof(Mtlp0005Block) - from);
+        b_.mode = n.mode;
+        b_.link_mode = n.link_mode;
+        b_.lot_entry_mode = n.lot_entry_mode;
+        // A removed lot row has no return left: a quantity must be entered
+        // (and accepted) before it is saved again.
+        if (removed) {
+            stage_ = kLotPicked;
+            stopped_ = kMsgZeroQuantity;
+        }
+    }
+
+    // ---------------------------------------------------------------- lookups
+    // A lookup window with its START-MODE and key; `back` takes the key
+    // positions copied back into a field.
+    void lookup(std::string_view target, std::string_view mode, const std::function<void(char*)>& fill,
+                const std::function<void(const char*)>& back) {
+        open_program(
+            target, *area_, local_, false,
+            [&] {
+                local_.start_mode.set(mode);
+                fill(local_.start_key.data());
+            },
+            [&] {
+                if (back) back(local_.start_key.data());
+            });
+    }
+    void note_key(char* key) {
+        std::memcpy(key, b_.nrm_number.data(), 10);
+        key[10] = b_.supplier_type.data()[0];
+        std::memcpy(key + 11, b_.supplier_code.data(), 5);
+        std::memcpy(key + 16, b_.supplier_short_name.data(), 20);
+    }
+    void invoice_key(char* key) {
+        key[0] = b_.invoice_type.data()[0];
+        std::memcpy(key + 1, b_.invoice_number.data(), 10);
+        key[11] = b_.invoice_status_flag.data()[0];
+        std::memcpy(key + 12, b_.invoice_issue_date.data(), 8);
+        key[20] = b_.supplier_type.data()[0];
+        std::memcpy(key + 21, b_.supplier_code.data(), 5);
+        std::memcpy(key + 26, b_.supplier_short_name.data(), 20);
+    }
+
+    void note_lookup() {
+        lookup("LKPW0094", "1", [&](char* k) { std::memcpy(k, b_.nrm_number.data(), 10); },
+               [&](const char* k) { std::memcpy(b_.nrm_number.data(), k, 10); });
+    }
+    void note_line_lookup() {
+        lookup("LKPW0067", "2",
+               [&](char* k) {
+                   note_key(k);
+                   std::memcpy(k + 36, "000", 3);
+               },
+               [&](const char* k) { std::memcpy(b_.nrm_line.data(), k + 36, 3); });
+    }
+    void note_line_returns_lookup() {
+        lookup("LKPW0146", "1",
+               [&](char* k) {
+                   note_key(k);
+                   std::memcpy(k + 36, b_.nrm_line.data(), 3);
+                   std::memset(k + 54, '0', 11);
+               },
+               nullptr);
+    }
+    void invoice_lookup() {
+        lookup("LKPW0100", "2",
+               [&](char* k) {
+                   k[0] = b_.invoice_type.data()[0];
+                   std::memcpy(k + 1, b_.invoice_number.data(), 10);
+               },
+               [&](const char* k) { std::memcpy(b_.invoice_number.data(), k + 1, 10); });
+    }
+    void invoice_view() {
+        lookup("LKPW0073", " ", [&](char* k) { invoice_key(k); }, nullptr);
+    }
+    void invoice_line_view() {
+        lookup("LKPW0147", "1",
+               [&](char* k) {
+                   invoice_key(k);
+                   std::memcpy(k + 46, b_.invoice_line.data(), 2);
+               },
+               nullptr);
+    }
+    void lot_lookup() {
+        lookup("LKPW0118", "2",
+               [&](char* k) {
+                   invoice_key(k);
+                   std::memcpy(k + 46, b_.invoice_line.data(), 2);
+                   std::memcpy(k + 48, b_.entered_lot.data(), 15);
+               },
+               [&](const char* k) { std::memcpy(b_.entered_lot.data(), k + 48, 15); });
+    }
+
+    // B "ADMANRMC" and "VNDANFCD": the note's and the invoice's locks.
+    void release_note() { release_tables({"ADMANRMC"}); }
+    void release_invoice() { release_tables({"VNDANFCD"}); }
+
+public:
+    static constexpr auto events = frame::events<MTLP0005>({
+        {'C', "SOBRE", &MTLP0005::about},
+        {'C', "WIN-LKPW0094", &MTLP0005::note_lookup},
+        {'C', "WIN-LKPW0067", &MTLP0005::note_line_lookup},
+        {'C', "WIN-LKPW0146", &MTLP0005::note_line_returns_lookup},
+        {'C', "WIN-LKPW0100", &MTLP0005::invoice_lookup},
+        {'C', "WIN-LKPW0073", &MTLP0005::invoice_view},
+        {'C', "WIN-LKPW0147", &MTLP0005::invoice_line_view},
+        {'C', "WIN-LKPW0118", &MTLP0005::lot_lookup},
+        {'C', "NUMERO-NRM", &MTLP0005::note_number},
+        {'C', "NUMERO-NRM1", &MTLP0005::return_document_check},
+        {'C', "LINHA-NRM", &MTLP0005::note_line},
+        {'C', "MONTA-DEV-NRM", &MTLP0005::note_line_returns},
+        {'C', "QTD-RECEBIDA-NRM", &MTLP0005::received_check},
+        {'C', "NUMERO-NFF", &MTLP0005::invoice_number},
+        {'C', "LINHA-NFF", &MTLP0005::invoice_line},
+        {'C', "MONTA-DEV-NFF", &MTLP0005::lots},
+        {'C', "LOTE-ITEM", &MTLP0005::lot_entered},
+        {'C', "QTD-DEV-LOTE-NRM", &MTLP0005::lot_quantity},
+        {'P', "WIN-MTLP0005", &MTLP0005::save},
+        {'B', "ADMANRMC", &MTLP0005::release_note},
+        {'B', "VNDANFCD", &MTLP0005::release_invoice},
+    });
+};
+ERP_REGISTER_SCREEN(MTLP0005, kMtlp0005Spec, "PGMS\\MTL\\MTLP0005.DLL");
+
+}  // namespace
+}  // namespace erp::mtl
