@@ -84,22 +84,12 @@ enum Stage : int {
 
 Decimal value(const Num<8, 3>& f) { return f.value(); }
 
-class MTLP0005 : public frame::Screen<MTLP0005> {
+class MTLP0005 : public frame::AreaScreen<MTLP0005> {
 public:
-    MTLP0005() : Screen(kMtlp0005Spec, b_.bytes()) {}
-    std::span<const std::size_t> parameters() const override { return Params<415, 4, 4>::list(); }
-
-    int run(Args args) override {
-        area_ = &field_at<CommonArea>(args[0].bytes());
-        env_ = args[1];
-        conn_ = args[2];
-        return run_frame(area_->first_call.data()[0]);
-    }
+    MTLP0005() : AreaScreen(kMtlp0005Spec, b_.bytes()) {}
 
 private:
     Mtlp0005Block b_;
-    CommonArea* area_ = nullptr;
-    ArgView env_, conn_;
     CommonArea local_;        // the area handed to the lookup windows
     int stage_ = kNothing;    // how far the return is prepared
     int stopped_ = 0;         // the code that last stopped the preparation
@@ -107,9 +97,6 @@ private:
     Text<10> invoice_location_;
     Text<8> own_id_{kMtlp0005Spec.program_id};
 
-    SessionView session() override {
-        return {arg(area_->user_id), arg(area_->database_type), env_, conn_};
-    }
     db::DbContext context() { return db::DbContext::from_fields(area_->database_type.view(), env_, conn_); }
 
     template <class... F>
