@@ -301,7 +301,7 @@ void ScreenProgram::release_tables(std::initializer_list<std::string_view> table
     }
 }
 
-// The settings store of the spec with an operation.
+// The settings store the program's FrameSpec names, with an operation.
 void ScreenProgram::settings_call(Text<1>& operation) {
     const SessionView s = session();
     Text<8> id(spec_.program_id);

@@ -268,7 +268,7 @@ protected:
     // O: the options dialog with the frame's option fields.
     virtual void on_options();
     // A letter of spec.letters that neither the frame nor the event table
-    // knows: T and D switch the wait indicator on and off in the spec's
+    // knows: T and D switch the wait indicator on and off in the FrameSpec's
     // form; others (I, L) do nothing unless the program says.
     virtual void on_other(char letter);
     // A is offered only while this holds (the login: a connection is open).
