@@ -97,7 +97,6 @@ private:
     Text<10> invoice_location_;
     Text<8> own_id_{kMtlp0005Spec.program_id};
 
-    db::DbContext context() { return db::DbContext::from_fields(area_->database_type.view(), env_, conn_); }
 
     template <class... F>
     int with_tail(std::string_view path, F&... fields) {

@@ -215,7 +215,6 @@ private:
     Held held_;
     Text<44> key_work_;  // ACCESS-KEY-WORK
 
-    db::DbContext context() { return db::DbContext::from_fields(area_->database_type.view(), env_, conn_); }
 
     // The routine tail: company, unit, database type and the two handles.
     template <class... F>

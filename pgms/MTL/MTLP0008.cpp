@@ -56,7 +56,6 @@ private:
     Num<2> no_line_;         // "00", passed to the observation remover
     Held held_;
 
-    db::DbContext context() { return db::DbContext::from_fields(area_->database_type.view(), env_, conn_); }
 
     // The line key: positions 11-13 of the local START-KEY-AREA.
     Text<3>& line_key() { return field_at<Text<3>>(local_.start_key.bytes(), 10); }

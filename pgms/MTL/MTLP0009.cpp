@@ -57,7 +57,6 @@ private:
     std::string held_;      // the note whose header and list were read: the one a save may write
     int refusal_ = 0;       // the last read's refusal
 
-    db::DbContext context() { return db::DbContext::from_fields(area_->database_type.view(), env_, conn_); }
 
     template <class... F>
     int with_tail(std::string_view path, F&... fields) {

@@ -72,6 +72,7 @@
 
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/screen.hpp"
 
@@ -450,7 +451,8 @@ struct ScreenRegistrar {
 // A screen program that its caller starts with the COMMON-AREA and the two
 // handles (the receiving-note screen and its sub-screens): the entry keeps
 // the caller's area and handles and runs the frame. session() gives the
-// user, database type and handles, with the company and unit of the area.
+// user, database type and handles, with the company and unit of the area;
+// context() the session's database.
 template <class Self>
 class AreaScreen : public Screen<Self> {
 public:
@@ -468,6 +470,10 @@ protected:
 
     SessionView session() override {
         return {arg(area_->user_id), arg(area_->database_type), env_, conn_, arg(area_->company), arg(area_->unit)};
+    }
+    // The session's database, for the save bracket and the program's reads.
+    db::DbContext context() const {
+        return db::DbContext::from_fields(area_->database_type.view(), env_, conn_);
     }
 
     CommonArea* area_ = nullptr;  // the caller's COMMON-AREA
