@@ -191,13 +191,15 @@ CREATE TABLE VNDAEMDF (
 
 -- Payment conditions of sales, per company and unit. ACPAG_PERC_FIN is the
 -- financial percentage the payment-condition routine hands to the invoice
--- generator.
+-- generator; ACPAG_PERC_DSPFIN the financial-expense percentage the invoice
+-- lines screen charges on the lines.
 CREATE TABLE GRLACPAG (
   ACPAG_EMPRESA     CHAR(2)  NOT NULL,
   ACPAG_UNIDADE     CHAR(8)  NOT NULL,
   ACPAG_PRAZO_PAG   CHAR(2)  NOT NULL,
   ACPAG_DESC_ABREV  CHAR(20),
   ACPAG_PERC_FIN    DECIMAL(4,2),
+  ACPAG_PERC_DSPFIN DECIMAL(4,2),
   PRIMARY KEY (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG)
 );
 

@@ -32,12 +32,19 @@ CREATE TABLE GRLASERI (
   ABREVIADA_SERIE     CHAR(20)
 );
 
--- Operation types of invoices, per company and unit, with the fiscal model.
+-- Operation types of invoices, per company and unit, with the fiscal model
+-- and the flags of what an invoice of the type carries: instalments, ICMS,
+-- ISS, IPI and the SUFRAMA discount ("S" or "N").
 CREATE TABLE GRLATINF (
   ATINF_EMPRESA    CHAR(2) NOT NULL,
   ATINF_UNIDADE    CHAR(8) NOT NULL,
   ATINF_TIPO_NOTA  CHAR(3) NOT NULL,
   ATINF_MODELO     CHAR(2),
+  ATINF_DUPLICATA  CHAR(1),
+  ATINF_ICMS       CHAR(1),
+  ATINF_ISS        CHAR(1),
+  ATINF_IPI        CHAR(1),
+  ATINF_SUFRAMA    CHAR(1),
   PRIMARY KEY (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA)
 );
 

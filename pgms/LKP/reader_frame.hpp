@@ -117,6 +117,27 @@ constexpr Column signed_number_at(std::size_t width, std::size_t param, std::siz
                                   std::size_t length, int decimals = 2) {
     return {width, db::Kind::Text, Move::signed_number, param, decimals, offset, length};
 }
+// The same for the fields of a row inside a table parameter: a text or a
+// digits field of the column's width, a date, and numbers (through STDR0018,
+// or STDR0017 for the fine ones) into `length` digits, all at `offset`.
+// deliver(row, base) adds the row's start to every offset.
+constexpr Column text_at(std::size_t width, std::size_t param, std::size_t offset) {
+    return {width, db::Kind::Text, Move::copy, param, 0, offset, width};
+}
+constexpr Column code_at(std::size_t width, std::size_t param, std::size_t offset) {
+    return {width, db::Kind::Digits, Move::copy, param, 0, offset, width};
+}
+constexpr Column date_at(std::size_t param, std::size_t offset) {
+    return {8, db::Kind::Digits, Move::date, param, 0, offset, 8};
+}
+constexpr Column number_at(std::size_t width, std::size_t param, std::size_t offset,
+                           std::size_t length, int decimals = 2) {
+    return {width, db::Kind::Text, Move::number, param, decimals, offset, length};
+}
+constexpr Column fine_number_at(std::size_t width, std::size_t param, std::size_t offset,
+                                std::size_t length, int decimals) {
+    return {width, db::Kind::Text, Move::fine_number, param, decimals, offset, length};
+}
 
 // The row buffer of one statement: a field per column of the SELECT list.
 class Row {

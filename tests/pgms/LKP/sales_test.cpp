@@ -23,7 +23,7 @@ std::string order(std::string_view number, std::string_view type, std::string_vi
 std::string sales_fixture() {
     std::string sql = fixture_sql() + R"SQL(
 INSERT INTO GRLATPVE VALUES ('01', 'CONSUMO');
-INSERT INTO GRLACPAG VALUES ('01', 'UNID01  ', '30', '30 DIAS', 2.50);
+INSERT INTO GRLACPAG (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG, ACPAG_DESC_ABREV, ACPAG_PERC_FIN) VALUES ('01', 'UNID01  ', '30', '30 DIAS', 2.50);
 INSERT INTO GRLACETR VALUES ('E1', 'CIF');
 INSERT INTO GRLACANV VALUES ('CANAL1    ', 'DIRETO');
 INSERT INTO GRLAMARK VALUES ('MKT1      ', 'CAMPANHA');
