@@ -44,7 +44,8 @@ struct LineRoutine {
 class ReceivingChecks : public erp::testing::DbTest {
 protected:
     std::string fixture_sql() const override {
-        return "INSERT INTO STDACODE VALUES ('CHK00068', '01');\n"
+        return "INSERT INTO GRLACFRE VALUES ('CF', 'CIF - Emitente', '0');\n"
+               "INSERT INTO GRLACFRE VALUES ('SF', 'Sem frete', '9');\n"
                "INSERT INTO STDACODE VALUES ('CHK00212', 'PAR-001');\n"
                "INSERT INTO STDACODE VALUES ('CHK00031', '02');\n";
     }
@@ -125,40 +126,42 @@ TEST_P(ReceivingChecks, OtherFunctionsWriteNothingAndAFailedReadIsAMessage) {
     EXPECT_EQ(costs("0000000042"), (std::vector<long>{0, 0}));
 }
 
-TEST_P(ReceivingChecks, CodeChecksAnswerZerosForARegisteredCodeAndTheirMessageOtherwise) {
+TEST_P(ReceivingChecks, DeliveryConditionAndItemChecks) {
     Tail t(ctx());
+    // The delivery condition: "1" reads it, "2" accepts a freight mode that
+    // some condition has.
     struct Case {
         const char* function;
         const char* condition;
+        const char* mode;
         const char* answer;
+        const char* text;
+        const char* mode_after;
     } const conditions[] = {
-        {"1", "01", "00000"}, {"2", "01", "00000"}, {"1", "02", "00260"},  // 02 is another routine's code
-        {"1", "  ", "00260"},
+        {"1", "CF", "5", "00000", "CIF - Emitente", "0"},
+        {"1", "SF", " ", "00000", "Sem frete", "9"},
+        {"1", "XX", "5", "00260", "as it came", "5"},
+        {"1", "  ", "5", "00260", "as it came", "5"},
+        {"2", "XX", "9", "00000", "as it came", "9"},
+        {"2", "CF", "5", "00260", "as it came", "5"},
+        {"3", "CF", "5", "99999", "as it came", "5"},  // not a function of the routine
     };
     for (const Case& c : conditions) {
         Field<1> function(c.function);
         Field<2> condition(c.condition);
-        Field<80> description;
-        Field<20> short_text;
-        Field<1> mode("3");
-        Field<2> extra;
+        Field<80> description("as it came");
+        Field<20> short_text("as it came");
+        Field<1> mode(c.mode);
+        Field<2> extra("zz");
         Field<5> result("99999");
         erp::call("PGMS\\CHK\\CHK00068.DLL", function, condition, description, short_text, mode, extra, result,
                   t.company, t.unit, t.type, t.env, t.conn);
-        EXPECT_EQ(result.view(), c.answer) << c.function << " " << c.condition;
-        EXPECT_EQ(mode.view(), "3");
-    }
-    {  // an unknown function code leaves the result as it came
-        Field<1> function("3");
-        Field<2> condition("01");
-        Field<80> description;
-        Field<20> short_text;
-        Field<1> mode;
-        Field<2> extra;
-        Field<5> result("99999");
-        erp::call("PGMS\\CHK\\CHK00068.DLL", function, condition, description, short_text, mode, extra, result,
-                  t.company, t.unit, t.type, t.env, t.conn);
-        EXPECT_EQ(result.view(), "99999");
+        const std::string where = std::string(c.function) + " " + c.condition + " " + c.mode;
+        EXPECT_EQ(result.view(), c.answer) << where;
+        EXPECT_EQ(erp::testing::Field<80>(c.text).view(), description.view()) << where;
+        EXPECT_EQ(erp::testing::Field<20>(c.text).view(), short_text.view()) << where;
+        EXPECT_EQ(mode.view(), c.mode_after) << where;
+        EXPECT_EQ(extra.view(), "zz") << where;
     }
     const std::pair<const char*, const char*> items[] = {{"PAR-001", "00000"}, {"PAR-002", "00003"}};
     for (const auto& [code, answer] : items) {
