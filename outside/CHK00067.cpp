@@ -1,23 +1,60 @@
-// CHK00067 note-line checks and proposals, 40 arguments: (1) function code;
-// (2) note number digits 10; (3)-(7) partner type, supplier, company and
-// person tax ids, tax-id kind; (8), (9) two dates; (10) document code text
-// 5; (11) line number digits 3; (12) line kind; (13)-(16) order type,
-// number, line, instalment; (17) item code text 16; (18) description text
-// 55; (19) text 1; (20) unit text 4; (21), (22) two quantities digits 11;
-// (23) a date; (24), (25) two rates digits 4; (26) fiscal code text 4;
-// (27)-(29) three codes text 2; (30) application text 15; (31) text 11;
-// (32) text 1; (33) text 10; (34) USER-ID; (35) RESULT-CODE; then company,
-// unit, database type and the two handles.
+// CHK00067 note-line checks, proposals and apportionment, 40 arguments: (1)
+// function code; (2) note number digits 10; (3)-(7) partner type, supplier,
+// company and person tax ids, tax-id kind; (8), (9) two dates; (10)
+// document code text 5; (11) line number digits 3; (12) line kind; (13)-(16)
+// order type, number, line, instalment; (17) item code text 16; (18)
+// description text 55; (19) text 1; (20) unit text 4; (21), (22) two
+// quantities digits 11; (23) a date; (24), (25) two rates digits 4; (26)
+// fiscal code text 4; (27)-(29) three codes text 2; (30) application text
+// 15; (31) text 11; (32) text 1; (33) text 10; (34) USER-ID; (35)
+// RESULT-CODE; then company, unit, database type and the two handles.
 // Function "1" refuses, with message 872 "NRM Possui linhas já
 // confirmadas", a note one of whose lines (ADMANRMI) carries a confirmation
-// date; every other answer is "00000" and nothing is written.
+// date.
+// Function "0" proposes a line's defaults: this installation keeps none, so
+// the proposals (26)-(30) are left as the caller set them.
+// Function "5" apportions, inside the caller's transaction, the note's
+// freight, insurance and three expenses (ADMANRMC) over its saved lines in
+// proportion to their material values: each line's material cost
+// (ANRMI_CUSTO_MAT) becomes its material value plus its share. Shares are
+// whole cents, cut, and the cents left over go one each to the lines whose
+// cut-off part was largest (the earlier line first), so the shares add up
+// to the note's amounts exactly. A note whose lines have no material value
+// keeps its lines' costs at their material values. A read or write the
+// database refused answers message 1599 "Falha na Leitura do Registro
+// selecionado" and the failure is returned.
+// Every other function, "7" among them, answers "00000" and writes nothing.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "pgms/common/writer.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/decimal.hpp"
 
 namespace erp::outside {
 namespace {
 
-constexpr int kMsgConfirmed = 872;  // "NRM Possui linhas já confirmadas"
+constexpr int kMsgConfirmed = 872;     // "NRM Possui linhas já confirmadas"
+constexpr int kMsgDataFailure = 1599;  // "Falha na Leitura do Registro selecionado"
+
+// A numeric column as the driver delivered it, with four decimals (cut).
+Decimal amount(std::string_view text) {
+    char digits[18];
+    numeric_text_to_display(text, digits, 14, 4);
+    const bool negative = digits[17] >= 'p' && digits[17] <= 'y';
+    if (negative) digits[17] = static_cast<char>(digits[17] - 'p' + '0');
+    return Decimal::from_digits({digits, sizeof digits}, 4, negative);
+}
+
+// One line of the note: its number, material value, share of the extras
+// and the part of a cent its share lost when cut.
+struct Line {
+    char number[3];
+    Decimal material, share, lost;
+};
 
 class CHK00067 : public Program {
 public:
@@ -27,7 +64,15 @@ public:
     }
     int run(Args args) override {
         set_result(args[34], 0);
-        if (args[0].data[0] != '1') return 0;
+        switch (args[0].data[0]) {
+            case '1': confirmed_lines(args); return 0;
+            case '5': return apportion(args);
+            default: return 0;
+        }
+    }
+
+private:
+    static void confirmed_lines(Args args) {
         db::SqlBuilder sql;
         sql << "SELECT ANRMI_LINHA_NRM FROM ADMANRMI WHERE ANRMI_EMPRESA = ";
         sql.text(args[35].str()) << " AND ANRMI_UNIDADE = ";
@@ -37,7 +82,86 @@ public:
         Text<3> line;
         const Read found = read_row(context(args[37], args[38], args[39]), sql.str(), {db::text(line)});
         if (found == Read::Row) set_result(args[34], kMsgConfirmed);
-        return 0;
+    }
+
+    static int apportion(Args args) {
+        pgms::WriterFrame f(args, pgms::Tail::company_unit);
+        const ArgView& note = args[1];
+        const auto fail = [&] {
+            set_result(args[34], kMsgDataFailure);
+            return f.failed() ? f.result() : pgms::kRefused;
+        };
+
+        // The note's extras.
+        db::SqlBuilder head;
+        head << "SELECT ANRMC_VALOR_FRETE,ANRMC_VALOR_SEGURO,ANRMC_VALOR_DESP1,ANRMC_VALOR_DESP2,ANRMC_VALOR_DESP3 "
+                "FROM ADMANRMC WHERE ANRMC_EMPRESA = ";
+        head.text(f.company().str()) << " AND ANRMC_UNIDADE = ";
+        head.text(f.unit().str()) << " AND ANRMC_NUM_NRM = ";
+        head.digits(note.str());
+        char v[5][40] = {};
+        const Read header = read_row(f.context(), head.str(),
+                                     {db::text(v[0]), db::text(v[1]), db::text(v[2]), db::text(v[3]), db::text(v[4])});
+        if (header == Read::Failed) return fail();
+        Decimal extras;
+        if (header == Read::Row)
+            for (const auto& text : v) extras += amount({text, sizeof text});
+
+        // Its lines, in line order.
+        std::vector<Line> lines;
+        Decimal total;
+        {
+            db::SqlBuilder sql;
+            sql << "SELECT ANRMI_LINHA_NRM,ANRMI_VLR_MATERIAL FROM ADMANRMI WHERE ANRMI_EMPRESA = ";
+            sql.text(f.company().str()) << " AND ANRMI_UNIDADE = ";
+            sql.text(f.unit().str()) << " AND ANRMI_NUM_NRM = ";
+            sql.digits(note.str()) << " ORDER BY ANRMI_LINHA_NRM";
+            db::Query q(f.context());
+            q.exec(sql);
+            Line row{};
+            char material[40];
+            q.bind(db::text(row.number));
+            q.bind(db::text(material));
+            while (q.fetch()) {
+                row.material = amount({material, sizeof material}).truncated(2);
+                total += row.material;
+                lines.push_back(row);
+            }
+            if (q.failed()) return fail();
+        }
+
+        // Whole cents, cut, then the cents left over by the largest cut-off
+        // parts.
+        if (!total.is_zero()) {
+            Decimal given;
+            for (Line& l : lines) {
+                const Decimal exact = extras * l.material;
+                l.share = divide(exact, total, 2);
+                l.lost = exact - l.share * total;
+                given += l.share;
+            }
+            std::vector<Line*> order;
+            for (Line& l : lines) order.push_back(&l);
+            std::stable_sort(order.begin(), order.end(), [](const Line* a, const Line* b) { return a->lost > b->lost; });
+            const Decimal cent = Decimal::parse("0.01");
+            for (Line* l : order) {
+                if (given >= extras.truncated(2)) break;
+                l->share += cent;
+                given += cent;
+            }
+        }
+
+        for (const Line& l : lines) {
+            std::string cost(14, '0');
+            (l.material + l.share).to_digits(cost, 2);
+            const pgms::Column set[] = {{"ANRMI_CUSTO_MAT", pgms::decimal(std::string_view(cost), 2)}};
+            const pgms::Column where[] = {{"ANRMI_EMPRESA", pgms::text(f.company())},
+                                          {"ANRMI_UNIDADE", pgms::text(f.unit())},
+                                          {"ANRMI_NUM_NRM", pgms::digits(note)},
+                                          {"ANRMI_LINHA_NRM", pgms::text(std::string_view(l.number, 3))}};
+            f.update("ADMANRMI", set, where);
+        }
+        return f.failed() ? fail() : 0;
     }
 };
 ERP_REGISTER_PROGRAM(CHK00067, "PGMS\\CHK\\CHK00067.DLL");

@@ -5,13 +5,16 @@
 // delivery (9-11, 12-14), the company's country (15-17), the fiscal-code
 // groups allowed for entries from the same state, from another state and
 // from abroad (18-21, 22-25, 26-29) and the note's substitution flag
-// (character 242). This installation keeps none of them: rates and days
-// zero, country "BR ", groups "1000", "2000" and "3000", flag "N".
+// (character 242, on when "S"); the receiving screen reads positions
+// 242-244 as the days ahead of the delivery-date window of its
+// purchase-order matching. This installation keeps none of them: rates and
+// days zero, country "BR ", groups "1000", "2000" and "3000", "000" at
+// 242-244 (so the substitution flag is off and the window zero days).
 #include "outside/settings_record.hpp"
 
 namespace erp::outside {
 namespace {
-constexpr RecordValue kValues[] = {{1, "00000000000000BR 100020003000"}, {242, "N"}};
+constexpr RecordValue kValues[] = {{1, "00000000000000BR 100020003000"}, {242, "000"}};
 struct CHK00121 : SettingsRecord<247> {
     CHK00121() : SettingsRecord(kValues) {}
 };

@@ -2,8 +2,7 @@
 // and whose answers it only needs to be "00000": each takes its arguments
 // (the widths below, the routine tail included), writes "00000" into its
 // RESULT-CODE and changes nothing else, but for a fixed answer where one is
-// given (the service flag of CHK00098 is "N"). The record readers leave
-// their records as they came.
+// given. The record readers leave their records as they came.
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,10 +66,9 @@ const bool registered = [] {
         // the inspection report of a note line
         {"PGMS\\CHK\\CHK00036.DLL", {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},
         // the item's two flags and its allowed over-delivery (left as the
-        // screen cleared it: 0 %), the service flag of its code ("N")
+        // screen cleared it: 0 %)
         {"PGMS\\CHK\\CHK00003.DLL", {1, 16, 1, 1, 5, TAIL}, 4},
         {"PGMS\\CHK\\CHK00016.DLL", {1, 16, 4, 5, TAIL}, 3},
-        {"PGMS\\CHK\\CHK00098.DLL", {1, 2, 1, 5, TAIL}, 3, 2, "N"},
         // the item's type and flags against the note's flags
         {"PGMS\\CHK\\CHK00018.DLL", {1, 1, 2, 5, SHORT_TAIL}, 3},
         {"PGMS\\CHK\\CHK00019.DLL", {1, 1, 1, 1, 5, SHORT_TAIL}, 4},

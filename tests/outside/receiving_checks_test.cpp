@@ -1,0 +1,250 @@
+// The check and apportionment routines the receiving screen calls while it
+// checks and saves a receiving note built from an imported invoice.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/screen/scripted.hpp"
+#include "tests/outside/tail.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace {
+
+using erp::testing::Field;
+using erp::testing::Tail;
+
+// CHK00067's 40 arguments: the function code, the note number, 33 work
+// fields (blank), RESULT-CODE and the routine tail.
+struct LineRoutine {
+    explicit LineRoutine(Tail& t, char function, std::string_view note = "0000000042") : tail(t) {
+        static constexpr std::size_t kWork[] = {1, 5, 15, 11, 1, 8, 8, 5, 3, 1, 1, 10, 2, 2, 16, 55, 1,
+                                                4, 11, 11, 8, 4, 4, 4, 2, 2, 2, 15, 11, 1, 10, 15};
+        bufs.emplace_back(1, function);
+        bufs.emplace_back(note);
+        for (std::size_t w : kWork) bufs.emplace_back(w, ' ');
+        bufs.emplace_back("99999");
+    }
+    int call() {
+        std::vector<erp::ArgView> v;
+        for (std::string& b : bufs) v.push_back({b.data(), b.size()});
+        for (auto [p, n] : {std::pair<char*, std::size_t>{tail.company, 2}, {tail.unit, 8}, {tail.type, 15},
+                            {tail.env, 4}, {tail.conn, 4}})
+            v.push_back({p, n});
+        return erp::Registry::instance().call("PGMS\\CHK\\CHK00067.DLL", erp::Args(v.data(), v.size()));
+    }
+    const std::string& result() const { return bufs.back(); }
+    Tail& tail;
+    std::deque<std::string> bufs;
+};
+
+class ReceivingChecks : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override {
+        return "INSERT INTO GRLACFRE VALUES ('CF', 'CIF - Emitente', '0');\n"
+               "INSERT INTO GRLACFRE VALUES ('SF', 'Sem frete', '9');\n"
+               "INSERT INTO STDACODE VALUES ('CHK00212', 'PAR-001');\n"
+               "INSERT INTO STDACODE VALUES ('CHK00031', '02');\n";
+    }
+    // A note with freight 10.00, insurance 0.00 and expenses 0.01, 0, 0
+    // (10.01 to share), and lines of the material values given.
+    void note(std::string_view number, std::initializer_list<const char*> materials) {
+        std::string sql = "INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_VALOR_FRETE, "
+                          "ANRMC_VALOR_SEGURO, ANRMC_VALOR_DESP1, ANRMC_VALOR_DESP2, ANRMC_VALOR_DESP3) VALUES "
+                          "('01', 'UN1     ', '" + std::string(number) + "', 10, 0, 0.01, 0, NULL);\n";
+        int line = 0;
+        for (const char* m : materials) {
+            std::string n = std::to_string(++line);
+            n.insert(0, 3 - n.size(), '0');
+            sql += "INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, "
+                   "ANRMI_VLR_MATERIAL, ANRMI_CUSTO_MAT) VALUES ('01', 'UN1     ', '" + std::string(number) + "', '" +
+                   n + "', " + m + ", 0);\n";
+        }
+        ASSERT_EQ(db->exec(sql), "");
+    }
+    // The lines' costs in line order, in cents.
+    std::vector<long> costs(std::string_view number) {
+        std::vector<long> out;
+        char cents[20];
+        erp::db::for_each_row(ctx(),
+                              "SELECT CAST(ROUND(ANRMI_CUSTO_MAT * 100) AS INTEGER) FROM ADMANRMI WHERE "
+                              "ANRMI_NUM_NRM = '" + std::string(number) + "' ORDER BY ANRMI_LINHA_NRM",
+                              {erp::db::text(cents)}, [&] {
+                                  out.push_back(std::stol(std::string(cents, sizeof cents)));
+                                  return true;
+                              });
+        return out;
+    }
+};
+
+TEST_P(ReceivingChecks, ApportionmentSharesTheExtrasByMaterialValueToTheCent) {
+    Tail t(ctx());
+    struct Case {
+        const char* number;
+        std::initializer_list<const char*> materials;
+        std::vector<long> costs;
+    } const cases[] = {
+        // 10.01 over three equal lines: 3.33 each and the two cents left
+        // over to the first two lines.
+        {"0000000042", {"100", "100", "100"}, {10334, 10334, 10333}},
+        // By weight: 1/4 and 3/4 of 10.01 (2.5025 and 7.5075): the cent
+        // left over goes to the larger cut-off part.
+        {"0000000043", {"50", "150"}, {5250, 15751}},
+        // No material value: nothing to weigh by, costs stay the values.
+        {"0000000044", {"0", "0"}, {0, 0}},
+        // One line takes it all.
+        {"0000000045", {"1234.56"}, {124457}},
+    };
+    for (const Case& c : cases) {
+        note(c.number, c.materials);
+        LineRoutine r(t, '5', c.number);
+        EXPECT_EQ(r.call(), 0) << c.number;
+        EXPECT_EQ(r.result(), "00000") << c.number;
+        EXPECT_EQ(costs(c.number), c.costs) << c.number;
+    }
+}
+
+TEST_P(ReceivingChecks, OtherFunctionsWriteNothingAndAFailedReadIsAMessage) {
+    Tail t(ctx());
+    note("0000000042", {"100", "200"});
+    for (char function : {'0', '7', '9'}) {
+        LineRoutine r(t, function);
+        EXPECT_EQ(r.call(), 0) << function;
+        EXPECT_EQ(r.result(), "00000") << function;
+    }
+    EXPECT_EQ(costs("0000000042"), (std::vector<long>{0, 0}));
+
+    erp::screen::ScriptedFrontEnd fe;
+    erp::screen::ScopedFrontEnd installed(fe);
+    ASSERT_EQ(db->exec("DROP TABLE ADMANRMC;"), "");
+    LineRoutine r(t, '5');
+    EXPECT_NE(r.call(), 0);
+    EXPECT_EQ(r.result(), "01599");
+    EXPECT_EQ(costs("0000000042"), (std::vector<long>{0, 0}));
+}
+
+TEST_P(ReceivingChecks, DeliveryConditionAndItemChecks) {
+    Tail t(ctx());
+    // The delivery condition: "1" reads it, "2" accepts a freight mode that
+    // some condition has.
+    struct Case {
+        const char* function;
+        const char* condition;
+        const char* mode;
+        const char* answer;
+        const char* text;
+        const char* mode_after;
+    } const conditions[] = {
+        {"1", "CF", "5", "00000", "CIF - Emitente", "0"},
+        {"1", "SF", " ", "00000", "Sem frete", "9"},
+        {"1", "XX", "5", "00260", "as it came", "5"},
+        {"1", "  ", "5", "00260", "as it came", "5"},
+        {"2", "XX", "9", "00000", "as it came", "9"},
+        {"2", "CF", "5", "00260", "as it came", "5"},
+        {"3", "CF", "5", "99999", "as it came", "5"},  // not a function of the routine
+    };
+    for (const Case& c : conditions) {
+        Field<1> function(c.function);
+        Field<2> condition(c.condition);
+        Field<80> description("as it came");
+        Field<20> short_text("as it came");
+        Field<1> mode(c.mode);
+        Field<2> extra("zz");
+        Field<5> result("99999");
+        erp::call("PGMS\\CHK\\CHK00068.DLL", function, condition, description, short_text, mode, extra, result,
+                  t.company, t.unit, t.type, t.env, t.conn);
+        const std::string where = std::string(c.function) + " " + c.condition + " " + c.mode;
+        EXPECT_EQ(result.view(), c.answer) << where;
+        EXPECT_EQ(erp::testing::Field<80>(c.text).view(), description.view()) << where;
+        EXPECT_EQ(erp::testing::Field<20>(c.text).view(), short_text.view()) << where;
+        EXPECT_EQ(mode.view(), c.mode_after) << where;
+        EXPECT_EQ(extra.view(), "zz") << where;
+    }
+    const std::pair<const char*, const char*> items[] = {{"PAR-001", "00000"}, {"PAR-002", "00003"}};
+    for (const auto& [code, answer] : items) {
+        Field<16> item(code);
+        Field<5> result("99999");
+        erp::call("PGMS\\CHK\\CHK00212.DLL", item, result, t.company, t.unit, t.type, t.env, t.conn);
+        EXPECT_EQ(result.view(), answer) << code;
+    }
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(ReceivingChecks);
+
+TEST(ReceivingCodeTables, SimplesSituationsOfThePublicTable) {
+    char env[4] = {}, conn[4] = {};
+    Field<15> type;
+    const std::pair<const char*, const char*> cases[] = {
+        {"101", "00000"}, {"102", "00000"}, {"500", "00000"}, {"900", "00000"}, {"104", "00003"}, {"000", "00003"},
+    };
+    for (const auto& [code, answer] : cases) {
+        Field<1> function("1");
+        Field<3> situation(code);
+        Field<100> description;
+        Field<20> short_text;
+        Field<5> result("99999");
+        erp::call("PGMS\\CHK\\CHK00166.DLL", function, situation, description, short_text, result, type, env, conn);
+        EXPECT_EQ(result.view(), answer) << code;
+        EXPECT_EQ(description.view().find_first_not_of(' ') == std::string_view::npos, answer[4] != '0') << code;
+    }
+    Field<1> other("2");
+    Field<3> situation("101");
+    Field<100> description;
+    Field<20> short_text;
+    Field<5> result("99999");
+    erp::call("PGMS\\CHK\\CHK00166.DLL", other, situation, description, short_text, result, type, env, conn);
+    EXPECT_EQ(result.view(), "99999");
+}
+
+// The destination routine serves the receiving-note screen's call (service
+// flag) and the receiving screen's (description, texts, classification
+// flag): each gets "N" in its flag and "00000" in its own RESULT-CODE.
+TEST(ReceivingCodeTables, DestinationRoutineAnswersBothCallForms) {
+    char env[4] = {}, conn[4] = {};
+    Field<15> type;
+    Field<2> company("01");
+    Field<8> unit("UN1");
+    Field<1> function("1");
+    Field<2> destination("01");
+    {
+        Field<1> service("S");
+        Field<5> result("99999");
+        erp::call("PGMS\\CHK\\CHK00098.DLL", function, destination, service, result, company, unit, type, env, conn);
+        EXPECT_EQ(service.view(), "N");
+        EXPECT_EQ(result.view(), "00000");
+        EXPECT_EQ(company.view(), "01");
+    }
+    {
+        Field<80> description("as it came");
+        Field<20> short_text;
+        Field<1> text("X");
+        Field<1> classified("S");
+        Field<5> result("99999");
+        erp::call("PGMS\\CHK\\CHK00098.DLL", function, destination, description, short_text, text, classified, result,
+                  company, unit, type, env, conn);
+        EXPECT_EQ(classified.view(), "N");
+        EXPECT_EQ(result.view(), "00000");
+        EXPECT_EQ(description.view().substr(0, 10), "as it came");
+        EXPECT_EQ(text.view(), "X");
+    }
+}
+
+// What the two receiving screens read of the receiving settings record.
+TEST(ReceivingCodeTables, ReceivingSettingsRecord) {
+    char env[4] = {}, conn[4] = {};
+    Field<15> type;
+    Field<2> company("01");
+    Field<8> unit("UN1");
+    Field<1> function("1");
+    Field<247> record("x");
+    Field<5> result("99999");
+    erp::call("PGMS\\CHK\\CHK00121.DLL", function, record, result, company, unit, type, env, conn);
+    EXPECT_EQ(result.view(), "00000");
+    EXPECT_EQ(record.view().substr(0, 29), "00000000000000BR 100020003000");
+    EXPECT_EQ(record.view().substr(241, 3), "000");  // substitution flag off; no days ahead
+}
+
+}  // namespace
