@@ -9,6 +9,8 @@ namespace erp::mtl {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Mtlp0010Block, m)
+#define NAMED(name, m) \
+    screen::FieldDef { name, offsetof(Mtlp0010Block, m), sizeof(static_cast<Mtlp0010Block*>(nullptr)->m) }
 const screen::FieldMapRegistrar fields{kMtlp0010Spec.screenset, {
     FIELD(result), FIELD(list_code), FIELD(second_code), FIELD(line_end), FIELD(instalment_end),
     FIELD(work_date), FIELD(search_kind), FIELD(cnpj_listing), FIELD(number_trimming), FIELD(reference_warning),
@@ -21,13 +23,20 @@ const screen::FieldMapRegistrar fields{kMtlp0010Spec.screenset, {
     FIELD(interface_status), FIELD(imported_by), FIELD(note_number), FIELD(issuer_state), FIELD(model),
     FIELD(invoice_type), FIELD(series), FIELD(invoice_number), FIELD(note_date), FIELD(issue_date),
     FIELD(entry_date), FIELD(nature), FIELD(delivery_condition), FIELD(access_key), FIELD(protocol),
-    FIELD(withheld[0].base), FIELD(withheld[0].rate), FIELD(withheld[0].value),
-    FIELD(withheld[1].base), FIELD(withheld[1].rate), FIELD(withheld[1].value),
-    FIELD(withheld[2].base), FIELD(withheld[2].rate), FIELD(withheld[2].value),
-    FIELD(withheld[3].base), FIELD(withheld[3].rate), FIELD(withheld[3].value),
-    FIELD(withheld[4].base), FIELD(withheld[4].rate), FIELD(withheld[4].value),
-    FIELD(withheld[5].base), FIELD(withheld[5].rate), FIELD(withheld[5].value),
-    FIELD(expenses[0]), FIELD(expenses[1]), FIELD(expenses[2]), FIELD(freight), FIELD(insurance),
+    NAMED("WITHHELD-0-BASE", withheld[0].base), NAMED("WITHHELD-0-RATE", withheld[0].rate),
+    NAMED("WITHHELD-0-VALUE", withheld[0].value),
+    NAMED("WITHHELD-1-BASE", withheld[1].base), NAMED("WITHHELD-1-RATE", withheld[1].rate),
+    NAMED("WITHHELD-1-VALUE", withheld[1].value),
+    NAMED("WITHHELD-2-BASE", withheld[2].base), NAMED("WITHHELD-2-RATE", withheld[2].rate),
+    NAMED("WITHHELD-2-VALUE", withheld[2].value),
+    NAMED("WITHHELD-3-BASE", withheld[3].base), NAMED("WITHHELD-3-RATE", withheld[3].rate),
+    NAMED("WITHHELD-3-VALUE", withheld[3].value),
+    NAMED("WITHHELD-4-BASE", withheld[4].base), NAMED("WITHHELD-4-RATE", withheld[4].rate),
+    NAMED("WITHHELD-4-VALUE", withheld[4].value),
+    NAMED("WITHHELD-5-BASE", withheld[5].base), NAMED("WITHHELD-5-RATE", withheld[5].rate),
+    NAMED("WITHHELD-5-VALUE", withheld[5].value),
+    NAMED("EXPENSES-1", expenses[0]), NAMED("EXPENSES-2", expenses[1]), NAMED("EXPENSES-3", expenses[2]),
+    FIELD(freight), FIELD(insurance),
     FIELD(invoice_total), FIELD(goods_total), FIELD(tpnf), FIELD(finnfe), FIELD(modfrete), FIELD(attachment),
     // References.
     FIELD(reference.access_key), FIELD(reference.kind), FIELD(reference.note_number), FIELD(reference.current),
@@ -42,6 +51,7 @@ const screen::FieldMapRegistrar fields{kMtlp0010Spec.screenset, {
     FIELD(current_instalment), FIELD(instalment_count), FIELD(instalments),
 }};
 #undef FIELD
+#undef NAMED
 
 }  // namespace
 }  // namespace erp::mtl
