@@ -204,7 +204,7 @@ static_assert(std::size(kWindows) == 18);
 // The reader's work tables the screen does not show.
 struct ReaderWork {
     OrderItem orders[kOrderItems];
-    LineLots lots[kLineRows];
+    LineLots lots[kInterfaceLines];
 };
 
 class MTLP0010 : public frame::AreaScreen<MTLP0010> {
@@ -298,7 +298,7 @@ private:
         return n ? &b_.invoices[n - 1] : nullptr;
     }
     InterfaceLine* current_line_row() {
-        const std::size_t n = row_number(b_.current_line.view(), kLineRows);
+        const std::size_t n = row_number(b_.current_line.view(), kInterfaceLines);
         return n ? &b_.lines[n - 1] : nullptr;
     }
     ReferencedKeyRow* current_reference() {
@@ -837,7 +837,7 @@ private:
     // ---------------------------------------------------------------- lines
     // The rows in use, up to the LINE-COUNT and 200.
     std::size_t lines_in_table() {
-        return std::min<std::size_t>(row_number(b_.line_count.view().substr(1), kLineRows), kLineRows);
+        return std::min<std::size_t>(row_number(b_.line_count.view().substr(1), kInterfaceLines), kInterfaceLines);
     }
     void order_warning() {
         if (!ok() || b_.order_matching.view() != "1") return;
@@ -1195,8 +1195,9 @@ private:
     void fiscal_code() {
         LineEdit& e = b_.line;
         const bool issued = b_.tpnf.view() == "S";
-        if (blank(e.cfop.view())) e.cfop = e.supplier_cfop;
-        if (issued && (b_.finnfe.view() == "4" || e.cfop == e.supplier_cfop)) {
+        const bool was_blank = blank(e.cfop.view());
+        if (was_blank) e.cfop = e.supplier_cfop;
+        if (issued && was_blank) {
             fiscal_lookup();
             if (ok()) {
                 e.cfop = corresponding_;
@@ -1614,7 +1615,7 @@ private:
     // PROXIMA-NRMI: the next line in use after CURRENT-LINE into the edit
     // area; "S" in the line loop's end flag when there is none.
     void next_line() {
-        std::size_t n = row_number(b_.current_line.view(), kLineRows);
+        std::size_t n = row_number(b_.current_line.view(), kInterfaceLines);
         b_.line_end.set("S");
         if (!ok()) return;
         for (std::size_t i = n; i < lines_in_table(); ++i) {

@@ -208,7 +208,7 @@ struct Mtlp0010Block : RecordBytes<Mtlp0010Block> {
     LineEdit line;               //  13800
     Num<3> current_line;         //  14899
     Num<4> line_count;           //  14902
-    InterfaceLine lines[kLineRows];  // 14906
+    InterfaceLine lines[kInterfaceLines];  // 14906
     Billing billing;             // 212906
     Num<3> current_instalment;   // 213063
     Num<3> instalment_count;     // 213066
