@@ -270,11 +270,21 @@ private:
     Text<48> fiscal_flags_;
     Num<3, 7> fiscal_pct_[5];
 
-    // The save chain: its transaction, the block as it was before the
-    // header step, and the file moved (undone on rollback).
+    // The save chain: its transaction, the fields its steps change as they
+    // were before the header step, and the file moved (undone on rollback).
+    struct BeforeSave {
+        Num<10> note_number;
+        Text<100> attachment;
+        Num<8> entry_date;
+        Num<10> entry_time;
+        Num<3> line_counter;
+        Text<1> mode;
+        Num<10> returned[kInterfaceLines];  // LINE-TABLE row positions 404-413
+    };
     db::Transaction chain_;
-    std::unique_ptr<B> before_save_;
+    std::unique_ptr<BeforeSave> before_save_;
     MonthFolderMove moved_;
+    std::string moved_from_;
     bool file_moved_ = false;
     bool file_warning_ = false;
 
@@ -424,7 +434,7 @@ private:
     // A chain left open when the screen ends is rolled back before the end
     // step releases the locks.
     void end_step() override {
-        if (chain_.open()) abandon(0);
+        roll_back_chain();
         ScreenProgram::end_step();
     }
 
@@ -1383,16 +1393,29 @@ private:
         return rc == 0 && ok() && db::tx_state(context().conn) == db::TxState::Active;
     }
 
-    // The chain fails: everything rolled back, the file back in "ESPERA",
-    // the block as before the save, and the message shown.
-    void abandon(int message) {
-        if (message == 0 && !ok()) message = std::atoi(std::string(b_.result.view()).c_str());
+    // The chain ends unsaved: everything rolled back, the file back in
+    // "ESPERA" and the fields the chain changed as they were, so the invoice
+    // stays loaded as before the save.
+    void roll_back_chain() {
         if (chain_.open()) chain_.rollback();
         undo_move();
-        if (before_save_) {
-            b_ = *before_save_;
-            before_save_.reset();
-        }
+        if (!before_save_) return;
+        const BeforeSave& k = *before_save_;
+        b_.note_number = k.note_number;
+        b_.attachment = k.attachment;
+        b_.entry_date = k.entry_date;
+        b_.entry_time = k.entry_time;
+        b_.line_counter = k.line_counter;
+        b_.mode = k.mode;
+        for (std::size_t i = 0; i < kInterfaceLines; ++i) b_.lines[i].zeros_3 = k.returned[i];
+        before_save_.reset();
+    }
+    // The chain fails: rolled back, its loops ended and the message shown
+    // (the writer's, else "Registro não cadastrado").
+    void abandon(int message) {
+        if (message == 0 && !ok()) message = std::atoi(std::string(b_.result.view()).c_str());
+        roll_back_chain();
+        file_warning_ = false;
         b_.line_end.set("S");
         b_.instalment_end.set("S");
         set_result(message != 0 ? message : kMsgNotStored);
@@ -1407,9 +1430,16 @@ private:
     // note's lock. Begins the chain.
     void save_header() {
         b_.markers.clear();
-        if (chain_.open()) abandon(kMsgNotStored);
+        roll_back_chain();
         if (!ok() || !current_invoice()) return;
-        before_save_ = std::make_unique<B>(b_);
+        before_save_ = std::make_unique<BeforeSave>();
+        before_save_->note_number = b_.note_number;
+        before_save_->attachment = b_.attachment;
+        before_save_->entry_date = b_.entry_date;
+        before_save_->entry_time = b_.entry_time;
+        before_save_->line_counter = b_.line_counter;
+        before_save_->mode = b_.mode;
+        for (std::size_t i = 0; i < kInterfaceLines; ++i) before_save_->returned[i] = b_.lines[i].zeros_3;
         file_moved_ = file_warning_ = false;
         if (!chain_.begin(context())) {
             before_save_.reset();
@@ -1475,6 +1505,7 @@ private:
         }
         if (moved) {
             moved_ = move;
+            moved_from_ = stored;
             file_moved_ = true;
             b_.attachment.set(move.target);
         } else {
@@ -1487,8 +1518,7 @@ private:
         if (!file_moved_) return;
         file_moved_ = false;
         Text<1> three("3");
-        Text<256> from(moved_.target), to(moved_.target);
-        to.set(std::string(before_save_ ? before_save_->attachment.trimmed() : std::string_view{}));
+        Text<256> from(moved_.target), to(moved_from_);
         Num<5> rc;
         call(kFilePath, three, from, to, rc, area_->database_type, env_, conn_);
     }
@@ -1683,7 +1713,7 @@ private:
     // first.
     template <void (MTLP0010::*Step)()>
     void outside_chain() {
-        if (chain_.open()) abandon(kMsgNotStored);
+        if (chain_.open()) roll_back_chain();
         (this->*Step)();
     }
 

@@ -44,6 +44,11 @@ inline const Routines::List& mtlp0010_routines() {
     return list;
 }
 
+// YYYYMMDD from DDMMYYYY.
+inline std::string year_first(std::string_view dmy) {
+    return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
+}
+
 inline std::string dmy_digits(long long v, int width) {
     char b[32];
     std::snprintf(b, sizeof b, "%0*lld", width, v);
@@ -177,22 +182,25 @@ protected:
                   "");
     }
     // Steps from the empty screen to the listed invoices of supplier F 00002.
-    screen::ScriptedFrontEnd& list_supplier() {
-        return fe.step('C', "COD-EMPRESA", {{AT10(search_kind), "C"}, {AT10(supplier_type), "F"},
+    screen::ScriptedFrontEnd& list_supplier() { return list_supplier(fe); }
+    static screen::ScriptedFrontEnd& list_supplier(screen::ScriptedFrontEnd& s) {
+        return s.step('C', "COD-EMPRESA", {{AT10(search_kind), "C"}, {AT10(supplier_type), "F"},
                                             {AT10(supplier_code), "00002"}})
             .step('C', "LIMPEZA")
             .step('C', "GRUPO-NRM");
     }
     // The loads of the current invoice, in their order.
-    screen::ScriptedFrontEnd& load() {
-        return fe.step('C', "CONFIRMA-NRM")
+    screen::ScriptedFrontEnd& load() { return load(fe); }
+    static screen::ScriptedFrontEnd& load(screen::ScriptedFrontEnd& s) {
+        return s.step('C', "CONFIRMA-NRM")
             .step('C', "REG-INTERFACE")
             .step('C', "GRUPO-REFNFE")
             .step('C', "GRUPO-LINHA")
             .step('C', "GRUPO-LOTE")
             .step('C', "GRUPO-DUPL");
     }
-    void end() { fe.step(' ', "", {{kMode10, "F"}}); }
+    void end() { end(fe); }
+    static void end(screen::ScriptedFrontEnd& s) { s.step(' ', "", {{kMode10, "F"}}); }
 
     ScratchFolder folder;
     std::string attachment = folder.path + "/ESPERA/x.xml";
