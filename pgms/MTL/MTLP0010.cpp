@@ -1009,8 +1009,9 @@ private:
         Num<8> d8;
         Text<15> t15;
         Num<8, 3> quantity;
-        routine(kItem, code, b_.line.item, b_.line.description, item_unit_, t2a, t2b, t1a, t1b, d8, t15, quantity,
+        routine(kItem, code, b_.line.item, b_.line.work55, item_unit_, t2a, t2b, t1a, t1b, d8, t15, quantity,
                 result());
+        b_.line.description.set(b_.line.work55.view());
         if (code.view() == "4") b_.line.item_quantity = quantity;
     }
     // VERIFICA-OCS: the reader matches the lines with open purchase-order
@@ -1232,6 +1233,8 @@ private:
                                   arg(corresponding_), arg(t4a), arg(t4b)};
         for (std::size_t k = 0; k < 48; ++k) a.push_back(ArgView{fiscal_flags_.data() + k, 1});
         for (auto& p : fiscal_pct_) a.push_back(arg(p));
+        Text<8> t8b;
+        a.push_back(arg(t8b));
         a.push_back(arg(result()));
         call_list(kFiscalCode, a, true);
         static constexpr int kToRow[12] = {4, 5, 6, 7, 8, 11, 13, 16, 25, 34, 39, 44};
