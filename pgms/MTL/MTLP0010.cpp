@@ -79,6 +79,7 @@ inline constexpr std::string_view kOrderLine = "PGMS\\CHK\\CHK00115.DLL";
 inline constexpr std::string_view kInstalment = "PGMS\\CHK\\CHK00078.DLL";
 inline constexpr std::string_view kExchangeRate = "PGMS\\CHK\\CHK00042.DLL";
 inline constexpr std::string_view kFiscalCode = "PGMS\\CHK\\CHK00165.DLL";
+inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
 
 inline constexpr int kMsgInUse = 1;              // "Registro Sendo Utilizado por outro usuário"
 inline constexpr int kMsgNotStored = 3;          // "Registro não cadastrado"
@@ -115,6 +116,10 @@ inline constexpr int kMsgOwnIssueOrder = 1654;   // "Nota Fiscal de Emissão Pr�
 inline constexpr int kMsgAboveOrdered = 1658;    // "Quantidade Recebida não pode ser maior que a Encomendada"
 inline constexpr int kMsgNoItemCode = 2129;      // "Não foi possível obter o código do item"
 inline constexpr int kMsgNoCorresponding = 2130; // "Codificação Fiscal Correspondente não cadastrada"
+inline constexpr int kMsgEntryGroup = 1177;      // "Codificação Fiscal inválida para operações de Entrada"
+inline constexpr int kMsgInState = 1315;         // "Codificação Fiscal inválida p/ operações dentro do Estado"
+inline constexpr int kMsgOtherState = 1316;      // "Codificação Fiscal inválida p/ operações fora do Estado"
+inline constexpr int kMsgAbroad = 1317;          // "Codificação Fiscal inválida p/ operações fora do País"
 
 using B = Mtlp0010Block;
 
@@ -268,6 +273,8 @@ private:
     Num<8, 3> ordered_, received_;
     Num<2, 2> tolerance_;
     Text<48> fiscal_flags_;
+    Text<4> fiscal_group_;
+    Text<1> order_status_;
     Num<3, 7> fiscal_pct_[5];
 
     // The save chain: its transaction, the fields its steps change as they
@@ -1105,6 +1112,8 @@ private:
         if (!ok()) return;
         if (flag(2) == 'N') return set_result(kMsgFiscalInactive);
         if (flag(3) == 'S' && !order) return set_result(kMsgFiscalNeedsOrder);
+        entry_groups();
+        if (!ok()) return;
         if (flag(13) == 'S' && zero(e.gross_quantity.view()) && zero(e.quantity.view()))
             return set_result(kMsgZeroQuantity);
         if (order) {
@@ -1122,10 +1131,44 @@ private:
         }
         if (flag(11) == 'S' && zero(e.item_value.view())) return set_result(kMsgZeroGoods);
         e.check_flag.set("N");
+        application_code(order);
+        if (!ok()) return;
         recompute(0, 4, 18, 22, 31, 38, 3, 29);  // PIS
         recompute(1, 8, 19, 23, 32, 43, 4, 33);  // COFINS
     }
     char flag(std::size_t n) const { return fiscal_flags_.data()[n - 1]; }
+    // The fiscal code's group must be one of the company's three groups of
+    // entries (CHK00143's record: in the state, from another state, from
+    // abroad); with flag 10 "N" a group that does not fit where the
+    // supplier is only warns.
+    void entry_groups() {
+        const std::string_view groups = record143_.view().substr(112, 12);
+        const std::string_view in_state = groups.substr(0, 4), other_state = groups.substr(4, 4),
+                               abroad = groups.substr(8, 4);
+        const std::string_view group = fiscal_group_.view();
+        if (group != in_state && group != other_state && group != abroad) return set_result(kMsgEntryGroup);
+        if (flag(10) != 'N') return;
+        const bool same_country = b_.supplier_country.view() == company_country_.view();
+        if (b_.supplier_state.view() == company_state_.view() && group != in_state)
+            b_.warnings[2].set(Decimal(kMsgInState));
+        else if (same_country && b_.supplier_state.view() != company_state_.view() && group != other_state)
+            b_.warnings[3].set(Decimal(kMsgOtherState));
+        else if (!same_country && group != abroad)
+            b_.warnings[4].set(Decimal(kMsgAbroad));
+    }
+    // A blank application code takes the order's, or for a return the
+    // company's default (CHK00142's record), else the company's default;
+    // CHK00007 then checks it.
+    void application_code(bool order) {
+        LineEdit& e = b_.line;
+        if (blank(e.application.view())) {
+            if (order && !blank(order_application_.view())) e.application = order_application_;
+            else e.application.set(record142_.view().substr(40, 15));
+        }
+        Text<1> one("1");
+        Text<55> description;
+        routine(kApplication, one, e.application, description, order_status_, result());
+    }
     // PIS or COFINS from the goods value and the fiscal code's flags, with
     // the company's rate (CHK00096's record, from `rate_at`).
     void recompute(int tax, std::size_t, std::size_t st_flag, std::size_t ipi_flag, std::size_t icms_flag,
@@ -1180,12 +1223,11 @@ private:
         Text<2> t2;
         Num<2> a2, b2;
         Num<2, 2> ipi_rate;
-        Text<1> status;
         Text<55> description;
         routine(kOrderLine, four, e.order_type, e.order_number, e.order_line, order_item_, n10, order_code2_,
                 order_application_, order_unit_, order_factor_, order_currency_, order_price_, order_adjustment_[0],
-                order_adjustment_[1], ipi_rate, d8, t2, a2, b2, status, description, area_->user_id, program_id_,
-                result());
+                order_adjustment_[1], ipi_rate, d8, t2, a2, b2, order_status_, description, area_->user_id,
+                program_id_, result());
     }
     // CHK00078 "4": the instalment's dates and quantities.
     void instalment_quantities() {
@@ -1228,8 +1270,8 @@ private:
         Text<1> one("1");
         Text<55> description;
         Text<8> t8;
-        Text<4> group, t4a, t4b;
-        std::vector<ArgView> a = {arg(one), arg(b_.line.cfop), arg(description), arg(t8), arg(group),
+        Text<4> t4a, t4b;
+        std::vector<ArgView> a = {arg(one), arg(b_.line.cfop), arg(description), arg(t8), arg(fiscal_group_),
                                   arg(corresponding_), arg(t4a), arg(t4b)};
         for (std::size_t k = 0; k < 48; ++k) a.push_back(ArgView{fiscal_flags_.data() + k, 1});
         for (auto& p : fiscal_pct_) a.push_back(arg(p));

@@ -40,7 +40,7 @@ inline const Routines::List& mtlp0010_routines() {
         {"PGMS\\CHK\\CHK00260.DLL", 11}, {"PGMS\\CHK\\CHK00043.DLL", 13}, {"PGMS\\CHK\\CHK00002.DLL", 11},
         {"PGMS\\CHK\\CHK00016.DLL", 3},  {"PGMS\\CHK\\CHK00149.DLL", 24}, {"PGMS\\CHK\\CHK00150.DLL", 10},
         {"PGMS\\CHK\\CHK00115.DLL", 23}, {"PGMS\\CHK\\CHK00078.DLL", 18}, {"PGMS\\CHK\\CHK00165.DLL", 62},
-        {"PGMS\\CHK\\CHK00067.DLL", 34}, {"PGMS\\CHK\\CHK00114.DLL", 8}};
+        {"PGMS\\CHK\\CHK00067.DLL", 34}, {"PGMS\\CHK\\CHK00114.DLL", 8},  {"PGMS\\CHK\\CHK00007.DLL", 4}};
     return list;
 }
 

@@ -285,6 +285,7 @@ protected:
         };
         rig.at("CHK00016").on_call = [](Args a) { std::memcpy(a[2].data, "1000", 4); };
         rig.at("CHK00165").on_call = [this](Args a) {
+            text_store(a[4].bytes(), group);
             for (std::size_t k = 0; k < 48; ++k) a[8 + k].data[0] = flags[k];
             for (std::size_t k = 0; k < 5; ++k) std::memcpy(a[56 + k].data, "1000000000", 10);
         };
@@ -303,6 +304,7 @@ protected:
         run();
     }
     std::string flags;
+    std::string group;
 };
 
 TEST_P(Mtlp0010Lines, AnOrderLineIsCheckedAgainstItsOrder) {
@@ -376,6 +378,46 @@ TEST_P(Mtlp0010Lines, AnItemLineWarnsAndRecomputesPisAndCofins) {
     EXPECT_EQ(d.substr(AT10(line.rates), 4), "0165");
     EXPECT_EQ(d.substr(AT10(line.taxes) + 12, 12), "000000087000");
     EXPECT_EQ(d.substr(AT10(line.taxes) + 8 * 12, 12), "000000006612");
+}
+
+TEST_P(Mtlp0010Lines, TheFiscalCodesGroupMustSuitAnEntryFromWhereTheSupplierIs) {
+    // The company in SP, Brazil; entries in the state "1", from another
+    // state "2", from abroad "3"; the supplier in SP.
+    rig.at("CHK00143").on_call = [](Args a) {
+        std::string rec(157, ' ');
+        rec.replace(112, 12, "1   2   3   ");
+        text_store(a[1].bytes(), rec);
+    };
+    rig.at("CHK00144").on_call = [](Args a) {
+        text_store(a[8].bytes(), "SP");
+        text_store(a[9].bytes(), "BR");
+    };
+    rig.at("CHK00028").on_call = [](Args a) {
+        text_store(a[1].bytes(), "F");
+        std::memcpy(a[2].data, "00002", 5);
+        text_store(a[10].bytes(), "SP");
+        text_store(a[11].bytes(), "BR");
+    };
+    flags[9] = 'N';  // flag 10: the state's group is checked
+    struct Case {
+        const char* group;
+        const char* result;
+        const char* warning3;
+    } cases[] = {{"1", "00000", "00000"}, {"2", "00000", "01315"}, {"9", "01177", "00000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        group = c.group;
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script).step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        script.step('C', "DESEDITA-NRMI", {{AT10(current_line), "001"}}).step('C', "CRITICA-NRMI");
+        end(script);
+        run();
+        EXPECT_EQ(script.screen_at(7).data.substr(kResult10, 5), c.result);
+        EXPECT_EQ(script.screen_at(7).data.substr(AT10(warnings) + 2 * 5, 5), c.warning3);
+    }
 }
 
 TEST_P(Mtlp0010Lines, AnUnknownLineKindIsRefused) {
