@@ -334,7 +334,7 @@ private:
         file_moved_ = file_warning_ = false;
         b_ = B{};
         *work_ = ReaderWork{};
-        for (auto* t : {&company_type_}) t->clear();
+        company_type_.clear();
         company_code_.clear();
         company_name_.clear();
         company_cnpj_.clear();
@@ -1536,7 +1536,7 @@ private:
         const std::string stored(b_.attachment.trimmed());
         MonthFolderMove move = month_folder_move(stored, b_.note_date.view());
         bool moved = false;
-        if (!move.target.empty() && move.target.size() <= b_.attachment.size() &&
+        if (!move.target.empty() && !zero(b_.note_date.view()) && move.target.size() <= b_.attachment.size() &&
             !link_on_the_way(move.native_source) && !link_on_the_way(move.native_folder)) {
             Text<1> two("2"), three("3");
             Text<256> folder(move.folder), none, from(stored), to(move.target);
