@@ -354,5 +354,32 @@ TEST_P(Mtlp0010Save, LeavingAnInvoiceReleasesItsLock) {
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0010Save);
 
+// Where an imported file goes: only out of a last folder "ESPERA", into the
+// note's year and month beside it, in the stored path's own separators.
+TEST(Mtlp0010MonthFolder, OnlyFromEsperaToTheMonthBesideIt) {
+    struct Case {
+        const char* stored;
+        const char* date;
+        const char* folder;
+        const char* target;
+    } cases[] = {
+        {"C:\\NFE\\ESPERA\\x.xml", "05122021", "C:\\NFE\\202112", "C:\\NFE\\202112\\x.xml"},
+        {"/dados/nfe/ESPERA/x.xml   ", "31012022", "/dados/nfe/202201", "/dados/nfe/202201/x.xml"},
+        {"ESPERA\\x.xml", "05122021", "", ""},                 // no folder beside it
+        {"C:\\NFE\\ESPERA\\SUB\\x.xml", "05122021", "", ""},  // not the last folder
+        {"C:\\NFE\\ESPERA2\\x.xml", "05122021", "", ""},
+        {"C:\\NFE\\..\\ESPERA\\x.xml", "05122021", "", ""},   // climbing
+        {"C:\\NFE\\ESPERA\\", "05122021", "", ""},              // no file name
+        {"", "05122021", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const MonthFolderMove m = month_folder_move(c.stored, c.date);
+        EXPECT_EQ(m.folder, c.folder);
+        EXPECT_EQ(m.target, c.target);
+    }
+    EXPECT_EQ(month_folder_move("C:\\NFE\\ESPERA\\x.xml", "05122021").native_target, "C:/NFE/202112/x.xml");
+}
+
 }  // namespace
 }  // namespace erp::mtl
