@@ -374,7 +374,7 @@ private:
 
         auto& count = field_at<Num<4>>(r.p(kLineCount).bytes());
         auto* rows = reinterpret_cast<InterfaceLine*>(r.p(kLineTable).data);
-        std::size_t n = count_of(count.bytes(), kLineRows);
+        std::size_t n = count_of(count.bytes(), kInterfaceLines);
         std::vector<Column> columns = {code(3), text(1), text(1), code(10), code(2), code(2), text(16), text(50),
                                        code(8), text(4)};
         for (int i = 0; i < 3; ++i) columns.push_back(number(kConverterInput));
@@ -396,7 +396,7 @@ private:
         std::size_t fetched = 0;
         read_each_checked(r, sql, row, [&] {
             ++fetched;
-            if (n >= kLineRows) {
+            if (n >= kInterfaceLines) {
                 r.set_result(kTooManyLines);
                 return false;
             }
@@ -479,7 +479,7 @@ private:
             const Decimal quantity = value_of_text(r, row(5));
             const std::string_view line = row(1);
             const int number = all_digits(line) ? std::stoi(std::string(line)) : 0;
-            if (number < 1 || number > static_cast<int>(kLineRows)) {
+            if (number < 1 || number > static_cast<int>(kInterfaceLines)) {
                 r.set_result(kTooManyLines);
                 return false;
             }
@@ -611,7 +611,7 @@ void MTLV0010::orders(NoteReading& r) {
     auto* lines = reinterpret_cast<InterfaceLine*>(r.p(kLineTable).data);
     // The count is read again on every turn: a line split off after line i
     // is visited in its turn.
-    for (std::size_t i = 0; r.ok() && i < kLineRows && i < count_of(count.bytes(), kLineRows); ++i) {
+    for (std::size_t i = 0; r.ok() && i < kInterfaceLines && i < count_of(count.bytes(), kInterfaceLines); ++i) {
         const InterfaceLine& line = lines[i];
         if (line.kind.view() != "I" || blank(line.item.view()) || line.mark.view() != "X") continue;
         for (std::size_t e = 0; e < kOrderItems; ++e) {
@@ -708,9 +708,9 @@ void MTLV0010::assign(NoteReading& r, std::size_t i, OrderItem& entry) {
             open = a - q;
             limit = l - q;
         } else if (q > l) {
-            const std::size_t n = count_of(count.bytes(), kLineRows);
-            if (n < kLineRows) split(lines, lots, i, n, a, q);
-            if (n < kLineRows) set_count(count, n + 1);
+            const std::size_t n = count_of(count.bytes(), kInterfaceLines);
+            if (n < kInterfaceLines) split(lines, lots, i, n, a, q);
+            if (n < kInterfaceLines) set_count(count, n + 1);
         }
         e.open.set(open);
         e.limit.set(limit);
@@ -729,14 +729,14 @@ void MTLV0010::assign(NoteReading& r, std::size_t i, OrderItem& entry) {
 // amounts are shared in proportion.
 void MTLV0010::split(InterfaceLine* lines, LineLots* lots, std::size_t i, std::size_t n, const Decimal& p,
                      const Decimal& q) {
-    if (i + 2 < kLineRows) {
-        std::memmove(&lines[i + 2], &lines[i + 1], (kLineRows - i - 2) * sizeof(InterfaceLine));
-        std::memmove(&lots[i + 2], &lots[i + 1], (kLineRows - i - 2) * sizeof(LineLots));
+    if (i + 2 < kInterfaceLines) {
+        std::memmove(&lines[i + 2], &lines[i + 1], (kInterfaceLines - i - 2) * sizeof(InterfaceLine));
+        std::memmove(&lots[i + 2], &lots[i + 1], (kInterfaceLines - i - 2) * sizeof(LineLots));
     }
     lines[i + 1] = lines[i];
     lots[i + 1] = lots[i];
     lots[i] = LineLots{};
-    for (std::size_t k = i; k <= n && k < kLineRows; ++k) set_count(lines[k].row, k + 1);
+    for (std::size_t k = i; k <= n && k < kInterfaceLines; ++k) set_count(lines[k].row, k + 1);
     InterfaceLine& first = lines[i];
     InterfaceLine& second = lines[i + 1];
     first.quantity.set(p);

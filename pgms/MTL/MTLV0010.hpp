@@ -183,7 +183,7 @@ static_assert(sizeof(InstalmentRow) == 31);
 
 inline constexpr std::size_t kInvoiceRows = 100;
 inline constexpr std::size_t kReferencedKeys = 30;
-inline constexpr std::size_t kLineRows = 200;
+inline constexpr std::size_t kInterfaceLines = 200;
 inline constexpr std::size_t kOrderItems = 200;
 inline constexpr std::size_t kInstalmentRows = 20;
 
@@ -236,9 +236,9 @@ struct Mtlv0010Call {
     Num<3> referenced_key_count;  // 66
     ReferencedKeyRow referenced_keys[kReferencedKeys];  // 67
     Num<4> line_count;            // 68
-    InterfaceLine lines[kLineRows];                  // 69
+    InterfaceLine lines[kInterfaceLines];                  // 69
     OrderItem orders[kOrderItems];                   // 70
-    LineLots lots[kLineRows];                        // 71
+    LineLots lots[kInterfaceLines];                        // 71
     Num<10, 2> instalment_total;  // 72
     Num<3> instalment_count;      // 73
     InstalmentRow instalments[kInstalmentRows];      // 74

@@ -16,3 +16,4 @@ INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '06', 'Consultas da Nota de R
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '07', 'Consultas do Commodity Code', '', '9', 'S', 'N', 'LKPW0011', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '08', 'Consultas do Recurso', '', '9', 'S', 'N', 'LKPW0016', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '09', 'Notas de Recebimento de Materiais', '', '9', 'S', 'N', 'MTLP0006', '');
+INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '13', 'Recebimento de Notas Fiscais Eletrônicas', '', '9', 'S', 'N', 'MTLP0010', '');

@@ -60,8 +60,12 @@ struct Routine {
 // The routines around the screen, each a fake answering "00000" unless told
 // otherwise, but those named in `real`.
 struct Routines {
+    using List = std::vector<std::pair<const char*, std::size_t>>;
+    // Fakes for the routines listed (path, position of their RESULT-CODE),
+    // but those named in `real`; nothing else is set up.
+    Routines(const List& routines, const std::vector<std::string>& real) { add(routines, real); }
     explicit Routines(std::vector<std::string> real = {}) {
-        const std::pair<const char*, std::size_t> routines[] = {
+        const List routines = {
             {"PGMS\\CHK\\CHK00158.DLL", 2}, {"PGMS\\CHK\\CHK00143.DLL", 2}, {"PGMS\\CHK\\CHK00108.DLL", 2},
             {"PGMS\\CHK\\CHK00144.DLL", 10}, {"PGMS\\CHK\\CHK00053.DLL", 30}, {"PGMS\\CHK\\CHK00230.DLL", 7},
             {"PGMS\\CHK\\CHK00096.DLL", 2}, {"PGMS\\CHK\\CHK00121.DLL", 2}, {"PGMS\\CHK\\CHK00097.DLL", 2},
@@ -69,11 +73,7 @@ struct Routines {
             {"PGMS\\CHK\\CHK00165.DLL", 62}, {"PGMS\\CHK\\CHK00202.DLL", 3}, {"PGMS\\CHK\\CHK00210.DLL", 10},
             {"PGMS\\CHK\\CHK00193.DLL", 20}, {"PGMS\\CHK\\CHK00064.DLL", 25}, {"PGMS\\CHK\\CHK00248.DLL", 8},
             {"PGMS\\CHK\\CHK00194.DLL", 4}, {"PGMS\\MTL\\MTLV0006.DLL", 109}};
-        for (const auto& [path, at] : routines) {
-            bool keep = false;
-            for (const std::string& id : real) keep = keep || std::string(path).find(id) != std::string::npos;
-            if (!keep) r.emplace(path, std::make_unique<Routine>(path, at));
-        }
+        add(routines, real);
         // The settings store: no record unless the test gives one.
         if (has("CHK00194"))
             at("CHK00194").on_call = [this](Args a) {
@@ -93,6 +93,13 @@ struct Routines {
             rec.replace(6, 8, "20240131");
             text_store(a[1].bytes(), rec);
         };
+    }
+    void add(const List& routines, const std::vector<std::string>& real) {
+        for (const auto& [path, at] : routines) {
+            bool keep = false;
+            for (const std::string& id : real) keep = keep || std::string(path).find(id) != std::string::npos;
+            if (!keep) r.emplace(path, std::make_unique<Routine>(path, at));
+        }
     }
     bool has(const std::string& id) const {
         for (const auto& [path, routine] : r)
@@ -132,10 +139,10 @@ protected:
         std::memcpy(conn, db->conn_handle, 4);
     }
     void TearDown() override {
-        cancel(kMtlp0006Path);
+        cancel(program_path);
         DbTest::TearDown();
     }
-    void run() { call(kMtlp0006Path, area, env, conn); }
+    void run() { call(program_path, area, env, conn); }
     // The first column of the first row, blanks cut; "<none>" without a row.
     std::string one(const std::string& sql) {
         char value[64] = {};
@@ -145,6 +152,8 @@ protected:
         return s.substr(0, s.find_last_not_of(' ') + 1);
     }
 
+    // The screen under test (the receiving-note screen unless a test says).
+    std::string_view program_path = kMtlp0006Path;
     CommonArea area = caller_area();
     char env[4] = {}, conn[4] = {};
     screen::ScriptedFrontEnd fe;

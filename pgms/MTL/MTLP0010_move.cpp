@@ -1,0 +1,71 @@
+// MTLP0010: where an imported XML file goes when its receiving note is
+// saved. The importer leaves each accepted file in the folder "ESPERA" of
+// its import folder; the saved note's file goes to the folder of the note's
+// year and month beside it ("...\ESPERA\x.xml" to "...\202112\x.xml").
+// Nothing else moves: a path whose last folder is not "ESPERA", or that
+// climbs with "..", gives no target.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "pgms/MTL/MTLP0010.hpp"
+#include "runtime/files/file_status.hpp"
+
+namespace erp::mtl {
+namespace {
+
+bool separator(char c) { return c == '\\' || c == '/'; }
+
+// Whether one part of the path (between separators) is "..".
+bool climbs(std::string_view path) {
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        std::size_t to = from;
+        while (to < path.size() && !separator(path[to])) ++to;
+        if (path.substr(from, to - from) == "..") return true;
+        from = to + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+MonthFolderMove month_folder_move(std::string_view stored, std::string_view note_date) {
+    MonthFolderMove move;
+    stored = stored.substr(0, stored.find('\0'));
+    const std::size_t used = stored.find_last_not_of(' ');
+    stored = stored.substr(0, used == std::string_view::npos ? 0 : used + 1);
+    if (stored.empty() || note_date.size() != 8 || climbs(stored)) return move;
+    if (note_date.find_first_not_of("0123456789") != std::string_view::npos) return move;
+    // The file's name after the last separator, its folder before it.
+    std::size_t last = stored.size();
+    while (last > 0 && !separator(stored[last - 1])) --last;
+    if (last == 0 || last == stored.size()) return move;
+    const std::string_view name = stored.substr(last);
+    const std::string_view folder = stored.substr(0, last - 1);
+    std::size_t start = folder.size();
+    while (start > 0 && !separator(folder[start - 1])) --start;
+    if (folder.substr(start) != "ESPERA" || start == 0) return move;
+    const char sep = folder[start - 1];
+    const std::string month = std::string(note_date.substr(4, 4)) + std::string(note_date.substr(2, 2));
+    move.folder = std::string(folder.substr(0, start)) + month;
+    move.target = move.folder + sep + std::string(name);
+    move.native_source = files::native_path(stored);
+    move.native_folder = files::native_path(move.folder);
+    move.native_target = files::native_path(move.target);
+    return move;
+}
+
+bool link_on_the_way(const std::string& native) {
+    namespace fs = std::filesystem;
+    fs::path walked;
+    for (const fs::path& part : fs::path(native)) {
+        walked /= part;
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(walked, ec);
+        if (!ec && fs::is_symlink(st)) return true;
+    }
+    return false;
+}
+
+}  // namespace erp::mtl

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The receiving screen of imported invoices from the demo menu: the demo
+# supplier named by its code, its imported and validated invoice listed,
+# shown and loaded with the totals as the interface holds them; its lines,
+# instalments and references each in their window; the invoice left (its
+# lock goes) and the screen ended.
+#
+# Usage: receiving_import.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+
+start_demo_trel "$trel" "$setup"
+first_login_demo_admin
+
+# ---- option 13, the thirteenth row of the main menu
+keys Home Down Down Down Down Down Down Down Down Down Down Down Down Enter
+see "Recebimento de Notas Fiscais Eletrônicas"
+see "Busca (C/G/F) G"                      # the first start's search kind
+keys BSpace
+type_text "C"                              # by code
+keys Tab Tab Tab BSpace                    # to the partner type
+type_text "F"
+keys Tab
+type_text "10"
+keys Tab
+see "Aços Fornecedora"
+keys F4
+see "Notas 001"
+see "0000004521 NFE 001 30112021 1102     01122021 OK"
+
+# ---- the header of the chosen invoice, then loaded whole
+keys Tab Tab Enter                          # past the CPF to the list
+see "Nota Fiscal Importada"
+see "Número 0000004521"
+keys F6
+see "Chave 35211101234567800019055001000004521100045213"
+see "Produtos         2.970,00     Total NF         2.970,00"
+see "Linhas 0002"
+see "Duplicatas 002"
+
+# ---- the lines, the instalments and the references
+keys F8
+see "Linhas da Nota Fiscal"
+see "001 I CHAPA-ACO-2MM    CH2MM"
+see "002 I CHAPA-ACO-3MM    CH3MM"
+keys Escape
+see "Nota Fiscal Importada"
+keys F9
+see "Duplicatas da Nota Fiscal"
+see "Total         2.970,00"
+see "001 30122021 DP    000000148500 OK"
+keys Escape
+keys F7
+see "Notas Referenciadas"
+see "Referências 000"
+keys Escape
+see "Nota Fiscal Importada"
+
+# ---- the invoice left, the screen ended, back to the menu and log off
+keys Escape
+see "Recebimento de Notas Fiscais Eletrônicas"
+keys Escape
+see "Nivel 01"
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: recebimento de nota fiscal importada no terminal"
