@@ -123,7 +123,7 @@ for i in $(seq 1 1200); do
 done
 screen | grep -qF -- "00500" || fail "a contagem não chegou a 00500"
 see "05/01/2024"                                          # the last invoice in hand
-[ "$("$sqlite" "$work/erp.db" "SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_STATUS IN ('OK', 'ER');")" = 500 ] ||
+[ "$("$sqlite" "$work/erp.db" "SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_DATA = '20240105' AND WRENF_STATUS IN ('OK', 'ER');")" = 500 ] ||
   fail "nem todas as notas receberam situação"
 [ "$("$sqlite" "$work/erp.db" "SELECT COUNT(*) FROM UTLWRELT WHERE WRELT_STATUS = '  ';")" = 0 ] ||
   fail "lotes sem situação"
