@@ -58,10 +58,7 @@ const bool registered = [] {
         // other documents of the supplier (11 work fields, the key, four
         // amounts, five flags)
         {"PGMS\\CHK\\CHK00123.DLL", {1, 1, 5, 3, 3, 10, 10, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 44, 12, 12, 12, 12, 1, 1, 1, 1, 1, 5, TAIL}, 28},
-        // the nature of operation, the partner's flag and the supplier's
-        // delivery terms
-        {"PGMS\\CHK\\CHK00239.DLL", {8, 55, 1, 5, SHORT_TAIL}, 3},
-        {"PGMS\\CHK\\CHK00045.DLL", {1, 1, 2, 5, SHORT_TAIL}, 3},
+        // the supplier's delivery terms
         {"PGMS\\CHK\\CHK00252.DLL", {1, 5, 2, 3, 2, 5, 8, 12, 12, 5, TAIL}, 9},
         // the inspection report of a note line
         {"PGMS\\CHK\\CHK00036.DLL", {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},

@@ -268,6 +268,12 @@ private:
         if (ok()) freight_list_call();
         if (ok()) transport_list_call();
     }
+    // R "WIN-SLSP0005": the lists again, inside the wait indicator.
+    void reload_lists() {
+        wait_indicator(true, false);
+        fill_lists();
+        wait_indicator(false, false);
+    }
     void freight_list_call() {
         Num<1> zero;
         with_short_tail(kFreightTermsList, b_.list_operation, b_.freight_terms, b_.freight_terms_text, zero,
@@ -1013,11 +1019,12 @@ private:
             }
             return 0;
         });
-        if (stored) {
-            held_key_ = key();
-            return;
-        }
-        // Nothing was stored: no number was drawn either.
+        // Stored once: the screen reads it back ("NUMERO-NFF") before it is
+        // written again.
+        held_key_.clear();
+        if (stored) return;
+        // Nothing was stored: no number was drawn either, and the invoice
+        // may be saved again as prepared.
         b_.invoice_number = before;
         held_key_ = key();
         set_result(lock_refusal != 0 ? lock_refusal : kMsgNotStored);
@@ -1132,7 +1139,7 @@ public:
         {'C', "WIN-SLSP0013", &SLSP0005::sub_screen_13},
         {'C', "WIN-SLSP0009", &SLSP0005::information_screen},
         {'C', "WIN-SLSP0011", &SLSP0005::sub_screen_11},
-        {'R', "WIN-SLSP0005", &SLSP0005::fill_lists},
+        {'R', "WIN-SLSP0005", &SLSP0005::reload_lists},
         {'P', "WIN-SLSP0005", &SLSP0005::save_header},
         {'P', "WIN1-SLSP0005", &SLSP0005::save_totals},
         {'B', "VNDANFCD", &SLSP0005::release_invoice},

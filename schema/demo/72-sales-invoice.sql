@@ -57,11 +57,17 @@ VALUES ('C', '00140', '01', 'Avenida do Depósito', '00900', '', 'Distrito Indus
 INSERT INTO GRLASCRE (ASCRE_CODIGO, ASCRE_DESCRICAO, ASCRE_BLOQUEIA) VALUES ('A', 'Crédito liberado', 'N');
 INSERT INTO GRLASCRE (ASCRE_CODIGO, ASCRE_DESCRICAO, ASCRE_BLOQUEIA) VALUES ('B', 'Crédito bloqueado', 'S');
 
+-- The fiscal operation code of the demo invoice's nature of operation.
+INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO, ACFRG_GRUPO, ACFRG_REGRAS,
+  ACFRG_PERC_IPI, ACFRG_PERC_ICMS, ACFRG_PERC_PIS, ACFRG_PERC_COFINS, ACFRG_PERC_SUBST)
+VALUES ('01', 'MATRIZ  ', '5101', 'Venda de produção do estabelecimento', '5000',
+  'NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+
 -- The operation type of a sale (outgoing: direction "S"; it deducts the
 -- order's quantity and value).
 INSERT INTO GRLANATO (ANATO_EMPRESA, ANATO_UNIDADE, ANATO_CODIGO, ANATO_DESCRICAO, ANATO_REGRAS, ANATO_COD_AUX,
   ANATO_TEXTO, ANATO_TIPO)
-VALUES ('01', 'MATRIZ  ', 'V01', 'Venda de produção do estabelecimento', 'SNNNNN  SSN', '   ', '01', 'S');
+VALUES ('01', 'MATRIZ  ', 'V01', 'Venda', 'SNNNNN  SSN', '   ', '01', 'S');
 
 -- Invoice "S" 90 of the customer, with two product lines at ICMS 18 % and
 -- 12 %.

@@ -40,7 +40,7 @@ type_text "5101"
 keys Tab
 type_text "V01"
 keys Tab
-see "Venda de produção do estabelecimento"
+see "Venda de produção do estabelecimento"   # the nature's text
 
 # ---- saved: the series hands out 101
 keys F5

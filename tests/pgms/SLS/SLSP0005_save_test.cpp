@@ -75,6 +75,17 @@ TEST_P(Saves, ATypedNumberIsStoredWithoutALockFromTheSave) {
     EXPECT_EQ(one("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFF'"), "0000000777");
 }
 
+TEST_P(Saves, ANewInvoiceIsInsertedOnceUntilItIsReadBack) {
+    new_invoice("0000000777");
+    save();
+    save();
+    close();
+    run();
+    EXPECT_EQ(shown(4, AT(result), 5), "00000");
+    EXPECT_EQ(shown(5, AT(result), 5), "00003");
+    EXPECT_EQ(count("VNDANFCD"), 4u);
+}
+
 TEST_P(Saves, AFailingInsertLeavesNoRowAndNoDrawnNumber) {
     // The next number would be 90, which is taken: the insert fails.
     db->exec("UPDATE GRLANUMS SET ANUMS_ULT_NUM = '0000000089'");

@@ -245,6 +245,11 @@ TEST_P(Screen, FieldChecks) {
         {"unknown representative", {set(AT(representative_code), "00143")}, "REPRESENTANTE", "00094", 0, ""},
         {"representative", {set(AT(representative_code), "00141")}, "REPRESENTANTE", "00000",
          AT(representative_short_name), pad("ROBERTO REPR.", 20)},
+        {"inactive representative", {set(AT(representative_code), "00144")}, "REPRESENTANTE", "00462", 0, ""},
+        {"inactive carrier", {set(AT(carrier_code), "00145")}, "TRANSPORTADORA", "00167", AT(carrier_short_name),
+         pad("TRANSP. PARADA", 20)},
+        {"nature", {set(AT(operation_nature), "5101    ")}, "NAT-OPERACAO", "00000", AT(operation_nature_text),
+         pad("VENDA DE PRODUCAO DO ESTABELECIMENTO", 55)},
         {"zero carrier", {set(AT(carrier_code), "00000"), set(AT(carrier_short_name), "OLD")}, "TRANSPORTADORA",
          "00000", AT(carrier_short_name), pad("", 20)},
         {"redispatch", {set(AT(redispatch_carrier_code), "00142")}, "REDESPACHO", "00000",
@@ -275,17 +280,6 @@ TEST_P(Screen, FieldChecks) {
         }
         cancel(kSlsp0005Path);
     }
-}
-
-TEST_P(Screen, AnInactiveRepresentativeGives462) {
-    ScopedFake status{"PGMS\\CHK\\CHK00045.DLL", [](Args a) {
-                          text_store(a[3].bytes(), "00167");
-                          return 0;
-                      }};
-    fe.step('C', "REPRESENTANTE", {set(AT(representative_code), "00141")});
-    close();
-    run();
-    EXPECT_EQ(shown(1, AT(result), 5), "00462");
 }
 
 TEST_P(Screen, ChangingTheDeductionFlagsOfAStoredInvoiceAsksTheInvoiceCheck) {
