@@ -50,18 +50,14 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00202.DLL", {1, 3, 10, 5, TAIL}, 3},
         {"PGMS\\CHK\\CHK00210.DLL", {1, 16, 15, 10, 3, 1, 5, 10, 11, 8, 5, TAIL}, 10},
         {"PGMS\\CHK\\CHK00193.DLL", {1, 10, 3, 10, 8, 10, 11, 12, 3, 12, 12, 12, 3, 12, 12, 12, 3, 12, 12, 12, 5, TAIL}, 20},
-        // the supplier's tax data (22 work fields) and the duplicate invoice
-        {"PGMS\\CHK\\CHK00064.DLL", {1, 1, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, TAIL}, 25},
+        // the duplicate invoice
         {"PGMS\\CHK\\CHK00248.DLL", {1, 1, 5, 3, 3, 10, 5, 10, 5, TAIL}, 8},
         // the freight apportionment and payables
         {"PGMS\\CHK\\CHK00091.DLL", {1, 10, 11, 1, 5, 3, 3, 10, 8, 4, 1, 2, 2, 2, 44, 15, 5, TAIL}, 16},
         // other documents of the supplier (11 work fields, the key, four
         // amounts, five flags)
         {"PGMS\\CHK\\CHK00123.DLL", {1, 1, 5, 3, 3, 10, 10, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 44, 12, 12, 12, 12, 1, 1, 1, 1, 1, 5, TAIL}, 28},
-        // the nature of operation, the partner's flag and the supplier's
-        // delivery terms
-        {"PGMS\\CHK\\CHK00239.DLL", {8, 55, 1, 5, SHORT_TAIL}, 3},
-        {"PGMS\\CHK\\CHK00045.DLL", {1, 1, 2, 5, SHORT_TAIL}, 3},
+        // the supplier's delivery terms
         {"PGMS\\CHK\\CHK00252.DLL", {1, 5, 2, 3, 2, 5, 8, 12, 12, 5, TAIL}, 9},
         // the inspection report of a note line
         {"PGMS\\CHK\\CHK00036.DLL", {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},
@@ -74,6 +70,11 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00019.DLL", {1, 1, 1, 1, 5, SHORT_TAIL}, 4},
         // the return check of a line
         {"PGMS\\CHK\\CHK00229.DLL", {1, 10, 1, 5, 3, 16, 12, 12, 12, 11, 5, TAIL}, 10},
+        // the invoice header screen's check of an existing invoice (its
+        // customer or its operation type changed) and of a nature of
+        // operation with a customer category and an operation type
+        {"PGMS\\CHK\\CHK00076.DLL", {1, 1, 10, 2, 1, 5, 2, 5, TAIL}, 7},
+        {"PGMS\\CHK\\CHK00236.DLL", {1, 8, 2, 3, 5, TAIL}, 4},
     };
     for (const Entry& e : entries)
         Registry::instance().add(e.path, [e] {

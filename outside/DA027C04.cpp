@@ -1,0 +1,41 @@
+// DA027C04: changes an invoice header in VNDANFCD: (1) invoice type text 1;
+// (2) invoice number digits 10; (3)-(26) the values the header screen keeps,
+// in the order of the header insert DA027N04 (customer type and code, nature
+// and type of operation, fiscal document type, series, subseries, SUFRAMA and
+// tax-office registrations, state, freight and payment terms, transport
+// mode, carrier, redispatch carrier, vehicle plate and state, transport
+// remark, delivery, billing and pick-up addresses, the two order-deduction
+// flags, representative); then company, unit, database type and the two
+// handles. The transport remark is stored as the insert stores it: plate,
+// state and remark joined.
+#include "pgms/common/writer.hpp"
+
+namespace erp::pgms {
+namespace {
+
+class DA027C04 : public Writer<Tail::company_unit, 1, 10, 1, 5, 8, 3, 3, 3, 3, 15, 15, 2, 2, 2, 2, 5, 5, 8, 2,
+                               45, 2, 2, 2, 1, 1, 5> {
+    void write(const ParamList& p, WriterFrame& f) override {
+        const std::string remark = std::string(p(18).str()) + std::string(p(19).str()) + std::string(p(20).str());
+        const Column set[] = {{"ANFCD_TIPO_EMPR", text(p(3))},   {"ANFCD_CLIENTE", digits(p(4))},
+                              {"ANFCD_NATU_OPER", text(p(5))},   {"ANFCD_TIPO_OPER", text(p(6))},
+                              {"ANFCD_TIPO_NF", text(p(7))},     {"ANFCD_SERIE_NF", text(p(8))},
+                              {"ANFCD_SUB_SERIE", text(p(9))},   {"ANFCD_SUFRAMA", text(p(10))},
+                              {"ANFCD_INSC_FAZENDA", text(p(11))}, {"ANFCD_UF", text(p(12))},
+                              {"ANFCD_FRETE", text(p(13))},      {"ANFCD_COND_PGTO", text(p(14))},
+                              {"ANFCD_VIA_TRNS", text(p(15))},   {"ANFCD_TRANSP", digits(p(16))},
+                              {"ANFCD_REDESPACHO", digits(p(17))}, {"ANFCD_OBS_TRNS", text(remark)},
+                              {"ANFCD_END_ENTR", text(p(21))},   {"ANFCD_END_COBR", text(p(22))},
+                              {"ANFCD_END_RETI", text(p(23))},   {"ANFCD_ABT_QTD_PED", text(p(24))},
+                              {"ANFCD_ABT_VLR_PED", text(p(25))}, {"ANFCD_REPRE", digits(p(26))}};
+        const Column key[] = {{"ANFCD_EMPRESA", text(f.company())},
+                              {"ANFCD_UNIDADE", text(f.unit())},
+                              {"ANFCD_TIPO_NOTA", text(p(1))},
+                              {"ANFCD_NUM_NOTA", digits(p(2))}};
+        f.update("VNDANFCD", set, key);
+    }
+};
+ERP_REGISTER_PROGRAM(DA027C04, "PGMS\\UPD\\DA027C04.DLL");
+
+}  // namespace
+}  // namespace erp::pgms
