@@ -109,6 +109,9 @@ constexpr Placeholder kPlaceholders[] = {
     {"MTL", "MTLP0014", "a sub-screen the receiving-note screen MTLP0006 opens"},
     {"MTL", "MTLP0015", "a sub-screen the receiving-note screen MTLP0006 opens"},
     {"MTL", "MTLP0016", "a sub-screen the receiving-note screen MTLP0006 opens"},
+    {"LKP", "LKPW0087", "the account lookup the item accounting accounts screen SLSP0004 opens"},
+    {"LKP", "LKPW0125", "the state lookup the contact-letter request SLSP0003 opens"},
+    {"LKP", "LKPW0157", "the company-status lookup the contact-letter request SLSP0003 opens"},
 };
 
 const bool registered = [] {

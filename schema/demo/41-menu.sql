@@ -16,3 +16,6 @@ INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '06', 'Consultas da Nota de R
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '07', 'Consultas do Commodity Code', '', '9', 'S', 'N', 'LKPW0011', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '08', 'Consultas do Recurso', '', '9', 'S', 'N', 'LKPW0016', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '09', 'Notas de Recebimento de Materiais', '', '9', 'S', 'N', 'MTLP0006', '');
+INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '15', 'Contas Contábeis do Item por Cod. Fiscal', '', '9', 'S', 'N', 'SLSP0004', '');
+INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '16', 'Carta de Contato com Clientes', '', '9', 'S', 'N', 'SLSP0003', '');
+INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '17', 'Observações da Nota Fiscal', '', '9', 'S', 'N', 'SLSP0009', '');
