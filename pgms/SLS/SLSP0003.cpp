@@ -1,0 +1,231 @@
+// SLSP0003: the request screen of the customer contact letters ("Emissão de
+// Carta de Contato com Clientes"). The user chooses ranges of customers,
+// representatives, states, cities and company statuses and six options; the
+// screen refuses a range that runs backwards, writes the choices as the
+// one-record run-parameter file VNDLEMCP and submits the letter run
+// SLSI0003. The options and the print option are kept between runs in the
+// user's settings (CHK00194); option 6 always restarts as "C".
+//
+// A request whose run-parameter file could not be opened, written or closed
+// submits nothing: the file failure is reported and the run is not asked
+// for, so it never reads a missing or partial record.
+#include "pgms/SLS/SLSP0003.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "pgms/SLS/screen_lookups.hpp"
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/files/relative_file.hpp"
+
+namespace erp::sls {
+namespace {
+
+using frame::SessionView;
+using B = Slsp0003Block;
+
+inline constexpr std::string_view kParameterPath = "PGMS\\STDR0037.DLL";
+inline constexpr std::string_view kSubmit = "PGMS\\STDR0036.DLL";
+inline constexpr std::string_view kPrintOptions = "GENP0018";
+inline constexpr std::string_view kLetterRun = "SLSI0003";
+inline constexpr std::string_view kFileName = "VNDLEMCP";
+inline constexpr std::string_view kTitle = "Emiss\xE3o de Carta de Contato com Clientes";
+
+inline constexpr int kMsgCustomers = 434;        // "Código da Empresa Final não pode ser menor que o Inicial"
+inline constexpr int kMsgRepresentatives = 565;  // "Representante Final não pode ser menor que o Inicial"
+inline constexpr int kMsgStates = 582;           // "Unidade de Federação Final menor que a Inicial"
+inline constexpr int kMsgCities = 1168;          // "Cidade Final menor que a Inicial"
+inline constexpr int kMsgStatuses = 611;         // "Status Final não pode ser menor que o Inicial"
+
+// The settings when the user has none: options 1 to 6, then PRINT-OPTION
+// low byte first.
+inline constexpr std::string_view kDefaultSettings = "11000E12";
+
+constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0005", "LKPW0005", '3', {offsetof(B, company_type), 6, 1}, {offsetof(B, company_type), 6, 1}},
+    {"WIN-LKPW0125", "LKPW0125", '1', {offsetof(B, state_lookup), 2, 1}, {offsetof(B, state_lookup), 2, 1}},
+    {"WIN-LKPW0157", "LKPW0157", '1', {offsetof(B, status_lookup), 2, 1}, {offsetof(B, status_lookup), 2, 1}},
+};
+
+// A range's first and last value, compared character by character.
+struct Range {
+    std::string_view event;
+    std::size_t first, last, width;
+    int message;
+};
+constexpr Range kRanges[] = {
+    {"CLIENTE-FIN", offsetof(B, customer_first), offsetof(B, customer_last), 5, kMsgCustomers},
+    {"REPRESENTANTE", offsetof(B, representative_first), offsetof(B, representative_last), 5, kMsgRepresentatives},
+    {"ESTADO-EMPRESA", offsetof(B, state_first), offsetof(B, state_last), 2, kMsgStates},
+    {"MUNICIPIO-FIN", offsetof(B, city_first), offsetof(B, city_last), 30, kMsgCities},
+    {"STATUS-EMPRESA", offsetof(B, status_first), offsetof(B, status_last), 2, kMsgStatuses},
+};
+
+class SLSP0003 : public frame::AreaScreen<SLSP0003> {
+public:
+    SLSP0003() : AreaScreen(kSlsp0003Spec, b_.bytes()) {}
+
+private:
+    B b_;
+    CommonArea local_;  // the copy of the common area the called windows get
+    PrintOption print_option_;
+    Text<8> own_id_{kSlsp0003Spec.program_id};
+
+    // Options 1 to 6 of the block, in order.
+    char* option(std::size_t n) {
+        switch (n) {
+        case 1: return b_.option1.data();
+        case 2: return b_.option2.data();
+        case 3: return b_.option3.data();
+        case 4: return b_.option4.data();
+        case 5: return b_.option5.data();
+        default: return b_.option6.data();
+        }
+    }
+
+    // ---------------------------------------------------------------- start
+    void reset() override {
+        b_ = B{};
+        b_.spare_number.clear();
+        b_.company_code.clear();
+        for (Num<5>* n : {&b_.customer_first, &b_.customer_last, &b_.representative_first, &b_.representative_last})
+            n->clear();
+        for (std::size_t n = 1; n <= 5; ++n) *option(n) = '0';
+        b_.extra_digit.clear();
+        b_.extra_digits.clear();
+        settings_.clear();
+        settings_code_.clear();
+        local_ = CommonArea{};
+    }
+
+    // The load step (the start and "R"): the options and the print option
+    // from the settings, or the defaults; option 6 "C".
+    void start() override {
+        std::string_view chosen = kDefaultSettings;
+        if (ok() && read_settings()) chosen = settings_.view();
+        for (std::size_t n = 1; n <= 6; ++n) *option(n) = chosen[n - 1];
+        print_option_ = PrintOption::low_first(chosen.substr(6, 2));
+        b_.option6.set("C");
+    }
+
+    void save_settings() override {
+        for (std::size_t n = 1; n <= 6; ++n) settings_.data()[n - 1] = *option(n);
+        print_option_.store_low_first(std::span<char>(settings_.data() + 6, 2));
+        write_settings();
+    }
+
+    // ---------------------------------------------------------------- ranges
+    void range_check() {
+        if (!ok()) return;
+        for (const Range& r : kRanges) {
+            if (!event_is(r.event)) continue;
+            const std::string_view first(b_.data() + r.first, r.width), last(b_.data() + r.last, r.width);
+            if (last < first) set_result(r.message);
+            return;
+        }
+    }
+
+    // ---------------------------------------------------------------- windows
+    void open_lookup() {
+        const Lookup* l = lookup_for(kLookups, event().view());
+        if (!l) return;
+        open_program(
+            l->window, *area_, local_, false, [&] { give_key(*l, b_.bytes(), local_); },
+            [&] { take_key(*l, local_, b_.bytes()); });
+    }
+
+    // Letter "I": the print-options window with PRINT-OPTION high byte
+    // first at offsets 215-216 of its area and this program's id at
+    // 217-224; the option comes back from the same bytes.
+    void on_other(char letter) override {
+        if (letter != 'I') return ScreenProgram::on_other(letter);
+        open_program(
+            kPrintOptions, *area_, local_, false,
+            [&] {
+                local_.heading.set(kTitle);
+                print_option_.store_high_first(std::span<char>(local_.data() + 215, 2));
+                std::memcpy(local_.data() + 217, own_id_.data(), 8);
+            },
+            [&] { print_option_ = PrintOption::high_first(std::span<const char>(local_.data() + 215, 2)); });
+    }
+
+    // ---------------------------------------------------------------- submit
+    // "WIN-SLSP0003": the run-parameter file, then the letter run.
+    void submit() {
+        b_.flags.clear();
+        ContactLetterRequest record;
+        Text<1> kind_n("N");
+        Text<100> path;
+        const SessionView s = session();
+        call(kParameterPath, kind_n, path, s.database_type, s.env, s.conn);
+        build(record);
+        if (!write_request(path, record)) return;
+        Text<3> kind("I");
+        print_option_.store_low_first(std::span<char>(kind.data() + 1, 2));
+        Text<8> program(kLetterRun);
+        call(kSubmit, kind, program, path, b_.result, own_id_, s.user, area_->company, area_->unit,
+             s.database_type, s.env, s.conn);
+    }
+
+    void build(ContactLetterRequest& r) {
+        r = ContactLetterRequest{};
+        r.heading = area_->heading;
+        r.option1 = b_.option1;
+        r.customer_first = b_.customer_first;
+        r.customer_last = b_.customer_last;
+        r.option2 = b_.option2;
+        r.representative_first = b_.representative_first;
+        r.representative_last = b_.representative_last;
+        r.option3 = b_.option3;
+        r.state_first = b_.state_first;
+        r.state_last = b_.state_last;
+        r.option4 = b_.option4;
+        r.city_first = b_.city_first;
+        r.city_last = b_.city_last;
+        r.option5 = b_.option5;
+        r.status_first = b_.status_first;
+        r.status_last = b_.status_last;
+        r.extra_digit = b_.extra_digit;
+        r.extra_digits = b_.extra_digits;
+        r.option6 = b_.option6;
+        print_option_.store_high_first(r.print_option);
+    }
+
+    // The file opened for output under the path, the record written, the
+    // file closed; false after any failure (an error-class status has been
+    // reported through the file-error routine).
+    bool write_request(const Text<100>& path, const ContactLetterRequest& record) {
+        files::RelativeFile file(files::native_path(path.view()), sizeof record);
+        files::FileStatus st = file.open(files::OpenMode::output);
+        if (!st.ok()) {
+            file_failed(kFileName, st.str());
+            return false;
+        }
+        st = file.write(record.bytes());
+        const bool written = st.ok();
+        if (!written) file_failed(kFileName, st.str());
+        st = file.close();
+        if (!st.ok()) file_failed(kFileName, st.str());
+        return written && st.ok();
+    }
+
+public:
+    static constexpr auto events = frame::events<SLSP0003>({
+        {'C', "SOBRE", &SLSP0003::about},
+        {'C', "WIN-LKPW0005", &SLSP0003::open_lookup},
+        {'C', "WIN-LKPW0125", &SLSP0003::open_lookup},
+        {'C', "WIN-LKPW0157", &SLSP0003::open_lookup},
+        {'C', "CLIENTE-FIN", &SLSP0003::range_check},
+        {'C', "REPRESENTANTE", &SLSP0003::range_check},
+        {'C', "ESTADO-EMPRESA", &SLSP0003::range_check},
+        {'C', "MUNICIPIO-FIN", &SLSP0003::range_check},
+        {'C', "STATUS-EMPRESA", &SLSP0003::range_check},
+        {'P', "WIN-SLSP0003", &SLSP0003::submit},
+    });
+};
+
+}  // namespace
+
+ERP_REGISTER_SCREEN(SLSP0003, kSlsp0003Spec, "PGMS\\SLS\\SLSP0003.DLL");
+
+}  // namespace erp::sls

@@ -1,0 +1,258 @@
+// SLSP0004: the item accounting accounts screen. For one item and one fiscal
+// code the user keeps the ten accounts that invoicing posts to (VNDAITCE),
+// beside the item's own defaults (VNDAVITM), read only.
+//
+// Started from the menu, or by another program with START-MODE "1" and the
+// item in START-KEY-AREA positions 1-16 (the item checks then run at once).
+// "COD-FISCAL" checks the fiscal code and reads the row through SLSV0004,
+// which locks the item; a new row of an inactive fiscal code gives 840.
+//
+// A save writes only for the item and fiscal code of the last "COD-FISCAL"
+// that answered "00000", and only while the screen still shows them;
+// otherwise nothing is written and the screen shows the refusal of that
+// read (3 when nothing was read). The writer chosen by the mode byte ("I"
+// insert, "A" update, "E" delete) and the release of the item's lock run in
+// the save bracket: a failing writer rolls the whole save back (the lock
+// stays). After a committed save a further save needs the row read again.
+#include "pgms/SLS/SLSP0004.hpp"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pgms/SLS/SLSV0004.hpp"
+#include "pgms/SLS/screen_lookups.hpp"
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/db/runner.hpp"
+
+namespace erp::sls {
+namespace {
+
+using frame::SessionView;
+using B = Slsp0004Block;
+
+inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
+inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
+inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
+inline constexpr std::string_view kFiscalCode = "PGMS\\CHK\\CHK00165.DLL";
+inline constexpr std::string_view kAccountCheck = "PGMS\\CHK\\CHK00146.DLL";
+inline constexpr std::string_view kInsert = "PGMS\\INS\\DA016N01.DLL";
+inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA016C01.DLL";
+inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA016R01.DLL";
+
+inline constexpr int kMsgInactive = 840;   // "Codificação Fiscal Inativa"
+inline constexpr int kMsgNotStored = 3;    // "Registro não cadastrado": nothing was read
+
+constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0050", "LKPW0050", '1', {offsetof(B, item), 16, 2}, {offsetof(B, item), 16, 2}},
+    {"WIN-LKPW0101", "LKPW0101", '1', {}, {offsetof(B, fiscal_code), 4, 1}},
+    {"WIN-LKPW0029", "LKPW0029", '1', {offsetof(B, item), 16, 1}, {offsetof(B, fiscal_code), 4, 17}},
+    {"WIN-LKPW0087", "LKPW0087", '1', {offsetof(B, account_lookup), 11, 1}, {offsetof(B, account_lookup), 11, 1}},
+};
+
+// The item and fiscal code a save may write for.
+struct Held {
+    std::string item;   // empty: nothing held
+    std::string fiscal_code;
+    int refusal = 0;    // the last read's refusal
+};
+
+class SLSP0004 : public frame::AreaScreen<SLSP0004> {
+public:
+    SLSP0004() : AreaScreen(kSlsp0004Spec, b_.bytes()) {}
+
+private:
+    B b_;
+    CommonArea local_;     // the program's copy of the common area
+    Text<21> now_;         // the date and time at the start: year, month, day first
+    Text<48> fiscal_flags_;
+    Held held_;
+    Text<8> own_id_{kSlsp0004Spec.program_id};
+
+    // ---------------------------------------------------------------- start
+    void reset() override {
+        b_ = B{};
+        b_.spare_number.clear();
+        b_.item_date.clear();
+        b_.row_date.clear();
+        held_ = Held{};
+        local_ = CommonArea{};
+        now_.clear();
+        call(kDateTime, now_, area_->company, area_->unit, area_->database_type, env_, conn_);
+        take_start_area(*area_, local_);
+    }
+
+    // "PRINCIPAL": with START-MODE "1", the item from the caller's key.
+    void start() override {
+        if (!ok() || b_.start_mode.view() != "1") return;
+        b_.item.set(area_->start_key.view().substr(0, 16));
+        event().set("CODIGO-ITEM");
+        item_checks();
+    }
+
+    void save_settings() override { cancel(kSlsv0004Path); }
+
+    // ---------------------------------------------------------------- checks
+    // "CODIGO-ITEM": the item's data and attribute.
+    void item_checks() {
+        if (!ok()) return;
+        Text<1> one("1");
+        Text<16> t16a, t16b;
+        Text<10> t10;
+        Text<40> t40;
+        Num<8, 3> q1, q2, q3;
+        call(kItemRead, one, b_.item, b_.item_description, b_.item_unit, b_.item_attribute, t16a, t10, t16b, t40, q1,
+             q2, q3, b_.result, area_->company, area_->unit, area_->database_type, env_, conn_);
+        if (!ok()) return;
+        Text<15> t15;
+        Text<2> t2a, t2b, t2c, t2d;
+        Text<1> t1;
+        Text<3> t3;
+        call(kItemCheck, one, b_.item, b_.item_kind, t15, t2a, t1, t3, t2b, t2c, t2d, b_.result, area_->company,
+             area_->unit, area_->database_type, env_, conn_);
+    }
+
+    // "COD-FISCAL": the fiscal code's description and flags, then the row.
+    void fiscal_code() {
+        if (!ok()) return;
+        held_ = Held{};
+        Text<1> two("2");
+        Text<8> t8a, t8b;
+        Text<4> t4[4];
+        Num<3, 7> rates[5];
+        fiscal_flags_.clear();
+        std::vector<ArgView> a{arg(two), arg(b_.fiscal_code), arg(b_.fiscal_description), arg(t8a)};
+        for (auto& t : t4) a.push_back(arg(t));
+        for (std::size_t i = 0; i < 48; ++i) a.push_back(ArgView{fiscal_flags_.data() + i, 1});
+        for (auto& r : rates) a.push_back(arg(r));
+        for (ArgView v : {arg(t8b), arg(b_.result), arg(area_->company), arg(area_->unit), arg(area_->database_type),
+                          env_, conn_})
+            a.push_back(v);
+        Registry::instance().call(kFiscalCode, Args(a.data(), a.size()));
+        if (ok()) reader();
+        if (ok() && fiscal_flags_.data()[1] == 'N' && b_.mode.view() == "I") set_result(kMsgInactive);
+        if (ok()) {
+            held_.item = std::string(b_.item.view());
+            held_.fiscal_code = std::string(b_.fiscal_code.view());
+        } else {
+            held_.refusal = static_cast<int>(b_.result.value().to_int64());
+        }
+    }
+
+    void reader() {
+        std::vector<ArgView> a{arg(event()), arg(b_.item), arg(b_.fiscal_code), arg(b_.item_date)};
+        for (std::size_t i = 0; i < kAccounts; ++i) a.push_back(arg(b_.item_accounts.at(i)));
+        a.push_back(arg(b_.row_date));
+        for (std::size_t i = 0; i < kAccounts; ++i) a.push_back(arg(b_.accounts.at(i)));
+        for (ArgView v : {arg(own_id_), arg(area_->user_id), arg(b_.mode), arg(b_.result), arg(area_->company),
+                          arg(area_->unit), arg(area_->database_type), env_, conn_})
+            a.push_back(v);
+        Registry::instance().call(kSlsv0004Path, Args(a.data(), a.size()));
+    }
+
+    // "CONTA-CONTABIL" ... "CT-DESP-SUB": account n of the row.
+    template <std::size_t N>
+    void account() {
+        if (!ok()) return;
+        Text<1> one("1");
+        Text<40> t40a, t40b;
+        Text<11> t11;
+        Text<1> t1;
+        Text<8> t8;
+        call(kAccountCheck, one, b_.accounts.at(N), t40a, t40b, t11, t1, t8, b_.result, area_->company, area_->unit,
+             area_->database_type, env_, conn_);
+    }
+
+    // ---------------------------------------------------------------- lookups
+    void open_lookup() {
+        const Lookup* l = lookup_for(kLookups, event().view());
+        if (!l) return;
+        open_program(
+            l->window, *area_, local_, false, [&] { give_key(*l, b_.bytes(), local_); },
+            [&] { take_key(*l, local_, b_.bytes()); });
+    }
+
+    // ---------------------------------------------------------------- save
+    // "WIN-SLSP0004": the row written by the mode byte, for the item and
+    // fiscal code this screen read and holds.
+    void save() {
+        if (held_.item.empty() || held_.item != b_.item.view() || held_.fiscal_code != b_.fiscal_code.view()) {
+            set_result(held_.refusal != 0 ? held_.refusal : kMsgNotStored);
+            return;
+        }
+        b_.flags.clear();
+        const std::string_view ymd = now_.view().substr(0, 8);
+        std::memcpy(b_.row_date.data(), ymd.data() + 6, 2);
+        std::memcpy(b_.row_date.data() + 2, ymd.data() + 4, 2);
+        std::memcpy(b_.row_date.data() + 4, ymd.data(), 4);
+        const bool stored = db::run_save(context(), [&] {
+            const int rc = write_row();
+            if (rc != 0) return rc;
+            return release_item();
+        });
+        if (!stored) {
+            if (ok()) set_result(kMsgNotStored);
+            return;
+        }
+        held_ = Held{};
+    }
+
+    int write_row() {
+        const SessionView s = session();
+        AccountSet& a = b_.accounts;
+        if (b_.mode.view() == "I" || b_.mode.view() == "A")
+            return call(b_.mode.view() == "I" ? kInsert : kUpdate, b_.item, b_.fiscal_code, a.contabil, a.receita,
+                        a.devolve, a.desp_ipi, a.desp_icm, a.desp_dif, a.desp_iss, a.desp_pis, a.desp_cof,
+                        a.desp_sub, b_.row_date, area_->company, area_->unit, s.database_type, s.env, s.conn);
+        if (b_.mode.view() == "E") {
+            Text<1> one("1");
+            return call(kDelete, one, b_.item, b_.fiscal_code, area_->company, area_->unit, s.database_type, s.env,
+                        s.conn);
+        }
+        return 0;
+    }
+
+    // The item's lock: DA019R01 "2" for "VNDAVITM" with a blank key.
+    int release_item() {
+        const SessionView s = session();
+        Text<1> op("2");
+        Text<8> table("VNDAVITM");
+        Text<80> key;
+        return call(frame::kLockRelease, op, s.user, own_id_, table, key, s.database_type, s.env, s.conn);
+    }
+
+    // B "VNDAITCE": the item's lock released; nothing is held any more.
+    void release() {
+        release_item();
+        held_ = Held{};
+    }
+
+public:
+    static constexpr auto events = frame::events<SLSP0004>({
+        {'C', "SOBRE", &SLSP0004::about},
+        {'C', "WIN-LKPW0050", &SLSP0004::open_lookup},
+        {'C', "WIN-LKPW0101", &SLSP0004::open_lookup},
+        {'C', "WIN-LKPW0029", &SLSP0004::open_lookup},
+        {'C', "WIN-LKPW0087", &SLSP0004::open_lookup},
+        {'C', "CODIGO-ITEM", &SLSP0004::item_checks},
+        {'C', "COD-FISCAL", &SLSP0004::fiscal_code},
+        {'C', "CONTA-CONTABIL", &SLSP0004::account<0>},
+        {'C', "CT-REC-VENDAS", &SLSP0004::account<1>},
+        {'C', "CT-DEV-VENDAS", &SLSP0004::account<2>},
+        {'C', "CT-DESP-IPI", &SLSP0004::account<3>},
+        {'C', "CT-DESP-ICM", &SLSP0004::account<4>},
+        {'C', "CT-DESP-DIF", &SLSP0004::account<5>},
+        {'C', "CT-DESP-ISS", &SLSP0004::account<6>},
+        {'C', "CT-DESP-PIS", &SLSP0004::account<7>},
+        {'C', "CT-DESP-COF", &SLSP0004::account<8>},
+        {'C', "CT-DESP-SUB", &SLSP0004::account<9>},
+        {'P', "WIN-SLSP0004", &SLSP0004::save},
+        {'B', "VNDAITCE", &SLSP0004::release},
+    });
+};
+
+}  // namespace
+
+ERP_REGISTER_SCREEN(SLSP0004, kSlsp0004Spec, "PGMS\\SLS\\SLSP0004.DLL");
+
+}  // namespace erp::sls

@@ -1,0 +1,55 @@
+// The lookup windows of the sales screens as a table: for each event, the
+// window it opens, the START-MODE it gets, the piece of the data block it is
+// given in START-KEY-AREA and the piece taken back from it afterwards.
+// Positions in START-KEY-AREA count from 1; a piece of width 0 is nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+#include "pgms/shared/session_areas.hpp"
+
+namespace erp::sls {
+
+struct KeyPiece {
+    std::size_t offset = 0;    // in the data block
+    std::size_t width = 0;     // 0: no piece
+    std::size_t position = 1;  // in START-KEY-AREA, from 1
+};
+
+struct Lookup {
+    std::string_view event;
+    std::string_view window;
+    char start_mode;
+    KeyPiece given;
+    KeyPiece taken;
+};
+
+// The window's area before the call: START-MODE and the given piece (the
+// frame has blanked the rest of the start area).
+inline void give_key(const Lookup& l, std::span<const char> block, CommonArea& call_area) {
+    call_area.start_mode.data()[0] = l.start_mode;
+    if (l.given.width)
+        std::memcpy(call_area.start_key.data() + l.given.position - 1, block.data() + l.given.offset, l.given.width);
+}
+
+// After the call: the taken piece back into the block, whatever the window
+// left there.
+inline void take_key(const Lookup& l, const CommonArea& call_area, std::span<char> block) {
+    if (l.taken.width)
+        std::memcpy(block.data() + l.taken.offset, call_area.start_key.data() + l.taken.position - 1, l.taken.width);
+}
+
+// The table's entry for an event name, or nullptr.
+template <std::size_t N>
+const Lookup* lookup_for(const Lookup (&table)[N], std::string_view event) {
+    for (const Lookup& l : table) {
+        std::string_view name = event.substr(0, event.find_last_not_of(' ') + 1);
+        if (name == l.event) return &l;
+    }
+    return nullptr;
+}
+
+}  // namespace erp::sls
