@@ -578,6 +578,8 @@ private:
         pgms::place_at(ident_, 89, "R");
         pgms::place_at(ident_, 90, text(REPRE));
         pgms::place_at(ident_, 95, "-");
+        pgms::place_at(ident_, 119, text(TIPO_NOTA));
+        pgms::place_at(ident_, 123, text(NUM_NOTA));
         Text<1> code("C"), type("R"), kind;
         Num<5> partner;
         partner.set(value_of_digits(REPRE));
@@ -689,7 +691,8 @@ private:
 
     void read_instalments() {
         Text<1> code("1");
-        call("PGMS\\CHK\\CHK00162.DLL", code, key_type_, key_number_, instalment_count_, instalments_,
+        ArgView table{reinterpret_cast<char*>(instalments_.data()), sizeof instalments_};
+        call("PGMS\\CHK\\CHK00162.DLL", code, key_type_, key_number_, instalment_count_, table,
              run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
         words1_.assign(kWidth, ' ');
         words2_.assign(kWidth, ' ');
@@ -995,7 +998,8 @@ private:
         Text<1> type(text(TIPO_NOTA));
         Text<10> number(text(NUM_NOTA));
         Num<5> result;
-        call("PGMS\\CHK\\CHK00161.DLL", code, type, number, volumes_, volume_count_, flag, result, run_->company(),
+        ArgView table{reinterpret_cast<char*>(volumes_.data()), sizeof volumes_};
+        call("PGMS\\CHK\\CHK00161.DLL", code, type, number, table, volume_count_, flag, result, run_->company(),
              run_->unit(), run_->database_type(), run_->env(), run_->conn());
     }
 
