@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/common/batch_frame.hpp"
 #include "tests/pgms/SLS/SLSI0007_support.hpp"
 
 namespace erp::sls::testing {
@@ -262,8 +263,16 @@ TEST_P(ProofPrint, ARangeOfInvoicesMatchesItsGoldenPrint) {
     sql += invoice_sql(d) + line_sql(d, Line{});
     add(sql);
 
+    std::vector<std::string> progress;
+    pgms::batch_progress_observer() = [&progress](const pgms::BatchProgress& p) {
+        progress.push_back(fmt::format("{} {}/{} {}", p.program, p.done, p.total, p.item));
+    };
     const std::string printed = print(parameters("S", " ", "0000000200", "0000000202"));
+    pgms::batch_progress_observer() = nullptr;
     expect_golden(printed, "range.txt");
+    EXPECT_EQ(progress, (std::vector<std::string>{"SLSI0007 0/0 S 0000000200", "SLSI0007 1/0 E 0000000201",
+                                                  "SLSI0007 2/0 S 0000000201", "SLSI0007 3/0 S 0000000202",
+                                                  "SLSI0007 4/4 "}));
     EXPECT_EQ(printed.find("0000000203"), std::string::npos);
 }
 
@@ -291,6 +300,9 @@ TEST_P(ProofPrint, AFailingCompanyCheckPrintsTheEmptyPageAndReturnsItsCode) {
 TEST_P(ProofPrint, AnEmptyParameterFileOrLettersInTheNumbersSelectNothing) {
     ProofFakes fakes;
     full_invoice();
+    // The program stays loaded after a run that selected the invoice: the
+    // next run does not reuse its selection.
+    ASSERT_NE(print(parameters("N", "S", "0000000123", "0000000123")).find("0000000123"), std::string::npos);
     // An empty file leaves the heading text blank too.
     std::string blank_heading = read_file(golden_path("empty_run.txt"));
     const std::string heading = "INDUSTRIA DE TESTE S.A. - MATRIZ";
