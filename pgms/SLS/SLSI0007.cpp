@@ -419,7 +419,7 @@ private:
         if (run_->result_is(0)) select_and_print();
 
         if (report_->page_number() == 0) {
-            report_->set_caption_lines(caption_line(kIdentCaptions), "");
+            // Nothing printed: one page, its identification box empty.
             checked(report_->page_check());
             write(kEmptyRun);
         }

@@ -212,7 +212,8 @@ TEST_P(ProofPrint, AFullInvoiceMatchesItsGoldenPrint) {
 // A range under all types: an invoice without carrier whose products run
 // onto a second page, one number issued as "S" and as "E" (two invoices),
 // and an invoice of 50 services with an observation each (99 entries kept,
-// the 99th on a line of its own).
+// the 99th on a line of its own), 30 volumes and 99 entries of additional
+// information, each block's captions repeated on its new pages.
 TEST_P(ProofPrint, ARangeOfInvoicesMatchesItsGoldenPrint) {
     ProofFakes fakes;
     std::string sql;
@@ -257,6 +258,10 @@ TEST_P(ProofPrint, ARangeOfInvoicesMatchesItsGoldenPrint) {
         sql += line_sql(c, s);
         sql += observation_sql(c, s.line, 1, fmt::format("ETAPA {:02} DA MONTAGEM", n));
     }
+    // Volumes and additional information that run onto further pages.
+    for (int n = 1; n <= 30; ++n)
+        sql += volume_sql(c, n, "CX", "CAIXA", fmt::format("{}/30", n), "ROLTEC", n, "10.5", "11.25");
+    for (int n = 1; n <= 99; ++n) sql += observation_sql(c, "ZZ", n, fmt::format("INFORMACAO ADICIONAL {:02}", n));
     // Outside the range.
     Invoice d;
     d.number = "0000000203";
@@ -395,9 +400,8 @@ protected:
             if (lines[i].find(caption) != std::string::npos) return lines[i + 1];
         return "(no " + std::string(caption) + ")";
     }
+    // Line A of a product: it begins with the line number.
     static std::string product_line(const std::vector<std::string>& lines, std::string_view number) {
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].starts_with(number) && i > 0 && lines[i - 1].starts_with("LN")) return lines[i];
         for (const std::string& l : lines)
             if (l.starts_with(std::string(number) + " ")) return l;
         return "(no line " + std::string(number) + ")";
