@@ -33,8 +33,8 @@ public:
         Text<30> district, city;
         Num<8> postal;
         db::SqlBuilder sql;
-        sql << "SELECT AEMPR_NOME_ABREV, AEMPR_STATUS, AEMPR_REPRE, AEMPR_ENDERECO, AEMPR_NUMERO, "
-               "AEMPR_COMPLEMENTO, AEMPR_BAIRRO, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS "
+        sql << "SELECT AEMPR_NOME_ABREV, AEMPR_STATUS, AEMPR_REPRE, AEMPR_RUA_AV, AEMPR_NRO, "
+               "AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS "
                "FROM SUPAEMPR WHERE AEMPR_TIPO = ";
         sql.text(args[0].str()) << " AND AEMPR_CODIGO = ";
         sql.digits(args[1].str());

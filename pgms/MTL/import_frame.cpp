@@ -78,12 +78,6 @@ struct RunParameters {
 };
 static_assert(sizeof(RunParameters) == 336);
 
-// Places `text` at column `col` (from 1) of a line.
-void place(std::string& line, std::size_t col, std::string_view text) {
-    if (col - 1 >= line.size()) return;
-    line.replace(col - 1, std::min(text.size(), line.size() - (col - 1)), text.substr(0, line.size() - (col - 1)));
-}
-
 bool bad_name_char(char c) {
     const auto u = static_cast<unsigned char>(c);
     return c == '\\' || u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0);
@@ -115,17 +109,23 @@ class Importer {
 public:
     Importer(const ImportSpec& spec, pgms::BatchRun& run)
         : spec_(spec), run_(run), ctx_(run.context()),
-          report_(run.print_file(), [this](pgms::ReportPages& r) { return heading(r); }) {}
+          report_(run.print_file(), pgms::PageHeading{spec.program_id, spec.version, kReportTitle}) {
+        std::string captions(132, ' ');
+        pgms::place_at(captions, 1, "ARQUIVO");
+        pgms::place_at(captions, 67, "MENSAGEM DE ERRO");
+        report_.set_caption_lines(captions, "");
+    }
 
     void run() {
         run_.set_result(0);
         server_time(run_stamp_);
+        report_.set_run_stamp(run_stamp_.view());
         RunParameters params;
         if (!run_.read_parameters({reinterpret_cast<char*>(&params), sizeof params}, "UTLLRECE")) {
             run_.no_report();
             return;
         }
-        heading_text_ = params.heading.view();
+        report_.set_heading_text(params.heading.view());
         set_folder(params.folder.view());
 
         if (company_cnpj() && lock()) {
@@ -223,30 +223,6 @@ private:
 
     // ------------------------------------------------------------ report
 
-    files::FileStatus heading(pgms::ReportPages& r) {
-        std::string l1(132, ' '), l2(132, ' '), l3(132, ' ');
-        place(l1, 1, spec_.program_id.substr(0, 8));
-        place(l1, 10, spec_.version.substr(0, 5));
-        place(l1, 26, heading_text_);
-        place(l1, 121, "PAGINA:");
-        char page[8];
-        std::snprintf(page, sizeof page, "%04d", r.page_number() % 10000);
-        place(l1, 129, page);
-        const std::string_view st = run_stamp_.view();
-        place(l2, 1, kReportTitle);
-        place(l2, 106, "DATA:");
-        place(l2, 111, std::string(st.substr(6, 2)) + "/" + std::string(st.substr(4, 2)) + "/" +
-                           std::string(st.substr(0, 4)));
-        place(l2, 123, "HORA:");
-        place(l2, 128, std::string(st.substr(8, 2)) + "." + std::string(st.substr(10, 2)));
-        place(l3, 1, "ARQUIVO");
-        place(l3, 67, "MENSAGEM DE ERRO");
-        if (auto s = r.heading_line(l1, 0); !s.ok()) return s;
-        if (auto s = r.heading_line(l2, 1); !s.ok()) return s;
-        if (auto s = r.heading_line(l3, 2); !s.ok()) return s;
-        return r.heading_line("", 1);
-    }
-
     // One report line of the current file: its name on the file's first line
     // and on the first line of a page.
     void print(const Fault& f) {
@@ -257,7 +233,7 @@ private:
             std::string shown = name_.substr(0, 65);
             for (char& c : shown)
                 if (c != '\\' && bad_name_char(c)) c = '?';
-            place(line, 1, shown);
+            pgms::place_at(line, 1, shown);
         }
         Text<62> text;
         if (f.message > 0) {
@@ -267,7 +243,7 @@ private:
         } else {
             text.set(utf8_to_latin1(f.text));
         }
-        place(line, 67, text.view());
+        pgms::place_at(line, 67, text.view());
         first_line_of_file_ = false;
         if (!run_.file_ok(report_.line(line, 1), "ADMRRECE")) fatal_ = true;
     }
@@ -456,7 +432,6 @@ private:
     db::DbContext ctx_;
     pgms::ReportPages report_;
     Text<21> run_stamp_;
-    std::string heading_text_;
     std::string folder_;         // path of this system (UTF-8)
     std::string folder_latin1_;  // the same in Latin-1, as fields hold it
     Num<15> cnpj_;

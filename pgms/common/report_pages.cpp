@@ -1,11 +1,28 @@
 #include "pgms/common/report_pages.hpp"
 
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace erp::pgms {
 
-ReportPages::ReportPages(std::string path, Heading heading, int page_lines, int width)
-    : file_(std::move(path), width), heading_(std::move(heading)), page_lines_(page_lines) {}
+void place_at(std::string& line, std::size_t col, std::string_view text) {
+    if (col == 0 || col - 1 >= line.size()) return;
+    const std::size_t room = line.size() - (col - 1);
+    line.replace(col - 1, std::min(text.size(), room), text.substr(0, room));
+}
+
+ReportPages::ReportPages(std::string path, PageHeading heading, int page_lines, int width)
+    : file_(std::move(path), width), spec_(heading), page_lines_(page_lines), width_(width) {}
+
+void ReportPages::set_heading_text(std::string_view text) { heading_text_.assign(text.substr(0, 80)); }
+
+void ReportPages::set_run_stamp(std::string_view stamp) { stamp_.assign(stamp.substr(0, 12)); }
+
+void ReportPages::set_caption_lines(std::string_view line3, std::string_view line4) {
+    line3_.assign(line3);
+    line4_.assign(line4);
+}
 
 files::FileStatus ReportPages::keep(files::FileStatus st) {
     if (!st.ok() && !failed_) {
@@ -15,25 +32,54 @@ files::FileStatus ReportPages::keep(files::FileStatus st) {
     return failed_ ? failure_ : st;
 }
 
-files::FileStatus ReportPages::new_page() {
+files::FileStatus ReportPages::open() {
     if (failed_) return failure_;
-    if (page_ == 0 && !file_.is_open() && !keep(file_.open()).ok()) return failure_;
-    ++page_;
-    count_ = 0;
-    first_heading_line_ = true;
-    page_begun_ = true;
-    if (heading_) keep(heading_(*this));
-    first_heading_line_ = false;
-    return failed_ ? failure_ : files::FileStatus("00");
+    if (file_.is_open()) return files::FileStatus("00");
+    return keep(file_.open());
 }
 
-files::FileStatus ReportPages::heading_line(std::string_view text, int after) {
+files::FileStatus ReportPages::heading() {
+    std::string l1(static_cast<std::size_t>(width_), ' '), l2 = l1;
+    place_at(l1, 1, spec_.program_id.substr(0, 8));
+    place_at(l1, 10, spec_.version.substr(0, 5));
+    place_at(l1, 26, heading_text_);
+    place_at(l1, 121, "PAGINA:");
+    char page[8];
+    std::snprintf(page, sizeof page, "%04d", page_ % 10000);
+    place_at(l1, 129, page);
+    std::string st = stamp_;
+    st.resize(12, ' ');
+    place_at(l2, 1, spec_.title);
+    place_at(l2, 106, "DATA:");
+    place_at(l2, 111, st.substr(6, 2) + "/" + st.substr(4, 2) + "/" + st.substr(0, 4));
+    place_at(l2, 121, "  HORA:");
+    place_at(l2, 128, st.substr(8, 2) + "." + st.substr(10, 2));
+    if (!keep(page_ == 1 ? file_.write_after(l1, 0) : file_.write_after_page(l1)).ok()) return failure_;
+    if (!keep(file_.write_after(l2, 1)).ok()) return failure_;
+    if (!keep(file_.write_after(line3_, 2)).ok()) return failure_;
+    return keep(file_.write_after(line4_, 1));
+}
+
+files::FileStatus ReportPages::new_page() {
     if (failed_) return failure_;
-    if (first_heading_line_) {
-        first_heading_line_ = false;
-        count_ = 1;
-        return keep(page_ == 1 ? file_.write_after(text, 0) : file_.write_after_page(text));
-    }
+    if (!open().ok()) return failure_;
+    ++page_;
+    page_begun_ = true;
+    if (!heading().ok()) return failure_;
+    count_ = kAfterHeading;
+    return files::FileStatus("00");
+}
+
+files::FileStatus ReportPages::page_check() {
+    if (failed_) return failure_;
+    page_begun_ = false;
+    if (!will_begin_page(1)) return files::FileStatus("00");
+    return new_page();
+}
+
+files::FileStatus ReportPages::write(std::string_view text, int after) {
+    if (failed_) return failure_;
+    if (!open().ok()) return failure_;
     count_ += after;
     return keep(file_.write_after(text, after));
 }
@@ -41,12 +87,8 @@ files::FileStatus ReportPages::heading_line(std::string_view text, int after) {
 files::FileStatus ReportPages::line(std::string_view text, int after) {
     if (failed_) return failure_;
     page_begun_ = false;
-    if (will_begin_page(after)) {
-        if (!new_page().ok()) return failure_;
-        page_begun_ = true;
-    }
-    count_ += after;
-    return keep(file_.write_after(text, after));
+    if (will_begin_page(after) && !new_page().ok()) return failure_;
+    return write(text, after);
 }
 
 files::FileStatus ReportPages::end() {

@@ -1,23 +1,40 @@
 // The report-page frame: a printed report's pages (132 columns, 56 lines a
 // page) with the heading of each page, the count of lines used, the page
-// number and the end of the report.
+// number and the end of the report. Every batch report of the system prints
+// through it.
 //
-// A program gives the heading (a function that writes the page's heading
-// lines through heading_line) and writes its detail lines through line().
-// Before a line that would fall below the page's last line the frame starts
-// a new page: the first heading line goes at the top of the file on page 1
-// and after a page advance on the others; the page number counts from 1.
-// The count of lines used is the line the carriage stands on: the first
-// heading line is line 1, and a line written after n lines adds n.
+// The page heading is four lines. The frame builds the first two from the
+// report's PageHeading:
 //
-// The file is opened at the first line, so a run that prints nothing creates
-// no file and sends nothing to the printer. At the end (BatchRun's
-// finish_report in batch_frame.hpp, or end() here), a report printed on
-// ":LP:" gets one empty line after a page, so that the printer ejects its
-// last page.
+//   line 1  program id (1-8), version (10-14), heading text of the run
+//           parameters (26-105), "PAGINA:" (121-127), page number of four
+//           digits (129-132);
+//   line 2  report title (from 1), "DATA:" (106-110), the run date as
+//           day/month/year (111-120), "  HORA:" (121-127), the run time as
+//           hour.minute (128-132);
+//
+// and takes lines 3 and 4 as the program gives them (set_caption_lines),
+// usually the captions of its columns and, for a document report, the
+// values of the document on the page. Line 1 is written at the top of the
+// file on page 1 (after 0 lines) and after a page on the others, line 2
+// after 1 line, line 3 after 2 (a blank line before it), line 4 after 1.
+//
+// The count of lines used is the line the carriage stands on: after the
+// heading it is 5, and a line written after n lines adds n. A page is full
+// once the count has passed line 55: the check (page_check, or line() before
+// its line) then begins a new page. A report that wants its next block on a
+// page of its own calls break_page(), which sets the count to 90 (as at the
+// start of the run), so the next check begins a page. Lines written with
+// write() are not checked: a block checks once and writes its lines, and may
+// run past line 56 on purpose.
+//
+// The file is opened by open() or at the first line, so a run that prints
+// nothing and never opens creates no file and sends nothing to the printer.
+// At the end (BatchRun's finish_report in batch_frame.hpp, or end() here), a
+// report printed on ":LP:" gets one empty line after a page, so that the
+// printer ejects its last page.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,48 +43,79 @@
 
 namespace erp::pgms {
 
+// Puts `text` into `line` from column `col` (counted from 1), cut at the
+// line's end.
+void place_at(std::string& line, std::size_t col, std::string_view text);
+
+// What lines 1 and 2 of every page show.
+struct PageHeading {
+    std::string_view program_id;  // columns 1-8 of line 1
+    std::string_view version;     // columns 10-14 of line 1
+    std::string_view title;       // line 2 from column 1
+};
+
 class ReportPages {
 public:
-    using Heading = std::function<files::FileStatus(ReportPages&)>;
+    // The count of lines that makes the next check begin a page.
+    static constexpr int kPastPage = 90;
+    // The count after a page heading.
+    static constexpr int kAfterHeading = 5;
 
     // `path` is a path of this system, or ":LP:" for the printer.
-    ReportPages(std::string path, Heading heading, int page_lines = files::PrintFile::kPageLines,
+    ReportPages(std::string path, PageHeading heading, int page_lines = files::PrintFile::kPageLines,
                 int width = files::PrintFile::kWidth);
 
-    // A detail line `after` lines below the last one; a new page (with its
-    // heading) first when the page has no room for it. The first error
-    // status of the file is returned, and the report writes nothing more.
+    // The run's heading text (80 characters, Latin-1) for line 1.
+    void set_heading_text(std::string_view text);
+    // The run's date and time as STDR0033 gives it: year (1-4), month, day,
+    // hour, minute, two digits each.
+    void set_run_stamp(std::string_view stamp);
+    // Lines 3 and 4 of the pages begun from now on.
+    void set_caption_lines(std::string_view line3, std::string_view line4);
+
+    // Opens the file now (without it, the first line opens it).
+    files::FileStatus open();
+    // Begins a new page (heading included) when the page is full.
+    files::FileStatus page_check();
+    // A line `after` lines below the last one, without a check.
+    files::FileStatus write(std::string_view text, int after = 1);
+    // A line `after` lines below the last one; a new page (with its heading)
+    // first when the line would pass the page's last line.
     files::FileStatus line(std::string_view text, int after = 1);
-    // A line of the heading (only from the heading function).
-    files::FileStatus heading_line(std::string_view text, int after);
     // Starts a new page now (its heading included).
     files::FileStatus new_page();
+    // The next check begins a new page.
+    void break_page() { count_ = kPastPage; }
 
     int page_number() const { return page_; }
     int line_count() const { return count_; }
-    // True when the last line() began a new page.
+    // True when the last check (page_check or line) began a new page.
     bool page_begun() const { return page_begun_; }
     // True when a line `after` lines below the last would begin a new page.
     bool will_begin_page(int after = 1) const { return page_ == 0 || count_ + after > page_lines_; }
-    // True once anything was printed (the file exists).
+    // True once anything was printed.
     bool printed() const { return page_ > 0; }
     bool to_printer() const { return file_.to_printer(); }
 
     // Ends the report: on ":LP:" an empty line after a page, then the file
-    // is closed. Nothing happens when nothing was printed.
+    // is closed. Nothing happens when the file was never opened.
     files::FileStatus end();
     // Closes the file as it is (after a failure), without the eject.
     void abandon();
 
 private:
     files::FileStatus keep(files::FileStatus st);
+    files::FileStatus heading();
 
     files::PrintFile file_;
-    Heading heading_;
+    PageHeading spec_;
     int page_lines_;
-    int page_ = 0;    // pages begun
-    int count_ = 0;   // lines used on the current page
-    bool first_heading_line_ = false;
+    int width_;
+    std::string heading_text_;
+    std::string stamp_;
+    std::string line3_, line4_;
+    int page_ = 0;            // pages begun
+    int count_ = kPastPage;   // lines used on the current page
     bool page_begun_ = false;
     files::FileStatus failure_;  // first error status
     bool failed_ = false;

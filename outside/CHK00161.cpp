@@ -1,0 +1,77 @@
+// CHK00161 volumes of a sales invoice: (1) function code text 1 ("1");
+// (2) invoice type text 1; (3) invoice number digits 10; out: (4) 50
+// entries of 85 characters; (5) count digits 2; (6) flag text 1, "S" when
+// the invoice has volumes, else "N"; (7) result digits 5, "00000" when it
+// has volumes, else 3 "Registro não cadastrado"; then the tail: (8)
+// company text 2, (9) unit text 8, (10) database type, (11), (12) the
+// handles.
+// Reads VNDANFVL in ascending sequence, at most 50 rows. An entry holds the
+// sequence (2), species code (4), volume number (10), brand (10), quantity
+// (digits 5), net and gross weight (digits 8.3 each), eleven zeros (not
+// used here) and the species description (21). Entries beyond the count are
+// zeros and blanks. Another function code leaves everything as it was.
+#include <cstring>
+
+#include "outside/numeric_text.hpp"
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+
+namespace {
+constexpr std::size_t kEntries = 50, kEntry = 85;
+
+void clear_entry(char* e) {
+    std::memset(e, '0', 2);
+    std::memset(e + 2, ' ', 24);   // species, number, brand
+    std::memset(e + 26, '0', 38);  // quantity, weights, unused digits
+    std::memset(e + 64, ' ', 21);  // species description
+}
+}  // namespace
+
+class CHK00161 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 1, 10, kEntries * kEntry, 2, 1, 5, 2, 8, 15, 4, 4>::list();
+    }
+    int run(Args args) override {
+        if (args[0].data[0] != '1') return 0;
+        char* table = args[3].data;
+        for (std::size_t i = 0; i < kEntries; ++i) clear_entry(table + i * kEntry);
+        std::size_t count = 0;
+        const std::string_view number = args[2].str();
+        if (number.find_first_not_of("0123456789") == std::string_view::npos) {
+            db::SqlBuilder sql;
+            sql << "SELECT ANFVL_SEQUENCIA, ANFVL_ESPECIE, ANFVL_NUMERO, ANFVL_MARCA, ANFVL_QUANTIDADE, "
+                   "ANFVL_PESO_LIQ, ANFVL_PESO_BRUTO, ANFVL_DESC_ESPECIE FROM VNDANFVL WHERE ANFVL_EMPRESA = ";
+            sql.text(args[7].str()) << " AND ANFVL_UNIDADE = ";
+            sql.text(args[8].str()) << " AND ANFVL_TIPO_NOTA = ";
+            sql.text(args[1].str()) << " AND ANFVL_NUM_NOTA = ";
+            sql.digits(number) << " ORDER BY ANFVL_SEQUENCIA";
+            char seq[2], species[4], volume[10], brand[10], quantity[20], net[20], gross[20], description[21];
+            db::for_each_row(context(args[9], args[10], args[11]), sql,
+                             {db::digits(seq), db::text(species), db::text(volume), db::text(brand),
+                              db::text(quantity), db::text(net), db::text(gross), db::text(description)},
+                             [&] {
+                                 char* e = table + count * kEntry;
+                                 std::memcpy(e, seq, 2);
+                                 std::memcpy(e + 2, species, 4);
+                                 std::memcpy(e + 6, volume, 10);
+                                 std::memcpy(e + 16, brand, 10);
+                                 numeric_text_to_display({quantity, sizeof quantity}, {e + 26, 5}, 5, 0);
+                                 numeric_text_to_display({net, sizeof net}, {e + 31, 11}, 8, 3);
+                                 numeric_text_to_display({gross, sizeof gross}, {e + 42, 11}, 8, 3);
+                                 std::memcpy(e + 64, description, 21);
+                                 return ++count < kEntries;
+                             });
+        }
+        args[4].data[0] = static_cast<char>('0' + count / 10);
+        args[4].data[1] = static_cast<char>('0' + count % 10);
+        args[5].data[0] = count > 0 ? 'S' : 'N';
+        set_result(args[6], count > 0 ? 0 : kMsgRecordNotFound);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00161, "PGMS\\CHK\\CHK00161.DLL");
+
+}  // namespace erp::outside
