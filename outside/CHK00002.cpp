@@ -40,7 +40,7 @@ public:
         char description[55], unit[4], type[2];
         db::SqlBuilder sql;
         sql << "SELECT AITCD_DESCRICAO,AITCD_UNID_MEDIDA,AITCD_STS_DOCUM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
-        sql.text(a[1].str());
+        sql.text(trimmed(a[1]));
         if (read_row(context(a[rc + 3], a[rc + 4], a[rc + 5]), sql.str(),
                      {db::text(description), db::text(unit), db::text(type)}) != Read::Row) {
             set_result(a[rc], kMsgItemNotFound);

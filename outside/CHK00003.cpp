@@ -38,7 +38,7 @@ public:
         char found[16];
         db::SqlBuilder sql;
         sql << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
-        sql.text(a[1].str());
+        sql.text(trimmed(a[1]));
         const bool known = read_row(context(a[13], a[14], a[15]), sql.str(), {db::text(found)}) == Read::Row;
         set_result(a[10], known ? 0 : kMsgItemNotFound);
         return 0;

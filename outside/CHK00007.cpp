@@ -39,7 +39,7 @@ public:
         char name[20], status[1];
         db::SqlBuilder sql;
         sql << "SELECT AAPLC_ABREVIADA,AAPLC_STATUS FROM GRLAAPLC WHERE AAPLC_CODIGO = ";
-        sql.text(args[1].str());
+        sql.text(trimmed(args[1]));
         if (read_row(context(args[rc + 3], args[rc + 4], args[rc + 5]), sql.str(),
                      {db::text(name), db::text(status)}) != Read::Row) {
             set_result(args[rc], kMsgNoApplication);

@@ -46,7 +46,7 @@ public:
         char found[16];
         db::SqlBuilder item;
         item << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
-        item.text(a[1].str());
+        item.text(trimmed(a[1]));
         if (read_row(ctx, item.str(), {db::text(found)}) != Read::Row) {
             set_result(a[25], kMsgItemNotFound);
             return 0;
@@ -54,7 +54,7 @@ public:
         char tolerance[18];
         db::SqlBuilder sql;
         sql << "SELECT AITCP_TOLER_REC FROM ENGAITCP WHERE AITCP_COD_ITEM = ";
-        sql.text(a[1].str());
+        sql.text(trimmed(a[1]));
         if (read_row(ctx, sql.str(), {db::text(tolerance)}) == Read::Row)
             numeric_text_to_display({tolerance, sizeof tolerance}, a[22].bytes(), 2, 2);
         else

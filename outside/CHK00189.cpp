@@ -69,7 +69,7 @@ private:
         char found[16];
         db::SqlBuilder item;
         item << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
-        item.text(a[1].str());
+        item.text(trimmed(a[1]));
         if (read_row(ctx, item.str(), {db::text(found)}) != Read::Row) {
             set_result(a[12], kMsgItemNotFound);
             return 0;
@@ -77,7 +77,7 @@ private:
         char classification[15];
         db::SqlBuilder sql;
         sql << "SELECT AITFI_NBMSH FROM ENGAITFI WHERE AITFI_COD_ITEM = ";
-        sql.text(a[1].str());
+        sql.text(trimmed(a[1]));
         if (read_row(ctx, sql.str(), {db::text(classification)}) == Read::Row)
             put(a[7], {classification, sizeof classification});
         else

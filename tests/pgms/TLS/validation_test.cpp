@@ -31,8 +31,9 @@ using S = ManagerScreen;
 std::string pad(std::string s, std::size_t n) { return s.resize(n, ' '), s; }
 
 // The user, the supplier, the invoice type (instalments required or not),
-// the series, the document type of the instalments, an item taking lots, the
-// company's parameter records.
+// the series, the document type of the instalments, an item taking lots
+// with the applications of its orders, two exchange rates of a foreign
+// currency, the company's parameter records.
 constexpr const char* kBase = R"SQL(
 INSERT INTO GRLAMATR VALUES ('ADMIN          ', 'Nome', 'N', 'x', '20240101', '0', '0001', '', '', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '', '', '', '', '', '', '', '', '', '', 'S');
 INSERT INTO GRLAINST VALUES ('Empresa', 'E', '00001', '01', 'UNIDADE1');
@@ -51,9 +52,13 @@ INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_
 INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '1102', 'COMPRA', '1   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
 INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '2102', 'COMPRA FORA', '2   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
 INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '5102', 'VENDA', '5   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('ITEM''A', 'Item A', 'PA', 'UN');
+INSERT INTO GRLAAPLC VALUES ('APL', 'A', 'Aplicacao');
+INSERT INTO GRLAAPLC VALUES ('ADMIN', 'A', 'Administracao');
+INSERT INTO GRLATXCB VALUES ('USD', '20231201', 2.0000);
+INSERT INTO GRLATXCB VALUES ('USD', '20240101', 3.0000);
 INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES
   ('CHK00103', '01', 'UNIDADE1', '                                       N'),
-  ('CHK00097', '01', 'UNIDADE1', '    000000                                                                 N          S'),
   ('CHK00143', '01', 'UNIDADE1', '                                                                                                                1   2   3'),
   ('CHK00142', '01', 'UNIDADE1', '                                        ADMIN'),
   ('CHK00158', '01', 'UNIDADE1', '                                                                       00000  00        00000000'),
@@ -68,7 +73,8 @@ struct Invoice {
     std::string lot = "L'1", lot_made = "20240101", lot_expiry = "20250101", lot_qty = "2.000";
     std::string line_qty = "2.000";
     std::string quote_date = "20240101";
-    std::string line_type = "C", cfop = "1102", order_type = " ", supplier = "00002";
+    std::string line_type = "C", cfop = "1102", order_type = "N", supplier = "00002";
+    std::string line_value = "20.00";  // the unit value is the value over the received quantity
     int instalments = 0;
     std::string due = "20991231", doc = "DPL", value = "10.00";
 
@@ -85,10 +91,12 @@ struct Invoice {
             char n[12];
             std::snprintf(n, sizeof n, "%03d", i);
             s += "INSERT INTO UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA, "
-                 "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_CODIGO_ITEM, WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
+                 "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_NUMERO_OCS, WRELN_LINHA_OC, WRELN_PARCELA_OC, WRELN_CODIGO_ITEM, "
+                 "WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
                  "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS) VALUES (" +
-                 key + ", '" + n + "', '" + line_type + "', '" + order_type + "', 'ITEM''A', " + line_qty + ", " + line_qty + ", 20.00, '" +
-                 cfop + "', '0', '00', '" + quote_date + "', '" + status + "');\n";
+                 key + ", '" + n + "', '" + line_type + "', '" + order_type + "', '00000" + supplier + "', '01', '01', 'ITEM''A', " +
+                 line_qty + ", " + line_qty + ", " + line_value + ", '" + cfop + "', '0', '00', '" + quote_date + "', '" +
+                 status + "');\n";
             s += "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, "
                  "WRELT_LOTE_ITEM, WRELT_DATA_FAB, WRELT_DATA_VAL, WRELT_QTD_RECEBIDA, WRELT_STATUS) VALUES (" +
                  key + ", '" + n + "', '" + quote(pad(lot, 15)) + "', '" + lot_made + "', '" + lot_expiry + "', " + lot_qty +
@@ -115,7 +123,36 @@ struct Invoice {
 
 class ValidationTest : public testing::DbTest {
 protected:
-    std::string fixture_sql() const override { return kBase + extra; }
+    std::string fixture_sql() const override { return kBase + orders() + extra; }
+
+    // Orders of types "N", "Z" and "I", numbered by their supplier (F 2 to
+    // 5): line 01 of the item at `price` in `currency`, its delivery 01 of
+    // 5.000 ordered and 3.000 received (2.000 open) with the contract date
+    // 1 December 2023; the item's receipt tolerance, and the price check
+    // mode of the stock parameters.
+    std::string orders() const {
+        std::string s;
+        for (const char* type : {"N", "Z", "I"})
+            for (const char* supplier : {"00002", "00003", "00004", "00005"}) {
+                const std::string key = std::string("'01', 'UNIDADE1', '") + type + "', '00000" + supplier + "'";
+                s += "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, "
+                     "AOCCD_FORN, AOCCD_DATA_EMISSAO, AOCCD_DATA_AUTO, AOCCD_DATA_FECHA) VALUES (" + key + ", 'F', '" +
+                     supplier + "', '20231101', '20231101', '00000000');\n";
+                s += "INSERT INTO SUPAOCIT (AOCIT_EMPRESA, AOCIT_UNIDADE, AOCIT_TIPO_OC, AOCIT_OC, AOCIT_LINHA_OC, "
+                     "AOCIT_ITEM, AOCIT_APLICACAO, AOCIT_UM_COMPRA, AOCIT_FCNV_EST_CMP, AOCIT_MOEDA, AOCIT_VALOR_UNI, "
+                     "AOCIT_VALOR_1, AOCIT_VALOR_2) VALUES (" + key + ", '01', 'ITEM''A', 'APL', 'UN', 1, '" + currency +
+                     "', " + price + ", " + added + ", 0);\n";
+                s += "INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, "
+                     "AOCPC_PARCELA, AOCPC_DATA_CAD, AOCPC_DATA_CONT, AOCPC_DATA_NEC, AOCPC_DATA_PREV, AOCPC_DATA_FECH, "
+                     "AOCPC_QNT_ENC, AOCPC_QNT_REC, AOCPC_QNT_ACEITA) VALUES (" + key + ", '01', '01', '20231101', "
+                     "'20231201', '20231215', '20231215', '00000000', 5.000, 3.000, 0);\n";
+            }
+        if (!tolerance.empty())
+            s += "INSERT INTO ENGAITCP VALUES ('ITEM''A', " + tolerance + ");\n";
+        s += "INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES ('CHK00097', "
+             "'01', 'UNIDADE1', '" + pad(std::string(75, ' ') + price_mode, 86) + "S');\n";
+        return s;
+    }
 
     void SetUp() override {
         DbTest::SetUp();
@@ -170,6 +207,8 @@ protected:
     }
 
     std::string extra;
+    std::string currency = "00000", price = "10.00", added = "0", tolerance;
+    std::string price_mode = "N";
     ScopedFake login_{"PGMS\\GEN\\GENP0004.DLL", [this](Args a) {
                           auto& rec = field_at<SessionRecord>(a[0].bytes());
                           rec.company.set("01");
@@ -298,13 +337,13 @@ TEST_P(ValidationTest, LineChecks) {
         {"I", "N", "1102", "00002", {row("LN", "001", 'E', 150), row("LN", "001", 'A', 1333)}},
         {"X", " ", "1102", "00002", {row("LN", "001", 'E', 1331)}},
         {"C", "Z", "1102", "00002", {row("LN", "001", 'E', 150)}},
-        {"C", " ", "2102", "00002", {row("LN", "001", 'E', 1315)}},
-        {"C", " ", "1102", "00003", {row("LN", "001", 'E', 1316)}},
-        {"C", " ", "1102", "00004", {row("LN", "001", 'E', 1317)}},
-        {"C", " ", "1102", "00005", {}},  // abroad with the same state code
-        {"C", " ", "5102", "00002", {row("LN", "001", 'E', 1177), row("LN", "001", 'E', 1315)}},
+        {"C", "N", "2102", "00002", {row("LN", "001", 'E', 1315)}},
+        {"C", "N", "1102", "00003", {row("LN", "001", 'E', 1316)}},
+        {"C", "N", "1102", "00004", {row("LN", "001", 'E', 1317)}},
+        {"C", "N", "1102", "00005", {}},  // abroad with the same state code
+        {"C", "N", "5102", "00002", {row("LN", "001", 'E', 1177), row("LN", "001", 'E', 1315)}},
         // an unregistered code leaves its flags blank: no location check
-        {"C", " ", "9999", "00002", {row("LN", "001", 'E', 3), row("LN", "001", 'E', 1177)}},
+        {"C", "N", "9999", "00002", {row("LN", "001", 'E', 3), row("LN", "001", 'E', 1177)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type + "/" + c.order_type + "/" + c.cfop + "/" + c.supplier);
@@ -381,7 +420,8 @@ TEST_P(ValidationTest, StepsAlignDigitsAndKeepQuotesInMessages) {
     Text<157> fiscal;
     Text<124> purchase;
     Text<2> state, country;
-    ValidationRun run(*s, {session, env, conn, receiving, cost, fiscal, purchase, state, country});
+    Text<99> stock;
+    ValidationRun run(*s, {session, env, conn, receiving, cost, fiscal, purchase, state, country, stock});
     run.open_header();
     run.fetch_header();
     EXPECT_EQ(s->header_end.view(), " ");
