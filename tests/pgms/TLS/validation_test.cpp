@@ -55,8 +55,8 @@ INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '5102', 'VENDA', '5   ', 'SSNNNNN
 INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('ITEM''A', 'Item A', 'PA', 'UN');
 INSERT INTO GRLAAPLC VALUES ('APL', 'A', 'Aplicacao');
 INSERT INTO GRLAAPLC VALUES ('ADMIN', 'A', 'Administracao');
-INSERT INTO GRLATXCB VALUES ('USD', '20231201', 2.0000);
-INSERT INTO GRLATXCB VALUES ('USD', '20240101', 3.0000);
+INSERT INTO GRLATXCB VALUES ('USD  ', '20231201', 2.0000);
+INSERT INTO GRLATXCB VALUES ('USD  ', '20240101', 3.0000);
 INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES
   ('CHK00103', '01', 'UNIDADE1', '                                       N'),
   ('CHK00143', '01', 'UNIDADE1', '                                                                                                                1   2   3'),
@@ -75,6 +75,7 @@ struct Invoice {
     std::string quote_date = "20240101";
     std::string line_type = "C", cfop = "1102", order_type = "N", supplier = "00002";
     std::string line_value = "20.00";  // the unit value is the value over the received quantity
+    std::string order_number;          // the order of the supplier when empty
     int instalments = 0;
     std::string due = "20991231", doc = "DPL", value = "10.00";
 
@@ -94,7 +95,8 @@ struct Invoice {
                  "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_NUMERO_OCS, WRELN_LINHA_OC, WRELN_PARCELA_OC, WRELN_CODIGO_ITEM, "
                  "WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
                  "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS) VALUES (" +
-                 key + ", '" + n + "', '" + line_type + "', '" + order_type + "', '00000" + supplier + "', '01', '01', 'ITEM''A', " +
+                 key + ", '" + n + "', '" + line_type + "', '" + order_type + "', '" +
+                 (order_number.empty() ? "00000" + supplier : order_number) + "', '01', '01', 'ITEM''A', " +
                  line_qty + ", " + line_qty + ", " + line_value + ", '" + cfop + "', '0', '00', '" + quote_date + "', '" +
                  status + "');\n";
             s += "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, "
@@ -206,7 +208,23 @@ protected:
                std::string(18, ' ');
     }
 
-    std::string extra;
+    // Validates `inv` on a fresh database and compares the log (in any
+    // order) and the line's and invoice's statuses: "ER" when the log has
+    // an error row.
+    void expect_log(const Invoice& inv, std::vector<std::string> want) {
+        TearDown();
+        extra = inv.sql() + after;
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        validate();
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(log(), want);
+        bool error = false;
+        for (const auto& r : want) error = error || r[7] == 'E';
+        EXPECT_EQ(status("UTLWRELN"), error ? "ER" : "OK");
+        EXPECT_EQ(status("UTLWRENF"), error ? "ER" : "OK");
+    }
+
+    std::string extra, after;
     std::string currency = "00000", price = "10.00", added = "0", tolerance;
     std::string price_mode = "N";
     ScopedFake login_{"PGMS\\GEN\\GENP0004.DLL", [this](Args a) {
@@ -364,6 +382,102 @@ TEST_P(ValidationTest, LineChecks) {
         EXPECT_EQ(status("UTLWRELN"), error ? "ER" : "OK");
         EXPECT_EQ(status("UTLWRENF"), error ? "ER" : "OK");
     }
+}
+
+// The receipt against the delivery's open quantity (5.000 ordered less
+// 3.000 received) and the item's tolerance: equal to the allowed quantity
+// passes, a thousandth more does not.
+TEST_P(ValidationTest, ReceiptTolerance) {
+    struct Case {
+        std::string tolerance, qty, value;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"", "2.000", "20.00", {}},
+        {"", "2.001", "20.01", {row("LN", "001", 'E', 1658)}},
+        {"10.00", "2.200", "22.00", {}},
+        {"10.00", "2.201", "22.01", {row("LN", "001", 'E', 1658)}},
+        {"12.50", "2.250", "22.50", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tolerance + "/" + c.qty);
+        tolerance = c.tolerance;
+        Invoice inv;
+        inv.line_qty = c.qty;
+        inv.lot_qty = "1.000";
+        inv.line_value = c.value;
+        expect_log(inv, c.log);
+    }
+}
+
+// The order's unit price (with its added values) against the line's: an
+// error under price check mode "S", a warning under "N", nothing under any
+// other mode; the line's value against price times quantity is a warning
+// whatever the mode.
+TEST_P(ValidationTest, PriceAgainstTheOrder) {
+    struct Case {
+        std::string mode, price, added, qty, value, tolerance;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"S", "10.00", "0", "2.000", "20.02", "", {row("LN", "001", 'E', 313), row("LN", "001", 'A', 313)}},
+        {"N", "10.00", "0", "2.000", "20.02", "", {row("LN", "001", 'A', 313), row("LN", "001", 'A', 313)}},
+        {" ", "10.00", "0", "2.000", "20.02", "", {row("LN", "001", 'A', 313)}},
+        {"S", "10.00", "0", "2.000", "20.00", "", {}},
+        {"S", "9.50", "0.50", "2.000", "20.00", "", {}},  // the added value is part of the price
+        // same unit value (30.01 / 3 = 10.00), other line value: the warning alone
+        {"S", "10.00", "0", "3.000", "30.01", "50.00", {row("LN", "001", 'A', 313)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode + "/" + c.price + "/" + c.value);
+        price_mode = c.mode;
+        price = c.price;
+        added = c.added;
+        tolerance = c.tolerance;
+        Invoice inv;
+        inv.line_qty = c.qty;
+        inv.line_value = c.value;
+        expect_log(inv, c.log);
+    }
+}
+
+// An order in dollars (5.00): the rate of the line's quotation date for an
+// order of type "I", of the delivery's contract date (1 December 2023, rate
+// 2) for another type; 3 from 1 January 2024.
+TEST_P(ValidationTest, RateDateByOrderType) {
+    struct Case {
+        std::string order_type, quote_date;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"N", "20240101", {}},
+        {"I", "20240101", {row("LN", "001", 'E', 313), row("LN", "001", 'A', 313)}},
+        {"I", "20231215", {}},
+        {"I", "00000000", {}},  // the quotation date defaults to the contract date
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order_type + "/" + c.quote_date);
+        currency = "USD";
+        price = "5.00";
+        price_mode = "S";
+        Invoice inv;
+        inv.order_type = c.order_type;
+        inv.quote_date = c.quote_date;
+        expect_log(inv, c.log);
+    }
+}
+
+// The order's supplier must be the invoice's; an item taken out of the
+// register fails every item check of the line.
+TEST_P(ValidationTest, OrderSupplierAndItemRegister) {
+    Invoice inv;
+    inv.order_number = "0000000003";  // an order of supplier 3
+    expect_log(inv, {row("LN", "001", 'E', 376)});
+    after = "DELETE FROM ENGAITCD;\n";
+    Invoice removed;
+    const std::string item = row("LN", "001", 'E', 5);
+    expect_log(removed, {item, item, item, item});
+    EXPECT_EQ(status("UTLWRELT"), "OK");
 }
 
 // The header's checks: company/unit as fetched, the number, the dates.
