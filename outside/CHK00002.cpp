@@ -16,6 +16,7 @@
 // type (AITCD_STS_DOCUM), revision "00" and quantities zero, or message 5
 // "Código de Item não cadastrado" with the outputs untouched. Another
 // function code changes nothing.
+// The item code is compared without its trailing blanks.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"

@@ -11,6 +11,7 @@
 //   database type and the two handles. Function "2" answers "00000" when
 //   the item is in the item register ENGAITCD, else message 5 "Código de
 //   Item não cadastrado"; another function code changes nothing.
+// The item code is compared without its trailing blanks.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"

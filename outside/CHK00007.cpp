@@ -14,6 +14,7 @@
 // Function "1" reads GRLAAPLC: "00000" with its short name and status, or
 // message 16 "Aplicação Inexistente" with the outputs untouched. Another
 // function code changes nothing.
+// The application code is compared without its trailing blanks.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"

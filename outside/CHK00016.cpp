@@ -16,6 +16,7 @@
 //   item is in the item register ENGAITCD, else message 5 "Código de Item
 //   não cadastrado" with the tolerance untouched; another function code
 //   changes nothing.
+// The item code is compared without its trailing blanks.
 #include "outside/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"

@@ -18,6 +18,7 @@
 //   has none), else message 5 "Código de Item não cadastrado" with the
 //   outputs untouched.
 // Another function code changes nothing.
+// Function "4" compares the item code without its trailing blanks.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"

@@ -5,9 +5,14 @@
 // locked by another session skipped and checked by a later run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "outside/routine.hpp"
@@ -19,6 +24,7 @@
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "runtime/screen/terminal.hpp"
+#include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -552,6 +558,116 @@ TEST_P(ValidationTest, StepsAlignDigitsAndKeepQuotesInMessages) {
     EXPECT_EQ(s->result.view(), "00000");
     run.fetch_header();
     EXPECT_EQ(s->header_end.view(), "1");
+}
+
+// ------------------------------------------------------------------ end to end
+
+// The public sample NF-e imported by MTLI0011: an import of the company
+// itself (CFOP 3101) from a partner abroad, three lines of items without
+// order. The registers know the partner (its latest receiving note gives
+// the invoice type, series and nature of operation), the three items with
+// their classifications (keyed as the classification reader compares them,
+// all 16 characters) and the fiscal code of the lines.
+constexpr const char* kSampleRegisters = R"SQL(
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('C', '00000', '000000000000000', '00000000000', 'J', 'CLIENTE EX', 'ISENTO', 'AT', 'EX', 'US');
+INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_NAT_OPER, ANRMC_DATA_CHE) VALUES ('01', 'UNIDADE1', '0000000001', 'C', '00000', 'NFE', '001', '1', '3101', '20200101');
+INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '3101', 'IMPORTACAO', '3   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('0141400002', 'Item 2', 'PA', 'PC');
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('0141400001', 'Item 1', 'PA', 'PC');
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('0149000059', 'Item 59', 'PA', 'PC');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('0141400002      ', '85169000');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('0141400001      ', '85169000');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('0149000059      ', '39269090');
+)SQL";
+
+// The sample with the 2026 tax-reform groups: an invoice of a supplier of
+// another state (CFOP 5405 registered as an entry from out of the state),
+// found by its CNPJ; its one line carries the supplier's own item code,
+// found in the supplier's price history (keyed, as the history reader
+// compares it, with all 50 characters of that code).
+constexpr const char* kIbsCbsRegisters = R"SQL(
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00007', '000127786000102', '00000000000', 'J', 'CONTRIBUINTE A', 'ISENTO', 'AT', 'PA', 'BR');
+INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_NAT_OPER, ANRMC_DATA_CHE) VALUES ('01', 'UNIDADE1', '0000000001', 'F', '00007', 'NFE', '001', '1', '5405', '20200101');
+INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '5405', 'COMPRA ST', '2   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('FRUTA', 'Fruta', 'PA', 'UN');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('FRUTA           ', '08119000');
+INSERT INTO SUPAITFR (AITFR_EMPRESA, AITFR_UNIDADE, AITFR_ITEM, AITFR_TIPO_EMPR, AITFR_FORN, AITFR_DT_ULT_COTA, AITFR_ITEM_FORN) VALUES ('01', 'UNIDADE1', 'FRUTA', 'F', '00007', '20250101', '98007                                             ');
+)SQL";
+
+// Imports the sample `name` into the interface of company 01, unit
+// UNIDADE1, as the user ADMIN, through MTLI0011 from a folder of its own;
+// `company_cnpj` is the company's own.
+void import_sample(const testing::TestDatabase& db, const char* name, const std::string& company_cnpj) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tlsp0002-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(reinterpret_cast<std::uintptr_t>(&db)));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "in");
+    std::ofstream(dir / "in" / name, std::ios::binary) << mtl::testing::data_file(name);
+    std::ofstream(dir / "UTLLRECE") << std::string(80, ' ') + (dir / "in").string() << '\n';
+    {
+        ScopedFake company("PGMS\\CHK\\CHK00144.DLL", [company_cnpj](Args a) {
+            std::memcpy(a[4].data, company_cnpj.data(), 15);
+            std::memcpy(a[10].data, "00000", 5);
+            return 0;
+        });
+        Text<8> kind;
+        Text<256> print((dir / "report.txt").string());
+        Text<256> params((dir / "UTLLRECE").string());
+        Num<5> result;
+        Text<15> user("ADMIN");
+        Text<2> company_code("01");
+        Text<8> unit("UNIDADE1");
+        Text<15> type(std::string_view(db.database_type, 15));
+        Bin4 env, conn;
+        std::memcpy(env.data(), db.env_handle, 4);
+        std::memcpy(conn.data(), db.conn_handle, 4);
+        call("PGMS\\MTL\\MTLI0011.DLL", kind, print, params, result, user, company_code, unit, type, env, conn);
+        EXPECT_EQ(result.view(), "00000");
+    }
+    fs::remove_all(dir);
+}
+
+// The imported sample is "OK" on every row, with the warning 1333 of each
+// line received without order; with one of its items taken out of the
+// register, that line and the invoice are "ER" with the item's message
+// under "LN".
+TEST_P(ValidationTest, ImportedSampleIsValidated) {
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "item removed" : "all registered");
+        TearDown();
+        extra = std::string(kSampleRegisters) + (removed ? "DELETE FROM ENGAITCD WHERE AITCD_COD_ITEM = '0141400001';\n" : "");
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        import_sample(*db, mtl::testing::kSampleNfe, "075277525000178");  // the company issued it
+        ASSERT_EQ(status("UTLWRENF"), "  ");
+        validate();
+        std::vector<std::string> want;
+        for (const char* line : {"001", "002", "003"}) want.push_back(row("LN", line, 'A', 1333));
+        if (removed)
+            for (int i = 0; i < 4; ++i) want.push_back(row("LN", "002", 'E', 5));
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(log(), want);
+        EXPECT_EQ(status("UTLWRENF"), removed ? "ER" : "OK");
+        EXPECT_EQ(status("UTLWRELN", "WHERE WRELN_LINHA = '001'"), "OK");
+        EXPECT_EQ(status("UTLWRELN", "WHERE WRELN_LINHA = '002'"), removed ? "ER" : "OK");
+        EXPECT_EQ(status("UTLWRELN", "WHERE WRELN_LINHA = '003'"), "OK");
+    }
+}
+
+// The supplier found by its CNPJ and the item by the supplier's own code
+// pass; the invoice is "ER" only for its three instalments, all due before
+// today.
+TEST_P(ValidationTest, ImportedSampleOfASupplierFoundByItsCnpj) {
+    extra = kIbsCbsRegisters;
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    import_sample(*db, mtl::testing::kSampleIbsCbs, "000127912000129");  // the recipient
+    validate();
+    std::vector<std::string> want = {row("LN", "001", 'A', 1333), row("DP", "001", 'E', 106),
+                                     row("DP", "002", 'E', 106), row("DP", "003", 'E', 106)};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(log(), want);
+    EXPECT_EQ(status("UTLWRELN"), "OK");
+    EXPECT_EQ(status("UTLWRENF"), "ER");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ValidationTest);
