@@ -16,7 +16,6 @@
 // type (AITCD_STS_DOCUM), revision "00" and quantities zero, or message 5
 // "Código de Item não cadastrado" with the outputs untouched. Another
 // function code changes nothing.
-// The item code is compared without its trailing blanks.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -41,7 +40,7 @@ public:
         char description[55], unit[4], type[2];
         db::SqlBuilder sql;
         sql << "SELECT AITCD_DESCRICAO,AITCD_UNID_MEDIDA,AITCD_STS_DOCUM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
-        sql.text(trimmed(a[1]));
+        sql.text(a[1].str());
         if (read_row(context(a[rc + 3], a[rc + 4], a[rc + 5]), sql.str(),
                      {db::text(description), db::text(unit), db::text(type)}) != Read::Row) {
             set_result(a[rc], kMsgItemNotFound);

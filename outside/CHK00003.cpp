@@ -11,7 +11,6 @@
 //   database type and the two handles. Function "2" answers "00000" when
 //   the item is in the item register ENGAITCD, else message 5 "Código de
 //   Item não cadastrado"; another function code changes nothing.
-// The item code is compared without its trailing blanks.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -39,7 +38,7 @@ public:
         char found[16];
         db::SqlBuilder sql;
         sql << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
-        sql.text(trimmed(a[1]));
+        sql.text(a[1].str());
         const bool known = read_row(context(a[13], a[14], a[15]), sql.str(), {db::text(found)}) == Read::Row;
         set_result(a[10], known ? 0 : kMsgItemNotFound);
         return 0;

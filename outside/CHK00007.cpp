@@ -14,7 +14,6 @@
 // Function "1" reads GRLAAPLC: "00000" with its short name and status, or
 // message 16 "Aplicação Inexistente" with the outputs untouched. Another
 // function code changes nothing.
-// The application code is compared without its trailing blanks.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -40,7 +39,7 @@ public:
         char name[20], status[1];
         db::SqlBuilder sql;
         sql << "SELECT AAPLC_ABREVIADA,AAPLC_STATUS FROM GRLAAPLC WHERE AAPLC_CODIGO = ";
-        sql.text(trimmed(args[1]));
+        sql.text(args[1].str());
         if (read_row(context(args[rc + 3], args[rc + 4], args[rc + 5]), sql.str(),
                      {db::text(name), db::text(status)}) != Read::Row) {
             set_result(args[rc], kMsgNoApplication);

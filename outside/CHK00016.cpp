@@ -16,7 +16,6 @@
 //   item is in the item register ENGAITCD, else message 5 "Código de Item
 //   não cadastrado" with the tolerance untouched; another function code
 //   changes nothing.
-// The item code is compared without its trailing blanks.
 #include "outside/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
@@ -47,7 +46,7 @@ public:
         char found[16];
         db::SqlBuilder item;
         item << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
-        item.text(trimmed(a[1]));
+        item.text(a[1].str());
         if (read_row(ctx, item.str(), {db::text(found)}) != Read::Row) {
             set_result(a[25], kMsgItemNotFound);
             return 0;
@@ -55,7 +54,7 @@ public:
         char tolerance[18];
         db::SqlBuilder sql;
         sql << "SELECT AITCP_TOLER_REC FROM ENGAITCP WHERE AITCP_COD_ITEM = ";
-        sql.text(trimmed(a[1]));
+        sql.text(a[1].str());
         if (read_row(ctx, sql.str(), {db::text(tolerance)}) == Read::Row)
             numeric_text_to_display({tolerance, sizeof tolerance}, a[22].bytes(), 2, 2);
         else

@@ -18,7 +18,6 @@
 //   has none), else message 5 "Código de Item não cadastrado" with the
 //   outputs untouched.
 // Another function code changes nothing.
-// Function "4" compares the item code without its trailing blanks.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -70,7 +69,7 @@ private:
         char found[16];
         db::SqlBuilder item;
         item << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
-        item.text(trimmed(a[1]));
+        item.text(a[1].str());
         if (read_row(ctx, item.str(), {db::text(found)}) != Read::Row) {
             set_result(a[12], kMsgItemNotFound);
             return 0;
@@ -78,7 +77,7 @@ private:
         char classification[15];
         db::SqlBuilder sql;
         sql << "SELECT AITFI_NBMSH FROM ENGAITFI WHERE AITFI_COD_ITEM = ";
-        sql.text(trimmed(a[1]));
+        sql.text(a[1].str());
         if (read_row(ctx, sql.str(), {db::text(classification)}) == Read::Row)
             put(a[7], {classification, sizeof classification});
         else

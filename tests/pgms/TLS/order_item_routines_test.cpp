@@ -20,8 +20,8 @@ class OrderItemRoutinesTest : public testing::DbTest {
 protected:
     std::string fixture_sql() const override {
         return "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) "
-               "VALUES ('ITEM''A', 'Item A', 'PA', 'UN'), ('ITEM B', 'Item B', 'PA', 'KG');\n"
-               "INSERT INTO ENGAITCP VALUES ('ITEM''A', 12.50);\n"
+               "VALUES ('ITEM''A          ', 'Item A', 'PA', 'UN'), ('ITEM B          ', 'Item B', 'PA', 'KG');\n"
+               "INSERT INTO ENGAITCP VALUES ('ITEM''A          ', 12.50);\n"
                "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, "
                "AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_ESTADO, AEMPR_PAIS) VALUES "
                "('F', '00007', '000127786000102', '00000000000', 'J', 'Contribuinte A', 'CONTRIB A', 'PA', 'BR'), "
