@@ -773,7 +773,6 @@ void ValidationRun::convert_order_currency() {
         std::memcpy(rate_date.data() + 4, d.data() + 2, 2);
         std::memcpy(rate_date.data() + 6, d.data(), 2);
     }
-    exchange_rate_.clear();
     call("PGMS\\CHK\\CHK00042.DLL", order_.currency, rate_date, exchange_rate_, run_.session.database_type,
          run_.env, run_.conn);
     order_.price.set((order_.price.value() * exchange_rate_.value()).rounded(2));
