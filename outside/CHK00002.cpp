@@ -1,12 +1,22 @@
-// CHK00002 item read, function "4": (1) function code; (2) item code text
-// 16; (3) description text 55 (out); (4) unit text 4 (out); (5) item type
-// text 2 (out); (6) revision text 2 (out); (7), (8) text 1; (9) digits 8;
-// (10) text 15; (11) a quantity digits 11, 3 decimals (out); (12)
-// RESULT-CODE; then company, unit, database type and the two handles.
-// Function "4" reads the item in ENGAITCD: "00000" with its description,
-// unit and type (AITCD_STS_DOCUM), revision "00" and quantity zero, or
-// message 5 "Código de Item não cadastrado" with the outputs untouched.
-// Another function code changes nothing.
+// CHK00002 item read. It serves two argument lists, told apart by their
+// number:
+// - the receiving-note screen's, function "4" (17 arguments): (1) function
+//   code; (2) item code text 16; (3) description text 55 (out); (4) unit
+//   text 4 (out); (5) item type text 2 (out); (6) revision text 2 (out);
+//   (7), (8) text 1; (9) digits 8; (10) text 15; (11) a quantity digits 11,
+//   3 decimals (out); (12) RESULT-CODE; then company, unit, database type
+//   and the two handles;
+// - the receiving-interface manager's, function "1" (18 arguments): (1)
+//   function code; (2) item code text 16; (3) description text 55 (out); (4)
+//   unit text 4 (out); (5) item type text 2 (out); (6) text 16, (7) text 10,
+//   (8) text 16, (9) text 40 (out, blank); (10)-(12) quantities digits 11, 3
+//   decimals (out, zero); (13) RESULT-CODE; then company, unit, database
+//   type and the two handles.
+// Either reads the item in ENGAITCD: "00000" with its description, unit and
+// type (AITCD_STS_DOCUM), revision "00" and quantities zero, or message 5
+// "Código de Item não cadastrado" with the outputs untouched. Another
+// function code changes nothing.
+#include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -15,28 +25,38 @@ namespace {
 
 constexpr int kMsgItemNotFound = 5;
 
+using ScreenList = Params<1, 16, 55, 4, 2, 2, 1, 1, 8, 15, 11, 5, 2, 8, 15, 4, 4>;
+using ManagerList = Params<1, 16, 55, 4, 2, 16, 10, 16, 40, 11, 11, 11, 5, 2, 8, 15, 4, 4>;
+
 class CHK00002 : public Program {
 public:
-    std::span<const std::size_t> parameters() const override {
-        return Params<1, 16, 55, 4, 2, 2, 1, 1, 8, 15, 11, 5, 2, 8, 15, 4, 4>::list();
-    }
-    int run(Args args) override {
-        if (args[0].data[0] != '4') return 0;
+    std::span<const std::size_t> parameters() const override { return Params<1>::list(); }
+    bool whole_arguments() const override { return true; }
+    int run(Args whole) override {
+        const bool manager = whole.size() >= ManagerList::list().size();
+        const auto a = fit("CHK00002", whole, manager ? ManagerList::list() : ScreenList::list());
+        if (a[0].data[0] != (manager ? '1' : '4')) return 0;
+        const std::size_t rc = manager ? 12 : 11;
         char description[55], unit[4], type[2];
         db::SqlBuilder sql;
         sql << "SELECT AITCD_DESCRICAO,AITCD_UNID_MEDIDA,AITCD_STS_DOCUM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
-        sql.text(args[1].str());
-        if (read_row(context(args[14], args[15], args[16]), sql.str(),
+        sql.text(a[1].str());
+        if (read_row(context(a[rc + 3], a[rc + 4], a[rc + 5]), sql.str(),
                      {db::text(description), db::text(unit), db::text(type)}) != Read::Row) {
-            set_result(args[11], kMsgItemNotFound);
+            set_result(a[rc], kMsgItemNotFound);
             return 0;
         }
-        put(args[2], {description, sizeof description});
-        put(args[3], {unit, sizeof unit});
-        put(args[4], {type, sizeof type});
-        put(args[5], "00");
-        std::fill_n(args[10].data, args[10].size, '0');
-        set_result(args[11], 0);
+        put(a[2], {description, sizeof description});
+        put(a[3], {unit, sizeof unit});
+        put(a[4], {type, sizeof type});
+        if (manager) {
+            for (std::size_t i : {5, 6, 7, 8}) put(a[i], "");
+            for (std::size_t i : {9, 10, 11}) std::fill_n(a[i].data, a[i].size, '0');
+        } else {
+            put(a[5], "00");
+            std::fill_n(a[10].data, a[10].size, '0');
+        }
+        set_result(a[rc], 0);
         return 0;
     }
 };

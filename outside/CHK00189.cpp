@@ -1,24 +1,43 @@
-// CHK00189 fiscal data of an item, function "3": (1) function code; (2)
-// item code text 16; (3) fiscal classification text 15 (out); (4) origin
-// text 1 (out); (5) a two-character code (out); (6) RESULT-CODE; then
-// company, unit, database type and the two handles.
-// Function "3" reads the item's fiscal classification in ENGAITFI and its
-// origin (AITDT_PROCEDENCIA, "0" when the company and unit hold none) in
-// ENGAITDT: "00000", with the code blank; or message 3 "Registro não
-// cadastrado" with the outputs untouched when ENGAITFI has no row. Another
-// function code changes nothing.
+// CHK00189 fiscal data of an item. It serves two argument lists, told apart
+// by their number:
+// - the receiving-note screen's, function "3" (11 arguments): (1) function
+//   code; (2) item code text 16; (3) fiscal classification text 15 (out);
+//   (4) origin text 1 (out); (5) a two-character code (out); (6)
+//   RESULT-CODE; then company, unit, database type and the two handles.
+//   Function "3" reads the item's fiscal classification in ENGAITFI and its
+//   origin (AITDT_PROCEDENCIA, "0" when the company and unit hold none) in
+//   ENGAITDT: "00000", with the code blank; or message 3 "Registro não
+//   cadastrado" with the outputs untouched when ENGAITFI has no row;
+// - the receiving-interface manager's, function "4" (18 arguments): (1)
+//   function code; (2) item code text 16; (3) digits 2, (4)-(7) four text
+//   11 (out, left as they came); (8) fiscal classification text 15 (out);
+//   (9) text 2, (10) text 1, (11) digits 15, (12) digits 8 (out, left as
+//   they came); (13) RESULT-CODE; then company, unit, database type and the
+//   two handles. Function "4" answers "00000" when the item is in the item
+//   register ENGAITCD, with its classification of ENGAITFI (blank when it
+//   has none), else message 5 "Código de Item não cadastrado" with the
+//   outputs untouched.
+// Another function code changes nothing.
+#include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
 namespace {
 
+constexpr int kMsgItemNotFound = 5;
+
+using ScreenList = Params<1, 16, 15, 1, 2, 5, 2, 8, 15, 4, 4>;
+using ManagerList = Params<1, 16, 2, 11, 11, 11, 11, 15, 2, 1, 15, 8, 5, 2, 8, 15, 4, 4>;
+
 class CHK00189 : public Program {
 public:
-    std::span<const std::size_t> parameters() const override {
-        return Params<1, 16, 15, 1, 2, 5, 2, 8, 15, 4, 4>::list();
-    }
-    int run(Args args) override {
+    std::span<const std::size_t> parameters() const override { return Params<1>::list(); }
+    bool whole_arguments() const override { return true; }
+    int run(Args whole) override {
+        if (whole.size() >= ManagerList::list().size()) return item_register(fit("CHK00189", whole, ManagerList::list()));
+        const auto cut = fit("CHK00189", whole, ScreenList::list());
+        const Args args(cut);
         if (args[0].data[0] != '3') return 0;
         const auto ctx = context(args[8], args[9], args[10]);
         char classification[15];
@@ -40,6 +59,30 @@ public:
         put(args[3], {origin, 1});
         put(args[4], "");
         set_result(args[5], 0);
+        return 0;
+    }
+
+private:
+    static int item_register(const std::vector<ArgView>& a) {
+        if (a[0].data[0] != '4') return 0;
+        const auto ctx = context(a[15], a[16], a[17]);
+        char found[16];
+        db::SqlBuilder item;
+        item << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
+        item.text(a[1].str());
+        if (read_row(ctx, item.str(), {db::text(found)}) != Read::Row) {
+            set_result(a[12], kMsgItemNotFound);
+            return 0;
+        }
+        char classification[15];
+        db::SqlBuilder sql;
+        sql << "SELECT AITFI_NBMSH FROM ENGAITFI WHERE AITFI_COD_ITEM = ";
+        sql.text(a[1].str());
+        if (read_row(ctx, sql.str(), {db::text(classification)}) == Read::Row)
+            put(a[7], {classification, sizeof classification});
+        else
+            put(a[7], "");
+        set_result(a[12], 0);
         return 0;
     }
 };

@@ -61,10 +61,6 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00252.DLL", {1, 5, 2, 3, 2, 5, 8, 12, 12, 5, TAIL}, 9},
         // the inspection report of a note line
         {"PGMS\\CHK\\CHK00036.DLL", {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},
-        // the item's two flags and its allowed over-delivery (left as the
-        // screen cleared it: 0 %)
-        {"PGMS\\CHK\\CHK00003.DLL", {1, 16, 1, 1, 5, TAIL}, 4},
-        {"PGMS\\CHK\\CHK00016.DLL", {1, 16, 4, 5, TAIL}, 3},
         // the item's type and flags against the note's flags
         {"PGMS\\CHK\\CHK00018.DLL", {1, 1, 2, 5, SHORT_TAIL}, 3},
         {"PGMS\\CHK\\CHK00019.DLL", {1, 1, 1, 1, 5, SHORT_TAIL}, 4},

@@ -465,7 +465,7 @@ private:
     // derived values between the events.
     ValidationRun validation_{s_,
                               {saved_, env_, conn_, receiving_parameters_, cost_parameters_, fiscal_parameters_,
-                               purchase_parameters_, receiving_state_, receiving_country_}};
+                               purchase_parameters_, receiving_state_, receiving_country_, stock_parameters_}};
 
     template <void (ValidationRun::*Step)()>
     void step() {

@@ -53,7 +53,9 @@ constexpr int kMsgCfopOutOfState = 1316;  // "Codificação Fiscal inválida p/ 
 constexpr int kMsgCfopAbroad = 1317;      // "Codificação Fiscal inválida p/ operações fora do País"
 constexpr int kMsgQuantityZero = 315;     // "Quantidade Recebida não pode ser igual a zeros"
 constexpr int kMsgUnitValueZero = 314;    // "Valor Unitário não pode ser igual a zeros"
-constexpr int kMsgValueZeroLine = 284;    // "Valor do Material não pode ser zeros"  // "Tipo de Nota Fiscal exige Duplicata"
+constexpr int kMsgValueZeroLine = 284;    // "Valor do Material não pode ser zeros"
+constexpr int kMsgAboveOrdered = 1658;    // "Quantidade Recebida não pode ser maior que a Encomendada"
+constexpr int kMsgPriceDiffers = 313;     // "Valor Difere do Valor Unitário da Ordem de Compra"
 
 // The 63 columns of the header cursor, in the order of INTERFACE-HEADER-ROW.
 constexpr db::Literal kHeaderColumns =
@@ -296,8 +298,10 @@ void ValidationRun::check_header() {
     }
     if (ok()) {
         partner_.codes[0].clear();
-        call("PGMS\\CHK\\CHK00028.DLL", s_.supplier_id_kind, header_.partner_type, header_.supplier_code,
-             header_.cnpj, header_.cpf, header_.doc_type, partner_.name, partner_.short_name, partner_.reference,
+        // The screen's supplier fields: a supplier found by its tax number
+        // leaves its code there for the line checks.
+        call("PGMS\\CHK\\CHK00028.DLL", s_.supplier_id_kind, s_.supplier_partner_type, s_.supplier_code,
+             s_.supplier_cnpj, s_.supplier_cpf, s_.supplier_doc_type, partner_.name, partner_.short_name, partner_.reference,
              partner_.codes[0], partner_.codes[1], partner_.codes[2], s_.result, db_type, env, conn);
         add_result(errors);
     }
@@ -401,7 +405,7 @@ void ValidationRun::note_call(char code, Text<3>& type, Text<3>& series, Text<8>
     static constexpr int kAmounts[11] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     Num<10, 2> a[11];
     for (int i = 0; i < 11; ++i) a[i] = header_.money[kAmounts[i]];
-    call("PGMS\\CHK\\CHK00066.DLL", op, note, header_.partner_type, header_.supplier_code, type, series,
+    call("PGMS\\CHK\\CHK00066.DLL", op, note, s_.supplier_partner_type, s_.supplier_code, type, series,
          header_.number, nature, arrival_, emission_, header_.access_key, type_.document, a[0], a[1], a[2], a[3],
          a[4], a[5], a[6], a[7], a[8], a[9], a[10], partner_.short_name, t2a, t30, n15, n11, t1,
          partner_.reference, type_.sintegra, n3, s_.result, run_.session.company, run_.session.unit,
@@ -487,6 +491,40 @@ void ValidationRun::check_line_fields() {
         l.order_line.clear();
         l.order_instalment.clear();
     }
+    if (ok() && with_order) {
+        order_header_call();
+        add_result(errors);
+    }
+    if (ok() && with_order) {
+        call("PGMS\\CHK\\CHK00150.DLL", s_.supplier_partner_type, s_.supplier_code, s_.supplier_cnpj, s_.supplier_cpf,
+             s_.supplier_doc_type, order_.partner_type, order_.partner_code, order_.partner_cnpj, order_.partner_cpf,
+             order_.partner_kind, s_.result, db_type, env, conn);
+        add_result(errors);
+    }
+    if (ok() && with_order) {
+        order_line_call();
+        add_result(errors);
+    }
+    // The order's net unit price, whether or not the order line was read.
+    if (ok() && with_order)
+        order_.price.set(order_.price.value() + order_.added[0].value() + order_.added[1].value());
+    if (ok() && with_order) l.item = order_.item;
+    if (ok() && l.item.trimmed().empty()) {
+        item_history_call();
+        add_result(errors);
+    }
+    if (ok()) {
+        item_call();
+        add_result(errors);
+    }
+    if (ok()) {
+        item_flags_call();
+        add_result(errors);
+    }
+    if (ok()) {
+        item_purchase_call();
+        add_result(errors);
+    }
     if (ok() && without_order) {
         Text<1> op("1");
         call("PGMS\\CHK\\CHK00018.DLL", op, blank_kind_, item_group_, s_.result, db_type, env, conn);
@@ -499,11 +537,27 @@ void ValidationRun::check_line_fields() {
         add_result(errors);
     }
     if (ok()) {
+        item_fiscal_call();
+        add_result(errors);
+    }
+    if (ok()) {
         item_nbmsh_.clear();
         classification_call('3', item_nbmsh_);
         s_.result.set(Decimal(0));
     }
     if (ok() && !l.ncm.trimmed().empty() && l.ncm.view() != item_nbmsh_.view()) add(warnings, kMsgNcmDiffers);
+    if (ok() && with_order) {
+        delivery_call();
+        add_result(errors);
+    }
+    // The delivery's quantities in the stock unit; the open quantity is what
+    // was ordered less what was received.
+    if (ok() && with_order) {
+        const Decimal factor = order_.factor.value();
+        for (Num<8, 3>* q : {&delivery_ordered_, &delivery_received_, &delivery_third_})
+            q->set((q->value() * factor).truncated(3));
+        delivery_open_.set(delivery_ordered_.value() - delivery_received_.value());
+    }
     if (ok()) {
         Text<15> registered;
         classification_call('2', registered);
@@ -515,7 +569,7 @@ void ValidationRun::check_line_fields() {
     if (ok() && all_zero(l.quote_date)) {
         // Today for a line without order; else the delivery's third date
         // as an earlier line of an order left it.
-        const Num<8>& d = without_order ? s_.check_date : delivery_rate_date_;
+        const Num<8>& d = without_order ? s_.check_date : delivery_dates_[2];
         std::memcpy(l.quote_date.data(), d.data() + 4, 4);
         std::memcpy(l.quote_date.data() + 4, d.data() + 2, 2);
         std::memcpy(l.quote_date.data() + 6, d.data(), 2);
@@ -525,6 +579,8 @@ void ValidationRun::check_line_fields() {
         call("PGMS\\STDR0013.DLL", quote, s_.result);
         if (!ok()) add(errors, kMsgQuoteDate);
     }
+    const std::string_view national(run_.cost_parameters.data() + 46, 5);
+    if (ok() && with_order && order_.currency.view() != national) convert_order_currency();
     if (ok()) {
         Text<1> op("1");
         Text<55> description;
@@ -560,9 +616,18 @@ void ValidationRun::check_line_fields() {
     code_check("PGMS\\CHK\\CHK00090.DLL", l.icms_situation, Text<80>{}, true);
     if (ok() && all_zero(l.gross) && flag(13, 'S')) add(errors, kMsgQuantityZero);
     if (ok() && all_zero(l.received) && flag(13, 'S')) add(errors, kMsgQuantityZero);
+    // The receipt may exceed the delivery's open quantity by the item's
+    // tolerance, computed without intermediate rounding.
+    if (ok() && with_order) {
+        const Decimal open = delivery_open_.value();
+        const Decimal allowed = open + open * receipt_tolerance_.value() * Decimal::parse("0.01");
+        if (l.received.value() > allowed) add(errors, kMsgAboveOrdered);
+    }
     if (ok() && all_zero(l.unit_value)) add(errors, kMsgUnitValueZero);
+    if (with_order) check_prices();
     if (ok() && all_zero(l.value) && flag(11, 'S')) add(errors, kMsgValueZeroLine);
-    person_code_.set(std::string_view(run_.purchase_parameters.data() + 40, 15));
+    if (with_order) person_code_ = order_.person_code;
+    else person_code_.set(std::string_view(run_.purchase_parameters.data() + 40, 15));
     if (ok() && flag(5, 'S') && flag(11, 'S')) {
         Text<1> op("2");
         Num<10> note;
@@ -573,8 +638,164 @@ void ValidationRun::check_line_fields() {
              conn);
         add_result(errors);
     }
+    if (ok()) {
+        person_call();
+        add_result(errors);
+    }
 }
 
+// The order's unit price against the line's: an error or a warning by the
+// price check mode (any other mode checks nothing), and the line's value
+// against the order's price times the received quantity, always a warning.
+void ValidationRun::check_prices() {
+    const char mode = run_.stock_parameters.data()[75];
+    const bool differs = order_.price.view() != line_.unit_value.view();
+    if (ok() && mode == 'S' && differs) add(s_.line_errors, kMsgPriceDiffers);
+    if (ok() && mode == 'N' && differs) add(s_.line_warnings, kMsgPriceDiffers);
+    if (ok()) {
+        Num<10, 2> expected;  // EXPECTED-LINE-VALUE
+        expected.set((order_.price.value() * line_.received.value()).truncated(2));
+        if (expected.view() != line_.value.view()) add(s_.line_warnings, kMsgPriceDiffers);
+    }
+}
+
+// CHK00149 function "1": the order's header and supplier.
+void ValidationRun::order_header_call() {
+    Order& o = order_;
+    Text<1> op("1");
+    Text<1> read_option(std::string_view(run_.stock_parameters.data() + 86, 1));
+    call("PGMS\\CHK\\CHK00149.DLL", op, line_.order_kind, line_.order_number, o.delivery_key, o.partner_type,
+         o.partner_code, user_data_.codes[3], user_data_.codes[0], o.codes[0], o.codes[1], o.codes[2], o.t3, o.t1,
+         o.n5, o.history_key, o.n8, o.n2a, o.n2b, o.partner_cnpj, o.partner_cpf, o.partner_kind, o.t20,
+         o.delivery_text, read_option, o.person_code, s_.result, run_.session.company, run_.session.unit,
+         run_.session.database_type, run_.env, run_.conn);
+}
+
+// CHK00115 function "4": the order line, its item, unit, factor, currency,
+// price and added values.
+void ValidationRun::order_line_call() {
+    Order& o = order_;
+    Text<1> op("4");
+    Text<8> program(kProgramId);
+    call("PGMS\\CHK\\CHK00115.DLL", op, line_.order_kind, line_.order_number, line_.order_line, o.item, o.n10,
+         o.revision, o.person_code, o.unit, o.factor, o.currency, o.price, o.added[0], o.added[1], o.rate, o.date,
+         o.t2, o.n2c, o.n2d, o.person_status, item_description_, run_.session.user_id, program, s_.result,
+         run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
+}
+
+// CHK00050 function "5": the item of the supplier's own code in its price
+// history.
+void ValidationRun::item_history_call() {
+    Text<1> op("5");
+    Num<8> n8a, n8b;
+    Num<10, 2> amount;
+    Num<3> n3;
+    Num<8, 3> q1, q2;
+    Text<5> t5;
+    Text<20> t20;
+    call("PGMS\\CHK\\CHK00050.DLL", op, line_.item, s_.supplier_partner_type, s_.supplier_code, n8a, amount, n3,
+         line_.quoted_item, q1, t5, order_.history_key, partner_.short_name, user_data_.codes[0], partner_.codes[0],
+         t20, q2, n8b, s_.result, run_.session.company, run_.session.unit, run_.session.database_type, run_.env,
+         run_.conn);
+}
+
+// CHK00002 function "1": the item, its unit and its group.
+void ValidationRun::item_call() {
+    Text<1> op("1");
+    Text<16> t16a, t16b;
+    Text<10> t10;
+    Text<40> t40;
+    Num<8, 3> q[3];
+    call("PGMS\\CHK\\CHK00002.DLL", op, line_.item, item_description_, item_unit_, item_group_, t16a, t10, t16b,
+         t40, q[0], q[1], q[2], s_.result, run_.session.company, run_.session.unit, run_.session.database_type,
+         run_.env, run_.conn);
+}
+
+// CHK00003 function "2": the item's flags.
+void ValidationRun::item_flags_call() {
+    Text<1> op("2");
+    Text<15> t15;
+    Text<2> t2a, t2b;
+    Text<1> t1;
+    Text<3> t3;
+    call("PGMS\\CHK\\CHK00003.DLL", op, line_.item, item_kind_3_, t15, t2a, t1, t3, order_.revision, t2b,
+         user_data_.codes[2], s_.result, run_.session.company, run_.session.unit, run_.session.database_type,
+         run_.env, run_.conn);
+}
+
+// CHK00016 function "2": the item's purchase data, its receipt tolerance.
+void ValidationRun::item_purchase_call() {
+    Text<1> op("2");
+    Text<1> a, b, c, d, e, f;
+    Num<2, 2> p;
+    Num<8> n8;
+    Text<10> t10;
+    Num<8, 3> q[7];
+    Num<4> n4[4];
+    Num<2, 2> p2;
+    call("PGMS\\CHK\\CHK00016.DLL", op, line_.item, a, b, p, n8, c, t10, q[0], n4[0], d, n4[1], n4[2], n4[3], e,
+         q[1], q[2], q[3], q[4], q[5], q[6], p2, receipt_tolerance_, user_data_.codes[1], f, s_.result,
+         run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
+}
+
+// CHK00189 function "4": the item's fiscal data.
+void ValidationRun::item_fiscal_call() {
+    Text<1> op("4");
+    Num<2> n2;
+    Text<11> t11[4];
+    Text<15> t15;
+    Text<2> t2;
+    Num<8, 7> n15;
+    Num<8> n8;
+    call("PGMS\\CHK\\CHK00189.DLL", op, line_.item, n2, t11[0], t11[1], t11[2], t11[3], t15, t2, item_kind_10_,
+         n15, n8, s_.result, run_.session.company, run_.session.unit, run_.session.database_type, run_.env,
+         run_.conn);
+}
+
+// CHK00078 function "4": the delivery instalment of the order line.
+void ValidationRun::delivery_call() {
+    Text<1> op("4");
+    call("PGMS\\CHK\\CHK00078.DLL", op, line_.order_kind, line_.order_number, order_.delivery_key,
+         user_data_.codes[3], order_.delivery_text, line_.order_line, item_unit_, order_.unit, order_.factor,
+         line_.order_instalment, delivery_dates_[0], delivery_dates_[1], delivery_dates_[2], delivery_ordered_,
+         delivery_received_, delivery_third_, delivery_open_, s_.result, run_.session.company, run_.session.unit,
+         run_.session.database_type, run_.env, run_.conn);
+}
+
+// The order's price in the national currency: the rate of the line's
+// quotation date for an order of type "I", of the delivery's third date
+// for any other, rounded half up to 2 decimals.
+void ValidationRun::convert_order_currency() {
+    Num<8> rate_date = line_.quote_date;  // RATE-DATE, year, month, day
+    if (!(line_.order_kind == "I")) {
+        const Num<8>& d = delivery_dates_[2];
+        std::memcpy(rate_date.data(), d.data() + 4, 4);
+        std::memcpy(rate_date.data() + 4, d.data() + 2, 2);
+        std::memcpy(rate_date.data() + 6, d.data(), 2);
+    }
+    call("PGMS\\CHK\\CHK00042.DLL", order_.currency, rate_date, exchange_rate_, run_.session.database_type,
+         run_.env, run_.conn);
+    order_.price.set((order_.price.value() * exchange_rate_.value()).rounded(2));
+}
+
+// CHK00007 function "1" with the person code.
+void ValidationRun::person_call() {
+    Text<1> op("1");
+    Text<55> name;
+    Text<2> t2a, t2b, t2c;
+    Num<8> n8[4];
+    Text<15> t15a, t15b;
+    Text<1> t1[3];
+    Num<5> n5;
+    Text<20> t20;
+    Text<1> t1b;
+    Text<3> t3;
+    Text<1> f[13];
+    call("PGMS\\CHK\\CHK00007.DLL", op, person_code_, name, t2a, n8[0], n8[1], n8[2], n8[3], t15a,
+         order_.person_status, t1[0], t1[1], t1[2], n5, t2b, t2c, t20, t1b, t3, t15b, f[0], f[1], f[2], f[3], f[4],
+         f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], s_.result, run_.session.company, run_.session.unit,
+         run_.session.database_type, run_.env, run_.conn);
+}
 // CHK00025 with the line's item and classification; `registered` takes the
 // classification registered for the item.
 void ValidationRun::classification_call(char code, Text<15>& registered) {
@@ -589,8 +810,7 @@ void ValidationRun::classification_call(char code, Text<15>& registered) {
     Num<2> n2;
     Num<4> n4;
     Text<1> e;
-    Text<1>& tenth = code == '3' ? item_kind_10_ : d;
-    call("PGMS\\CHK\\CHK00025.DLL", op, line_.item, line_.ncm, t40, p[0], p[1], p[2], t4, a, b, c, tenth,
+    call("PGMS\\CHK\\CHK00025.DLL", op, line_.item, line_.ncm, t40, p[0], p[1], p[2], t4, a, b, c, d,
          registered, n7, t3, n2, n4, e, s_.result, run_.session.company, run_.session.unit,
          run_.session.database_type, run_.env, run_.conn);
 }

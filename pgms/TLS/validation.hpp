@@ -125,6 +125,7 @@ struct RunSession {
     const Text<124>& purchase_parameters;  // 41-55: the default person code
     const Text<2>& receiving_state;
     const Text<2>& receiving_country;
+    const Text<99>& stock_parameters;      // 76: the price check mode; 87: the order read option
 };
 
 class ValidationRun {
@@ -164,6 +165,17 @@ private:
     void type_call(Text<3>& type);
     void note_call(char code, Text<3>& type, Text<3>& series, Text<8>& nature);
     void check_line_fields();
+    void order_header_call();
+    void order_line_call();
+    void item_history_call();
+    void item_call();
+    void item_flags_call();
+    void item_purchase_call();
+    void item_fiscal_call();
+    void delivery_call();
+    void convert_order_currency();
+    void check_prices();
+    void person_call();
     void classification_call(char code, Text<15>& registered);
     void billing_check();
     template <class Code, class Description>
@@ -239,9 +251,46 @@ private:
     Text<1> item_kind_3_, item_kind_10_;
     Text<15> item_nbmsh_;              // ITEM-NBMSH
     Text<8> blank_nature_;             // blanks, passed to CHK00165
+    // The order of a line received against one (CHK00149, CHK00115).
+    struct Order {
+        Num<2> delivery_key;           // CHK00149 argument 4, for CHK00078
+        Text<1> partner_type;
+        Num<5> partner_code;
+        Text<2> codes[3];
+        Text<3> t3;
+        Text<1> t1;
+        Num<5> n5;
+        Text<2> history_key;           // CHK00149 argument 15, for CHK00050
+        Num<8> n8;
+        Num<2> n2a, n2b;
+        Num<15> partner_cnpj;
+        Num<11> partner_cpf;
+        Text<1> partner_kind;
+        Text<20> t20;
+        Text<20> delivery_text;        // CHK00149 argument 23, for CHK00078
+        Text<15> person_code;          // CHK00149 argument 25 and CHK00115 argument 8
+        Text<16> item;                 // ORDER-ITEM-CODE
+        Num<10> n10;
+        Text<2> revision;              // CHK00115 argument 7 and CHK00003 argument 8
+        Text<4> unit;                  // ORDER-UNIT
+        Num<8, 7> factor;              // ORDER-CONVERSION-FACTOR
+        Text<5> currency;              // ORDER-CURRENCY
+        Num<10, 2> price;              // ORDER-UNIT-PRICE
+        SNum<10, 2> added[2];          // ORDER-ADDED-VALUE-1, -2
+        Num<2, 2> rate;
+        Num<8> date;
+        Text<2> t2;
+        Num<2> n2c, n2d;
+        Text<1> person_status;         // CHK00115 argument 20 and CHK00007 argument 10
+    } order_;
+    Text<55> item_description_;        // CHK00115 argument 21 and CHK00002 argument 3
+    Text<4> item_unit_;                // CHK00002 argument 4, for CHK00078
+    Num<2, 2> receipt_tolerance_;      // RECEIPT-TOLERANCE
+    Num<8> delivery_dates_[3];         // DELIVERY-DATES, day, month, year
+    Num<8, 3> delivery_ordered_, delivery_received_, delivery_third_, delivery_open_;
+    Num<5, 4> exchange_rate_;          // EXCHANGE-RATE
     Text<4> cfop_class_;               // FISCAL-CODE-CLASS
     std::array<Text<1>, 48> cfop_flags_;  // FISCAL-CODE-FLAGS
-    Num<8> delivery_rate_date_;        // DELIVERY-RATE-DATE, day, month, year
     Text<15> person_code_;             // PERSON-CODE
     Num<10> lot_number_;
     Num<8, 3> lot_check_quantity_;

@@ -89,6 +89,7 @@ void check_args(std::string_view path, std::span<const std::size_t> decl, Args a
                                         path, i + 1, args[i].size, decl[i]));
         cut[i] = whole ? args[i] : ArgView{args[i].data, decl[i]};
     }
+    for (std::size_t i = decl.size(); i < cut.size(); ++i) cut[i] = args[i];
 }
 
 // Programs declare a handful of parameters: their cut views live on the
@@ -133,14 +134,19 @@ int Registry::call(Entry& e, Args args) {
     if (!e.instance) e.instance = e.factory();
     Program* p = e.instance.get();
     const auto decl = p->parameters();
+    // A program taking its arguments whole gets every argument the caller
+    // passed: its declaration is only the least it accepts, in number as in
+    // width.
+    const bool whole = p->whole_arguments();
+    const std::size_t n = whole ? std::max(decl.size(), args.size()) : decl.size();
     InlineArgs inline_cut;
     std::vector<ArgView> heap_cut;
-    std::span<ArgView> cut(inline_cut.views, std::min(decl.size(), kInlineArgs));
-    if (decl.size() > kInlineArgs) {
-        heap_cut.resize(decl.size());
+    std::span<ArgView> cut(inline_cut.views, std::min(n, kInlineArgs));
+    if (n > kInlineArgs) {
+        heap_cut.resize(n);
         cut = heap_cut;
     }
-    check_args(e.path, decl, args, p->whole_arguments(), cut);
+    check_args(e.path, decl, args, whole, cut);
     RunningGuard<Entry> guard(e);
     return p->run(Args(cut));
 }

@@ -58,11 +58,14 @@ public:
     // Widths of the declared parameters, in order. Checked before run().
     virtual std::span<const std::size_t> parameters() const = 0;
     // The entry. Args holds exactly parameters().size() views, each cut to
-    // its declared width. Returns the program's return code.
+    // its declared width (for a program taking its arguments whole: every
+    // argument of the call, uncut). Returns the program's return code.
     virtual int run(Args args) = 0;
-    // True for a program whose declared widths are only the least it
-    // accepts: its arguments reach run() whole, at the caller's length (the
-    // screen manager takes each screen program's own data block).
+    // True for a program whose declaration is only the least it accepts: its
+    // arguments reach run() whole, at the caller's length (the screen manager
+    // takes each screen program's own data block), and all of them, however
+    // many more the caller passed (a routine that serves callers with
+    // argument lists of different lengths tells them apart by the number).
     virtual bool whole_arguments() const { return false; }
 };
 

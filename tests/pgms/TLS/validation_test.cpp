@@ -5,9 +5,14 @@
 // locked by another session skipped and checked by a later run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "outside/routine.hpp"
@@ -19,6 +24,7 @@
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "runtime/screen/terminal.hpp"
+#include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -31,8 +37,9 @@ using S = ManagerScreen;
 std::string pad(std::string s, std::size_t n) { return s.resize(n, ' '), s; }
 
 // The user, the supplier, the invoice type (instalments required or not),
-// the series, the document type of the instalments, an item taking lots, the
-// company's parameter records.
+// the series, the document type of the instalments, an item taking lots
+// with the applications of its orders, two exchange rates of a foreign
+// currency, the company's parameter records.
 constexpr const char* kBase = R"SQL(
 INSERT INTO GRLAMATR VALUES ('ADMIN          ', 'Nome', 'N', 'x', '20240101', '0', '0001', '', '', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '', '', '', '', '', '', '', '', '', '', 'S');
 INSERT INTO GRLAINST VALUES ('Empresa', 'E', '00001', '01', 'UNIDADE1');
@@ -51,9 +58,13 @@ INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_
 INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '1102', 'COMPRA', '1   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
 INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '2102', 'COMPRA FORA', '2   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
 INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '5102', 'VENDA', '5   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('ITEM''A          ', 'Item A', 'PA', 'UN');
+INSERT INTO GRLAAPLC VALUES ('APL            ', 'A', 'Aplicacao');
+INSERT INTO GRLAAPLC VALUES ('ADMIN          ', 'A', 'Administracao');
+INSERT INTO GRLATXCB VALUES ('USD  ', '20231201', 2.0000);
+INSERT INTO GRLATXCB VALUES ('USD  ', '20240101', 3.0000);
 INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES
   ('CHK00103', '01', 'UNIDADE1', '                                       N'),
-  ('CHK00097', '01', 'UNIDADE1', '    000000                                                                 N          S'),
   ('CHK00143', '01', 'UNIDADE1', '                                                                                                                1   2   3'),
   ('CHK00142', '01', 'UNIDADE1', '                                        ADMIN'),
   ('CHK00158', '01', 'UNIDADE1', '                                                                       00000  00        00000000'),
@@ -68,7 +79,9 @@ struct Invoice {
     std::string lot = "L'1", lot_made = "20240101", lot_expiry = "20250101", lot_qty = "2.000";
     std::string line_qty = "2.000";
     std::string quote_date = "20240101";
-    std::string line_type = "C", cfop = "1102", order_type = " ", supplier = "00002";
+    std::string line_type = "C", cfop = "1102", order_type = "N", supplier = "00002";
+    std::string line_value = "20.00";  // the unit value is the value over the received quantity
+    std::string order_number;          // the order of the supplier when empty
     int instalments = 0;
     std::string due = "20991231", doc = "DPL", value = "10.00";
 
@@ -85,10 +98,13 @@ struct Invoice {
             char n[12];
             std::snprintf(n, sizeof n, "%03d", i);
             s += "INSERT INTO UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA, "
-                 "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_CODIGO_ITEM, WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
+                 "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_NUMERO_OCS, WRELN_LINHA_OC, WRELN_PARCELA_OC, WRELN_CODIGO_ITEM, "
+                 "WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
                  "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS) VALUES (" +
-                 key + ", '" + n + "', '" + line_type + "', '" + order_type + "', 'ITEM''A', " + line_qty + ", " + line_qty + ", 20.00, '" +
-                 cfop + "', '0', '00', '" + quote_date + "', '" + status + "');\n";
+                 key + ", '" + n + "', '" + line_type + "', '" + order_type + "', '" +
+                 (order_number.empty() ? "00000" + supplier : order_number) + "', '01', '01', 'ITEM''A', " +
+                 line_qty + ", " + line_qty + ", " + line_value + ", '" + cfop + "', '0', '00', '" + quote_date + "', '" +
+                 status + "');\n";
             s += "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, "
                  "WRELT_LOTE_ITEM, WRELT_DATA_FAB, WRELT_DATA_VAL, WRELT_QTD_RECEBIDA, WRELT_STATUS) VALUES (" +
                  key + ", '" + n + "', '" + quote(pad(lot, 15)) + "', '" + lot_made + "', '" + lot_expiry + "', " + lot_qty +
@@ -115,7 +131,36 @@ struct Invoice {
 
 class ValidationTest : public testing::DbTest {
 protected:
-    std::string fixture_sql() const override { return kBase + extra; }
+    std::string fixture_sql() const override { return kBase + orders() + extra; }
+
+    // Orders of types "N", "Z" and "I", numbered by their supplier (F 2 to
+    // 5): line 01 of the item at `price` in `currency`, its delivery 01 of
+    // 5.000 ordered and 3.000 received (2.000 open) with the contract date
+    // 1 December 2023; the item's receipt tolerance, and the price check
+    // mode of the stock parameters.
+    std::string orders() const {
+        std::string s;
+        for (const char* type : {"N", "Z", "I"})
+            for (const char* supplier : {"00002", "00003", "00004", "00005"}) {
+                const std::string key = std::string("'01', 'UNIDADE1', '") + type + "', '00000" + supplier + "'";
+                s += "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, "
+                     "AOCCD_FORN, AOCCD_DATA_EMISSAO, AOCCD_DATA_AUTO, AOCCD_DATA_FECHA) VALUES (" + key + ", 'F', '" +
+                     supplier + "', '20231101', '20231101', '00000000');\n";
+                s += "INSERT INTO SUPAOCIT (AOCIT_EMPRESA, AOCIT_UNIDADE, AOCIT_TIPO_OC, AOCIT_OC, AOCIT_LINHA_OC, "
+                     "AOCIT_ITEM, AOCIT_APLICACAO, AOCIT_UM_COMPRA, AOCIT_FCNV_EST_CMP, AOCIT_MOEDA, AOCIT_VALOR_UNI, "
+                     "AOCIT_VALOR_1, AOCIT_VALOR_2) VALUES (" + key + ", '01', 'ITEM''A', 'APL', 'UN', 1, '" + currency +
+                     "', " + price + ", " + added + ", 0);\n";
+                s += "INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, "
+                     "AOCPC_PARCELA, AOCPC_DATA_CAD, AOCPC_DATA_CONT, AOCPC_DATA_NEC, AOCPC_DATA_PREV, AOCPC_DATA_FECH, "
+                     "AOCPC_QNT_ENC, AOCPC_QNT_REC, AOCPC_QNT_ACEITA) VALUES (" + key + ", '01', '01', '20231101', "
+                     "'20231201', '20231215', '20231215', '00000000', 5.000, 3.000, 0);\n";
+            }
+        if (!tolerance.empty())
+            s += "INSERT INTO ENGAITCP VALUES ('ITEM''A          ', " + tolerance + ");\n";
+        s += "INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES ('CHK00097', "
+             "'01', 'UNIDADE1', '" + pad(std::string(75, ' ') + price_mode, 86) + "S');\n";
+        return s;
+    }
 
     void SetUp() override {
         DbTest::SetUp();
@@ -169,7 +214,25 @@ protected:
                std::string(18, ' ');
     }
 
-    std::string extra;
+    // Validates `inv` on a fresh database and compares the log (in any
+    // order) and the line's and invoice's statuses: "ER" when the log has
+    // an error row.
+    void expect_log(const Invoice& inv, std::vector<std::string> want) {
+        TearDown();
+        extra = inv.sql() + after;
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        validate();
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(log(), want);
+        bool error = false;
+        for (const auto& r : want) error = error || r[7] == 'E';
+        EXPECT_EQ(status("UTLWRELN"), error ? "ER" : "OK");
+        EXPECT_EQ(status("UTLWRENF"), error ? "ER" : "OK");
+    }
+
+    std::string extra, after;
+    std::string currency = "00000", price = "10.00", added = "0", tolerance;
+    std::string price_mode = "N";
     ScopedFake login_{"PGMS\\GEN\\GENP0004.DLL", [this](Args a) {
                           auto& rec = field_at<SessionRecord>(a[0].bytes());
                           rec.company.set("01");
@@ -298,13 +361,13 @@ TEST_P(ValidationTest, LineChecks) {
         {"I", "N", "1102", "00002", {row("LN", "001", 'E', 150), row("LN", "001", 'A', 1333)}},
         {"X", " ", "1102", "00002", {row("LN", "001", 'E', 1331)}},
         {"C", "Z", "1102", "00002", {row("LN", "001", 'E', 150)}},
-        {"C", " ", "2102", "00002", {row("LN", "001", 'E', 1315)}},
-        {"C", " ", "1102", "00003", {row("LN", "001", 'E', 1316)}},
-        {"C", " ", "1102", "00004", {row("LN", "001", 'E', 1317)}},
-        {"C", " ", "1102", "00005", {}},  // abroad with the same state code
-        {"C", " ", "5102", "00002", {row("LN", "001", 'E', 1177), row("LN", "001", 'E', 1315)}},
+        {"C", "N", "2102", "00002", {row("LN", "001", 'E', 1315)}},
+        {"C", "N", "1102", "00003", {row("LN", "001", 'E', 1316)}},
+        {"C", "N", "1102", "00004", {row("LN", "001", 'E', 1317)}},
+        {"C", "N", "1102", "00005", {}},  // abroad with the same state code
+        {"C", "N", "5102", "00002", {row("LN", "001", 'E', 1177), row("LN", "001", 'E', 1315)}},
         // an unregistered code leaves its flags blank: no location check
-        {"C", " ", "9999", "00002", {row("LN", "001", 'E', 3), row("LN", "001", 'E', 1177)}},
+        {"C", "N", "9999", "00002", {row("LN", "001", 'E', 3), row("LN", "001", 'E', 1177)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type + "/" + c.order_type + "/" + c.cfop + "/" + c.supplier);
@@ -325,6 +388,102 @@ TEST_P(ValidationTest, LineChecks) {
         EXPECT_EQ(status("UTLWRELN"), error ? "ER" : "OK");
         EXPECT_EQ(status("UTLWRENF"), error ? "ER" : "OK");
     }
+}
+
+// The receipt against the delivery's open quantity (5.000 ordered less
+// 3.000 received) and the item's tolerance: equal to the allowed quantity
+// passes, a thousandth more does not.
+TEST_P(ValidationTest, ReceiptTolerance) {
+    struct Case {
+        std::string tolerance, qty, value;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"", "2.000", "20.00", {}},
+        {"", "2.001", "20.01", {row("LN", "001", 'E', 1658)}},
+        {"10.00", "2.200", "22.00", {}},
+        {"10.00", "2.201", "22.01", {row("LN", "001", 'E', 1658)}},
+        {"12.50", "2.250", "22.50", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tolerance + "/" + c.qty);
+        tolerance = c.tolerance;
+        Invoice inv;
+        inv.line_qty = c.qty;
+        inv.lot_qty = "1.000";
+        inv.line_value = c.value;
+        expect_log(inv, c.log);
+    }
+}
+
+// The order's unit price (with its added values) against the line's: an
+// error under price check mode "S", a warning under "N", nothing under any
+// other mode; the line's value against price times quantity is a warning
+// whatever the mode.
+TEST_P(ValidationTest, PriceAgainstTheOrder) {
+    struct Case {
+        std::string mode, price, added, qty, value, tolerance;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"S", "10.00", "0", "2.000", "20.02", "", {row("LN", "001", 'E', 313), row("LN", "001", 'A', 313)}},
+        {"N", "10.00", "0", "2.000", "20.02", "", {row("LN", "001", 'A', 313), row("LN", "001", 'A', 313)}},
+        {" ", "10.00", "0", "2.000", "20.02", "", {row("LN", "001", 'A', 313)}},
+        {"S", "10.00", "0", "2.000", "20.00", "", {}},
+        {"S", "9.50", "0.50", "2.000", "20.00", "", {}},  // the added value is part of the price
+        // same unit value (30.01 / 3 = 10.00), other line value: the warning alone
+        {"S", "10.00", "0", "3.000", "30.01", "50.00", {row("LN", "001", 'A', 313)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode + "/" + c.price + "/" + c.value);
+        price_mode = c.mode;
+        price = c.price;
+        added = c.added;
+        tolerance = c.tolerance;
+        Invoice inv;
+        inv.line_qty = c.qty;
+        inv.line_value = c.value;
+        expect_log(inv, c.log);
+    }
+}
+
+// An order in dollars (5.00): the rate of the line's quotation date for an
+// order of type "I", of the delivery's contract date (1 December 2023, rate
+// 2) for another type; 3 from 1 January 2024.
+TEST_P(ValidationTest, RateDateByOrderType) {
+    struct Case {
+        std::string order_type, quote_date;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"N", "20240101", {}},
+        {"I", "20240101", {row("LN", "001", 'E', 313), row("LN", "001", 'A', 313)}},
+        {"I", "20231215", {}},
+        {"I", "00000000", {}},  // the quotation date defaults to the contract date
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order_type + "/" + c.quote_date);
+        currency = "USD";
+        price = "5.00";
+        price_mode = "S";
+        Invoice inv;
+        inv.order_type = c.order_type;
+        inv.quote_date = c.quote_date;
+        expect_log(inv, c.log);
+    }
+}
+
+// The order's supplier must be the invoice's; an item taken out of the
+// register fails every item check of the line.
+TEST_P(ValidationTest, OrderSupplierAndItemRegister) {
+    Invoice inv;
+    inv.order_number = "0000000003";  // an order of supplier 3
+    expect_log(inv, {row("LN", "001", 'E', 376)});
+    after = "DELETE FROM ENGAITCD;\n";
+    Invoice removed;
+    const std::string item = row("LN", "001", 'E', 5);
+    expect_log(removed, {item, item, item, item});
+    EXPECT_EQ(status("UTLWRELT"), "OK");
 }
 
 // The header's checks: company/unit as fetched, the number, the dates.
@@ -381,7 +540,8 @@ TEST_P(ValidationTest, StepsAlignDigitsAndKeepQuotesInMessages) {
     Text<157> fiscal;
     Text<124> purchase;
     Text<2> state, country;
-    ValidationRun run(*s, {session, env, conn, receiving, cost, fiscal, purchase, state, country});
+    Text<99> stock;
+    ValidationRun run(*s, {session, env, conn, receiving, cost, fiscal, purchase, state, country, stock});
     run.open_header();
     run.fetch_header();
     EXPECT_EQ(s->header_end.view(), " ");
@@ -398,6 +558,117 @@ TEST_P(ValidationTest, StepsAlignDigitsAndKeepQuotesInMessages) {
     EXPECT_EQ(s->result.view(), "00000");
     run.fetch_header();
     EXPECT_EQ(s->header_end.view(), "1");
+}
+
+// ------------------------------------------------------------------ end to end
+
+// The public sample NF-e imported by MTLI0011: an import of the company
+// itself (CFOP 3101) from a partner abroad, three lines of items without
+// order. The registers know the partner (its latest receiving note gives
+// the invoice type, series and nature of operation), the three items with
+// their classifications and the fiscal code of the lines. Codes are stored
+// with their trailing blanks, as the registers' fixed-width columns hold
+// them.
+constexpr const char* kSampleRegisters = R"SQL(
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('C', '00000', '000000000000000', '00000000000', 'J', 'CLIENTE EX', 'ISENTO', 'AT', 'EX', 'US');
+INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_NAT_OPER, ANRMC_DATA_CHE) VALUES ('01', 'UNIDADE1', '0000000001', 'C', '00000', 'NFE', '001', '1', '3101', '20200101');
+INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '3101', 'IMPORTACAO', '3   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('0141400002      ', 'Item 2', 'PA', 'PC');
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('0141400001      ', 'Item 1', 'PA', 'PC');
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('0149000059      ', 'Item 59', 'PA', 'PC');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('0141400002      ', '85169000');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('0141400001      ', '85169000');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('0149000059      ', '39269090');
+)SQL";
+
+// The sample with the 2026 tax-reform groups: an invoice of a supplier of
+// another state (CFOP 5405 registered as an entry from out of the state),
+// found by its CNPJ; its one line carries the supplier's own item code,
+// found in the supplier's price history (keyed, as the history reader
+// compares it, with all 50 characters of that code).
+constexpr const char* kIbsCbsRegisters = R"SQL(
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00007', '000127786000102', '00000000000', 'J', 'CONTRIBUINTE A', 'ISENTO', 'AT', 'PA', 'BR');
+INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_NAT_OPER, ANRMC_DATA_CHE) VALUES ('01', 'UNIDADE1', '0000000001', 'F', '00007', 'NFE', '001', '1', '5405', '20200101');
+INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '5405', 'COMPRA ST', '2   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('FRUTA           ', 'Fruta', 'PA', 'UN');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('FRUTA           ', '08119000');
+INSERT INTO SUPAITFR (AITFR_EMPRESA, AITFR_UNIDADE, AITFR_ITEM, AITFR_TIPO_EMPR, AITFR_FORN, AITFR_DT_ULT_COTA, AITFR_ITEM_FORN) VALUES ('01', 'UNIDADE1', 'FRUTA', 'F', '00007', '20250101', '98007                                             ');
+)SQL";
+
+// Imports the sample `name` into the interface of company 01, unit
+// UNIDADE1, as the user ADMIN, through MTLI0011 from a folder of its own;
+// `company_cnpj` is the company's own.
+void import_sample(const testing::TestDatabase& db, const char* name, const std::string& company_cnpj) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tlsp0002-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(reinterpret_cast<std::uintptr_t>(&db)));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "in");
+    std::ofstream(dir / "in" / name, std::ios::binary) << mtl::testing::data_file(name);
+    std::ofstream(dir / "UTLLRECE") << std::string(80, ' ') + (dir / "in").string() << '\n';
+    {
+        ScopedFake company("PGMS\\CHK\\CHK00144.DLL", [company_cnpj](Args a) {
+            std::memcpy(a[4].data, company_cnpj.data(), 15);
+            std::memcpy(a[10].data, "00000", 5);
+            return 0;
+        });
+        Text<8> kind;
+        Text<256> print((dir / "report.txt").string());
+        Text<256> params((dir / "UTLLRECE").string());
+        Num<5> result;
+        Text<15> user("ADMIN");
+        Text<2> company_code("01");
+        Text<8> unit("UNIDADE1");
+        Text<15> type(std::string_view(db.database_type, 15));
+        Bin4 env, conn;
+        std::memcpy(env.data(), db.env_handle, 4);
+        std::memcpy(conn.data(), db.conn_handle, 4);
+        call("PGMS\\MTL\\MTLI0011.DLL", kind, print, params, result, user, company_code, unit, type, env, conn);
+        EXPECT_EQ(result.view(), "00000");
+    }
+    fs::remove_all(dir);
+}
+
+// The imported sample is "OK" on every row, with the warning 1333 of each
+// line received without order; with one of its items taken out of the
+// register, that line and the invoice are "ER" with the item's message
+// under "LN".
+TEST_P(ValidationTest, ImportedSampleIsValidated) {
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "item removed" : "all registered");
+        TearDown();
+        extra = std::string(kSampleRegisters) + (removed ? "DELETE FROM ENGAITCD WHERE AITCD_COD_ITEM = '0141400001      ';\n" : "");
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        import_sample(*db, mtl::testing::kSampleNfe, "075277525000178");  // the company issued it
+        ASSERT_EQ(status("UTLWRENF"), "  ");
+        validate();
+        std::vector<std::string> want;
+        for (const char* line : {"001", "002", "003"}) want.push_back(row("LN", line, 'A', 1333));
+        if (removed)
+            for (int i = 0; i < 4; ++i) want.push_back(row("LN", "002", 'E', 5));
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(log(), want);
+        EXPECT_EQ(status("UTLWRENF"), removed ? "ER" : "OK");
+        EXPECT_EQ(status("UTLWRELN", "WHERE WRELN_LINHA = '001'"), "OK");
+        EXPECT_EQ(status("UTLWRELN", "WHERE WRELN_LINHA = '002'"), removed ? "ER" : "OK");
+        EXPECT_EQ(status("UTLWRELN", "WHERE WRELN_LINHA = '003'"), "OK");
+    }
+}
+
+// The supplier found by its CNPJ and the item by the supplier's own code
+// pass; the invoice is "ER" only for its three instalments, all due before
+// today.
+TEST_P(ValidationTest, ImportedSampleOfASupplierFoundByItsCnpj) {
+    extra = kIbsCbsRegisters;
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    import_sample(*db, mtl::testing::kSampleIbsCbs, "000127912000129");  // the recipient
+    validate();
+    std::vector<std::string> want = {row("LN", "001", 'A', 1333), row("DP", "001", 'E', 106),
+                                     row("DP", "002", 'E', 106), row("DP", "003", 'E', 106)};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(log(), want);
+    EXPECT_EQ(status("UTLWRELN"), "OK");
+    EXPECT_EQ(status("UTLWRENF"), "ER");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ValidationTest);

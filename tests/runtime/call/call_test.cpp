@@ -155,6 +155,9 @@ TEST_F(CallTest, LongerArgumentIsCutToItsDeclaredWidthUnlessTakenWhole) {
     EXPECT_EQ(erp::call("PGMS\\TST\\WHOLE.DLL", wide, two), 0);
     EXPECT_EQ(Widths::seen, (std::vector<std::size_t>{10, 2}));
     EXPECT_EQ(Widths::first, "1234567890");
+    // Taken whole, arguments beyond the declared ones reach the program too.
+    EXPECT_EQ(erp::call("PGMS\\TST\\WHOLE.DLL", wide, two, extra), 0);
+    EXPECT_EQ(Widths::seen, (std::vector<std::size_t>{10, 2, 5}));
 }
 
 TEST_F(CallTest, UnknownNameIsRefused) {

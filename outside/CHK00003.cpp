@@ -1,0 +1,50 @@
+// CHK00003 the item's flags. It serves two argument lists, told apart by
+// their number:
+// - the receiving-note screen's (10 arguments): (1) function code; (2) item
+//   code text 16; (3), (4) two flags text 1; (5) RESULT-CODE; then company,
+//   unit, database type and the two handles. It answers "00000" and leaves
+//   the flags as the screen cleared them;
+// - the receiving-interface manager's, function "2" (16 arguments): (1)
+//   function code; (2) item code text 16; (3) text 1, (4) text 15, (5) text
+//   2, (6) text 1, (7) text 3, (8) text 2, (9) text 2 (out, left as they
+//   came); (10) a user's code text 2; (11) RESULT-CODE; then company, unit,
+//   database type and the two handles. Function "2" answers "00000" when
+//   the item is in the item register ENGAITCD, else message 5 "Código de
+//   Item não cadastrado"; another function code changes nothing.
+#include "outside/argument_shapes.hpp"
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+namespace {
+
+constexpr int kMsgItemNotFound = 5;
+
+using ScreenList = Params<1, 16, 1, 1, 5, 2, 8, 15, 4, 4>;
+using ManagerList = Params<1, 16, 1, 15, 2, 1, 3, 2, 2, 2, 5, 2, 8, 15, 4, 4>;
+
+class CHK00003 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<1>::list(); }
+    bool whole_arguments() const override { return true; }
+    int run(Args whole) override {
+        if (whole.size() < ManagerList::list().size()) {
+            const auto a = fit("CHK00003", whole, ScreenList::list());
+            set_result(a[4], 0);
+            return 0;
+        }
+        const auto a = fit("CHK00003", whole, ManagerList::list());
+        if (a[0].data[0] != '2') return 0;
+        char found[16];
+        db::SqlBuilder sql;
+        sql << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
+        sql.text(a[1].str());
+        const bool known = read_row(context(a[13], a[14], a[15]), sql.str(), {db::text(found)}) == Read::Row;
+        set_result(a[10], known ? 0 : kMsgItemNotFound);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00003, "PGMS\\CHK\\CHK00003.DLL");
+
+}  // namespace
+}  // namespace erp::outside

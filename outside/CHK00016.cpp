@@ -1,0 +1,69 @@
+// CHK00016 the item's purchase data. It serves two argument lists, told
+// apart by their number:
+// - the receiving-note screen's (9 arguments): (1) function code; (2) item
+//   code text 16; (3) the allowed over-delivery digits 4, 2 decimals; (4)
+//   RESULT-CODE; then company, unit, database type and the two handles. It
+//   answers "00000" and leaves the percent as the screen cleared it (0 %);
+// - the receiving-interface manager's, function "2" (31 arguments): (1)
+//   function code; (2) item code text 16; (3)-(22) the purchase data of the
+//   item's own shape (text 1, text 1, digits 4, digits 8, text 1, text 10,
+//   digits 11, digits 4, text 1, digits 4 three times, text 1, six
+//   quantities digits 11, digits 4; out, left as they came); (23) the
+//   receipt tolerance digits 4, 2 decimals (out); (24) a user's code text 2;
+//   (25) text 1 (out, left as it came); (26) RESULT-CODE; then company,
+//   unit, database type and the two handles. Function "2" answers "00000"
+//   with the item's tolerance of ENGAITCP (zero when it has none) when the
+//   item is in the item register ENGAITCD, else message 5 "Código de Item
+//   não cadastrado" with the tolerance untouched; another function code
+//   changes nothing.
+#include "outside/argument_shapes.hpp"
+#include "outside/numeric_text.hpp"
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+namespace {
+
+constexpr int kMsgItemNotFound = 5;
+
+using ScreenList = Params<1, 16, 4, 5, 2, 8, 15, 4, 4>;
+using ManagerList = Params<1, 16, 1, 1, 4, 8, 1, 10, 11, 4, 1, 4, 4, 4, 1, 11, 11, 11, 11, 11, 11, 4, 4, 2, 1, 5, 2,
+                           8, 15, 4, 4>;
+
+class CHK00016 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<1>::list(); }
+    bool whole_arguments() const override { return true; }
+    int run(Args whole) override {
+        if (whole.size() < ManagerList::list().size()) {
+            const auto a = fit("CHK00016", whole, ScreenList::list());
+            set_result(a[3], 0);
+            return 0;
+        }
+        const auto a = fit("CHK00016", whole, ManagerList::list());
+        if (a[0].data[0] != '2') return 0;
+        const auto ctx = context(a[28], a[29], a[30]);
+        char found[16];
+        db::SqlBuilder item;
+        item << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
+        item.text(a[1].str());
+        if (read_row(ctx, item.str(), {db::text(found)}) != Read::Row) {
+            set_result(a[25], kMsgItemNotFound);
+            return 0;
+        }
+        char tolerance[18];
+        db::SqlBuilder sql;
+        sql << "SELECT AITCP_TOLER_REC FROM ENGAITCP WHERE AITCP_COD_ITEM = ";
+        sql.text(a[1].str());
+        if (read_row(ctx, sql.str(), {db::text(tolerance)}) == Read::Row)
+            numeric_text_to_display({tolerance, sizeof tolerance}, a[22].bytes(), 2, 2);
+        else
+            std::fill_n(a[22].data, a[22].size, '0');
+        set_result(a[25], 0);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00016, "PGMS\\CHK\\CHK00016.DLL");
+
+}  // namespace
+}  // namespace erp::outside
