@@ -94,7 +94,8 @@ TEST_P(OrderItemRoutinesTest, PurchaseDataByArgumentList) {
 }
 
 // CHK00028 by company or person tax number: the partner's code and data;
-// 199 with the outputs untouched when no partner has the number.
+// 199 with the outputs untouched when no partner has the number; nothing
+// for a partner already known by its code.
 TEST_P(OrderItemRoutinesTest, PartnerByTaxNumber) {
     struct Case {
         const char* kind;
@@ -108,12 +109,13 @@ TEST_P(OrderItemRoutinesTest, PartnerByTaxNumber) {
         {"G", "000127786000102", "00000000000", "00000", "00007", "PA"},
         {"P", "000000000000000", "12345678909", "00000", "00008", "SP"},
         {"G", "000127786000199", "00000000000", "00199", "00000", "  "},
+        {"G", "000127786000102", "00000000000", "00000", "00009", "  "},  // a code given: left as it was
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + c.cnpj + c.cpf);
         Tail t = tail();
         Text<1> kind(c.kind), type("F"), doc;
-        Num<5> code;
+        Num<5> code(Decimal(std::string_view(c.code) == "00009" ? 9 : 0));
         Num<15> cnpj;
         Num<11> cpf;
         cnpj.set(Decimal::parse(c.cnpj));
