@@ -1,24 +1,70 @@
-// CHK00053 customer data, function "5": (1) function code; (2) customer type
-// text 1; (3) customer code digits 5; (4)-(30) work fields, text 1 each but
-// (18), the customer's delivery-hours text, text 20 (out); (31)
-// RESULT-CODE; then database type and the two handles.
-// This installation keeps no delivery hours: every customer answers message
-// 3 "Registro não cadastrado" and the outputs are left as they came.
+// CHK00053 customer data. It serves two argument lists, told apart by their
+// number:
+// - function "3" (30 arguments, the invoice header screen's): (1) function
+//   code; (2) customer type text 1; (3) customer code digits 5; (4)-(8) the
+//   customer's flags text 1 each (out); (9), (10) text 10; (11)-(17) text 1;
+//   (18) the delivery-hours text 20 (out); (19) digits 3; (20) text 110;
+//   (21) a date digits 8; (22) the SUFRAMA registration text 15 (out); (23)
+//   text 7; (24)-(26) text 1; (27) RESULT-CODE; then database type and the
+//   two handles;
+// - function "5" (34 arguments, the receiving-note screen's and the
+//   invoice-text routine's): (1) function code; (2) customer type text 1;
+//   (3) customer code digits 5; (4)-(30) work fields, text 1 each but (18),
+//   the delivery-hours text, text 20 (out); (31) RESULT-CODE; then database
+//   type and the two handles.
+// Function "3" answers "00000" with the SUFRAMA registration the customer's
+// fiscal register (VNDAEMDF) holds, blanks when it holds none; this
+// installation keeps neither customer flags nor delivery hours, so those come
+// back blank. A database failure answers 1599 "Falha na Leitura do Registro
+// selecionado" with the outputs untouched. Function "5" answers message 3
+// "Registro não cadastrado" with the outputs left as they came (no delivery
+// hours kept). Another function code changes nothing.
+#include <algorithm>
+
+#include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace {
+
+constexpr int kMsgReadFailed = 1599;
+
+using FiscalDataList = Params<1, 1, 5, 1, 1, 1, 1, 1, 10, 10, 1, 1, 1, 1, 1, 1, 1, 20, 3, 110, 8, 15, 7, 1, 1, 1,
+                              5, 15, 4, 4>;
+using DeliveryList = Params<1, 1, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 20, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                            1, 1, 1, 5, 15, 4, 4>;
 
 class CHK00053 : public Program {
 public:
-    std::span<const std::size_t> parameters() const override {
-        return Params<1, 1, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 20, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                      1, 1, 1, 5, 15, 4, 4>::list();
-    }
-    int run(Args args) override {
-        set_result(args[30], kMsgRecordNotFound);
+    std::span<const std::size_t> parameters() const override { return Params<1>::list(); }
+    bool whole_arguments() const override { return true; }
+    int run(Args whole) override {
+        if (whole.size() >= DeliveryList::list().size()) {
+            const auto a = fit("CHK00053", whole, DeliveryList::list());
+            if (a[0].data[0] == '5') set_result(a[30], kMsgRecordNotFound);
+            return 0;
+        }
+        const auto a = fit("CHK00053", whole, FiscalDataList::list());
+        if (a[0].data[0] != '3') return 0;
+        char suframa[15];
+        std::fill_n(suframa, sizeof suframa, ' ');
+        db::SqlBuilder sql;
+        sql << "SELECT AEMDF_SUFRAMA FROM VNDAEMDF WHERE AEMDF_TIPO = ";
+        sql.text(a[1].str()) << " AND AEMDF_CODIGO = ";
+        sql.text(a[2].str());
+        if (read_row(context(a[27], a[28], a[29]), sql.str(), {db::text(suframa)}) == Read::Failed) {
+            set_result(a[26], kMsgReadFailed);
+            return 0;
+        }
+        for (std::size_t flag = 3; flag <= 7; ++flag) put(a[flag], "");
+        put(a[17], "");
+        put(a[21], {suframa, sizeof suframa});
+        set_result(a[26], 0);
         return 0;
     }
 };
 ERP_REGISTER_PROGRAM(CHK00053, "PGMS\\CHK\\CHK00053.DLL");
 
+}  // namespace
 }  // namespace erp::outside

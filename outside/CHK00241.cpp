@@ -1,13 +1,16 @@
-// CHK00241 fiscal settings of the company: function "1", the 868-character record
-// (settings_record.hpp); positions 92-96 (a rate of 9(3)V9(2)) are zeros, the
-// settings at 91, 97 and 98-100 blank.
-#include "outside/settings_record.hpp"
+// CHK00241 fiscal settings of the company and unit: function "1", the
+// 868-character record (company_parameters.hpp). Position 91 is the tax
+// regime ("1" Simples Nacional, "3" normal regime), which the invoice header
+// insert also reads as the switch of the unit's standard text ("1" adds it);
+// 92-96 a rate of 9(3)V9(2); 97 and 98-100 the flag and code of the unit's
+// standard text. With nothing stored: the rate zeros, the rest blank.
+#include "outside/company_parameters.hpp"
 
 namespace erp::outside {
 namespace {
-constexpr RecordValue kValues[] = {{92, "00000"}};
-struct CHK00241 : SettingsRecord<868> {
-    CHK00241() : SettingsRecord(kValues) {}
+constexpr ParameterDefault kDefaults[] = {{92, "00000"}};
+struct CHK00241 : ParameterReader<868> {
+    CHK00241() : ParameterReader("CHK00241", kDefaults) {}
 };
 }  // namespace
 ERP_REGISTER_PROGRAM(CHK00241, "PGMS\\CHK\\CHK00241.DLL");

@@ -3,10 +3,11 @@
 // (6), (7) digits 3; (8) text 1; (9) digits 3; (10) text 1; (11) digits 10.2;
 // (12) financial percentage digits 2.2, out; (13) digits 2.2; (14)
 // RESULT-CODE; (15) company; (16) unit; (17) database type; (18), (19) the
-// handles. Function "2" reads the condition of the company and unit in
-// GRLACPAG: "00000" with its description and percentage, or message 3
-// "Registro não cadastrado" with the outputs untouched. Another function
-// code leaves everything as it was.
+// handles. Functions "1" (the invoice header screen's, for the description)
+// and "2" (the invoice generator's, for the percentage) read the condition
+// of the company and unit in GRLACPAG: "00000" with its description and
+// percentage, or message 3 "Registro não cadastrado" with the outputs
+// untouched. Another function code leaves everything as it was.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -20,7 +21,7 @@ public:
     }
 
     int run(Args args) override {
-        if (args[0].data[0] != '2') return 0;
+        if (args[0].data[0] != '1' && args[0].data[0] != '2') return 0;
         char text[20], percentage[18];
         db::SqlBuilder sql;
         sql << "SELECT ACPAG_DESC_ABREV,ACPAG_PERC_FIN FROM GRLACPAG WHERE ACPAG_EMPRESA = ";

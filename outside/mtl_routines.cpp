@@ -71,6 +71,10 @@ const bool registered = [] {
         // operation with a customer category and an operation type
         {"PGMS\\CHK\\CHK00076.DLL", {1, 1, 10, 2, 1, 5, 2, 5, TAIL}, 7},
         {"PGMS\\CHK\\CHK00236.DLL", {1, 8, 2, 3, 5, TAIL}, 4},
+        // the source key of an output invoice line without a sales order
+        // (function, key number, key code, invoice type and number, line,
+        // quantity): the key fields stay as the invoice lines reader set them
+        {"PGMS\\CHK\\CHK00005.DLL", {1, 10, 3, 1, 10, 2, 11, 5, TAIL}, 7},
     };
     for (const Entry& e : entries)
         Registry::instance().add(e.path, [e] {

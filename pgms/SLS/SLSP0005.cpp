@@ -488,11 +488,11 @@ private:
         if (!ok()) return;
         if (is_new) {
             Text<1> one("1");
-            Text<8> work8;  // a work field wide enough for every form of the routine
+            Text<1> w1;
             Text<4> w4a, w4b;
             ArgView nature{settings_.data() + 8, 8};
             with_tail(kDefaultOperation, one, b_.customer_category, b_.invoice_state, default_operation_type_,
-                      nature, work8, w4a, w4b);
+                      nature, w1, w4a, w4b);
             if (ok()) {
                 b_.operation_nature.set(settings_.view().substr(8, 8));
                 b_.operation_type = default_operation_type_;
@@ -554,21 +554,14 @@ private:
             Num<8> w8;
             Text<7> w7;
             Text<1> t1, t2, t3;
-            // The routine's stand-in keeps a longer list of another
-            // function's callers: four trailing fields make the call
-            // acceptable; the screen's answer stays in its own RESULT-CODE.
-            Num<5> pad_result;
-            Text<15> pad_type;
-            Text<4> pad_env, pad_conn;
-            std::array<ArgView, 34> a{};
+            std::array<ArgView, 30> a{};
             std::size_t i = 0;
             for (const ArgView v : {arg(three), arg(b_.customer_type), arg(b_.customer_code)}) a[i++] = v;
             for (std::size_t f = 0; f < 5; ++f) a[i++] = ArgView{b_.customer_flags.data() + f, 1};
             for (const ArgView v : {arg(w10a), arg(w10b), arg(s1), arg(s2), arg(s3), arg(s4), arg(s5), arg(s6),
                                     arg(s7), arg(b_.customer_delivery_hours), arg(w3), arg(w110), arg(w8),
                                     arg(b_.suframa_registration), arg(w7), arg(t1), arg(t2), arg(t3),
-                                    arg(b_.result), arg(area_->database_type), env_, conn_, arg(pad_result),
-                                    arg(pad_type), arg(pad_env), arg(pad_conn)})
+                                    arg(b_.result), arg(area_->database_type), env_, conn_})
                 a[i++] = v;
             Registry::instance().call(kFiscalData, Args(a.data(), i));
         }

@@ -93,3 +93,17 @@ INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_N
   ANFLN_BASE_ICMS, ANFLN_VALOR_ICMS, ANFLN_VALOR_DSC, ANFLN_VALOR_FRETE, ANFLN_VALOR_LINHA)
 VALUES ('01', 'MATRIZ  ', 'S', '0000000090', '02', 'ALICATE-02      ', 'P', 4, 140.00, 560.00, 12.00,
   560.00, 67.20, 0, 0, 560.00);
+
+-- The fiscal settings of the unit (CHK00241): position 91 the tax regime,
+-- "3" normal regime; 92-96 a zero rate; no unit standard text (97-100).
+INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES
+  ('CHK00241', '01', 'MATRIZ  ', '                                                                                          300000    ');
+
+-- The operation a new invoice of a reseller ("RV") in SP is proposed: type
+-- V01, nature 5101 (CHK00167, the general row: blank provenance).
+INSERT INTO GRLANTDS (ANTDS_EMPRESA, ANTDS_UNIDADE, ANTDS_DESTINO, ANTDS_UF, ANTDS_PROCEDENCIA, ANTDS_NATUREZA,
+  ANTDS_TEXTO, ANTDS_COD_FISCAL, ANTDS_COD_ALTERN)
+VALUES ('01', 'MATRIZ  ', 'RV', 'SP', ' ', 'V01', '5101    ', '5101', '5102');
+
+-- The customer's fiscal register: its SUFRAMA registration (none).
+INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_SUFRAMA, AEMDF_CONTB_ICMS) VALUES ('C', '00140', ' ', 'S');

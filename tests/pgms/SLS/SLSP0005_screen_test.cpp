@@ -339,6 +339,12 @@ TEST_P(Openings, SubScreensGetTheInvoiceKeyAnd00NOnlyForSLSP0013) {
 }
 
 TEST_P(Openings, AProgramThatCannotBeCalledShowsTheFramesMessage) {
+    // The launcher names a program that nothing in this installation answers.
+    RecordingFake missing{"PGMS\\STDR0038.DLL", [](Args a) {
+                              if (a[0].data[0] == 'I') text_store(a[3].bytes(), "PGMS\\SLS\\SLSX9999.DLL");
+                              text_store(a[5].bytes(), "00000");
+                              return 0;
+                          }};
     fe.step('C', "WIN-SLSP0009");
     close();
     run();
