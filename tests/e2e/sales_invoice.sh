@@ -36,8 +36,11 @@ see "Roberto Repr."
 see "Transp. Rápidos"
 see "CIF - Emitente"
 keys Tab Tab                               # CNPJ, CPF
+see "Natureza 5101"                         # the operation proposed for the customer,
+see "Tipo oper. V01"                         # typed again
+keys BSpace BSpace BSpace BSpace
 type_text "5101"
-keys Tab
+keys Tab BSpace BSpace BSpace
 type_text "V01"
 keys Tab
 see "Venda de produção do estabelecimento"   # the nature's text
