@@ -228,7 +228,7 @@ inline constexpr lkp::NoteTail kSlsv0008Tail = {60, 61, 62, 63};
 // the order they are tested; the first that holds gives the message. The
 // invoice's NF-e status (ANFCD_STS_NFE) is compared with `status`; the
 // entry without a status holds when the invoice flag (ANFCD_FLAG_NOTA) is
-// not blank.
+// not blank. The invoice header screen's reader uses the same table.
 struct InvoiceRefusal {
     char status;  // '\0': the invoice flag test
     int message;
