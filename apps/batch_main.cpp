@@ -155,7 +155,15 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     };
     Text<8> kind("C");
     Num<5> code;
-    call(path, kind, print, parameters, code, user, company, unit, s.type(), s.env(), s.conn());
+    try {
+        call(path, kind, print, parameters, code, user, company, unit, s.type(), s.env(), s.conn());
+    } catch (const CallError& e) {
+        // A routine the program calls is not registered here, or its
+        // arguments do not fit: the run stopped part way.
+        pgms::batch_progress_observer() = nullptr;
+        err << "erp-batch: " << id << " interrompido: " << e.what() << '\n';
+        return 1;
+    }
     pgms::batch_progress_observer() = nullptr;
 
     out << id << ": " << code.view();

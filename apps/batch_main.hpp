@@ -21,7 +21,9 @@
 namespace erp::apps {
 
 // Exit status: 0 when the program answered "00000", 1 for another result
-// code or a session that could not open, 2 for a usage error.
+// code, a session that could not open or a program stopped by a call it
+// could not make (an unregistered or mismatched routine), 2 for a usage
+// error.
 int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace erp::apps

@@ -20,7 +20,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "pgms/SLS/SLSP0005_invoice_refusals.hpp"
+#include "pgms/SLS/SLSV0008.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -215,7 +215,7 @@ public:
             numeric_text_to_display(amounts[i].trimmed(), a(kAmount1 + i).bytes(), 10, 2);
         put(a(kRepresentative), representative.view());
 
-        if (const int refusal = sls::invoice_refusal(flag.view()[0], status_nfe.view()[0], false)) {
+        if (const int refusal = sls::invoice_refusal(status_nfe.view()[0], ' ')) {
             set_result(a(kResult), refusal);
             return 0;
         }

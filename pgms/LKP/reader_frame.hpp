@@ -631,6 +631,25 @@ struct NoteTail {
     std::size_t result;
 };
 
+// The caller's side of a note reader: one record whose members are the
+// reader's parameters in order. FIELDS(X) lists them as X(n, name, type...);
+// ERP_NOTE_CALL_RECORD(FIELDS, count) declares the members, kParameters and
+// arguments() (every member by reference, in order), and
+// call_note_reader() calls the reader with the whole record, returning its
+// last return code (the caller judges the call by RESULT-CODE).
+#define ERP_NOTE_RECORD_MEMBER(n, name, ...) __VA_ARGS__ name;
+#define ERP_NOTE_RECORD_ARG(n, name, ...) ::erp::ArgView{name.data(), sizeof(name)},
+#define ERP_NOTE_CALL_RECORD(FIELDS, count)          \
+    FIELDS(ERP_NOTE_RECORD_MEMBER)                   \
+    static constexpr std::size_t kParameters = count; \
+    std::array<::erp::ArgView, kParameters> arguments() { return {FIELDS(ERP_NOTE_RECORD_ARG)}; }
+
+template <class Record>
+int call_note_reader(std::string_view path, Record& record) {
+    auto args = record.arguments();
+    return Registry::instance().call(path, Args(args.data(), args.size()));
+}
+
 namespace detail {
 // The arguments of a receiving-note reader with its tail laid out as a
 // routine's (RESULT-CODE and the five session fields at the end), so that

@@ -135,17 +135,8 @@ inline constexpr int kMsgNotStored = 3;     // "Registro não cadastrado": nothi
 inline constexpr int kMsgPayables = 880;    // "Tipo de Nota Fiscal exige Duplicata"
 
 // A program a lookup or sub-screen event opens: its START-MODE, the key it
-// gets (block offset and width, at a START-KEY-AREA position) and the field
-// its answer goes back into (none for a sub-screen).
-struct Lookup {
-    std::string_view event;
-    std::string_view callee;
-    char start_mode;
-    std::size_t key_offset, key_width, key_position;    // width 0: no key
-    std::size_t back_offset, back_width, back_position; // width 0: nothing back
-    bool unload = false;
-    std::size_t key2_offset = 0, key2_width = 0, key2_position = 0;  // a second key piece
-};
+// gets and the field its answer goes back into (none for a sub-screen).
+using frame::Lookup;
 
 using B = Mtlp0006Block;
 constexpr std::size_t kNote = offsetof(B, note);
@@ -154,24 +145,24 @@ constexpr std::size_t kFields = offsetof(B, fields);
 #define FIELD(m) (kFields + offsetof(Mtlp0006Fields, m))
 
 constexpr Lookup kLookups[] = {
-    {"WIN-LKPW0094", "LKPW0094", '1', NOTE(nrm_number), 10, 1, NOTE(nrm_number), 10, 1},
-    {"WIN-LKPW0005", "LKPW0005", '3', FIELD(partner_search), 32, 1, FIELD(partner_search), 32, 1},
-    {"WIN-LKPW0081", "LKPW0081", '1', 0, 0, 0, NOTE(supplier_invoice_type), 3, 1},
-    {"WIN-LKPW0126", "LKPW0126", '1', 0, 0, 0, NOTE(supplier_invoice_series), 3, 1},
-    {"WIN-LKPW0127", "LKPW0127", '1', 0, 0, 0, NOTE(freight_terms), 2, 1},
-    {"WIN-LKPW0105", "LKPW0105", '1', 0, 0, 0, NOTE(operation_nature), 8, 1},
-    {"WIN-LKPW0050", "LKPW0050", '1', 0, 0, 0, FIELD(line.item_code), 16, 2},
-    {"WIN-LKPW0017", "LKPW0017", '1', FIELD(line.fiscal_class), 15, 1, FIELD(line.fiscal_class), 15, 1},
-    {"WIN-LKPW0101", "LKPW0101", '2', FIELD(lkpw0101_code), 4, 1, FIELD(lkpw0101_code), 4, 1},
-    {"WIN-LKPW0121", "LKPW0121", '1', 0, 0, 0, FIELD(line.icms_origin), 1, 1},
-    {"WIN-LKPW0112", "LKPW0112", '1', 0, 0, 0, FIELD(line.icms_taxation), 2, 1},
-    {"WIN-LKPW0130", "LKPW0130", '1', 0, 0, 0, FIELD(line.ipi_situation), 2, 1},
-    {"WIN-LKPW0129", "LKPW0129", '1', FIELD(lkpw0129_code), 2, 1, FIELD(lkpw0129_code), 2, 1},
-    {"WIN-LKPW0089", "LKPW0089", '1', NOTE(line_application), 15, 1, NOTE(line_application), 15, 1},
-    {"WIN-MTLP0014", "MTLP0014", '1', NOTE(nrm_number), 10, 1, 0, 0, 0},
-    {"WIN-MTLP0015", "MTLP0015", '1', NOTE(nrm_number), 10, 1, 0, 0, 0},
-    {"WIN-MTLP0008", "MTLP0008", '1', NOTE(nrm_number), 10, 1, 0, 0, 0, true, FIELD(observation_set), 3, 11},
-    {"WIN-MTLP0016", "MTLP0016", '1', NOTE(nrm_number), 10, 1, 0, 0, 0},
+    {"WIN-LKPW0094", "LKPW0094", '1', {NOTE(nrm_number), 10, 1}, {NOTE(nrm_number), 10, 1}},
+    {"WIN-LKPW0005", "LKPW0005", '3', {FIELD(partner_search), 32, 1}, {FIELD(partner_search), 32, 1}},
+    {"WIN-LKPW0081", "LKPW0081", '1', {}, {NOTE(supplier_invoice_type), 3, 1}},
+    {"WIN-LKPW0126", "LKPW0126", '1', {}, {NOTE(supplier_invoice_series), 3, 1}},
+    {"WIN-LKPW0127", "LKPW0127", '1', {}, {NOTE(freight_terms), 2, 1}},
+    {"WIN-LKPW0105", "LKPW0105", '1', {}, {NOTE(operation_nature), 8, 1}},
+    {"WIN-LKPW0050", "LKPW0050", '1', {}, {FIELD(line.item_code), 16, 2}},
+    {"WIN-LKPW0017", "LKPW0017", '1', {FIELD(line.fiscal_class), 15, 1}, {FIELD(line.fiscal_class), 15, 1}},
+    {"WIN-LKPW0101", "LKPW0101", '2', {FIELD(lkpw0101_code), 4, 1}, {FIELD(lkpw0101_code), 4, 1}},
+    {"WIN-LKPW0121", "LKPW0121", '1', {}, {FIELD(line.icms_origin), 1, 1}},
+    {"WIN-LKPW0112", "LKPW0112", '1', {}, {FIELD(line.icms_taxation), 2, 1}},
+    {"WIN-LKPW0130", "LKPW0130", '1', {}, {FIELD(line.ipi_situation), 2, 1}},
+    {"WIN-LKPW0129", "LKPW0129", '1', {FIELD(lkpw0129_code), 2, 1}, {FIELD(lkpw0129_code), 2, 1}},
+    {"WIN-LKPW0089", "LKPW0089", '1', {NOTE(line_application), 15, 1}, {NOTE(line_application), 15, 1}},
+    {"WIN-MTLP0014", "MTLP0014", '1', {NOTE(nrm_number), 10, 1}, {}},
+    {"WIN-MTLP0015", "MTLP0015", '1', {NOTE(nrm_number), 10, 1}, {}},
+    {"WIN-MTLP0008", "MTLP0008", '1', {NOTE(nrm_number), 10, 1}, {}, true, {FIELD(observation_set), 3, 11}},
+    {"WIN-MTLP0016", "MTLP0016", '1', {NOTE(nrm_number), 10, 1}, {}},
 };
 
 // The note this screen holds, the only one its saves may write.
@@ -653,26 +644,7 @@ private:
 
     // ---------------------------------------------------------------- lookups
     void open_lookup() {
-        for (const Lookup& l : kLookups) {
-            if (!event_is(l.event)) continue;
-            open_program(
-                l.callee, *area_, call_area_, l.unload,
-                [&] {
-                    call_area_.start_mode.data()[0] = l.start_mode;
-                    if (l.key_width)
-                        std::memcpy(call_area_.start_key.data() + l.key_position - 1, b_.data() + l.key_offset,
-                                    l.key_width);
-                    if (l.key2_width)
-                        std::memcpy(call_area_.start_key.data() + l.key2_position - 1, b_.data() + l.key2_offset,
-                                    l.key2_width);
-                },
-                [&] {
-                    if (l.back_width)
-                        std::memcpy(b_.data() + l.back_offset, call_area_.start_key.data() + l.back_position - 1,
-                                    l.back_width);
-                });
-            return;
-        }
+        if (const Lookup* l = frame::lookup_for(kLookups, event().view())) open_lookup_window(*l, call_area_);
     }
 
     // "WIN-LKPW0106": the supplier's purchase orders; the chosen order

@@ -180,18 +180,7 @@ struct LineTable : RecordBytes<LineTable> {
 
 // NRM-READER-RECORD.
 struct NrmReaderRecord {
-#define ERP_NRM_MEMBER(n, name, ...) __VA_ARGS__ name;
-    ERP_NRM_READER_FIELDS(ERP_NRM_MEMBER)
-#undef ERP_NRM_MEMBER
-
-    static constexpr std::size_t kParameters = 115;
-
-    // The 115 parameters as by-reference arguments, in order.
-    std::array<ArgView, kParameters> arguments() {
-#define ERP_NRM_ARG(n, name, ...) ArgView{name.data(), sizeof(name)},
-        return {ERP_NRM_READER_FIELDS(ERP_NRM_ARG)};
-#undef ERP_NRM_ARG
-    }
+    ERP_NOTE_CALL_RECORD(ERP_NRM_READER_FIELDS, 115)
 
     // Row n (1 to 200) of LINE-TABLE.
     LineEntry& line(std::size_t n) { return line_table.rows[n - 1]; }
@@ -199,10 +188,7 @@ struct NrmReaderRecord {
 
 // Calls MTLV0006 with the whole record; returns the reader's last return
 // code (the screen judges the call by result_code).
-inline int call_mtlv0006(NrmReaderRecord& record) {
-    auto args = record.arguments();
-    return Registry::instance().call(kMtlv0006Path, Args(args.data(), args.size()));
-}
+inline int call_mtlv0006(NrmReaderRecord& record) { return lkp::call_note_reader(kMtlv0006Path, record); }
 
 // The positions of USER-ID, CALLER-ID, RECORD-MODE and RESULT-CODE.
 inline constexpr lkp::NoteTail kMtlv0006Tail = {107, 108, 109, 110};

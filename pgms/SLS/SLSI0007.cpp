@@ -580,20 +580,28 @@ private:
         pgms::place_at(ident_, 95, "-");
         pgms::place_at(ident_, 119, text(TIPO_NOTA));
         pgms::place_at(ident_, 123, text(NUM_NOTA));
-        Text<1> code("C"), type("R"), kind;
-        Num<5> partner;
-        partner.set(value_of_digits(REPRE));
-        Num<15> cnpj;
-        Num<11> cpf;
+        pgms::place_at(ident_, 96, partner_names("R", REPRE).short_name.view());
+        report_->set_caption_lines(caption_line(kIdentCaptions), ident_);
+    }
+    // The partner register's names (CHK00028 "C") of a partner of `type`
+    // whose code is in column `col`; the routine's result is not kept.
+    struct PartnerNames {
         Text<55> name;
         Text<20> short_name;
+    };
+    PartnerNames partner_names(std::string_view type, std::size_t col) {
+        Text<1> code("C"), partner_type(type), kind;
+        Num<5> partner;
+        partner.set(value_of_digits(col));
+        Num<15> cnpj;
+        Num<11> cpf;
+        PartnerNames names;
         Text<15> state_reg;
         Text<2> t1, t2, t3;
-        call("PGMS\\CHK\\CHK00028.DLL", code, type, partner, cnpj, cpf, kind, name, short_name, state_reg, t1, t2, t3,
-             run_->result_code(), run_->database_type(), run_->env(), run_->conn());
+        call("PGMS\\CHK\\CHK00028.DLL", code, partner_type, partner, cnpj, cpf, kind, names.name, names.short_name,
+             state_reg, t1, t2, t3, run_->result_code(), run_->database_type(), run_->env(), run_->conn());
         reset_result();
-        pgms::place_at(ident_, 96, short_name.view());
-        report_->set_caption_lines(caption_line(kIdentCaptions), ident_);
+        return names;
     }
     Decimal value_of_digits(std::size_t col) const {
         const std::string_view t = text(col);
@@ -978,21 +986,7 @@ private:
         pgms::place_at(freight_, 47, remark.substr(0, 8));
         pgms::place_at(freight_, 56, remark.substr(8, 2));
         place_cells(freight_, kFreightCells);
-        if (text(REDESPACHO) != "00000") {
-            Text<1> code("C"), type("T"), kind;
-            Num<5> partner;
-            partner.set(value_of_digits(REDESPACHO));
-            Num<15> cnpj;
-            Num<11> cpf;
-            Text<55> name;
-            Text<20> short_name;
-            Text<15> state_reg;
-            Text<2> t1, t2, t3;
-            call("PGMS\\CHK\\CHK00028.DLL", code, type, partner, cnpj, cpf, kind, name, short_name, state_reg, t1, t2,
-                 t3, run_->result_code(), run_->database_type(), run_->env(), run_->conn());
-            reset_result();
-            pgms::place_at(freight_, 67, name.view());
-        }
+        if (text(REDESPACHO) != "00000") pgms::place_at(freight_, 67, partner_names("T", REDESPACHO).name.view());
 
         Text<1> code("1"), flag;
         Text<1> type(text(TIPO_NOTA));

@@ -14,13 +14,14 @@
 #include <cstring>
 #include <string>
 
-#include "pgms/SLS/screen_lookups.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/files/relative_file.hpp"
 
 namespace erp::sls {
 namespace {
 
+using frame::Lookup;
+using frame::lookup_for;
 using frame::SessionView;
 using B = Slsp0003Block;
 
@@ -127,11 +128,7 @@ private:
 
     // ---------------------------------------------------------------- windows
     void open_lookup() {
-        const Lookup* l = lookup_for(kLookups, event().view());
-        if (!l) return;
-        open_program(
-            l->window, *area_, local_, false, [&] { give_key(*l, b_.bytes(), local_); },
-            [&] { take_key(*l, local_, b_.bytes()); });
+        if (const Lookup* l = lookup_for(kLookups, event().view())) open_lookup_window(*l, local_);
     }
 
     // Letter "I": the print-options window with PRINT-OPTION high byte

@@ -21,13 +21,14 @@
 #include <vector>
 
 #include "pgms/SLS/SLSV0004.hpp"
-#include "pgms/SLS/screen_lookups.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::sls {
 namespace {
 
+using frame::Lookup;
+using frame::lookup_for;
 using frame::SessionView;
 using B = Slsp0004Block;
 
@@ -165,11 +166,7 @@ private:
 
     // ---------------------------------------------------------------- lookups
     void open_lookup() {
-        const Lookup* l = lookup_for(kLookups, event().view());
-        if (!l) return;
-        open_program(
-            l->window, *area_, local_, false, [&] { give_key(*l, b_.bytes(), local_); },
-            [&] { take_key(*l, local_, b_.bytes()); });
+        if (const Lookup* l = lookup_for(kLookups, event().view())) open_lookup_window(*l, local_);
     }
 
     // ---------------------------------------------------------------- save

@@ -25,13 +25,14 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/SLS/SLSV0009.hpp"
-#include "pgms/SLS/screen_lookups.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::sls {
 namespace {
 
+using frame::Lookup;
+using frame::lookup_for;
 using frame::SessionView;
 using B = Slsp0009Block;
 
@@ -183,10 +184,7 @@ private:
     // "WIN-LKPW0100": the invoice lookup; the chosen invoice is read only
     // when the screen raises "NUMERO-NFF".
     void invoice_lookup() {
-        const Lookup& l = kLookups[0];
-        open_program(
-            l.window, *area_, local_, false, [&] { give_key(l, b_.bytes(), local_); },
-            [&] { take_key(l, local_, b_.bytes()); });
+        open_lookup_window(kLookups[0], local_);
     }
 
     // ---------------------------------------------------------------- save

@@ -196,18 +196,7 @@ struct LinesTable : RecordBytes<LinesTable> {
 
 // INVOICE-LINES-CALL: the reader call kept as one record.
 struct InvoiceLinesCall {
-#define ERP_SLSV0008_MEMBER(n, name, ...) __VA_ARGS__ name;
-    ERP_SLSV0008_FIELDS(ERP_SLSV0008_MEMBER)
-#undef ERP_SLSV0008_MEMBER
-
-    static constexpr std::size_t kParameters = 68;
-
-    // The 68 parameters as by-reference arguments, in order.
-    std::array<ArgView, kParameters> arguments() {
-#define ERP_SLSV0008_ARG(n, name, ...) ArgView{name.data(), sizeof(name)},
-        return {ERP_SLSV0008_FIELDS(ERP_SLSV0008_ARG)};
-#undef ERP_SLSV0008_ARG
-    }
+    ERP_NOTE_CALL_RECORD(ERP_SLSV0008_FIELDS, 68)
 
     // Row n (1 to 99) of LINES-TABLE.
     LineRow& line(std::size_t n) { return lines_table.rows[n - 1]; }
@@ -215,10 +204,7 @@ struct InvoiceLinesCall {
 
 // Calls SLSV0008 with the whole record; returns the reader's last return
 // code (the caller judges the call by result_code).
-inline int call_slsv0008(InvoiceLinesCall& call) {
-    auto args = call.arguments();
-    return Registry::instance().call(kSlsv0008Path, Args(args.data(), args.size()));
-}
+inline int call_slsv0008(InvoiceLinesCall& call) { return lkp::call_note_reader(kSlsv0008Path, call); }
 
 // The positions of USER-ID, CALLER-PROGRAM-ID, MAINTENANCE-MODE and
 // RESULT-CODE.
@@ -228,7 +214,7 @@ inline constexpr lkp::NoteTail kSlsv0008Tail = {60, 61, 62, 63};
 // the order they are tested; the first that holds gives the message. The
 // invoice's NF-e status (ANFCD_STS_NFE) is compared with `status`; the
 // entry without a status holds when the invoice flag (ANFCD_FLAG_NOTA) is
-// not blank.
+// not blank. The invoice header screen's reader uses the same table.
 struct InvoiceRefusal {
     char status;  // '\0': the invoice flag test
     int message;

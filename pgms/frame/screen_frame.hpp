@@ -71,6 +71,7 @@
 #include <vector>
 
 #include "pgms/shared/session_areas.hpp"
+#include "pgms/frame/lookups.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
@@ -474,6 +475,14 @@ protected:
     // The session's database, for the save bracket and the program's reads.
     db::DbContext context() const {
         return db::DbContext::from_fields(area_->database_type.view(), env_, conn_);
+    }
+
+    // A lookup window of the screen's table opened with call_area: its key
+    // pieces from the data block, its answer back into it.
+    void open_lookup_window(const Lookup& l, CommonArea& call_area) {
+        this->open_program(
+            l.window, *area_, call_area, l.unload, [&] { give_key(l, this->data(), call_area); },
+            [&] { take_key(l, call_area, this->data()); });
     }
 
     CommonArea* area_ = nullptr;  // the caller's COMMON-AREA

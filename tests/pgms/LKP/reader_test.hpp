@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::lkp::testing {
@@ -90,6 +91,20 @@ protected:
     // The database errors reported so far.
     std::size_t reported() const { return errors_ ? errors_->calls().size() : 0; }
     const erp::testing::TestDatabase& database() const { return *db; }
+    // Every lock of user ANA: table, key, "|", user, program.
+    std::vector<std::string> locks() {
+        std::vector<std::string> out;
+        char table[8], key[80], user[15], program[8];
+        db::for_each_row(ctx(),
+                         "SELECT ABLOQ_TABELA, ABLOQ_CHAVE, ABLOQ_MATRICULA, ABLOQ_PROGRAMA FROM GRLABLOQ "
+                         "WHERE ABLOQ_MATRICULA = 'ANA            ' ORDER BY ABLOQ_TABELA, ABLOQ_CHAVE",
+                         {db::text(table), db::text(key), db::text(user), db::text(program)}, [&] {
+                             out.push_back(std::string(table, 8) + std::string(key, 80) + "|" +
+                                           std::string(user, 15) + std::string(program, 8));
+                             return true;
+                         });
+        return out;
+    }
 
     std::unique_ptr<RecordingFake> errors_;
 };
@@ -100,6 +115,10 @@ inline std::string cat(std::initializer_list<std::string_view> pieces) {
     for (auto p : pieces) s += p;
     return s;
 }
+
+// n zeros, and n '#' (the marker no reader writes).
+inline std::string zeros(std::size_t n) { return std::string(n, '0'); }
+inline std::string hashes(std::size_t n) { return std::string(n, '#'); }
 
 inline std::string pad(std::string_view s, std::size_t w) {
     std::string r(s.substr(0, w));

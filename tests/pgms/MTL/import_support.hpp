@@ -19,43 +19,14 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::mtl::testing {
 
 namespace fs = std::filesystem;
 
-// A folder of its own under the temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> n{0};
-        path_ = fs::temp_directory_path() / ("erp-import-" + std::to_string(getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-    }
-    // The regular files directly in `sub` ("" for the folder itself), sorted.
-    std::set<std::string> files(const std::string& sub = "") const {
-        std::set<std::string> out;
-        const fs::path dir = sub.empty() ? path_ : path_ / sub;
-        if (!fs::exists(dir)) return out;
-        for (const auto& e : fs::directory_iterator(dir))
-            if (e.is_regular_file()) out.insert(e.path().filename().string());
-        return out;
-    }
-
-private:
-    fs::path path_;
-};
+using erp::testing::TempFolder;
 
 inline std::string read_file(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -11,7 +11,9 @@ namespace erp::mtl {
 namespace {
 
 using erp::lkp::testing::cat;
+using erp::lkp::testing::hashes;
 using erp::lkp::testing::pad;
+using erp::lkp::testing::zeros;
 using erp::lkp::testing::ReaderDbTest;
 
 // The line and instalment tables that other changes bring to the schema;
@@ -127,23 +129,7 @@ protected:
     static std::string bytes(const NrmReaderRecord& r) {
         return std::string(reinterpret_cast<const char*>(&r), sizeof r);
     }
-    // Every lock held: table, key, user, program.
-    std::vector<std::string> locks() {
-        std::vector<std::string> out;
-        char table[8], key[80], user[15], program[8];
-        db::for_each_row(ctx(), "SELECT ABLOQ_TABELA, ABLOQ_CHAVE, ABLOQ_MATRICULA, ABLOQ_PROGRAMA FROM GRLABLOQ "
-                                "WHERE ABLOQ_MATRICULA = 'ANA            ' ORDER BY ABLOQ_TABELA, ABLOQ_CHAVE",
-                         {db::text(table), db::text(key), db::text(user), db::text(program)}, [&] {
-                             out.push_back(std::string(table, 8) + std::string(key, 80) + "|" +
-                                           std::string(user, 15) + std::string(program, 8));
-                             return true;
-                         });
-        return out;
-    }
 };
-
-std::string zeros(std::size_t n) { return std::string(n, '0'); }
-std::string hashes(std::size_t n) { return std::string(n, '#'); }
 
 // ------------------------------------------------------------ statements
 

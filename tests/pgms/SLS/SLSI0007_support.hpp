@@ -20,6 +20,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::sls::testing {
@@ -159,24 +160,7 @@ inline std::string fci_sql(const Invoice& i, std::string_view line, std::string_
         i.type, i.number, line, code, share, percent);
 }
 
-// A folder of its own under the temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> n{0};
-        path_ = fs::temp_directory_path() / ("erp-slsi0007-" + std::to_string(getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using erp::testing::TempFolder;
 
 inline std::string read_file(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -12,7 +12,9 @@
 namespace erp::sls {
 namespace {
 
+using erp::lkp::testing::hashes;
 using erp::lkp::testing::pad;
+using erp::lkp::testing::zeros;
 using erp::lkp::testing::ReaderDbTest;
 
 constexpr std::string_view kOrderLink = "PGMS\\CHK\\CHK00215.DLL";
@@ -86,9 +88,6 @@ INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_N
   ('01', 'UNID01  ', 'E', '0000012345', '04', '0000000000', 'FRETE01         ', 'RV', 'O', ' ', 7, 0, 0, 7);
 )SQL";
 
-std::string zeros(std::size_t n) { return std::string(n, '0'); }
-std::string hashes(std::size_t n) { return std::string(n, '#'); }
-
 std::string_view bytes_of(const LineRow& row) {
     return {reinterpret_cast<const char*>(&row), sizeof row};
 }
@@ -135,20 +134,6 @@ protected:
     }
     static std::string bytes(const InvoiceLinesCall& c) {
         return std::string(reinterpret_cast<const char*>(&c), sizeof c);
-    }
-    // Every lock of user ANA: table, key, user, program.
-    std::vector<std::string> locks() {
-        std::vector<std::string> out;
-        char table[8], key[80], user[15], program[8];
-        db::for_each_row(ctx(),
-                         "SELECT ABLOQ_TABELA, ABLOQ_CHAVE, ABLOQ_MATRICULA, ABLOQ_PROGRAMA FROM GRLABLOQ "
-                         "WHERE ABLOQ_MATRICULA = 'ANA            ' ORDER BY ABLOQ_TABELA, ABLOQ_CHAVE",
-                         {db::text(table), db::text(key), db::text(user), db::text(program)}, [&] {
-                             out.push_back(std::string(table, 8) + std::string(key, 80) + "|" +
-                                           std::string(user, 15) + std::string(program, 8));
-                             return true;
-                         });
-        return out;
     }
     // The defaults of row n over a row the caller filled with '#'.
     static std::string default_row(std::size_t n, std::string_view today) {

@@ -1,6 +1,6 @@
-// The lookup windows of the sales screens as a table: for each event, the
-// window it opens, the START-MODE it gets, the piece of the data block it is
-// given in START-KEY-AREA and the piece taken back from it afterwards.
+// The lookup windows of a screen as a table: for each event, the window it
+// opens, the START-MODE it gets, the pieces of the data block it is given in
+// START-KEY-AREA and the piece taken back from it afterwards.
 // Positions in START-KEY-AREA count from 1; a piece of width 0 is nothing.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 #include "pgms/shared/session_areas.hpp"
 
-namespace erp::sls {
+namespace erp::frame {
 
 struct KeyPiece {
     std::size_t offset = 0;    // in the data block
@@ -24,15 +24,17 @@ struct Lookup {
     std::string_view window;
     char start_mode;
     KeyPiece given;
-    KeyPiece taken;
+    KeyPiece taken;              // none for a sub-screen
+    bool unload = false;         // the window is unloaded after the call
+    KeyPiece given_too{};        // a second piece given, after the first
 };
 
-// The window's area before the call: START-MODE and the given piece (the
+// The window's area before the call: START-MODE and the given pieces (the
 // frame has blanked the rest of the start area).
 inline void give_key(const Lookup& l, std::span<const char> block, CommonArea& call_area) {
     call_area.start_mode.data()[0] = l.start_mode;
-    if (l.given.width)
-        std::memcpy(call_area.start_key.data() + l.given.position - 1, block.data() + l.given.offset, l.given.width);
+    for (const KeyPiece& p : {l.given, l.given_too})
+        if (p.width) std::memcpy(call_area.start_key.data() + p.position - 1, block.data() + p.offset, p.width);
 }
 
 // After the call: the taken piece back into the block, whatever the window
@@ -42,14 +44,13 @@ inline void take_key(const Lookup& l, const CommonArea& call_area, std::span<cha
         std::memcpy(block.data() + l.taken.offset, call_area.start_key.data() + l.taken.position - 1, l.taken.width);
 }
 
-// The table's entry for an event name, or nullptr.
+// The table's entry for an event name (trailing blanks aside), or nullptr.
 template <std::size_t N>
 const Lookup* lookup_for(const Lookup (&table)[N], std::string_view event) {
-    for (const Lookup& l : table) {
-        std::string_view name = event.substr(0, event.find_last_not_of(' ') + 1);
+    const std::string_view name = event.substr(0, event.find_last_not_of(' ') + 1);
+    for (const Lookup& l : table)
         if (name == l.event) return &l;
-    }
     return nullptr;
 }
 
-}  // namespace erp::sls
+}  // namespace erp::frame

@@ -1,0 +1,61 @@
+// What the two insert writers of a receiving-note header (ADMANRMC) share:
+// the next note number of series "NRM" for a note numbered 0, and the
+// columns both take from their arguments in the same order, the note's key,
+// dates, supplier and invoice first, then the withheld taxes, expenses,
+// freight, insurance and rates.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "outside/routine.hpp"
+#include "pgms/common/writer.hpp"
+
+namespace erp::pgms {
+
+// Note number 0: the next number of series "NRM" (CHK00027, inside the
+// caller's transaction) written into `number`; the routine's result code.
+inline Num<5> next_note_number(WriterFrame& f, const ArgView& number) {
+    Text<1> next("2");
+    Text<3> series("NRM");
+    Num<5> rc;
+    f.call_writer("PGMS\\CHK\\CHK00027.DLL", next, series, number, rc);
+    return rc;
+}
+
+// Company, unit, note number and arguments (3) to (14): dates, supplier,
+// invoice, nature of operation, freight terms and access key.
+inline std::array<Column, 15> nrm_header_key_columns(const ParamList& p, WriterFrame& f, const ArgView& number) {
+    return {{{"ANRMC_EMPRESA", text(f.company())},
+             {"ANRMC_UNIDADE", text(f.unit())},
+             {"ANRMC_NUM_NRM", digits(number)},
+             {"ANRMC_DATA_CAD", date_dmy(p(3))},
+             {"ANRMC_DATA_CHE", date_dmy(p(4))},
+             {"ANRMC_HORA_CHE", digits(p(5))},
+             {"ANRMC_TIPO", text(p(6))},
+             {"ANRMC_FORNECEDOR", digits(p(7))},
+             {"ANRMC_TIPO_NF", text(p(8))},
+             {"ANRMC_SERIE_NF", text(p(9))},
+             {"ANRMC_NUM_NF", text(p(10))},
+             {"ANRMC_DATA_EMISSAO", date_dmy(p(11))},
+             {"ANRMC_NAT_OPER", text(p(12))},
+             {"ANRMC_COND_FRETE", text(p(13))},
+             {"ANRMC_CHAVE_NFE", text(p(14))}}};
+}
+
+// The 23 amounts from argument `first` on: the six withheld-tax bases and
+// their values, the three expenses, freight and insurance (2 decimals
+// each), then the six withheld-tax rates.
+inline std::array<Column, 23> nrm_header_amount_columns(const ParamList& p, std::size_t first) {
+    const auto a = [&](std::size_t n) { return decimal(p(first + n), 2); };
+    return {{{"ANRMC_BASE_IRRF", a(0)},    {"ANRMC_BASE_INSS", a(1)},    {"ANRMC_BASE_CSLL", a(2)},
+             {"ANRMC_BASE_ISSRF", a(3)},   {"ANRMC_BASE_PISRF", a(4)},   {"ANRMC_BASE_COFRF", a(5)},
+             {"ANRMC_VALOR_IRRF", a(6)},   {"ANRMC_VALOR_INSS", a(7)},   {"ANRMC_VALOR_CSLL", a(8)},
+             {"ANRMC_VALOR_ISSRF", a(9)},  {"ANRMC_VALOR_PISRF", a(10)}, {"ANRMC_VALOR_COFRF", a(11)},
+             {"ANRMC_VALOR_DESP1", a(12)}, {"ANRMC_VALOR_DESP2", a(13)}, {"ANRMC_VALOR_DESP3", a(14)},
+             {"ANRMC_VALOR_FRETE", a(15)}, {"ANRMC_VALOR_SEGURO", a(16)}, {"ANRMC_PERC_IRRF", a(17)},
+             {"ANRMC_PERC_INSS", a(18)},   {"ANRMC_PERC_CSLL", a(19)},   {"ANRMC_PERC_ISSRF", a(20)},
+             {"ANRMC_PERC_PISRF", a(21)},  {"ANRMC_PERC_COFRF", a(22)}}};
+}
+
+}  // namespace erp::pgms
