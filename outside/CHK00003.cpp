@@ -4,13 +4,15 @@
 //   code text 16; (3), (4) two flags text 1; (5) RESULT-CODE; then company,
 //   unit, database type and the two handles. It answers "00000" and leaves
 //   the flags as the screen cleared them;
-// - the receiving-interface manager's, function "2" (16 arguments): (1)
-//   function code; (2) item code text 16; (3) text 1, (4) text 15, (5) text
-//   2, (6) text 1, (7) text 3, (8) text 2, (9) text 2 (out, left as they
-//   came); (10) a user's code text 2; (11) RESULT-CODE; then company, unit,
-//   database type and the two handles. Function "2" answers "00000" when
-//   the item is in the item register ENGAITCD, else message 5 "Código de
-//   Item não cadastrado"; another function code changes nothing.
+// - the 16-argument list of the receiving-interface manager (function
+//   "2"), the receiving screen (function "2") and the item accounts screen
+//   (function "1"): (1) function code; (2) item code text 16; (3) text 1,
+//   (4) text 15, (5) text 2, (6) text 1, (7) text 3, (8) text 2, (9) text 2
+//   (out, left as they came); (10) a user's code text 2; (11) RESULT-CODE;
+//   then company, unit, database type and the two handles. Functions "1"
+//   and "2" answer "00000" when the item is in the item register ENGAITCD,
+//   else message 5 "Código de Item não cadastrado"; another function code
+//   changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -34,7 +36,7 @@ public:
             return 0;
         }
         const auto a = fit("CHK00003", whole, ManagerList::list());
-        if (a[0].data[0] != '2') return 0;
+        if (a[0].data[0] != '1' && a[0].data[0] != '2') return 0;
         char found[16];
         db::SqlBuilder sql;
         sql << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";

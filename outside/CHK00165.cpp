@@ -4,7 +4,8 @@
 // text 1 each (out); (57)-(61) the shares of the IPI, ICMS, PIS, COFINS and
 // substitution bases, digits 3.7 each (out); (62) text 8; (63) RESULT-CODE;
 // then company, unit, database type and the two handles.
-// Function "1" reads the code of the company and unit in GRLACFRG: "00000"
+// Functions "1" and "2" (the item accounts screen's) read alike the code
+// of the company and unit in GRLACFRG: "00000"
 // with its settings (the outputs it does not keep blank), or message 3
 // "Registro não cadastrado" with the outputs untouched. Another function
 // code changes nothing.
@@ -30,7 +31,7 @@ public:
     }
 
     int run(Args args) override {
-        if (args[0].data[0] != '1') return 0;
+        if (args[0].data[0] != '1' && args[0].data[0] != '2') return 0;
         char description[55], group[4], flags[48], shares[5][18];
         db::SqlBuilder sql;
         sql << "SELECT ACFRG_DESCRICAO,ACFRG_GRUPO,ACFRG_REGRAS,ACFRG_PERC_IPI,ACFRG_PERC_ICMS,"

@@ -8,15 +8,17 @@
 //   origin (AITDT_PROCEDENCIA, "0" when the company and unit hold none) in
 //   ENGAITDT: "00000", with the code blank; or message 3 "Registro não
 //   cadastrado" with the outputs untouched when ENGAITFI has no row;
-// - the receiving-interface manager's, function "4" (18 arguments): (1)
-//   function code; (2) item code text 16; (3) digits 2, (4)-(7) four text
-//   11 (out, left as they came); (8) fiscal classification text 15 (out);
-//   (9) text 2, (10) text 1, (11) digits 15, (12) digits 8 (out, left as
-//   they came); (13) RESULT-CODE; then company, unit, database type and the
-//   two handles. Function "4" answers "00000" when the item is in the item
-//   register ENGAITCD, with its classification of ENGAITFI (blank when it
-//   has none), else message 5 "Código de Item não cadastrado" with the
-//   outputs untouched.
+// - the long list (18 arguments) of the receiving-interface manager and of
+//   the receiving screen: (1) function code; (2) item code text 16; (3)
+//   digits 2, (4)-(7) four text 11 (out, left as they came); (8) fiscal
+//   classification text 15 (out); (9) text 2, (10) text 1, (11) digits 15,
+//   (12) digits 8 (out); (13) RESULT-CODE; then company, unit, database
+//   type and the two handles. Function "4" answers "00000" when the item is
+//   in the item register ENGAITCD, with its classification of ENGAITFI
+//   (blank when it has none), else message 5 "Código de Item não
+//   cadastrado" with the outputs untouched. Function "3" reads as in the
+//   short list: the classification to (8), the code (9) blank and the
+//   origin to (10), or message 3 with the outputs untouched.
 // Another function code changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
@@ -35,34 +37,45 @@ public:
     std::span<const std::size_t> parameters() const override { return Params<1>::list(); }
     bool whole_arguments() const override { return true; }
     int run(Args whole) override {
-        if (whole.size() >= ManagerList::list().size()) return item_register(fit("CHK00189", whole, ManagerList::list()));
+        if (whole.size() >= ManagerList::list().size()) {
+            const auto a = fit("CHK00189", whole, ManagerList::list());
+            if (a[0].data[0] == '3') return fiscal_read(a[1], a[7], a[9], a[8], a[12], a[13], a[14], a[15], a[16], a[17]);
+            return item_register(a);
+        }
         const auto cut = fit("CHK00189", whole, ScreenList::list());
         const Args args(cut);
         if (args[0].data[0] != '3') return 0;
-        const auto ctx = context(args[8], args[9], args[10]);
+        return fiscal_read(args[1], args[2], args[3], args[4], args[5], args[6], args[7], args[8], args[9], args[10]);
+    }
+
+private:
+    // The item's classification and origin into the given outputs, the code
+    // blank; message 3 with the outputs untouched when ENGAITFI has none.
+    static int fiscal_read(ArgView item, ArgView classification_out, ArgView origin_out, ArgView code_out,
+                           ArgView result, ArgView company, ArgView unit, ArgView db_type, ArgView env,
+                           ArgView conn) {
+        const auto ctx = context(db_type, env, conn);
         char classification[15];
         db::SqlBuilder sql;
         sql << "SELECT AITFI_NBMSH FROM ENGAITFI WHERE AITFI_COD_ITEM = ";
-        sql.text(args[1].str());
+        sql.text(item.str());
         if (read_row(ctx, sql.str(), {db::text(classification)}) != Read::Row) {
-            set_result(args[5], kMsgRecordNotFound);
+            set_result(result, kMsgRecordNotFound);
             return 0;
         }
         char origin[1] = {'0'};
         db::SqlBuilder dt;
         dt << "SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ";
-        dt.text(args[6].str()) << " AND AITDT_UNIDADE = ";
-        dt.text(args[7].str()) << " AND AITDT_COD_ITEM = ";
-        dt.text(args[1].str());
+        dt.text(company.str()) << " AND AITDT_UNIDADE = ";
+        dt.text(unit.str()) << " AND AITDT_COD_ITEM = ";
+        dt.text(item.str());
         if (read_row(ctx, dt.str(), {db::text(origin)}) != Read::Row || origin[0] == ' ') origin[0] = '0';
-        put(args[2], {classification, sizeof classification});
-        put(args[3], {origin, 1});
-        put(args[4], "");
-        set_result(args[5], 0);
+        put(classification_out, {classification, sizeof classification});
+        put(origin_out, {origin, 1});
+        put(code_out, "");
+        set_result(result, 0);
         return 0;
     }
-
-private:
     static int item_register(const std::vector<ArgView>& a) {
         if (a[0].data[0] != '4') return 0;
         const auto ctx = context(a[15], a[16], a[17]);

@@ -1,14 +1,22 @@
-// DA044R01: delete writer of rows the suite keeps per receiving note
-// (mode, note number, a date).
-// This system relies on nothing it does beyond taking these arguments, so
-// the stand-in takes them and changes nothing.
+// DA044R01: delete writer of the instalments (ADMANRDP) of a receiving note:
+// (1) mode text 1; (2) note number digits 10; (3) a date digits 8; then
+// company, unit, database type and the two handles.
+// Mode "1" removes every instalment of the note in the company and unit (the
+// date is not used); another mode does nothing. The payables (FINATPAG)
+// made from the instalments are not touched here.
 #include "pgms/common/writer.hpp"
 
 namespace erp::pgms {
 namespace {
 
 class DA044R01 : public Writer<Tail::company_unit, 1, 10, 8> {
-    void write(const ParamList&, WriterFrame&) override {}
+    void write(const ParamList& p, WriterFrame& f) override {
+        if (!is(p(1), "1")) return;
+        const Column key[] = {{"ANRDP_EMPRESA", text(f.company())},
+                              {"ANRDP_UNIDADE", text(f.unit())},
+                              {"ANRDP_NUM_NRM", digits(p(2))}};
+        f.remove("ADMANRDP", key);
+    }
 };
 ERP_REGISTER_PROGRAM(DA044R01, "PGMS\\DEL\\DA044R01.DLL");
 

@@ -80,6 +80,21 @@ inline constexpr std::string_view kInstalment = "PGMS\\CHK\\CHK00078.DLL";
 inline constexpr std::string_view kExchangeRate = "PGMS\\CHK\\CHK00042.DLL";
 inline constexpr std::string_view kFiscalCode = "PGMS\\CHK\\CHK00165.DLL";
 inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
+inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00003.DLL";
+inline constexpr std::string_view kItemTypeCheck = "PGMS\\CHK\\CHK00018.DLL";
+inline constexpr std::string_view kItemFlagsCheck = "PGMS\\CHK\\CHK00019.DLL";
+inline constexpr std::string_view kItemFiscal = "PGMS\\CHK\\CHK00189.DLL";
+inline constexpr std::string_view kDestination = "PGMS\\CHK\\CHK00098.DLL";
+inline constexpr std::string_view kClassification = "PGMS\\CHK\\CHK00025.DLL";
+inline constexpr std::string_view kTaxSituations = "PGMS\\CHK\\CHK00171.DLL";
+inline constexpr std::string_view kPisCofinsSituation = "PGMS\\CHK\\CHK00137.DLL";
+inline constexpr std::string_view kIpiSituation = "PGMS\\CHK\\CHK00135.DLL";
+inline constexpr std::string_view kItemBilling = "PGMS\\CHK\\CHK00073.DLL";
+inline constexpr std::string_view kOrigin = "PGMS\\CHK\\CHK00092.DLL";
+inline constexpr std::string_view kIcmsSituation = "PGMS\\CHK\\CHK00090.DLL";
+inline constexpr std::string_view kSimplifiedSituation = "PGMS\\CHK\\CHK00166.DLL";
+inline constexpr std::string_view kReturnLine = "PGMS\\CHK\\CHK00229.DLL";
+inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00212.DLL";
 
 inline constexpr int kMsgInUse = 1;              // "Registro Sendo Utilizado por outro usuário"
 inline constexpr int kMsgNotStored = 3;          // "Registro não cadastrado"
@@ -111,6 +126,7 @@ inline constexpr int kMsgFiscalInactive = 840;   // "Codificação Fiscal Inativ
 inline constexpr int kMsgLineKind = 1331;        // "Tipo de Linha da NRM inválido"
 inline constexpr int kMsgItemDiffers = 1332;     // "Código do Item Informado difere do Código da OC"
 inline constexpr int kMsgWithoutOrder = 1333;    // "Recebimento sendo feito sem Ordem de Compra"
+inline constexpr int kMsgClassificationDiffers = 1334;  // "Código NBMSH Informado difere do Associado ao Item"
 inline constexpr int kMsgBadQuotationDate = 1340;  // "Data de Cotação Inválida"
 inline constexpr int kMsgOwnIssueOrder = 1654;   // "Nota Fiscal de Emissão Própria não pode possuir OC"
 inline constexpr int kMsgAboveOrdered = 1658;    // "Quantidade Recebida não pode ser maior que a Encomendada"
@@ -276,6 +292,15 @@ private:
     Text<4> fiscal_group_;
     Text<1> order_status_;
     Num<3, 7> fiscal_pct_[5];
+    // What the item reads return for the later steps: the item's type (its
+    // read), a flag and a two-character code (its flags), its fiscal data
+    // and the defaults proposed for the line.
+    Text<2> item_type_, item_code2_, destination_;
+    Text<1> item_flag_;
+    Text<11> item_fiscal11_[4];
+    Text<4> proposed_cfop_;
+    Text<2> proposed_cst_[3];  // IPI, PIS, COFINS
+    Text<15> proposed_application_;
 
     // The save chain: its transaction, the fields its steps change as they
     // were before the header step, and the file moved (undone on rollback).
@@ -1018,6 +1043,7 @@ private:
         Num<8, 3> quantity;
         routine(kItem, code, b_.line.item, b_.line.work55, item_unit_, t2a, t2b, t1a, t1b, d8, t15, quantity,
                 result());
+        item_type_ = t2a;
         b_.line.description.set(b_.line.work55.view());
         if (code.view() == "4") b_.line.item_quantity = quantity;
     }
@@ -1082,6 +1108,8 @@ private:
             item_read(four);
         }
         if (!ok()) return;
+        item_flags(order);
+        if (!ok()) return;
         tolerance_.clear();
         {
             Text<1> two("2");
@@ -1089,6 +1117,14 @@ private:
         }
         if (!ok()) return;
         if (order && e.item.view() != order_item_.view()) return set_result(kMsgItemDiffers);
+        if (!order) {
+            e.code2 = item_code2_;
+            item_kind_checks();
+            if (!ok()) return;
+        }
+        item_fiscal_checks();
+        if (!ok()) return;
+        propose_defaults();
         Decimal open_quantity;
         if (order) {
             instalment_quantities();
@@ -1108,11 +1144,41 @@ private:
             call(kExchangeRate, order_currency_, when, rate, area_->database_type, env_, conn_);
             order_price_.set((order_price_.value() * rate.value()).rounded(2));
         }
+        {
+            Text<1> one("1");
+            Text<15> classification = e.ncm;
+            classification_read(one, classification);
+        }
+        if (!ok()) return;
         fiscal_code();
         if (!ok()) return;
         if (flag(2) == 'N') return set_result(kMsgFiscalInactive);
         if (flag(3) == 'S' && !order) return set_result(kMsgFiscalNeedsOrder);
+        tax_situations();
+        if (!ok()) return;
+        if (flag(5) == 'S') {
+            Text<1> three("3");
+            Text<4> t4a, t4b, r[5];
+            Text<1> t1a, t1b, t1c, t1d;
+            Num<8> d8;
+            Text<11> t11[10];
+            Text<2> t2;
+            Text<3> t3;
+            Text<11> q[3];
+            std::vector<ArgView> a = {arg(three), arg(e.item), arg(t4a), arg(t4b), arg(t1a)};
+            for (auto& x : r) a.push_back(arg(x));
+            a.push_back(arg(t1b));
+            a.push_back(arg(d8));
+            for (auto& x : t11) a.push_back(arg(x));
+            for (ArgView v : {arg(t1c), arg(t2), arg(t1d), arg(t3)}) a.push_back(v);
+            for (auto& x : q) a.push_back(arg(x));
+            a.push_back(arg(result()));
+            call_list(kItemBilling, a, true);
+        }
+        if (!ok()) return;
         entry_groups();
+        if (!ok()) return;
+        origin_and_situations();
         if (!ok()) return;
         if (flag(13) == 'S' && zero(e.gross_quantity.view()) && zero(e.quantity.view()))
             return set_result(kMsgZeroQuantity);
@@ -1130,13 +1196,157 @@ private:
             if (e.item_value.value() != order_value) b_.warnings[6].set(Decimal(kMsgPriceDiffers));
         }
         if (flag(11) == 'S' && zero(e.item_value.view())) return set_result(kMsgZeroGoods);
+        if (flag(5) == 'S' && flag(11) == 'S') {
+            Text<1> two("2");
+            Num<10, 2> v1, v2, v3;
+            routine(kReturnLine, two, b_.note_number, b_.supplier_type, b_.supplier_code, e.sequence, e.item, v1, v2,
+                    v3, e.quantity, result());
+            if (!ok()) return;
+        }
         e.check_flag.set("N");
+        if (record103_.view()[32] == 'S' && flag(13) == 'S' && flag(5) == 'N' && e.flags[12].view() == "N") {
+            routine(kItemCheck, e.item, result());
+            if (ok()) e.check_flag.set("S");
+            else set_result(0);
+        }
         application_code(order);
         if (!ok()) return;
         recompute(0, 4, 18, 22, 31, 38, 3, 29);  // PIS
         recompute(1, 8, 19, 23, 32, 43, 4, 33);  // COFINS
     }
     char flag(std::size_t n) const { return fiscal_flags_.data()[n - 1]; }
+    // CHK00003 "2": the item's flags; the two-character code goes in as the
+    // order line left it and may come back replaced. A line without order
+    // later checks the item's type (CHK00018) and flag (CHK00019) against
+    // the note's header fields.
+    void item_flags(bool order) {
+        LineEdit& e = b_.line;
+        Text<1> two("2"), t1b;
+        Text<15> t15;
+        Text<2> t2a, t2c, user_code;
+        Text<3> t3;
+        item_flag_.clear();
+        if (order) item_code2_ = order_code2_;
+        else item_code2_.clear();
+        routine(kItemFlags, two, e.item, item_flag_, t15, t2a, t1b, t3, item_code2_, t2c, user_code, result());
+    }
+    void item_kind_checks() {
+        Text<1> one("1"), two("2");
+        call(kItemTypeCheck, one, b_.code205, item_type_, result(), area_->database_type, env_, conn_);
+        if (!ok()) return;
+        Text<1> blank1;
+        call(kItemFlagsCheck, two, b_.code207, item_flag_, blank1, result(), area_->database_type, env_, conn_);
+    }
+    // CHK00025 with a function code: the classification goes in (13) and
+    // comes back as the item's for function "3".
+    void classification_read(Text<1>& code, Text<15>& classification) {
+        Text<15> tax_class;
+        Text<40> description;
+        Num<2, 2> ipi, pis, cofins;
+        Text<4> t4;
+        Text<1> reduction, subst, t1, assessment;
+        Text<2> t2;
+        Num<7> d7;
+        Text<3> t3;
+        Num<2> d2;
+        Num<4> d4;
+        routine(kClassification, code, b_.line.item, tax_class, description, ipi, pis, cofins, t4, reduction, subst,
+                t2, t1, classification, d7, t3, d2, d4, assessment, result());
+    }
+    // The item's fiscal data (CHK00189 "3"), its destination's
+    // classification flag (CHK00098 "1", to row position 403), and a warning
+    // when the line's classification differs from the item's (CHK00025
+    // "3", whose refusal does not stop the checks).
+    void item_fiscal_checks() {
+        LineEdit& e = b_.line;
+        Text<1> three("3"), t1;
+        Num<2> d2;
+        Text<15> t15;
+        Num<8, 7> d87;
+        Num<8> d8;
+        destination_.clear();
+        for (auto& t : item_fiscal11_) t.clear();
+        routine(kItemFiscal, three, e.item, d2, item_fiscal11_[0], item_fiscal11_[1], item_fiscal11_[2],
+                item_fiscal11_[3], t15, destination_, t1, d87, d8, result());
+        if (!ok()) return;
+        Text<1> one("1");
+        Text<80> description;
+        Text<20> t20;
+        Text<1> t1b;
+        routine(kDestination, one, destination_, description, t20, t1b, e.flags[12], result());
+        if (!ok()) return;
+        Text<15> item_class = e.ncm;
+        classification_read(three, item_class);
+        set_result(0);
+        if (!blank(e.ncm.view()) && e.ncm.view() != item_class.view())
+            b_.warnings[1].set(Decimal(kMsgClassificationDiffers));
+    }
+    // CHK00067 "0": the line's proposed fiscal code, IPI, PIS and COFINS
+    // situations and application code; its answer does not stop the checks.
+    void propose_defaults() {
+        LineEdit& e = b_.line;
+        proposed_cfop_.clear();
+        for (auto& t : proposed_cst_) t.clear();
+        proposed_application_.clear();
+        Text<1> zero_code("0");
+        Text<1> flag78(record97_.view().substr(77, 1));
+        Num<8, 3> r1;
+        Num<8> r2;
+        Num<2, 2> r3, r4;
+        Text<10> r5;
+        Text<55> description(e.work55.view());
+        routine(kNoteLines, zero_code, b_.note_number, b_.supplier_type, b_.supplier_code, b_.supplier_cnpj,
+                b_.supplier_cpf, b_.tax_id_kind, b_.issue_date, b_.entry_date, b_.type_group, e.sequence, e.kind,
+                e.order_type, e.order_number, e.order_line, e.order_instalment, e.item, description, item_flag_,
+                item_unit_, e.quantity, r1, r2, r3, r4, proposed_cfop_, proposed_cst_[0], proposed_cst_[1],
+                proposed_cst_[2], proposed_application_, item_fiscal11_[1], flag78, r5, area_->user_id, result());
+        set_result(0);
+    }
+    // The line's tax situations: CHK00171 (its answer does not stop the
+    // checks) gives the code's situations, which an issued invoice takes
+    // where no default was proposed; then each is checked.
+    void tax_situations() {
+        LineEdit& e = b_.line;
+        Text<1> one("1");
+        Num<3, 4> d34;
+        Num<3, 2> d32;
+        Text<2> pis = e.cst_pis, cofins = e.cst_cofins, ipi = e.cst_ipi, icms;
+        Num<3> csosn, d3;
+        Text<8> t8;
+        Num<2> d2;
+        Num<2, 7> st_rate;
+        Num<3, 7> margin;
+        Text<1> t1;
+        Text<3> t3;
+        routine(kTaxSituations, one, e.ncm, e.cfop, d34, d32, pis, cofins, ipi, icms, csosn, d3, t8, d2, st_rate,
+                margin, t1, t3, result());
+        set_result(0);
+        if (b_.tpnf.view() == "S") {
+            e.cst_ipi = blank(proposed_cst_[0].view()) ? ipi : proposed_cst_[0];
+            e.cst_pis = blank(proposed_cst_[1].view()) ? pis : proposed_cst_[1];
+            e.cst_cofins = blank(proposed_cst_[2].view()) ? cofins : proposed_cst_[2];
+        }
+        Text<100> d100;
+        Text<80> d80;
+        Text<20> t20;
+        call(kPisCofinsSituation, e.cst_pis, d100, t20, result(), area_->database_type, env_, conn_);
+        if (ok()) call(kPisCofinsSituation, e.cst_cofins, d100, t20, result(), area_->database_type, env_, conn_);
+        if (ok()) call(kIpiSituation, e.cst_ipi, d80, t20, result(), area_->database_type, env_, conn_);
+    }
+    // The origin of the goods, the ICMS situation and, when set, the
+    // simplified regime's situation.
+    void origin_and_situations() {
+        LineEdit& e = b_.line;
+        Text<80> d80;
+        Text<100> d100;
+        Text<20> t20;
+        call(kOrigin, e.origin, d80, t20, result(), area_->database_type, env_, conn_);
+        if (ok()) call(kIcmsSituation, e.icms_situation, d80, t20, result(), area_->database_type, env_, conn_);
+        if (ok() && !zero(e.csosn.view())) {
+            Text<1> one("1");
+            call(kSimplifiedSituation, one, e.csosn, d100, t20, result(), area_->database_type, env_, conn_);
+        }
+    }
     // The fiscal code's group must be one of the company's three groups of
     // entries (CHK00143's record: in the state, from another state, from
     // abroad); with flag 10 "N" a group that does not fit where the
@@ -1163,7 +1373,9 @@ private:
         LineEdit& e = b_.line;
         if (blank(e.application.view())) {
             if (order && !blank(order_application_.view())) e.application = order_application_;
-            else e.application.set(record142_.view().substr(40, 15));
+            else if (b_.finnfe.view() == "4" || blank(proposed_application_.view()))
+                e.application.set(record142_.view().substr(40, 15));
+            else e.application = proposed_application_;
         }
         Text<1> one("1");
         Text<55> description;
@@ -1249,6 +1461,10 @@ private:
         LineEdit& e = b_.line;
         const bool issued = b_.tpnf.view() == "S";
         const bool was_blank = blank(e.cfop.view());
+        if (issued && was_blank && b_.finnfe.view() != "4" && !blank(proposed_cfop_.view())) {
+            e.cfop = proposed_cfop_;
+            return fiscal_lookup();
+        }
         if (was_blank) e.cfop = e.supplier_cfop;
         if (issued && was_blank) {
             fiscal_lookup();

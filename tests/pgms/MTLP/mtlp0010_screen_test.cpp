@@ -303,6 +303,19 @@ protected:
         end();
         run();
     }
+    // One check of line 1 on a fresh screen, for tables of cases: the
+    // screen after CRITICA-NRMI.
+    screen::ShownScreen line_checked(std::vector<screen::FieldSetting> fields) {
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script).step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        script.step('C', "DESEDITA-NRMI", {{AT10(current_line), "001"}}).step('C', "CRITICA-NRMI", std::move(fields));
+        end(script);
+        run();
+        return script.screen_at(7);
+    }
     std::string flags;
     std::string group;
 };
@@ -423,6 +436,124 @@ TEST_P(Mtlp0010Lines, TheFiscalCodesGroupMustSuitAnEntryFromWhereTheSupplierIs) 
 TEST_P(Mtlp0010Lines, AnUnknownLineKindIsRefused) {
     check_line({{AT10(line.kind), "X"}});
     EXPECT_EQ(at(7, kResult10, 5), "01331");
+}
+
+TEST_P(Mtlp0010Lines, TheItemFiscalAndSituationRoutinesDecideOrAreIgnored) {
+    // Each case: one routine refuses with 1234; the others answer "00000".
+    // The routines whose answer does not stop the checks leave "00000".
+    struct Case {
+        const char* routine;
+        std::size_t flag_s;  // a fiscal-code flag set to "S" first (0: none)
+        const char* csosn;
+        const char* result;
+    } cases[] = {
+        {"CHK00003", 0, "000", "01234"}, {"CHK00018", 0, "000", "01234"}, {"CHK00019", 0, "000", "01234"},
+        {"CHK00189", 0, "000", "01234"}, {"CHK00098", 0, "000", "01234"}, {"CHK00025", 0, "000", "01234"},
+        {"CHK00067", 0, "000", "00000"}, {"CHK00171", 0, "000", "00000"}, {"CHK00137", 0, "000", "01234"},
+        {"CHK00135", 0, "000", "01234"}, {"CHK00073", 0, "000", "00000"}, {"CHK00073", 5, "000", "01234"},
+        {"CHK00092", 0, "000", "01234"}, {"CHK00090", 0, "000", "01234"}, {"CHK00166", 0, "000", "00000"},
+        {"CHK00166", 0, "101", "01234"}, {"CHK00229", 0, "000", "00000"}, {"CHK00229", 5, "000", "01234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.routine) + " flag " + std::to_string(c.flag_s) + " csosn " + c.csosn);
+        const std::string before = flags;
+        if (c.flag_s) flags[c.flag_s - 1] = 'S';
+        rig.at(c.routine).answer = 1234;
+        const auto screen = line_checked({{AT10(line.csosn), c.csosn}});
+        rig.at(c.routine).answer = 0;
+        flags = before;
+        EXPECT_EQ(screen.data.substr(kResult10, 5), c.result);
+    }
+}
+
+TEST_P(Mtlp0010Lines, TheItemsOwnClassificationWarnsWhenTheLineCarriesAnother) {
+    rig.at("CHK00025").on_call = [](Args a) {
+        if (a[0].data[0] == '3') text_store(a[12].bytes(), "84713012");
+    };
+    struct Case {
+        const char* line_ncm;
+        const char* warning2;
+    } cases[] = {{"", "00000"}, {"84713012", "00000"}, {"84713019", "01334"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line_ncm);
+        const auto screen = line_checked({{AT10(line.ncm), pad(c.line_ncm, 15)}});
+        EXPECT_EQ(screen.data.substr(kResult10, 5), "00000");
+        EXPECT_EQ(screen.data.substr(AT10(warnings) + 5, 5), c.warning2);
+        EXPECT_EQ(screen.data.substr(AT10(line.ncm), 15), pad(c.line_ncm, 15));
+    }
+}
+
+TEST_P(Mtlp0010Lines, ProposedDefaultsComeBeforeTheFiscalCodesSituations) {
+    // CHK00171 gives PIS 50, COFINS 51, IPI 02; CHK00067 proposes, when
+    // asked to, fiscal code 1949, IPI 03, PIS 70, COFINS 71 and the
+    // application code APLIC-PROP.
+    bool propose = false;
+    rig.at("CHK00171").on_call = [](Args a) {
+        text_store(a[5].bytes(), "50");
+        text_store(a[6].bytes(), "51");
+        text_store(a[7].bytes(), "02");
+    };
+    rig.at("CHK00067").on_call = [&](Args a) {
+        if (a[0].data[0] != '0' || !propose) return;
+        text_store(a[25].bytes(), "1949");
+        text_store(a[26].bytes(), "03");
+        text_store(a[27].bytes(), "70");
+        text_store(a[28].bytes(), "71");
+        text_store(a[29].bytes(), "APLIC-PROP");
+    };
+    struct Case {
+        bool propose;
+        const char* cfop;
+        const char* ipi_pis_cofins;
+        const char* application;
+    } cases[] = {{false, nullptr, "025051", ""}, {true, "1949", "037071", "APLIC-PROP"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.propose);
+        propose = c.propose;
+        rig.at("CHK00165").fake->clear();
+        const auto screen = line_checked({});
+        EXPECT_EQ(screen.data.substr(kResult10, 5), "00000");
+        EXPECT_EQ(screen.data.substr(AT10(line.cst_ipi), 6), c.ipi_pis_cofins);
+        if (c.cfop) {
+            EXPECT_EQ(screen.data.substr(AT10(line.cfop), 4), c.cfop);
+            ASSERT_EQ(rig.at("CHK00165").calls().size(), 1u);  // one lookup of the proposal
+        }
+        if (*c.application) {
+            EXPECT_EQ(screen.data.substr(AT10(line.application), 15), pad(c.application, 15));
+        }
+    }
+}
+
+TEST_P(Mtlp0010Lines, TheItemCheckSetsTheLinesCheckFlag) {
+    // Record 103 position 33 switches the check on; flag 13 "S", flag 5
+    // "N"; the destination's classification flag from CHK00098.
+    char switch33 = 'S';
+    rig.at("CHK00103").on_call = [&](Args a) {
+        std::string rec(50, ' ');
+        rec[32] = switch33;
+        text_store(a[1].bytes(), rec);
+    };
+    const char* classified = "N";
+    rig.at("CHK00098").on_call = [&](Args a) { text_store(a[5].bytes(), classified); };
+    struct Case {
+        char switch33;
+        const char* classified;
+        int answer;
+        std::size_t calls;
+        const char* flag;
+    } cases[] = {{'S', "N", 0, 1, "S"}, {'S', "N", 3, 1, "N"}, {'N', "N", 0, 0, "N"}, {'S', "S", 0, 0, "N"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.switch33) + c.classified + std::to_string(c.answer));
+        switch33 = c.switch33;
+        classified = c.classified;
+        rig.at("CHK00212").answer = c.answer;
+        rig.at("CHK00212").fake->clear();
+        const auto screen = line_checked({});
+        EXPECT_EQ(screen.data.substr(kResult10, 5), "00000");
+        EXPECT_EQ(rig.at("CHK00212").calls().size(), c.calls);
+        EXPECT_EQ(screen.data.substr(AT10(line.check_flag), 1), c.flag);
+        EXPECT_EQ(screen.data.substr(AT10(line.flags) + 12, 1), c.classified);
+    }
 }
 
 TEST_P(Mtlp0010Screen, AnUnresolvedReferenceWarnsOnlyWithTheSwitchOn) {
