@@ -2,8 +2,8 @@
 // (1) mode text 1; (2) note number digits 10; (3) a date digits 8; then
 // company, unit, database type and the two handles.
 // Mode "1" removes every instalment of the note in the company and unit (the
-// date is not used); another mode does nothing. The payables (FINATPAG)
-// made from the instalments are not touched here.
+// date is not used), and the payables (FINATPAG) made from them, so a
+// deleted note leaves nothing owed behind; another mode does nothing.
 #include "pgms/common/writer.hpp"
 
 namespace erp::pgms {
@@ -16,6 +16,10 @@ class DA044R01 : public Writer<Tail::company_unit, 1, 10, 8> {
                               {"ANRDP_UNIDADE", text(f.unit())},
                               {"ANRDP_NUM_NRM", digits(p(2))}};
         f.remove("ADMANRDP", key);
+        const Column payables[] = {{"ATPAG_EMPRESA", text(f.company())},
+                                   {"ATPAG_UNIDADE", text(f.unit())},
+                                   {"ATPAG_NUM_NRM", digits(p(2))}};
+        f.remove("FINATPAG", payables);
     }
 };
 ERP_REGISTER_PROGRAM(DA044R01, "PGMS\\DEL\\DA044R01.DLL");

@@ -31,7 +31,10 @@ protected:
                "('01', 'UNIDADE1', '0000000043', 1, 30), ('01', 'OUTRA   ', '0000000042', 1, 40);\n"
                "INSERT INTO ADMANRAN (ANRAN_EMPRESA, ANRAN_UNIDADE, ANRAN_NUM_NRM, ANRAN_ARQUIVO) VALUES "
                "('01', 'UNIDADE1', '0000000042', 'a.xml'), ('01', 'UNIDADE1', '0000000042', 'b.pdf'), "
-               "('01', 'UNIDADE1', '0000000043', 'c.xml');\n";
+               "('01', 'UNIDADE1', '0000000043', 'c.xml');\n"
+               "INSERT INTO FINATPAG (ATPAG_EMPRESA, ATPAG_UNIDADE, ATPAG_NUM_NRM, ATPAG_PARCELA, ATPAG_VALOR) "
+               "VALUES ('01', 'UNIDADE1', '0000000042', 1, 10), ('01', 'UNIDADE1', '0000000042', 2, 20), "
+               "('01', 'UNIDADE1', '0000000043', 1, 30), ('01', 'OUTRA   ', '0000000042', 1, 40);\n";
     }
 
     // The routine tail of the session: RESULT-CODE, company, unit, database
@@ -175,9 +178,9 @@ TEST_P(ReceivingScreenRoutinesTest, FiscalCodeFunctionTwoAnswersAsFunctionOne) {
     EXPECT_EQ(read("2", "9999"), read("1", "9999"));
 }
 
-// DA044R01 and DA047R01 mode "1" remove the note's instalments and
-// attachments of the company and unit, nothing of another note or unit;
-// another mode removes nothing.
+// DA044R01 and DA047R01 mode "1" remove the note's instalments with their
+// payables and its attachments in the company and unit, nothing of another
+// note or unit; another mode removes nothing.
 TEST_P(ReceivingScreenRoutinesTest, NoteDeleteRemovesItsInstalmentsAndAttachments) {
     Tail t = tail();
     Text<1> other("2"), mode("1");
@@ -188,6 +191,7 @@ TEST_P(ReceivingScreenRoutinesTest, NoteDeleteRemovesItsInstalmentsAndAttachment
     EXPECT_EQ(call("PGMS\\DEL\\DA047R01.DLL", other, note, file, t.company, t.unit, t.type, t.env, t.conn), 0);
     EXPECT_EQ(count("ADMANRDP"), "4");
     EXPECT_EQ(count("ADMANRAN"), "3");
+    EXPECT_EQ(count("FINATPAG"), "4");
 
     EXPECT_EQ(call("PGMS\\DEL\\DA044R01.DLL", mode, note, date, t.company, t.unit, t.type, t.env, t.conn), 0);
     EXPECT_EQ(call("PGMS\\DEL\\DA047R01.DLL", mode, note, file, t.company, t.unit, t.type, t.env, t.conn), 0);
@@ -195,6 +199,8 @@ TEST_P(ReceivingScreenRoutinesTest, NoteDeleteRemovesItsInstalmentsAndAttachment
     EXPECT_EQ(count("ADMANRDP"), "2");
     EXPECT_EQ(count("ADMANRAN WHERE ANRAN_NUM_NRM = '0000000042'"), "0");
     EXPECT_EQ(count("ADMANRAN"), "1");
+    EXPECT_EQ(count("FINATPAG WHERE ATPAG_NUM_NRM = '0000000042' AND ATPAG_UNIDADE = 'UNIDADE1'"), "0");
+    EXPECT_EQ(count("FINATPAG"), "2");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ReceivingScreenRoutinesTest);
