@@ -13,6 +13,7 @@
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/support/caller_area.hpp"
 
 namespace erp::lkp::testing {
 
@@ -25,15 +26,9 @@ inline std::string pad(std::string_view s, std::size_t n) {
 // The caller's area: company "01", unit "UNID01", user "ANA", first call,
 // start mode "1" and a key that the window may hand back over.
 inline CommonArea caller_area(std::string_view database_type = "SYBASEANY") {
-    CommonArea a;
-    a.program_path.set("PGMS\\MTL\\MTLP0006.DLL");
-    a.company.set("01");
-    a.unit.set("UNID01");
+    CommonArea a = erp::testing::test_caller_area("PGMS\\MTL\\MTLP0006.DLL");
     a.database_type.set(database_type);
-    a.user_id.set("ANA");
     a.user_priority.set(Decimal(1));
-    a.flag.set("N");
-    a.first_call.set("S");
     a.heading.set("Ind\xFAstria Teste Ltda - Relat\xF3rio");
     a.caller_caption.set("Recebimento");
     a.start_mode.set("1");

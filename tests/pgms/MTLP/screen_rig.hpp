@@ -17,6 +17,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/support/caller_area.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::mtl::testing {
@@ -116,17 +117,7 @@ struct Routines {
 };
 
 // The caller's area: company "01", unit "UNID01", user "ANA", first call.
-inline CommonArea caller_area() {
-    CommonArea area;
-    area.program_path.set("PGMS\\MTL\\MTLP0006.DLL");
-    area.company.set("01");
-    area.unit.set("UNID01");
-    area.database_type.set("SYBASEANY");
-    area.user_id.set("ANA");
-    area.flag.set("N");
-    area.first_call.set("S");
-    return area;
-}
+inline CommonArea caller_area() { return erp::testing::test_caller_area("PGMS\\MTL\\MTLP0006.DLL"); }
 
 // The receiving-note screen on a test database: the database's handles in
 // the caller's area, the scripted front end, run() and one value read back.

@@ -14,6 +14,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/support/caller_area.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::sls::testing {
@@ -26,16 +27,7 @@ inline std::string pad(std::string_view s, std::size_t n) {
 
 // The caller's area: company "01", unit "UNID01", user "ANA", first call.
 inline CommonArea caller_area() {
-    CommonArea area;
-    area.program_path.set("PGMS\\GEN\\GENP0003.DLL");
-    area.company.set("01");
-    area.unit.set("UNID01");
-    area.database_type.set("SYBASEANY");
-    area.user_id.set("ANA");
-    area.flag.set("N");
-    area.first_call.set("S");
-    area.heading.set("EMPRESA DEMONSTRACAO");
-    return area;
+    return erp::testing::test_caller_area("PGMS\\GEN\\GENP0003.DLL", "EMPRESA DEMONSTRACAO");
 }
 
 // A screen program at `path` on a test database.
