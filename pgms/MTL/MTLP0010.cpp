@@ -25,6 +25,7 @@
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
+#include "runtime/files/file_status.hpp"
 
 namespace erp::mtl {
 namespace {
@@ -1753,12 +1754,12 @@ private:
         MonthFolderMove move = month_folder_move(stored, b_.note_date.view());
         bool moved = false;
         if (!move.target.empty() && !zero(b_.note_date.view()) && move.target.size() <= b_.attachment.size() &&
-            !link_on_the_way(move.native_source) && !link_on_the_way(move.native_folder)) {
+            !files::link_on_the_way(move.native_source) && !files::link_on_the_way(move.native_folder)) {
             Text<1> two("2"), three("3");
             Text<256> folder(move.folder), none, from(stored), to(move.target);
             Num<5> rc;
             call(kFilePath, two, folder, none, rc, area_->database_type, env_, conn_);
-            if (!link_on_the_way(move.native_target)) {
+            if (!files::link_on_the_way(move.native_target)) {
                 rc.clear();
                 call(kFilePath, three, from, to, rc, area_->database_type, env_, conn_);
                 moved = zero(rc.view());

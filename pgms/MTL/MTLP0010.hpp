@@ -361,8 +361,5 @@ struct MonthFolderMove {
     std::string native_source, native_folder, native_target;
 };
 MonthFolderMove month_folder_move(std::string_view stored, std::string_view note_date);
-// Whether a symbolic link lies on the way to a path of this system (the
-// path itself included; parts that do not exist yet are not links).
-bool link_on_the_way(const std::string& native);
 
 }  // namespace erp::mtl

@@ -4,7 +4,6 @@
 // year and month beside it ("...\ESPERA\x.xml" to "...\202112\x.xml").
 // Nothing else moves: a path whose last folder is not "ESPERA", or that
 // climbs with "..", gives no target.
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -54,18 +53,6 @@ MonthFolderMove month_folder_move(std::string_view stored, std::string_view note
     move.native_folder = files::native_path(move.folder);
     move.native_target = files::native_path(move.target);
     return move;
-}
-
-bool link_on_the_way(const std::string& native) {
-    namespace fs = std::filesystem;
-    fs::path walked;
-    for (const fs::path& part : fs::path(native)) {
-        walked /= part;
-        std::error_code ec;
-        const fs::file_status st = fs::symlink_status(walked, ec);
-        if (!ec && fs::is_symlink(st)) return true;
-    }
-    return false;
 }
 
 }  // namespace erp::mtl

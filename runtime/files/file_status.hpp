@@ -74,4 +74,9 @@ protected:
 // backslashes turned into slashes, Latin-1 turned into UTF-8.
 std::string native_path(std::string_view field);
 
+// Whether a symbolic link stands anywhere on a path of this system (the
+// path itself or one of its folders), for moves that must stay inside the
+// folders a user named.
+bool link_on_the_way(const std::string& native);
+
 }  // namespace erp::files

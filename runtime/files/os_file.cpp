@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace erp::files {
@@ -14,6 +15,18 @@ std::string native_path(std::string_view field) {
     for (char& c : path)
         if (c == '\\') c = '/';
     return path;
+}
+
+bool link_on_the_way(const std::string& native) {
+    namespace fs = std::filesystem;
+    fs::path walked;
+    for (const fs::path& part : fs::path(native)) {
+        walked /= part;
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(walked, ec);
+        if (!ec && fs::is_symlink(st)) return true;
+    }
+    return false;
 }
 
 namespace detail {

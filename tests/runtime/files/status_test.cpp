@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "tests/runtime/files/temp_dir.hpp"
+
 namespace erp::files {
 namespace {
 
@@ -38,6 +42,22 @@ TEST(NativePath, TurnsAPathFieldIntoAPathOfThisSystem) {
         {"    ", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(native_path(c.field), c.path) << c.field;
+}
+
+// A link anywhere on a path is seen, as the folder itself or as a folder on
+// the way; parts that do not exist yet are not links.
+class LinkOnTheWay : public test::TempDirTest {};
+
+TEST_F(LinkOnTheWay, SeesALinkedFolderOrFileAnywhereOnThePath) {
+    namespace fs = std::filesystem;
+    fs::create_directories(path("real/ESPERA"));
+    fs::create_directory_symlink(path("real"), path("linked"));
+    fs::create_symlink(path("real/ESPERA"), path("real/ESPERA2"));
+    EXPECT_FALSE(link_on_the_way(path("real/ESPERA/x.xml")));
+    EXPECT_FALSE(link_on_the_way(path("real/202112/x.xml")));
+    EXPECT_TRUE(link_on_the_way(path("linked/ESPERA/x.xml")));
+    EXPECT_TRUE(link_on_the_way(path("linked")));
+    EXPECT_TRUE(link_on_the_way(path("real/ESPERA2/x.xml")));
 }
 
 }  // namespace
