@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The sales screens as a person uses them: a demo invoice's observations
+# The sales screens as a person uses them: the accounts of the demo item
+# for fiscal code 6102 (option 15) picked from the item's list, two of them
+# changed, saved and seen again; a demo invoice's observations
 # opened from the menu (option 17), two lines typed under the stored one
 # (one with an apostrophe), saved and seen again; the contact-letter request
 # (option 16) refusing a backward customer range with message 434, and
@@ -14,9 +16,43 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
-# ---- the invoice observations (option 17, the last of the menu)
+# ---- the item's accounts per fiscal code (option 15)
+open_accounts() {
+  menu_option 15
+  see "Contas Contábeis do Item por Codificação Fiscal"
+  type_text "PARAFUSO-M8X30"
+  keys Tab
+}
+open_accounts
+keys F4                                    # the item's rows per fiscal code
+see "Contas Contábeis do Item por Código Fiscal"
+see "5102"
+keys Down Enter                            # the second row: 6102
+gone "Contas Contábeis do Item por Código Fiscal"
+see "6102"
+keys Tab                                   # the row read and the item locked
+see "3.1.1.03"
+see "3.1.2.03"
+keys Tab BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
+type_text "3.1.1.04"                       # sales revenue
+keys Tab BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
+type_text "3.1.2.01"                       # sales returns
+keys Tab F5
+keys Escape
+see "Nivel 01"
+
+open_accounts
+type_text "6102"
+keys Tab
+see "3.1.1.04"
+see "3.1.2.01"
+gone "3.1.1.03"
+keys Escape
+see "Nivel 01"
+
+# ---- the invoice observations (option 17)
 open_observations() {
-  keys Home End Enter
+  menu_option 17
   see "Observações da Nota Fiscal"
   keys Tab                                 # the type "S" as it is
   type_text "74"
@@ -39,8 +75,8 @@ see "Lacres 7401 e 7402"
 keys Escape
 see "Nivel 01"
 
-# ---- the contact-letter request (option 16, one above the last)
-keys Home End Up Enter
+# ---- the contact-letter request (option 16)
+menu_option 16
 see "Emissão de Carta de Contato com Clientes"
 type_text "200"
 keys Tab

@@ -44,6 +44,14 @@ gone() {
 }
 keys() { "$tmux" -S "$sock" send-keys -t erp "$@"; }
 type_text() { "$tmux" -S "$sock" send-keys -t erp -l -- "$1"; }
+# Opens option N of the demo menu's first level: from the first row, N-1
+# rows down, Enter.
+menu_option() {
+  local n=$1
+  keys Home
+  while ((n > 1)); do keys Down; n=$((n - 1)); done
+  keys Enter
+}
 start_demo_trel() {
   local trel=$1 setup=$2
   "$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
