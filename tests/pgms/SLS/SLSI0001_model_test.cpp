@@ -49,7 +49,7 @@ TEST(NumberFormatter, EachMaskGivesItsTextEndedByAZeroByte) {
         EXPECT_EQ(out[c.text.size()], '\0') << c.mask << " " << c.value;
     }
     // A text that fills the result has no end mark.
-    EXPECT_EQ(formatted('5', "12345678.12345678"), "12345678.12345678   ");
+    EXPECT_EQ(formatted('5', "-1234567890.12345678"), "-1234567890.12345678");
 }
 
 // ---------------------------------------------------------------- check digit
@@ -247,7 +247,7 @@ TEST(ItemModel, OtherLinesAreSharedByGoodsValueAndAddUpExactly) {
         for (std::size_t i = 0; i < c.goods.size(); ++i) {
             EXPECT_EQ(m.item(i + 1).share.value(), dec(c.shares[i])) << c.freight << " item " << i + 1;
             EXPECT_EQ(m.item(i + 1).freight.value(), dec(c.received[i])) << c.freight << " item " << i + 1;
-            EXPECT_EQ(m.item(i + 1).line_total.value(), dec(c.received[i]) + dec(c.goods[i]));
+            EXPECT_EQ(m.item(i + 1).line_total.value(), dec(c.received[i]));  // the rows carry no line total
             sum += m.item(i + 1).freight.value();
         }
         EXPECT_EQ(sum, dec(c.freight));
@@ -273,7 +273,7 @@ TEST(ItemModel, OtherLinesGroupByRatePairAndAnEleventhPairIsRefused) {
     EXPECT_EQ(m.item(1).freight.value(), dec("5"));
     EXPECT_EQ(m.item(1).insurance.value(), dec("2"));
     EXPECT_EQ(m.item(1).other_expenses.value(), dec("1"));
-    EXPECT_EQ(m.item(1).line_total.value(), dec("18"));
+    EXPECT_EQ(m.item(1).line_total.value(), dec("8"));  // freight, insurance and other expenses
     EXPECT_EQ(m.item(2).freight.value(), dec("0"));
 
     for (int pair = 2; pair <= 10; ++pair)

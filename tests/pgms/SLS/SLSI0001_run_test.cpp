@@ -139,7 +139,7 @@ protected:
         if (record) files::write_parameter_file(param_file().string(), *record);
         print_.set(print_file().string());
         params_.set(param_file().string());
-        result_.set(entry_result);
+        text_store(result_.bytes(), entry_result);
         Text<8> kind("C");
         Text<15> user("OPERADOR");
         Text<2> company("01");
@@ -333,19 +333,24 @@ TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {
                                std::string_view model, std::string_view person, std::string_view ie,
                                std::string_view no_ie) {
             std::string e(139, ' ');
-            e.replace(0, 1, kind);
-            e.replace(1, 10, number);
-            e.replace(11, 10, text);
-            e.replace(21, 8, "15022020");
-            e.replace(35, 2, "35");
-            e.replace(37, 44, "35200212345678000195550010000000011000000011");
-            e.replace(87, 15, "011222333000144");
-            e.replace(102, 11, "12345678909");
-            e.replace(113, 1, person);
-            e.replace(114, 15, ie);
-            e.replace(130, 2, model);
-            e.replace(135, 3, "002");
-            e.replace(138, 1, no_ie);
+            const auto put = [&e](std::size_t at, std::size_t width, std::string_view v) {
+                std::string f(v);
+                f.resize(width, ' ');
+                e.replace(at, width, f);
+            };
+            put(0, 1, kind);
+            put(1, 10, number);
+            put(11, 10, text);
+            put(21, 8, "15022020");
+            put(35, 2, "35");
+            put(37, 44, "35200212345678000195550010000000011000000011");
+            put(87, 15, "011222333000144");
+            put(102, 11, "12345678909");
+            put(113, 1, person);
+            put(114, 15, ie);
+            put(130, 2, model);
+            put(135, 3, "002");
+            put(138, 1, no_ie);
             t.replace(static_cast<std::size_t>(i) * 139, 139, e);
         };
         entry(0, "N", "0000000000", "", "55", "J", "", " ");
