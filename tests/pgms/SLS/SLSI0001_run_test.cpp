@@ -277,7 +277,8 @@ TEST_P(NfeRun, RunsThatWriteNothingEndWith1443AndTheEmptyReport) {
                 return 0;
             });
         EXPECT_EQ(run(&*c.record), "01443") << c.why;
-        expect_golden(report(), "empty_run.txt");
+        // An empty file has no heading text either.
+        expect_golden(report(), c.record->empty() ? "empty_file.txt" : "empty_run.txt");
         EXPECT_TRUE(xml_files().empty()) << c.why;
         EXPECT_FALSE(fs::exists(param_file())) << c.why;
     }
