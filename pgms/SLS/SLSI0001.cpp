@@ -363,8 +363,10 @@ protected:
         try {
             run_steps();
         } catch (const FileError&) {
+            // Reported through STDR0028 already; the run ends here.
             report.abandon();
             run.no_report();
+            run.set_result(kNoBatch);
         }
         report_ = nullptr;
         run_ = nullptr;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -317,6 +319,77 @@ TEST(ItemModel, IcmsPreparationSplitsTheFcpAndSumsTheTotals) {
     EXPECT_EQ(sn.totals().fcp_st_retained, dec("4.00"));
     EXPECT_TRUE(sn.totals().fcp_st.is_zero());
     EXPECT_TRUE(sn.item(1).v_bc_st.value().is_zero());  // no member ran
+}
+
+// ---------------------------------------------------------------- refusals
+
+// The generator fed from memory, with the routines that would read the
+// database answering nothing.
+class GeneratorFromMemory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/nfe-gen-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        NfeRunParameters p;
+        p.emission_type.set("1");
+        p.utc_offset.set("-03");
+        p.emitter_cnpj.set("12345678000195");
+        p.emitter_uf_code.set("35");
+        gen_.begin_run(p, folder_, "20200305101530", NfeSession{}, dec("40"), dec("7"));
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    InvoiceRow header(std::string_view model = "55") {
+        return fetched({{col::ANFCD_TIPO_NOTA, "S"}, {col::ANFCD_NUM_NOTA, "0000000123"},
+                        {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ATINF_MODELO, model},
+                        {col::COD_SERIE_NFE, "001"}, {col::ANFLN_TIPO_LINHA, "P"}, {col::ANFLN_VALOR_ENTR, "10"}});
+    }
+    std::optional<std::string> write(std::vector<InvoiceRow> rows, bool fail_at_end = false) {
+        MemoryRowSource source(std::move(rows), fail_at_end);
+        WrittenFile file{};
+        path_.clear();
+        return gen_.write_invoice(source, file, path_);
+    }
+    bool folder_empty() const { return std::filesystem::is_empty(folder_); }
+
+    ScopedFake refs_{"PGMS\\CHK\\CHK00183.DLL", [](Args) { return 0; }};
+    ScopedFake rates_{"PGMS\\CHK\\CHK00084.DLL", [](Args) { return 0; }};
+    ScopedFake benefit_{"PGMS\\CHK\\CHK00171.DLL", [](Args) { return 0; }};
+    std::string folder_, path_;
+    NfeXmlGenerator gen_;
+};
+
+TEST_F(GeneratorFromMemory, AnInvoiceThatCannotBeWrittenWholeLeavesNothing) {
+    ASSERT_EQ(write({header()}), std::nullopt);
+    EXPECT_EQ(gen_.nfi_number().view(), "0000000041");
+    EXPECT_TRUE(path_.starts_with(folder_ + "\\")) << path_;
+    EXPECT_TRUE(path_.ends_with("-nfe.XML")) << path_;
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+
+    struct Case {
+        std::string why;
+        std::vector<InvoiceRow> rows;
+        bool fail = false;
+    };
+    std::vector<InvoiceRow> hundred(100, header());
+    std::vector<Case> cases = {
+        {"ERRO NA LEITURA DA NOTA FISCAL", {}, true},
+        {"NOTA FISCAL NAO ENCONTRADA", {}},
+        {"CHAVE DE ACESSO INVALIDA", {header("  ")}},
+        {"MAIS DE 99 LINHAS DE PRODUTO E SERVICO", hundred},
+        {"ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL", {header(), header()}, true},
+    };
+    for (Case& c : cases) {
+        EXPECT_EQ(write(std::move(c.rows), c.fail), c.why);
+        EXPECT_TRUE(folder_empty()) << c.why;
+        EXPECT_EQ(gen_.nfi_number().view(), "0000000041") << c.why;  // no number kept for it
+    }
+    // A folder that cannot take the file.
+    std::filesystem::remove_all(folder_);
+    EXPECT_EQ(write({header()}), "ERRO AO CRIAR O ARQUIVO XML");
+    EXPECT_EQ(gen_.nfi_number().view(), "0000000041");
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ protected:
     // Runs SLSI0001 with the record (no parameter file when null).
     std::string run(const std::string* record, std::string_view entry_result = "00000") {
         if (record) files::write_parameter_file(param_file().string(), *record);
-        print_.set(print_file().string());
+        print_.set(print_override_.empty() ? print_file().string() : print_override_);
         params_.set(param_file().string());
         text_store(result_.bytes(), entry_result);
         Text<8> kind("C");
@@ -178,6 +178,7 @@ protected:
     }
 
     erp::testing::TempFolder work_;
+    std::string print_override_;
     Text<256> print_, params_;
     Num<5> result_;
     std::vector<std::string> progress_;
@@ -380,6 +381,29 @@ TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {
         << xml1;
     // Every file is UTF-8 without a line break.
     EXPECT_EQ(xml1.find('\n'), std::string::npos);
+}
+
+TEST_P(NfeRun, AReportThatCannotBeOpenedEndsTheRunAtOnce) {
+    add(invoice_sql("S", "0000000123"));
+    print_override_ = (work_.path() / "missing" / "VNDRCNFE").string();
+    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "01443");
+    EXPECT_EQ(print_.trimmed(), "");
+    EXPECT_TRUE(xml_files().empty());
+    EXPECT_TRUE(fs::exists(param_file()));  // the run ended before its end
+}
+
+TEST_P(NfeRun, ContingencyMarkAndOneControlSeriesForEveryInvoice) {
+    add(invoice_sql("E", "0000000124"));
+    NfeRunParameters p = run_parameters(folder().string(), {"E 0000000124"});
+    p.emission_type.set("9");
+    p.single_control_series.set("S");
+    ASSERT_EQ(run(p), "00000");
+    // An entry invoice draws from "NFI" too; the key carries the emission type.
+    EXPECT_EQ(query("SELECT ANFCD_CONTROLE || ANFCD_TPEMI_NFE FROM VNDANFCD"), "0000000041C|");
+    EXPECT_EQ(query("SELECT ANUMS_SERIE || ANUMS_ULT_NUM FROM GRLANUMS ORDER BY ANUMS_SERIE"),
+              "NFE0000000007|NFI0000000041|");
+    ASSERT_EQ(xml_files().size(), 1u);
+    EXPECT_EQ(xml_files()[0].substr(34, 1), "9");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(NfeRun);
