@@ -406,6 +406,47 @@ TEST_P(NfeRun, ContingencyMarkAndOneControlSeriesForEveryInvoice) {
     EXPECT_EQ(xml_files()[0].substr(34, 1), "9");
 }
 
+TEST_P(NfeRun, TheItemTaxBenefitComesFromItsTableAndLeavesTheSituations) {
+    add("INSERT INTO GRLABENF (ABENF_EMPRESA, ABENF_UNIDADE, ABENF_CLASSE, ABENF_COD_FISCAL, ABENF_COD_BENEF, "
+        "ABENF_COD_ENQ, ABENF_MOT_DESON, ABENF_PERC_DIF, ABENF_PERC_TRIB) VALUES ('01', 'MATRIZ  ', "
+        "'84829900       ', '5101', 'SP123456', '999', '09', 33.3333, 31.45);");
+    const auto ask = [&](std::string_view fiscal_class, ItemEntry& e, Num<5>& result) {
+        Text<1> code("2");
+        Text<15> cls(fiscal_class);
+        Text<4> fiscal("5101");
+        Num<2, 7> rate;
+        Num<3, 7> rate2;
+        Text<1> flag;
+        Text<3> code3;
+        Text<2> company("01");
+        Text<8> unit("MATRIZ  ");
+        Text<15> type(std::string_view(db->database_type, 15));
+        char env[4], conn[4];
+        std::copy_n(db->env_handle, 4, env);
+        std::copy_n(db->conn_handle, 4, conn);
+        call("PGMS\\CHK\\CHK00171.DLL", code, cls, fiscal, e.deferral_percentage, e.tax_total_percentage, e.cst_pis,
+             e.cst_cofins, e.cst_ipi, e.cst, e.csosn, e.ipi_framework, e.benefit_code, e.relief_reason, rate, rate2,
+             flag, code3, result, company, unit, type, env, conn);
+    };
+    ItemEntry e{};
+    e.cst_pis.set("01");
+    e.cst.set("00");
+    Num<5> result;
+    ask("84829900", e, result);
+    EXPECT_EQ(result.view(), "00000");
+    EXPECT_EQ(e.benefit_code.view(), "SP123456");
+    EXPECT_EQ(e.ipi_framework.view(), "999");
+    EXPECT_EQ(e.relief_reason.view(), "09");
+    EXPECT_EQ(e.deferral_percentage.view(), "0333333");
+    EXPECT_EQ(e.tax_total_percentage.view(), "03145");
+    EXPECT_EQ(e.cst_pis.view(), "01");
+    EXPECT_EQ(e.cst.view(), "00");
+    ItemEntry none{};
+    ask("99999999", none, result);
+    EXPECT_EQ(result.view(), "00003");
+    EXPECT_EQ(none.benefit_code.view(), "        ");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(NfeRun);
 
 }  // namespace
