@@ -9,7 +9,12 @@
 // company, unit, database type and the two handles.
 // Function "1" reads GRLATRIB: "00000" with its data (the outputs it does
 // not keep blank or zero), or message 3 "Registro não cadastrado" with the
-// outputs untouched. Another function code changes nothing.
+// outputs untouched. Function "2" (the electronic invoice's item) reads
+// GRLABENF for the class and fiscal code: the benefit code (12), the IPI
+// framework code (11), the relief reason (13), the deferral percentage (4)
+// and the tax-total percentage (5), "00000"; the situations stay as passed;
+// without a row, message 3 and nothing changed. Another function code
+// changes nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -23,6 +28,7 @@ public:
     }
 
     int run(Args args) override {
+        if (args[0].data[0] == '2') return item_benefit(args);
         if (args[0].data[0] != '1') return 0;
         char pis[2], cofins[2], ipi[2], icms[2], csosn[3], rate[18], margin[18], group[1], code[3];
         db::SqlBuilder sql;
@@ -50,6 +56,31 @@ public:
         numeric_text_to_display({margin, sizeof margin}, args[14].bytes(), 3, 7);
         put(args[15], {group, 1});
         put(args[16], {code, 3});
+        set_result(args[17], 0);
+        return 0;
+    }
+
+private:
+    static int item_benefit(Args args) {
+        char benefit[8], framework[3], reason[2], deferral[18], total[18];
+        db::SqlBuilder sql;
+        sql << "SELECT ABENF_COD_BENEF,ABENF_COD_ENQ,ABENF_MOT_DESON,ABENF_PERC_DIF,ABENF_PERC_TRIB FROM GRLABENF "
+               "WHERE ABENF_EMPRESA = ";
+        sql.text(args[18].str()) << " AND ABENF_UNIDADE = ";
+        sql.text(args[19].str()) << " AND ABENF_CLASSE = ";
+        sql.text(args[1].str()) << " AND ABENF_COD_FISCAL = ";
+        sql.text(args[2].str());
+        if (read_row(context(args[20], args[21], args[22]), sql.str(),
+                     {db::text(benefit), db::digits(framework), db::digits(reason), db::text(deferral),
+                      db::text(total)}) != Read::Row) {
+            set_result(args[17], kMsgRecordNotFound);
+            return 0;
+        }
+        put(args[11], {benefit, 8});
+        put(args[10], {framework, 3});
+        put(args[12], {reason, 2});
+        numeric_text_to_display({deferral, sizeof deferral}, args[3].bytes(), 3, 4);
+        numeric_text_to_display({total, sizeof total}, args[4].bytes(), 3, 2);
         set_result(args[17], 0);
         return 0;
     }

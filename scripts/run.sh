@@ -28,5 +28,7 @@ export ERP_CONNECTION_FILE=${ERP_CONNECTION_FILE:-$PWD/var/erp.conn}
 if [ ! -f "$ERP_CONNECTION_FILE" ] || grep -qxF "database=$database" "$ERP_CONNECTION_FILE"; then
   "$bin/erp-setup" --sqlite "$database" --demo --conn "$ERP_CONNECTION_FILE"
 fi
+# The folder the demo's electronic invoices are written into.
+mkdir -p var/nfe
 if [ "$program" = erp-batch ]; then exec "$bin/erp-batch" "$@"; fi
 exec "$bin/$program"

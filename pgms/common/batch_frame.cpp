@@ -40,6 +40,7 @@ void BatchRun::no_report() { text_store(print_path().bytes(), ""); }
 bool BatchRun::read_parameters(std::span<char> record, std::string_view logical_name) {
     std::fill(record.begin(), record.end(), ' ');
     const files::FileStatus st = files::read_parameter_file(files::native_path(parameter_path().str()), record);
+    parameters_status_ = st;
     return file_ok(st, logical_name);
 }
 

@@ -81,6 +81,8 @@ public:
     // error-class status has been reported through STDR0028 under
     // `logical_name`; a missing record (empty file) reads as blanks.
     bool read_parameters(std::span<char> record, std::string_view logical_name);
+    // The status of the last read_parameters ("35": no such file).
+    const files::FileStatus& parameters_status() const { return parameters_status_; }
     // Deletes the run-parameter file (STDR0019, mode "F").
     void delete_parameters();
 
@@ -103,6 +105,7 @@ public:
 private:
     ArgView items_[10];
     std::string_view program_id_;
+    files::FileStatus parameters_status_;
 };
 
 // Base of a batch program: declares the batch list and runs its steps.

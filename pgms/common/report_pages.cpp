@@ -56,6 +56,7 @@ files::FileStatus ReportPages::heading() {
     place_at(l2, 128, st.substr(8, 2) + "." + st.substr(10, 2));
     if (!keep(page_ == 1 ? file_.write_after(l1, 0) : file_.write_after_page(l1)).ok()) return failure_;
     if (!keep(file_.write_after(l2, 1)).ok()) return failure_;
+    if (spec_.lines == 2) return files::FileStatus("00");
     if (!keep(file_.write_after(line3_, 2)).ok()) return failure_;
     return keep(file_.write_after(line4_, 1));
 }
@@ -66,7 +67,7 @@ files::FileStatus ReportPages::new_page() {
     ++page_;
     page_begun_ = true;
     if (!heading().ok()) return failure_;
-    count_ = kAfterHeading;
+    count_ = spec_.lines == 2 ? 2 : kAfterHeading;
     return files::FileStatus("00");
 }
 

@@ -52,6 +52,9 @@ struct PageHeading {
     std::string_view program_id;  // columns 1-8 of line 1
     std::string_view version;     // columns 10-14 of line 1
     std::string_view title;       // line 2 from column 1
+    // Heading lines of a page: 4 (lines 3 and 4 as the program gives them)
+    // or 2 (the log reports: lines 1 and 2 only, the count 2 after them).
+    int lines = 4;
 };
 
 class ReportPages {

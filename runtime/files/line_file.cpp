@@ -123,6 +123,11 @@ std::optional<std::uint64_t> regular_file_size(const std::string& path) {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+bool is_folder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool make_folder(const std::string& path) {
     if (::mkdir(path.c_str(), 0777) == 0) return true;
     struct stat st {};

@@ -69,5 +69,7 @@ std::optional<std::uint64_t> regular_file_size(const std::string& path);
 // Makes a folder when it is missing: true when a folder stands at the path
 // afterwards.
 bool make_folder(const std::string& path);
+// True when a folder stands at the path.
+bool is_folder(const std::string& path);
 
 }  // namespace erp::files

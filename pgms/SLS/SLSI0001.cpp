@@ -1,0 +1,535 @@
+// SLSI0001, the NF-e 4.00 XML generator (SLSI0001.hpp).
+//
+// The run: the server's date and time (STDR0033), the run parameters
+// (VNDLCNFE), the log report opened (VNDRCNFE), the checks of the
+// parameters and of the folder, the last numbers of the series "NFI" and
+// "NFE" (CHK00027 "1"), then each listed invoice in turn: its statement,
+// its rows, its file. After the last invoice the files written are
+// recorded (DA027C03, DA026R01 "2", DA026N01 per file; DA073C01 for both
+// series) inside one transaction, the log report is ended and the parameter
+// file deleted.
+//
+// Outcomes (RESULT-CODE): "00000" every listed invoice written; 01444 some
+// refused (each named in the log report; the others written and recorded);
+// 01443 nothing written, an invalid parameter record (invoice count not
+// three digits, time-zone offset outside -11 to +12) or a recording that
+// failed (rolled back, the run's files removed); 01472 a blank or missing
+// folder or one whose paths would not fit the 100 characters an attachment
+// row keeps; 01442 no parameter file. A file error of the parameter file or
+// the report ends the run at once (STDR0028, the print path blanked).
+#include "pgms/SLS/SLSI0001.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pgms/CHK/document_details.hpp"
+#include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/files/file_status.hpp"
+#include "runtime/files/line_file.hpp"
+
+namespace erp::sls {
+
+namespace {
+
+constexpr std::string_view kProgramId = "SLSI0001";
+constexpr std::string_view kVersion = "01.30";
+constexpr std::string_view kTitle = "REGISTRO ELETRONICO DE NOTAS FISCAIS";
+constexpr std::string_view kEmptyRun = "* * * * *   NAO HAVIAM REGISTROS A IMPRIMIR   * * * * *";
+constexpr std::string_view kParameterFile = "VNDLCNFE";
+constexpr std::string_view kPrintFile = "VNDRCNFE";
+constexpr std::string_view kNamespace = "http://www.portalfiscal.inf.br/nfe";
+constexpr std::string_view kAttachment = "ARQUIVO XML DA NFE EMITIDO";
+constexpr std::size_t kFileNameTail = 1 + 44 + 8;  // backslash, key, "-nfe.XML"
+
+constexpr int kNoFile = 1442, kNoBatch = 1443, kSomeRefused = 1444, kBadFolder = 1472;
+
+bool all_digits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string trimmed(std::string_view s) {
+    const std::size_t end = s.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+}
+
+// A valid time-zone offset: a sign and two digits, from -11 to +12.
+bool valid_offset(std::string_view o) {
+    if (o.size() != 3 || (o[0] != '+' && o[0] != '-') || !all_digits(o.substr(1))) return false;
+    const int hours = (o[1] - '0') * 10 + (o[2] - '0');
+    return o[0] == '-' ? hours <= 11 : hours <= 12;
+}
+
+}  // namespace
+
+std::string nfe_folder_text(std::string_view xml_folder) {
+    std::string folder = trimmed(xml_folder.substr(0, xml_folder.find('\0')));
+    if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    return folder;
+}
+
+// ---------------------------------------------------------------- per invoice
+
+// The two routines a stored item asks: the state rates (CHK00084 "4") and
+// the item's tax benefit (CHK00171 "2"). Their result codes are not acted
+// on: an item without them has no FCP rates, benefit or relief reason.
+class NfeXmlGenerator::Routines : public ItemRoutines {
+public:
+    explicit Routines(NfeXmlGenerator& g) : g_(g) {}
+
+    StateRates state_rates(const InvoiceRow& row) override {
+        Text<1> code("4");
+        Text<2> to(row.text(col::ANFCD_UF));
+        Text<1> origin(row.text(col::ANFLN_COD_ORIG));
+        Num<2, 7> first, second, r3, r4, r5;
+        Text<45> text45;
+        Text<1> flag;
+        Num<5> result;
+        NfeSession& s = g_.session_;
+        call("PGMS\\CHK\\CHK00084.DLL", code, g_.params_.emitter_uf, to, origin, first, second, text45,
+             g_.st_registration_, r3, r4, r5, flag, result, s.company, s.unit, s.database_type, s.env, s.conn);
+        // Each rate only through its first four digits (99V99).
+        return {first.value().truncated(2), second.value().truncated(2)};
+    }
+
+    void tax_benefit(const InvoiceRow& row, ItemEntry& e) override {
+        Text<1> code("2");
+        Text<15> fiscal_class(row.text(col::ADCIT_CLASS_FISCAL));
+        Text<4> fiscal_code(row.text(col::ANFLN_COD_FISCAL));
+        Num<2, 7> rate;
+        Num<3, 7> rate2;
+        Text<1> flag;
+        Text<3> code3;
+        Num<5> result;
+        NfeSession& s = g_.session_;
+        call("PGMS\\CHK\\CHK00171.DLL", code, fiscal_class, fiscal_code, e.deferral_percentage,
+             e.tax_total_percentage, e.cst_pis, e.cst_cofins, e.cst_ipi, e.cst, e.csosn, e.ipi_framework,
+             e.benefit_code, e.relief_reason, rate, rate2, flag, code3, result, s.company, s.unit, s.database_type,
+             s.env, s.conn);
+    }
+
+private:
+    NfeXmlGenerator& g_;
+};
+
+void NfeXmlGenerator::begin_run(const NfeRunParameters& params, std::string folder, std::string_view stamp,
+                                const NfeSession& session, const Decimal& nfi_number, const Decimal& nfe_number) {
+    params_ = params;
+    clean_text({reinterpret_cast<char*>(&params_), sizeof params_});
+    folder_ = std::move(folder);
+    stamp_ = std::string(stamp.substr(0, std::min<std::size_t>(stamp.size(), 14)));
+    stamp_.resize(14, '0');
+    session_ = session;
+    nfi_.set(nfi_number);
+    nfe_.set(nfe_number);
+}
+
+bool NfeXmlGenerator::fetch() { return fetch_invoice_row(*rows_, row_, factor_); }
+
+std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows, WrittenFile& file,
+                                                          std::string& path) {
+    rows_ = &rows;
+    const Num<10> nfi_before = nfi_, nfe_before = nfe_;
+    const auto refuse = [&](std::string why) {
+        if (xml_.is_open()) xml_.discard();
+        nfi_ = nfi_before;
+        nfe_ = nfe_before;
+        return std::optional<std::string>(std::move(why));
+    };
+
+    if (!fetch()) return refuse(rows.failed() ? "ERRO NA LEITURA DA NOTA FISCAL" : "NOTA FISCAL NAO ENCONTRADA");
+    copy_header();
+    if (!build_key()) return refuse("CHAVE DE ACESSO INVALIDA");
+
+    path = folder_ + "\\" + std::string(key_.view()) + "-nfe.XML";
+    if (xml_.create(files::native_path(path)) != 0) return refuse("ERRO AO CRIAR O ARQUIVO XML");
+    prepare_ide();
+
+    items_.clear();
+    items_.set_suframa_rate(row_.value(col::ANFCD_PERC_SUF));
+    Routines routines(*this);
+    const char regime = params_.tax_regime.view()[0];
+    do {
+        switch (items_.store(row_, routines, regime)) {
+            case StoreResult::too_many_items: return refuse("MAIS DE 99 LINHAS DE PRODUTO E SERVICO");
+            case StoreResult::too_many_rate_pairs: return refuse("MAIS DE 10 PARES DE ALIQUOTAS NAS OUTRAS LINHAS");
+            default: break;
+        }
+    } while (fetch());
+    if (rows.failed()) return refuse("ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL");
+    items_.apportion_other_lines();
+    items_.prepare_icms(regime);
+
+    write_head();
+    write_ide();
+    write_party_groups();
+    for (std::size_t n = 1; n <= items_.item_count(); ++n) write_item_group(n);
+    write_closing_groups();
+    xml_.markup("</infNFe></NFe>");
+    if (xml_.close() != 0) return refuse("ERRO AO GRAVAR O ARQUIVO XML");
+
+    file.invoice_type = type_;
+    file.invoice_number = number_;
+    file.spare_flag.set(" ");
+    file.control_number = control_;
+    text_store(file.issue_date.bytes(), std::string(issue_ymd_.view().substr(6, 2)) +
+                                            std::string(issue_ymd_.view().substr(4, 2)) +
+                                            std::string(issue_ymd_.view().substr(0, 4)));
+    return std::nullopt;
+}
+
+void NfeXmlGenerator::copy_header() {
+    type_.set(row_.text(col::ANFCD_TIPO_NOTA));
+    text_store(number_.bytes(), row_.text(col::ANFCD_NUM_NOTA));
+    text_store(issue_ymd_.bytes(), row_.text(col::ANFCD_DATA_EMISSAO));
+    text_store(exit_ymd_.bytes(), row_.text(col::ANFCD_DATA_ENT_SAI));
+    text_store(control_.bytes(), row_.text(col::ANFCD_CONTROLE));
+    st_registration_.set(row_.text(col::ANFCD_INSC_FAZENDA));
+}
+
+// The access key: state code, year and month of issue, the issuer's CNPJ,
+// model, series, number, emission type, control code and check digit.
+bool NfeXmlGenerator::build_key() {
+    if (issue_ymd_.value().is_zero()) text_store(issue_ymd_.bytes(), std::string_view(stamp_).substr(0, 8));
+    if (control_.value().is_zero()) {
+        const bool single = params_.single_control_series == "S" || type_ == "S";
+        Num<10>& series = single ? nfi_ : nfe_;
+        series.set(series.value() + Decimal(1));
+        control_ = series;
+    }
+    std::string key;
+    key += params_.emitter_uf_code.view();
+    key += issue_ymd_.view().substr(2, 4);
+    key += params_.emitter_cnpj.view();
+    key += row_.text(col::ATINF_MODELO);
+    key += row_.text(col::COD_SERIE_NFE);
+    key += number_.view().substr(1);
+    key += params_.emission_type.view();
+    key += control_.view().substr(2);
+    if (key.size() != 43 || !all_digits(key)) return false;
+    key += '0';
+    key_.set(key);
+    Text<1> operation("1");
+    call("PGMS\\STDR0031.DLL", operation, key_);
+    return all_digits(key_.view());
+}
+
+std::string NfeXmlGenerator::number_text(char mask, const Decimal& value, std::size_t keep) {
+    Text<1> code(std::string_view(&mask, 1));
+    Text<20> text;
+    SNum<10, 8> number(value);
+    SNum<8, 10> unused;
+    call("PGMS\\STDR0024.DLL", code, text, number, unused);
+    std::string_view t = text.view().substr(0, keep);
+    return std::string(t.substr(0, t.find('\0')));
+}
+
+// A date of the invoice (year first) with the run's time and offset.
+std::string NfeXmlGenerator::date_time(std::string_view ymd) const {
+    const std::string_view t = std::string_view(stamp_).substr(8, 6);
+    return std::string(ymd.substr(0, 4)) + "-" + std::string(ymd.substr(4, 2)) + "-" + std::string(ymd.substr(6, 2)) +
+           "T" + std::string(t.substr(0, 2)) + ":" + std::string(t.substr(2, 2)) + ":" + std::string(t.substr(4, 2)) +
+           std::string(params_.utc_offset.view()) + ":00";
+}
+
+void NfeXmlGenerator::prepare_ide() {
+    const std::string_view key = key_.view();
+    ide_.nat_op = std::string(row_.text(col::ANTOP_DESCRICAO));
+    ide_.model = std::string(key.substr(20, 2));
+    ide_.series = number_text('1', display_value(key.substr(22, 3), 0, false), 3);
+    ide_.number = number_text('1', display_value(key.substr(25, 9), 0, false), 9);
+    ide_.dh_emi = date_time(issue_ymd_.view());
+    ide_.dh_sai_ent = exit_ymd_.value().is_zero() ? std::string() : date_time(exit_ymd_.view());
+    ide_.tp_nf = type_ == "E" ? "0" : "1";
+    if (row_.text(col::AEMPR_PAIS) != params_.emitter_country.view()) ide_.id_dest = "3";
+    else if (row_.text(col::AEMPR_ESTADO) != params_.emitter_uf.view()) ide_.id_dest = "2";
+    else ide_.id_dest = "1";
+    ide_.fin_nfe = std::string(row_.text(col::ATINF_FINALIDADE));
+    ide_.ind_final = std::string(row_.text(col::AEMDF_CONS_FINAL));
+    ide_.ind_pres = std::string(row_.text(col::ATINF_INDPRES));
+
+    Text<1> code("1");
+    ref_count_.clear();
+    std::memset(refs_, ' ', sizeof refs_);
+    call("PGMS\\CHK\\CHK00183.DLL", code, type_, number_, ref_count_, refs_, session_.company, session_.unit,
+         session_.database_type, session_.env, session_.conn);
+}
+
+void NfeXmlGenerator::write_head() {
+    xml_.markup("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe xmlns=\"");
+    xml_.markup(kNamespace);
+    xml_.markup("\"><infNFe Id=\"NFe");
+    xml_.markup(key_.view());
+    xml_.markup("\" versao=\"4.00\">");
+}
+
+void NfeXmlGenerator::write_ide() {
+    const std::string_view key = key_.view();
+    xml_.markup("<ide>");
+    xml_.element("cUF", key.substr(0, 2));
+    xml_.element("cNF", key.substr(35, 8));
+    xml_.element("natOp", ide_.nat_op);
+    xml_.element("mod", ide_.model);
+    xml_.element("serie", ide_.series);
+    xml_.element("nNF", ide_.number);
+    xml_.element("dhEmi", ide_.dh_emi);
+    xml_.optional_element("dhSaiEnt", ide_.dh_sai_ent);
+    xml_.element("tpNF", ide_.tp_nf);
+    xml_.element("idDest", ide_.id_dest);
+    xml_.element("cMunFG", params_.emitter_municipality_code.view());
+    xml_.element("tpImp", params_.danfe_format.view());
+    xml_.element("tpEmis", params_.emission_type.view());
+    xml_.element("cDV", key.substr(43, 1));
+    xml_.element("tpAmb", params_.environment_type.view());
+    xml_.element("finNFe", ide_.fin_nfe);
+    xml_.element("indFinal", ide_.ind_final);
+    xml_.element("indPres", ide_.ind_pres);
+    xml_.element("indIntermed", "0");
+    xml_.element("procEmi", "0");
+    xml_.element("verProc", "4.0.0");
+    const std::size_t count = std::min<std::size_t>(ref_count_.is_numeric() ? ref_count_.value().to_int64() : 0, 30);
+    for (std::size_t i = 0; i < count; ++i) write_nfref(std::string_view(refs_ + i * 139, 139));
+    xml_.markup("</ide>");
+}
+
+// One referenced document, by its model: an electronic invoice by its key,
+// a model 1 or 2 invoice, a rural producer's invoice; other models write
+// nothing.
+void NfeXmlGenerator::write_nfref(std::string_view ref) {
+    const std::string_view model = ref.substr(130, 2);
+    const auto aamm = [&] { return std::string(ref.substr(27, 2)) + std::string(ref.substr(23, 2)); };
+    const auto series = [&] { return number_text('1', display_value(ref.substr(135, 3), 0, false), 3); };
+    const auto number = [&] {
+        if (ref[0] == 'N') return std::string(ref[20] != ' ' ? ref.substr(12, 9) : ref.substr(11, 9));
+        return number_text('1', display_value(ref.substr(1, 10), 0, false), 9);
+    };
+    if (model == "55" || model == "65") {
+        xml_.markup("<NFref>");
+        xml_.element("refNFe", ref.substr(37, 44));
+        xml_.markup("</NFref>");
+    } else if (model == "01" || model == "1A" || model == "02") {
+        xml_.markup("<NFref><refNF>");
+        xml_.element("cUF", ref.substr(35, 2));
+        xml_.element("AAMM", aamm());
+        xml_.element("CNPJ", ref.substr(88, 14));
+        // The schema knows the model 1 and 1A invoices as "01".
+        xml_.element("mod", model == "1A" ? "01" : model);
+        xml_.element("serie", series());
+        xml_.element("nNF", number());
+        xml_.markup("</refNF></NFref>");
+    } else if (model == "04") {
+        xml_.markup("<NFref><refNFP>");
+        xml_.element("cUF", ref.substr(35, 2));
+        xml_.element("AAMM", aamm());
+        if (ref[113] == 'F') xml_.element("CPF", ref.substr(102, 11));
+        else xml_.element("CNPJ", ref.substr(88, 14));
+        const std::string_view registration = ref.substr(114, 15);
+        std::string ie;
+        if (ref[138] == 'N' || registration == params_.exempt_ie_text.view() ||
+            registration.find_first_not_of(' ') == std::string_view::npos) {
+            // A producer without state registration is "ISENTO" for the schema.
+            ie = "ISENTO";
+        } else {
+            for (char c : registration)
+                if (c >= '0' && c <= '9' && ie.size() < 14) ie += c;
+        }
+        xml_.element("IE", ie);
+        xml_.element("mod", model);
+        xml_.element("serie", series());
+        xml_.element("nNF", number());
+        xml_.markup("</refNFP></NFref>");
+    }
+}
+
+// ---------------------------------------------------------------- the run
+
+namespace {
+
+// Ends the run at once after a file error (reported already).
+struct FileError {};
+
+class SLSI0001 : public pgms::BatchProgram {
+protected:
+    std::string_view program_id() const override { return kProgramId; }
+
+    void run_batch(pgms::BatchRun& run) override {
+        run_ = &run;
+        pgms::ReportPages report(run.print_file(), pgms::PageHeading{kProgramId, kVersion, kTitle, 2});
+        report_ = &report;
+        try {
+            run_steps();
+        } catch (const FileError&) {
+            // Reported through STDR0028 already; the run ends here.
+            report.abandon();
+            run.no_report();
+            run.set_result(kNoBatch);
+        }
+        report_ = nullptr;
+        run_ = nullptr;
+    }
+
+private:
+    void run_steps() {
+        Text<21> stamp;
+        call("PGMS\\STDR0033.DLL", stamp, run_->company(), run_->unit(), run_->database_type(), run_->env(),
+             run_->conn());
+        params_ = NfeRunParameters{};
+        if (!run_->read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
+            run_->set_result(run_->parameters_status() == files::FileStatus("35") ? kNoFile : kNoBatch);
+            run_->no_report();
+            return;
+        }
+        checked(report_->open());
+        report_->set_heading_text(params_.heading_text.view());
+        report_->set_run_stamp(stamp.view());
+
+        files_.clear();
+        paths_.clear();
+        refused_ = 0;
+        const bool walk = run_->result_is(0);
+        if (walk && !valid_parameters()) {
+            run_->set_result(kNoBatch);
+        } else if (walk && !valid_folder()) {
+            run_->set_result(kBadFolder);
+        } else {
+            if (walk) walk_invoices(stamp.view());
+            bookkeeping();
+        }
+
+        if (report_->page_number() == 0) {
+            checked(report_->page_check());
+            write(kEmptyRun, 1);
+        }
+        if (!run_->finish_report(*report_, kPrintFile)) return;
+        run_->delete_parameters();
+    }
+
+    bool valid_parameters() const {
+        return all_digits(params_.invoice_count.view()) && valid_offset(params_.utc_offset.view());
+    }
+
+    bool valid_folder() {
+        folder_ = nfe_folder_text(params_.xml_folder.view());
+        return !folder_.empty() && folder_.size() + kFileNameTail <= kMaxStoredPath &&
+               files::is_folder(files::native_path(folder_));
+    }
+
+    void walk_invoices(std::string_view stamp) {
+        Text<1> code("1");
+        Text<3> nfi_series("NFI"), nfe_series("NFE");
+        Num<10> nfi, nfe;
+        call("PGMS\\CHK\\CHK00027.DLL", code, nfi_series, nfi, run_->result_code(), run_->company(), run_->unit(),
+             run_->database_type(), run_->env(), run_->conn());
+        call("PGMS\\CHK\\CHK00027.DLL", code, nfe_series, nfe, run_->result_code(), run_->company(), run_->unit(),
+             run_->database_type(), run_->env(), run_->conn());
+        if (!run_->result_is(0)) return;
+
+        NfeSession session;
+        session.company.set(run_->company().str());
+        session.unit.set(run_->unit().str());
+        session.database_type.set(run_->database_type().str());
+        std::memcpy(session.env, run_->env().data, 4);
+        std::memcpy(session.conn, run_->conn().data, 4);
+        generator_.begin_run(params_, folder_, stamp, session, nfi.value(), nfe.value());
+
+        const std::size_t count =
+            std::min<std::size_t>(static_cast<std::size_t>(display_value(params_.invoice_count.bytes(), 0, false)
+                                                               .to_int64()),
+                                  kMaxListedInvoices);
+        for (std::size_t k = 0; k < count; ++k) {
+            const ListedInvoice& listed = params_.invoices[k];
+            const std::string item = std::string(listed.type.view()) + " " + std::string(listed.number.view());
+            run_->progress(k, count, item);
+            WrittenFile file{};
+            std::string path;
+            std::optional<std::string> refusal;
+            if (!all_digits(listed.number.view())) {
+                refusal = "NUMERO DA NOTA FISCAL INVALIDO";
+            } else {
+                const db::SqlBuilder sql = invoice_selection(run_->company().str(), run_->unit().str(),
+                                                             listed.type.view(), listed.number.view());
+                DatabaseRowSource rows(run_->context(), sql);
+                refusal = generator_.write_invoice(rows, file, path);
+            }
+            if (refusal) {
+                ++refused_;
+                write("NOTA FISCAL " + item + " NAO GERADA: " + *refusal);
+                continue;
+            }
+            files_.push_back(file);
+            paths_.push_back(path);
+        }
+        run_->progress(count, count, {});
+    }
+
+    // Records every file written, in one transaction: a failure rolls all
+    // of it back and removes the run's files, so no file stands unrecorded.
+    void bookkeeping() {
+        if (files_.empty()) {
+            run_->set_result(kNoBatch);
+            return;
+        }
+        if (!run_->result_is(0)) return;
+        Text<1> mark(params_.emission_type == "1" ? "N" : "C");
+        const db::DbContext ctx = run_->context();
+        const bool saved = db::run_save(ctx, [&] {
+            // A writer's failure (any code but success, success with
+            // information and "no row") fails the whole recording.
+            int failure = 0;
+            const auto keep = [&failure](int rc) {
+                if (failure == 0 && rc != 0 && rc != 1 && rc != 100) failure = rc;
+            };
+            for (std::size_t i = 0; i < files_.size(); ++i) {
+                WrittenFile& f = files_[i];
+                Num<10> zeros;
+                Text<100> stored(paths_[i]);
+                Text<1> mode("2");
+                Text<55> description(kAttachment);
+                keep(call("PGMS\\UPD\\DA027C03.DLL", f.invoice_type, f.invoice_number, zeros, f.spare_flag, mark,
+                     f.control_number, f.issue_date, run_->company(), run_->unit(), run_->database_type(),
+                     run_->env(), run_->conn()));
+                keep(call("PGMS\\DEL\\DA026R01.DLL", mode, f.invoice_type, f.invoice_number, stored, run_->company(),
+                     run_->unit(), run_->database_type(), run_->env(), run_->conn()));
+                keep(call("PGMS\\INS\\DA026N01.DLL", f.invoice_type, f.invoice_number, stored, description,
+                     run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()));
+            }
+            Text<3> nfi_series("NFI"), nfe_series("NFE");
+            Num<10> nfi = generator_.nfi_number(), nfe = generator_.nfe_number();
+            keep(call("PGMS\\UPD\\DA073C01.DLL", nfi_series, nfi, run_->company(), run_->unit(),
+                      run_->database_type(), run_->env(), run_->conn()));
+            keep(call("PGMS\\UPD\\DA073C01.DLL", nfe_series, nfe, run_->company(), run_->unit(),
+                      run_->database_type(), run_->env(), run_->conn()));
+            return failure;
+        });
+        if (!saved) {
+            for (const std::string& p : paths_) files::delete_file(files::native_path(p));
+            write("OS ARQUIVOS XML NAO PUDERAM SER REGISTRADOS E FORAM REMOVIDOS");
+            run_->set_result(kNoBatch);
+            return;
+        }
+        if (refused_ > 0) run_->set_result(kSomeRefused);
+    }
+
+    void checked(files::FileStatus st) {
+        if (!run_->file_ok(st, kPrintFile)) throw FileError{};
+    }
+    void write(std::string_view text, int after = 1) { checked(report_->line(text, after)); }
+
+    pgms::BatchRun* run_ = nullptr;
+    pgms::ReportPages* report_ = nullptr;
+    NfeRunParameters params_{};
+    std::string folder_;
+    NfeXmlGenerator generator_;
+    std::vector<WrittenFile> files_;
+    std::vector<std::string> paths_;
+    std::size_t refused_ = 0;
+};
+ERP_REGISTER_PROGRAM(SLSI0001, "PGMS\\SLS\\SLSI0001.DLL");
+
+}  // namespace
+
+}  // namespace erp::sls

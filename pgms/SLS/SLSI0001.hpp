@@ -1,0 +1,110 @@
+// SLSI0001, the NF-e 4.00 XML generator: a batch run over the invoices its
+// run-parameter record VNDLCNFE lists (at most 100). Each invoice is selected
+// with its lines, given its 44-digit access key (and a control number when
+// it has none) and written whole to one UTF-8 file named after the key, or
+// refused: an invoice that cannot be written whole leaves no file, no
+// record and a line in the log report VNDRCNFE, and the run then ends with
+// 01444. The files written are recorded against their invoices at the end,
+// in one transaction (header, attachment row, the two document series).
+//
+// NfeXmlGenerator is the per-invoice part, fed by a row source, so that a
+// benchmark or a test can write invoices from rows held in memory.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pgms/SLS/nfe_items.hpp"
+#include "pgms/SLS/nfe_parameters.hpp"
+#include "pgms/SLS/nfe_row.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/fields/field.hpp"
+#include "runtime/files/xml_writer.hpp"
+
+namespace erp::sls {
+
+// The session an invoice is written in: the routine tail of every call.
+struct NfeSession {
+    Text<2> company;
+    Text<8> unit;
+    Text<15> database_type;
+    char env[4] = {};
+    char conn[4] = {};
+};
+
+// The folder part of the file paths: XML-FOLDER without its trailing blanks
+// and one trailing backslash (or slash). Empty when the folder is blank.
+std::string nfe_folder_text(std::string_view xml_folder);
+
+// The longest path an attachment row keeps.
+inline constexpr std::size_t kMaxStoredPath = 100;
+
+class NfeXmlGenerator {
+public:
+    // Starts a run: the parameters (cleaned by the translation table), the
+    // folder text, the server's date and time (year first, 14 digits used)
+    // and the last numbers of the series "NFI" and "NFE".
+    void begin_run(const NfeRunParameters& params, std::string folder, std::string_view stamp,
+                   const NfeSession& session, const Decimal& nfi_number, const Decimal& nfe_number);
+
+    // Writes one invoice from its rows (the first not yet fetched). On
+    // success the file is complete and closed, `file` and `path` (the
+    // program's form, backslash before the name) describe it and the answer
+    // is empty; otherwise the file is removed, the series numbers are as
+    // before and the answer says why (a line of the log report).
+    std::optional<std::string> write_invoice(InvoiceRowSource& rows, WrittenFile& file, std::string& path);
+
+    const Num<10>& nfi_number() const { return nfi_; }
+    const Num<10>& nfe_number() const { return nfe_; }
+    // The last invoice's item model (tests).
+    const ItemModel& items() const { return items_; }
+
+private:
+    class Routines;
+
+    bool fetch();
+    void copy_header();
+    bool build_key();
+    void prepare_ide();
+    void write_head();
+    void write_ide();
+    void write_nfref(std::string_view entry);
+    // The groups the later parts add: issuer, recipient, pick-up and
+    // delivery; each item's product and taxes; totals, transport, billing,
+    // payment, additional information and export.
+    void write_party_groups() {}
+    void write_item_group(std::size_t /*item*/) {}
+    void write_closing_groups() {}
+    std::string number_text(char mask, const Decimal& value, std::size_t keep);
+    std::string date_time(std::string_view ymd) const;
+
+    NfeRunParameters params_{};
+    std::string folder_;
+    std::string stamp_;
+    NfeSession session_;
+    Num<10> nfi_, nfe_;
+
+    InvoiceRowSource* rows_ = nullptr;
+    InvoiceRow row_;
+    Decimal factor_;
+    ItemModel items_;
+    files::XmlWriter xml_;
+
+    // The invoice's values taken from its first row.
+    Text<1> type_;
+    Num<10> number_;
+    Num<8> issue_ymd_;
+    Num<8> exit_ymd_;
+    Num<10> control_;
+    Text<15> st_registration_;
+    Text<44> key_;
+    struct Ide {
+        std::string nat_op, model, series, number, dh_emi, dh_sai_ent, tp_nf, id_dest, fin_nfe, ind_final,
+            ind_pres;
+    } ide_;
+    Num<2> ref_count_;
+    char refs_[4170] = {};
+};
+
+}  // namespace erp::sls

@@ -1,0 +1,455 @@
+// The item model of the electronic-invoice generators (nfe_items.hpp).
+#include "pgms/SLS/nfe_items.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace erp::sls {
+
+namespace {
+
+const Decimal kHundred(100);
+const Decimal kCent = Decimal::parse("0.01");
+const Decimal kHalfCent = Decimal::parse("0.005");
+
+// Amount k of an other line and the item field its shares are added to.
+Num<10, 2>& item_amount(ItemEntry& e, std::size_t k) {
+    Num<10, 2>* const fields[kOtherAmounts] = {
+        &e.base_ipi,       &e.base_icms,        &e.base_dif,       &e.base_iss,         &e.base_subst,
+        &e.base_pis,       &e.base_pis_st,      &e.base_cofins,    &e.base_cofins_st,   &e.base_ii,
+        &e.value_ipi,      &e.value_icms,       &e.value_dif,      &e.value_iss,        &e.discount,
+        &e.freight,        &e.insurance,        &e.other_expenses, &e.financial_expenses, &e.value_subst,
+        &e.value_pis,      &e.value_pis_st,     &e.value_cofins,   &e.value_cofins_st,  &e.value_cred_sn,
+        &e.customs_expenses, &e.value_ii,       &e.value_iof,      &e.line_total,
+    };
+    return *fields[k];
+}
+
+// The row column summed into other-line amount k (none for 18, other expenses).
+constexpr col::Column kOtherColumns[kOtherAmounts] = {
+    col::ANFLN_BASE_IPI,     col::ANFLN_BASE_ICMS,    col::ANFLN_BASE_DIF,     col::ANFLN_BASE_ISS,
+    col::ANFLN_BASE_SUBST,   col::ANFLN_BASE_PIS,     col::ANFLN_BASE_PISST,   col::ANFLN_BASE_COFINS,
+    col::ANFLN_BASE_COFST,   col::ANFLN_BASE_II,      col::ANFLN_VALOR_IPI,    col::ANFLN_VALOR_ICMS,
+    col::ANFLN_VALOR_DIF,    col::ANFLN_VALOR_ISS,    col::ANFLN_VALOR_DSC,    col::ANFLN_VALOR_FRETE,
+    col::ANFLN_VALOR_SEGURO, col::kInvoiceColumns,    col::ANFLN_VALOR_DSPFIN, col::ANFLN_VALOR_SUBST,
+    col::ANFLN_VALOR_PIS,    col::ANFLN_VALOR_PISST,  col::ANFLN_VALOR_COFINS, col::ANFLN_VALOR_COFST,
+    col::ANFLN_VALOR_CREDSN, col::ANFLN_VALOR_DSPADU, col::ANFLN_VALOR_II,     col::ANFLN_VALOR_IOF,
+    col::ANFLN_VALOR_LINHA,
+};
+constexpr std::size_t kFreight = 15, kInsurance = 16, kOtherExpenses = 17;
+
+// A product or quotient brought to two decimals.
+Decimal cents(const Decimal& v) { return v.truncated(2); }
+Decimal percent_of(const Decimal& base, const Decimal& rate) { return cents(base * rate * kCent); }
+
+template <class F>
+void take(F& field, const InvoiceRow& row, col::Column c) {
+    text_store(field.bytes(), row.text(c));
+}
+template <int I, int D>
+void take_value(Num<I, D>& field, const InvoiceRow& row, col::Column c) {
+    field.set(row.value(c));
+}
+
+bool one_of(std::string_view v, std::initializer_list<std::string_view> list) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+}  // namespace
+
+ItemModel::ItemModel() { clear(); }
+
+void ItemModel::clear() {
+    items_.fill(ItemEntry{});
+    others_.fill(OtherLineEntry{});
+    item_count_ = 0;
+    other_count_ = 0;
+    goods_total_ = Decimal();
+    suframa_rate_ = Decimal();
+    totals_ = InvoiceTotals{};
+}
+
+StoreResult ItemModel::store(const InvoiceRow& row, ItemRoutines& routines, char tax_regime) {
+    const char kind = row.text(col::ANFLN_TIPO_LINHA)[0];
+    if (kind == 'P' || kind == 'S') {
+        if (item_count_ == kMaxItems) return StoreResult::too_many_items;
+        ItemEntry& e = items_[item_count_++];
+        store_item(e, row, routines, tax_regime);
+        return StoreResult::stored;
+    }
+    if (kind == 'O') return store_other(row);
+    return StoreResult::skipped;
+}
+
+void ItemModel::store_item(ItemEntry& e, const InvoiceRow& row, ItemRoutines& routines, char tax_regime) {
+    const StateRates rates = routines.state_rates(row);
+    take(e.line_number, row, col::ANFLN_LINHA_NOTA);
+    take(e.order, row, col::ANFLN_PEDIDO);
+    take(e.order_line, row, col::ANFLN_LINHA_PED);
+    take(e.order_delivery, row, col::ANFLN_ENTRE_PED);
+    take(e.product, row, col::ANFLN_PRODUTO);
+    take(e.line_unit, row, col::ANFLN_UNID_MEDIDA);
+    take(e.unit_fiscal_code, row, col::AUNIM_COD_FISCAL);
+    take(e.item_unit, row, col::AITCD_UNID_MEDIDA);
+    take(e.fiscal_code, row, col::ANFLN_COD_FISCAL);
+    take(e.origin, row, col::ANFLN_COD_ORIG);
+    take(e.cst, row, col::ANFLN_COD_TRIB);
+    take(e.cst_iss, row, col::ANFLN_CST_ISS);
+    take(e.csosn, row, col::ANFLN_CSOSN);
+    take(e.ind_tot, row, col::ANFLN_IND_TOT);
+    take(e.mod_bc, row, col::ANFLN_MOD_BCICMS);
+    take(e.mod_bcst, row, col::ANFLN_MOD_BCST);
+    take(e.afm, row, col::ANFLN_AFM);
+    take_value(e.perc_ipi, row, col::ANFLN_PERC_IPI);
+    take_value(e.perc_icms, row, col::ANFLN_PERC_ICMS);
+    take_value(e.perc_fcp, row, col::ANFLN_PERC_FCP);
+    take_value(e.perc_dif, row, col::ANFLN_PERC_DIF);
+    take_value(e.perc_iss, row, col::ANFLN_PERC_ISS);
+    take_value(e.perc_mva_st, row, col::ANFLN_PERC_MVAST);
+    take_value(e.perc_subst, row, col::ANFLN_PERC_SUBST);
+    take_value(e.perc_pis, row, col::ANFLN_PERC_PIS);
+    take_value(e.perc_pis_st, row, col::ANFLN_PERC_PISST);
+    take_value(e.perc_cofins, row, col::ANFLN_PERC_COFINS);
+    take_value(e.perc_cofins_st, row, col::ANFLN_PERC_COFST);
+    take_value(e.perc_cred_sn, row, col::ANFLN_PERC_CREDSN);
+    take_value(e.red_bc_icms, row, col::ANFLN_RED_BCICMS);
+    take_value(e.red_bc_st, row, col::ANFLN_RED_BCST);
+    take_value(e.qty_invoiced, row, col::ANFLN_QTD_IMP);
+    take_value(e.qty_delivered, row, col::ANFLN_QTD_ENTR);
+    take_value(e.unit_value, row, col::ANFLN_VALOR_UNIT);
+    take_value(e.goods_value, row, col::ANFLN_VALOR_ENTR);
+    take(e.line_kind, row, col::ANFLN_TIPO_LINHA);
+    for (std::size_t k = 0; k < kOtherAmounts; ++k)
+        if (kOtherColumns[k] != col::kInvoiceColumns) item_amount(e, k).set(row.value(kOtherColumns[k]));
+    take(e.description, row, col::AITCD_DESCRICAO);
+    take(e.ncm, row, col::ANFLN_NBMSH);
+    take(e.specific_product, row, col::ANFLN_DET_ESP);
+    take(e.cest, row, col::ACLFI_CEST);
+    take(e.ex_ipi, row, col::ACLFI_EX_IPI);
+    take(e.genre_code, row, col::ACLFI_COD_GEN);
+    take(e.service_code, row, col::ACLFI_COD_LST);
+    take(e.class_unit, row, col::ACLFI_UNIM_MEDIDA);
+    take(e.fiscal_class, row, col::ADCIT_CLASS_FISCAL);
+    take_value(e.conversion_factor, row, col::ADCIT_FATOR_CONV);
+    take(e.cst_pis, row, col::ANFLN_CST_PIS);
+    take(e.cst_cofins, row, col::ANFLN_CST_COFINS);
+    take(e.cst_ipi, row, col::ANFLN_CST_IPI);
+    take(e.cfop, row, col::ACOFI_NAT_OPER_RED);
+    take(e.ipi_in_icms_base, row, col::ACOFI_INTEGRA_ICMS);
+    take(e.ipi_in_st_base, row, col::ACOFI_IPI_INT_SUBT);
+    take(e.icms_taxpayer, row, col::AEMDF_CONTB_ICMS);
+
+    const bool class_has_fcp = row.text(col::ACLFI_COM_FCP) == "S";
+    if (!e.perc_icms.value().is_zero() && class_has_fcp) e.item_fcp_rate.set(rates.fcp);
+    if (!e.perc_subst.value().is_zero() && class_has_fcp) e.item_fcp_st_rate.set(rates.fcp);
+    goods_total_ += e.goods_value.value();
+    routines.tax_benefit(row, e);
+    text_store(e.st_relief_reason.bytes(), e.relief_reason.view());
+    if (tax_regime == '1') return;
+    situation_bases(e, row, rates);
+}
+
+void ItemModel::situation_bases(ItemEntry& e, const InvoiceRow& row, const StateRates& rates) {
+    const Decimal goods = e.goods_value.value(), ipi = e.value_ipi.value();
+    const auto full_base = [&] {
+        e.situation_full_base.set(e.ipi_in_icms_base == "S" ? goods + ipi : goods);
+    };
+    const auto reduction = [&] {
+        const Decimal complement = kHundred - e.red_bc_icms.value();
+        e.situation_full_base.set(cents(e.situation_full_base.value() * complement * kCent));
+    };
+    const auto copy = [&] {
+        e.situation_base_copy.set(e.situation_full_base.value());
+        e.situation_icms_rate.set(e.situation_icms_work.value());
+    };
+    const auto st_base = [&] {
+        Decimal st = e.ipi_in_st_base == "S" ? goods + ipi : goods;
+        st = cents(st + st * e.perc_mva_st.value() * kCent);
+        e.situation_st_base.set(st);
+        e.st_base_before_reduction.set(st);
+    };
+    const std::string_view cst = e.cst.view();
+    if (cst == "10") {
+        st_base();
+    } else if (cst == "20") {
+        full_base();
+        e.situation_icms_work.set(e.perc_icms.value());
+        copy();
+    } else if (cst == "30" || cst == "40") {
+        full_base();
+        e.situation_icms_work.set(rates.icms);
+        copy();
+    } else if (cst == "51") {
+        full_base();
+        reduction();
+        e.situation_icms_work.set(rates.icms);
+        copy();
+        e.deferral_percentage.set(kHundred);
+        e.p_dif.set(kHundred);
+        if (!e.situation_icms_rate.value().is_zero() && row.text(col::ACLFI_COM_FCP) == "S") {
+            e.situation_fcp_work.set(rates.fcp);
+            e.p_fcp_dif.set(kHundred);
+        }
+        e.situation_fcp_rate.set(e.situation_fcp_work.value());
+    } else if (cst == "60") {
+        full_base();
+        reduction();
+        e.situation_icms_work.set(rates.icms);
+        copy();
+    } else if (cst == "70" || cst == "90") {
+        full_base();
+        e.situation_icms_work.set(e.perc_icms.value());
+        copy();
+        st_base();
+    }
+}
+
+StoreResult ItemModel::store_other(const InvoiceRow& row) {
+    const Decimal ipi = row.value(col::ANFLN_PERC_IPI), icms = row.value(col::ANFLN_PERC_ICMS);
+    for (OtherLineEntry& o : others_) {
+        if (o.used == "X" && o.key_ipi.value() == ipi && o.key_icms.value() == icms) {
+        } else if (o.used == " ") {
+            ++other_count_;
+            o.used.set("X");
+            o.key_ipi.set(ipi);
+            o.key_icms.set(icms);
+        } else {
+            continue;
+        }
+        for (std::size_t k = 0; k < kOtherAmounts; ++k)
+            if (kOtherColumns[k] != col::kInvoiceColumns)
+                o.amounts[k].set(o.amounts[k].value() + row.value(kOtherColumns[k]));
+        const std::string_view product = row.text(col::ANFLN_PRODUTO);
+        const std::size_t to = product.starts_with("FRETE")    ? kFreight
+                               : product.starts_with("SEGURO") ? kInsurance
+                                                               : kOtherExpenses;
+        o.amounts[to].set(o.amounts[to].value() + row.value(col::ANFLN_VALOR_ENTR));
+        return StoreResult::stored;
+    }
+    return StoreResult::too_many_rate_pairs;
+}
+
+void ItemModel::apportion_other_lines() {
+    for (std::size_t n = 1; n <= other_count_; ++n) apportion(n);
+}
+
+void ItemModel::apportion(std::size_t other_line) {
+    const OtherLineEntry& o = others_[other_line - 1];
+    Decimal remaining[kOtherAmounts];
+    for (std::size_t k = 0; k < kOtherAmounts; ++k) remaining[k] = o.amounts[k].value();
+    for (ItemEntry& e : items_) {
+        e.share.set(Decimal());
+        e.share_flag.set(" ");
+    }
+    const bool all_items = o.key_ipi.value().is_zero() && o.key_icms.value().is_zero();
+    Decimal participating;
+    for (std::size_t i = 0; i < item_count_; ++i) {
+        ItemEntry& e = items_[i];
+        if (all_items || (e.perc_ipi.value() == o.key_ipi.value() && e.perc_icms.value() == o.key_icms.value())) {
+            e.share_flag.set("X");
+            participating += e.goods_value.value();
+        }
+    }
+    const Decimal one(1);
+    Decimal share_sum;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < item_count_; ++i) {
+        ItemEntry& e = items_[i];
+        if (e.share_flag != "X" || share_sum >= one) continue;
+        if (!participating.is_zero()) {
+            const Decimal q = divide(e.goods_value.value(), participating, 3);
+            e.share.set((q + kHalfCent).truncated(2));
+        }
+        share_sum += e.share.value();
+        if (!e.share.value().is_zero()) last = i + 1;
+        if (share_sum > one) {
+            ItemEntry& l = items_[last - 1];
+            l.share.set(l.share.value() - (share_sum - one));
+            share_sum = one;
+        }
+    }
+    if (share_sum.is_zero() || last == 0) return;
+
+    ItemEntry& last_item = items_[last - 1];
+    if (share_sum < one) last_item.share.set(last_item.share.value() + (one - share_sum));
+    for (std::size_t i = 0; i < item_count_; ++i) {
+        ItemEntry& e = items_[i];
+        const Decimal s = e.share.value();
+        Decimal shares[kOtherAmounts];
+        for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k) shares[k] = cents(o.amounts[k].value() * s);
+        shares[28] = shares[kOtherExpenses] + shares[kFreight] + shares[kInsurance];
+        for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k) remaining[k] -= shares[k];
+        for (std::size_t k = 0; k < kOtherAmounts; ++k)
+            item_amount(e, k).set(item_amount(e, k).value() + shares[k]);
+    }
+    bool rest = false;
+    for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k) rest = rest || !remaining[k].is_zero();
+    if (!rest) return;
+    for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k)
+        item_amount(last_item, k).set(item_amount(last_item, k).value() + remaining[k]);
+    remaining[28] = remaining[kOtherExpenses] + remaining[kFreight] + remaining[kInsurance];
+    last_item.line_total.set(last_item.line_total.value() + remaining[28]);
+}
+
+void ItemModel::prepare_icms(char tax_regime) {
+    for (std::size_t i = 0; i < item_count_; ++i) prepare_item(items_[i], tax_regime);
+}
+
+void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
+    InvoiceTotals& t = totals_;
+    const Decimal base = e.base_icms.value(), st_base = e.base_subst.value();
+    const Decimal icms_value = e.value_icms.value(), st_value = e.value_subst.value();
+    const Decimal fcp_rate = e.item_fcp_rate.value(), fcp_st_rate = e.item_fcp_st_rate.value();
+
+    const Decimal fcp = percent_of(base, fcp_rate);
+    Decimal fcp_st = percent_of(st_base, fcp_st_rate);
+    if (!fcp_st.is_zero()) fcp_st -= fcp;
+    const Decimal suframa = percent_of(base, suframa_rate_);
+    e.fcp_value.set(fcp);
+    e.fcp_st_value.set(fcp_st);
+    e.suframa_relief.set(suframa);
+
+    t.ipi += e.value_ipi.value();
+    t.icms += icms_value - fcp;
+    t.fcp += fcp;
+    t.st += st_value - fcp_st;
+    if (tax_regime == '1') {
+        const std::string_view csosn = e.csosn.view();
+        if (one_of(csosn, {"201", "202", "203", "900"})) t.fcp_st += fcp_st;
+        if (csosn == "500") t.fcp_st_retained += fcp_st;
+    }
+
+    const auto own = [&] {
+        e.v_bc.set(base);
+        e.p_icms.set(e.perc_icms.value() - fcp_rate);
+        e.v_icms.set(icms_value - fcp);
+    };
+    const auto fcp_fields = [&] {
+        e.v_bc_fcp.set(e.v_bc.value());
+        e.p_fcp.set(fcp_rate);
+        e.v_fcp.set(fcp);
+    };
+    const auto red = [&] { e.p_red_bc.set(e.red_bc_icms.value()); };
+    const auto st = [&] {
+        e.p_mva_st.set(e.perc_mva_st.value());
+        e.p_red_bc_st.set(e.red_bc_st.value());
+        e.v_bc_st.set(st_base);
+        e.p_icms_st.set(e.perc_subst.value() - fcp_st_rate);
+        e.v_icms_st.set(st_value - fcp_st);
+        e.v_bc_fcp_st.set(st_base);
+        e.p_fcp_st.set(fcp_st_rate);
+        e.v_fcp_st.set(fcp_st);
+        t.fcp_st += fcp_st;
+    };
+    const auto situation_icms = [&] {
+        return percent_of(e.situation_full_base.value(), e.situation_icms_rate.value());
+    };
+    const auto rel_a = [&] {
+        if (one_of(e.relief_reason.view(), {"03", "09", "12"})) {
+            text_store(e.mot_des_icms.bytes(), e.relief_reason.view());
+            e.v_icms_op.set(situation_icms());
+            e.v_icms_deson.set(e.v_icms_op.value() - icms_value);
+        }
+        t.reliefs += e.v_icms_deson.value();
+    };
+    const auto rel_b = [&](std::initializer_list<std::string_view> list) {
+        const std::string_view reason = e.relief_reason.view();
+        if (reason == "07" && !suframa.is_zero()) {
+            text_store(e.mot_des_icms.bytes(), "07");
+            e.v_icms_op.set(suframa);
+        } else if (one_of(reason, list)) {
+            text_store(e.mot_des_icms.bytes(), reason);
+            e.v_icms_op.set(situation_icms());
+        }
+        e.v_icms_deson.set(e.v_icms_op.value());
+        t.reliefs += e.v_icms_deson.value();
+    };
+    const auto rel_st = [&] {
+        if (one_of(e.st_relief_reason.view(), {"03", "09", "12"})) {
+            text_store(e.mot_des_icms_st.bytes(), e.st_relief_reason.view());
+            e.st_relief_work.set(percent_of(e.st_base_before_reduction.value(), e.perc_subst.value()) -
+                                 icms_value - st_value);
+        }
+        e.v_icms_st_deson.set(e.st_relief_work.value());
+    };
+
+    if (tax_regime != '1') {
+        const std::string_view cst = e.cst.view();
+        if (cst == "00") {
+            own();
+            e.p_fcp.set(fcp_rate);
+            e.v_fcp.set(fcp);
+        } else if (cst == "10") {
+            own();
+            fcp_fields();
+            st();
+            rel_st();
+        } else if (cst == "20") {
+            red();
+            own();
+            fcp_fields();
+            rel_a();
+        } else if (cst == "30") {
+            st();
+            rel_b({"06", "07", "09"});
+        } else if (cst == "40") {
+            rel_b({"01", "03", "04", "05", "06", "07", "08", "09", "10", "11", "90"});
+        } else if (cst == "51") {
+            red();
+            const Decimal sit_rate = e.situation_icms_rate.value(), sit_fcp = e.situation_fcp_rate.value();
+            const Decimal grossed = cents(divide(e.situation_full_base.value(),
+                                                 Decimal(1) - sit_rate * kCent, 10));
+            e.situation_full_base.set(grossed);
+            e.v_bc.set(grossed);
+            e.p_icms.set(sit_rate - sit_fcp);
+            e.p_fcp.set(sit_fcp);
+            const Decimal op = percent_of(grossed, e.p_icms.value());
+            e.v_icms_op.set(op);
+            const Decimal dif = e.p_dif.value() == kHundred ? op : percent_of(op, e.p_dif.value());
+            e.v_icms_dif.set(dif);
+            e.v_icms.set(op - dif);
+            if (!e.p_fcp.value().is_zero()) {
+                e.v_bc_fcp.set(grossed);
+                e.v_fcp.set(Decimal());
+                const Decimal fcp_op = percent_of(grossed, e.p_fcp.value());
+                e.fcp_operation.set(fcp_op);
+                const Decimal fcp_dif =
+                    e.p_fcp_dif.value() == kHundred ? fcp_op : percent_of(fcp_op, e.p_fcp_dif.value());
+                e.v_fcp_dif.set(fcp_dif);
+                e.v_fcp_efet.set(fcp_op - fcp_dif);
+            }
+            t.icms_base += grossed;
+        } else if (cst == "60") {
+            e.v_bc_st_ret.set(st_base);
+            e.p_st.set(e.perc_subst.value() - fcp_st_rate);
+            e.v_icms_substituto.set(Decimal());
+            e.v_icms_st_ret.set(st_value - fcp_st);
+            e.v_bc_fcp_st_ret.set(st_base);
+            e.p_fcp_st_ret.set(fcp_st_rate);
+            e.v_fcp_st_ret.set(fcp_st);
+            t.fcp_st_retained += fcp_st;
+        } else if (cst == "70" || cst == "90") {
+            red();
+            own();
+            fcp_fields();
+            st();
+            rel_a();
+            rel_st();
+        }
+    }
+
+    t.icms_base += base;
+    t.st_base += st_base;
+    t.iss_base += e.base_iss.value();
+    t.iss += e.value_iss.value();
+    t.discount += e.discount.value();
+    t.pis += e.value_pis.value();
+    t.cofins += e.value_cofins.value();
+    t.import_tax += e.value_ii.value();
+    t.other_expenses += e.financial_expenses.value() + e.other_expenses.value();
+    t.freight += e.freight.value();
+    t.insurance += e.insurance.value();
+    t.line_totals += e.line_total.value();
+}
+
+}  // namespace erp::sls

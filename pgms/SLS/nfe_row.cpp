@@ -1,0 +1,229 @@
+// The invoice row of the electronic-invoice generators (nfe_row.hpp).
+#include "pgms/SLS/nfe_row.hpp"
+
+#include <cstring>
+
+#include "pgms/SLS/nfe_text.hpp"
+#include "runtime/call/program.hpp"
+
+namespace erp::sls {
+
+namespace {
+
+constexpr std::size_t kStatementBuffer = 20000;
+
+constexpr std::string_view kTables =
+    " FROM VNDANFCD,SUPAEMPR,GRLANTOP,GRLACPAG,GRLACETR,GRLATINF,GRLAPAIS,GRLASERI,GRLAMUNI,VNDANFLN,ENGAITCD,"
+    "CSTADCIT,GRLACLFI,GRLACOFI,VNDAEMDF,GRLAUNIM";
+
+constexpr std::string_view kJoins[] = {
+    "AEMPR_TIPO = ANFCD_TIPO_EMPR",       "AEMPR_CODIGO = ANFCD_CLIENTE",
+    "AEMDF_TIPO = ANFCD_TIPO_EMPR",       "AEMDF_CODIGO = ANFCD_CLIENTE",
+    "ANTOP_NAT_OPER = ANFCD_NATU_OPER",   "ACPAG_EMPRESA = ANFCD_EMPRESA",
+    "ACPAG_UNIDADE = ANFCD_UNIDADE",      "ACPAG_PRAZO_PAG = ANFCD_COND_PGTO",
+    "COND_ENTR_VENDA = ANFCD_FRETE",      "ATINF_EMPRESA = ANFCD_EMPRESA",
+    "ATINF_UNIDADE = ANFCD_UNIDADE",      "ATINF_TIPO_NOTA = ANFCD_TIPO_OPER",
+    "PAIS = AEMPR_PAIS",                  "SERIE_NOTA_FISCAL = ANFCD_SERIE_NF",
+    "UNIDADE_FEDERACAO = ANFCD_UF",       "MUNICIPIO = AEMPR_CIDADE",
+    "ANFLN_EMPRESA = ANFCD_EMPRESA",      "ANFLN_UNIDADE = ANFCD_UNIDADE",
+    "ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA",  "ANFLN_NUM_NOTA = ANFCD_NUM_NOTA",
+    "ADCIT_EMPRESA = ANFLN_EMPRESA",      "ADCIT_UNIDADE = ANFLN_UNIDADE",
+    "ADCIT_COD_ITEM = ANFLN_PRODUTO",     "AITCD_COD_ITEM = ANFLN_PRODUTO",
+    "ACLFI_EMPRESA = ADCIT_EMPRESA",      "ACLFI_UNIDADE = ADCIT_UNIDADE",
+    "ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL", "ACOFI_EMPRESA = ANFLN_EMPRESA",
+    "ACOFI_UNIDADE = ANFLN_UNIDADE",      "ACOFI_CODIGO = ANFLN_COD_FISCAL",
+    "AUNIM_CODIGO = ANFLN_UNID_MEDIDA",
+};
+
+// The money fields the reducer applies to, after the unit value.
+constexpr col::Column kReducedHeader[] = {col::ANFCD_BASE_IRRF, col::ANFCD_VALOR_SUF, col::ANFCD_VALOR_IRRF,
+                                          col::ANFCD_VALOR_PISRF, col::ANFCD_VALOR_COFRF};
+constexpr col::Column kReducedLine[] = {
+    col::ANFLN_BASE_IPI,     col::ANFLN_BASE_ICMS,    col::ANFLN_BASE_DIF,     col::ANFLN_BASE_ISS,
+    col::ANFLN_BASE_SUBST,   col::ANFLN_BASE_PIS,     col::ANFLN_BASE_PISST,   col::ANFLN_BASE_COFINS,
+    col::ANFLN_BASE_COFST,   col::ANFLN_BASE_II,      col::ANFLN_VALOR_IPI,    col::ANFLN_VALOR_ICMS,
+    col::ANFLN_VALOR_DIF,    col::ANFLN_VALOR_ISS,    col::ANFLN_VALOR_DSC,    col::ANFLN_VALOR_DSPFIN,
+    col::ANFLN_VALOR_SUBST,  col::ANFLN_VALOR_FRETE,  col::ANFLN_VALOR_SEGURO, col::ANFLN_VALOR_PIS,
+    col::ANFLN_VALOR_PISST,  col::ANFLN_VALOR_COFINS, col::ANFLN_VALOR_COFST,  col::ANFLN_VALOR_CREDSN,
+    col::ANFLN_VALOR_DSPADU, col::ANFLN_VALOR_II,     col::ANFLN_VALOR_IOF,    col::ANFLN_VALOR_LINHA,
+};
+
+// The statement's fixed pieces, joined when the program compiles.
+consteval std::size_t select_length() {
+    std::size_t n = 7;  // "SELECT "
+    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) n += kRowColumns[i].name.size() + (i > 0 ? 1 : 0);
+    return n;
+}
+consteval std::size_t joins_length() {
+    std::size_t n = 0;
+    for (std::string_view j : kJoins) n += 5 + j.size();
+    return n;
+}
+template <std::size_t N>
+struct FixedText {
+    char s[N + 1] = {};
+    constexpr std::string_view view() const { return {s, N}; }
+};
+consteval FixedText<select_length()> make_select() {
+    FixedText<select_length()> t;
+    std::size_t at = 0;
+    for (char c : std::string_view("SELECT ")) t.s[at++] = c;
+    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
+        if (i > 0) t.s[at++] = ',';
+        for (char c : kRowColumns[i].name) t.s[at++] = c;
+    }
+    return t;
+}
+consteval FixedText<joins_length()> make_joins() {
+    FixedText<joins_length()> t;
+    std::size_t at = 0;
+    for (std::string_view j : kJoins) {
+        for (char c : std::string_view(" AND ")) t.s[at++] = c;
+        for (char c : j) t.s[at++] = c;
+    }
+    return t;
+}
+constexpr auto kSelectText = make_select();
+constexpr auto kJoinsText = make_joins();
+
+std::span<char> number_bytes(InvoiceRow& row, col::Column c) {
+    const RowColumn& k = kRowColumns[c];
+    return {row.bytes + k.number_offset, static_cast<std::size_t>(k.integers + k.decimals)};
+}
+
+bool converted(const RowColumn& c) { return c.fetch == Fetch::Number || c.fetch == Fetch::Fine; }
+
+void convert_numbers(InvoiceRow& row) {
+    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
+        const RowColumn& c = kRowColumns[i];
+        if (c.fetch == Fetch::Number) {
+            Text<18> in(row.text(static_cast<col::Column>(i)));
+            SNum<10, 8> out;
+            call("PGMS\\STDR0018.DLL", in, out);
+            row.set_value(static_cast<col::Column>(i), out.value());
+        } else if (c.fetch == Fetch::Fine) {
+            Text<20> in(row.text(static_cast<col::Column>(i)));
+            SNum<8, 10> out;
+            call("PGMS\\STDR0017.DLL", in, out);
+            row.set_value(static_cast<col::Column>(i), out.value());
+        }
+    }
+}
+
+}  // namespace
+
+InvoiceRow::InvoiceRow() {
+    std::memset(bytes, ' ', kRowSize);
+    reset();
+}
+
+void InvoiceRow::reset() {
+    for (const RowColumn& c : kRowColumns) {
+        std::memset(bytes + c.offset, c.fetch == Fetch::Digits ? '0' : ' ', c.width);
+        if (converted(c)) std::memset(bytes + c.number_offset, '0', static_cast<std::size_t>(c.integers + c.decimals));
+    }
+    std::memset(bytes + kIssueTimeWork, '0', 10);
+    std::memset(bytes + kEntryExitTimeWork, '0', 10);
+}
+
+Decimal InvoiceRow::value(col::Column c) const {
+    const RowColumn& k = kRowColumns[c];
+    return display_value({bytes + k.number_offset, static_cast<std::size_t>(k.integers + k.decimals)}, k.decimals,
+                         false);
+}
+
+void InvoiceRow::set_value(col::Column c, const Decimal& v) {
+    display_store(number_bytes(*this, c), kRowColumns[c].decimals, false, v);
+}
+
+void InvoiceRow::put(col::Column c, std::string_view fetched) {
+    const RowColumn& k = kRowColumns[c];
+    std::span<char> f = field(c);
+    if (k.fetch == Fetch::Digits && fetched.size() < k.width) {
+        // A shorter number is right-aligned on zeros, as the database's CHAR
+        // columns hold it.
+        std::memset(f.data(), '0', f.size());
+        std::memcpy(f.data() + f.size() - fetched.size(), fetched.data(), fetched.size());
+        return;
+    }
+    text_store(f, fetched);
+}
+
+db::SqlBuilder invoice_selection(std::string_view company, std::string_view unit, std::string_view type,
+                                 std::string_view number) {
+    db::SqlBuilder sql(kStatementBuffer);
+    sql << db::Literal(kSelectText.view()) << db::Literal(kTables) << " WHERE ANFCD_EMPRESA = ";
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ANFCD_TIPO_NOTA = ";
+    sql.text(type) << " AND ANFCD_NUM_NOTA = ";
+    sql.digits(number);
+    sql << db::Literal(kJoinsText.view());
+    sql << " ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
+    return sql;
+}
+
+DatabaseRowSource::DatabaseRowSource(const db::DbContext& ctx, const db::SqlBuilder& selection) : query_(ctx) {
+    query_.exec(selection);
+    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i)
+        query_.bind(staging_.field(static_cast<col::Column>(i)),
+                    kRowColumns[i].fetch == Fetch::Digits ? db::Kind::Digits : db::Kind::Text);
+    failed_ = query_.failed();
+}
+
+bool DatabaseRowSource::next(InvoiceRow& row) {
+    if (failed_) return false;
+    if (!query_.fetch()) {
+        failed_ = query_.failed();
+        return false;
+    }
+    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
+        const auto c = static_cast<col::Column>(i);
+        std::memcpy(row.field(c).data(), staging_.text(c).data(), kRowColumns[i].width);
+    }
+    return true;
+}
+
+bool MemoryRowSource::next(InvoiceRow& row) {
+    if (at_ >= rows_.size()) {
+        failed_ = fail_at_end_;
+        return false;
+    }
+    const InvoiceRow& from = rows_[at_++];
+    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
+        const auto c = static_cast<col::Column>(i);
+        std::memcpy(row.field(c).data(), from.text(c).data(), kRowColumns[i].width);
+    }
+    return true;
+}
+
+void reduce_row(InvoiceRow& row, const Decimal& factor) {
+    if (factor.is_zero()) return;
+    const auto times = [&](col::Column c) {
+        row.set_value(c, (row.value(c) * factor).rounded(kRowColumns[c].decimals));
+    };
+    for (col::Column c : kReducedHeader) times(c);
+    times(col::ANFLN_VALOR_UNIT);
+    times(col::ANFLN_VALOR_ENTR);
+    // The unit value follows from the reduced goods value; with no quantity
+    // the reduced unit value stays.
+    const Decimal quantity = row.value(col::ANFLN_QTD_IMP);
+    if (!quantity.is_zero()) row.set_value(col::ANFLN_VALOR_UNIT, divide(row.value(col::ANFLN_VALOR_ENTR), quantity, 9));
+    for (col::Column c : kReducedLine) times(c);
+}
+
+bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& factor) {
+    row.reset();
+    if (!source.next(row)) {
+        row.reset();
+        return false;
+    }
+    clean_text({row.bytes, kHeaderPart});
+    clean_text({row.bytes + kHeaderPart, kRowSize - kHeaderPart});
+    convert_numbers(row);
+    const Decimal reducer = row.value(col::ATINF_PERC_REDUTOR);
+    factor = reducer.is_zero() ? Decimal() : (Decimal(1) - divide(reducer, Decimal(100), 4)).truncated(4);
+    reduce_row(row, factor);
+    return true;
+}
+
+}  // namespace erp::sls

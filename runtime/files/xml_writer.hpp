@@ -1,0 +1,71 @@
+// The XML file writer: an append-only writer of one XML file on the
+// byte-stream file, for documents whose every byte is fixed by their layout
+// (the electronic invoice).
+//
+// Markup (the declaration, tags, attributes) goes out exactly as the caller
+// writes it. Values go out through one function, xml_value(), which makes
+// any Latin-1 (Windows-1252) field safe as element text in a UTF-8 file:
+// leading and trailing blanks dropped, "&", "<" and ">" escaped, control
+// characters, DEL and the bytes 0x80-0x9F turned into a blank (except the
+// Windows-1252 curly apostrophes, which become "'", and its dashes, which
+// become "-"), the rest converted to UTF-8. No line break is ever added.
+//
+// Output is collected in memory and written in blocks. The first failure is
+// kept: later writes do nothing, and close() answers it. discard() closes
+// and removes the file, so a document that could not be written whole
+// leaves nothing behind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/files/byte_stream.hpp"
+
+namespace erp::files {
+
+// The element text of a Latin-1 value (rules above), UTF-8.
+std::string xml_value(std::string_view latin1);
+
+class XmlWriter {
+public:
+    static constexpr std::size_t kBlock = 64 * 1024;
+
+    XmlWriter() = default;
+    ~XmlWriter();
+    XmlWriter(const XmlWriter&) = delete;
+    XmlWriter& operator=(const XmlWriter&) = delete;
+
+    // Creates (or empties) the file. Answers 0 or the byte-stream code.
+    int create(const std::string& path);
+    // Markup as it stands (ASCII).
+    void markup(std::string_view text);
+    // A value's element text (xml_value).
+    void value(std::string_view latin1);
+    // "<tag>" value "</tag>".
+    void element(std::string_view tag, std::string_view latin1);
+    // The same, left out when the value is empty once cleaned.
+    void optional_element(std::string_view tag, std::string_view latin1);
+    // Writes what is left and closes. Answers 0 or the first failure.
+    int close();
+    // Closes and removes the file, whatever was written.
+    void discard();
+
+    bool is_open() const { return open_; }
+    int failure() const { return failure_; }
+    // Bytes handed to the writer so far.
+    std::uint64_t size() const { return offset_ + buffer_.size(); }
+
+private:
+    void flush();
+    void append(std::string_view bytes);
+
+    ByteStream file_;
+    std::string path_;
+    std::string buffer_;
+    std::uint64_t offset_ = 0;
+    int failure_ = 0;
+    bool open_ = false;
+};
+
+}  // namespace erp::files

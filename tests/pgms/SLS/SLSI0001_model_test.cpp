@@ -1,0 +1,396 @@
+// The electronic invoice's pieces without a database: the number formatter,
+// the access key's check digit, the selection text, the fetch (cleaning,
+// conversion, reduction) and the item model's arithmetic.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <utility>
+
+#include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/SLS/nfe_items.hpp"
+#include "pgms/SLS/nfe_row.hpp"
+#include "runtime/call/program.hpp"
+
+namespace erp::sls {
+namespace {
+
+Decimal dec(std::string_view s) { return Decimal::parse(s); }
+std::string_view trimmed_view(std::string_view s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
+
+// ---------------------------------------------------------------- STDR0024
+
+std::string formatted(char mask, std::string_view value) {
+    Text<1> code(std::string_view(&mask, 1));
+    Text<20> text;
+    SNum<10, 8> number(dec(value));
+    SNum<8, 10> unused;
+    call("PGMS\\STDR0024.DLL", code, text, number, unused);
+    return text.str();
+}
+
+TEST(NumberFormatter, EachMaskGivesItsTextEndedByAZeroByte) {
+    struct Case {
+        char mask;
+        std::string_view value, text;
+    } cases[] = {
+        {'1', "7", "7"},           {'1', "123456789", "123456789"}, {'1', "12.99", "12"},
+        {'2', "1.5", "1.5000"},    {'3', "4", "4.00"},              {'3', "100", "100.00"},
+        {'3', "9999999999.99", "9999999999.99"}, {'3', "0", "0.00"}, {'3', "0.125", "0.12"},
+        {'3', "-2.5", "-2.50"},    {'4', "3", "3.000"},             {'5', "29.16666666", "29.16666666"},
+        {'5', "12.5", "12.50"},    {'5', "7", "7.00"},              {'5', "1.23450000", "1.2345"},
+        {'6', "1.07", "01.07"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = formatted(c.mask, c.value);
+        EXPECT_EQ(out.substr(0, c.text.size()), c.text) << c.mask << " " << c.value;
+        EXPECT_EQ(out[c.text.size()], '\0') << c.mask << " " << c.value;
+    }
+    // A text that fills the result has no end mark.
+    EXPECT_EQ(formatted('5', "-1234567890.12345678"), "-1234567890.12345678");
+}
+
+// ---------------------------------------------------------------- check digit
+
+char check_digit(std::string_view key44) {
+    Text<1> op("1");
+    Text<44> key(key44);
+    key.data()[43] = '0';
+    call("PGMS\\STDR0031.DLL", op, key);
+    return key.view()[43];
+}
+
+TEST(AccessKey, CheckDigitsOfKnownKeys) {
+    EXPECT_EQ(check_digit("52060433009911002506550120000007800267301615"), '5');
+    EXPECT_EQ(check_digit("43171207364617000135550000000120141000120146"), '6');
+    EXPECT_EQ(check_digit("13181017921427000125650010000000309887251170"), '0');
+    // A remainder of 1 gives 0 too: 43 digits whose weighted sum leaves 1.
+    std::string ones(43, '0');
+    ones[42] = '5';  // 5 x 2 = 10, remainder 10 -> 1
+    EXPECT_EQ(check_digit(ones + "0"), '1');
+    ones[42] = '0';
+    ones[41] = '4';  // 4 x 3 = 12, remainder 1 -> 0
+    EXPECT_EQ(check_digit(ones + "0"), '0');
+
+    // The keys of the sample invoices.
+    const char* src = std::getenv("ERP_SAMPLES_DIR");
+    const std::filesystem::path dir = src ? src : "/work/shared/samples/nfe";
+    if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no sample invoices at " << dir;
+    int seen = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(f.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::smatch m;
+        if (!std::regex_search(text, m, std::regex("Id=\"NFe([0-9]{44})\""))) continue;
+        const std::string key = m[1];
+        EXPECT_EQ(check_digit(key), key[43]) << f.path();
+        ++seen;
+    }
+    EXPECT_GT(seen, 0);
+}
+
+// ---------------------------------------------------------------- selection
+
+TEST(InvoiceSelection, IsOneStatementOf3533CharactersWithTheValuesQuoted) {
+    const db::SqlBuilder sql = invoice_selection("01", "01      ", "S", "0000000123");
+    EXPECT_EQ(sql.str().size(), 3533u);
+    EXPECT_NE(sql.str().find(" WHERE ANFCD_EMPRESA = '01' AND ANFCD_UNIDADE = '01      ' AND ANFCD_TIPO_NOTA = 'S' "
+                             "AND ANFCD_NUM_NOTA = '0000000123' AND AEMPR_TIPO = ANFCD_TIPO_EMPR"),
+              std::string::npos);
+    EXPECT_TRUE(sql.str().starts_with("SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_CLIENTE,"));
+    EXPECT_TRUE(sql.str().ends_with(
+        " AND AUNIM_CODIGO = ANFLN_UNID_MEDIDA ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA"));
+    // A quote in a value is doubled; a number that is not digits is refused.
+    EXPECT_NE(invoice_selection("0'", "01      ", "S", "0000000123").str().find("'0'''"), std::string::npos);
+    EXPECT_THROW(invoice_selection("01", "01      ", "S", "00000001A3"), db::SqlValueError);
+}
+
+// ---------------------------------------------------------------- fetch
+
+InvoiceRow fetched(std::initializer_list<std::pair<col::Column, std::string_view>> values) {
+    InvoiceRow row;
+    for (const auto& [c, v] : values) row.put(c, v);
+    return row;
+}
+
+TEST(InvoiceFetch, CleansConvertsAndReducesEachRow) {
+    MemoryRowSource rows({
+        fetched({{col::ANTOP_DESCRICAO, "A\xC7\xC3O"}, {col::AEMPR_RAZAO_SOCIAL, "A & B"},
+                 {col::ANFLN_VALOR_ENTR, "123.456789"}, {col::ATINF_PERC_REDUTOR, "100"},
+                 {col::ANFLN_PERC_ICMS, "18"}}),
+        fetched({{col::ATINF_PERC_REDUTOR, "12.50"}, {col::ANFLN_VALOR_ENTR, "100.00"},
+                 {col::ANFLN_QTD_IMP, "3.000"}, {col::ANFLN_VALOR_UNIT, "33.3333333333"},
+                 {col::ANFLN_VALOR_ICMS, "18.00"}, {col::ANFCD_BASE_IRRF, "10.01"}}),
+        fetched({{col::ATINF_PERC_REDUTOR, "12.50"}, {col::ANFLN_VALOR_ENTR, "40"}}),  // no quantity
+    });
+    InvoiceRow row;
+    Decimal factor(7);
+    ASSERT_TRUE(fetch_invoice_row(rows, row, factor));
+    EXPECT_EQ(trimmed_view(row.text(col::ANTOP_DESCRICAO)), "ACAO");
+    EXPECT_EQ(trimmed_view(row.text(col::AEMPR_RAZAO_SOCIAL)), "A   B");
+    EXPECT_EQ(row.value(col::ANFLN_VALOR_ENTR), dec("123.45"));  // decimals cut
+    EXPECT_EQ(row.value(col::ATINF_PERC_REDUTOR), dec("0"));     // 100 loses its high digit: no reduction
+    EXPECT_TRUE(factor.is_zero());
+    EXPECT_EQ(row.value(col::ANFLN_PERC_ICMS), dec("18"));
+    EXPECT_EQ(row.value(col::ANFLN_VALOR_IPI), dec("0"));  // NULL: the reset value
+    EXPECT_EQ(row.text(col::ANFLN_PRODUTO), std::string(16, ' '));
+
+    ASSERT_TRUE(fetch_invoice_row(rows, row, factor));
+    EXPECT_EQ(factor, dec("0.875"));
+    EXPECT_EQ(row.value(col::ANFLN_VALOR_ENTR), dec("87.50"));
+    EXPECT_EQ(row.value(col::ANFLN_VALOR_UNIT), dec("29.166666666"));
+    EXPECT_EQ(row.value(col::ANFLN_VALOR_ICMS), dec("15.75"));
+    EXPECT_EQ(row.value(col::ANFCD_BASE_IRRF), dec("8.76"));  // 8.75875 rounded half up
+
+    ASSERT_TRUE(fetch_invoice_row(rows, row, factor));
+    EXPECT_EQ(row.value(col::ANFLN_VALOR_ENTR), dec("35.00"));
+    EXPECT_EQ(row.value(col::ANFLN_VALOR_UNIT), dec("0"));  // no quantity: the reduced unit value stays
+
+    EXPECT_FALSE(fetch_invoice_row(rows, row, factor));
+    EXPECT_EQ(factor, dec("0.875"));  // kept after the last row
+    EXPECT_EQ(row.text(col::ANTOP_DESCRICAO), std::string(55, ' '));
+    EXPECT_FALSE(rows.failed());
+}
+
+// ---------------------------------------------------------------- item model
+
+// Rates and benefits as tests set them.
+class FixedRoutines : public ItemRoutines {
+public:
+    StateRates rates{dec("12"), dec("2")};
+    std::string relief = "00";
+    StateRates state_rates(const InvoiceRow&) override { return rates; }
+    void tax_benefit(const InvoiceRow&, ItemEntry& e) override {
+        text_store(e.relief_reason.bytes(), relief);
+        e.deferral_percentage.set(dec("40"));
+    }
+};
+
+struct LineSpec {
+    std::string kind = "P", cst = "00", product = "ITEM";
+    std::string goods = "100", ipi = "0", perc_ipi = "0", perc_icms = "0", mva = "0", red = "0";
+    std::string base_icms = "0", value_icms = "0", perc_subst = "0", freight = "0";
+    std::string fcp_class = "N", ipi_icms = "N", ipi_st = "N";
+};
+
+InvoiceRow line_row(const LineSpec& l) {
+    InvoiceRow row = fetched({{col::ANFLN_TIPO_LINHA, l.kind},
+                              {col::ANFLN_COD_TRIB, l.cst},
+                              {col::ANFLN_PRODUTO, l.product},
+                              {col::ANFLN_VALOR_ENTR, l.goods},
+                              {col::ANFLN_VALOR_IPI, l.ipi},
+                              {col::ANFLN_PERC_IPI, l.perc_ipi},
+                              {col::ANFLN_PERC_ICMS, l.perc_icms},
+                              {col::ANFLN_PERC_MVAST, l.mva},
+                              {col::ANFLN_RED_BCICMS, l.red},
+                              {col::ANFLN_BASE_ICMS, l.base_icms},
+                              {col::ANFLN_VALOR_ICMS, l.value_icms},
+                              {col::ANFLN_PERC_SUBST, l.perc_subst},
+                              {col::ANFLN_VALOR_FRETE, l.freight},
+                              {col::ACLFI_COM_FCP, l.fcp_class},
+                              {col::ACOFI_INTEGRA_ICMS, l.ipi_icms},
+                              {col::ACOFI_IPI_INT_SUBT, l.ipi_st}});
+    MemoryRowSource one({row});
+    Decimal factor;
+    InvoiceRow out;
+    fetch_invoice_row(one, out, factor);
+    return out;
+}
+
+TEST(ItemModel, SituationBasesOfTheWorkedExamples) {
+    FixedRoutines r;
+    ItemModel m;
+    LineSpec cst10{.cst = "10", .goods = "100", .mva = "40"};
+    LineSpec cst70{.cst = "70", .goods = "100", .ipi = "10", .mva = "50", .ipi_icms = "S", .ipi_st = "S"};
+    LineSpec cst51{.cst = "51", .goods = "200", .red = "25", .fcp_class = "S"};
+    LineSpec cut{.cst = "10", .goods = "33.33", .mva = "33.33"};
+    for (const LineSpec* l : {&cst10, &cst70, &cst51, &cut}) ASSERT_EQ(m.store(line_row(*l), r, '3'), StoreResult::stored);
+    EXPECT_EQ(m.item(1).situation_st_base.value(), dec("140.00"));
+    EXPECT_EQ(m.item(1).st_base_before_reduction.value(), dec("140.00"));
+    EXPECT_EQ(m.item(2).situation_full_base.value(), dec("110.00"));
+    EXPECT_EQ(m.item(2).situation_st_base.value(), dec("165.00"));
+    EXPECT_EQ(m.item(3).situation_full_base.value(), dec("150.00"));
+    EXPECT_EQ(m.item(3).p_dif.value(), dec("100"));
+    EXPECT_EQ(m.item(3).deferral_percentage.value(), dec("100"));  // whatever the benefit said
+    EXPECT_EQ(m.item(3).p_fcp_dif.value(), dec("100"));
+    EXPECT_EQ(m.item(3).situation_icms_rate.value(), dec("12"));
+    EXPECT_EQ(m.item(4).situation_st_base.value(), dec("44.43"));
+    EXPECT_EQ(m.goods_total(), dec("433.33"));
+
+    // Under the Simples Nacional no situation step runs.
+    ItemModel simples;
+    simples.store(line_row(cst10), r, '1');
+    EXPECT_TRUE(simples.item(1).situation_st_base.value().is_zero());
+}
+
+TEST(ItemModel, OtherLinesAreSharedByGoodsValueAndAddUpExactly) {
+    struct Case {
+        std::vector<std::string> goods;
+        std::string freight;
+        std::vector<std::string> shares, received;
+    } cases[] = {
+        {{"1", "1", "1"}, "10", {"0.33", "0.33", "0.34"}, {"3.30", "3.30", "3.40"}},
+        {{"1", "2"}, "0.01", {"0.33", "0.67"}, {"0.00", "0.01"}},
+        {{"5", "5", "0.01"}, "10", {"0.50", "0.50", "0.00"}, {"5.00", "5.00", "0.00"}},
+        {{"100"}, "10", {"1.00"}, {"10.00"}},
+    };
+    FixedRoutines r;
+    for (const Case& c : cases) {
+        ItemModel m;
+        for (const std::string& g : c.goods) m.store(line_row({.goods = g}), r, '3');
+        ASSERT_EQ(m.store(line_row({.kind = "O", .product = "FRETE", .goods = c.freight}), r, '3'),
+                  StoreResult::stored);
+        m.apportion_other_lines();
+        Decimal sum;
+        for (std::size_t i = 0; i < c.goods.size(); ++i) {
+            EXPECT_EQ(m.item(i + 1).share.value(), dec(c.shares[i])) << c.freight << " item " << i + 1;
+            EXPECT_EQ(m.item(i + 1).freight.value(), dec(c.received[i])) << c.freight << " item " << i + 1;
+            EXPECT_EQ(m.item(i + 1).line_total.value(), dec(c.received[i]));  // the rows carry no line total
+            sum += m.item(i + 1).freight.value();
+        }
+        EXPECT_EQ(sum, dec(c.freight));
+    }
+}
+
+TEST(ItemModel, OtherLinesGroupByRatePairAndAnEleventhPairIsRefused) {
+    FixedRoutines r;
+    ItemModel m;
+    m.store(line_row({.goods = "10", .perc_ipi = "10", .perc_icms = "18"}), r, '3');
+    m.store(line_row({.goods = "30"}), r, '3');
+    // Freight, insurance and other expenses of one pair share an entry.
+    m.store(line_row({.kind = "O", .product = "FRETE-SP", .goods = "5", .perc_ipi = "10", .perc_icms = "18"}), r, '3');
+    m.store(line_row({.kind = "O", .product = "SEGUROS", .goods = "2", .perc_ipi = "10", .perc_icms = "18"}), r, '3');
+    m.store(line_row({.kind = "O", .product = "FRET", .goods = "1", .perc_ipi = "10", .perc_icms = "18"}), r, '3');
+    EXPECT_EQ(m.other_count(), 1u);
+    EXPECT_EQ(m.other(1).amounts[15].value(), dec("5"));
+    EXPECT_EQ(m.other(1).amounts[16].value(), dec("2"));
+    EXPECT_EQ(m.other(1).amounts[17].value(), dec("1"));
+    EXPECT_EQ(m.store(line_row({.kind = "X"}), r, '3'), StoreResult::skipped);
+    m.apportion_other_lines();
+    // Only the item with the pair's rates takes part.
+    EXPECT_EQ(m.item(1).freight.value(), dec("5"));
+    EXPECT_EQ(m.item(1).insurance.value(), dec("2"));
+    EXPECT_EQ(m.item(1).other_expenses.value(), dec("1"));
+    EXPECT_EQ(m.item(1).line_total.value(), dec("8"));  // freight, insurance and other expenses
+    EXPECT_EQ(m.item(2).freight.value(), dec("0"));
+
+    for (int pair = 2; pair <= 10; ++pair)
+        ASSERT_EQ(m.store(line_row({.kind = "O", .goods = "1", .perc_ipi = std::to_string(pair)}), r, '3'),
+                  StoreResult::stored);
+    EXPECT_EQ(m.store(line_row({.kind = "O", .goods = "1", .perc_ipi = "11"}), r, '3'),
+              StoreResult::too_many_rate_pairs);
+
+    ItemModel full;
+    for (int i = 0; i < 99; ++i) ASSERT_EQ(full.store(line_row({}), r, '3'), StoreResult::stored);
+    EXPECT_EQ(full.store(line_row({.kind = "S"}), r, '3'), StoreResult::too_many_items);
+}
+
+TEST(ItemModel, IcmsPreparationSplitsTheFcpAndSumsTheTotals) {
+    FixedRoutines r;
+    ItemModel m;
+    m.store(line_row({.cst = "00", .goods = "100", .perc_icms = "18", .base_icms = "100", .value_icms = "18",
+                      .fcp_class = "S"}),
+            r, '3');
+    m.store(line_row({.cst = "00", .goods = "50", .perc_icms = "12", .base_icms = "50", .value_icms = "6"}), r, '3');
+    m.prepare_icms('3');
+    const ItemEntry& e = m.item(1);
+    EXPECT_EQ(e.fcp_value.value(), dec("2.00"));
+    EXPECT_EQ(e.p_icms.value(), dec("16.00"));
+    EXPECT_EQ(e.v_icms.value(), dec("16.00"));
+    EXPECT_EQ(e.p_fcp.value(), dec("2.00"));
+    EXPECT_EQ(e.v_fcp.value(), dec("2.00"));
+    EXPECT_EQ(m.item(2).p_icms.value(), dec("12.00"));  // no FCP: the whole rate
+    EXPECT_EQ(m.totals().icms, dec("22.00"));
+    EXPECT_EQ(m.totals().fcp, dec("2.00"));
+    EXPECT_EQ(m.totals().icms_base, dec("150.00"));
+
+    // Simples Nacional: CSOSN 500 adds its FCP ST to the retained total.
+    ItemModel sn;
+    InvoiceRow row = line_row({.goods = "100", .perc_icms = "18", .perc_subst = "18", .fcp_class = "S"});
+    row.put(col::ANFLN_CSOSN, "500");
+    row.set_value(col::ANFLN_BASE_SUBST, dec("200"));
+    sn.store(row, r, '1');
+    sn.prepare_icms('1');
+    EXPECT_EQ(sn.item(1).fcp_st_value.value(), dec("4.00"));
+    EXPECT_EQ(sn.totals().fcp_st_retained, dec("4.00"));
+    EXPECT_TRUE(sn.totals().fcp_st.is_zero());
+    EXPECT_TRUE(sn.item(1).v_bc_st.value().is_zero());  // no member ran
+}
+
+// ---------------------------------------------------------------- refusals
+
+// The generator fed from memory, with the routines that would read the
+// database answering nothing.
+class GeneratorFromMemory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/nfe-gen-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        NfeRunParameters p;
+        p.emission_type.set("1");
+        p.utc_offset.set("-03");
+        p.emitter_cnpj.set("12345678000195");
+        p.emitter_uf_code.set("35");
+        gen_.begin_run(p, folder_, "20200305101530", NfeSession{}, dec("40"), dec("7"));
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    InvoiceRow header(std::string_view model = "55") {
+        return fetched({{col::ANFCD_TIPO_NOTA, "S"}, {col::ANFCD_NUM_NOTA, "0000000123"},
+                        {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ATINF_MODELO, model},
+                        {col::COD_SERIE_NFE, "001"}, {col::ANFLN_TIPO_LINHA, "P"}, {col::ANFLN_VALOR_ENTR, "10"}});
+    }
+    std::optional<std::string> write(std::vector<InvoiceRow> rows, bool fail_at_end = false) {
+        MemoryRowSource source(std::move(rows), fail_at_end);
+        WrittenFile file{};
+        path_.clear();
+        return gen_.write_invoice(source, file, path_);
+    }
+    bool folder_empty() const { return std::filesystem::is_empty(folder_); }
+
+    ScopedFake refs_{"PGMS\\CHK\\CHK00183.DLL", [](Args) { return 0; }};
+    ScopedFake rates_{"PGMS\\CHK\\CHK00084.DLL", [](Args) { return 0; }};
+    ScopedFake benefit_{"PGMS\\CHK\\CHK00171.DLL", [](Args) { return 0; }};
+    std::string folder_, path_;
+    NfeXmlGenerator gen_;
+};
+
+TEST_F(GeneratorFromMemory, AnInvoiceThatCannotBeWrittenWholeLeavesNothing) {
+    ASSERT_EQ(write({header()}), std::nullopt);
+    EXPECT_EQ(gen_.nfi_number().view(), "0000000041");
+    EXPECT_TRUE(path_.starts_with(folder_ + "\\")) << path_;
+    EXPECT_TRUE(path_.ends_with("-nfe.XML")) << path_;
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+
+    struct Case {
+        std::string why;
+        std::vector<InvoiceRow> rows;
+        bool fail = false;
+    };
+    std::vector<InvoiceRow> hundred(100, header());
+    std::vector<Case> cases = {
+        {"ERRO NA LEITURA DA NOTA FISCAL", {}, true},
+        {"NOTA FISCAL NAO ENCONTRADA", {}},
+        {"CHAVE DE ACESSO INVALIDA", {header("  ")}},
+        {"MAIS DE 99 LINHAS DE PRODUTO E SERVICO", hundred},
+        {"ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL", {header(), header()}, true},
+    };
+    for (Case& c : cases) {
+        EXPECT_EQ(write(std::move(c.rows), c.fail), c.why);
+        EXPECT_TRUE(folder_empty()) << c.why;
+        EXPECT_EQ(gen_.nfi_number().view(), "0000000041") << c.why;  // no number kept for it
+    }
+    // A folder that cannot take the file.
+    std::filesystem::remove_all(folder_);
+    EXPECT_EQ(write({header()}), "ERRO AO CRIAR O ARQUIVO XML");
+    EXPECT_EQ(gen_.nfi_number().view(), "0000000041");
+}
+
+}  // namespace
+}  // namespace erp::sls

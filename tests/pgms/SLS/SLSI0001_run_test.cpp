@@ -1,0 +1,453 @@
+// SLSI0001 on a database: whole runs over listed invoices, the files they
+// write and record, the refused invoices, the parameter and folder checks,
+// a failed recording, and the identification group with its references.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/files/line_file.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace erp::sls {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fs::path golden_path(const std::string& name) {
+    const char* src = std::getenv("ERP_SOURCE_DIR");
+    return fs::path(src ? src : ".") / "tests/pgms/SLS/SLSI0001_golden" / name;
+}
+
+void expect_golden(const std::string& text, const std::string& name) {
+    if (std::getenv("ERP_UPDATE_GOLDEN")) {
+        fs::create_directories(golden_path(name).parent_path());
+        std::ofstream(golden_path(name), std::ios::binary) << text;
+        return;
+    }
+    EXPECT_EQ(text, read_file(golden_path(name))) << name;
+}
+
+constexpr std::string_view kRegisters = R"SQL(
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('C', '00001', '012345678000190', '00000000000', 'J', 'METALURGICA BOA VISTA LTDA                             ', 'BOA VISTA           ', '123456789012   ', 'AVENIDA DAS INDUSTRIAS                  ', 1500, 'DISTRITO INDUSTRIAL           ', 13087000, 'CAMPINAS                      ', 'SP', 'BR');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('C', '00002', '098765432000155', '00000000000', 'J', 'COMERCIAL DO PARANA LTDA                               ', 'CAMPINAS                      ', 'PR', 'BR');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('C', '00003', '000000000000000', '00000000000', 'J', 'IMPORTADORA DEL SUR SA                                 ', 'CAMPINAS                      ', 'SP', 'AR');
+INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_CONTB_ICMS, AEMDF_CONS_FINAL) VALUES ('C', '00001', 'S', '0');
+INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_CONTB_ICMS, AEMDF_CONS_FINAL) VALUES ('C', '00002', 'S', '0');
+INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_CONTB_ICMS, AEMDF_CONS_FINAL) VALUES ('C', '00003', 'N', '1');
+INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('5101    ', 'VENDA DE PRODUÇÃO & CIA                                ');
+INSERT INTO GRLACPAG (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG, ACPAG_DESC_ABREV, ACPAG_TIPO_PGTO) VALUES ('01', 'MATRIZ  ', '07', '30 DIAS             ', '1');
+INSERT INTO GRLACETR (COND_ENTR_VENDA, ABREV_COND_ENTREGA, COD_COND_ENTR_NF, MODA_COND_ENTREGA) VALUES ('01', 'CIF                 ', '0 ', '0');
+INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE, ATINF_INDPRES, ATINF_PERC_REDUTOR) VALUES ('01', 'MATRIZ  ', 'VND', '55', '1', '1', 0);
+INSERT INTO GRLAPAIS (PAIS, DESCRICAO_PAIS, COD_PAIS_IBGE) VALUES ('BR', 'BRASIL', '01058');
+INSERT INTO GRLAPAIS (PAIS, DESCRICAO_PAIS, COD_PAIS_IBGE) VALUES ('AR', 'ARGENTINA', '00639');
+INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE) VALUES ('1  ', '001');
+INSERT INTO GRLAMUNI (UNIDADE_FEDERACAO, MUNICIPIO, COD_MUNIC_IBGE) VALUES ('SP', 'CAMPINAS                      ', '3509502');
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('ROL-6204        ', 'ROLAMENTO RIGIDO DE ESFERAS 6204                       ', 'PC  ');
+INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_CLASS_FISCAL, ADCIT_FATOR_CONV) VALUES ('01', 'MATRIZ  ', 'ROL-6204        ', '84829900       ', 1);
+INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_COM_FCP) VALUES ('01', 'MATRIZ  ', '84829900       ', 'N');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED, ACOFI_INTEGRA_ICMS, ACOFI_IPI_INT_SUBT) VALUES ('01', 'MATRIZ  ', '5101', '5101    ', 'N', 'N');
+INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO, AUNIM_COD_FISCAL) VALUES ('PC  ', 'PECA', 'UN    ');
+INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) VALUES ('01', 'MATRIZ  ', 'NFI', '0000000040');
+INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) VALUES ('01', 'MATRIZ  ', 'NFE', '0000000007');
+)SQL";
+
+std::string invoice_sql(std::string_view type, std::string_view number, std::string_view customer = "00001",
+                        std::string_view control = "0000000000", std::string_view issued = "20200305",
+                        std::string_view exit = "20200306") {
+    return fmt::format(
+        "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_TIPO_EMPR, "
+        "ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_NATU_OPER, ANFCD_TIPO_OPER, ANFCD_SERIE_NF, ANFCD_UF, "
+        "ANFCD_DATA_CAD, ANFCD_DATA_ENT_SAI, ANFCD_FRETE, ANFCD_COND_PGTO, ANFCD_CONTROLE) VALUES ('01', "
+        "'MATRIZ  ', '{}', '{}', 'C', '{}', '{}', '5101    ', 'VND', '1  ', 'SP', '20200301', '{}', '01', '07', "
+        "'{}');\n"
+        "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+        "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, "
+        "ANFLN_QTD_IMP, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_PERC_ICMS, ANFLN_BASE_ICMS, ANFLN_VALOR_ICMS, "
+        "ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', '{}', '{}', '01', 'ROL-6204        ', 'PC  ', '5101', '0', "
+        "'00', 'P', 10, 12.5, 125, 18, 125, 22.5, 125);\n",
+        type, number, customer, issued, exit, control, type, number);
+}
+
+// The run-parameter record of the tests.
+NfeRunParameters run_parameters(const std::string& folder, std::vector<std::string> listed) {
+    NfeRunParameters p;
+    p.heading_text.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
+    p.xml_folder.set(folder);
+    p.danfe_format.set("1");
+    p.emission_type.set("1");
+    p.environment_type.set("2");
+    p.tax_regime.set("3");
+    p.utc_offset.set("-03");
+    p.exempt_ie_text.set("ISENTO");
+    p.emitter_cnpj.set("12345678000195");
+    p.emitter_uf.set("SP");
+    p.emitter_uf_code.set("35");
+    p.emitter_country.set("BR");
+    p.emitter_municipality_code.set("3509502");
+    p.invoice_count.set(fmt::format("{:03}", listed.size()));
+    for (std::size_t i = 0; i < listed.size() && i < kMaxListedInvoices; ++i) {
+        p.invoices[i].type.set(listed[i].substr(0, 1));
+        p.invoices[i].number.set(listed[i].substr(2));
+    }
+    return p;
+}
+
+std::string record_of(const NfeRunParameters& p) { return std::string(reinterpret_cast<const char*>(&p), sizeof p); }
+
+// The access key of an invoice of the tests, with its check digit.
+std::string key_of(std::string_view yymm, std::string_view number9, std::string_view code8) {
+    Text<44> key(fmt::format("35{}12345678000195550{:0>2}{}1{}0", yymm, "01", number9, code8));
+    Text<1> op("1");
+    call("PGMS\\STDR0031.DLL", op, key);
+    return key.str();
+}
+
+class NfeRun : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return std::string(kRegisters); }
+
+    void SetUp() override {
+        DbTest::SetUp();
+        fs::create_directories(folder());
+    }
+    void add(const std::string& sql) { ASSERT_EQ(db->exec(sql), ""); }
+
+    fs::path folder() const { return work_.path() / "xml"; }
+    fs::path param_file() const { return work_.path() / "VNDLCNFE"; }
+    fs::path print_file() const { return work_.path() / "VNDRCNFE"; }
+
+    // Runs SLSI0001 with the record (no parameter file when null).
+    std::string run(const std::string* record, std::string_view entry_result = "00000") {
+        if (record) files::write_parameter_file(param_file().string(), *record);
+        print_.set(print_override_.empty() ? print_file().string() : print_override_);
+        params_.set(param_file().string());
+        text_store(result_.bytes(), entry_result);
+        Text<8> kind("C");
+        Text<15> user("OPERADOR");
+        Text<2> company("01");
+        Text<8> unit("MATRIZ  ");
+        Text<15> type(std::string_view(db->database_type, 15));
+        char env[4], conn[4];
+        std::copy_n(db->env_handle, 4, env);
+        std::copy_n(db->conn_handle, 4, conn);
+        progress_.clear();
+        pgms::batch_progress_observer() = [this](const pgms::BatchProgress& p) {
+            progress_.push_back(fmt::format("{}/{} {}", p.done, p.total, p.item));
+        };
+        call("PGMS\\SLS\\SLSI0001.DLL", kind, print_, params_, result_, user, company, unit, type, env, conn);
+        pgms::batch_progress_observer() = nullptr;
+        return result_.str();
+    }
+    std::string run(const NfeRunParameters& p) {
+        const std::string r = record_of(p);
+        return run(&r);
+    }
+    std::string report() const { return read_file(print_file()); }
+    std::vector<std::string> xml_files() const {
+        std::vector<std::string> names;
+        for (const auto& f : fs::directory_iterator(folder())) names.push_back(f.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string query(const std::string& sql) const {
+        std::string out;
+        char v[120];
+        db::for_each_row(ctx(), sql, {db::Column{std::span<char>(v, sizeof v)}}, [&] {
+            out += std::string(v, std::string_view(v, sizeof v).find_last_not_of(' ') + 1) + "|";
+            return true;
+        });
+        return out;
+    }
+
+    erp::testing::TempFolder work_;
+    std::string print_override_;
+    Text<256> print_, params_;
+    Num<5> result_;
+    std::vector<std::string> progress_;
+    // The server clock: 5 March 2020, 10:15:30.
+    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
+                          text_store(a[0].bytes(), "202003051015300000000");
+                          return 0;
+                      }};
+};
+
+TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
+    add(invoice_sql("S", "0000000123") + invoice_sql("E", "0000000124") +
+        invoice_sql("S", "0000000125", "00001", "0000000555", "00000000", "00000000"));
+    ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "E 0000000124", "S 0000000125"})), "00000");
+
+    const std::string k1 = key_of("2003", "000000123", "00000041");  // NFI 40 + 1
+    const std::string k2 = key_of("2003", "000000124", "00000008");  // NFE 7 + 1
+    const std::string k3 = key_of("2003", "000000125", "00000555");  // its own; no date: the run's
+    EXPECT_EQ(xml_files(), (std::vector<std::string>{k1 + "-nfe.XML", k2 + "-nfe.XML", k3 + "-nfe.XML"}));
+
+    const std::string xml = read_file(folder() / (k1 + "-nfe.XML"));
+    EXPECT_EQ(xml,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+              "<infNFe Id=\"NFe" + k1 + "\" versao=\"4.00\"><ide><cUF>35</cUF><cNF>00000041</cNF>"
+              "<natOp>VENDA DE PRODUCAO   CIA</natOp><mod>55</mod><serie>1</serie><nNF>123</nNF>"
+              "<dhEmi>2020-03-05T10:15:30-03:00</dhEmi><dhSaiEnt>2020-03-06T10:15:30-03:00</dhSaiEnt><tpNF>1</tpNF>"
+              "<idDest>1</idDest><cMunFG>3509502</cMunFG><tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>" + k1.substr(43) +
+              "</cDV><tpAmb>2</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal><indPres>1</indPres>"
+              "<indIntermed>0</indIntermed><procEmi>0</procEmi><verProc>4.0.0</verProc></ide></infNFe></NFe>");
+    EXPECT_NE(read_file(folder() / (k2 + "-nfe.XML")).find("<tpNF>0</tpNF>"), std::string::npos);
+    EXPECT_EQ(read_file(folder() / (k3 + "-nfe.XML")).find("dhSaiEnt"), std::string::npos);
+
+    // Recorded: the header, the attachment rows, the series.
+    EXPECT_EQ(query("SELECT ANFCD_TIPO_NOTA || ANFCD_NUM_NOTA || ANFCD_CONTROLE || ANFCD_DATA_EMISSAO || "
+                    "ANFCD_TPEMI_NFE FROM VNDANFCD ORDER BY ANFCD_NUM_NOTA"),
+              "S0000000123000000004120200305N|E0000000124000000000820200305N|S0000000125000000055520200305N|");
+    const std::string folder_text = folder().string();
+    EXPECT_EQ(query("SELECT ANFAN_NUM_NOTA || ANFAN_DESCRICAO FROM VNDANFAN ORDER BY ANFAN_NUM_NOTA"),
+              "0000000123ARQUIVO XML DA NFE EMITIDO|0000000124ARQUIVO XML DA NFE EMITIDO|"
+              "0000000125ARQUIVO XML DA NFE EMITIDO|");
+    EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN WHERE ANFAN_NUM_NOTA = '0000000123'"),
+              folder_text + "\\" + k1 + "-nfe.XML|");
+    EXPECT_EQ(query("SELECT ANUMS_SERIE || ANUMS_ULT_NUM FROM GRLANUMS ORDER BY ANUMS_SERIE"),
+              "NFE0000000008|NFI0000000041|");
+
+    expect_golden(report(), "empty_run.txt");
+    EXPECT_FALSE(fs::exists(param_file()));
+    EXPECT_EQ(progress_.front(), "0/3 S 0000000123");
+    EXPECT_EQ(progress_.back(), "3/3 ");
+
+    // Run again: the same files, the rows replaced, no number drawn again.
+    ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "00000");
+    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "3|");
+    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000041|");
+}
+
+TEST_P(NfeRun, RefusedInvoicesAreNamedAndNothingOfThemIsRecorded) {
+    add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000126"));
+    // Invoice 126 has an item without its unit of measure: its line is not
+    // selected, so it has no rows.
+    add("DELETE FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000126';");
+    ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000999", "S 00000001X3", "S 0000000123",
+                                                     "S 0000000126"})),
+              "01444");
+    EXPECT_EQ(xml_files().size(), 1u);
+    EXPECT_EQ(query("SELECT ANFAN_NUM_NOTA FROM VNDANFAN"), "0000000123|");
+    // Only the written invoice drew a number.
+    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000041|");
+    EXPECT_EQ(query("SELECT ANFCD_CONTROLE FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000126'"), "0000000000|");
+    expect_golden(report(), "refused.txt");
+}
+
+TEST_P(NfeRun, RunsThatWriteNothingEndWith1443AndTheEmptyReport) {
+    struct Case {
+        std::string why;
+        std::optional<std::string> record;
+        int chk00027 = 0;
+    };
+    const NfeRunParameters empty_list = run_parameters(folder().string(), {});
+    NfeRunParameters bad_offset = run_parameters(folder().string(), {"S 0000000123"});
+    bad_offset.utc_offset.set("-12");
+    NfeRunParameters bad_count = run_parameters(folder().string(), {"S 0000000123"});
+    bad_count.invoice_count.set("1 ");
+    const Case cases[] = {
+        {"empty file", std::string()},
+        {"empty list", record_of(empty_list)},
+        {"failing CHK00027", record_of(run_parameters(folder().string(), {"S 0000000123"})), 102},
+        {"offset outside -11 to +12", record_of(bad_offset)},
+        {"count not three digits", record_of(bad_count)},
+    };
+    add(invoice_sql("S", "0000000123"));
+    for (const Case& c : cases) {
+        std::optional<ScopedFake> numbers;
+        if (c.chk00027 != 0)
+            numbers.emplace("PGMS\\CHK\\CHK00027.DLL", [&](Args a) {
+                text_store(a[3].bytes(), fmt::format("{:05}", c.chk00027));
+                return 0;
+            });
+        EXPECT_EQ(run(&*c.record), "01443") << c.why;
+        // An empty file has no heading text either.
+        expect_golden(report(), c.record->empty() ? "empty_file.txt" : "empty_run.txt");
+        EXPECT_TRUE(xml_files().empty()) << c.why;
+        EXPECT_FALSE(fs::exists(param_file())) << c.why;
+    }
+    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "0|");
+    // No parameter file at all: 1442, no report.
+    EXPECT_EQ(run(nullptr), "01442");
+    EXPECT_EQ(print_.trimmed(), "");
+}
+
+TEST_P(NfeRun, AtMostAHundredInvoicesAreRead) {
+    std::vector<std::string> listed(150, "S 0000000999");
+    NfeRunParameters p = run_parameters(folder().string(), listed);
+    p.invoice_count.set("150");
+    EXPECT_EQ(run(p), "01443");
+    EXPECT_EQ(progress_.size(), 101u);
+    EXPECT_EQ(progress_.back(), "100/100 ");
+}
+
+TEST_P(NfeRun, TheFolderWithOrWithoutItsBackslashAndFoldersThatCannotServe) {
+    add(invoice_sql("S", "0000000123"));
+    const std::string k1 = key_of("2003", "000000123", "00000041");
+    ASSERT_EQ(run(run_parameters(folder().string() + "\\", {"S 0000000123"})), "00000");
+    EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN"), folder().string() + "\\" + k1 + "-nfe.XML|");
+    ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "00000");
+    EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN"), folder().string() + "\\" + k1 + "-nfe.XML|");
+
+    const std::string too_long = (work_.path() / std::string(60, 'x')).string();
+    fs::create_directories(too_long);
+    for (const std::string& f : {std::string("   "), (work_.path() / "missing").string(), too_long}) {
+        EXPECT_EQ(run(run_parameters(f, {"S 0000000123"})), "01472") << f;
+        EXPECT_EQ(xml_files().size(), 1u);
+        EXPECT_TRUE(fs::is_empty(too_long));
+    }
+}
+
+TEST_P(NfeRun, AFailedRecordingRollsBackAndRemovesTheFiles) {
+    add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000124"));
+    ScopedFake failing("PGMS\\INS\\DA026N01.DLL", [](Args) { return -1; });
+    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "01443");
+    EXPECT_TRUE(xml_files().empty());
+    EXPECT_EQ(query("SELECT ANFCD_CONTROLE FROM VNDANFCD ORDER BY ANFCD_NUM_NOTA"), "0000000000|0000000000|");
+    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000040|");
+    expect_golden(report(), "recording_failed.txt");
+}
+
+TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {
+    add(invoice_sql("S", "0000000123", "00002") + invoice_sql("S", "0000000124", "00003"));
+    // Five references: an NF-e, a model 1 and a 1A invoice, a producer's
+    // invoice without registration and a transport document (nothing).
+    ScopedFake refs("PGMS\\CHK\\CHK00183.DLL", [](Args a) {
+        std::string t(4170, ' ');
+        const auto entry = [&](int i, std::string_view kind, std::string_view number, std::string_view text,
+                               std::string_view model, std::string_view person, std::string_view ie,
+                               std::string_view no_ie) {
+            std::string e(139, ' ');
+            const auto put = [&e](std::size_t at, std::size_t width, std::string_view v) {
+                std::string f(v);
+                f.resize(width, ' ');
+                e.replace(at, width, f);
+            };
+            put(0, 1, kind);
+            put(1, 10, number);
+            put(11, 10, text);
+            put(21, 8, "15022020");
+            put(35, 2, "35");
+            put(37, 44, "35200212345678000195550010000000011000000011");
+            put(87, 15, "011222333000144");
+            put(102, 11, "12345678909");
+            put(113, 1, person);
+            put(114, 15, ie);
+            put(130, 2, model);
+            put(135, 3, "002");
+            put(138, 1, no_ie);
+            t.replace(static_cast<std::size_t>(i) * 139, 139, e);
+        };
+        entry(0, "N", "0000000000", "", "55", "J", "", " ");
+        entry(1, "X", "0000004567", "", "01", "J", "", " ");
+        entry(2, "N", "0000000000", "98765", "1A", "J", "", " ");
+        entry(3, "X", "0000000777", "", "04", "F", "", "N");
+        entry(4, "X", "0000000001", "", "57", "J", "", " ");
+        text_store(a[3].bytes(), "05");
+        text_store(a[4].bytes(), t);
+        return 0;
+    });
+    ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "00000");
+    const std::string xml1 = read_file(folder() / (key_of("2003", "000000123", "00000041") + "-nfe.XML"));
+    const std::string xml2 = read_file(folder() / (key_of("2003", "000000124", "00000042") + "-nfe.XML"));
+    EXPECT_NE(xml1.find("<idDest>2</idDest>"), std::string::npos);  // another state
+    EXPECT_NE(xml2.find("<idDest>3</idDest>"), std::string::npos);  // another country
+    EXPECT_NE(xml1.find("<verProc>4.0.0</verProc>"
+                        "<NFref><refNFe>35200212345678000195550010000000011000000011</refNFe></NFref>"
+                        "<NFref><refNF><cUF>35</cUF><AAMM>2002</AAMM><CNPJ>11222333000144</CNPJ><mod>01</mod>"
+                        "<serie>2</serie><nNF>4567</nNF></refNF></NFref>"
+                        "<NFref><refNF><cUF>35</cUF><AAMM>2002</AAMM><CNPJ>11222333000144</CNPJ><mod>01</mod>"
+                        "<serie>2</serie><nNF>98765</nNF></refNF></NFref>"
+                        "<NFref><refNFP><cUF>35</cUF><AAMM>2002</AAMM><CPF>12345678909</CPF><IE>ISENTO</IE>"
+                        "<mod>04</mod><serie>2</serie><nNF>777</nNF></refNFP></NFref></ide>"),
+              std::string::npos)
+        << xml1;
+    // Every file is UTF-8 without a line break.
+    EXPECT_EQ(xml1.find('\n'), std::string::npos);
+}
+
+TEST_P(NfeRun, AReportThatCannotBeOpenedEndsTheRunAtOnce) {
+    add(invoice_sql("S", "0000000123"));
+    print_override_ = (work_.path() / "missing" / "VNDRCNFE").string();
+    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "01443");
+    EXPECT_EQ(print_.trimmed(), "");
+    EXPECT_TRUE(xml_files().empty());
+    EXPECT_TRUE(fs::exists(param_file()));  // the run ended before its end
+}
+
+TEST_P(NfeRun, ContingencyMarkAndOneControlSeriesForEveryInvoice) {
+    add(invoice_sql("E", "0000000124"));
+    NfeRunParameters p = run_parameters(folder().string(), {"E 0000000124"});
+    p.emission_type.set("9");
+    p.single_control_series.set("S");
+    ASSERT_EQ(run(p), "00000");
+    // An entry invoice draws from "NFI" too; the key carries the emission type.
+    EXPECT_EQ(query("SELECT ANFCD_CONTROLE || ANFCD_TPEMI_NFE FROM VNDANFCD"), "0000000041C|");
+    EXPECT_EQ(query("SELECT ANUMS_SERIE || ANUMS_ULT_NUM FROM GRLANUMS ORDER BY ANUMS_SERIE"),
+              "NFE0000000007|NFI0000000041|");
+    ASSERT_EQ(xml_files().size(), 1u);
+    EXPECT_EQ(xml_files()[0].substr(34, 1), "9");
+}
+
+TEST_P(NfeRun, TheItemTaxBenefitComesFromItsTableAndLeavesTheSituations) {
+    add("INSERT INTO GRLABENF (ABENF_EMPRESA, ABENF_UNIDADE, ABENF_CLASSE, ABENF_COD_FISCAL, ABENF_COD_BENEF, "
+        "ABENF_COD_ENQ, ABENF_MOT_DESON, ABENF_PERC_DIF, ABENF_PERC_TRIB) VALUES ('01', 'MATRIZ  ', "
+        "'84829900       ', '5101', 'SP123456', '999', '09', 33.3333, 31.45);");
+    const auto ask = [&](std::string_view fiscal_class, ItemEntry& e, Num<5>& result) {
+        Text<1> code("2");
+        Text<15> cls(fiscal_class);
+        Text<4> fiscal("5101");
+        Num<2, 7> rate;
+        Num<3, 7> rate2;
+        Text<1> flag;
+        Text<3> code3;
+        Text<2> company("01");
+        Text<8> unit("MATRIZ  ");
+        Text<15> type(std::string_view(db->database_type, 15));
+        char env[4], conn[4];
+        std::copy_n(db->env_handle, 4, env);
+        std::copy_n(db->conn_handle, 4, conn);
+        call("PGMS\\CHK\\CHK00171.DLL", code, cls, fiscal, e.deferral_percentage, e.tax_total_percentage, e.cst_pis,
+             e.cst_cofins, e.cst_ipi, e.cst, e.csosn, e.ipi_framework, e.benefit_code, e.relief_reason, rate, rate2,
+             flag, code3, result, company, unit, type, env, conn);
+    };
+    ItemEntry e{};
+    e.cst_pis.set("01");
+    e.cst.set("00");
+    Num<5> result;
+    ask("84829900", e, result);
+    EXPECT_EQ(result.view(), "00000");
+    EXPECT_EQ(e.benefit_code.view(), "SP123456");
+    EXPECT_EQ(e.ipi_framework.view(), "999");
+    EXPECT_EQ(e.relief_reason.view(), "09");
+    EXPECT_EQ(e.deferral_percentage.view(), "0333333");
+    EXPECT_EQ(e.tax_total_percentage.view(), "03145");
+    EXPECT_EQ(e.cst_pis.view(), "01");
+    EXPECT_EQ(e.cst.view(), "00");
+    ItemEntry none{};
+    ask("99999999", none, result);
+    EXPECT_EQ(result.view(), "00003");
+    EXPECT_EQ(none.benefit_code.view(), "        ");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(NfeRun);
+
+}  // namespace
+}  // namespace erp::sls

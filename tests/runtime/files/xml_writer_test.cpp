@@ -1,0 +1,58 @@
+#include "runtime/files/xml_writer.hpp"
+
+#include <filesystem>
+
+#include "temp_dir.hpp"
+
+namespace erp::files {
+namespace {
+
+TEST(XmlValue, CleansEscapesAndConvertsEachValue) {
+    struct Case {
+        std::string_view in, out, why;
+    } cases[] = {
+        {"  A & B  ", "A &amp; B", "blanks around dropped, ampersand escaped"},
+        {"<x>", "&lt;x&gt;", "angle brackets escaped"},
+        {"A\xC7\xC3O", "A\xC3\x87\xC3\x83O", "Latin-1 becomes UTF-8"},
+        {"D\x92\x41GUA", "D'AGUA", "curly apostrophe"},
+        {"A\x96" "B\x97" "C", "A-B-C", "dashes"},
+        {"A\tB\x7F" "C\x81" "D\x01", "A B C D", "controls, DEL and 0x80-0x9F blank; trailing one trimmed"},
+        {"   ", "", "blanks only"},
+        {"\"quoted\"", "\"quoted\"", "double quote is fine in element text"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(xml_value(c.in), c.out) << c.why;
+}
+
+using XmlWriterTest = test::TempDirTest;
+
+TEST_F(XmlWriterTest, WritesMarkupAndValuesWithoutLineBreaksInBlocks) {
+    XmlWriter w;
+    ASSERT_EQ(w.create(path("a.xml")), 0);
+    w.markup("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>");
+    w.element("b", " S\xE3o Jo\xE3o ");
+    w.optional_element("c", "   ");
+    w.optional_element("d", "x");
+    const std::string big(XmlWriter::kBlock * 2 + 7, 'z');
+    w.element("e", big);
+    w.markup("</a>");
+    ASSERT_EQ(w.close(), 0);
+    const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b>S\xC3\xA3o Jo\xC3\xA3o</b><d>x</d><e>" +
+                                 big + "</e></a>";
+    EXPECT_EQ(slurp(path("a.xml")), expected);
+}
+
+TEST_F(XmlWriterTest, DiscardRemovesThePartialFileAndAFailedCreateIsReported) {
+    XmlWriter w;
+    ASSERT_EQ(w.create(path("b.xml")), 0);
+    w.markup("<a>");
+    w.discard();
+    EXPECT_FALSE(std::filesystem::exists(path("b.xml")));
+
+    XmlWriter bad;
+    EXPECT_NE(bad.create(path("no/such/folder/c.xml")), 0);
+    bad.markup("<a/>");
+    EXPECT_NE(bad.close(), 0);
+}
+
+}  // namespace
+}  // namespace erp::files
