@@ -1,0 +1,315 @@
+// TXBP0001: the parameter screen of the fiscal file ("Geração de Arquivo
+// Magnético - SPEED Fiscal"). The user chooses the period, the purpose,
+// profile and activity codes, the blocks to generate, the block-H and
+// block-K options and the path of the text file; the confirmation works out
+// the file's layout version from the period's first day, writes the
+// run-parameter file LVFLGEFD (one EFD-PARAMETER-RECORD) and submits the
+// fiscal-file run TXBI0001 with kind "T" and the print choice.
+//
+// The choices outlive the run: most of them in the user's settings record
+// (CHK00194), the text-file path in the user's path store (CHK00079, path
+// "01"). The three company records the run needs (CHK00143, CHK00158,
+// CHK00163) are read at every start load; a failed read shows its message
+// in a box and the window never opens.
+//
+// Field checks act only while RESULT-CODE is "00000"; the confirmation
+// writes what the fields hold without checking them again. A file error on
+// LVFLGEFD is reported and ends the program at once.
+#include "pgms/TXB/TXBP0001.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "pgms/TXB/efd_parameter_record.hpp"
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/files/file_status.hpp"
+#include "runtime/files/line_file.hpp"
+
+namespace erp::txb {
+namespace {
+
+using frame::SessionView;
+using B = Txbp0001Block;
+
+inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+inline constexpr std::string_view kRangeCheck = "PGMS\\STDR0006.DLL";
+inline constexpr std::string_view kPathCheck = "PGMS\\STDR0002.DLL";
+inline constexpr std::string_view kParameterPath = "PGMS\\STDR0037.DLL";
+inline constexpr std::string_view kSubmit = "PGMS\\STDR0036.DLL";
+inline constexpr std::string_view kPathStore = "PGMS\\CHK\\CHK00079.DLL";
+inline constexpr std::string_view kFiscalParameters = "PGMS\\CHK\\CHK00143.DLL";
+inline constexpr std::string_view kCompanySettings = "PGMS\\CHK\\CHK00158.DLL";
+inline constexpr std::string_view kCompanyRecord = "PGMS\\CHK\\CHK00163.DLL";
+inline constexpr std::string_view kPrintOptions = "GENP0018";
+inline constexpr std::string_view kFiscalFileRun = "TXBI0001";
+inline constexpr std::string_view kTextFilePath = "01";  // the path code of ARQUIVO-TEXTO
+inline constexpr std::string_view kTitle = "Gera\xE7\xE3o de Arquivo Magn\xE9tico - SPEED Fiscal";
+
+inline constexpr int kMsgBlankName = 425;   // "Nome do Arquivo não pode estar em branco"
+inline constexpr int kMsgNoOption = 615;    // "Ao menos uma opção deve ser escolhida"
+using frame::kMsgInvalidOption;            // 254 "Opção Inválida"
+
+// USER-SETTINGS-RECORD positions 1-27 (from 1) and the block bytes they
+// hold; positions 2-3 are PRINT-CHOICE, kept outside the block.
+struct Setting {
+    std::size_t position, offset, width;
+};
+constexpr Setting kSettings[] = {
+    {1, offsetof(B, period_flag), 1},      {4, offsetof(B, cod_fin), 1},
+    {5, offsetof(B, ind_perfil), 1},       {6, offsetof(B, ind_ativ), 1},
+    {7, offsetof(B, block_c), 1},          {8, offsetof(B, block_d), 1},
+    {9, offsetof(B, block_e), 1},          {10, offsetof(B, block_h), 1},
+    {11, offsetof(B, choice_481), 1},      {12, offsetof(B, block_g), 1},
+    {13, offsetof(B, block_k), 1},         {14, offsetof(B, h_date_option), 1},
+    {15, offsetof(B, h_period_option), 1}, {16, offsetof(B, choice_474), 1},
+    {17, offsetof(B, k_period_kind), 11},  // period kind, K200, choice, K220, K230/K235, six choices
+};
+inline constexpr std::size_t kPrintChoicePosition = 2;
+inline constexpr std::size_t kSettingsWidth = 27;
+// The settings of a user who has none.
+inline constexpr std::string_view kDefaultSettings = "1120A01111111110P1011000000";
+static_assert(kDefaultSettings.size() == kSettingsWidth);
+
+// LAYOUT-VERSION of a period whose first day has these last two year digits
+// and this month, compared as characters: "001" for 2008 up to "017" from
+// 2023 on, 2012 split at July. Nothing for any other year digits.
+std::string_view version_of_year(std::string_view year, std::string_view month) {
+    static constexpr std::string_view kByYear[] = {"001", "002", "003", "004", "", "007", "008", "009",
+                                                   "010", "011", "012", "013", "014", "015", "016"};
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!digit(year[0]) || !digit(year[1])) return {};
+    if (year == "12") {
+        if (month >= "01" && month <= "06") return "005";
+        if (month > "06") return "006";
+        return {};
+    }
+    if (year >= "08" && year <= "22") return kByYear[(year[0] - '0') * 10 + (year[1] - '0') - 8];
+    if (year >= "23") return "017";
+    return {};
+}
+
+class TXBP0001 : public frame::AreaScreen<TXBP0001> {
+public:
+    TXBP0001() : AreaScreen(kTxbp0001Spec, b_.bytes()) {}
+
+private:
+    B b_;
+    CommonArea local_;     // the copy of the common area the print options get
+    Text<2> print_choice_; // PRINT-CHOICE
+    Text<8> own_id_{kTxbp0001Spec.program_id};
+    // The company records read at the start load, copied into the record.
+    Text<157> fiscal_parameters_;  // CHK00143
+    Text<151> company_settings_;   // CHK00158
+    Text<176> company_record_;     // CHK00163
+
+    char* at(std::size_t offset) { return b_.data() + offset; }
+    static bool zero_or_one(char c) { return c == '0' || c == '1'; }
+
+    // ---------------------------------------------------------------- start
+    void reset() override {
+        b_ = B{};
+        b_.head.help_number.clear();
+        b_.number.clear();
+        b_.screen_digits.clear();
+        b_.data_emi_ini.clear();
+        b_.data_emi_fin.clear();
+        b_.layout_preset.clear();
+        b_.data_reg_inv.clear();
+        settings_.clear();
+        settings_code_.clear();
+        print_choice_.clear();
+        local_ = CommonArea{};
+        fiscal_parameters_.clear();
+        company_settings_.clear();
+        company_record_.clear();
+    }
+
+    // The start load (the start and "R"): the settings or their defaults,
+    // the fixed choice bytes, the text-file path, the layout preset and the
+    // company records, each read only while nothing has failed.
+    void start() override {
+        if (ok()) {
+            const std::string_view chosen = read_settings() ? settings_.view() : kDefaultSettings;
+            for (const Setting& s : kSettings) std::memcpy(at(s.offset), chosen.data() + s.position - 1, s.width);
+            print_choice_.set(chosen.substr(kPrintChoicePosition - 1, 2));
+            for (Text<1>* option : {&b_.h_date_option, &b_.h_period_option, &b_.k200, &b_.k220, &b_.k230})
+                if (!zero_or_one(option->view()[0])) option->set("1");
+        }
+        b_.choice_474.set("0");
+        b_.k_period_kind.set("P");
+        b_.choice_494.set("0");
+        b_.choices_497.set("000000");
+        const SessionView s = session();
+        if (ok()) {
+            Text<1> read("1");
+            Num<2> code{Decimal(1)};
+            call(kPathStore, read, s.user, own_id_, code, b_.arquivo_texto, b_.result, s.company, s.unit,
+                 s.database_type, s.env, s.conn);
+        }
+        if (ok()) b_.layout_preset.set(Decimal(1));
+        company_read(kFiscalParameters, fiscal_parameters_);
+        company_read(kCompanySettings, company_settings_);
+        company_read(kCompanyRecord, company_record_);
+    }
+
+    template <std::size_t N>
+    void company_read(std::string_view routine, Text<N>& record) {
+        if (!ok()) return;
+        const SessionView s = session();
+        Text<1> function("1");
+        call(routine, function, record, b_.result, s.company, s.unit, s.database_type, s.env, s.conn);
+    }
+
+    // The end: the choices into the settings record, the text-file path
+    // into the path store; neither answer is looked at.
+    void save_settings() override {
+        for (const Setting& s : kSettings) std::memcpy(settings_.data() + s.position - 1, at(s.offset), s.width);
+        std::memcpy(settings_.data() + kPrintChoicePosition - 1, print_choice_.data(), 2);
+        write_settings();
+        const SessionView s = session();
+        Text<1> store("2");
+        Num<2> code{Decimal(1)};
+        call(kPathStore, store, s.user, own_id_, code, b_.arquivo_texto, b_.result, s.company, s.unit,
+             s.database_type, s.env, s.conn);
+    }
+
+    // ---------------------------------------------------------------- checks
+    void first_day_check() {
+        if (ok()) call(kDateCheck, b_.data_emi_ini, b_.result);
+    }
+    // The last day only against the first: the range routine checks both.
+    void last_day_check() {
+        if (ok()) call(kRangeCheck, b_.data_emi_ini, b_.data_emi_fin, b_.result);
+    }
+    void choice_check(const Text<1>& field, std::string_view allowed) {
+        if (ok() && allowed.find(field.view()[0]) == std::string_view::npos) set_result(kMsgInvalidOption);
+    }
+    void purpose_check() { choice_check(b_.cod_fin, "01"); }
+    void profile_check() { choice_check(b_.ind_perfil, "ABC"); }
+    void activity_check() { choice_check(b_.ind_ativ, "01"); }
+    // The inventory date only matters for block H taken by that date.
+    void inventory_date_check() {
+        if (ok() && b_.block_h == "1" && b_.h_date_option == "1") call(kDateCheck, b_.data_reg_inv, b_.result);
+    }
+    void text_file_check() {
+        if (!ok()) return;
+        if (b_.arquivo_texto.trimmed().empty()) return set_result(kMsgBlankName);
+        const SessionView s = session();
+        Text<1> operation("5");
+        Text<256> none;
+        call(kPathCheck, operation, none, b_.arquivo_texto, b_.result, s.database_type, s.env, s.conn);
+    }
+    void block_h_options_check() {
+        if (ok() && b_.h_date_option == "0" && b_.h_period_option == "0") set_result(kMsgNoOption);
+    }
+    void block_k_options_check() {
+        if (ok() && b_.k200 == "0" && b_.k220 == "0" && b_.k230 == "0") set_result(kMsgNoOption);
+    }
+
+    // ---------------------------------------------------------------- print options
+    // Letter "I": the print-options program gets PRINT-CHOICE reversed in
+    // START-MODE (second character) and the first key character (first
+    // character), this program's id in key characters 2-9 and the title as
+    // its heading; the choice comes back from the same bytes, so an
+    // untouched choice comes back unchanged.
+    void on_other(char letter) override {
+        if (letter != 'I') return ScreenProgram::on_other(letter);
+        open_program(
+            kPrintOptions, *area_, local_, false,
+            [&] {
+                local_.start_mode.data()[0] = print_choice_.data()[1];
+                local_.start_key.data()[0] = print_choice_.data()[0];
+                std::memcpy(local_.start_key.data() + 1, own_id_.data(), own_id_.size());
+                local_.heading.set(kTitle);
+            },
+            [&] {
+                print_choice_.data()[0] = local_.start_key.data()[0];
+                print_choice_.data()[1] = local_.start_mode.data()[0];
+            });
+    }
+
+    // ---------------------------------------------------------------- generation
+    // "WIN-TXBP0001": the run-parameter file, then the fiscal-file run. The
+    // window stays open, so the user can generate again.
+    void generate() {
+        b_.screen_flags.clear();
+        const SessionView s = session();
+        Text<1> kind_n("N");
+        Text<100> path;
+        call(kParameterPath, kind_n, path, s.database_type, s.env, s.conn);
+        EfdParameterRecord record;
+        build(record);
+        write_parameters(files::native_path(path.view()), record);
+        Text<3> kind(std::string("T") + std::string(print_choice_.view()));
+        Text<8> program(kFiscalFileRun);
+        call(kSubmit, kind, program, path, b_.result, own_id_, s.user, s.company, s.unit, s.database_type, s.env,
+             s.conn);
+    }
+
+    void build(EfdParameterRecord& r) {
+        r = EfdParameterRecord{};
+        r.heading = area_->heading;
+        r.period_flag = b_.period_flag;
+        r.first_day = b_.data_emi_ini;
+        r.last_day = b_.data_emi_fin;
+        const std::string_view day = r.first_day.view();
+        Text<3> preset;
+        move(preset, b_.layout_preset);
+        const std::string_view version = version_of_year(day.substr(6, 2), day.substr(2, 2));
+        r.layout_version.set(version.empty() ? preset.view() : version);
+        r.purpose = b_.cod_fin;
+        r.profile = b_.ind_perfil;
+        r.activity = b_.ind_ativ;
+        r.choice_104 = b_.choice_474;
+        r.block_c = b_.block_c;
+        r.block_d = b_.block_d;
+        r.block_e = b_.block_e;
+        r.block_g = b_.block_g;
+        r.block_h = b_.block_h;
+        r.block_k = b_.block_k;
+        r.choice_111 = b_.choice_481;
+        r.h_inventory_date = b_.h_date_option;
+        r.inventory_date = b_.data_reg_inv;
+        r.h_inside_period = b_.h_period_option;
+        r.k_period_kind = b_.k_period_kind;
+        r.k200 = b_.k200;
+        r.choice_124 = b_.choice_494;
+        r.k220 = b_.k220;
+        r.k230 = b_.k230;
+        r.choices_127 = b_.choices_497;
+        r.company_data.set(company_settings_.view().substr(56, 15));
+        std::memcpy(r.block_e_codes, fiscal_parameters_.data() + 112, sizeof r.block_e_codes);
+        r.text_file = b_.arquivo_texto;
+        std::memcpy(r.h_item_codes, company_record_.data() + 77, sizeof r.h_item_codes);
+    }
+
+    // Open, write and close; an error-class status after any of them is
+    // reported and ends the program at once (file_failed).
+    void write_parameters(const std::string& path, const EfdParameterRecord& record) {
+        files::LineFile file(path);
+        file_failed(kEfdParameterFile, file.open(files::OpenMode::output).str());
+        file_failed(kEfdParameterFile, file.write(record.view()).str());
+        file_failed(kEfdParameterFile, file.close().str());
+    }
+
+public:
+    static constexpr auto events = frame::events<TXBP0001>({
+        {'C', "SOBRE", &TXBP0001::about},
+        {'C', "DATA-EMI-INI", &TXBP0001::first_day_check},
+        {'C', "DATA-EMI-FIN", &TXBP0001::last_day_check},
+        {'C', "COD-FIN", &TXBP0001::purpose_check},
+        {'C', "IND-PERFIL", &TXBP0001::profile_check},
+        {'C', "IND-ATIV", &TXBP0001::activity_check},
+        {'C', "DATA-REG-INV", &TXBP0001::inventory_date_check},
+        {'C', "ARQUIVO-TEXTO", &TXBP0001::text_file_check},
+        {'C', "OPCOES-BLOCOH", &TXBP0001::block_h_options_check},
+        {'C', "OPCOES-BLOCOK", &TXBP0001::block_k_options_check},
+        {'P', "WIN-TXBP0001", &TXBP0001::generate},
+    });
+};
+
+}  // namespace
+
+ERP_REGISTER_SCREEN(TXBP0001, kTxbp0001Spec, "PGMS\\TXB\\TXBP0001.DLL");
+
+}  // namespace erp::txb

@@ -1,0 +1,75 @@
+// EFD-PARAMETER-RECORD: the one record of the run-parameter file LVFLGEFD
+// of the fiscal file (the SPED EFD ICMS/IPI text file). The parameter screen
+// TXBP0001 writes it and the fiscal-file run TXBI0001 reads it once.
+// Offsets below count from 0; the comments give the positions from 1.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::txb {
+
+struct EfdParameterRecord : RecordBytes<EfdParameterRecord> {
+    Text<80> heading;            //   0 (1-80) company heading
+    Text<1> period_flag;         //  80 (81) "1": every selection limited to the period
+    Num<8> first_day;            //  81 (82-89) DATA-EMI-INI, DDMMYYYY
+    Num<8> last_day;             //  89 (90-97) DATA-EMI-FIN, DDMMYYYY
+    Text<3> layout_version;      //  97 (98-100) LAYOUT-VERSION "001" to "017"
+    Text<1> purpose;             // 100 (101) COD-FIN
+    Text<1> profile;             // 101 (102) IND-PERFIL
+    Text<1> activity;            // 102 (103) IND-ATIV
+    Text<1> choice_104;          // 103 (104) not read by the run
+    Text<1> block_c;             // 104 (105) "1" = generate the block
+    Text<1> block_d;             // 105 (106)
+    Text<1> block_e;             // 106 (107)
+    Text<1> block_g;             // 107 (108)
+    Text<1> block_h;             // 108 (109)
+    Text<1> block_k;             // 109 (110)
+    Text<1> choice_111;          // 110 (111) not read by the run
+    Text<1> h_inventory_date;    // 111 (112) "1": the inventory dated DATA-REG-INV
+    Num<8> inventory_date;       // 112 (113-120) DATA-REG-INV, DDMMYYYY
+    Text<1> h_inside_period;     // 120 (121) "1": the inventories dated inside the period
+    Text<1> k_period_kind;       // 121 (122) ARACD_IMPOSTO of the K100 periods
+    Text<1> k200;                // 122 (123)
+    Text<1> choice_124;          // 123 (124) not read by the run
+    Text<1> k220;                // 124 (125)
+    Text<1> k230;                // 125 (126) "1" = the K230/K235 scan
+    Text<6> choices_127;         // 126 (127-132) not read by the run
+    Text<15> company_data;       // 132 (133-147) record 0000
+    Text<4> block_e_codes[6];    // 147 (148-171) six codes of block E
+    Text<256> text_file;         // 171 (172-427) ARQUIVO-TEXTO, path of the text file
+    Text<11> h_item_codes[2];    // 427 (428-449) two codes of the block-H item lines
+};
+static_assert(sizeof(EfdParameterRecord) == 449);
+static_assert(offsetof(EfdParameterRecord, period_flag) == 80);
+static_assert(offsetof(EfdParameterRecord, first_day) == 81);
+static_assert(offsetof(EfdParameterRecord, last_day) == 89);
+static_assert(offsetof(EfdParameterRecord, layout_version) == 97);
+static_assert(offsetof(EfdParameterRecord, purpose) == 100);
+static_assert(offsetof(EfdParameterRecord, profile) == 101);
+static_assert(offsetof(EfdParameterRecord, activity) == 102);
+static_assert(offsetof(EfdParameterRecord, choice_104) == 103);
+static_assert(offsetof(EfdParameterRecord, block_c) == 104);
+static_assert(offsetof(EfdParameterRecord, block_k) == 109);
+static_assert(offsetof(EfdParameterRecord, choice_111) == 110);
+static_assert(offsetof(EfdParameterRecord, h_inventory_date) == 111);
+static_assert(offsetof(EfdParameterRecord, inventory_date) == 112);
+static_assert(offsetof(EfdParameterRecord, h_inside_period) == 120);
+static_assert(offsetof(EfdParameterRecord, k_period_kind) == 121);
+static_assert(offsetof(EfdParameterRecord, k200) == 122);
+static_assert(offsetof(EfdParameterRecord, choice_124) == 123);
+static_assert(offsetof(EfdParameterRecord, k220) == 124);
+static_assert(offsetof(EfdParameterRecord, k230) == 125);
+static_assert(offsetof(EfdParameterRecord, choices_127) == 126);
+static_assert(offsetof(EfdParameterRecord, company_data) == 132);
+static_assert(offsetof(EfdParameterRecord, block_e_codes) == 147);
+static_assert(offsetof(EfdParameterRecord, text_file) == 171);
+static_assert(offsetof(EfdParameterRecord, h_item_codes) == 427);
+
+// The logical name of the file in file-error reports.
+inline constexpr std::string_view kEfdParameterFile = "LVFLGEFD";
+
+}  // namespace erp::txb
