@@ -3,6 +3,8 @@
 // the save of one line with the header totals in one transaction.
 #include "tests/pgms/SLS/SLSP0008_rig.hpp"
 
+#include "runtime/screen/terminal.hpp"
+
 namespace erp::sls::testing {
 namespace {
 
@@ -511,6 +513,24 @@ TEST_P(Save, AnMvaAbove99IsStoredWithItsLastTwoIntegerDigits) {
     close();
     run();
     EXPECT_EQ(mvast, "4000");
+}
+
+// The description's keys: "Nova linha" takes the next free number into the
+// current row, the line's "Gravar" writes it under that number.
+TEST_P(Save, NewLineKeyOfTheDescriptionSavesUnderTheNextNumber) {
+    invoice.lines = numbered({1, 2, 3});
+    invoice.counts = "030000";
+    fe.use_descriptions(screen::described_keys());
+    start_with("0000000090");
+    fe.key("F6");
+    fe.key("F5");
+    close();
+    run();
+    EXPECT_EQ(inserted, std::vector<std::string>{"04"});
+    EXPECT_EQ(last(B8(invoice_line_count), 2), "04");
+    EXPECT_EQ(last(B8(next_line_number), 2), "05");
+    EXPECT_EQ(last(B8(line_table) + 3 * 704, 2), "04");
+    EXPECT_EQ(last(B8(line_table) + 3 * 704 + 703, 1), "X");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Lines);
