@@ -389,7 +389,6 @@ private:
             return;
         }
         refusal_ = 0;
-        held_key_ = key();
         b_.invoice_status_text.set("EMITIDA");
         LinesInvoiceTotals& t = b_.totals;
         Decimal used = t.line_count.value() + t.service_count.value();
@@ -403,6 +402,11 @@ private:
             b_.second_limit = b_.input_second_limit;
         }
         customer_checks();
+        // Held (and written to) only when every check of the invoice passed.
+        if (ok())
+            held_key_ = key();
+        else
+            refusal_ = result_number();
     }
 
     void customer_checks() {
@@ -427,9 +431,15 @@ private:
             Text<110> t110;
             Text<15> t15;
             Text<1> g1, g2;
-            call(kFiscalData, code("3"), h.customer_type, h.customer_code, c.flags_1_2, c.partial_delivery_flag,
-                 c.flag_853, c.early_delivery_flag, t10a, t10b, seven, t20, n3, t110, date, t15, t7, c.st_flag, g1, g2,
-                 b_.result, area_->database_type, env_, conn_);
+            std::vector<ArgView> a{arg(code("3")), arg(h.customer_type), arg(h.customer_code),
+                                   ArgView{c.flags_1_2.data(), 1}, ArgView{c.flags_1_2.data() + 1, 1},
+                                   arg(c.partial_delivery_flag), arg(c.flag_853), arg(c.early_delivery_flag),
+                                   arg(t10a), arg(t10b)};
+            for (int i = 0; i < 7; ++i) a.push_back(ArgView{seven.data() + i, 1});
+            for (const ArgView v : {arg(t20), arg(n3), arg(t110), arg(date), arg(t15), arg(t7), arg(c.st_flag),
+                                    arg(g1), arg(g2), arg(b_.result), arg(area_->database_type), env_, conn_})
+                a.push_back(v);
+            Registry::instance().call(kFiscalData, Args(a.data(), a.size()));
         }
         if (ok()) {
             Text<1> f;
@@ -625,6 +635,8 @@ private:
             b_.mode.set("I");
             l().anfln_tipo_linha.set("P");
         }
+        // The own ICMS that an ST value is reduced by belongs to the line shown.
+        icms_own_value_ = l().anfln_valor_icms;
         line_type_text();
     }
 
@@ -1123,12 +1135,18 @@ private:
             Text<1> t1, t1b, origin;
             Rate p1, p2;
             Num<8> n8;
-            Text<110> texts;
+            std::array<Text<11>, 10> texts;
             Text<2> sale;
             Text<3> t3;
             Quantity q1, q2, q3;
-            routine(kItemCommercial, code("1"), c.anfln_produto, t4, n4, t1, c.item_discount_percent,
-                    c.item_commission, c.item_icms_rate, p1, p2, t1b, n8, texts, origin, sale, t1, t3, q1, q2, q3);
+            std::vector<ArgView> a{arg(code("1")), arg(c.anfln_produto), arg(t4), arg(n4), arg(t1),
+                                   arg(c.item_discount_percent), arg(c.item_commission), arg(c.item_icms_rate),
+                                   arg(p1), arg(p2), arg(t1b), arg(n8)};
+            for (auto& t : texts) a.push_back(arg(t));
+            for (const ArgView v : {arg(origin), arg(sale), arg(t1), arg(t3), arg(q1), arg(q2), arg(q3), arg(b_.result),
+                                    arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})
+                a.push_back(v);
+            Registry::instance().call(kItemCommercial, Args(a.data(), a.size()));
         }
         if (!ok()) return;
         if (new_line && typed && output_invoice())
@@ -1199,8 +1217,7 @@ private:
     // CHK00048: the sale type's short text and its financial-expense flag.
     void read_sale_type() {
         if (!ok()) return;
-        call(kSaleType, code("1"), l().anfln_destino, t80_, l().atpve_abreviada, l().sale_type_dspfin, b_.result,
-             area_->database_type, env_, conn_);
+        routine(kSaleType, code("1"), l().anfln_destino, t80_, l().atpve_abreviada, l().sale_type_dspfin);
     }
 
     // "COD-VENDA-ITEM".
@@ -1263,10 +1280,18 @@ private:
         set_result(0);
     }
 
+    // CHK00165 "1": the 48 flags travel as 48 one-character arguments.
     void fiscal_operation_read() {
+        if (!ok()) return;
         FiscalOperation& o = operation_;
-        routine(kFiscalOperation, code("1"), l().anfln_cod_fiscal, o.text, o.nature, o.class1, o.class2, o.class3,
-                o.class4, o.flags, o.factors[0], o.factors[1], o.factors[2], o.factors[3], o.factors[4], o.text8);
+        std::vector<ArgView> a{arg(code("1")), arg(l().anfln_cod_fiscal), arg(o.text), arg(o.nature),
+                               arg(o.class1), arg(o.class2), arg(o.class3), arg(o.class4)};
+        for (std::size_t i = 0; i < 48; ++i) a.push_back(ArgView{o.flags.data() + i, 1});
+        for (auto& f : o.factors) a.push_back(arg(f));
+        for (const ArgView v : {arg(o.text8), arg(b_.result), arg(area_->company), arg(area_->unit),
+                                arg(area_->database_type), env_, conn_})
+            a.push_back(v);
+        Registry::instance().call(kFiscalOperation, Args(a.data(), a.size()));
         l().fiscal_class = o.class1;
         l().fiscal_nature = o.nature;
         l().fiscal_text = o.text;
@@ -1276,12 +1301,27 @@ private:
     void application() {
         if (!ok()) return;
         Text<55> t55;
-        Text<2> t2;
+        Text<2> t2, t2b, t2c;
         Num<8> d1, d2, d3, d4;
-        Text<15> t15;
-        Text<40> flags;
-        routine(kApplication, code("1"), l().anfln_aplicacao, t55, t2, d1, d2, d3, d4, t15, flags);
-        if (ok() && flags.data()[23] == 'N') set_result(kMsgApplication);
+        Text<15> t15, t15b;
+        Text<17> flags;  // the one-character outputs, in their order
+        Num<5> n5;
+        Text<20> t20;
+        Text<3> t3;
+        std::vector<ArgView> a{arg(code("1")), arg(l().anfln_aplicacao), arg(t55), arg(t2), arg(d1), arg(d2),
+                               arg(d3), arg(d4), arg(t15)};
+        for (int i = 0; i < 4; ++i) a.push_back(ArgView{flags.data() + i, 1});
+        for (const ArgView v : {arg(n5), arg(t2b), arg(t2c), arg(t20), ArgView{flags.data() + 4, 1}, arg(t3),
+                                arg(t15b)})
+            a.push_back(v);
+        Text<13> tail_flags;
+        for (int i = 0; i < 13; ++i) a.push_back(ArgView{tail_flags.data() + i, 1});
+        for (const ArgView v : {arg(b_.result), arg(area_->company), arg(area_->unit), arg(area_->database_type),
+                                env_, conn_})
+            a.push_back(v);
+        Registry::instance().call(kApplication, Args(a.data(), a.size()));
+        // The sale flag: "N" when the application allows no sales.
+        if (ok() && tail_flags.data()[12] == 'N') set_result(kMsgApplication);
     }
 
     // ---------------------------------------------------------------- fiscal code
@@ -2172,10 +2212,9 @@ private:
     void win_0071() {
         CurrentLine& c = l();
         LinesInvoiceHeader& h = b_.header;
-        Text<8> blank8;
         lookup("LKPW0071", "1",
                {arg(c.anfln_pedido), arg(h.customer_type), arg(h.customer_code), arg(h.customer_short_name),
-                arg(c.order_sale_type), arg(c.order_sale_type_text), arg(c.order_date), arg(blank8),
+                arg(c.order_sale_type), arg(c.order_sale_type_text), arg(c.order_date),
                 arg(c.anfln_linha_ped), arg(c.anfln_produto), arg(c.anfln_revisao), arg(c.aitcd_unid_medida),
                 arg(c.aitcd_descricao)},
                1);

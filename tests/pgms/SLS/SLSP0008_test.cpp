@@ -206,14 +206,13 @@ std::function<void(Args)> fiscal_operation(std::string cls, std::initializer_lis
     return [=](Args a) {
         put(a[3], "5102    ");
         put(a[4], cls);
-        std::string flags(48, 'N');
-        for (int n : yes) flags[n - 1] = 'S';
-        put(a[8], flags);
-        put(a[9], f1);
-        put(a[10], f2);
-        put(a[11], "10000000000");
-        put(a[12], "10000000000");
-        put(a[13], f5);
+        for (int n = 1; n <= 48; ++n) put(a[7 + n], "N");
+        for (int n : yes) put(a[7 + n], "S");
+        put(a[56], f1);
+        put(a[57], f2);
+        put(a[58], "10000000000");
+        put(a[59], "10000000000");
+        put(a[60], f5);
     };
 }
 
