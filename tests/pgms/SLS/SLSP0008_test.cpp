@@ -80,6 +80,28 @@ TEST_P(Lines, OtherLinesGoToTheirTotalsAndSuframaComesOffTheLinesTotal) {
     EXPECT_EQ(last(T8(lines_value_total), 12), "000000018500");
 }
 
+TEST_P(Lines, TheSuframaValueComesOffTheLinesTotalEvenAfterAReaderError) {
+    invoice.lines = {{1, 'P', "PARAFUSO", "1000.00", "1000.00", "1000.00"}};
+    invoice.load_refusal = 1599;
+    on["PGMS\\SLS\\SLSV0008.DLL"] = [this](Args a) {
+        reader(a);
+        if (std::string(a[0].data, 10) == "NUMERO-NFF") put(a[45], "000000007000");
+    };
+    start_with("0000000090");
+    run();
+    // The load failed: the box, no screen; the total it left is checked on a
+    // second start from the menu that reads the same invoice by hand.
+    ASSERT_EQ(fe.message_boxes().size(), 1u);
+    fe = screen::ScriptedFrontEnd{};
+    area.start_mode.set(" ");
+    event("NUMERO-NFF", {{B8(invoice_number), "0000000090"}});
+    event("WIN-SLSP0008");
+    close();
+    rerun();
+    EXPECT_EQ(last_result(), "01599");
+    EXPECT_EQ(last(T8(lines_value_total), 12), "000000093000");
+}
+
 // ---------------------------------------------------------------- invoice and line number
 
 TEST_P(Lines, UsedLinesCountObservationsOnlyInModeN) {
@@ -134,12 +156,18 @@ TEST_P(Lines, OrderChecks) {
         {"00140", "00999", "00000", "N", "01565"},
         {"00140", "00141", "00007", "S", "01566"},
         {"00140", "00141", "00007", "N", "00000"},
+        {"00140", "00141", "00000", "NSNNNN", "01567"},
+        {"00140", "00141", "00000", "NNNNNSN", "01568"},
+        {"00140", "00141", "00000", "NNNNNNS", "01569"},
     };
     for (const Case& c : cases) {
         on["PGMS\\CHK\\CHK00256.DLL"] = [c](Args a) {
             put(a[2], "C");
             put(a[3], c.customer);
             put(a[6], c.carrier);
+            put(a[8], "99");   // payment terms
+            put(a[10], "99");  // delivery terms
+            put(a[11], "99");  // transport mode
             put(a[21], c.representative);
         };
         called.clear();
@@ -159,6 +187,21 @@ TEST_P(Lines, OrderChecks) {
         }
         fe = screen::ScriptedFrontEnd{};
     }
+}
+
+TEST_P(Lines, AnOtherRepresentativeIsRefusedOnAnExistingLineToo) {
+    on["PGMS\\CHK\\CHK00256.DLL"] = [](Args a) {
+        put(a[2], "C");
+        put(a[3], "00140");
+        put(a[21], "00999");
+    };
+    invoice.lines = numbered({1});
+    start_with("0000000090");
+    event("NUMERO-PEDIDO", {{L8(anfln_pedido), "0000000555"}, {B8(compare_carriers), "SSSSSSS"}});
+    close();
+    run();
+    EXPECT_EQ(last(B8(mode), 1), "A");
+    EXPECT_EQ(last_result(), "01565");
 }
 
 TEST_P(Lines, ACreditSituationThatRefusesGives1076) {
@@ -530,6 +573,59 @@ TEST_P(Save, NewLineKeyOfTheDescriptionSavesUnderTheNextNumber) {
     EXPECT_EQ(last(B8(next_line_number), 2), "05");
     EXPECT_EQ(last(B8(line_table) + 3 * 704, 2), "04");
     EXPECT_EQ(last(B8(line_table) + 3 * 704 + 703, 1), "X");
+}
+
+TEST_P(Save, SuframaPercentTakesItsShareOfTheIcmsBases) {
+    invoice.lines = {{1, 'P', "PARAFUSO", "600.00", "600.00", "600.00"}};
+    invoice.counts = "010000";
+    start_with("0000000090");
+    event("EDITA-TELA", {{B8(current_line), "02"}});
+    event("LINHA-NFF");
+    fe.step('P', "WIN-SLSP0008", {{H8(suframa_percent), "0700"},
+                                  {L8(anfln_base_icms), "000000040000"},
+                                  {L8(anfln_valor_linha), "000000040000"}});
+    close();
+    run();
+    EXPECT_EQ(last(T8(icms_base_total), 12), "000000100000");
+    EXPECT_EQ(last(T8(suframa_value), 12), "000000007000");
+    EXPECT_EQ(last(T8(lines_value_total), 12), "000000093000");
+}
+
+TEST_P(Save, AProductLineChangedIntoAServiceMovesBetweenTheCounts) {
+    invoice.lines = numbered({1});
+    invoice.counts = "010000";
+    start_with("0000000090");
+    event("LINHA-NFF");
+    fe.step('P', "WIN-SLSP0008", {{L8(anfln_tipo_linha), "S"}});
+    close();
+    run();
+    EXPECT_EQ(count_called("DA034C02"), 1u);
+    EXPECT_EQ(last(T8(line_count), 2), "00");
+    EXPECT_EQ(last(T8(service_count), 2), "01");
+}
+
+TEST_P(Save, ObservationLinesOfTheOrderTakenWithinTheLimits) {
+    struct Case {
+        std::string mode, counts, limit, used, expected;
+    } cases[] = {
+        {"S", "000095", "12", "000", "04"},  // 95 taken, 10 offered: 4
+        {"N", "000000", "30", "028", "02"},  // 28 of 30 used: 2
+    };
+    for (const Case& c : cases) {
+        sales_parameters.replace(151, 1, c.mode);
+        sales_parameters.replace(78, 2, c.limit);
+        invoice.counts = c.counts;
+        start_with("0000000090");
+        event("LINHA-NFF", {{L8(anfln_linha_nota), "01"}});
+        fe.step('P', "WIN-SLSP0008", {{B8(copy_order_observations), "S"},
+                                      {L8(anfln_pedido), "0000000555"},
+                                      {B8(order_observation_count), "10"},
+                                      {B8(used_lines), c.used}});
+        close();
+        rerun();
+        EXPECT_EQ(last(B8(observation_count), 2), c.expected) << c.mode;
+        fe = screen::ScriptedFrontEnd{};
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Lines);
