@@ -1217,7 +1217,7 @@ private:
     // CHK00048: the sale type's short text and its financial-expense flag.
     void read_sale_type() {
         if (!ok()) return;
-        routine(kSaleType, code("1"), l().anfln_destino, t80_, l().atpve_abreviada, l().sale_type_dspfin);
+        short_routine(kSaleType, code("1"), l().anfln_destino, t80_, l().atpve_abreviada, l().sale_type_dspfin);
     }
 
     // "COD-VENDA-ITEM".
