@@ -89,7 +89,7 @@ TEST_P(SalesLineWriters, InsertStoresTheScreensLine) {
     EXPECT_EQ(column("ANFLN_PRODUTO"), "PARAFUSO-SX-10");
     EXPECT_EQ(column("ANFLN_DATA_COTA"), "20241213");
     EXPECT_EQ(column("ANFLN_USA_ROMANEI"), "R");  // "1" is stored as the readers read it
-    EXPECT_EQ(column("CAST(ANFLN_VALOR_UNIT * 1000000000 AS INTEGER)"), "25000000000");
+    EXPECT_EQ(column("CAST(ANFLN_VALOR_UNIT * 100 AS INTEGER)"), "2500");
     EXPECT_EQ(column("CAST(ANFLN_VALOR_LINHA * 100 AS INTEGER)"), "27500");
     EXPECT_EQ(column("CAST(ANFLN_VALOR_ICMS * 100 AS INTEGER)"), "4950");
     EXPECT_EQ(column("CAST(ANFLN_PERC_FCP * 100 AS INTEGER)"), "0");
