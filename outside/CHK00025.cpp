@@ -12,9 +12,10 @@
 // screen's item read: IPI rate and substitution flag) reads and answers as
 // "4". Function "1" (the classification check, and the invoice lines
 // screen's item taxes) fills the outputs but the tax class (3) from the
-// item's row as "4" does, when the item has one, keeps a classification
-// (13) the caller gave and fills it from the item when it came blank; it
-// answers "00000" when (13) then holds a classification, else message 3.
+// item's row as "4" does, when the item has one: the classification (13)
+// becomes the item's registered one, and stays as the caller gave it only
+// for an item without one; it answers "00000" when (13) then holds a
+// classification, else message 3.
 // Another function code changes nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
@@ -54,7 +55,10 @@ public:
         put(args[9], {subst, 1});
         put(args[10], "");
         put(args[11], "");
-        if (function != '1' || blank(args[12])) put(args[12], {classification, sizeof classification});
+        // Function "1" keeps the caller's classification only for an item
+        // that has none registered.
+        const bool registered = trimmed(std::string_view(classification, sizeof classification)).size() > 0;
+        if (function != '1' || registered) put(args[12], {classification, sizeof classification});
         for (std::size_t n : {13, 15, 16}) std::fill_n(args[n].data, args[n].size, '0');
         put(args[14], "");
         put(args[17], {assessment, 1});

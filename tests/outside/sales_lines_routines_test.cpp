@@ -196,8 +196,9 @@ TEST_P(SalesLinesRoutines, ItemDataForTheLine) {
     multiple.call();
     EXPECT_EQ(multiple[5] + multiple[3], "00000" "00000000000");
 
-    // CHK00025 "1": the rates and flags; a classification given is kept, a
-    // blank one takes the item's; without either the answer is 3.
+    // CHK00025 "1": the rates and flags; the item's registered
+    // classification, over whatever the caller's field held; the caller's
+    // stays for an item without one, and without either the answer is 3.
     const auto taxes = [&](const char* item, const char* ncm) {
         Call c(t, "CHK00025", {1, 16, 15, 40, 4, 4, 4, 4, 1, 1, 2, 1, 15, 7, 3, 2, 4, 1, 5});
         c.set(1, "1").set(2, item).set(3, "CLASSE-TELA").set(13, ncm);
@@ -210,7 +211,7 @@ TEST_P(SalesLinesRoutines, ItemDataForTheLine) {
     EXPECT_EQ(blank_ncm[9] + blank_ncm[10], "1S");
     EXPECT_EQ(blank_ncm[13], "73181500       ");
     EXPECT_EQ(blank_ncm[3], "CLASSE-TELA    ");  // the caller's class stays
-    EXPECT_EQ(taxes("PARAFUSO", "84716053")[13], "84716053       ");
+    EXPECT_EQ(taxes("PARAFUSO", "84716053")[13], "73181500       ");
     EXPECT_EQ(taxes("FRETE01", "")[19], "00003");
     EXPECT_EQ(taxes("FRETE01", "84716053")[19], "00000");
 }
