@@ -1105,7 +1105,7 @@ private:
             call(kOriginCheck, code("2"), b_.origin_check_code, c.aitdt_procedencia, c.item_kind, b_.result,
                  area_->database_type, env_, conn_);
         if (new_line && output_invoice() && typed)
-            routine(kDocumentCheck, code("1"), b_.document_status_check_code, c.aitcd_sts_docum);
+            short_routine(kDocumentCheck, code("1"), b_.document_status_check_code, c.aitcd_sts_docum);
         {
             Num<2> n2;
             Text<11> a, b, d, e;
@@ -1382,14 +1382,14 @@ private:
     void cofins_situation() { code_check<100>(kPisCofinsSituation, l().anfln_cst_cofins); }
     void csosn() {
         if (!ok() || l().anfln_csosn.view() == "000") return;
-        routine(kCsosn, code("1"), l().anfln_csosn, t100_, t20_);
+        short_routine(kCsosn, code("1"), l().anfln_csosn, t100_, t20_);
     }
     void unit_of_sale() {
         if (!ok()) return;
         Text<6> t6;
         Text<1> a, b, c;
         Quantity q;
-        routine(kUnit, code("2"), l().anfln_unid_medida, t80_, t20_, t6, a, b, c, q);
+        short_routine(kUnit, code("2"), l().anfln_unid_medida, t80_, t20_, t6, a, b, c, q);
     }
 
     // ---------------------------------------------------------------- quantities
