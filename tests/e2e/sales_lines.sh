@@ -60,11 +60,11 @@ see "Origem I"
 type_text "PARAFUSO-SX-10"
 keys Tab
 see "Parafuso sextavado M10"
-keys Tab DC                                # the delivered quantity
+keys Tab DC                                # past the revision, the delivered quantity
 type_text "10"
 keys Tab DC                                # the invoiced quantity
 type_text "10"
-keys Tab Tab                               # the sale type, to the fiscal code
+keys Tab Tab                               # past the sale type, to the fiscal code
 keys BSpace BSpace BSpace BSpace
 type_text "5102"
 keys Tab
@@ -89,6 +89,9 @@ keys Tab DC
 type_text "1"
 keys Tab DC
 type_text "1"
+keys Tab Tab
+keys BSpace BSpace BSpace BSpace
+type_text "5102"
 keys Tab
 keys F4
 see "80,00"
