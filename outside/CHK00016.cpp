@@ -15,10 +15,21 @@
 //   with the item's tolerance of ENGAITCP (zero when it has none) when the
 //   item is in the item register ENGAITCD, else message 5 "Código de Item
 //   não cadastrado" with the tolerance untouched; another function code
+//   changes nothing;
+// - the invoice lines screen's, function "4" (10 arguments): (1) function
+//   code; (2) item code text 16; (3) the sales multiple digits 8.3 (out);
+//   (4) the least quantity of a sale digits 8.3 (out, zero); (5)
+//   RESULT-CODE; then company, unit, database type and the two handles.
+//   Function "4" answers "00000" with the item's sales multiple of the
+//   company and unit (VNDAITMU; zero when it keeps none) when the
+//   item is in ENGAITCD, else message 5 with the outputs untouched; a
+//   database failure, or a multiple that is not a number, answers 1599
+//   "Falha na Leitura do Registro selecionado". Another function code
 //   changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "outside/row_values.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -26,7 +37,10 @@ namespace {
 
 constexpr int kMsgItemNotFound = 5;
 
+constexpr int kMsgReadFailed = 1599;
+
 using ScreenList = Params<1, 16, 4, 5, 2, 8, 15, 4, 4>;
+using SalesList = Params<1, 16, 11, 11, 5, 2, 8, 15, 4, 4>;
 using ManagerList = Params<1, 16, 1, 1, 4, 8, 1, 10, 11, 4, 1, 4, 4, 4, 1, 11, 11, 11, 11, 11, 11, 4, 4, 2, 1, 5, 2,
                            8, 15, 4, 4>;
 
@@ -35,6 +49,7 @@ public:
     std::span<const std::size_t> parameters() const override { return Params<1>::list(); }
     bool whole_arguments() const override { return true; }
     int run(Args whole) override {
+        if (whole.size() == SalesList::list().size()) return sales_data(fit("CHK00016", whole, SalesList::list()));
         if (whole.size() < ManagerList::list().size()) {
             const auto a = fit("CHK00016", whole, ScreenList::list());
             set_result(a[3], 0);
@@ -60,6 +75,33 @@ public:
         else
             std::fill_n(a[22].data, a[22].size, '0');
         set_result(a[25], 0);
+        return 0;
+    }
+
+private:
+    static int sales_data(const std::vector<ArgView>& a) {
+        if (a[0].data[0] != '4') return 0;
+        char found[16];
+        NumberText multiple;
+        db::SqlBuilder sql;
+        sql << "SELECT AITCD_COD_ITEM,AITMU_MULTIPLO FROM ENGAITCD LEFT OUTER JOIN VNDAITMU ON "
+               "AITMU_EMPRESA = ";
+        sql.text(a[5].str()) << " AND AITMU_UNIDADE = ";
+        sql.text(a[6].str()) << " AND AITMU_COD_ITEM = AITCD_COD_ITEM WHERE AITCD_COD_ITEM = ";
+        sql.text(a[1].str());
+        const Read r = read_row(context(a[7], a[8], a[9]), sql.str(), {db::text(found), db::text(multiple.text)});
+        if (r != Read::Row) {
+            set_result(a[4], r == Read::Failed ? kMsgReadFailed : kMsgItemNotFound);
+            return 0;
+        }
+        char digits[11];
+        if (!store_number(multiple, ArgView{digits, sizeof digits}, 8, 3)) {
+            set_result(a[4], kMsgReadFailed);
+            return 0;
+        }
+        put(a[2], {digits, sizeof digits});
+        std::fill_n(a[3].data, a[3].size, '0');
+        set_result(a[4], 0);
         return 0;
     }
 };

@@ -10,9 +10,13 @@
 // outputs it does not keep blank or zero), or message 3 "Registro não
 // cadastrado" with the outputs untouched. Function "3" (the receiving-note
 // screen's item read: IPI rate and substitution flag) reads and answers as
-// "4". Function "1" checks the fiscal classification in (13): "00000" when
-// it is not blank, else message 3; nothing else changes. Another function
-// code changes nothing.
+// "4". Function "1" (the classification check, and the invoice lines
+// screen's item taxes) fills the outputs but the tax class (3) from the
+// item's row as "4" does, when the item has one: the classification (13)
+// becomes the item's registered one, and stays as the caller gave it only
+// for an item without one; it answers "00000" when (13) then holds a
+// classification, else message 3.
+// Another function code changes nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -26,11 +30,8 @@ public:
     }
 
     int run(Args args) override {
-        if (args[0].data[0] == '1') {
-            set_result(args[18], blank(args[12]) ? kMsgRecordNotFound : 0);
-            return 0;
-        }
-        if (args[0].data[0] != '4' && args[0].data[0] != '3') return 0;
+        const char function = args[0].data[0];
+        if (function != '4' && function != '3' && function != '1') return 0;
         char tax_class[15], description[40], ipi[18], pis[18], cofins[18], reduction[1], subst[1],
             classification[15], assessment[1];
         db::SqlBuilder sql;
@@ -41,10 +42,10 @@ public:
                      {db::text(tax_class), db::text(description), db::text(ipi), db::text(pis),
                       db::text(cofins), db::text(reduction), db::text(subst), db::text(classification),
                       db::text(assessment)}) != Read::Row) {
-            set_result(args[18], kMsgRecordNotFound);
+            set_result(args[18], function == '1' && !blank(args[12]) ? 0 : kMsgRecordNotFound);
             return 0;
         }
-        put(args[2], {tax_class, sizeof tax_class});
+        if (function != '1') put(args[2], {tax_class, sizeof tax_class});
         put(args[3], {description, sizeof description});
         numeric_text_to_display({ipi, sizeof ipi}, args[4].bytes(), 2, 2);
         numeric_text_to_display({pis, sizeof pis}, args[5].bytes(), 2, 2);
@@ -54,11 +55,14 @@ public:
         put(args[9], {subst, 1});
         put(args[10], "");
         put(args[11], "");
-        put(args[12], {classification, sizeof classification});
+        // Function "1" keeps the caller's classification only for an item
+        // that has none registered.
+        const bool registered = trimmed(std::string_view(classification, sizeof classification)).size() > 0;
+        if (function != '1' || registered) put(args[12], {classification, sizeof classification});
         for (std::size_t n : {13, 15, 16}) std::fill_n(args[n].data, args[n].size, '0');
         put(args[14], "");
         put(args[17], {assessment, 1});
-        set_result(args[18], 0);
+        set_result(args[18], function == '1' && blank(args[12]) ? kMsgRecordNotFound : 0);
         return 0;
     }
 };

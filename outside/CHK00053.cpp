@@ -13,9 +13,10 @@
 //   the delivery-hours text, text 20 (out); (31) RESULT-CODE; then database
 //   type and the two handles.
 // Function "3" answers "00000" with the SUFRAMA registration the customer's
-// fiscal register (VNDAEMDF) holds, blanks when it holds none; this
-// installation keeps neither customer flags nor delivery hours, so those come
-// back blank. A database failure answers 1599 "Falha na Leitura do Registro
+// fiscal register (VNDAEMDF) holds, blanks when it holds none, and with the
+// customer's five delivery flags and its tax-substitution flag (24) as
+// VNDAEMFL keeps them, blanks when it keeps none; this installation keeps no
+// delivery hours, so those come back blank. A database failure answers 1599 "Falha na Leitura do Registro
 // selecionado" with the outputs untouched. Function "5" answers message 3
 // "Registro não cadastrado" with the outputs left as they came (no delivery
 // hours kept). Another function code changes nothing.
@@ -57,7 +58,21 @@ public:
             set_result(a[26], kMsgReadFailed);
             return 0;
         }
-        for (std::size_t flag = 3; flag <= 7; ++flag) put(a[flag], "");
+        char flags[6];
+        std::fill_n(flags, sizeof flags, ' ');
+        db::SqlBuilder flag_sql;
+        flag_sql << "SELECT AEMFL_FLAG1,AEMFL_FLAG2,AEMFL_ENTR_PARC,AEMFL_FLAG4,AEMFL_ENTR_ANTEC,AEMFL_SUBST "
+                    "FROM VNDAEMFL WHERE AEMFL_TIPO = ";
+        flag_sql.text(a[1].str()) << " AND AEMFL_CODIGO = ";
+        flag_sql.text(a[2].str());
+        const auto flag = [&](std::size_t i) { return db::Column{{flags + i, 1}, db::Kind::Text}; };
+        if (read_row(context(a[27], a[28], a[29]), flag_sql.str(),
+                     {flag(0), flag(1), flag(2), flag(3), flag(4), flag(5)}) == Read::Failed) {
+            set_result(a[26], kMsgReadFailed);
+            return 0;
+        }
+        for (std::size_t i = 0; i < 5; ++i) put(a[3 + i], {flags + i, 1});
+        put(a[23], {flags + 5, 1});
         put(a[17], "");
         put(a[21], {suframa, sizeof suframa});
         set_result(a[26], 0);

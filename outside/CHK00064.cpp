@@ -10,8 +10,13 @@
 // text 3, (24) category text 2, and answers "00000"; the other outputs are
 // left as they came. A customer without a commercial row answers message 3
 // "Registro não cadastrado" with the outputs untouched; a database failure
-// 1599 "Falha na Leitura do Registro selecionado". Every other function
-// code (the receiving-note screen's "2") answers "00000" and changes
+// 1599 "Falha na Leitura do Registro selecionado".
+// Function "2" (the invoice lines screen's, and the receiving-note screen's
+// with a supplier) fills the same outputs from the same row and besides
+// them (5) the commission percent digits 2.2 and (14) the price list text 5
+// (24 is then the customer's default sale type, the category); a partner
+// without a commercial row answers "00000" and changes nothing, a database
+// failure 1599. Every other function code answers "00000" and changes
 // nothing.
 #include <array>
 
@@ -32,26 +37,31 @@ public:
 
     int run(Args args) override {
         const ArgView& result = args[25];
-        if (args[0].data[0] != '4') {
+        const char function = args[0].data[0];
+        if (function != '4' && function != '2') {
             set_result(result, 0);
             return 0;
         }
-        constexpr std::array<std::pair<std::size_t, std::size_t>, 11> kWidths = {
-            {{5, 4}, {6, 12}, {9, 12}, {10, 2}, {11, 2}, {15, 5}, {17, 1}, {20, 1}, {21, 3}, {23, 2}, {2, 5}}};
+        const bool lines_screen = function == '2';
+        constexpr std::array<std::pair<std::size_t, std::size_t>, 13> kWidths = {
+            {{5, 4}, {6, 12}, {9, 12}, {10, 2}, {11, 2}, {15, 5}, {17, 1}, {20, 1}, {21, 3}, {23, 2}, {2, 5},
+             {4, 4}, {13, 5}}};
         bool fits = args[2].str().substr(0, 5).find_first_not_of("0123456789") == std::string_view::npos;
         for (const auto& [at, width] : kWidths) fits = fits && args[at].size >= width;
         if (!fits) {
-            set_result(result, kMsgRecordNotFound);
+            set_result(result, lines_screen ? 0 : kMsgRecordNotFound);
             return 0;
         }
-        Text<24> percent, minimum, credit;
+        Text<24> percent, minimum, credit, commission;
+        Text<5> price_list;
         Text<2> payment, freight, category;
         Num<5> carrier;
         Text<1> situation, text_flag;
         Text<3> text_code;
         db::SqlBuilder sql;
         sql << "SELECT AEMCM_PERC_DESC, AEMFD_MIN_FAT, AEMFD_LIM_CREDITO, AEMCM_COND_PGTO, AEMCM_FRETE, "
-               "AEMCM_TRANSP, AEMCM_SIT_CRED, AEMCM_TEXTO_FLAG, AEMCM_TEXTO, AEMCM_CATEGORIA FROM VNDAEMCM "
+               "AEMCM_TRANSP, AEMCM_SIT_CRED, AEMCM_TEXTO_FLAG, AEMCM_TEXTO, AEMCM_CATEGORIA, AEMCM_PERC_COMI, "
+               "AEMCM_TABELA_PRECO FROM VNDAEMCM "
                "LEFT OUTER JOIN VNDAEMFD ON AEMFD_EMPRESA = AEMCM_EMPRESA AND AEMFD_UNIDADE = AEMCM_UNIDADE "
                "AND AEMFD_TIPO = AEMCM_TIPO AND AEMFD_CODIGO = AEMCM_CODIGO WHERE AEMCM_EMPRESA = ";
         sql.text(args[26].str()) << " AND AEMCM_UNIDADE = ";
@@ -61,10 +71,15 @@ public:
         const Read r = read_row(context(args[28], args[29], args[30]), sql.str(),
                                 {db::text(percent), db::text(minimum), db::text(credit), db::text(payment),
                                  db::text(freight), db::digits(carrier), db::text(situation), db::text(text_flag),
-                                 db::text(text_code), db::text(category)});
+                                 db::text(text_code), db::text(category), db::text(commission),
+                                 db::text(price_list)});
         if (r != Read::Row) {
-            set_result(result, r == Read::Failed ? kMsgReadFailed : kMsgRecordNotFound);
+            set_result(result, r == Read::Failed ? kMsgReadFailed : lines_screen ? 0 : kMsgRecordNotFound);
             return 0;
+        }
+        if (lines_screen) {
+            numeric_text_to_display(commission.trimmed(), args[4].bytes().first(4), 2, 2);
+            put(args[13], price_list.view());
         }
         numeric_text_to_display(percent.trimmed(), args[5].bytes().first(4), 2, 2);
         numeric_text_to_display(minimum.trimmed(), args[6].bytes().first(12), 10, 2);

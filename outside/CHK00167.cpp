@@ -11,6 +11,11 @@
 //   nature of operation text 8 (in and out); (6) text 1; (7) fiscal
 //   operation code text 4 (out); (8) alternative fiscal operation code text
 //   4 (out);
+// - the invoice lines screen's fiscal operation of a sale type, function "2"
+//   (and "1" when "2" finds nothing), in the same shape: (4) the sale
+//   type's code text 3 and (5) the nature of operation text 8 are given,
+//   (6) is the item's provenance text 1; function "2" fills only (7) and
+//   (8);
 // then (9) RESULT-CODE, company, unit, database type and the two handles.
 // Function "1" reads the general row of the destination and state in
 // GRLANTDS (blank provenance), function "2" the row of the item's
@@ -26,14 +31,14 @@ namespace {
 using GeneratorList = Params<1, 2, 2, 1, 3, 8, 4, 4, 5, 2, 8, 15, 4, 4>;
 using ScreenList = Params<1, 2, 2, 3, 8, 1, 4, 4, 5, 2, 8, 15, 4, 4>;
 
-// Where each list keeps the provenance (none in the screen's) and the four
-// outputs.
+// Where each list keeps the provenance (the screens' (6), read by function
+// "2" only) and the four outputs.
 struct Places {
     int provenance;
     std::size_t type, nature, code, alternative;
 };
 constexpr Places kGenerator{3, 4, 5, 6, 7};
-constexpr Places kScreen{-1, 3, 4, 6, 7};
+constexpr Places kScreen{5, 3, 4, 6, 7};
 
 class CHK00167 : public Program {
 public:
@@ -47,7 +52,7 @@ public:
         const auto a = fit("CHK00167", whole, screen ? ScreenList::list() : GeneratorList::list());
         const Places& at = screen ? kScreen : kGenerator;
         const char function = a[0].data[0];
-        if (function != '1' && (function != '2' || screen)) return 0;
+        if (function != '1' && function != '2') return 0;
         char type[3], nature[8], code[4], alternative[4];
         db::SqlBuilder sql;
         sql << "SELECT ANTDS_NATUREZA,ANTDS_TEXTO,ANTDS_COD_FISCAL,ANTDS_COD_ALTERN FROM GRLANTDS "
@@ -62,8 +67,11 @@ public:
             set_result(a[8], kMsgRecordNotFound);
             return 0;
         }
-        put(a[at.type], {type, sizeof type});
-        put(a[at.nature], {nature, sizeof nature});
+        // The screens' function "2" keeps their operation type and nature.
+        if (!(screen && function == '2')) {
+            put(a[at.type], {type, sizeof type});
+            put(a[at.nature], {nature, sizeof nature});
+        }
         put(a[at.code], {code, sizeof code});
         put(a[at.alternative], {alternative, sizeof alternative});
         set_result(a[8], 0);

@@ -1,5 +1,5 @@
-// Routines of the wider suite that the receiving-note screen MTLP0006 calls
-// and whose answers it only needs to be "00000": each takes its arguments
+// Routines of the wider suite that the receiving-note screen MTLP0006 (and
+// the invoice screens) call and whose answers they only need to be "00000": each takes its arguments
 // (the widths below, the routine tail included), writes "00000" into its
 // RESULT-CODE and changes nothing else, but for a fixed answer where one is
 // given. The record readers leave their records as they came.
@@ -75,6 +75,15 @@ const bool registered = [] {
         // (function, key number, key code, invoice type and number, line,
         // quantity): the key fields stay as the invoice lines reader set them
         {"PGMS\\CHK\\CHK00005.DLL", {1, 10, 3, 1, 10, 2, 11, 5, TAIL}, 7},
+        // the invoice lines screen: whether a line may be deleted (a counter
+        // digits 3 from 1 to 5 in place of the function code, invoice type
+        // and number, line), the item's revision (function "6": item,
+        // revision, digits 8, text 15, digits 8, text 15, text 80) and the
+        // sales unit (function "2": unit, text 80, text 20, text 6, three
+        // texts 1, a quantity digits 8.3)
+        {"PGMS\\CHK\\CHK00133.DLL", {3, 1, 10, 2, 5, TAIL}, 4},
+        {"PGMS\\CHK\\CHK00011.DLL", {1, 16, 2, 8, 15, 8, 15, 80, 5, TAIL}, 8},
+        {"PGMS\\CHK\\CHK00022.DLL", {1, 4, 80, 20, 6, 1, 1, 1, 11, 5, SHORT_TAIL}, 9},
     };
     for (const Entry& e : entries)
         Registry::instance().add(e.path, [e] {

@@ -155,7 +155,11 @@ CREATE TABLE VNDAPEIT (
   PRIMARY KEY (APEIT_EMPRESA, APEIT_UNIDADE, APEIT_PEDIDO, APEIT_LINHA)
 );
 
--- Deliveries of an order line; status "C" is cancelled, "E" delivered.
+-- Deliveries of an order line; status "C" is cancelled, "E" delivered, "S"
+-- suspended, "A" open for invoicing. APEPC_QTD_RESERV is the quantity
+-- reserved in stock for the delivery, APEPC_QTD_FAT_VLR the quantity
+-- invoiced against its value; APEPC_END_ENTR and APEPC_END_COBR the
+-- customer's delivery and billing address codes.
 CREATE TABLE VNDAPEPC (
   APEPC_EMPRESA       CHAR(2)  NOT NULL,
   APEPC_UNIDADE       CHAR(8)  NOT NULL,
@@ -173,6 +177,10 @@ CREATE TABLE VNDAPEPC (
   APEPC_PERC_COMI     DECIMAL(4,2),
   APEPC_DESTINO       CHAR(2),
   APEPC_STATUS        CHAR(1),
+  APEPC_QTD_RESERV    DECIMAL(11,3),
+  APEPC_QTD_FAT_VLR   DECIMAL(11,3),
+  APEPC_END_ENTR      CHAR(2),
+  APEPC_END_COBR      CHAR(2),
   PRIMARY KEY (APEPC_EMPRESA, APEPC_UNIDADE, APEPC_PEDIDO, APEPC_LINHA, APEPC_PARCELA)
 );
 

@@ -1,6 +1,7 @@
 -- What the invoice header screen reads of a customer beyond its register
 -- row: the commercial data of each company and unit (terms, carrier,
--- credit situation, category and standard text), the customer's further
+-- credit situation, category and standard text; the commission and price
+-- list the invoice lines screen takes), the customer's further
 -- addresses by code, and the credit situations with whether each one blocks
 -- invoicing.
 CREATE TABLE VNDAEMCM (
@@ -16,6 +17,8 @@ CREATE TABLE VNDAEMCM (
   AEMCM_CATEGORIA    CHAR(2),
   AEMCM_TEXTO_FLAG   CHAR(1),
   AEMCM_TEXTO        CHAR(3),
+  AEMCM_PERC_COMI    DECIMAL(4,2),
+  AEMCM_TABELA_PRECO CHAR(5),
   PRIMARY KEY (AEMCM_EMPRESA, AEMCM_UNIDADE, AEMCM_TIPO, AEMCM_CODIGO)
 );
 

@@ -1,0 +1,53 @@
+// CHK00122 sales-order line, function "1" (the invoice lines screen's):
+// (1) function code; (2) order number digits 10; (3) order line text 2;
+// (4) item code text 16 (out); (5) revision text 2 (out); (6) digits 5
+// (out, zero); (7) text 50 (out, blank); (8) application text 15 (out);
+// (9) RESULT-CODE; then company, unit, database type and the two handles.
+// Function "1" reads the line of the company and unit in VNDAPEIT: "00000"
+// with its item, revision and application, message 497 "Linha do Pedido
+// não Cadastrada" when there is none, 1599 "Falha na Leitura do Registro
+// selecionado" when the database refused the read; the outputs are
+// untouched but on "00000". Another function code changes nothing.
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+namespace {
+
+constexpr int kMsgLineNotFound = 497;
+constexpr int kMsgReadFailed = 1599;
+
+class CHK00122 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 10, 2, 16, 2, 5, 50, 15, 5, 2, 8, 15, 4, 4>::list();
+    }
+
+    int run(Args a) override {
+        if (a[0].data[0] != '1') return 0;
+        char item[16], revision[2], application[15];
+        db::SqlBuilder sql;
+        sql << "SELECT APEIT_COD_ITEM,APEIT_REV_ITEM,APEIT_APLICACAO FROM VNDAPEIT WHERE APEIT_EMPRESA = ";
+        sql.text(a[9].str()) << " AND APEIT_UNIDADE = ";
+        sql.text(a[10].str()) << " AND APEIT_PEDIDO = ";
+        sql.text(a[1].str()) << " AND APEIT_LINHA = ";
+        sql.text(a[2].str());
+        const Read r = read_row(context(a[11], a[12], a[13]), sql.str(),
+                                {db::text(item), db::text(revision), db::text(application)});
+        if (r != Read::Row) {
+            set_result(a[8], r == Read::Failed ? kMsgReadFailed : kMsgLineNotFound);
+            return 0;
+        }
+        put(a[3], {item, sizeof item});
+        put(a[4], {revision, sizeof revision});
+        std::fill_n(a[5].data, a[5].size, '0');
+        put(a[6], "");
+        put(a[7], {application, sizeof application});
+        set_result(a[8], 0);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00122, "PGMS\\CHK\\CHK00122.DLL");
+
+}  // namespace
+}  // namespace erp::outside

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# A whole invoice at the terminal: a new header is saved in "Nota Fiscal",
+# its lines open from the header's screens menu, a typed line of 10 screws
+# at the listed price on fiscal code 5102 is computed (IPI 10 %, ICMS 18 %)
+# and saved; a freight line is added and deleted again. The header's
+# totals window then shows what the lines sum, and the stored line and
+# header totals are read from the database. A second session opening the
+# same lines is refused while the first holds the invoice.
+#
+# Usage: sales_lines.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+
+start_demo_trel "$trel" "$setup"
+first_login_demo_admin
+
+down_to() {  # option n of the main menu
+  local n=$1 k=(Home)
+  for ((i = 1; i < n; i++)); do k+=(Down); done
+  keys "${k[@]}" Enter
+}
+
+# ---- a new invoice header: number 0, the demo customer, nature and type
+down_to 14
+see "Nota Fiscal"
+keys Tab
+type_text "0"
+keys Tab
+see "EMITIDA"
+type_text "C"
+keys Tab
+type_text "140"
+keys Tab
+see "Ferramentas Paulista"
+keys Tab Tab
+keys BSpace BSpace BSpace BSpace
+type_text "5101"
+keys Tab BSpace BSpace BSpace
+type_text "V01"
+keys Tab
+keys F5
+see "Número 0000000101"
+
+# ---- its lines, from the header's screens menu
+keys F8
+see "Linhas da nota"
+keys Enter
+see "Linhas da Nota Fiscal"
+see "EMITIDA"
+see "Ferramentas Paulista"
+
+# ---- a typed line: origin "I", 10 screws at the listed 25,00
+keys Tab Tab BSpace
+type_text "I"
+keys F6
+see "Linha da Nota Fiscal"
+see "Origem I"
+type_text "PARAFUSO-SX-10"
+keys Tab
+see "Parafuso sextavado M10"
+keys Tab DC                                # past the revision, the delivered quantity
+type_text "10"
+keys Tab DC                                # the invoiced quantity
+type_text "10"
+keys Tab Tab                               # past the sale type, to the fiscal code
+keys BSpace BSpace BSpace BSpace
+type_text "5102"
+keys Tab
+see "CFOP 5102"
+keys F4
+see "250,00"                               # the product value
+see "25,00"                                # IPI 10 %
+see "45,00"                                # ICMS 18 % of 250,00
+see "275,00"                               # the line total
+keys F5
+see "Linhas da Nota Fiscal"
+see "Gravadas 01"
+see "Próxima 02"
+
+# ---- a freight line, saved and deleted again
+keys F6
+see "Linha da Nota Fiscal"
+type_text "FRETE01"
+keys Tab
+see "OUTROS"
+keys Tab DC
+type_text "1"
+keys Tab DC
+type_text "1"
+keys Tab Tab
+keys BSpace BSpace BSpace BSpace
+type_text "5102"
+keys Tab
+keys F4
+see "80,00"
+keys F5
+see "Gravadas 02"
+keys Tab Home Down Enter                   # line 2 from the list
+see "Linha da Nota Fiscal"
+see "FRETE01"
+keys F6
+see "Linhas da Nota Fiscal"
+see "Gravadas 01"
+
+# ---- what was stored: the line and the header totals
+if command -v sqlite3 >/dev/null; then
+  db="$work/erp.db"
+  row=$(sqlite3 "$db" "SELECT ANFLN_PRODUTO || '|' || ANFLN_VALOR_ENTR || '|' || ANFLN_VALOR_IPI || '|' || ANFLN_VALOR_ICMS || '|' || ANFLN_VALOR_LINHA FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101'")
+  case "$row" in
+    PARAFUSO-SX-10*"|250"*"|25"*"|45"*"|275"*) ;;
+    *) fail "VNDANFLN: $row" ;;
+  esac
+  total=$(sqlite3 "$db" "SELECT ANFCD_NRO_LINHAS || '|' || ANFCD_TOT_NOTA FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'")
+  case "$total" in 01\|275*) ;; *) fail "VNDANFCD: $total" ;; esac
+fi
+
+# ---- back to the header: its totals window sums the line
+keys Escape
+see "Nota Fiscal"
+keys F7
+see "Totais da Nota Fiscal"
+see "275,00"
+keys Escape
+keys Escape
+see "Nivel 01"
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: linhas da nota fiscal no terminal"
