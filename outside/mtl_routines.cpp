@@ -75,6 +75,10 @@ const bool registered = [] {
         // (function, key number, key code, invoice type and number, line,
         // quantity): the key fields stay as the invoice lines reader set them
         {"PGMS\\CHK\\CHK00005.DLL", {1, 10, 3, 1, 10, 2, 11, 5, TAIL}, 7},
+        // the receipt line's second and third currency values at its
+        // quotation date (the inventory book): date, cost, the two values,
+        // the two currency codes; the values stay as stored on the line
+        {"PGMS\\CHK\\CHK00100.DLL", {8, 12, 12, 12, 5, 5, 5, SHORT_TAIL}, 6},
     };
     for (const Entry& e : entries)
         Registry::instance().add(e.path, [e] {
