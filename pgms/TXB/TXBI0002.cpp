@@ -31,6 +31,7 @@
 // file's logical name, blanks the print path, sets message 1472 and ends
 // the run at once: the parameter file stays.
 #include "pgms/TXB/TXBI0002.hpp"
+#include "pgms/TXB/TXBI0002_stock.hpp"
 
 #include <array>
 #include <cstdio>
@@ -65,133 +66,8 @@ constexpr int kMsgBadItemType = 1436;     // "Código ou Tabela de Tipo de Item 
 constexpr int kMsgFileError = 1472;       // "Erro ao tentar Acessar o Caminho Informado"
 constexpr int kMsgReadFailed = 1599;      // "Falha na Leitura do Registro selecionado"
 
-// Digits of a quantity and of a value: 9(8)V9(3) and 9(10)V9(2).
-constexpr int kQtyIntegers = 8, kQtyDecimals = 3;
-constexpr int kValueIntegers = 10, kValueDecimals = 2;
-
 // Progress is reported every this many rows of a pass.
 constexpr std::size_t kProgressEvery = 1000;
-
-// ---------------------------------------------------------------- numbers
-
-// A number as the database delivered it ("-5.5", "12", "1.0e-05", blanks for
-// NULL) rounded to `decimals`; nothing when the text is not a number or
-// the value needs more than `integers` integer digits. A sum of floating
-// values on SQLite may come with more decimals than the field keeps
-// ("0.30000000000000004"): rounding gives back the value that was stored.
-std::optional<Decimal> fetched_number(std::string_view text, int integers, int decimals) {
-    text = text.substr(0, text.find('\0'));
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return Decimal(0, decimals);
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    const auto e = text.find_first_of("eE");
-    Decimal value;
-    try {
-        value = Decimal::parse(text.substr(0, e));
-        if (e != std::string_view::npos) {
-            std::string_view exp = text.substr(e + 1);
-            const bool negative = !exp.empty() && exp[0] == '-';
-            if (!exp.empty() && (exp[0] == '-' || exp[0] == '+')) exp.remove_prefix(1);
-            if (exp.empty() || exp.size() > 3 || exp.find_first_not_of("0123456789") != std::string_view::npos)
-                return std::nullopt;
-            const int n = std::stoi(std::string(exp));
-            if (negative) {
-                if (value.scale() + n > Decimal::max_scale) return Decimal(0, decimals);
-                value = Decimal(value.units(), value.scale() + n);
-            } else {
-                if (n > integers + 1) return value.is_zero() ? std::optional<Decimal>(Decimal(0, decimals))
-                                                             : std::nullopt;
-                value = value * Decimal(pow10(n), 0);
-            }
-        }
-        value = value.rounded(decimals);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (value.abs() >= Decimal(pow10(integers), 0)) return std::nullopt;
-    return value;
-}
-
-// True when the value fits `integers` integer digits.
-bool fits(const Decimal& v, int integers) { return v.abs() < Decimal(pow10(integers), 0); }
-
-// ---------------------------------------------------------------- the stock table
-
-// One row of a source as loaded: only the fields the source fills are used.
-struct StockEntry {
-    Text<16> item;
-    Text<1> origin;
-    Text<1> source;       // which branch of the statement gave the row
-    Text<1> order_type;   // receipts
-    Text<8> quote_date;   // receipts
-    Text<1> return_flag;  // receipts: the fiscal nature's return, cost and stock flags
-    Text<1> cost_flag;
-    Text<1> stock_flag;
-    Text<1> flow;         // other parties: direction "E" or "S"
-    Text<1> party_type;
-    Text<5> party_code;
-    std::array<Decimal, 11> n{};  // the row's numbers, in the source's order
-    bool bad = false;             // a number that is none or does not fit its field
-};
-
-// Where a column of a statement goes.
-enum class Slot : unsigned char {
-    item, origin, source, order_type, quote_date, return_flag, cost_flag, stock_flag, flow, party_type, party_code,
-    quantity,  // a number of 8 integer and 3 decimal digits
-    value      // a number of 10 integer and 2 decimal digits
-};
-
-struct SourceColumn {
-    Slot slot;
-    unsigned char number = 0;  // for a quantity or a value: its place in StockEntry::n
-};
-
-std::span<char> slot_field(StockEntry& e, Slot s) {
-    switch (s) {
-        case Slot::item: return {e.item.data(), e.item.size()};
-        case Slot::origin: return {e.origin.data(), 1};
-        case Slot::source: return {e.source.data(), 1};
-        case Slot::order_type: return {e.order_type.data(), 1};
-        case Slot::quote_date: return {e.quote_date.data(), 8};
-        case Slot::return_flag: return {e.return_flag.data(), 1};
-        case Slot::cost_flag: return {e.cost_flag.data(), 1};
-        case Slot::stock_flag: return {e.stock_flag.data(), 1};
-        case Slot::flow: return {e.flow.data(), 1};
-        case Slot::party_type: return {e.party_type.data(), 1};
-        case Slot::party_code: return {e.party_code.data(), 5};
-        default: return {};
-    }
-}
-
-// The numbers of each source, by their place in StockEntry::n.
-enum MovementNumber { kMoveQty, kMoveValue1, kMoveValue2, kMoveValue3 };
-enum ReceiptNumber {
-    kReceived, kPosted, kValue2, kValue3, kMaterialFreight, kExpenseDspf, kExpense1, kExpense2, kFreight, kInsurance,
-    kCost
-};
-enum WipNumber { kMakeQty, kOutputQty, kWipValue1, kWipValue2, kWipValue3 };
-enum PartyNumber { kPartyQty, kPartyValue };
-
-constexpr SourceColumn kMovementColumns[] = {
-    {Slot::item}, {Slot::origin}, {Slot::quantity, kMoveQty},
-    {Slot::value, kMoveValue1}, {Slot::value, kMoveValue2}, {Slot::value, kMoveValue3}};
-constexpr SourceColumn kReceiptColumns[] = {
-    {Slot::source},           {Slot::item},
-    {Slot::origin},           {Slot::order_type},
-    {Slot::quote_date},       {Slot::quantity, kReceived},
-    {Slot::quantity, kPosted}, {Slot::value, kValue2},
-    {Slot::value, kValue3},   {Slot::value, kMaterialFreight},
-    {Slot::value, kExpenseDspf}, {Slot::value, kExpense1},
-    {Slot::value, kExpense2}, {Slot::value, kFreight},
-    {Slot::value, kInsurance}, {Slot::value, kCost},
-    {Slot::return_flag},      {Slot::cost_flag},
-    {Slot::stock_flag}};
-constexpr SourceColumn kWipColumns[] = {
-    {Slot::source}, {Slot::item}, {Slot::origin}, {Slot::quantity, kMakeQty}, {Slot::quantity, kOutputQty},
-    {Slot::value, kWipValue1}, {Slot::value, kWipValue2}, {Slot::value, kWipValue3}};
-constexpr SourceColumn kPartyColumns[] = {
-    {Slot::source}, {Slot::flow}, {Slot::item}, {Slot::origin}, {Slot::party_type}, {Slot::party_code},
-    {Slot::quantity, kPartyQty}, {Slot::value, kPartyValue}};
 
 // ---------------------------------------------------------------- the row image
 
@@ -248,13 +124,9 @@ protected:
 private:
     using Step = void (TXBI0002::*)();
 
-    // One source: its statement, its columns, its step and its name in the
-    // progress shown.
+    // One source and the step of its pass.
     struct Source {
-        std::string_view name;
-        db::SqlBuilder (*query)(const QueryKey&, const Conditions&);
-        std::span<const SourceColumn> columns;
-        bool is_signed;
+        SourceKind kind;
         Step step;
     };
 
@@ -263,7 +135,7 @@ private:
     void reset() {
         params_ = InventoryParameters{};
         stamp_ = Text<21>{};
-        table_.clear();
+        stock_.rows.clear();
         index_ = 0;
         items_written_ = false;
         first_error_ = 0;
@@ -318,15 +190,16 @@ private:
         conditions_ = build_conditions(params_);
         key_ = QueryKey{run_->company().str(), run_->unit().str(), params_.inventory_date.view()};
         static constexpr Source kSources[] = {
-            {"MOVIMENTOS DE ESTOQUE", movement_query, kMovementColumns, true, &TXBI0002::write_movement_entry},
-            {"RECEBIMENTOS EM TRANSITO", receipt_query, kReceiptColumns, false, &TXBI0002::write_receipt_item},
-            {"EM PROCESSO", work_in_process_query, kWipColumns, false, &TXBI0002::post_work_in_process_item},
-            {"TERCEIROS", party_query, kPartyColumns, false, &TXBI0002::write_party_group},
+            {SourceKind::movements, &TXBI0002::write_movement_entry},
+            {SourceKind::receipts, &TXBI0002::write_receipt_item},
+            {SourceKind::work_in_process, &TXBI0002::post_work_in_process_item},
+            {SourceKind::parties, &TXBI0002::write_party_group},
         };
         for (const Source& s : kSources) {
             if (!run_->result_is(0)) break;
-            run_->progress(0, 0, s.name);
-            if (load(s)) pass(s);
+            const SourceSpec& spec = source_spec(s.kind);
+            run_->progress(0, 0, spec.name);
+            if (load(spec)) pass(spec, s.step);
         }
         run_->progress(0, 0, "CABECALHO");
         write_inventory_header();
@@ -356,66 +229,36 @@ private:
     // False when the pass must not run: the table overflowed (597), or the
     // database ended the load with an error (an error line; the rows of a
     // source read half are not used).
-    bool load(const Source& s) {
-        table_.clear();
-        StockEntry work;
-        std::array<Text<40>, 11> numbers;
-        db::Query query(ctx_);
-        try {
-            query.exec(s.query(key_, conditions_));
-        } catch (const db::SqlValueError&) {
-            error_line(Text<16>{}, kMsgReadFailed);
-            return false;
+    bool load(const SourceSpec& s) {
+        const StockTable::Load outcome = stock_.load(ctx_, s, key_, conditions_, [&](std::size_t rows) {
+            if (rows % kProgressEvery == 0) run_->progress(rows, 0, s.name);
+        });
+        switch (outcome) {
+            case StockTable::Load::complete: return true;
+            case StockTable::Load::overflow: run_->set_result(kMsgTooManyRows); return false;
+            case StockTable::Load::refused:
+            case StockTable::Load::failed: error_line(Text<16>{}, kMsgReadFailed); return false;
         }
-        for (const SourceColumn& c : s.columns) {
-            if (c.slot == Slot::quantity || c.slot == Slot::value)
-                query.bind({numbers[c.number].data(), numbers[c.number].size()});
-            else
-                query.bind(slot_field(work, c.slot));
-        }
-        while (query.fetch()) {
-            if (table_.size() == kStockTableRows) {
-                run_->set_result(kMsgTooManyRows);
-                break;
-            }
-            StockEntry& e = table_.emplace_back(work);
-            for (const SourceColumn& c : s.columns) {
-                const bool qty = c.slot == Slot::quantity;
-                if (!qty && c.slot != Slot::value) continue;
-                const auto v = fetched_number(numbers[c.number].view(), qty ? kQtyIntegers : kValueIntegers,
-                                              qty ? kQtyDecimals : kValueDecimals);
-                if (!v) e.bad = true;
-                else e.n[c.number] = s.is_signed ? *v : v->abs();
-            }
-            if (table_.size() % kProgressEvery == 0) run_->progress(table_.size(), 0, s.name);
-        }
-        const bool failed = query.failed();
-        query.close();
-        if (!run_->result_is(0)) return false;
-        if (failed) {
-            error_line(Text<16>{}, kMsgReadFailed);
-            return false;
-        }
-        return true;
+        return false;
     }
 
     // Walks the table: the step consumes one row or one key's rows and
     // advances index_.
-    void pass(const Source& s) {
+    void pass(const SourceSpec& s, Step step) {
         index_ = 0;
         std::size_t shown = 0;
-        while (index_ < table_.size() && run_->result_is(0)) {
-            (this->*s.step)();
+        while (index_ < stock_.rows.size() && run_->result_is(0)) {
+            (this->*step)();
             if (index_ / kProgressEvery != shown / kProgressEvery) {
                 shown = index_;
-                run_->progress(index_, table_.size(), s.name);
+                run_->progress(index_, stock_.rows.size(), s.name);
             }
         }
-        run_->progress(table_.size(), table_.size(), s.name);
+        run_->progress(stock_.rows.size(), stock_.rows.size(), s.name);
     }
 
-    const StockEntry& current() const { return table_[index_]; }
-    bool same_item(const Text<16>& item) const { return index_ < table_.size() && current().item == item; }
+    const StockEntry& current() const { return stock_.rows[index_]; }
+    bool same_item(const Text<16>& item) const { return index_ < stock_.rows.size() && current().item == item; }
 
     // ------------------------------------------------------------ movements
 
@@ -597,7 +440,7 @@ private:
         // the difference.
         Decimal qty_of, qty_with, value_of, value_with;
         bool bad = false;
-        while (index_ < table_.size() && current().item == item && current().party_type == type &&
+        while (index_ < stock_.rows.size() && current().item == item && current().party_type == type &&
                current().party_code == code) {
             const StockEntry& e = current();
             ++index_;
@@ -690,7 +533,7 @@ private:
     Text<21> stamp_;
     Conditions conditions_;
     QueryKey key_;
-    std::vector<StockEntry> table_;
+    StockTable stock_;
     std::size_t index_ = 0;
     bool items_written_ = false;
     int first_error_ = 0;

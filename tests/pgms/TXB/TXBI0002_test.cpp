@@ -406,7 +406,10 @@ std::string many_lines_sql(int lines) {
         "INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_COD_ITEM, "
         "ANRMI_DATA_COTACAO, ANRMI_QTD_RECEBIDA, ANRMI_DATA_CONF, ANRMI_CUSTO_MAT, ANRMI_VLR_MAT_2, ANRMI_VLR_MAT_3, "
         "ANRMI_COD_FISCAL) SELECT '01', 'MATRIZ  ', 'L' || i, '001', 'T-MANY          ', '20261215', 1, '00000000', "
-        "1, 0, 0, '1201' FROM n;\n",
+        "1, 0, 0, '1201' FROM n;\n"
+        // Statistics, as a database in use has them: without them the
+        // planner may join the lines to their notes row by row.
+        "ANALYZE;\n",
         lines);
 }
 
