@@ -18,6 +18,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
+#include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/fields/field.hpp"
@@ -29,12 +30,21 @@ using namespace erp::txb;
 
 // Items with a movement, a receipt line in transit, an open production
 // order and goods of a customer each: every source returns one row per item.
-std::string book_sql(int items) {
+// With `debits`, each order is also charged (a second work-in-process row
+// per item), so that the run writes its work in process.
+std::string book_sql(int items, bool debits) {
     const std::string n = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                           std::to_string(items) + ") ";
     const std::string item = "'B' || (100000 + i) || '         '";
-    std::string zeros;
+    std::string zeros, slots;
     for (int k = 0; k < 23; ++k) zeros += ", 0";
+    for (const char* slot : {"1", "2", "3"})
+        for (const char* c : {"MAP", "MOD", "CIF", "BEN", "CEP", "CEI", "CGQ", "DBD"})
+            if (std::string(slot) != "1" || std::string(c) != "MAP") slots += std::string(", AVDOP_VAL_") + c + slot;
+    const std::string charged = n +
+                                "INSERT INTO CSTAVDOP (AVDOP_EMPRESA, AVDOP_UNIDADE, AVDOP_NUM_OP, AVDOP_NUM_DOC, "
+                                "AVDOP_VAL_MAP1" + slots + ") SELECT '01', 'MATRIZ  ', 'O' || i, 'D' || i, 400" +
+                                zeros + " FROM n;\n";
     return "BEGIN;\n"
            "INSERT INTO GRLAPROC (APROC_CODIGO, APROC_GERA_INV) VALUES ('N', 'S');\n"
            "INSERT INTO GRLADOCU (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO, ADOCU_USA_LIVRO) VALUES ('01', "
@@ -63,16 +73,7 @@ std::string book_sql(int items) {
            "AOPSF_DATA_EMISSAO, AOPSF_DATA_EFET, AOPSF_DATA_TER, AOPSF_QTD_FABRICAR) SELECT '01', 'MATRIZ  ', "
            "'O' || i, " + item + ", 'P', '20261201', '20261202', '00000000', 50 FROM n;\n" + n +
            "INSERT INTO CSTADBOP (ADBOP_EMPRESA, ADBOP_UNIDADE, ADBOP_NUMERO, ADBOP_DATA_CAD) SELECT '01', "
-           "'MATRIZ  ', 'D' || i, '20261210' FROM n;\n" + n +
-           "INSERT INTO CSTAVDOP (AVDOP_EMPRESA, AVDOP_UNIDADE, AVDOP_NUM_OP, AVDOP_NUM_DOC, AVDOP_VAL_MAP1" +
-           [] {
-               std::string cols;
-               for (const char* slot : {"1", "2", "3"})
-                   for (const char* c : {"MOD", "CIF", "BEN", "CEP", "CEI", "CGQ", "DBD", "MAP"})
-                       if (std::string(slot) != "1" || std::string(c) != "MAP")
-                           cols += std::string(", AVDOP_VAL_") + c + slot;
-               return cols;
-           }() + ") SELECT '01', 'MATRIZ  ', 'O' || i, 'D' || i, 400" + zeros + " FROM n;\n" + n +
+           "'MATRIZ  ', 'D' || i, '20261210' FROM n;\n" + (debits ? charged : std::string()) + n +
            "INSERT INTO ADMANFMS (ANFMS_EMPRESA, ANFMS_UNIDADE, ANFMS_TIPO, ANFMS_TIPO_EMP, ANFMS_COD_EMPRESA, "
            "ANFMS_NF_ABERTURA, ANFMS_ITEM_NF_AB, ANFMS_CODIGO_ITEM, ANFMS_DATA_CHE, ANFMS_QTD_NF, "
            "ANFMS_VLR_MATERIAL) SELECT '01', 'MATRIZ  ', 'E', 'C', '00030', 'F' || i, '001', " + item +
@@ -85,7 +86,7 @@ struct BookDb {
     erp::db::Connection conn;
     char env[4] = {}, handle[4] = {};
 
-    explicit BookDb(int items) {
+    BookDb(int items, bool debits) {
         path = (std::filesystem::temp_directory_path() /
                 ("erp-book-bench-" + std::to_string(getpid()) + "-" + std::to_string(items) + ".db"))
                    .string();
@@ -93,7 +94,7 @@ struct BookDb {
             erp::db::ConnectionConfig{"Driver={SQLite3};Database=" + path + ";", "SYBASEANY", ""});
         if (!conn.ok()) throw std::runtime_error(conn.error);
         if (auto e = erp::db::create_schema(conn.conn); !e.empty()) throw std::runtime_error(e);
-        if (auto e = erp::db::run_script(conn.conn, book_sql(items)); !e.empty()) throw std::runtime_error(e);
+        if (auto e = erp::db::run_script(conn.conn, book_sql(items, debits)); !e.empty()) throw std::runtime_error(e);
         erp::db::store_id(env, conn.env);
         erp::db::store_id(handle, conn.conn);
     }
@@ -110,9 +111,15 @@ constexpr int kLoadRows = 89999;
 constexpr int kRunItems = 2000;
 
 BookDb& load_db() {
-    static BookDb db(kLoadRows);
+    static BookDb db(kLoadRows, false);
     return db;
 }
+
+// The database is made, and read once, before the first measurement.
+void BM_BookPrepare(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(load_db().path);
+}
+BENCHMARK(BM_BookPrepare)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 InventoryParameters all_items() {
     InventoryParameters p;
@@ -130,16 +137,17 @@ void BM_BookLoad(benchmark::State& state) {
     const SourceSpec& spec = source_spec(static_cast<SourceKind>(state.range(0)));
     const InventoryParameters p = all_items();
     const Conditions c = build_conditions(p);
+    const erp::db::DbContext ctx = load_db().ctx();
     StockTable table;
     for (auto _ : state) {
-        if (table.load(load_db().ctx(), spec, kKey, c) != StockTable::Load::complete ||
+        if (table.load(ctx, spec, kKey, c) != StockTable::Load::complete ||
             table.rows.size() != kLoadRows)
             state.SkipWithError("wrong rows");
     }
     state.SetLabel(std::string(spec.name));
     state.SetItemsProcessed(state.iterations() * kLoadRows);
 }
-BENCHMARK(BM_BookLoad)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_BookLoad)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The bare loop over the same statement text: allocate, execute, bind every
 // column as characters, fetch to the end, free.
@@ -165,12 +173,12 @@ void BM_BookBareOdbc(benchmark::State& state) {
     state.SetLabel(std::string(spec.name));
     state.SetItemsProcessed(state.iterations() * kLoadRows);
 }
-BENCHMARK(BM_BookBareOdbc)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_BookBareOdbc)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A whole run of the book for 2,000 items with all four sources: the date
 // deleted, 8,000 writes (each its own transaction) and the header.
 void BM_BookRun(benchmark::State& state) {
-    static BookDb db(kRunItems);
+    static BookDb db(kRunItems, true);
     const std::string dir = std::filesystem::temp_directory_path().string();
     const std::string params = dir + "/erp-book-bench-" + std::to_string(getpid()) + ".lvflgriv";
     const InventoryParameters p = all_items();

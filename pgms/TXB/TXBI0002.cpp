@@ -15,7 +15,8 @@
 // table and hands a row, or the rows of one key, to the source's step. A
 // source gives only its statement, its columns (where each goes, and for a
 // number whether it is a quantity or a value and whether it keeps its
-// sign) and its step; the load and the pass are the same for all four.
+// sign) and its step; the load (TXBI0002_stock.hpp) and the pass are the
+// same for all four.
 //
 // Every write (each own-item row, each other-party row, the header) is one
 // transaction in the save bracket: a writer that fails rolls it back, and
@@ -31,15 +32,11 @@
 // file's logical name, blanks the print path, sets message 1472 and ends
 // the run at once: the parameter file stays.
 #include "pgms/TXB/TXBI0002.hpp"
-#include "pgms/TXB/TXBI0002_stock.hpp"
 
 #include <array>
-#include <cstdio>
-#include <optional>
-#include <span>
-#include <stdexcept>
 #include <string>
-#include <vector>
+
+#include "pgms/TXB/TXBI0002_stock.hpp"
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
@@ -75,7 +72,6 @@ constexpr std::size_t kProgressEvery = 1000;
 // process) a quantity and three values.
 enum Amount { kQtyInv, kInv1, kInv2, kInv3, kQtyRec, kRec1, kRec2, kRec3, kQtyProc, kProc1, kProc2, kProc3 };
 using Amounts = std::array<Decimal, 12>;
-
 
 // The amounts as the writers take them.
 struct AmountFields {
@@ -270,10 +266,10 @@ private:
             return;
         }
         Amounts a{};
-        a[kQtyInv] = e.n[kMoveQty].abs();
-        a[kInv1] = e.n[kMoveValue1].abs();
-        a[kInv2] = e.n[kMoveValue2].abs();
-        a[kInv3] = e.n[kMoveValue3].abs();
+        a[kQtyInv] = e.number(kMoveQty).abs();
+        a[kInv1] = e.number(kMoveValue1).abs();
+        a[kInv2] = e.number(kMoveValue2).abs();
+        a[kInv3] = e.number(kMoveValue3).abs();
         if (a[kQtyInv].is_zero() || a[kInv1].is_zero()) return;
         write_own_row(e.item, a, false);
     }
@@ -293,10 +289,10 @@ private:
                 continue;
             }
             const bool receipt = e.source.view() == "1";
-            if (receipt && e.stock_flag.view() == "S") received_qty += e.n[kReceived];
+            if (receipt && e.stock_flag.view() == "S") received_qty += e.number(kReceived);
             if (receipt && e.cost_flag.view() == "S" && e.return_flag.view() == "N") {
-                Decimal cost = e.n[kCost] + e.n[kMaterialFreight] + e.n[kExpenseDspf] + e.n[kExpense1] +
-                               e.n[kExpense2] + e.n[kFreight] + e.n[kInsurance];
+                Decimal cost = e.number(kCost) + e.number(kMaterialFreight) + e.number(kExpenseDspf) + e.number(kExpense1) +
+                               e.number(kExpense2) + e.number(kFreight) + e.number(kInsurance);
                 if (!fits(cost, kValueIntegers)) {
                     bad = true;
                     continue;
@@ -305,20 +301,20 @@ private:
                 // The line's values in the second and third currency, as the
                 // currency routine settles them at the quotation date.
                 Text<8> quote = e.quote_date;
-                Num<10, 2> cost_field(cost), value2(e.n[kValue2]), value3(e.n[kValue3]);
+                Num<10, 2> cost_field(cost), value2(e.number(kValue2)), value3(e.number(kValue3));
                 call("PGMS\\CHK\\CHK00100.DLL", quote, cost_field, value2, value3, params_.currency2,
                      params_.currency3, run_->result_code(), run_->database_type(), run_->env(), run_->conn());
                 received[1] += value2.value();
                 received[2] += value3.value();
             } else if (receipt && e.cost_flag.view() == "S" && e.return_flag.view() == "S") {
-                received[0] += e.n[kCost];
-                received[1] += e.n[kValue2];
-                received[2] += e.n[kValue3];
+                received[0] += e.number(kCost);
+                received[1] += e.number(kValue2);
+                received[2] += e.number(kValue3);
             } else if (e.source.view() == "2") {
-                posted_qty += e.n[kPosted];
-                posted[0] += e.n[kCost];
-                posted[1] += e.n[kValue2];
-                posted[2] += e.n[kValue3];
+                posted_qty += e.number(kPosted);
+                posted[0] += e.number(kCost);
+                posted[1] += e.number(kValue2);
+                posted[2] += e.number(kValue3);
             }
         }
         if (bad) {
@@ -348,12 +344,12 @@ private:
             }
             const char kind = e.source.data()[0];
             if (kind == '0') {
-                to_make += e.n[kMakeQty];
+                to_make += e.number(kMakeQty);
             } else if (kind == '1' || kind == '2' || kind == '3' || kind == '4' || kind == '6') {
-                for (int i = 0; i < 3; ++i) charged[i] += e.n[kWipValue1 + i];
+                for (int i = 0; i < 3; ++i) charged[i] += e.number(kWipValue1 + i);
             } else {
-                output_qty += e.n[kOutputQty];
-                for (int i = 0; i < 3; ++i) output[i] += e.n[kWipValue1 + i];
+                output_qty += e.number(kOutputQty);
+                for (int i = 0; i < 3; ++i) output[i] += e.number(kWipValue1 + i);
             }
         }
         if (bad) {
@@ -453,11 +449,11 @@ private:
             Decimal* value = e.flow.view() == "E" ? &value_of : e.flow.view() == "S" ? &value_with : nullptr;
             if (!qty || (!add && !subtract)) continue;
             if (add) {
-                *qty += e.n[kPartyQty];
-                *value += e.n[kPartyValue];
+                *qty += e.number(kPartyQty);
+                *value += e.number(kPartyValue);
             } else {
-                *qty = (*qty - e.n[kPartyQty]).abs();
-                *value = (*value - e.n[kPartyValue]).abs();
+                *qty = (*qty - e.number(kPartyQty)).abs();
+                *value = (*value - e.number(kPartyValue)).abs();
             }
         }
         if (bad || !fits(qty_of, kQtyIntegers) || !fits(qty_with, kQtyIntegers) || !fits(value_of, kValueIntegers) ||

@@ -1,16 +1,70 @@
 // The stock table of TXBI0002 and its load (TXBI0002_stock.hpp).
 #include "pgms/TXB/TXBI0002_stock.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace erp::txb {
 
-std::optional<Decimal> fetched_number(std::string_view text, int integers, int decimals) {
+namespace {
+
+// The plain form "[-]digits[.digits]" read straight into units of the
+// field's scale, rounded half away from zero; nothing when the text has
+// another form (the general reading below takes it) and `too_large` when
+// the value does not fit. Loads read hundreds of thousands of numbers.
+std::optional<std::int64_t> plain_units(std::string_view text, int integers, int decimals, bool& too_large) {
+    std::size_t at = 0;
+    const bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+') ++at;
+    std::int64_t units = 0;
+    int whole_digits = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        if (whole_digits > 0 || text[at] != '0') ++whole_digits;
+        if (whole_digits > integers) {
+            too_large = true;
+            return std::nullopt;
+        }
+        units = units * 10 + (text[at] - '0');
+    }
+    int kept = 0;
+    bool round_up = false;
+    if (at < text.size() && text[at] == '.') {
+        for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+            if (kept < decimals) {
+                units = units * 10 + (text[at] - '0');
+                ++kept;
+            } else if (kept == decimals) {
+                round_up = text[at] >= '5';
+                ++kept;
+            }
+        }
+    }
+    if (at != text.size()) return std::nullopt;
+    for (int k = std::min(kept, decimals); k < decimals; ++k) units *= 10;
+    if (round_up) ++units;
+    std::int64_t limit = 1;
+    for (int k = 0; k < integers + decimals; ++k) limit *= 10;
+    if (units >= limit) {
+        too_large = true;
+        return std::nullopt;
+    }
+    return negative ? -units : units;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> fetched_units(std::string_view text, int integers, int decimals) {
     text = text.substr(0, text.find('\0'));
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return Decimal(0, decimals);
+    if (first == std::string_view::npos) return 0;
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    bool too_large = false;
+    if (auto plain = plain_units(text, integers, decimals, too_large)) return plain;
+    if (too_large) return std::nullopt;
+    // Any other form: a number with an exponent, as SQLite writes some
+    // floating values ("1.0e-05").
     const auto e = text.find_first_of("eE");
     Decimal value;
     try {
@@ -24,7 +78,7 @@ std::optional<Decimal> fetched_number(std::string_view text, int integers, int d
             const int n = std::stoi(std::string(exp));
             if (negative) {
                 // Far below the last decimal kept: zero.
-                if (value.scale() + n > Decimal::max_scale) return Decimal(0, decimals);
+                if (value.scale() + n > Decimal::max_scale) return 0;
                 value = Decimal(value.units(), value.scale() + n);
             } else if (!value.is_zero()) {
                 if (n > integers) return std::nullopt;
@@ -32,11 +86,17 @@ std::optional<Decimal> fetched_number(std::string_view text, int integers, int d
             }
         }
         value = value.rounded(decimals);
+        if (!fits(value, integers)) return std::nullopt;
+        return (value * Decimal(pow10(decimals), 0)).to_int64();
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (!fits(value, integers)) return std::nullopt;
-    return value;
+}
+
+std::optional<Decimal> fetched_number(std::string_view text, int integers, int decimals) {
+    const auto units = fetched_units(text, integers, decimals);
+    if (!units) return std::nullopt;
+    return Decimal(Decimal::Int(*units), decimals);
 }
 
 namespace {
@@ -93,13 +153,15 @@ const SourceSpec& source_spec(SourceKind kind) { return kSpecs[static_cast<std::
 StockTable::Load StockTable::load(const db::DbContext& ctx, const SourceSpec& s, const QueryKey& key,
                                   const Conditions& conditions, const std::function<void(std::size_t)>& progress) {
     rows.clear();
+    // The table's whole block at once, kept from source to source.
+    rows.reserve(kStockTableRows);
     StockEntry work;
     // Numbers are fetched wider than their fields, so that a value too
     // large is seen and refused, never cut.
     std::array<Text<40>, 11> numbers;
     db::Query query(ctx);
     try {
-        query.exec(s.query(key, conditions));
+        query.exec(s.query(key, conditions).str());
     } catch (const db::SqlValueError&) {
         return Load::refused;
     } catch (const db::SqlLengthError&) {
@@ -121,10 +183,11 @@ StockTable::Load StockTable::load(const db::DbContext& ctx, const SourceSpec& s,
         for (const SourceColumn& c : s.columns) {
             const bool qty = c.slot == Slot::quantity;
             if (!qty && c.slot != Slot::value) continue;
-            const auto v = fetched_number(numbers[c.number].view(), qty ? kQtyIntegers : kValueIntegers,
-                                          qty ? kQtyDecimals : kValueDecimals);
+            const int decimals = qty ? kQtyDecimals : kValueDecimals;
+            const auto v = fetched_units(numbers[c.number].view(), qty ? kQtyIntegers : kValueIntegers, decimals);
+            e.scale[c.number] = static_cast<std::uint8_t>(decimals);
             if (!v) e.bad = true;
-            else e.n[c.number] = s.is_signed ? *v : v->abs();
+            else e.units[c.number] = s.is_signed || *v >= 0 ? *v : -*v;
         }
         if (progress) progress(rows.size());
     }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -33,6 +34,8 @@ inline constexpr int kValueIntegers = 10, kValueDecimals = 2;
 // sum of floating values on SQLite may come with more decimals than the
 // field keeps ("0.30000000000000004"): rounding gives back the stored value.
 std::optional<Decimal> fetched_number(std::string_view text, int integers, int decimals);
+// The same as units of the last decimal kept.
+std::optional<std::int64_t> fetched_units(std::string_view text, int integers, int decimals);
 
 // True when the value fits `integers` integer digits.
 inline bool fits(const Decimal& v, int integers) { return v.abs() < Decimal(pow10(integers), 0); }
@@ -50,8 +53,13 @@ struct StockEntry {
     Text<1> flow;         // other parties: direction "E" or "S"
     Text<1> party_type;
     Text<5> party_code;
-    std::array<Decimal, 11> n{};  // the row's numbers, in the source's order
-    bool bad = false;             // a number that is none or does not fit its field
+    // The row's numbers in the source's order, each as units of its field's
+    // last decimal (a quantity in thousandths, a value in hundredths).
+    std::array<std::int64_t, 11> units{};
+    std::array<std::uint8_t, 11> scale{};
+    bool bad = false;  // a number that is none or does not fit its field
+
+    Decimal number(std::size_t i) const { return Decimal(Decimal::Int(units[i]), scale[i]); }
 };
 
 // Where a column of a statement goes.
