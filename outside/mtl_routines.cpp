@@ -84,6 +84,10 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00133.DLL", {3, 1, 10, 2, 5, TAIL}, 4},
         {"PGMS\\CHK\\CHK00011.DLL", {1, 16, 2, 8, 15, 8, 15, 80, 5, TAIL}, 8},
         {"PGMS\\CHK\\CHK00022.DLL", {1, 4, 80, 20, 6, 1, 1, 1, 11, 5, SHORT_TAIL}, 9},
+        // the receipt line's second and third currency values at its
+        // quotation date (the inventory book): date, cost, the two values,
+        // the two currency codes; the values stay as stored on the line
+        {"PGMS\\CHK\\CHK00100.DLL", {8, 12, 12, 12, 5, 5, 5, SHORT_TAIL}, 6},
     };
     for (const Entry& e : entries)
         Registry::instance().add(e.path, [e] {

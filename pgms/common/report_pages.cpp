@@ -58,7 +58,9 @@ files::FileStatus ReportPages::heading() {
     if (!keep(file_.write_after(l2, 1)).ok()) return failure_;
     if (spec_.lines == 2) return files::FileStatus("00");
     if (!keep(file_.write_after(line3_, 2)).ok()) return failure_;
-    return keep(file_.write_after(line4_, 1));
+    const files::FileStatus last = keep(file_.write_after(line4_, spec_.line4_after));
+    if (!last.ok() || !spec_.blank_line_after) return last;
+    return keep(file_.write_after("", 1));
 }
 
 files::FileStatus ReportPages::new_page() {
@@ -67,7 +69,7 @@ files::FileStatus ReportPages::new_page() {
     ++page_;
     page_begun_ = true;
     if (!heading().ok()) return failure_;
-    count_ = spec_.lines == 2 ? 2 : kAfterHeading;
+    count_ = heading_lines();
     return files::FileStatus("00");
 }
 

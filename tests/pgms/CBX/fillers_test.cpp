@@ -39,11 +39,11 @@ protected:
     void seed_documents(int n) {
         std::string sql;
         for (int i = n; i >= 1; --i)
-            sql += "INSERT INTO GRLADOCU VALUES ('01','AB      ','" + code5(i) + "','DOC " + std::to_string(i) +
+            sql += "INSERT INTO GRLADOCU (ADOCU_EMPRESA,ADOCU_UNIDADE,ADOCU_CODIGO,ADOCU_DESCRICAO,ADOCU_SINAL,ADOCU_GENERICO,ADOCU_ESTATISTICA,ADOCU_DEV_ESP,ADOCU_USA_NORMA,ADOCU_CONTA_CONTAB) VALUES ('01','AB      ','" + code5(i) + "','DOC " + std::to_string(i) +
                    "','-','S','E','D','N','ACC " + std::to_string(i) + "');\n";
-        sql += "INSERT INTO GRLADOCU VALUES ('01','AB      ','00000','MAIS','+','S','E','D','N','X');\n"
-               "INSERT INTO GRLADOCU VALUES ('01','AB      ','0000A','NAO GEN','-','N','E','D','N','X');\n"
-               "INSERT INTO GRLADOCU VALUES ('01','CD      ','00000','OUTRA','-','S','E','D','N','X');\n";
+        sql += "INSERT INTO GRLADOCU (ADOCU_EMPRESA,ADOCU_UNIDADE,ADOCU_CODIGO,ADOCU_DESCRICAO,ADOCU_SINAL,ADOCU_GENERICO,ADOCU_ESTATISTICA,ADOCU_DEV_ESP,ADOCU_USA_NORMA,ADOCU_CONTA_CONTAB) VALUES ('01','AB      ','00000','MAIS','+','S','E','D','N','X');\n"
+               "INSERT INTO GRLADOCU (ADOCU_EMPRESA,ADOCU_UNIDADE,ADOCU_CODIGO,ADOCU_DESCRICAO,ADOCU_SINAL,ADOCU_GENERICO,ADOCU_ESTATISTICA,ADOCU_DEV_ESP,ADOCU_USA_NORMA,ADOCU_CONTA_CONTAB) VALUES ('01','AB      ','0000A','NAO GEN','-','N','E','D','N','X');\n"
+               "INSERT INTO GRLADOCU (ADOCU_EMPRESA,ADOCU_UNIDADE,ADOCU_CODIGO,ADOCU_DESCRICAO,ADOCU_SINAL,ADOCU_GENERICO,ADOCU_ESTATISTICA,ADOCU_DEV_ESP,ADOCU_USA_NORMA,ADOCU_CONTA_CONTAB) VALUES ('01','CD      ','00000','OUTRA','-','S','E','D','N','X');\n";
         exec(sql);
     }
     int fill(const char* operation, std::string code = field("", 5)) {

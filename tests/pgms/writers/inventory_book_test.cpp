@@ -47,14 +47,14 @@ protected:
                "INSERT INTO ENGAITDT VALUES ('01','AB      ','ITEM-C          ','N');\n"
                "INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_TIPO_ITEM) VALUES ('01','AB      ','ITEM-A          ','01');\n"
                "INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_TIPO_ITEM) VALUES ('01','AB      ','ITEM-C          ','02');\n"
-               "INSERT INTO LVFARIHD VALUES ('01','AB      ','20231231');\n"
-               "INSERT INTO LVFARIHD VALUES ('01','AB      ','20221231');\n"
-               "INSERT INTO LVFARITE VALUES ('01','AB      ','20231231','ITEM-A          ');\n"
-               "INSERT INTO LVFARITE VALUES ('01','AB      ','20231231','ITEM-B          ');\n"
-               "INSERT INTO LVFARITE VALUES ('01','AB      ','20231231','ITEM-C          ');\n"
-               "INSERT INTO LVFARITE VALUES ('01','AB      ','20221231','ITEM-A          ');\n"
-               "INSERT INTO LVFARICD VALUES ('01','AB      ','20231231','ITEM-A          ');\n"
-               "INSERT INTO LVFARICD VALUES ('01','AB      ','20231231','ITEM-B          ');\n";
+               "INSERT INTO LVFARIHD (ARIHD_EMPRESA,ARIHD_UNIDADE,ARIHD_DATA_INV) VALUES ('01','AB      ','20231231');\n"
+               "INSERT INTO LVFARIHD (ARIHD_EMPRESA,ARIHD_UNIDADE,ARIHD_DATA_INV) VALUES ('01','AB      ','20221231');\n"
+               "INSERT INTO LVFARITE (ARITE_EMPRESA,ARITE_UNIDADE,ARITE_DATA_INV,ARITE_COD_ITEM) VALUES ('01','AB      ','20231231','ITEM-A          ');\n"
+               "INSERT INTO LVFARITE (ARITE_EMPRESA,ARITE_UNIDADE,ARITE_DATA_INV,ARITE_COD_ITEM) VALUES ('01','AB      ','20231231','ITEM-B          ');\n"
+               "INSERT INTO LVFARITE (ARITE_EMPRESA,ARITE_UNIDADE,ARITE_DATA_INV,ARITE_COD_ITEM) VALUES ('01','AB      ','20231231','ITEM-C          ');\n"
+               "INSERT INTO LVFARITE (ARITE_EMPRESA,ARITE_UNIDADE,ARITE_DATA_INV,ARITE_COD_ITEM) VALUES ('01','AB      ','20221231','ITEM-A          ');\n"
+               "INSERT INTO LVFARICD (ARICD_EMPRESA,ARICD_UNIDADE,ARICD_DATA_INV,ARICD_COD_ITEM) VALUES ('01','AB      ','20231231','ITEM-A          ');\n"
+               "INSERT INTO LVFARICD (ARICD_EMPRESA,ARICD_UNIDADE,ARICD_DATA_INV,ARICD_COD_ITEM) VALUES ('01','AB      ','20231231','ITEM-B          ');\n";
     }
     int items_delete(const Filters& f, std::string mode = "1") {
         auto a = items(f, mode);

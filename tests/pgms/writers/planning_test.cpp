@@ -23,7 +23,7 @@ protected:
         row("0000000005", "010", "04", "P");
         row("0000000005", "011", "01", "P");
         row("0000000006", "010", "01", "P");
-        sql += "INSERT INTO CSTACALO VALUES ('01','AB      ','0000000005','A','010','02');\n";
+        sql += "INSERT INTO CSTACALO (ACALO_EMPRESA,ACALO_UNIDADE,ACALO_NUM_OP,ACALO_LISTA,ACALO_LINHA,ACALO_COMPLEMENTO) VALUES ('01','AB      ','0000000005','A','010','02');\n";
         return sql;
     }
 };

@@ -1,0 +1,541 @@
+// TXBI0002, the inventory-book generator (TXBI0002.hpp).
+//
+// The run: the server's date and time (STDR0033), the run parameters
+// (LVFLGRIV), the follow-up report (LVFRGRIV) opened, the parameters
+// checked; then, while RESULT-CODE is "00000": the date's book of the
+// selected items deleted and committed (DA068R01), the selection
+// conditions built once, the four sources one after the other (stock from
+// movements, receipts in transit, work in process, goods of and with other
+// parties) and the header of the date last. The report ends, and the
+// parameter file is deleted.
+//
+// Each source is one statement whose rows are loaded into the stock table
+// (at most 89,999 rows: the next one sets message 597 and stops the load,
+// that source's pass and every later source), then one pass walks the
+// table and hands a row, or the rows of one key, to the source's step. A
+// source gives only its statement, its columns (where each goes, and for a
+// number whether it is a quantity or a value and whether it keeps its
+// sign) and its step; the load (TXBI0002_stock.hpp) and the pass are the
+// same for all four.
+//
+// Every write (each own-item row, each other-party row, the header) is one
+// transaction in the save bracket: a writer that fails rolls it back, and
+// the item gets an error line on the report with message 3 ("Registro não
+// cadastrado"). A fetched number or a total that does not fit its field (8
+// integer digits for quantities, 10 for values) is never cut: the item gets
+// an error line with message 1599 and nothing is written for it; a load that
+// the database ended with an error gets a line too, and that source's
+// rows are not used. A run that printed error lines ends with the first
+// line's message instead of "00000".
+//
+// A file error (a status of class 3 or 9 but "9D") goes to STDR0028 with the
+// file's logical name, blanks the print path, sets message 1472 and ends
+// the run at once: the parameter file stays.
+#include "pgms/TXB/TXBI0002.hpp"
+
+#include <array>
+#include <string>
+
+#include "pgms/TXB/TXBI0002_stock.hpp"
+
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/fields/date.hpp"
+#include "runtime/fields/decimal.hpp"
+
+namespace erp::txb {
+
+namespace {
+
+constexpr std::string_view kProgramId = "TXBI0002";
+constexpr std::string_view kVersion = "01.08";
+constexpr std::string_view kTitle = "RELATORIO DE ACOMPANHAMENTO DA GERACAO DO LIVRO DE REGISTRO DE INVENTARIO";
+constexpr std::string_view kParameterFile = "LVFLGRIV";
+constexpr std::string_view kPrintFile = "LVFRGRIV";
+constexpr std::size_t kWidth = 132;
+
+constexpr int kMsgNotStored = 3;          // "Registro não cadastrado"
+constexpr int kMsgBadDate = 18;           // "Data Inválida"
+constexpr int kMsgNoParameters = 578;     // "Parâmetros de tela não disponíveis"
+constexpr int kMsgTooManyRows = 597;      // "Limite Máximo de ocorrências excedido"
+constexpr int kMsgBadItemType = 1436;     // "Código ou Tabela de Tipo de Item não cadastrada"
+constexpr int kMsgFileError = 1472;       // "Erro ao tentar Acessar o Caminho Informado"
+constexpr int kMsgReadFailed = 1599;      // "Falha na Leitura do Registro selecionado"
+
+// Progress is reported every this many rows of a pass.
+constexpr std::size_t kProgressEvery = 1000;
+
+// ---------------------------------------------------------------- the row image
+
+// The twelve amounts of an own-item row: per group (stock, receipts, work in
+// process) a quantity and three values.
+enum Amount { kQtyInv, kInv1, kInv2, kInv3, kQtyRec, kRec1, kRec2, kRec3, kQtyProc, kProc1, kProc2, kProc3 };
+using Amounts = std::array<Decimal, 12>;
+
+// The amounts as the writers take them.
+struct AmountFields {
+    Num<8, 3> qty_inv;
+    Num<10, 2> inv1, inv2, inv3;
+    Num<8, 3> qty_rec;
+    Num<10, 2> rec1, rec2, rec3;
+    Num<8, 3> qty_proc;
+    Num<10, 2> proc1, proc2, proc3;
+
+    void set(const Amounts& a) {
+        qty_inv.set(a[kQtyInv]), inv1.set(a[kInv1]), inv2.set(a[kInv2]), inv3.set(a[kInv3]);
+        qty_rec.set(a[kQtyRec]), rec1.set(a[kRec1]), rec2.set(a[kRec2]), rec3.set(a[kRec3]);
+        qty_proc.set(a[kQtyProc]), proc1.set(a[kProc1]), proc2.set(a[kProc2]), proc3.set(a[kProc3]);
+    }
+    Amounts get() const {
+        return {qty_inv.value(),  inv1.value(),  inv2.value(),  inv3.value(),  qty_rec.value(), rec1.value(),
+                rec2.value(),     rec3.value(),  qty_proc.value(), proc1.value(), proc2.value(), proc3.value()};
+    }
+};
+
+// Ends the run after a file error (reported already).
+struct FileError {};
+
+class TXBI0002 : public pgms::BatchProgram {
+protected:
+    std::string_view program_id() const override { return kProgramId; }
+
+    void run_batch(pgms::BatchRun& run) override {
+        run_ = &run;
+        ctx_ = run.context();
+        reset();
+        pgms::ReportPages report(run.print_file(), pgms::PageHeading{kProgramId, kVersion, kTitle, 2, true});
+        report_ = &report;
+        try {
+            run_steps();
+        } catch (const FileError&) {
+            report.abandon();
+            run.no_report();
+            if (run.result_is(0)) run.set_result(kMsgFileError);
+        }
+        report_ = nullptr;
+        run_ = nullptr;
+    }
+
+private:
+    using Step = void (TXBI0002::*)();
+
+    // One source and the step of its pass.
+    struct Source {
+        SourceKind kind;
+        Step step;
+    };
+
+    // ------------------------------------------------------------ the run
+
+    void reset() {
+        params_ = InventoryParameters{};
+        stamp_ = Text<21>{};
+        stock_.rows.clear();
+        index_ = 0;
+        items_written_ = false;
+        first_error_ = 0;
+    }
+
+    void run_steps() {
+        call("PGMS\\STDR0033.DLL", stamp_, run_->company(), run_->unit(), run_->database_type(), run_->env(),
+             run_->conn());
+        if (!run_->read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile))
+            throw FileError{};
+        // The printer gets nothing when there is nothing to print: its
+        // report opens at the first line.
+        if (!report_->to_printer()) checked(report_->open());
+        report_->set_heading_text(params_.heading.view());
+        report_->set_run_stamp(stamp_.view());
+        const std::string_view d = params_.inventory_date.view();
+        report_->set_caption_lines(
+            std::string("   DATA DO INVENTARIO : ") + std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) +
+                "/" + std::string(d.substr(4, 4)),
+            "CODIGO ITEM      ERRO");
+
+        if (run_->result_is(0)) check_parameters();
+        if (run_->result_is(0)) generate();
+        if (run_->result_is(0) && first_error_ != 0) run_->set_result(first_error_);
+
+        if (!run_->finish_report(*report_, kPrintFile)) throw FileError{};
+        run_->delete_parameters();
+    }
+
+    // A record that does not reach the inventory date (an empty or cut
+    // file), a date that is no date, or item types that are not two digits
+    // end the run before anything is deleted.
+    void check_parameters() {
+        const std::string_view d = params_.inventory_date.view();
+        if (d.find_first_not_of(' ') == std::string_view::npos) {
+            run_->set_result(kMsgNoParameters);
+            return;
+        }
+        if (!valid_date_dmy(d)) {
+            run_->set_result(kMsgBadDate);
+            return;
+        }
+        if (params_.type_filter.view() == "1" && (!all_digits(params_.type_from.view()) ||
+                                                   !all_digits(params_.type_to.view())))
+            run_->set_result(kMsgBadItemType);
+    }
+
+    static bool all_digits(std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; }
+
+    void generate() {
+        if (!delete_inventory_of_date()) return;
+        conditions_ = build_conditions(params_);
+        key_ = QueryKey{run_->company().str(), run_->unit().str(), params_.inventory_date.view()};
+        static constexpr Source kSources[] = {
+            {SourceKind::movements, &TXBI0002::write_movement_entry},
+            {SourceKind::receipts, &TXBI0002::write_receipt_item},
+            {SourceKind::work_in_process, &TXBI0002::post_work_in_process_item},
+            {SourceKind::parties, &TXBI0002::write_party_group},
+        };
+        for (const Source& s : kSources) {
+            if (!run_->result_is(0)) break;
+            const SourceSpec& spec = source_spec(s.kind);
+            run_->progress(0, 0, spec.name);
+            if (load(spec)) pass(spec, s.step);
+        }
+        run_->progress(0, 0, "CABECALHO");
+        write_inventory_header();
+    }
+
+    // The date's book of the selected items goes, in one committed
+    // transaction, before anything is computed. A delete that fails is
+    // rolled back and ends the run: nothing would be written over the old
+    // rows.
+    bool delete_inventory_of_date() {
+        Text<1> operation("1");
+        InventoryParameters& p = params_;
+        const bool deleted = db::run_save(ctx_, [&] {
+            return call("PGMS\\DEL\\DA068R01.DLL", operation, p.item_filter, p.item_from, p.item_to,
+                        p.commodity_filter, p.commodity_from, p.commodity_to, p.origin_filter, p.origin_from,
+                        p.origin_to, p.status_filter, p.status_from, p.status_to, p.type_filter, p.type_from,
+                        p.type_to, p.inventory_date, run_->company(), run_->unit(), run_->database_type(),
+                        run_->env(), run_->conn());
+        });
+        if (!deleted) run_->set_result(kMsgNotStored);
+        return deleted;
+    }
+
+    // ------------------------------------------------------------ load and pass
+
+    // Runs the source's statement and loads its rows into the stock table.
+    // False when the pass must not run: the table overflowed (597), or the
+    // database ended the load with an error (an error line; the rows of a
+    // source read half are not used).
+    bool load(const SourceSpec& s) {
+        const StockTable::Load outcome = stock_.load(ctx_, s, key_, conditions_, [&](std::size_t rows) {
+            if (rows % kProgressEvery == 0) run_->progress(rows, 0, s.name);
+        });
+        switch (outcome) {
+            case StockTable::Load::complete: return true;
+            case StockTable::Load::overflow: run_->set_result(kMsgTooManyRows); return false;
+            case StockTable::Load::refused:
+            case StockTable::Load::failed: error_line(Text<16>{}, kMsgReadFailed); return false;
+        }
+        return false;
+    }
+
+    // Walks the table: the step consumes one row or one key's rows and
+    // advances index_.
+    void pass(const SourceSpec& s, Step step) {
+        index_ = 0;
+        std::size_t shown = 0;
+        while (index_ < stock_.rows.size() && run_->result_is(0)) {
+            (this->*step)();
+            if (index_ / kProgressEvery != shown / kProgressEvery) {
+                shown = index_;
+                run_->progress(index_, stock_.rows.size(), s.name);
+            }
+        }
+        run_->progress(stock_.rows.size(), stock_.rows.size(), s.name);
+    }
+
+    const StockEntry& current() const { return stock_.rows[index_]; }
+    bool same_item(const Text<16>& item) const { return index_ < stock_.rows.size() && current().item == item; }
+
+    // ------------------------------------------------------------ movements
+
+    void write_movement_entry() {
+        const StockEntry& e = current();
+        ++index_;
+        if (e.bad) {
+            error_line(e.item, kMsgReadFailed);
+            return;
+        }
+        Amounts a{};
+        a[kQtyInv] = e.number(kMoveQty).abs();
+        a[kInv1] = e.number(kMoveValue1).abs();
+        a[kInv2] = e.number(kMoveValue2).abs();
+        a[kInv3] = e.number(kMoveValue3).abs();
+        if (a[kQtyInv].is_zero() || a[kInv1].is_zero()) return;
+        write_own_row(e.item, a, false);
+    }
+
+    // ------------------------------------------------------------ receipts in transit
+
+    void write_receipt_item() {
+        const Text<16> item = current().item;
+        Decimal received_qty, posted_qty;
+        std::array<Decimal, 3> received{}, posted{};
+        bool bad = false;
+        while (same_item(item)) {
+            const StockEntry& e = current();
+            ++index_;
+            if (e.bad) {
+                bad = true;
+                continue;
+            }
+            const bool receipt = e.source.view() == "1";
+            if (receipt && e.stock_flag.view() == "S") received_qty += e.number(kReceived);
+            if (receipt && e.cost_flag.view() == "S" && e.return_flag.view() == "N") {
+                Decimal cost = e.number(kCost) + e.number(kMaterialFreight) + e.number(kExpenseDspf) + e.number(kExpense1) +
+                               e.number(kExpense2) + e.number(kFreight) + e.number(kInsurance);
+                if (!fits(cost, kValueIntegers)) {
+                    bad = true;
+                    continue;
+                }
+                received[0] += cost;
+                // The line's values in the second and third currency, as the
+                // currency routine settles them at the quotation date.
+                Text<8> quote = e.quote_date;
+                Num<10, 2> cost_field(cost), value2(e.number(kValue2)), value3(e.number(kValue3));
+                call("PGMS\\CHK\\CHK00100.DLL", quote, cost_field, value2, value3, params_.currency2,
+                     params_.currency3, run_->result_code(), run_->database_type(), run_->env(), run_->conn());
+                received[1] += value2.value();
+                received[2] += value3.value();
+            } else if (receipt && e.cost_flag.view() == "S" && e.return_flag.view() == "S") {
+                received[0] += e.number(kCost);
+                received[1] += e.number(kValue2);
+                received[2] += e.number(kValue3);
+            } else if (e.source.view() == "2") {
+                posted_qty += e.number(kPosted);
+                posted[0] += e.number(kCost);
+                posted[1] += e.number(kValue2);
+                posted[2] += e.number(kValue3);
+            }
+        }
+        if (bad) {
+            error_line(item, kMsgReadFailed);
+            return;
+        }
+        const Decimal qty = (received_qty - posted_qty).abs();
+        const std::array<Decimal, 3> values = {(received[0] - posted[0]).abs(), (received[1] - posted[1]).abs(),
+                                               (received[2] - posted[2]).abs()};
+        if (qty.is_zero() || values[0].is_zero()) return;
+        write_group(item, kQtyRec, qty, values);
+    }
+
+    // ------------------------------------------------------------ work in process
+
+    void post_work_in_process_item() {
+        const Text<16> item = current().item;
+        Decimal to_make, output_qty;
+        std::array<Decimal, 3> charged{}, output{};
+        bool bad = false;
+        while (same_item(item)) {
+            const StockEntry& e = current();
+            ++index_;
+            if (e.bad) {
+                bad = true;
+                continue;
+            }
+            const char kind = e.source.data()[0];
+            if (kind == '0') {
+                to_make += e.number(kMakeQty);
+            } else if (kind == '1' || kind == '2' || kind == '3' || kind == '4' || kind == '6') {
+                for (int i = 0; i < 3; ++i) charged[i] += e.number(kWipValue1 + i);
+            } else {
+                output_qty += e.number(kOutputQty);
+                for (int i = 0; i < 3; ++i) output[i] += e.number(kWipValue1 + i);
+            }
+        }
+        if (bad) {
+            error_line(item, kMsgReadFailed);
+            return;
+        }
+        const Decimal qty = (to_make - output_qty).abs();
+        const std::array<Decimal, 3> values = {(charged[0] - output[0]).abs(), (charged[1] - output[1]).abs(),
+                                               (charged[2] - output[2]).abs()};
+        if (qty.is_zero() || values[0].is_zero()) return;
+        write_group(item, kQtyProc, qty, values);
+    }
+
+    // ------------------------------------------------------------ own-item rows
+
+    // Puts one group (receipts or work in process) into the item's row: the
+    // row of the date as stored, with this group replaced, or a new row.
+    void write_group(const Text<16>& item, std::size_t group, const Decimal& qty, const std::array<Decimal, 3>& v) {
+        if (!fits(qty, kQtyIntegers) || !fits(v[0], kValueIntegers) || !fits(v[1], kValueIntegers) ||
+            !fits(v[2], kValueIntegers)) {
+            error_line(item, kMsgReadFailed);
+            return;
+        }
+        Amounts a{};
+        bool exists = false;
+        if (const int rc = check_own_row(item, a, exists); rc != 0) {
+            error_line(item, rc);
+            return;
+        }
+        a[group] = qty;
+        for (std::size_t i = 0; i < 3; ++i) a[group + 1 + i] = v[i];
+        write_own_row(item, a, exists);
+    }
+
+    // CHK00217 "4": the stored amounts of the item's row of the date. A row
+    // not found (any answer but "00000" and a failed read) means a new row;
+    // a read that failed is the item's error.
+    int check_own_row(const Text<16>& row_item, Amounts& a, bool& exists) {
+        Text<16> item = row_item;
+        Text<1> function("4");
+        AmountFields f;
+        f.set(a);
+        Num<5> answer;
+        call("PGMS\\CHK\\CHK00217.DLL", function, item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
+             f.qty_rec, f.rec1, f.rec2, f.rec3, f.qty_proc, f.proc1, f.proc2, f.proc3, params_.currency2,
+             params_.currency3, answer, run_->company(), run_->unit(), run_->database_type(), run_->env(),
+             run_->conn());
+        if (answer.view() == "00000") {
+            a = f.get();
+            exists = true;
+            return 0;
+        }
+        exists = false;
+        return answer.view() == "01599" ? kMsgReadFailed : 0;
+    }
+
+    void write_own_row(const Text<16>& row_item, const Amounts& a, bool update) {
+        Text<16> item = row_item;
+        AmountFields f;
+        f.set(a);
+        Text<1> flag(" ");
+        const bool stored = db::run_save(ctx_, [&] {
+            items_written_ = true;
+            if (update)
+                return call("PGMS\\UPD\\DA067C01.DLL", item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
+                            f.qty_rec, f.rec1, f.rec2, f.rec3, f.qty_proc, f.proc1, f.proc2, f.proc3, flag,
+                            run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
+            return call("PGMS\\INS\\DA067N01.DLL", item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
+                        f.qty_rec, f.rec1, f.rec2, f.rec3, f.qty_proc, f.proc1, f.proc2, f.proc3, run_->company(),
+                        run_->unit(), run_->database_type(), run_->env(), run_->conn());
+        });
+        if (!stored) error_line(item, kMsgNotStored);
+    }
+
+    // ------------------------------------------------------------ other parties
+
+    void write_party_group() {
+        const StockEntry& first = current();
+        Text<16> item = first.item;
+        Text<1> type = first.party_type;
+        const Text<5> code = first.party_code;
+        // Held for other parties (direction "E") and with them ("S"). The
+        // totals carry no sign: a subtraction below zero keeps the size of
+        // the difference.
+        Decimal qty_of, qty_with, value_of, value_with;
+        bool bad = false;
+        while (index_ < stock_.rows.size() && current().item == item && current().party_type == type &&
+               current().party_code == code) {
+            const StockEntry& e = current();
+            ++index_;
+            if (e.bad) {
+                bad = true;
+                continue;
+            }
+            const bool add = e.source.view() == "1", subtract = e.source.view() == "2";
+            Decimal* qty = e.flow.view() == "E" ? &qty_of : e.flow.view() == "S" ? &qty_with : nullptr;
+            Decimal* value = e.flow.view() == "E" ? &value_of : e.flow.view() == "S" ? &value_with : nullptr;
+            if (!qty || (!add && !subtract)) continue;
+            if (add) {
+                *qty += e.number(kPartyQty);
+                *value += e.number(kPartyValue);
+            } else {
+                *qty = (*qty - e.number(kPartyQty)).abs();
+                *value = (*value - e.number(kPartyValue)).abs();
+            }
+        }
+        if (bad || !fits(qty_of, kQtyIntegers) || !fits(qty_with, kQtyIntegers) || !fits(value_of, kValueIntegers) ||
+            !fits(value_with, kValueIntegers)) {
+            error_line(item, kMsgReadFailed);
+            return;
+        }
+        if (!((!qty_of.is_zero() && !value_of.is_zero()) || (!qty_with.is_zero() && !value_with.is_zero()))) return;
+        Num<8, 3> q_of(qty_of), q_with(qty_with);
+        Num<10, 2> v_of(value_of), v_with(value_with);
+        Num<5> party_code;
+        text_store(party_code.bytes(), code.view());
+        const bool stored = db::run_save(ctx_, [&] {
+            items_written_ = true;
+            return call("PGMS\\INS\\DA069N01.DLL", item, type, party_code, params_.inventory_date, q_of, q_with,
+                        v_of, v_with, run_->company(), run_->unit(), run_->database_type(), run_->env(),
+                        run_->conn());
+        });
+        if (!stored) error_line(item, kMsgNotStored);
+    }
+
+    // ------------------------------------------------------------ header
+
+    // DA068N01, and DA068C01 with the same values once an item row was
+    // handed to a writer, in one transaction. A header of the date that was
+    // already there (a narrower run left it) makes the insert fail: it is
+    // then updated on its own.
+    void write_inventory_header() {
+        const std::string_view s = stamp_.view();
+        Text<8> generated;
+        text_store(generated.bytes(), std::string(s.substr(6, 2)) + std::string(s.substr(4, 2)) +
+                                          std::string(s.substr(0, 4)));
+        const auto update = [&] {
+            return call("PGMS\\UPD\\DA068C01.DLL", params_.inventory_date, generated, params_.kind, run_->company(),
+                        run_->unit(), run_->database_type(), run_->env(), run_->conn());
+        };
+        bool stored = db::run_save(ctx_, [&] {
+            const int rc = call("PGMS\\INS\\DA068N01.DLL", params_.inventory_date, generated, params_.kind,
+                                run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
+            if (rc != 0 || !items_written_) return rc;
+            return update();
+        });
+        if (!stored) stored = db::run_save(ctx_, update);
+        if (!stored) error_line(Text<16>{}, kMsgNotStored);
+    }
+
+    // ------------------------------------------------------------ report
+
+    // A status of the print file: an error ends the run.
+    void checked(files::FileStatus st) {
+        if (!run_->file_ok(st, kPrintFile)) throw FileError{};
+    }
+
+    // The item's line on the report: its code, two blanks and the text of
+    // the message.
+    void error_line(const Text<16>& item, int message) {
+        if (first_error_ == 0) first_error_ = message;
+        Num<5> number;
+        number.set(Decimal(message));
+        Text<62> text;
+        call("PGMS\\STDR0029.DLL", number, text);
+        std::string line(kWidth, ' ');
+        pgms::place_at(line, 1, item.view());
+        pgms::place_at(line, 19, text.view());
+        checked(report_->page_check());
+        checked(report_->write(line, 1));
+    }
+
+    pgms::BatchRun* run_ = nullptr;
+    pgms::ReportPages* report_ = nullptr;
+    db::DbContext ctx_;
+    InventoryParameters params_;
+    Text<21> stamp_;
+    Conditions conditions_;
+    QueryKey key_;
+    StockTable stock_;
+    std::size_t index_ = 0;
+    bool items_written_ = false;
+    int first_error_ = 0;
+};
+ERP_REGISTER_PROGRAM(TXBI0002, "PGMS\\TXB\\TXBI0002.DLL");
+
+}  // namespace
+
+}  // namespace erp::txb
