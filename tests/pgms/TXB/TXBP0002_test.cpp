@@ -290,6 +290,22 @@ TEST_P(Txbp0002, LookupsGiveAndTakeTheirKeys) {
     EXPECT_EQ(shown(6, offsetof(B, item_type_lookup), 2), "07");
 }
 
+// "O": the options dialog gets the screen's two option codes and its help
+// number; the answer comes back into the second code.
+TEST_P(Txbp0002, OptionsDialogGetsTheScreensCodes) {
+    RecordingFake options{"PGMS\\STDR0034.DLL", [](Args a) {
+                              a[1].data[0] = 'S';
+                              return 0;
+                          }};
+    fe.step('O', "", {{offsetof(B, option_codes), "QN"}, {offsetof(B, head.help_number), "0302"}});
+    end();
+    run();
+    ASSERT_EQ(options.calls().size(), 1u);
+    const auto& args = options.calls()[0].args;
+    EXPECT_EQ(args[0] + args[1] + args[2] + args[3].substr(0, 3), "QN0302ANA");
+    EXPECT_EQ(shown(1, offsetof(B, option_codes), 2), "QS");
+}
+
 // A run-parameter file that cannot be written is reported with "LVFLGRIV"
 // and ends the program at once: nothing is submitted, no further screen is
 // shown and the settings are not written.

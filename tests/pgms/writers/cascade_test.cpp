@@ -42,7 +42,7 @@ const std::vector<Cascade>& cascades() {
          {"1", "0", field("", 16), field("", 16), "0", field("", 10), field("", 10), "0", " ", " ", "0", "  ", "  ",
           "0", "00", "00", "31122023"},
          "LVFARIHD", {"PGMS\\DEL\\DA067R01.DLL", "PGMS\\DEL\\DA069R01.DLL"},
-         "INSERT INTO LVFARIHD VALUES ('01','AB      ','20231231');"},
+         "INSERT INTO LVFARIHD (ARIHD_EMPRESA, ARIHD_UNIDADE, ARIHD_DATA_INV) VALUES ('01','AB      ','20231231');"},
     };
     return all;
 }
