@@ -1,0 +1,310 @@
+// TXBP0002: the inventory-book request screen ("Registro de Inventário").
+// The user picks an inventory date, its kind and five item ranges (item
+// code, commodity code, origin, item status, item type), each with its
+// filter flag. In generate mode ("I") the confirmation writes the choices
+// as the one-record run-parameter file LVFLGRIV and submits the
+// inventory-book run TXBI0002; in delete mode ("E") it deletes the selected
+// book of the date through DA068R01. The five flags and the kind are kept
+// between runs in the user's settings (CHK00194).
+//
+// The delete runs in the save bracket: when DA068R01 or the commit fails,
+// nothing of the date is deleted and the screen says so, instead of
+// committing whatever part of the book the failing delete had removed.
+#include "pgms/TXB/TXBP0002.hpp"
+
+#include <array>
+#include <cstring>
+
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/files/relative_file.hpp"
+
+namespace erp::txb {
+namespace {
+
+using frame::Lookup;
+using frame::lookup_for;
+using frame::SessionView;
+using B = Txbp0002Block;
+
+inline constexpr std::string_view kParameterPath = "PGMS\\STDR0037.DLL";
+inline constexpr std::string_view kSubmit = "PGMS\\STDR0036.DLL";
+inline constexpr std::string_view kCompany = "PGMS\\CHK\\CHK00096.DLL";
+inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+inline constexpr std::string_view kBookExists = "PGMS\\CHK\\CHK00174.DLL";
+inline constexpr std::string_view kKindCheck = "PGMS\\CHK\\CHK00188.DLL";
+inline constexpr std::string_view kLock = "PGMS\\CHK\\CHK00250.DLL";
+inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA068R01.DLL";
+inline constexpr std::string_view kBookRun = "TXBI0002";
+inline constexpr std::string_view kFileName = "LVFLGRIV";
+inline constexpr std::string_view kLockTable = "LVFARIHD";
+
+inline constexpr int kMsgNotStored = 3;         // "Registro não cadastrado": the delete was rolled back
+inline constexpr int kMsgItems = 115;           // "Código de Item Final não pode ser menor que o Inicial"
+inline constexpr int kMsgCommodities = 116;     // "Commodity Code Final não pode ser menor que o Inicial"
+inline constexpr int kMsgOrigins = 410;         // "Procedência Final não pode ser menor que a Inicial"
+inline constexpr int kMsgStatuses = 611;        // "Status Final não pode ser menor que o Inicial"
+inline constexpr int kMsgItemTypes = 2140;      // "Tipo de Item Final não pode ser menor que o Inicial"
+inline constexpr int kMsgBookExists = 2019;     // "Inventário nesta data já existe, será atualizado"
+inline constexpr int kMsgBookInUse = 1242;      // "Registro de Inventário sendo utilizado, função Bloqueada"
+
+// The windows get START-MODE "1" and the lookup field in START-KEY-AREA
+// (the item code from position 2) and hand the chosen key back there.
+constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0050", "LKPW0050", '1', {offsetof(B, item_lookup), 16, 2}, {offsetof(B, item_lookup), 16, 2}},
+    {"WIN-LKPW0088", "LKPW0088", '1', {offsetof(B, commodity_lookup), 10, 1}, {offsetof(B, commodity_lookup), 10, 1}},
+    {"WIN-LKPW0119", "LKPW0119", '1', {offsetof(B, status_lookup), 2, 1}, {offsetof(B, status_lookup), 2, 1}},
+    {"WIN-LKPW0156", "LKPW0156", '1', {offsetof(B, origin_lookup), 1, 1}, {offsetof(B, origin_lookup), 1, 1}},
+    {"WIN-LKPW0158", "LKPW0158", '1', {offsetof(B, inventory_kind), 2, 1}, {offsetof(B, inventory_kind), 2, 1}},
+    {"WIN-LKPW0128", "LKPW0128", '1', {offsetof(B, item_type_lookup), 2, 1}, {offsetof(B, item_type_lookup), 2, 1},
+     true},
+};
+
+// A range's first and last value, compared character by character: a last
+// value below the first is refused with the message.
+struct Range {
+    std::string_view event;
+    std::size_t first, last, width;
+    int message;
+};
+constexpr Range kRanges[] = {
+    {"CODIGO-ITEM-FIN", offsetof(B, item_from), offsetof(B, item_to), 16, kMsgItems},
+    {"COMMODITY-CODE-FIN", offsetof(B, commodity_from), offsetof(B, commodity_to), 10, kMsgCommodities},
+    {"PROCEDENCIA-FIN", offsetof(B, origin_from), offsetof(B, origin_to), 1, kMsgOrigins},
+    {"STATUS-ITEM", offsetof(B, status_from), offsetof(B, status_to), 2, kMsgStatuses},
+    {"TIPO-ITEM", offsetof(B, item_type_from), offsetof(B, item_type_to), 2, kMsgItemTypes},
+};
+
+class TXBP0002 : public frame::AreaScreen<TXBP0002> {
+public:
+    TXBP0002() : AreaScreen(kTxbp0002Spec, b_.bytes()) {}
+
+private:
+    B b_;
+    CommonArea local_;         // the copy of the common area the windows get
+    Text<77> company_record_;  // CHK00096's record: the currencies at 47-61
+    Text<8> own_id_{kTxbp0002Spec.program_id};
+
+    // ---------------------------------------------------------------- start
+    void reset() override {
+        b_ = B{};
+        settings_.clear();
+        settings_code_.clear();
+        company_record_.clear();
+        local_ = CommonArea{};
+    }
+
+    // The load step (the start and "R"): the five flags and the kind from
+    // the settings, or every flag "1" and the kind as it is; then the
+    // company record, kept for the parameter record.
+    void start() override {
+        if (ok()) {
+            if (read_settings()) {
+                const std::string_view s = settings_.view();
+                b_.item_filter.set(s.substr(0, 1));
+                b_.commodity_filter.set(s.substr(1, 1));
+                b_.origin_filter.set(s.substr(2, 1));
+                b_.status_filter.set(s.substr(3, 1));
+                b_.inventory_kind.set(s.substr(4, 2));
+                b_.item_type_filter.set(s.substr(6, 1));
+            } else {
+                for (Text<1>* flag : filters()) flag->set("1");
+            }
+        }
+        if (ok()) {
+            const SessionView s = session();
+            Text<1> one("1");
+            call(kCompany, one, company_record_, b_.result, area_->company, area_->unit, s.database_type, s.env,
+                 s.conn);
+        }
+    }
+
+    std::array<Text<1>*, 5> filters() {
+        return {&b_.item_filter, &b_.commodity_filter, &b_.origin_filter, &b_.status_filter, &b_.item_type_filter};
+    }
+
+    void save_settings() override {
+        char* s = settings_.data();
+        s[0] = b_.item_filter.data()[0];
+        s[1] = b_.commodity_filter.data()[0];
+        s[2] = b_.origin_filter.data()[0];
+        s[3] = b_.status_filter.data()[0];
+        std::memcpy(s + 4, b_.inventory_kind.data(), 2);
+        s[6] = b_.item_type_filter.data()[0];
+        write_settings();
+    }
+
+    // "O": the options dialog with the screen's two option codes.
+    void on_options() override {
+        const SessionView s = session();
+        Text<1> request(b_.option_codes.view().substr(0, 1)), answer(b_.option_codes.view().substr(1, 1));
+        call(frame::kOptions, request, answer, b_.head.help_number, s.user, s.database_type);
+        b_.option_codes.data()[0] = request.data()[0];
+        b_.option_codes.data()[1] = answer.data()[0];
+        continue_screen();
+    }
+
+    // ---------------------------------------------------------------- fields
+    void range_check() {
+        if (!ok()) return;
+        for (const Range& r : kRanges) {
+            if (!event_is(r.event)) continue;
+            const std::string_view first(b_.data() + r.first, r.width), last(b_.data() + r.last, r.width);
+            if (last < first) set_result(r.message);
+            return;
+        }
+    }
+
+    void date_check() {
+        if (ok()) call(kDateCheck, b_.inventory_date, b_.result);
+    }
+
+    // "CHAVE-REG": whether the book of the date and kind exists ("S" with
+    // message 2019) or not ("N", no message).
+    void book_check() {
+        if (!ok()) return;
+        const SessionView s = session();
+        Text<1> one("1");
+        Num<8> second_date;
+        call(kBookExists, one, b_.inventory_date, second_date, b_.inventory_kind, b_.result, area_->company,
+             area_->unit, s.database_type, s.env, s.conn);
+        if (ok()) {
+            b_.book_exists.set("S");
+            set_result(kMsgBookExists);
+            return;
+        }
+        // A read the database refused says so; it is not "no book".
+        b_.book_exists.set("N");
+        if (b_.result.view() != "01599") set_result(0);
+    }
+
+    void kind_check() {
+        if (!ok()) return;
+        const SessionView s = session();
+        Text<1> one("1");
+        Text<80> text;
+        call(kKindCheck, one, b_.inventory_kind, text, b_.kind_description, b_.result, area_->company, area_->unit,
+             s.database_type, s.env, s.conn);
+    }
+
+    // "BLOQUEIO": the lock on "LVFARIHD" and the date, kept until the
+    // program ends; any refusal is message 1242.
+    void lock_book() {
+        if (!ok()) return;
+        const SessionView s = session();
+        Text<1> one("1"), mode("M");
+        Text<8> table(kLockTable);
+        Text<80> key(b_.inventory_date.view());
+        call(kLock, one, mode, s.user, own_id_, table, key, b_.result, area_->company, area_->unit,
+             s.database_type, s.env, s.conn);
+        if (!ok()) set_result(kMsgBookInUse);
+    }
+
+    void open_lookup() {
+        if (const Lookup* l = lookup_for(kLookups, event().view())) open_lookup_window(*l, local_);
+    }
+
+    // ---------------------------------------------------------------- confirm
+    // "WIN-TXBP0002": generate ("I") or delete ("E") as the mode byte says;
+    // any other mode does nothing.
+    void confirm() {
+        b_.flags.clear();
+        if (b_.mode.view() == "I")
+            submit();
+        else if (b_.mode.view() == "E")
+            delete_book();
+    }
+
+    void submit() {
+        const SessionView s = session();
+        Text<1> kind_n("N");
+        Text<100> path;
+        call(kParameterPath, kind_n, path, s.database_type, s.env, s.conn);
+        InventoryParameterRecord record;
+        build(record);
+        write_request(path, record);
+        Text<3> kind("I");
+        Text<8> program(kBookRun);
+        call(kSubmit, kind, program, path, b_.result, own_id_, s.user, area_->company, area_->unit,
+             s.database_type, s.env, s.conn);
+    }
+
+    void build(InventoryParameterRecord& r) {
+        r = InventoryParameterRecord{};
+        r.heading = area_->heading;
+        r.request_user = area_->user_id;
+        r.request_program = own_id_;
+        r.item_filter = b_.item_filter;
+        r.item_from = b_.item_from;
+        r.item_to = b_.item_to;
+        r.commodity_filter = b_.commodity_filter;
+        r.commodity_from = b_.commodity_from;
+        r.commodity_to = b_.commodity_to;
+        r.origin_filter = b_.origin_filter;
+        r.origin_from = b_.origin_from;
+        r.origin_to = b_.origin_to;
+        r.status_filter = b_.status_filter;
+        r.status_from = b_.status_from;
+        r.status_to = b_.status_to;
+        r.item_type_filter = b_.item_type_filter;
+        r.item_type_from = b_.item_type_from;
+        r.item_type_to = b_.item_type_to;
+        r.inventory_date = b_.inventory_date;
+        const std::string_view c = company_record_.view();
+        r.currency_1.set(c.substr(46, 5));
+        r.currency_2.set(c.substr(51, 5));
+        r.currency_3.set(c.substr(56, 5));
+        r.inventory_kind = b_.inventory_kind;
+    }
+
+    // The file opened for output under the path, the record written, the
+    // file closed; an error-class status is reported and ends the program.
+    void write_request(const Text<100>& path, const InventoryParameterRecord& record) {
+        files::RelativeFile file(files::native_path(path.view()), sizeof record);
+        file_failed(kFileName, file.open(files::OpenMode::output).str());
+        file_failed(kFileName, file.write(record.bytes()).str());
+        file_failed(kFileName, file.close().str());
+    }
+
+    // The selected book of the date deleted in one transaction: all of it,
+    // or (when a statement or the commit fails) nothing.
+    void delete_book() {
+        const SessionView s = session();
+        const bool deleted = db::run_save(context(), [&] {
+            Text<1> one("1");
+            return call(kDelete, one, b_.item_filter, b_.item_from, b_.item_to, b_.commodity_filter,
+                        b_.commodity_from, b_.commodity_to, b_.origin_filter, b_.origin_from, b_.origin_to,
+                        b_.status_filter, b_.status_from, b_.status_to, b_.item_type_filter, b_.item_type_from,
+                        b_.item_type_to, b_.inventory_date, area_->company, area_->unit, s.database_type, s.env,
+                        s.conn);
+        });
+        if (!deleted && ok()) set_result(kMsgNotStored);
+    }
+
+public:
+    static constexpr auto events = frame::events<TXBP0002>({
+        {'C', "SOBRE", &TXBP0002::about},
+        {'C', "WIN-LKPW0050", &TXBP0002::open_lookup},
+        {'C', "WIN-LKPW0088", &TXBP0002::open_lookup},
+        {'C', "WIN-LKPW0119", &TXBP0002::open_lookup},
+        {'C', "WIN-LKPW0156", &TXBP0002::open_lookup},
+        {'C', "WIN-LKPW0158", &TXBP0002::open_lookup},
+        {'C', "WIN-LKPW0128", &TXBP0002::open_lookup},
+        {'C', "CODIGO-ITEM-FIN", &TXBP0002::range_check},
+        {'C', "COMMODITY-CODE-FIN", &TXBP0002::range_check},
+        {'C', "PROCEDENCIA-FIN", &TXBP0002::range_check},
+        {'C', "STATUS-ITEM", &TXBP0002::range_check},
+        {'C', "TIPO-ITEM", &TXBP0002::range_check},
+        {'C', "DATA-REG-INV", &TXBP0002::date_check},
+        {'C', "CHAVE-REG", &TXBP0002::book_check},
+        {'C', "TIPO-INVENTARIO", &TXBP0002::kind_check},
+        {'C', "BLOQUEIO", &TXBP0002::lock_book},
+        {'P', "WIN-TXBP0002", &TXBP0002::confirm},
+    });
+};
+
+}  // namespace
+
+ERP_REGISTER_SCREEN(TXBP0002, kTxbp0002Spec, "PGMS\\TXB\\TXBP0002.DLL");
+
+}  // namespace erp::txb

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The inventory-book request as a person uses it, from the demo menu (option
+# 22, the last): the date 31/12/2024 and kind 01 typed, the book generated
+# with F5, seen to exist when the kind is chosen again, then deleted with F8
+# after the question. The database is checked after each step.
+# Where the inventory-book run is not built into this installation the
+# submit answers "Opção Inválida": the run-parameter file left for it is
+# checked instead, and a book of the date is stored by hand for the delete.
+#
+# Usage: inventory_screen.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+sqlite=${SQLITE3_PROGRAM:-sqlite3}
+row() { "$sqlite" "$work/erp.db" "$1" | sed 's/ *$//'; }
+expect_row() {
+  local got
+  got=$(row "$1")
+  [ "$got" = "$2" ] || fail "o banco respondeu '$got' e não '$2' a: $1"
+}
+book="WHERE ARIHD_EMPRESA = '01' AND ARIHD_UNIDADE = 'MATRIZ  ' AND ARIHD_DATA_INV = '20241231'"
+
+start_demo_trel "$trel" "$setup"
+first_login_demo_admin
+
+keys Home End Enter
+see "Registro de Inventário"
+type_text "31122024"
+keys Tab
+type_text "01"
+keys Tab
+see "Final do período"
+gone "Inventário nesta data já existe"
+
+# ---- generate
+keys F5
+for i in $(seq 1 300); do
+  screen | grep -qF "Opção Inválida" && break
+  [ "$(row "SELECT COUNT(*) FROM LVFARIHD $book AND ARIHD_TIPO_INV = '01'")" = "1" ] && break
+  sleep 0.1
+done
+if screen | grep -qF "Opção Inválida"; then
+  # No run here: the request waits in its run-parameter file.
+  request=$(grep -l "TXBP0002" "$work"/tmp/* 2>/dev/null | head -n 1 || true)
+  [ -n "$request" ] || fail "nenhum arquivo de parâmetros com a requisição"
+  grep -qF "ADMIN          TXBP00021" "$request" || fail "requisição sem matrícula e programa: $(cat "$request")"
+  grep -qF "31122024REAL DOLAREURO 01" "$request" || fail "requisição sem data, moedas e tipo: $(cat "$request")"
+  row "INSERT INTO LVFARIHD (ARIHD_EMPRESA, ARIHD_UNIDADE, ARIHD_DATA_INV, ARIHD_TIPO_INV)
+       VALUES ('01', 'MATRIZ  ', '20241231', '01')" >/dev/null
+else
+  expect_row "SELECT COUNT(*) FROM LVFARIHD $book AND ARIHD_TIPO_INV = '01'" "1"
+fi
+
+# ---- the book of the date and kind exists now
+keys BTab BSpace BSpace
+type_text "02"
+keys Tab
+gone "Inventário nesta data já existe"
+keys BTab BSpace BSpace
+type_text "01"
+keys Tab
+see "Inventário nesta data já existe, será atualizado"
+
+# ---- delete, after the question
+keys F8
+see "Excluir o registro de inventário desta data"
+keys Escape
+gone "Excluir o registro de inventário desta data"
+expect_row "SELECT COUNT(*) FROM LVFARIHD $book" "1"
+keys F8
+see "Excluir o registro de inventário desta data"
+keys Enter
+gone "Excluir o registro de inventário desta data"
+expect_row "SELECT COUNT(*) FROM LVFARIHD $book" "0"
+expect_row "SELECT COUNT(*) FROM LVFARICD WHERE ARICD_DATA_INV = '20241231'" "0"
+expect_row "SELECT COUNT(*) FROM LVFARITE WHERE ARITE_DATA_INV = '20241231'" "0"
+see "Registro de Inventário"
+keys Escape
+see "Nivel 01"
+
+# ---- log off
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: registro de inventário no terminal"
