@@ -14,9 +14,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
-# ---- the invoice observations (option 17, the last of the menu)
+# ---- the invoice observations (option 17, the 17th row of the menu)
 open_observations() {
-  keys Home End Enter
+  keys Home Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Enter
   see "Observações da Nota Fiscal"
   keys Tab                                 # the type "S" as it is
   type_text "74"
@@ -39,8 +39,8 @@ see "Lacres 7401 e 7402"
 keys Escape
 see "Nivel 01"
 
-# ---- the contact-letter request (option 16, one above the last)
-keys Home End Up Enter
+# ---- the contact-letter request (option 16, the 16th row)
+keys Home Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Enter
 see "Emissão de Carta de Contato com Clientes"
 type_text "200"
 keys Tab

@@ -371,13 +371,17 @@ TEST_P(Slsp0006, LineAndDeclarationSaves) {
     EXPECT_EQ(additions()[0].substr(0, 18), "0000000001/02/2402");
 }
 
-// The four values are written exactly as shown.
+// The four values are written exactly as shown, and read back so.
 TEST_P(Slsp0006, TheLineTaxesAreWrittenAsShown) {
     open("0000000001", "02");
     save("WIN-SLSP0006", {{kIiBase, "000000123456000000000001000000999999000000000000"}});
+    open("0000000001", "01");
+    save("WIN-SLSP0006", {{kIiBase, "000002540000000000185035000000406400000000009652"}});
+    open("0000000001", "01");
     end();
     run();
     EXPECT_EQ(code(3), "00000");
+    EXPECT_EQ(shown(7, kIiBase, 48), "000002540000000000185035000000406400000000009652");
     ASSERT_EQ(line_taxes("02").size(), 1u);
     const std::string v = line_taxes("02")[0];
     EXPECT_TRUE(v.rfind("1234.56/0.01/9999.99/0", 0) == 0) << v;
