@@ -27,6 +27,9 @@ struct Lookup {
     KeyPiece taken;              // none for a sub-screen
     bool unload = false;         // the window is unloaded after the call
     KeyPiece given_too{};        // a second piece given, after the first
+    // Further pieces given, for a key gathered from fields that do not
+    // stand together in the data block.
+    std::span<const KeyPiece> given_more{};
 };
 
 // The window's area before the call: START-MODE and the given pieces (the
@@ -34,6 +37,8 @@ struct Lookup {
 inline void give_key(const Lookup& l, std::span<const char> block, CommonArea& call_area) {
     call_area.start_mode.data()[0] = l.start_mode;
     for (const KeyPiece& p : {l.given, l.given_too})
+        if (p.width) std::memcpy(call_area.start_key.data() + p.position - 1, block.data() + p.offset, p.width);
+    for (const KeyPiece& p : l.given_more)
         if (p.width) std::memcpy(call_area.start_key.data() + p.position - 1, block.data() + p.offset, p.width);
 }
 
