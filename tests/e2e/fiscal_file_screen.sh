@@ -18,7 +18,7 @@ text_file="$work/sped/efd.txt"
 first_login_demo_admin
 
 open_fiscal_file() {
-  keys Home Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Enter  # option 21
+  menu_option 21
   see "Geração de Arquivo Magnético - SPEED Fiscal"
   see "Digite o Período Inicial"
 }

@@ -19,7 +19,7 @@ first_login_demo_admin
 # The screen on invoice E 78 and one of its lines: the type "E" as
 # offered, the number, the line.
 open_line() {
-  keys Home End Enter
+  menu_option 20
   see "Declarações de Importação"
   keys Tab
   type_text "78"

@@ -24,7 +24,7 @@ book="WHERE ARIHD_EMPRESA = '01' AND ARIHD_UNIDADE = 'MATRIZ  ' AND ARIHD_DATA_I
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
-keys Home End Enter
+menu_option 22
 see "Registro de Inventário"
 type_text "31122024"
 keys Tab

@@ -16,14 +16,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
-down_to() {  # option n of the main menu
-  local n=$1 k=(Home)
-  for ((i = 1; i < n; i++)); do k+=(Down); done
-  keys "${k[@]}" Enter
-}
-
 # ---- a new invoice header: number 0, the demo customer, nature and type
-down_to 14
+menu_option 14
 see "Nota Fiscal"
 keys Tab
 type_text "0"
