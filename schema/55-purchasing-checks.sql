@@ -45,6 +45,7 @@ CREATE TABLE GRLATINF (
   ATINF_ISS        CHAR(1),
   ATINF_IPI        CHAR(1),
   ATINF_SUFRAMA    CHAR(1),
+  ATINF_FINALIDADE CHAR(1),  -- purpose: "2" and "3" are complementary documents
   PRIMARY KEY (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA)
 );
 
