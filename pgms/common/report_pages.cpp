@@ -24,6 +24,8 @@ void ReportPages::set_caption_lines(std::string_view line3, std::string_view lin
     line4_.assign(line4);
 }
 
+void ReportPages::set_more_heading_lines(std::vector<HeadingLine> lines) { more_ = std::move(lines); }
+
 files::FileStatus ReportPages::keep(files::FileStatus st) {
     if (!st.ok() && !failed_) {
         failed_ = true;
@@ -57,7 +59,10 @@ files::FileStatus ReportPages::heading() {
     if (!keep(page_ == 1 ? file_.write_after(l1, 0) : file_.write_after_page(l1)).ok()) return failure_;
     if (!keep(file_.write_after(l2, 1)).ok()) return failure_;
     if (!keep(file_.write_after(line3_, 2)).ok()) return failure_;
-    return keep(file_.write_after(line4_, 1));
+    if (!keep(file_.write_after(line4_, 1)).ok()) return failure_;
+    for (const HeadingLine& l : more_)
+        if (!keep(file_.write_after(l.text, l.after)).ok()) return failure_;
+    return files::FileStatus("00");
 }
 
 files::FileStatus ReportPages::new_page() {
@@ -67,6 +72,7 @@ files::FileStatus ReportPages::new_page() {
     page_begun_ = true;
     if (!heading().ok()) return failure_;
     count_ = kAfterHeading;
+    for (const HeadingLine& l : more_) count_ += l.after;
     return files::FileStatus("00");
 }
 
