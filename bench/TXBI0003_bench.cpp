@@ -172,11 +172,9 @@ void BM_TXBI0003_Booking(benchmark::State& state) {
         state.ResumeTiming();
         if (db.run(params) != "00000") state.SkipWithError("the run failed");
     }
-    state.PauseTiming();
     std::vector<char> count(12, ' ');
     erp::db::read_one(db.ctx(), "SELECT COUNT(*) FROM LVFARSHD", {{{count.data(), count.size()}}});
     if (std::stoi(std::string(count.data(), count.size())) != 200) state.SkipWithError("not all booked");
-    state.ResumeTiming();
     state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(BM_TXBI0003_Booking)->Iterations(3)->Unit(benchmark::kMillisecond);

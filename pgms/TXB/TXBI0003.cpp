@@ -275,6 +275,31 @@ constexpr std::size_t kFetchWidth = kFetchOffsets[kColumnCount];
 
 using StoredLine = std::array<char, kStoredWidth>;
 
+// The table of loaded lines, bounded by kRegisterLineLimit. It grows a block
+// of lines at a time, so loading never moves the lines already stored.
+class LineTable {
+public:
+    static constexpr std::size_t kBlock = 1024;
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    StoredLine& operator[](std::size_t i) { return (*blocks_[i / kBlock])[i % kBlock]; }
+    const StoredLine& operator[](std::size_t i) const { return (*blocks_[i / kBlock])[i % kBlock]; }
+    StoredLine& emplace_back() {
+        if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Block>());
+        return (*this)[size_++];
+    }
+    void clear() {
+        blocks_.clear();
+        size_ = 0;
+    }
+
+private:
+    using Block = std::array<StoredLine, kBlock>;
+    std::vector<std::unique_ptr<Block>> blocks_;
+    std::size_t size_ = 0;
+};
+
 bool all_digits(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -402,7 +427,6 @@ protected:
         run_ = &run;
         ctx_ = run.context();
         lines_.clear();
-        lines_.shrink_to_fit();
         pgms::ReportPages report(run.print_file(), pgms::PageHeading{kProgramId, kVersion, kTitle});
         report_ = &report;
         try {
@@ -413,7 +437,6 @@ protected:
             run.set_result(kReportFailed);
         }
         lines_.clear();
-        lines_.shrink_to_fit();
         report_ = nullptr;
         run_ = nullptr;
     }
@@ -489,7 +512,6 @@ private:
         std::array<char, kFetchWidth> fetched;
         for (std::size_t i = 0; i < kColumnCount; ++i)
             query.bind({fetched.data() + kFetchOffsets[i], fetched_width(i)});
-        lines_.reserve(1024);
         while (true) {
             std::fill(fetched.begin(), fetched.end(), ' ');
             if (!query.fetch()) break;
@@ -532,7 +554,11 @@ private:
             }
             std::memcpy(converter_in_.b, from, kConverterInput);
             call("PGMS\\STDR0018.DLL", converter_in_, converter_out_);
-            display_store({to, digits_of(c.kind)}, decimals_of(c.kind), false, converter_out_.value());
+            // The move into the line's digits keeps the integer digits and
+            // decimals that fit, aligned on the point; the sign, carried in
+            // the converter's last decimal, is never among them.
+            const std::size_t integers = digits_of(c.kind) - static_cast<std::size_t>(decimals_of(c.kind));
+            std::memcpy(to, converter_out_.b + (10 - integers), digits_of(c.kind));
         }
     }
 
@@ -866,7 +892,7 @@ private:
     OutputRegisterParameters params_;
     Text<21> stamp_;
 
-    std::vector<StoredLine> lines_;  // at most kRegisterLineLimit
+    LineTable lines_;  // at most kRegisterLineLimit lines
     const StoredLine* current_ = nullptr;
     Text<kConverterInput> converter_in_;
     SNum<10, 8> converter_out_;

@@ -321,7 +321,9 @@ TEST_P(OutputRegister, TaxAmountsFollowTheFiscalCodeFlags) {
     // 5102: ICMS recoverable and exempt; IPI recoverable and other; IPI not
     // in the ICMS base; PIS recoverable with ICMS out of its base.
     // 6102: nothing recoverable; ICMS and PIS both exempt and other.
+    // 6102 also: IPI exempt alone, COFINS other alone.
     add("UPDATE GRLACOFI SET ACOFI_ISENTO_PIS = 'S', ACOFI_ICMS_INT_PIS = 'N' WHERE ACOFI_CODIGO = '5102';");
+    add("UPDATE GRLACOFI SET ACOFI_ISENTO_IPI = 'S', ACOFI_OUT_COFINS = 'S' WHERE ACOFI_CODIGO = '6102';");
     Line a;  // 1,000.00 less 100.00 discount, ICMS base 600.00
     a.discount = "100";
     a.icms_base = "600";
@@ -352,17 +354,24 @@ TEST_P(OutputRegister, TaxAmountsFollowTheFiscalCodeFlags) {
                                   // ICMS exempt 900 - 600; IPI other 1000 - 700; PIS work 1000 - 100 - 108
                                   // = 792, exempt 792 - 500
                                   "01|60000|10800|30000|0|70000|5000|0|30000|50000|1650|29200|0",
-                                  // ICMS exempt 400, other 1000 - 400; IPI nothing; PIS 300 and 700
-                                  "02|0|0|40000|60000|0|0|0|0|0|0|30000|70000",
+                                  // ICMS exempt 400, other 1000 - 400; IPI exempt alone 1000; PIS
+                                  // 300 and 700
+                                  "02|0|0|40000|60000|0|0|100000|0|0|0|30000|70000",
                                   // work 100 below the base 400: other zero
-                                  "03|0|0|40000|0|0|0|0|0|0|0|30000|0",
+                                  "03|0|0|40000|0|0|0|10000|0|0|0|30000|0",
                               }));
+    // Exempt alone takes the whole work amount, other alone likewise.
+    EXPECT_EQ(query(fmt::format("SELECT ARSIT_LINHA_NOTA, {}, {}, {}, {} FROM LVFARSIT ORDER BY 1",
+                                cents("ARSIT_ISENTO_IPI"), cents("ARSIT_OUTRAS_IPI"), cents("ARSIT_ISENTO_COFINS"),
+                                cents("ARSIT_OUTRAS_COFINS")),
+                    5),
+              (std::vector<std::string>{"01|0|30000|0|0", "02|100000|0|0|100000", "03|10000|0|0|10000"}));
     // The two 6102 lines at 12.00 are one row; sums of both.
-    EXPECT_EQ(query(fmt::format("SELECT ARSCD_COD_FISCAL, {}, {}, {}, {}, {} FROM LVFARSCD ORDER BY 1",
+    EXPECT_EQ(query(fmt::format("SELECT ARSCD_COD_FISCAL, {}, {}, {}, {}, {}, {} FROM LVFARSCD ORDER BY 1",
                                 cents("ARSCD_PERC_ICMS"), cents("ARSCD_VALOR_CONTABIL"), cents("ARSCD_ISENTO_ICMS"),
-                                cents("ARSCD_OUTRAS_ICMS"), cents("ARSCD_OUTRAS_IPI")),
-                    6),
-              (std::vector<std::string>{"5102|1800|100000|30000|0|30000", "6102|1200|200000|80000|60000|0"}));
+                                cents("ARSCD_OUTRAS_ICMS"), cents("ARSCD_OUTRAS_IPI"), cents("ARSCD_ISENTO_IPI")),
+                    7),
+              (std::vector<std::string>{"5102|1800|100000|30000|0|30000|0", "6102|1200|200000|80000|60000|0|110000"}));
 }
 
 TEST_P(OutputRegister, IpiInTheIcmsBaseAndSubstitution) {
