@@ -589,10 +589,18 @@ TEST_P(OutputRegister, TheTableHoldsAtMost89999Lines) {
     EXPECT_EQ(count("LVFARSHD"), 0u);
 
     add("DELETE FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000910' AND ANFLN_LINHA_NOTA = '09';");
+    // Every line reaches the item writer (counted here: its inserts are
+    // tested above), every invoice is written and marked.
+    std::size_t items = 0;
+    ScopedFake item_writer("PGMS\\INS\\DA072N01.DLL", [&items](Args) {
+        ++items;
+        return 0;
+    });
     const RegisterRun full = run();
     EXPECT_EQ(full.result.view(), "00000");
+    EXPECT_EQ(items, 89'999u);
     EXPECT_EQ(count("LVFARSHD"), 910u);
-    EXPECT_EQ(count("LVFARSIT"), 89'999u);
+    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_FLAG_RSCD = 'S'", 1).at(0), "910");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(OutputRegister);
