@@ -24,6 +24,8 @@ void ReportPages::set_caption_lines(std::string_view line3, std::string_view lin
     line4_.assign(line4);
 }
 
+void ReportPages::set_more_heading_lines(std::vector<HeadingLine> lines) { more_ = std::move(lines); }
+
 files::FileStatus ReportPages::keep(files::FileStatus st) {
     if (!st.ok() && !failed_) {
         failed_ = true;
@@ -59,8 +61,11 @@ files::FileStatus ReportPages::heading() {
     if (spec_.lines == 2) return files::FileStatus("00");
     if (!keep(file_.write_after(line3_, 2)).ok()) return failure_;
     const files::FileStatus last = keep(file_.write_after(line4_, spec_.line4_after));
-    if (!last.ok() || !spec_.blank_line_after) return last;
-    return keep(file_.write_after("", 1));
+    if (!last.ok()) return failure_;
+    if (spec_.blank_line_after && !keep(file_.write_after("", 1)).ok()) return failure_;
+    for (const HeadingLine& l : more_)
+        if (!keep(file_.write_after(l.text, l.after)).ok()) return failure_;
+    return files::FileStatus("00");
 }
 
 files::FileStatus ReportPages::new_page() {

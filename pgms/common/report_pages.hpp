@@ -39,6 +39,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/print_file.hpp"
@@ -48,6 +49,12 @@ namespace erp::pgms {
 // Puts `text` into `line` from column `col` (counted from 1), cut at the
 // line's end.
 void place_at(std::string& line, std::size_t col, std::string_view text);
+
+// A heading line after line 4, written `after` lines below the one before.
+struct HeadingLine {
+    std::string text;
+    int after = 1;
+};
 
 // What lines 1 and 2 of every page show.
 struct PageHeading {
@@ -81,6 +88,10 @@ public:
     void set_run_stamp(std::string_view stamp);
     // Lines 3 and 4 of the pages begun from now on.
     void set_caption_lines(std::string_view line3, std::string_view line4);
+    // Further heading lines after line 4 (column titles, a blank line) on
+    // the pages begun from now on; the count after a heading grows by the
+    // lines they advance.
+    void set_more_heading_lines(std::vector<HeadingLine> lines);
 
     // Opens the file now (without it, the first line opens it).
     files::FileStatus open();
@@ -99,7 +110,9 @@ public:
     // The count after this report's page heading.
     int heading_lines() const {
         if (spec_.lines == 2) return 2;
-        return kAfterHeading + (spec_.line4_after - 1) + (spec_.blank_line_after ? 1 : 0);
+        int n = kAfterHeading + (spec_.line4_after - 1) + (spec_.blank_line_after ? 1 : 0);
+        for (const HeadingLine& l : more_) n += l.after;
+        return n;
     }
 
     int page_number() const { return page_; }
@@ -129,6 +142,7 @@ private:
     std::string heading_text_;
     std::string stamp_;
     std::string line3_, line4_;
+    std::vector<HeadingLine> more_;
     int page_ = 0;            // pages begun
     int count_ = kPastPage;   // lines used on the current page
     bool page_begun_ = false;

@@ -17,7 +17,12 @@ const std::string kClearedRow = std::string(34, ' ') + std::string(40, '0');
 // rate, ICMS base, ST base, difference base, ICMS value, ST value,
 // difference value.
 std::string output(const char* number, const char* code, const char* figures) {
-    return std::string("INSERT INTO LVFARSCD VALUES ('01', 'UNID01  ', 'NFE', '001', '") + number + "', '" +
+    return std::string(
+               "INSERT INTO LVFARSCD (ARSCD_EMPRESA, ARSCD_UNIDADE, ARSCD_TIPO_NF, ARSCD_SERIE_NF, ARSCD_NUM_NF, "
+               "ARSCD_COD_FISCAL, ARSCD_PERC_ICMS, ARSCD_PERC_ICMS_SU, ARSCD_PERC_DIF, ARSCD_PERC_FCP, "
+               "ARSCD_BASE_ICMS, ARSCD_BASE_ICM_SUB, ARSCD_BASE_DIF, ARSCD_VALOR_ICM_01, ARSCD_ICMS_SUB_01, "
+               "ARSCD_VALOR_DIF) VALUES ('01', 'UNID01  ', 'NFE', '001', '") +
+           number + "', '" +
            code + "', " + figures + ");\n";
 }
 

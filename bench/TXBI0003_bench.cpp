@@ -1,0 +1,182 @@
+// The output-register run TXBI0003 on SQLite: its selection of 90,000
+// invoice lines (the run stops with 00597 after loading them, so only the
+// selection is measured) against a bare ODBC loop (allocate, execute, bind
+// the 86 columns, fetch, free) of the same statement text in the same run;
+// the selection may cost at most 20% over the bare loop. Then the booking of
+// 200 invoices of 99 lines each with the real writers, one transaction per
+// invoice, as invoices booked per second.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "pgms/TXB/TXBI0003.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/connection.hpp"
+#include "runtime/db/handles.hpp"
+#include "runtime/db/odbc.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/schema.hpp"
+#include "runtime/files/line_file.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RegisterDb {
+    fs::path dir;
+    erp::db::Connection conn;
+    char env[4] = {}, handle[4] = {};
+
+    RegisterDb() {
+        dir = fs::temp_directory_path() / ("erp-txbi0003-bench-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+        conn = erp::db::connect(erp::db::ConnectionConfig{
+            "Driver={SQLite3};Database=" + (dir / "erp.db").string() + ";", "SYBASEANY", ""});
+        if (!conn.ok()) throw std::runtime_error(conn.error);
+        if (auto e = erp::db::create_schema(conn.conn); !e.empty()) throw std::runtime_error(e);
+        std::string sql = R"SQL(BEGIN;
+INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE) VALUES ('01', 'UNID01  ', 'VND', '55', '1');
+INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA, ABREVIADA_SERIE) VALUES ('1  ', '001', 'U  ', 'SERIE 1');
+INSERT INTO GRLACPAG (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG, ACPAG_TIPO_PGTO) VALUES ('01', 'UNID01  ', '07', '1');
+INSERT INTO GRLACETR (COND_ENTR_VENDA, IND_COND_ENTREGA, MODA_COND_ENTREGA) VALUES ('01', '1', '0');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_LIVROS, ACOFI_RECU_IPI, ACOFI_RECU_ICMS, ACOFI_RECU_PIS, ACOFI_RECU_COFINS, ACOFI_ISENTO_ICMS, ACOFI_OUTRAS_IPI) VALUES ('01', 'UNID01  ', '5102', 'S', 'S', 'S', 'S', 'S', 'S', 'S');
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_UNID_MEDIDA) VALUES ('ROL-6204        ', 'PC  ');
+INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_CNT_RECEITA) VALUES ('01', 'UNID01  ', 'ROL-6204        ', '31101001   ');
+)SQL";
+        for (int n = 1; n <= 910; ++n) {
+            char row[600];
+            std::snprintf(row, sizeof row,
+                          "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, "
+                          "ANFCD_TIPO_EMPR, ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_TIPO_OPER, ANFCD_TIPO_NF, "
+                          "ANFCD_SERIE_NF, ANFCD_DATA_ENT_SAI, ANFCD_FRETE, ANFCD_COND_PGTO, ANFCD_FLAG_NOTA, "
+                          "ANFCD_FLAG_RSCD, ANFCD_STS_NFE, ANFCD_UF) VALUES ('01', 'UNID01  ', 'S', '%010d', 'C', "
+                          "'00042', '20261210', 'VND', 'NFE', '1  ', '20261210', '01', '07', 'I', ' ', 'P', "
+                          "'SP');\n",
+                          n);
+            sql += row;
+        }
+        // 99 lines an invoice, 9 for the last: 90,000.
+        sql +=
+            "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+            "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, "
+            "ANFLN_PERC_IPI, ANFLN_PERC_ICMS, ANFLN_PERC_PIS, ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, "
+            "ANFLN_VALOR_ENTR, ANFLN_BASE_IPI, ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, "
+            "ANFLN_VALOR_ICMS, ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_DSC, ANFLN_VALOR_LINHA) "
+            "SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, L.N, 'ROL-6204        ', 'PC  ', "
+            "'5102', '0', '00', 'P', 5, 18, 1.65, 7.6, 10, 10, 1250.5, 1250.5, 1000, 1250.5, 1250.5, 62.53, 180, "
+            "20.63, 95.04, 12.5, 1300.53 FROM VNDANFCD, (SELECT SUBSTR(CAST(100 + A.D * 10 + B.D AS CHAR(3)), 2, 2) "
+            "AS N FROM (SELECT 0 AS D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+            "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) A, "
+            "(SELECT 0 AS D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
+            "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) B) L WHERE "
+            "L.N <> '00' AND (ANFCD_NUM_NOTA < '0000000910' OR L.N <= '09');\nCOMMIT;\n";
+        if (auto e = erp::db::run_script(conn.conn, sql); !e.empty()) throw std::runtime_error(e);
+        erp::db::store_id(env, conn.env);
+        erp::db::store_id(handle, conn.conn);
+    }
+    ~RegisterDb() {
+        erp::db::disconnect(conn.env, conn.conn);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    erp::db::DbContext ctx() const { return {"SYBASEANY      ", conn.env, conn.conn}; }
+
+    // One run on the ten items; the result code.
+    std::string run(const std::string& params) {
+        const fs::path file = dir / "LVFLGRSA";
+        erp::files::write_parameter_file(file.string(), params);
+        erp::Text<8> kind("C");
+        erp::Text<256> print((dir / "LVFRGRSA").string()), param_path(file.string());
+        erp::Num<5> result;
+        erp::Text<15> user("BENCH"), type("SYBASEANY");
+        erp::Text<2> company("01");
+        erp::Text<8> unit("UNID01  ");
+        erp::call("PGMS\\TXB\\TXBI0003.DLL", kind, print, param_path, result, user, company, unit, type, env,
+                  handle);
+        return result.str();
+    }
+};
+
+RegisterDb& register_db() {
+    static RegisterDb db;
+    return db;
+}
+
+std::string parameters(std::string_view numbers, std::string_view first, std::string_view last) {
+    erp::txb::OutputRegisterParameters p;
+    p.heading.set("BENCH");
+    p.number_range.set(numbers);
+    p.first_number.set(first);
+    p.last_number.set(last);
+    return std::string(reinterpret_cast<const char*>(&p), sizeof p);
+}
+
+void BM_TXBI0003_Selection(benchmark::State& state) {
+    RegisterDb& db = register_db();
+    const std::string params = parameters(" ", "", "");
+    for (auto _ : state) {
+        if (db.run(params) != "00597") state.SkipWithError("the 90,000 lines were not all selected");
+    }
+    state.SetItemsProcessed(state.iterations() * 90'000);
+}
+BENCHMARK(BM_TXBI0003_Selection)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_TXBI0003_SelectionBareOdbc(benchmark::State& state) {
+    RegisterDb& db = register_db();
+    const auto sql = erp::txb::register_selection(
+        [] {
+            erp::txb::OutputRegisterParameters p;
+            return p;
+        }(),
+        "01", "UNID01  ");
+    const std::string text = sql->str();
+    constexpr int kWidths[] = {1,  10, 1,  5,  8,  3,  3,  3,  15, 2,  8,  1,  44, 1,  14, 2,  16, 4,  4,  1,  2, 2,
+                               2,  2,  15, 1,  6,  6,  6,  6,  6,  6,  6,  13, 13, 14, 1,  14, 14, 14, 14, 14, 14, 14,
+                               14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 8,  4,  10, 1,  1,  1,  1,  1,  1,  1,  1,  1,
+                               1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  4,  11, 2,  1,  3,  1,  1,  1};
+    static_assert(std::size(kWidths) == erp::txb::kRegisterColumns);
+    std::vector<std::vector<char>> buffers;
+    std::vector<SQLLEN> lengths(std::size(kWidths));
+    for (int w : kWidths) buffers.emplace_back(static_cast<std::size_t>(w) + 1);
+    SQLHDBC dbc = erp::db::find_handle(db.conn.conn, erp::db::HandleKind::Conn);
+    for (auto _ : state) {
+        SQLHSTMT stmt = nullptr;
+        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
+        SQLExecDirect(stmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS);
+        for (std::size_t i = 0; i < buffers.size(); ++i)
+            SQLBindCol(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, buffers[i].data(),
+                       static_cast<SQLLEN>(buffers[i].size()), &lengths[i]);
+        std::size_t rows = 0;
+        while (SQL_SUCCEEDED(SQLFetch(stmt))) ++rows;
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        if (rows != 90'000) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * 90'000);
+}
+BENCHMARK(BM_TXBI0003_SelectionBareOdbc)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// 200 invoices of 99 lines booked with the real writers; the register and
+// the marks are put back between runs, outside the timing.
+void BM_TXBI0003_Booking(benchmark::State& state) {
+    RegisterDb& db = register_db();
+    const std::string params = parameters("1", "0000000001", "0000000200");
+    for (auto _ : state) {
+        state.PauseTiming();
+        erp::db::run_script(db.conn.conn,
+                            "DELETE FROM LVFARSIT;\nDELETE FROM LVFARSCD;\nDELETE FROM LVFARSHD;\n"
+                            "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ';\n");
+        state.ResumeTiming();
+        if (db.run(params) != "00000") state.SkipWithError("the run failed");
+    }
+    std::vector<char> count(12, ' ');
+    erp::db::read_one(db.ctx(), "SELECT COUNT(*) FROM LVFARSHD", {{{count.data(), count.size()}}});
+    if (std::stoi(std::string(count.data(), count.size())) != 200) state.SkipWithError("not all booked");
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_TXBI0003_Booking)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

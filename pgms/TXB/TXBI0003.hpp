@@ -1,0 +1,60 @@
+// TXBI0003, the output-register run: books the company's issued invoices
+// that are not yet booked into the output register (LVFARSHD, one row per
+// invoice; LVFARSIT, one row per line; LVFARSCD, one row per fiscal code and
+// ICMS rate) and marks each booked invoice (ANFCD_FLAG_RSCD), so that the
+// fiscal file takes it. Invoices that cannot be booked are listed in the
+// follow-up report LVFRGRSA and stay unbooked for the next run.
+//
+// It runs on the ten items of the batch list (pgms/common/batch_frame.hpp);
+// its run parameters are the one record of LVFLGRSA below, written by hand
+// or by any program that submits the run.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::txb {
+
+// The run-parameter record LVFLGRSA, 118 characters.
+struct OutputRegisterParameters {
+    Text<80> heading;       // 1-80: printed on line 1 of every page
+    Text<1> date_range;     // 81: "1" limits the run to emission dates
+    Text<8> first_date;     // 82-89: day, month, year
+    Text<8> last_date;      // 90-97: equal to the first: that day only
+    Text<1> number_range;   // 98: "1" limits the run to invoice numbers
+    Text<10> first_number;  // 99-108: ten digits
+    Text<10> last_number;   // 109-118: equal to the first: that invoice only
+};
+static_assert(sizeof(OutputRegisterParameters) == 118);
+static_assert(offsetof(OutputRegisterParameters, date_range) == 80 &&
+              offsetof(OutputRegisterParameters, first_date) == 81 &&
+              offsetof(OutputRegisterParameters, last_date) == 89 &&
+              offsetof(OutputRegisterParameters, number_range) == 97 &&
+              offsetof(OutputRegisterParameters, first_number) == 98 &&
+              offsetof(OutputRegisterParameters, last_number) == 108);
+
+// The most invoice lines one run loads; one more ends the run with 00597
+// and nothing booked.
+inline constexpr std::size_t kRegisterLineLimit = 89'999;
+
+// The number of columns the selection reads, one row per invoice line.
+inline constexpr std::size_t kRegisterColumns = 86;
+
+// Why the parameters cannot be used, as a message number; 0 when they can.
+// A range in use needs ten digits for each invoice number (102) and a real
+// day for each date (18).
+int register_parameter_fault(const OutputRegisterParameters& p);
+
+// The selection of the invoice lines to book, for parameters that passed
+// the check above (otherwise empty): the unbooked issued invoices of the
+// company and unit, within the ranges in use, joined with their lines,
+// fiscal codes marked for the books and registers, ordered by invoice type,
+// number, line and fiscal code.
+std::optional<db::SqlBuilder> register_selection(const OutputRegisterParameters& p, std::string_view company,
+                                                 std::string_view unit);
+
+}  // namespace erp::txb

@@ -1,0 +1,609 @@
+// The output-register run TXBI0003: its selection text, the invoices it
+// takes, the header and item rules, the rows per fiscal code, the writes
+// and their rollback, refusals and the report.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "pgms/common/batch_frame.hpp"
+#include "tests/pgms/LKP/reader_test.hpp"
+#include "tests/pgms/TXB/TXBI0003_support.hpp"
+
+namespace erp::txb::testing {
+namespace {
+
+// An amount column as whole cents, the same text on both back ends.
+std::string cents(std::string_view column) { return fmt::format("CAST(ROUND({} * 100) AS INTEGER)", column); }
+
+fs::path golden_path(const std::string& name) {
+    const char* src = std::getenv("ERP_SOURCE_DIR");
+    return fs::path(src ? src : ".") / "tests/pgms/TXB/golden" / name;
+}
+
+// Compares a print with its golden file byte for byte, naming the first
+// line that differs (ERP_UPDATE_GOLDEN=1 writes the golden file instead).
+void expect_golden(const std::string& print, const std::string& name) {
+    if (std::getenv("ERP_UPDATE_GOLDEN")) {
+        fs::create_directories(golden_path(name).parent_path());
+        std::ofstream(golden_path(name), std::ios::binary) << print;
+        return;
+    }
+    const std::string golden = read_file(golden_path(name));
+    if (print == golden) return;
+    std::size_t line = 1, at = 0;
+    while (at < print.size() && at < golden.size() && print[at] == golden[at]) line += print[at++] == '\n';
+    ADD_FAILURE() << name << ": first difference on line " << line;
+}
+
+// ---------------------------------------------------------------- selection text
+
+OutputRegisterParameters record(const std::string& bytes) {
+    OutputRegisterParameters p;
+    std::copy_n(bytes.data(), sizeof p, reinterpret_cast<char*>(&p));
+    return p;
+}
+
+TEST(RegisterSelection, RangesBecomeEqualitiesOrRangesAndNothingElse) {
+    const std::string select_from = [] {
+        const auto sql = register_selection(record(parameters()), kCompany, kUnit);
+        const std::string s = sql->str();
+        return s.substr(0, s.find(" WHERE ") + 7);
+    }();
+    const std::string head = "ANFCD_EMPRESA = '01' AND ANFCD_UNIDADE = 'UNID01  ' AND ANFCD_TIPO_NOTA = 'S' AND ";
+    const std::string tail =
+        "ANFCD_FLAG_RSCD = ' ' AND ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE AND "
+        "ATINF_TIPO_NOTA = ANFCD_TIPO_OPER AND SERIE_NOTA_FISCAL = ANFCD_SERIE_NF AND ACPAG_EMPRESA = ANFCD_EMPRESA "
+        "AND ACPAG_UNIDADE = ANFCD_UNIDADE AND ACPAG_PRAZO_PAG = ANFCD_COND_PGTO AND COND_ENTR_VENDA = ANFCD_FRETE "
+        "AND ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA "
+        "AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE "
+        "AND AVITM_COD_ITEM = ANFLN_PRODUTO AND AITCD_COD_ITEM = ANFLN_PRODUTO AND ACOFI_EMPRESA = ANFLN_EMPRESA "
+        "AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND ACOFI_LIVROS = 'S' "
+        "ORDER BY 1,2,16,19";
+    EXPECT_TRUE(select_from.starts_with("SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,"));
+    EXPECT_TRUE(select_from.ends_with(
+        ",ACPAG_TIPO_PGTO,IND_COND_ENTREGA,MODA_COND_ENTREGA FROM VNDANFCD,GRLATINF, GRLASERI,GRLACPAG,GRLACETR, "
+        "VNDANFLN,GRLACOFI,ENGAITCD, VNDAVITM WHERE "));
+
+    struct Case {
+        std::string params;
+        std::string pieces;  // between the head and the tail
+        std::size_t number_piece, date_piece;
+    };
+    const Case cases[] = {
+        {parameters(), "", 0, 0},
+        {parameters("0", "01122026", "31122026", "2", "0000000001", "0000000009"), "", 0, 0},
+        {parameters(" ", "", "", "1", "0000000123", "0000000123"), " ANFCD_NUM_NOTA = '0000000123' AND ", 35, 0},
+        {parameters(" ", "", "", "1", "0000000100", "0000000200"),
+         " ANFCD_NUM_NOTA >= '0000000100' AND ANFCD_NUM_NOTA <= '0000000200' AND ", 71, 0},
+        {parameters("1", "10122026", "10122026"), " ANFCD_DATA_EMISSAO = '20261210' AND ", 0, 37},
+        {parameters("1", "01122026", "31122026"),
+         " ANFCD_DATA_EMISSAO >= '20261201' AND ANFCD_DATA_EMISSAO <= '20261231' AND ", 0, 75},
+        {parameters("1", "01122026", "31122026", "1", "0000000100", "0000000200"),
+         " ANFCD_NUM_NOTA >= '0000000100' AND ANFCD_NUM_NOTA <= '0000000200' AND "
+         " ANFCD_DATA_EMISSAO >= '20261201' AND ANFCD_DATA_EMISSAO <= '20261231' AND ",
+         71, 75},
+    };
+    for (const Case& c : cases) {
+        const auto sql = register_selection(record(c.params), kCompany, kUnit);
+        ASSERT_TRUE(sql.has_value()) << c.pieces;
+        EXPECT_EQ(sql->str(), select_from + head + c.pieces + tail);
+        EXPECT_EQ(c.pieces.size(), c.number_piece + c.date_piece);
+    }
+}
+
+TEST(RegisterSelection, BoundsThatAreNotNumbersOrDaysSelectNothing) {
+    struct Case {
+        std::string params;
+        int fault;
+    };
+    const Case cases[] = {
+        {parameters(" ", "", "", "1", "000000012'", "0000000123"), 102},
+        {parameters(" ", "", "", "1", "0000000123", "00000A0123"), 102},
+        {parameters(" ", "", "", "1", "", ""), 102},
+        {parameters("1", "31022026", "31122026"), 18},
+        {parameters("1", "01122026", "3112202'"), 18},
+        {parameters("1", "", ""), 18},
+        // A range not in use is not looked at.
+        {parameters("0", "xxxxxxxx", "", "2", "'", ""), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(register_parameter_fault(record(c.params)), c.fault) << c.params.substr(80);
+        EXPECT_EQ(register_selection(record(c.params), kCompany, kUnit).has_value(), c.fault == 0);
+    }
+}
+
+// ---------------------------------------------------------------- runs
+
+class OutputRegister : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return registers_sql(); }
+
+    void add(const std::string& sql) { ASSERT_EQ(db->exec(sql), ""); }
+    // An invoice with one line per entry of `lines`.
+    void invoice(const Invoice& i, const std::vector<Line>& lines) {
+        std::string sql = invoice_sql(i);
+        for (const Line& l : lines) sql += line_sql(i, l);
+        add(sql);
+    }
+
+    RegisterRun run(const std::string& params = parameters()) {
+        last_ = run_register(*db, param_file(), &params, print_file().string());
+        return last_;
+    }
+    std::string printed() const { return read_file(print_file()); }
+    fs::path param_file() const { return work_.path() / "LVFLGRSA"; }
+    fs::path print_file() const { return work_.path() / "LVFRGRSA"; }
+
+    std::vector<std::string> query(const std::string& sql, std::size_t columns) { return rows(ctx(), sql, columns); }
+    std::string mark(std::string_view number) {
+        const auto r = query(fmt::format("SELECT ANFCD_FLAG_RSCD FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '{}'", number), 1);
+        return r.empty() ? "?" : r[0];
+    }
+    std::vector<std::string> booked_headers() {
+        return query("SELECT ARSHD_NUM_NF FROM LVFARSHD ORDER BY ARSHD_NUM_NF", 1);
+    }
+    std::size_t count(std::string_view table) {
+        return std::stoul(query(fmt::format("SELECT COUNT(*) FROM {}", table), 1).at(0));
+    }
+
+    Clock clock_;
+    TempFolder work_;
+    RegisterRun last_;
+};
+
+TEST_P(OutputRegister, TakesElectronicInvoicesByStatusAndOthersByTheirFlag) {
+    struct Case {
+        const char* number;
+        const char* kind;
+        const char* status;
+        const char* flag;
+        bool booked;
+    };
+    const Case cases[] = {
+        {"0000000001", "VND", "D", " ", true},  {"0000000002", "VND", "I", " ", true},
+        {"0000000003", "VND", "C", " ", true},  {"0000000004", "VND", "P", " ", true},
+        {"0000000005", "VND", " ", "I", false}, {"0000000006", "VND", "A", "I", false},
+        {"0000000007", "V01", " ", "I", true},  {"0000000008", "V01", "P", " ", false},
+    };
+    for (const Case& c : cases) {
+        Invoice i;
+        i.number = c.number;
+        i.kind = c.kind;
+        i.status = c.status;
+        i.flag = c.flag;
+        invoice(i, {Line{}});
+    }
+    // Booked already, or of a fiscal code that is not for the books.
+    Invoice done;
+    done.number = "0000000009";
+    done.booked = "S";
+    invoice(done, {Line{}});
+    Invoice not_books;
+    not_books.number = "0000000010";
+    Line l;
+    l.code = "5949";
+    invoice(not_books, {l});
+
+    const RegisterRun r = run();
+    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.print.trimmed(), "") << "nothing refused: no report";
+    EXPECT_FALSE(fs::exists(print_file()));
+    EXPECT_FALSE(fs::exists(param_file()));
+    for (const Case& c : cases) {
+        EXPECT_EQ(mark(c.number), c.booked ? "S" : "") << c.number;
+    }
+    EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000001", "0000000002", "0000000003", "0000000004",
+                                                          "0000000007"}));
+    // A booked invoice is not selected again.
+    add("DELETE FROM LVFARSHD WHERE ARSHD_NUM_NF = '0000000001';");
+    EXPECT_EQ(run().result.view(), "00000");
+    EXPECT_EQ(booked_headers().size(), 4u);
+}
+
+TEST_P(OutputRegister, RangesLimitTheRun) {
+    for (const char* n : {"0000000100", "0000000101", "0000000102"}) {
+        Invoice i;
+        i.number = n;
+        i.emitted = n == std::string("0000000102") ? "20261211" : "20261210";
+        invoice(i, {Line{}});
+    }
+    EXPECT_EQ(run(parameters(" ", "", "", "1", "0000000101", "0000000101")).result.view(), "00000");
+    EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000101"}));
+    EXPECT_EQ(run(parameters("1", "10122026", "10122026")).result.view(), "00000");
+    EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000100", "0000000101"}));
+}
+
+TEST_P(OutputRegister, ParametersThatCannotBeUsedBookNothing) {
+    invoice(Invoice{}, {Line{}});
+    RecordingFake file_errors("PGMS\\STDR0028.DLL", [](Args) { return 0; });
+    struct Case {
+        const char* why;
+        std::optional<std::string> params;  // none: no file
+        const char* result;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, "01442"},
+        {"an empty file", std::string(), "01442"},
+        {"a quote in a number", parameters(" ", "", "", "1", "0000000001", "000000010'"), "00102"},
+        {"a letter in a number", parameters(" ", "", "", "1", "00000000X1", "0000000100"), "00102"},
+        {"no such day", parameters("1", "30022026", "31122026"), "00018"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(param_file());
+        RegisterRun r;
+        if (c.params) {
+            r = run(*c.params);
+        } else {
+            r = run_register(*db, param_file(), nullptr, print_file().string());
+        }
+        EXPECT_EQ(r.result.view(), c.result) << c.why;
+        EXPECT_EQ(r.print.trimmed(), "") << c.why;
+        EXPECT_EQ(mark("0000000100"), "") << c.why;
+        EXPECT_EQ(count("LVFARSHD"), 0u) << c.why;
+    }
+    EXPECT_EQ(file_errors.calls().size(), 1u) << "the missing file is reported";
+}
+
+TEST_P(OutputRegister, HeaderSituationPaymentAndFreight) {
+    struct Case {
+        const char* number;
+        const char* kind;
+        const char* status;
+        const char* flag;
+        const char* emitted;
+        const char* row;  // situation|payment|freight|cancelled
+    };
+    const Case cases[] = {
+        {"0000000001", "VND", "D", "I", "20261210", "04|2|0|"},
+        {"0000000002", "VND", "I", "I", "20261210", "05|2|0|"},
+        {"0000000003", "V01", " ", "C", "20261210", "02|2|0|C"},
+        {"0000000004", "CMP", "P", "I", "20261210", "06|2|0|"},
+        {"0000000005", "VND", "P", "I", "20261210", "00|2|0|"},
+        {"0000000006", "VND", "P", "I", "20120630", "00|9|0|"},
+        {"0000000007", "VND", "P", "I", "20120701", "00|2|0|"},
+        {"0000000008", "VND", "P", "I", "20111231", "00|9|1|"},
+    };
+    for (const Case& c : cases) {
+        Invoice i;
+        i.number = c.number;
+        i.kind = c.kind;
+        i.status = c.status;
+        i.flag = c.flag;
+        i.emitted = c.emitted;
+        invoice(i, {Line{}});
+    }
+    ASSERT_EQ(run().result.view(), "00000");
+    const auto got = query(
+        "SELECT ARSHD_NUM_NF, ARSHD_SITUACAO, ARSHD_IND_PGTO, ARSHD_IND_FRETE, ARSHD_FLAG_CANCELADA FROM LVFARSHD "
+        "ORDER BY ARSHD_NUM_NF",
+        5);
+    ASSERT_EQ(got.size(), std::size(cases));
+    for (std::size_t n = 0; n < got.size(); ++n)
+        EXPECT_EQ(got[n], std::string(cases[n].number) + "|" + cases[n].row);
+    // The rest of one header: dates day first in the record, year first in
+    // the table; booking date of the run's clock.
+    EXPECT_EQ(query("SELECT ARSHD_TIPO_NF, ARSHD_SERIE_NF, ARSHD_DATA_EMISSAO, ARSHD_DATA_LANC, ARSHD_DATA_ENT_SAI, "
+                    "ARSHD_TIPO_NOTA, ARSHD_TIPO_EMPR, ARSHD_CLIENTE, ARSHD_UF, ARSHD_SERIE_SINTEGRA, ARSHD_MODELO "
+                    "FROM LVFARSHD WHERE ARSHD_NUM_NF = '0000000005'",
+                    11),
+              (std::vector<std::string>{"NFE|1|20261210|20261213|20261210|S|C|00042|SP|U|55"}));
+}
+
+TEST_P(OutputRegister, TotalsOfFreightInsuranceAndOtherLines) {
+    Line product;
+    product.freight = "10";
+    product.insurance = "2";
+    product.expenses = "3";
+    Line freight;
+    freight.line = "02";
+    freight.kind = "O";
+    freight.item = "FRETE";
+    freight.goods = "40";
+    freight.accounting = "45";
+    Line ignored;
+    ignored.line = "03";
+    ignored.kind = "X";
+    ignored.freight = "1000";
+    invoice(Invoice{}, {product, freight, ignored});
+    ASSERT_EQ(run().result.view(), "00000");
+    EXPECT_EQ(query(fmt::format("SELECT {}, {}, {} FROM LVFARSHD", cents("ARSHD_VALOR_FRETE"),
+                                cents("ARSHD_VALOR_SEGURO"), cents("ARSHD_VALOR_DESPESAS")),
+                    3),
+              (std::vector<std::string>{"5500|200|300"}));
+    // The freight line is an item; the line of another type is not.
+    EXPECT_EQ(query("SELECT ARSIT_LINHA_NOTA, ARSIT_TIPO_LINHA, ARSIT_PRODUTO FROM LVFARSIT ORDER BY 1", 3),
+              (std::vector<std::string>{"01|P|ROL-6204", "02|O|FRETE"}));
+}
+
+TEST_P(OutputRegister, TaxAmountsFollowTheFiscalCodeFlags) {
+    // 5102: ICMS recoverable and exempt; IPI recoverable and other; IPI not
+    // in the ICMS base; PIS recoverable with ICMS out of its base.
+    // 6102: nothing recoverable; ICMS and PIS both exempt and other.
+    // 6102 also: IPI exempt alone, COFINS other alone.
+    add("UPDATE GRLACOFI SET ACOFI_ISENTO_PIS = 'S', ACOFI_ICMS_INT_PIS = 'N' WHERE ACOFI_CODIGO = '5102';");
+    add("UPDATE GRLACOFI SET ACOFI_ISENTO_IPI = 'S', ACOFI_OUT_COFINS = 'S' WHERE ACOFI_CODIGO = '6102';");
+    Line a;  // 1,000.00 less 100.00 discount, ICMS base 600.00
+    a.discount = "100";
+    a.icms_base = "600";
+    a.icms = "108";
+    a.ipi_base = "700";
+    a.pis_base = "500";
+    Line b;  // 6102: exempt = base, other = work less base
+    b.line = "02";
+    b.code = "6102";
+    b.icms_rate = "12";
+    b.icms_base = "400";
+    b.pis_base = "300";
+    Line c;  // 6102 again, work below the base: other is zero
+    c.line = "03";
+    c.code = "6102";
+    c.icms_rate = "12";
+    c.goods = "100";
+    c.icms_base = "400";
+    c.pis_base = "300";
+    invoice(Invoice{}, {a, b, c});
+    ASSERT_EQ(run().result.view(), "00000");
+    const std::string sql = fmt::format(
+        "SELECT ARSIT_LINHA_NOTA, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {} FROM LVFARSIT ORDER BY 1",
+        cents("ARSIT_BASE_ICMS"), cents("ARSIT_VALOR_ICMS"), cents("ARSIT_ISENTO_ICMS"), cents("ARSIT_OUTRAS_ICMS"),
+        cents("ARSIT_BASE_IPI"), cents("ARSIT_VALOR_IPI"), cents("ARSIT_ISENTO_IPI"), cents("ARSIT_OUTRAS_IPI"),
+        cents("ARSIT_BASE_PIS"), cents("ARSIT_VALOR_PIS"), cents("ARSIT_ISENTO_PIS"), cents("ARSIT_OUTRAS_PIS"));
+    EXPECT_EQ(query(sql, 13), (std::vector<std::string>{
+                                  // ICMS exempt 900 - 600; IPI other 1000 - 700; PIS work 1000 - 100 - 108
+                                  // = 792, exempt 792 - 500
+                                  "01|60000|10800|30000|0|70000|5000|0|30000|50000|1650|29200|0",
+                                  // ICMS exempt 400, other 1000 - 400; IPI exempt alone 1000; PIS
+                                  // 300 and 700
+                                  "02|0|0|40000|60000|0|0|100000|0|0|0|30000|70000",
+                                  // work 100 below the base 400: other zero
+                                  "03|0|0|40000|0|0|0|10000|0|0|0|30000|0",
+                              }));
+    // Exempt alone takes the whole work amount, other alone likewise.
+    EXPECT_EQ(query(fmt::format("SELECT ARSIT_LINHA_NOTA, {}, {}, {}, {} FROM LVFARSIT ORDER BY 1",
+                                cents("ARSIT_ISENTO_IPI"), cents("ARSIT_OUTRAS_IPI"), cents("ARSIT_ISENTO_COFINS"),
+                                cents("ARSIT_OUTRAS_COFINS")),
+                    5),
+              (std::vector<std::string>{"01|0|30000|0|0", "02|100000|0|0|100000", "03|10000|0|0|10000"}));
+    // The two 6102 lines at 12.00 are one row; sums of both.
+    EXPECT_EQ(query(fmt::format("SELECT ARSCD_COD_FISCAL, {}, {}, {}, {}, {}, {} FROM LVFARSCD ORDER BY 1",
+                                cents("ARSCD_PERC_ICMS"), cents("ARSCD_VALOR_CONTABIL"), cents("ARSCD_ISENTO_ICMS"),
+                                cents("ARSCD_OUTRAS_ICMS"), cents("ARSCD_OUTRAS_IPI"), cents("ARSCD_ISENTO_IPI")),
+                    7),
+              (std::vector<std::string>{"5102|1800|100000|30000|0|30000|0", "6102|1200|200000|80000|60000|0|110000"}));
+}
+
+TEST_P(OutputRegister, IpiInTheIcmsBaseAndSubstitution) {
+    add("UPDATE GRLACOFI SET ACOFI_INTEGRA_ICMS = 'S', ACOFI_SUBT_INT_PIS = 'S', ACOFI_ICMS_INT_PIS = ' ' "
+        "WHERE ACOFI_CODIGO = '5102';");
+    Line l;
+    l.icms_base = "600";
+    l.pis_base = "500";
+    l.st_rate = "7";
+    l.st_base = "150";
+    l.st = "10.5";
+    // A second line without ICMS: its entry is read back as an ST row.
+    Line st = l;
+    st.line = "02";
+    st.icms_rate = "0";
+    st.icms_base = "0";
+    st.icms = "0";
+    add("UPDATE GRLACOFI SET ACOFI_ISENTO_PIS = 'S' WHERE ACOFI_CODIGO = '5102';");
+    invoice(Invoice{}, {l, st});
+    ASSERT_EQ(run().result.view(), "00000");
+    // ICMS work 1000 + 50 IPI: exempt 450; PIS work 1000 + 10.50 ST, ICMS
+    // left in (flag blank): exempt 510.50.
+    EXPECT_EQ(query(fmt::format("SELECT {}, {} FROM LVFARSIT ORDER BY ARSIT_LINHA_NOTA", cents("ARSIT_ISENTO_ICMS"),
+                                cents("ARSIT_ISENTO_PIS")),
+                    2),
+              (std::vector<std::string>{"45000|51050", "105000|51050"}));
+    // The reader of the adjustment rows finds the substitution rate.
+    lkp::testing::ReaderCall c({1, 1, 5, 3, 3, 10, 4, 10, 2, 5, 66600}, true);
+    c.set(1, "2").set(2, "F").set(3, "00002").set(4, "NFE").set(5, "1").set(6, "0000000100");
+    c.set(8, "0000000050");
+    c.run("PGMS\\CHK\\CHK00170.DLL", *db);
+    EXPECT_EQ(c.result(), "00000");
+    bool st_rate = false;
+    for (std::size_t n = 0; n < std::stoul(c.p(10)); ++n) st_rate |= c.p(11).substr(n * 74 + 46, 4) == "0700";
+    EXPECT_TRUE(st_rate) << c.p(11).substr(0, 2 * 74);
+}
+
+TEST_P(OutputRegister, WritersRunInOrderForTheLinesPresent) {
+    std::vector<Line> lines;
+    for (const char* n : {"01", "02", "05"}) {
+        Line l;
+        l.line = n;
+        l.code = n == std::string("02") ? "6102" : "5102";
+        l.icms_rate = n == std::string("02") ? "12" : "18";
+        lines.push_back(l);
+    }
+    invoice(Invoice{}, lines);
+    std::vector<std::string> order;
+    const auto recorder = [&order](std::string name, std::size_t shown) {
+        return [&order, name, shown](Args a) {
+            order.push_back(name + (shown ? " " + std::string(a[shown].str()) : ""));
+            return 0;
+        };
+    };
+    ScopedFake r01("PGMS\\DEL\\DA071R01.DLL", recorder("DA071R01", 0));
+    ScopedFake n01("PGMS\\INS\\DA071N01.DLL", recorder("DA071N01", 0));
+    ScopedFake n72("PGMS\\INS\\DA072N01.DLL", recorder("DA072N01", 3));
+    ScopedFake n70("PGMS\\INS\\DA070N01.DLL", recorder("DA070N01", 4));
+    ScopedFake c01("PGMS\\UPD\\DA027C01.DLL", recorder("DA027C01", 1));
+    ASSERT_EQ(run().result.view(), "00000");
+    EXPECT_EQ(order, (std::vector<std::string>{"DA071R01", "DA071N01", "DA072N01 01", "DA072N01 02", "DA072N01 05",
+                                               "DA070N01 5102", "DA070N01 6102", "DA027C01 0000000100"}));
+}
+
+TEST_P(OutputRegister, FiscalCodesOfOneInvoiceJoinByCodeAndRate) {
+    std::vector<Line> lines;
+    for (int n = 1; n <= 4; ++n) {
+        Line l;
+        l.line = fmt::format("{:02}", n);
+        if (n == 4) {
+            l.code = "6102";
+            l.icms_rate = "12";
+        }
+        lines.push_back(l);
+    }
+    invoice(Invoice{}, lines);
+    ASSERT_EQ(run().result.view(), "00000");
+    EXPECT_EQ(query(fmt::format("SELECT ARSCD_COD_FISCAL, {}, {}, ARSCD_DATA_LANC FROM LVFARSCD ORDER BY 1",
+                                cents("ARSCD_PERC_ICMS"), cents("ARSCD_VALOR_CONTABIL")),
+                    4),
+              (std::vector<std::string>{"5102|1800|300000|20261213", "6102|1200|100000|20261213"}));
+    EXPECT_EQ(count("LVFARSIT"), 4u);
+}
+
+TEST_P(OutputRegister, TwentyOnePairsRefuseTheInvoice) {
+    std::vector<Line> lines;
+    for (int n = 1; n <= 21; ++n) {
+        Line l;
+        l.line = fmt::format("{:02}", n);
+        l.code = std::to_string(7000 + n);
+        lines.push_back(l);
+    }
+    Invoice i;
+    i.number = "0000004567";
+    invoice(i, lines);
+    for (int pass = 0; pass < 2; ++pass) {
+        const RegisterRun r = run();
+        EXPECT_EQ(r.result.view(), "00000");
+        EXPECT_EQ(r.print.trimmed(), print_file().string());
+        const std::string report = printed();
+        const std::size_t at = report.find("0000004567");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(report.substr(at, 71), "0000004567  N\xe3o foi poss\xedvel montar lan\xe7" "amento p/ todas as linhas da NF");
+        EXPECT_EQ(report.find("0000004567", at + 1), std::string::npos) << "one line per invoice";
+        EXPECT_EQ(mark("0000004567"), "");
+        EXPECT_EQ(count("LVFARSHD") + count("LVFARSIT") + count("LVFARSCD"), 0u);
+    }
+}
+
+TEST_P(OutputRegister, AWriterThatFailsRollsTheInvoiceBack) {
+    Invoice first;
+    first.number = "0000000001";
+    invoice(first, {Line{}});
+    Invoice second;
+    second.number = "0000000002";
+    Line a, b;
+    b.line = "02";
+    invoice(second, {a, b});
+    // The second item of invoice 2 fails; invoice 1 stands.
+    int calls = 0;
+    ScopedFake failing("PGMS\\INS\\DA072N01.DLL", [&calls](Args) { return ++calls == 3 ? -1 : 0; });
+    const RegisterRun r = run();
+    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(mark("0000000001"), "S");
+    EXPECT_EQ(mark("0000000002"), "");
+    EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000001"}));
+    EXPECT_NE(printed().find("0000000002  Falha ao gravar no livro; NF n\xe3o lan\xe7" "ada"), std::string::npos);
+}
+
+TEST_P(OutputRegister, LineNumbersOutsideTheSlotsOrRepeatedRefuseTheInvoice) {
+    Invoice zero;
+    zero.number = "0000000001";
+    Line l0;
+    l0.line = "00";
+    invoice(zero, {l0});
+    // Series 9 is in its register twice: every line comes twice.
+    Invoice twice;
+    twice.number = "0000000002";
+    twice.series = "9  ";
+    invoice(twice, {Line{}});
+    Invoice good;
+    good.number = "0000000003";
+    invoice(good, {Line{}});
+    ASSERT_EQ(run().result.view(), "00000");
+    EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000003"}));
+    const std::string report = printed();
+    for (const char* n : {"0000000001", "0000000002"})
+        EXPECT_NE(report.find(std::string(n) + "  Linha da NF com n\xfamero fora de 01 a 99 ou repetida"),
+                  std::string::npos)
+            << n;
+}
+
+TEST_P(OutputRegister, ReportPagesAndThePrinter) {
+    // 50 refused invoices: 48 lines on page 1, two on page 2.
+    std::string sql;
+    for (int n = 1; n <= 50; ++n) {
+        Invoice i;
+        i.number = fmt::format("{:010}", n);
+        Line l;
+        l.line = "00";
+        sql += invoice_sql(i) + line_sql(i, l);
+    }
+    add(sql);
+    const std::string params = parameters("1", "01122026", "31122026");
+    ASSERT_EQ(run(params).result.view(), "00000");
+    expect_golden(printed(), "TXBI0003_two_pages.txt");
+    EXPECT_EQ(printed().find('\f'), printed().rfind('\f')) << "one eject, before page 2";
+
+    const fs::path spooled = work_.path() / "impresso";
+    setenv("ERP_PRINTER_COMMAND", ("sh -c 'cat > " + spooled.string() + "'").c_str(), 1);
+    const RegisterRun lp = run_register(*db, param_file(), &params, ":LP:");
+    unsetenv("ERP_PRINTER_COMMAND");
+    EXPECT_EQ(lp.print.trimmed(), ":LP:");
+    const std::string on_paper = read_file(spooled);
+    // The same pages, then one eject after the last line.
+    EXPECT_EQ(std::count(on_paper.begin(), on_paper.end(), '\f'), 2);
+    EXPECT_TRUE(on_paper.ends_with("\f\n") || on_paper.ends_with("\f")) << on_paper.substr(on_paper.size() - 4);
+}
+
+TEST_P(OutputRegister, AReportThatCannotBeOpenedStopsTheRun) {
+    invoice(Invoice{}, {Line{}});
+    RecordingFake file_errors("PGMS\\STDR0028.DLL", [](Args) { return 0; });
+    const std::string params = parameters();
+    const RegisterRun r =
+        run_register(*db, param_file(), &params, (work_.path() / "no-such-folder" / "LVFRGRSA").string());
+    EXPECT_EQ(r.result.view(), "01472");
+    EXPECT_EQ(r.print.trimmed(), "");
+    EXPECT_EQ(mark("0000000100"), "");
+    EXPECT_TRUE(fs::exists(param_file()));
+    EXPECT_EQ(file_errors.calls().size(), 1u);
+}
+
+TEST_P(OutputRegister, TheTableHoldsAtMost89999Lines) {
+    // 909 invoices of 99 lines and one of 9: 90,000 lines.
+    std::string sql;
+    for (int n = 1; n <= 910; ++n) {
+        Invoice i;
+        i.number = fmt::format("{:010}", n);
+        sql += invoice_sql(i);
+    }
+    add(sql);
+    add("INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+        "ANFLN_PRODUTO, ANFLN_COD_FISCAL, ANFLN_TIPO_LINHA, ANFLN_PERC_ICMS, ANFLN_VALOR_ENTR, ANFLN_VALOR_LINHA) "
+        "SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, L.N, 'ROL-6204        ', '5102', "
+        "'P', 18, 10, 10 FROM VNDANFCD, (SELECT SUBSTR(CAST(100 + A.D * 10 + B.D AS CHAR(3)), 2, 2) AS N FROM "
+        "(SELECT 0 AS D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
+        "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) A, (SELECT 0 AS D "
+        "UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL "
+        "SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) B) L WHERE L.N <> '00' AND "
+        "(ANFCD_NUM_NOTA < '0000000910' OR L.N <= '09');");
+    ASSERT_EQ(count("VNDANFLN"), 90'000u);
+    const RegisterRun over = run();
+    EXPECT_EQ(over.result.view(), "00597");
+    EXPECT_EQ(over.print.trimmed(), "");
+    EXPECT_EQ(count("LVFARSHD"), 0u);
+
+    add("DELETE FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000910' AND ANFLN_LINHA_NOTA = '09';");
+    // Every line reaches the item writer (counted here: its inserts are
+    // tested above), every invoice is written and marked.
+    std::size_t items = 0;
+    ScopedFake item_writer("PGMS\\INS\\DA072N01.DLL", [&items](Args) {
+        ++items;
+        return 0;
+    });
+    const RegisterRun full = run();
+    EXPECT_EQ(full.result.view(), "00000");
+    EXPECT_EQ(items, 89'999u);
+    EXPECT_EQ(count("LVFARSHD"), 910u);
+    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_FLAG_RSCD = 'S'", 1).at(0), "910");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(OutputRegister);
+
+}  // namespace
+}  // namespace erp::txb::testing
