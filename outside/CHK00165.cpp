@@ -1,7 +1,10 @@
 // CHK00165 settings of a fiscal operation code, function "1": (1) function
 // code; (2) the code text 4; (3) description text 55 (out); (4) the nature
 // of operation the code belongs to text 8 (out);
-// (5) group text 4 (out); (6)-(8) text 4 each; (9)-(56) the 48 rule flags,
+// (5) group text 4 (out); (6) the corresponding code text 4 (out): an exit
+// code's entry code and an entry code's exit code, the same last three
+// digits (5/6/7 to 1/2/3 and back), blank for another first digit;
+// (7)-(8) text 4 each; (9)-(56) the 48 rule flags,
 // text 1 each (out); (57)-(61) the shares of the IPI, ICMS, PIS, COFINS and
 // substitution bases, digits 3.7 each (out); (62) text 8; (63) RESULT-CODE;
 // then company, unit, database type and the two handles.
@@ -11,6 +14,9 @@
 // with its settings (the outputs it does not keep blank), or message 3
 // "Registro não cadastrado" with the outputs untouched. Another function
 // code changes nothing.
+#include <string>
+#include <string_view>
+
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -53,7 +59,13 @@ public:
         put(args[2], {description, sizeof description});
         put(args[3], {nature, sizeof nature});
         put(args[4], {group, sizeof group});
-        for (std::size_t n : {5, 6, 7, 61}) put(args[n], "");
+        for (std::size_t n : {6, 7, 61}) put(args[n], "");
+        std::string corresponding(args[1].str());
+        static constexpr std::string_view kFrom = "123567", kTo = "567123";
+        const std::size_t at = corresponding.empty() ? std::string_view::npos : kFrom.find(corresponding[0]);
+        if (at == std::string_view::npos) corresponding.clear();
+        else corresponding[0] = kTo[at];
+        put(args[5], corresponding);
         for (std::size_t i = 0; i < 48; ++i) put(args[8 + i], {flags + i, 1});
         for (std::size_t i = 0; i < 5; ++i)
             numeric_text_to_display({shares[i], sizeof shares[i]}, args[56 + i].bytes(), 3, 7);

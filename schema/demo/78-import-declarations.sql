@@ -1,5 +1,5 @@
 -- The import-declaration screen SLSP0006 for the demo administrator: menu
--- option 20 with the rights to the screen and to every window it opens
+-- option 19 with the rights to the screen and to every window it opens
 -- (granted only where no other demo file has granted it already). Import
 -- invoice E/0000000078 of the foreign supplier F/00020 (61-lookup-keyed.sql)
 -- is still open (blank status and NF-e status): its line 01 brings goods
@@ -8,7 +8,7 @@
 -- exporter F/00078 and the manufacturer F/00079 are registered partners.
 INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
   AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU)
-VALUES ('0001', '0000000000', '20', 'Declarações de Importação', '', '9', 'S', 'N', 'SLSP0006', '');
+VALUES ('0001', '0000000000', '19', 'Declarações de Importação', '', '9', 'S', 'N', 'SLSP0006', '');
 INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA)
 SELECT 'ADMIN          ', P.PROGRAMA FROM (
   SELECT 'SLSP0006' AS PROGRAMA UNION ALL SELECT 'LKPW0005' UNION ALL SELECT 'LKPW0073'

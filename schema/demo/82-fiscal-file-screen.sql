@@ -1,5 +1,5 @@
 -- The fiscal-file parameter screen for the demo administrator (menu option
--- 21), with the rights to it and to the print-options window it opens
+-- 20), with the rights to it and to the print-options window it opens
 -- (granted only where no other demo file has granted it already), and the
 -- company record of the fiscal file that the screen reads at its start
 -- (CHK00163): positions 78-88 the stock account of the block-H item lines.
@@ -7,7 +7,7 @@
 -- the installation; the parameter file stays in the temporary folder.
 INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
   AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU) VALUES
-  ('0001', '0000000000', '21', 'Geração do Arquivo Fiscal SPED', '', '9', 'S', 'N', 'TXBP0001', '');
+  ('0001', '0000000000', '20', 'Geração do Arquivo Fiscal SPED', '', '9', 'S', 'N', 'TXBP0001', '');
 
 INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA)
 SELECT 'ADMIN          ', P.PROGRAMA FROM (

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The fiscal-file parameter screen as a person uses it from the demo menu
-# (option 21): a period, the inventory date and the text file's path typed,
+# (option 20): a period, the inventory date and the text file's path typed,
 # F5 generates; the submit's answer shows (the fiscal-file run is not part
 # of the installation yet: "Opção Inválida"), and the run-parameter file
 # LVFLGEFD left in the temporary folder holds the record. Opened again, the
@@ -18,7 +18,7 @@ text_file="$work/sped/efd.txt"
 first_login_demo_admin
 
 open_fiscal_file() {
-  menu_option 21
+  menu_option 20
   see "Geração de Arquivo Magnético - SPEED Fiscal"
   see "Digite o Período Inicial"
 }

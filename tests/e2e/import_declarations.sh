@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The import declarations of a demo import invoice as a person keeps them
-# from the menu (option 20, the last): line 1 of invoice E 78 with its four
+# from the menu (option 19): line 1 of invoice E 78 with its four
 # import-tax values saved; a new declaration (dates, place, state,
 # transport way, intermediation type, exporter) saved; an addition with a
 # drawback number holding an apostrophe saved; everything seen again when
@@ -19,7 +19,7 @@ first_login_demo_admin
 # The screen on invoice E 78 and one of its lines: the type "E" as
 # offered, the number, the line.
 open_line() {
-  menu_option 20
+  menu_option 19
   see "Declarações de Importação"
   keys Tab
   type_text "78"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The inventory-book request as a person uses it, from the demo menu (option
-# 22, the last): the date 31/12/2024 and kind 01 typed, the book generated
+# 21): the date 31/12/2024 and kind 01 typed, the book generated
 # with F5, seen to exist when the kind is chosen again, then deleted with F8
 # after the question. The database is checked after each step.
 # Where the inventory-book run is not built into this installation the
@@ -24,7 +24,7 @@ book="WHERE ARIHD_EMPRESA = '01' AND ARIHD_UNIDADE = 'MATRIZ  ' AND ARIHD_DATA_I
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
-menu_option 22
+menu_option 21
 see "Registro de Inventário"
 type_text "31122024"
 keys Tab
