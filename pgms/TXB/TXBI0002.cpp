@@ -140,7 +140,7 @@ private:
     void run_steps() {
         call("PGMS\\STDR0033.DLL", stamp_, run_->company(), run_->unit(), run_->database_type(), run_->env(),
              run_->conn());
-        if (!run_->read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile))
+        if (!run_->read_parameters(params_.bytes(), kParameterFile))
             throw FileError{};
         // The printer gets nothing when there is nothing to print: its
         // report opens at the first line.

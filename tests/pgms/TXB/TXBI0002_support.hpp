@@ -215,7 +215,7 @@ inline InventoryParameters parameters() {
 }
 
 inline std::string record_of(const InventoryParameters& p) {
-    return std::string(reinterpret_cast<const char*>(&p), sizeof p);
+    return std::string(p.view());
 }
 
 // The server clock of the runs: 05/01/2027 15:30.
