@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 
+#include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/relative_file.hpp"
@@ -24,6 +25,7 @@ namespace {
 
 using frame::Lookup;
 using frame::lookup_for;
+using frame::Range;
 using frame::SessionView;
 using B = Txbp0002Block;
 
@@ -62,11 +64,6 @@ constexpr Lookup kLookups[] = {
 
 // A range's first and last value, compared character by character: a last
 // value below the first is refused with the message.
-struct Range {
-    std::string_view event;
-    std::size_t first, last, width;
-    int message;
-};
 constexpr Range kRanges[] = {
     {"CODIGO-ITEM-FIN", offsetof(B, item_from), offsetof(B, item_to), 16, kMsgItems},
     {"COMMODITY-CODE-FIN", offsetof(B, commodity_from), offsetof(B, commodity_to), 10, kMsgCommodities},
@@ -147,12 +144,7 @@ private:
     // ---------------------------------------------------------------- fields
     void range_check() {
         if (!ok()) return;
-        for (const Range& r : kRanges) {
-            if (!event_is(r.event)) continue;
-            const std::string_view first(b_.data() + r.first, r.width), last(b_.data() + r.last, r.width);
-            if (last < first) set_result(r.message);
-            return;
-        }
+        if (const int message = frame::range_refusal(kRanges, event().view(), b_.bytes())) set_result(message);
     }
 
     void date_check() {
