@@ -93,8 +93,9 @@ struct AmountFields {
     }
 };
 
-// Ends the run after a file error (reported already).
-struct FileError {};
+// The report's heading: line 4 two lines below line 3, then a blank line.
+constexpr pgms::PageHeading kHeading{
+    .program_id = kProgramId, .version = kVersion, .title = kTitle, .line4_after = 2, .blank_line_after = true};
 
 class TXBI0002 : public pgms::BatchProgram {
 protected:
@@ -104,15 +105,13 @@ protected:
         run_ = &run;
         ctx_ = run.context();
         reset();
-        pgms::ReportPages report(run.print_file(), pgms::PageHeading{kProgramId, kVersion, kTitle, 2, true});
-        report_ = &report;
-        try {
+        const bool ended = pgms::run_with_report(run, kHeading, [this](pgms::ReportPages& report) {
+            report_ = &report;
             run_steps();
-        } catch (const FileError&) {
-            report.abandon();
-            run.no_report();
-            if (run.result_is(0)) run.set_result(kMsgFileError);
-        }
+        });
+        // A file error (reported already) ends the run with its message
+        // unless a step had set one.
+        if (!ended && run.result_is(0)) run.set_result(kMsgFileError);
         report_ = nullptr;
         run_ = nullptr;
     }
@@ -138,10 +137,9 @@ private:
     }
 
     void run_steps() {
-        call("PGMS\\STDR0033.DLL", stamp_, run_->company(), run_->unit(), run_->database_type(), run_->env(),
-             run_->conn());
+        run_->server_stamp(stamp_);
         if (!run_->read_parameters(params_.bytes(), kParameterFile))
-            throw FileError{};
+            throw pgms::FileError{};
         // The printer gets nothing when there is nothing to print: its
         // report opens at the first line.
         if (!report_->to_printer()) checked(report_->open());
@@ -157,7 +155,7 @@ private:
         if (run_->result_is(0)) generate();
         if (run_->result_is(0) && first_error_ != 0) run_->set_result(first_error_);
 
-        if (!run_->finish_report(*report_, kPrintFile)) throw FileError{};
+        if (!run_->finish_report(*report_, kPrintFile)) throw pgms::FileError{};
         run_->delete_parameters();
     }
 
@@ -503,9 +501,7 @@ private:
     // ------------------------------------------------------------ report
 
     // A status of the print file: an error ends the run.
-    void checked(files::FileStatus st) {
-        if (!run_->file_ok(st, kPrintFile)) throw FileError{};
-    }
+    void checked(files::FileStatus st) { run_->check_file(st, kPrintFile); }
 
     // The item's line on the report: its code, two blanks and the text of
     // the message.
