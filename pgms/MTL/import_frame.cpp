@@ -118,7 +118,7 @@ public:
 
     void run() {
         run_.set_result(0);
-        server_time(run_stamp_);
+        run_.server_stamp(run_stamp_);
         report_.set_run_stamp(run_stamp_.view());
         RunParameters params;
         if (!run_.read_parameters({reinterpret_cast<char*>(&params), sizeof params}, "UTLLRECE")) {
@@ -148,12 +148,6 @@ public:
 
 private:
     // ------------------------------------------------------------ start
-
-    void server_time(Text<21>& stamp) {
-        stamp.clear();
-        call("PGMS\\STDR0033.DLL", stamp, run_.company(), run_.unit(), run_.database_type(), run_.env(),
-             run_.conn());
-    }
 
     // The folder as a path of this system, without trailing separators; the
     // listing mask is built from the same text.
@@ -281,7 +275,7 @@ private:
         if (!read) return print(kUnreadable);
 
         Text<21> today;
-        server_time(today);
+        run_.server_stamp(today);
         ReadResult doc;
         try {
             doc = spec_.reader(ReadInput{bytes, cnpj_.view(), name_, today.view().substr(0, 8)});
@@ -373,7 +367,7 @@ private:
     bool key_time(Text<21>& stamp) {
         for (int poll = 0; poll < kKeyTimePolls; ++poll) {
             if (poll > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            server_time(stamp);
+            run_.server_stamp(stamp);
             if (stamp.view().substr(0, 18) != last_key_) return true;
         }
         return false;

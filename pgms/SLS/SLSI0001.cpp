@@ -349,8 +349,8 @@ void NfeXmlGenerator::write_nfref(std::string_view ref) {
 
 namespace {
 
-// Ends the run at once after a file error (reported already).
-struct FileError {};
+// The log report: heading lines 1 and 2 only.
+constexpr pgms::PageHeading kHeading{.program_id = kProgramId, .version = kVersion, .title = kTitle, .lines = 2};
 
 class SLSI0001 : public pgms::BatchProgram {
 protected:
@@ -358,16 +358,12 @@ protected:
 
     void run_batch(pgms::BatchRun& run) override {
         run_ = &run;
-        pgms::ReportPages report(run.print_file(), pgms::PageHeading{kProgramId, kVersion, kTitle, 2});
-        report_ = &report;
-        try {
+        const bool ended = pgms::run_with_report(run, kHeading, [this](pgms::ReportPages& report) {
+            report_ = &report;
             run_steps();
-        } catch (const FileError&) {
-            // Reported through STDR0028 already; the run ends here.
-            report.abandon();
-            run.no_report();
-            run.set_result(kNoBatch);
-        }
+        });
+        // A file error (reported through STDR0028 already) ends the run.
+        if (!ended) run.set_result(kNoBatch);
         report_ = nullptr;
         run_ = nullptr;
     }
@@ -375,8 +371,7 @@ protected:
 private:
     void run_steps() {
         Text<21> stamp;
-        call("PGMS\\STDR0033.DLL", stamp, run_->company(), run_->unit(), run_->database_type(), run_->env(),
-             run_->conn());
+        run_->server_stamp(stamp);
         params_ = NfeRunParameters{};
         if (!run_->read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
             run_->set_result(run_->parameters_status() == files::FileStatus("35") ? kNoFile : kNoBatch);
@@ -514,9 +509,7 @@ private:
         if (refused_ > 0) run_->set_result(kSomeRefused);
     }
 
-    void checked(files::FileStatus st) {
-        if (!run_->file_ok(st, kPrintFile)) throw FileError{};
-    }
+    void checked(files::FileStatus st) { run_->check_file(st, kPrintFile); }
     void write(std::string_view text, int after = 1) { checked(report_->line(text, after)); }
 
     pgms::BatchRun* run_ = nullptr;

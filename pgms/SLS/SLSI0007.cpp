@@ -368,9 +368,6 @@ struct InvoiceTotals {
     Num<2, 2> iss_rate;
 };
 
-// Ends the run after a file error (reported already).
-struct FileError {};
-
 class SLSI0007 : public pgms::BatchProgram {
 protected:
     std::string_view program_id() const override { return kProgramId; }
@@ -380,14 +377,10 @@ protected:
         query_ = nullptr;
         ctx_ = run.context();
         reset();
-        pgms::ReportPages report(run.print_file(), pgms::PageHeading{kProgramId, kVersion, kTitle});
-        report_ = &report;
-        try {
+        pgms::run_with_report(run, pgms::PageHeading{kProgramId, kVersion, kTitle}, [this](pgms::ReportPages& report) {
+            report_ = &report;
             run_steps();
-        } catch (const FileError&) {
-            report.abandon();
-            run.no_report();
-        }
+        });
         report_ = nullptr;
         run_ = nullptr;
     }
@@ -404,8 +397,7 @@ private:
     }
 
     void run_steps() {
-        call("PGMS\\STDR0033.DLL", stamp_, run_->company(), run_->unit(), run_->database_type(), run_->env(),
-             run_->conn());
+        run_->server_stamp(stamp_);
         if (!run_->read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
             run_->no_report();
             return;
@@ -440,9 +432,7 @@ private:
     }
 
     // A status of the print file: an error ends the run.
-    void checked(files::FileStatus st) {
-        if (!run_->file_ok(st, kPrintFile)) throw FileError{};
-    }
+    void checked(files::FileStatus st) { run_->check_file(st, kPrintFile); }
     void write(std::string_view line) { checked(report_->write(line, 1)); }
     void write_dashes() { write(kDashes); }
     template <std::size_t N>

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/files/relative_file.hpp"
 
@@ -22,6 +23,7 @@ namespace {
 
 using frame::Lookup;
 using frame::lookup_for;
+using frame::Range;
 using frame::SessionView;
 using B = Slsp0003Block;
 
@@ -49,11 +51,6 @@ constexpr Lookup kLookups[] = {
 };
 
 // A range's first and last value, compared character by character.
-struct Range {
-    std::string_view event;
-    std::size_t first, last, width;
-    int message;
-};
 constexpr Range kRanges[] = {
     {"CLIENTE-FIN", offsetof(B, customer_first), offsetof(B, customer_last), 5, kMsgCustomers},
     {"REPRESENTANTE", offsetof(B, representative_first), offsetof(B, representative_last), 5, kMsgRepresentatives},
@@ -118,12 +115,7 @@ private:
     // ---------------------------------------------------------------- ranges
     void range_check() {
         if (!ok()) return;
-        for (const Range& r : kRanges) {
-            if (!event_is(r.event)) continue;
-            const std::string_view first(b_.data() + r.first, r.width), last(b_.data() + r.last, r.width);
-            if (last < first) set_result(r.message);
-            return;
-        }
+        if (const int message = frame::range_refusal(kRanges, event().view(), b_.bytes())) set_result(message);
     }
 
     // ---------------------------------------------------------------- windows

@@ -93,8 +93,9 @@ struct AmountFields {
     }
 };
 
-// Ends the run after a file error (reported already).
-struct FileError {};
+// The report's heading: line 4 two lines below line 3, then a blank line.
+constexpr pgms::PageHeading kHeading{
+    .program_id = kProgramId, .version = kVersion, .title = kTitle, .line4_after = 2, .blank_line_after = true};
 
 class TXBI0002 : public pgms::BatchProgram {
 protected:
@@ -104,15 +105,13 @@ protected:
         run_ = &run;
         ctx_ = run.context();
         reset();
-        pgms::ReportPages report(run.print_file(), pgms::PageHeading{kProgramId, kVersion, kTitle, 2, true});
-        report_ = &report;
-        try {
+        const bool ended = pgms::run_with_report(run, kHeading, [this](pgms::ReportPages& report) {
+            report_ = &report;
             run_steps();
-        } catch (const FileError&) {
-            report.abandon();
-            run.no_report();
-            if (run.result_is(0)) run.set_result(kMsgFileError);
-        }
+        });
+        // A file error (reported already) ends the run with its message
+        // unless a step had set one.
+        if (!ended && run.result_is(0)) run.set_result(kMsgFileError);
         report_ = nullptr;
         run_ = nullptr;
     }
@@ -138,10 +137,9 @@ private:
     }
 
     void run_steps() {
-        call("PGMS\\STDR0033.DLL", stamp_, run_->company(), run_->unit(), run_->database_type(), run_->env(),
-             run_->conn());
-        if (!run_->read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile))
-            throw FileError{};
+        run_->server_stamp(stamp_);
+        if (!run_->read_parameters(params_.bytes(), kParameterFile))
+            throw pgms::FileError{};
         // The printer gets nothing when there is nothing to print: its
         // report opens at the first line.
         if (!report_->to_printer()) checked(report_->open());
@@ -157,7 +155,7 @@ private:
         if (run_->result_is(0)) generate();
         if (run_->result_is(0) && first_error_ != 0) run_->set_result(first_error_);
 
-        if (!run_->finish_report(*report_, kPrintFile)) throw FileError{};
+        if (!run_->finish_report(*report_, kPrintFile)) throw pgms::FileError{};
         run_->delete_parameters();
     }
 
@@ -254,7 +252,24 @@ private:
     }
 
     const StockEntry& current() const { return stock_.rows[index_]; }
-    bool same_item(const Text<16>& item) const { return index_ < stock_.rows.size() && current().item == item; }
+
+    // Walks the entries of one group, from the one at hand while `same`
+    // accepts them, giving each readable one to `add`. False when one of
+    // them could not be read or `add` refused it; the walk still passes
+    // the whole group.
+    template <class Same, class Add>
+    bool walk_group(Same same, Add add) {
+        bool whole = true;
+        while (index_ < stock_.rows.size() && same(current())) {
+            const StockEntry& e = current();
+            ++index_;
+            if (e.bad || !add(e)) whole = false;
+        }
+        return whole;
+    }
+    bool walk_item(const Text<16>& item, auto add) {
+        return walk_group([&](const StockEntry& e) { return e.item == item; }, add);
+    }
 
     // ------------------------------------------------------------ movements
 
@@ -280,23 +295,13 @@ private:
         const Text<16> item = current().item;
         Decimal received_qty, posted_qty;
         std::array<Decimal, 3> received{}, posted{};
-        bool bad = false;
-        while (same_item(item)) {
-            const StockEntry& e = current();
-            ++index_;
-            if (e.bad) {
-                bad = true;
-                continue;
-            }
+        const bool whole = walk_item(item, [&](const StockEntry& e) {
             const bool receipt = e.source.view() == "1";
             if (receipt && e.stock_flag.view() == "S") received_qty += e.number(kReceived);
             if (receipt && e.cost_flag.view() == "S" && e.return_flag.view() == "N") {
                 Decimal cost = e.number(kCost) + e.number(kMaterialFreight) + e.number(kExpenseDspf) + e.number(kExpense1) +
                                e.number(kExpense2) + e.number(kFreight) + e.number(kInsurance);
-                if (!fits(cost, kValueIntegers)) {
-                    bad = true;
-                    continue;
-                }
+                if (!fits(cost, kValueIntegers)) return false;
                 received[0] += cost;
                 // The line's values in the second and third currency, as the
                 // currency routine settles them at the quotation date.
@@ -316,8 +321,9 @@ private:
                 posted[1] += e.number(kValue2);
                 posted[2] += e.number(kValue3);
             }
-        }
-        if (bad) {
+            return true;
+        });
+        if (!whole) {
             error_line(item, kMsgReadFailed);
             return;
         }
@@ -334,14 +340,7 @@ private:
         const Text<16> item = current().item;
         Decimal to_make, output_qty;
         std::array<Decimal, 3> charged{}, output{};
-        bool bad = false;
-        while (same_item(item)) {
-            const StockEntry& e = current();
-            ++index_;
-            if (e.bad) {
-                bad = true;
-                continue;
-            }
+        const bool whole = walk_item(item, [&](const StockEntry& e) {
             const char kind = e.source.data()[0];
             if (kind == '0') {
                 to_make += e.number(kMakeQty);
@@ -351,8 +350,9 @@ private:
                 output_qty += e.number(kOutputQty);
                 for (int i = 0; i < 3; ++i) output[i] += e.number(kWipValue1 + i);
             }
-        }
-        if (bad) {
+            return true;
+        });
+        if (!whole) {
             error_line(item, kMsgReadFailed);
             return;
         }
@@ -435,19 +435,14 @@ private:
         // totals carry no sign: a subtraction below zero keeps the size of
         // the difference.
         Decimal qty_of, qty_with, value_of, value_with;
-        bool bad = false;
-        while (index_ < stock_.rows.size() && current().item == item && current().party_type == type &&
-               current().party_code == code) {
-            const StockEntry& e = current();
-            ++index_;
-            if (e.bad) {
-                bad = true;
-                continue;
-            }
+        const auto same_party = [&](const StockEntry& e) {
+            return e.item == item && e.party_type == type && e.party_code == code;
+        };
+        const bool whole = walk_group(same_party, [&](const StockEntry& e) {
             const bool add = e.source.view() == "1", subtract = e.source.view() == "2";
             Decimal* qty = e.flow.view() == "E" ? &qty_of : e.flow.view() == "S" ? &qty_with : nullptr;
             Decimal* value = e.flow.view() == "E" ? &value_of : e.flow.view() == "S" ? &value_with : nullptr;
-            if (!qty || (!add && !subtract)) continue;
+            if (!qty || (!add && !subtract)) return true;
             if (add) {
                 *qty += e.number(kPartyQty);
                 *value += e.number(kPartyValue);
@@ -455,8 +450,9 @@ private:
                 *qty = (*qty - e.number(kPartyQty)).abs();
                 *value = (*value - e.number(kPartyValue)).abs();
             }
-        }
-        if (bad || !fits(qty_of, kQtyIntegers) || !fits(qty_with, kQtyIntegers) || !fits(value_of, kValueIntegers) ||
+            return true;
+        });
+        if (!whole || !fits(qty_of, kQtyIntegers) || !fits(qty_with, kQtyIntegers) || !fits(value_of, kValueIntegers) ||
             !fits(value_with, kValueIntegers)) {
             error_line(item, kMsgReadFailed);
             return;
@@ -503,9 +499,7 @@ private:
     // ------------------------------------------------------------ report
 
     // A status of the print file: an error ends the run.
-    void checked(files::FileStatus st) {
-        if (!run_->file_ok(st, kPrintFile)) throw FileError{};
-    }
+    void checked(files::FileStatus st) { run_->check_file(st, kPrintFile); }
 
     // The item's line on the report: its code, two blanks and the text of
     // the message.

@@ -5,11 +5,11 @@
 // three currency values), LVFARITE (goods of other parties held by the
 // company and own goods held by other parties) and the header LVFARIHD. It
 // runs on the ten items of the batch list (pgms/common/batch_frame.hpp);
-// its run parameters are the one record of LVFLGRIV below, written by the
-// parameter screen TXBP0002. Its follow-up report LVFRGRIV lists the items
-// that could not be stored.
+// its run parameters are the one record of LVFLGRIV
+// (inventory_parameters.hpp), written by the parameter screen TXBP0002. Its
+// follow-up report LVFRGRIV lists the items that could not be stored.
 //
-// This header gives the record, the selection conditions and the four
+// This header gives the selection conditions and the four
 // statements, which the tests compare with their expected texts.
 #pragma once
 
@@ -17,43 +17,11 @@
 #include <string>
 #include <string_view>
 
+#include "pgms/TXB/inventory_parameters.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::txb {
-
-// The run-parameter record LVFLGRIV, 195 characters. A filter is on when
-// its flag is "1"; any other flag (a blank included) leaves it off.
-struct InventoryParameters {
-    Text<80> heading;          // 1-80: printed on line 1 of the report
-    Text<15> user;             // 81-95: the requesting user (not read)
-    Text<8> program;           // 96-103: the requesting screen (not read)
-    Text<1> item_filter;       // 104
-    Text<16> item_from;        // 105-120
-    Text<16> item_to;          // 121-136
-    Text<1> commodity_filter;  // 137
-    Text<10> commodity_from;   // 138-147
-    Text<10> commodity_to;     // 148-157
-    Text<1> origin_filter;     // 158
-    Text<1> origin_from;       // 159
-    Text<1> origin_to;         // 160
-    Text<1> status_filter;     // 161
-    Text<2> status_from;       // 162-163
-    Text<2> status_to;         // 164-165
-    Text<1> type_filter;       // 166
-    Text<2> type_from;         // 167-168, two digits
-    Text<2> type_to;           // 169-170, two digits
-    Text<8> inventory_date;    // 171-178, day, month, year
-    Text<5> currency1;         // 179-183 (not read)
-    Text<5> currency2;         // 184-188: for CHK00100 and CHK00217
-    Text<5> currency3;         // 189-193
-    Text<2> kind;              // 194-195: stored in the header
-};
-static_assert(sizeof(InventoryParameters) == 195);
-static_assert(offsetof(InventoryParameters, item_filter) == 103 && offsetof(InventoryParameters, commodity_filter) == 136 &&
-              offsetof(InventoryParameters, origin_filter) == 157 && offsetof(InventoryParameters, status_filter) == 160 &&
-              offsetof(InventoryParameters, type_filter) == 165 && offsetof(InventoryParameters, inventory_date) == 170 &&
-              offsetof(InventoryParameters, currency2) == 183 && offsetof(InventoryParameters, kind) == 193);
 
 // One selection condition of the run: nothing (its filter is off), one
 // equality (its two bounds are equal over their full width) or a closed

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 
+#include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/relative_file.hpp"
@@ -24,6 +25,7 @@ namespace {
 
 using frame::Lookup;
 using frame::lookup_for;
+using frame::Range;
 using frame::SessionView;
 using B = Txbp0002Block;
 
@@ -62,11 +64,6 @@ constexpr Lookup kLookups[] = {
 
 // A range's first and last value, compared character by character: a last
 // value below the first is refused with the message.
-struct Range {
-    std::string_view event;
-    std::size_t first, last, width;
-    int message;
-};
 constexpr Range kRanges[] = {
     {"CODIGO-ITEM-FIN", offsetof(B, item_from), offsetof(B, item_to), 16, kMsgItems},
     {"COMMODITY-CODE-FIN", offsetof(B, commodity_from), offsetof(B, commodity_to), 10, kMsgCommodities},
@@ -147,12 +144,7 @@ private:
     // ---------------------------------------------------------------- fields
     void range_check() {
         if (!ok()) return;
-        for (const Range& r : kRanges) {
-            if (!event_is(r.event)) continue;
-            const std::string_view first(b_.data() + r.first, r.width), last(b_.data() + r.last, r.width);
-            if (last < first) set_result(r.message);
-            return;
-        }
+        if (const int message = frame::range_refusal(kRanges, event().view(), b_.bytes())) set_result(message);
     }
 
     void date_check() {
@@ -220,7 +212,7 @@ private:
         Text<1> kind_n("N");
         Text<100> path;
         call(kParameterPath, kind_n, path, s.database_type, s.env, s.conn);
-        InventoryParameterRecord record;
+        InventoryParameters record;
         build(record);
         write_request(path, record);
         Text<3> kind("I");
@@ -229,11 +221,11 @@ private:
              s.database_type, s.env, s.conn);
     }
 
-    void build(InventoryParameterRecord& r) {
-        r = InventoryParameterRecord{};
+    void build(InventoryParameters& r) {
+        r = InventoryParameters{};
         r.heading = area_->heading;
-        r.request_user = area_->user_id;
-        r.request_program = own_id_;
+        r.user = area_->user_id;
+        r.program = own_id_;
         r.item_filter = b_.item_filter;
         r.item_from = b_.item_from;
         r.item_to = b_.item_to;
@@ -246,20 +238,21 @@ private:
         r.status_filter = b_.status_filter;
         r.status_from = b_.status_from;
         r.status_to = b_.status_to;
-        r.item_type_filter = b_.item_type_filter;
-        r.item_type_from = b_.item_type_from;
-        r.item_type_to = b_.item_type_to;
-        r.inventory_date = b_.inventory_date;
+        r.type_filter = b_.item_type_filter;
+        // The screen's numeric fields go in byte for byte.
+        r.type_from.set(b_.item_type_from.view());
+        r.type_to.set(b_.item_type_to.view());
+        r.inventory_date.set(b_.inventory_date.view());
         const std::string_view c = company_record_.view();
-        r.currency_1.set(c.substr(46, 5));
-        r.currency_2.set(c.substr(51, 5));
-        r.currency_3.set(c.substr(56, 5));
-        r.inventory_kind = b_.inventory_kind;
+        r.currency1.set(c.substr(46, 5));
+        r.currency2.set(c.substr(51, 5));
+        r.currency3.set(c.substr(56, 5));
+        r.kind = b_.inventory_kind;
     }
 
     // The file opened for output under the path, the record written, the
     // file closed; an error-class status is reported and ends the program.
-    void write_request(const Text<100>& path, const InventoryParameterRecord& record) {
+    void write_request(const Text<100>& path, const InventoryParameters& record) {
         files::RelativeFile file(files::native_path(path.view()), sizeof record);
         file_failed(kFileName, file.open(files::OpenMode::output).str());
         file_failed(kFileName, file.write(record.bytes()).str());

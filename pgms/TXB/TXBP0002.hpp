@@ -1,53 +1,16 @@
-// TXBP0002, the inventory-book request screen: its data block, the
-// run-parameter record LVFLGRIV that the inventory-book run TXBI0002 reads,
-// and the frame values.
+// TXBP0002, the inventory-book request screen: its data block and the frame
+// values. It writes the run-parameter record LVFLGRIV
+// (inventory_parameters.hpp) that the inventory-book run TXBI0002 reads.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
+#include "pgms/TXB/inventory_parameters.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::txb {
-
-// INVENTORY-PARAMETER-RECORD, the one record of LVFLGRIV, 195 bytes. A
-// filter is "1" when its range applies.
-struct InventoryParameterRecord : RecordBytes<InventoryParameterRecord> {
-    Text<80> heading;            //   0 HEADING-TEXT of the requesting user
-    Text<15> request_user;       //  80 REQUEST-USER-ID
-    Text<8> request_program;     //  95 REQUEST-PROGRAM-ID, "TXBP0002"
-    Text<1> item_filter;         // 103 ITEM-FILTER
-    Text<16> item_from;          // 104
-    Text<16> item_to;            // 120
-    Text<1> commodity_filter;    // 136
-    Text<10> commodity_from;     // 137
-    Text<10> commodity_to;       // 147
-    Text<1> origin_filter;       // 157
-    Text<1> origin_from;         // 158
-    Text<1> origin_to;           // 159
-    Text<1> status_filter;       // 160
-    Text<2> status_from;         // 161
-    Text<2> status_to;           // 163
-    Text<1> item_type_filter;    // 165
-    Num<2> item_type_from;       // 166
-    Num<2> item_type_to;         // 168
-    Num<8> inventory_date;       // 170 day, month, year
-    Text<5> currency_1;          // 178 the company's currencies
-    Text<5> currency_2;          // 183
-    Text<5> currency_3;          // 188
-    Text<2> inventory_kind;      // 193
-};
-static_assert(sizeof(InventoryParameterRecord) == 195);
-static_assert(offsetof(InventoryParameterRecord, request_user) == 80);
-static_assert(offsetof(InventoryParameterRecord, item_filter) == 103);
-static_assert(offsetof(InventoryParameterRecord, commodity_filter) == 136);
-static_assert(offsetof(InventoryParameterRecord, origin_filter) == 157);
-static_assert(offsetof(InventoryParameterRecord, status_filter) == 160);
-static_assert(offsetof(InventoryParameterRecord, item_type_filter) == 165);
-static_assert(offsetof(InventoryParameterRecord, inventory_date) == 170);
-static_assert(offsetof(InventoryParameterRecord, currency_1) == 178);
-static_assert(offsetof(InventoryParameterRecord, inventory_kind) == 193);
 
 // The data block of the screen, 325 bytes.
 struct Txbp0002Block : RecordBytes<Txbp0002Block> {

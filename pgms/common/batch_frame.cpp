@@ -58,6 +58,15 @@ bool BatchRun::file_ok(files::FileStatus status, std::string_view logical_name) 
     return false;
 }
 
+void BatchRun::check_file(files::FileStatus status, std::string_view logical_name) {
+    if (!file_ok(status, logical_name)) throw FileError{};
+}
+
+void BatchRun::server_stamp(Text<21>& stamp) const {
+    stamp.clear();
+    call("PGMS\\STDR0033.DLL", stamp, items_[5], items_[6], items_[7], items_[8], items_[9]);
+}
+
 bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name) {
     if (!report.printed()) {
         if (!report.to_printer()) {
@@ -70,6 +79,18 @@ bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name)
     if (file_ok(report.end(), logical_name)) return true;
     no_report();
     return false;
+}
+
+bool run_with_report(BatchRun& run, const PageHeading& heading, const std::function<void(ReportPages&)>& steps) {
+    ReportPages report(run.print_file(), heading);
+    try {
+        steps(report);
+        return true;
+    } catch (const FileError&) {
+        report.abandon();
+        run.no_report();
+        return false;
+    }
 }
 
 void BatchRun::progress(std::size_t done, std::size_t total, std::string_view item) const {

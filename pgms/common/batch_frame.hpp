@@ -19,6 +19,11 @@
 // (a status of the error class is reported through STDR0028 with the file's
 // logical name) and its progress, which the caller may show: erp-batch
 // installs an observer (batch_progress_observer) and prints each step.
+//
+// A program that leaves a report runs its steps through run_with_report:
+// a step that meets a file error (reported already) throws FileError, which
+// ends the run there with the report closed as it stands and no report
+// left.
 #pragma once
 
 #include <cstddef>
@@ -29,11 +34,17 @@
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/field.hpp"
 #include "runtime/files/file_status.hpp"
 
 namespace erp::pgms {
 
 class ReportPages;
+struct PageHeading;
+
+// Thrown by a step of a report run after a file error that the file-status
+// check has reported: the run ends at once (run_with_report).
+struct FileError {};
 
 // The widths of the ten items.
 using BatchListParams = Params<8, 256, 256, 5, 15, 2, 8, 15, 4, 4>;
@@ -90,6 +101,13 @@ public:
     // error class ("3" or "9", not "9D") is reported through STDR0028 with
     // the logical file name (8 characters) and gives false.
     bool file_ok(files::FileStatus status, std::string_view logical_name);
+    // The same check inside a report run: FileError when it gives false.
+    void check_file(files::FileStatus status, std::string_view logical_name);
+
+    // The server's date and time through STDR0033 (year, month, day, hour,
+    // minute, two digits each, then the rest of the stamp); blank when the
+    // routine gives nothing.
+    void server_stamp(Text<21>& stamp) const;
 
     // Ends the run's report. Nothing printed: the file the print path names
     // (an empty file its caller made) is deleted through STDR0019 and the
@@ -107,6 +125,12 @@ private:
     std::string_view program_id_;
     files::FileStatus parameters_status_;
 };
+
+// Runs `steps` with the run's report, on the print path under `heading`.
+// A step that throws FileError ends the run there: the report is closed as
+// it stands, the print path is blanked and the answer is false, so that the
+// program can set its message.
+bool run_with_report(BatchRun& run, const PageHeading& heading, const std::function<void(ReportPages&)>& steps);
 
 // Base of a batch program: declares the batch list and runs its steps.
 class BatchProgram : public Program {

@@ -12,13 +12,6 @@ set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
-sqlite=${SQLITE3_PROGRAM:-sqlite3}
-row() { "$sqlite" "$work/erp.db" "$1" | sed 's/ *$//'; }
-expect_row() {
-  local got
-  got=$(row "$1")
-  [ "$got" = "$2" ] || fail "o banco respondeu '$got' e não '$2' a: $1"
-}
 book="WHERE ARIHD_EMPRESA = '01' AND ARIHD_UNIDADE = 'MATRIZ  ' AND ARIHD_DATA_INV = '20241231'"
 
 start_demo_trel "$trel" "$setup"
@@ -37,7 +30,7 @@ gone "Inventário nesta data já existe"
 keys F5
 for i in $(seq 1 300); do
   screen | grep -qF "Opção Inválida" && break
-  [ "$(row "SELECT COUNT(*) FROM LVFARIHD $book AND ARIHD_TIPO_INV = '01'")" = "1" ] && break
+  [ "$(db_row "SELECT COUNT(*) FROM LVFARIHD $book AND ARIHD_TIPO_INV = '01'")" = "1" ] && break
   sleep 0.1
 done
 if screen | grep -qF "Opção Inválida"; then
@@ -46,10 +39,10 @@ if screen | grep -qF "Opção Inválida"; then
   [ -n "$request" ] || fail "nenhum arquivo de parâmetros com a requisição"
   grep -qF "ADMIN          TXBP00021" "$request" || fail "requisição sem matrícula e programa: $(cat "$request")"
   grep -qF "31122024REAL DOLAREURO 01" "$request" || fail "requisição sem data, moedas e tipo: $(cat "$request")"
-  row "INSERT INTO LVFARIHD (ARIHD_EMPRESA, ARIHD_UNIDADE, ARIHD_DATA_INV, ARIHD_TIPO_INV)
+  db_row "INSERT INTO LVFARIHD (ARIHD_EMPRESA, ARIHD_UNIDADE, ARIHD_DATA_INV, ARIHD_TIPO_INV)
        VALUES ('01', 'MATRIZ  ', '20241231', '01')" >/dev/null
 else
-  expect_row "SELECT COUNT(*) FROM LVFARIHD $book AND ARIHD_TIPO_INV = '01'" "1"
+  expect_db_row "SELECT COUNT(*) FROM LVFARIHD $book AND ARIHD_TIPO_INV = '01'" "1"
 fi
 
 # ---- the book of the date and kind exists now
@@ -67,14 +60,14 @@ keys F8
 see "Excluir o registro de inventário desta data"
 keys Escape
 gone "Excluir o registro de inventário desta data"
-expect_row "SELECT COUNT(*) FROM LVFARIHD $book" "1"
+expect_db_row "SELECT COUNT(*) FROM LVFARIHD $book" "1"
 keys F8
 see "Excluir o registro de inventário desta data"
 keys Enter
 gone "Excluir o registro de inventário desta data"
-expect_row "SELECT COUNT(*) FROM LVFARIHD $book" "0"
-expect_row "SELECT COUNT(*) FROM LVFARICD WHERE ARICD_DATA_INV = '20241231'" "0"
-expect_row "SELECT COUNT(*) FROM LVFARITE WHERE ARITE_DATA_INV = '20241231'" "0"
+expect_db_row "SELECT COUNT(*) FROM LVFARIHD $book" "0"
+expect_db_row "SELECT COUNT(*) FROM LVFARICD WHERE ARICD_DATA_INV = '20241231'" "0"
+expect_db_row "SELECT COUNT(*) FROM LVFARITE WHERE ARITE_DATA_INV = '20241231'" "0"
 see "Registro de Inventário"
 keys Escape
 see "Nivel 01"

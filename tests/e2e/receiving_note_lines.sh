@@ -13,14 +13,6 @@ set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
-sqlite=${SQLITE3_PROGRAM:-sqlite3}
-# One value of the database, trailing blanks cut.
-row() { "$sqlite" "$work/erp.db" "$1" | sed 's/ *$//'; }
-expect_row() {
-  local got
-  got=$(row "$1")
-  [ "$got" = "$2" ] || fail "o banco respondeu '$got' e não '$2' a: $1"
-}
 lines_of_11="FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000011'"
 
 start_demo_trel "$trel" "$setup"
@@ -81,10 +73,10 @@ see "ICMS            123,46     18,00               22,22"
 keys F5
 see "001 I PORCA-M8"
 see "Linha 002"
-expect_row "SELECT COUNT(*) $lines_of_11" "1"
-expect_row "SELECT ANRMI_TIPO || ANRMI_COD_ITEM || '|' || ANRMI_COD_FISCAL || '|' || ANRMI_QTD_RECEBIDA || '|' || ANRMI_VLR_MATERIAL || '|' || ANRMI_PERC_IPI || '|' || ANRMI_PERC_ICM $lines_of_11 AND ANRMI_LINHA_NRM = '001'" \
+expect_db_row "SELECT COUNT(*) $lines_of_11" "1"
+expect_db_row "SELECT ANRMI_TIPO || ANRMI_COD_ITEM || '|' || ANRMI_COD_FISCAL || '|' || ANRMI_QTD_RECEBIDA || '|' || ANRMI_VLR_MATERIAL || '|' || ANRMI_PERC_IPI || '|' || ANRMI_PERC_ICM $lines_of_11 AND ANRMI_LINHA_NRM = '001'" \
   "IPORCA-M8        |1102|10|123.46|5|18"
-expect_row "SELECT ANRMC_NRO_LINHAS FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "1"
+expect_db_row "SELECT ANRMC_NRO_LINHAS FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "1"
 
 # ---- an order line: order 200, its line 01 (the item, 25,00 a box of 100)
 # and instalment 01 (10 boxes open: 1.000 nuts), priced at once
@@ -104,9 +96,9 @@ see "Valor item         25.000,00"
 see "Cotação 15/03/2024"
 keys F5
 see "002 C PORCA-M8         N 0000000200"
-expect_row "SELECT ANRMI_TIPO || ANRMI_TIPO_OC || ANRMI_OC || ANRMI_LINHA_OC || ANRMI_PARCELA || '|' || ANRMI_QTD_RECEBIDA || '|' || ANRMI_VLR_MATERIAL $lines_of_11 AND ANRMI_LINHA_NRM = '002'" \
+expect_db_row "SELECT ANRMI_TIPO || ANRMI_TIPO_OC || ANRMI_OC || ANRMI_LINHA_OC || ANRMI_PARCELA || '|' || ANRMI_QTD_RECEBIDA || '|' || ANRMI_VLR_MATERIAL $lines_of_11 AND ANRMI_LINHA_NRM = '002'" \
   "CN00000002000101|10|25000"
-expect_row "SELECT ANRMC_NRO_LINHAS FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "2"
+expect_db_row "SELECT ANRMC_NRO_LINHAS FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "2"
 
 # ---- that line chosen in the list and deleted
 keys BTab BTab BTab BTab BTab BTab         # from the item back round to the list
@@ -116,8 +108,8 @@ see "Linha 002"
 keys F8
 gone "0000000200 00001000000"
 see "Linha 001"
-expect_row "SELECT COUNT(*) $lines_of_11" "1"
-expect_row "SELECT ANRMC_NRO_LINHAS FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "1"
+expect_db_row "SELECT COUNT(*) $lines_of_11" "1"
+expect_db_row "SELECT ANRMC_NRO_LINHAS FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "1"
 
 # ---- reopened by its number: the header's totals, then its one line
 keys Escape
@@ -151,8 +143,8 @@ keys BSpace BSpace
 type_text "11"
 keys Tab
 see "Registro não cadastrado"
-expect_row "SELECT COUNT(*) $lines_of_11" "0"
-expect_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "0"
+expect_db_row "SELECT COUNT(*) $lines_of_11" "0"
+expect_db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "0"
 
 # ---- back to the menu and log off
 keys Escape

@@ -13,6 +13,11 @@
 #   first_login_demo_admin
 #                     the demo administrator's first login and the password
 #                     change it must make, up to the menu
+#   db_row SQL        runs SQL on the demo database (sqlite3, or
+#                     $SQLITE3_PROGRAM) and prints its answer, trailing
+#                     blanks cut
+#   expect_db_row SQL TEXT
+#                     ends the test unless the database answers SQL with TEXT
 tmux=${TMUX_PROGRAM:-tmux}
 work=$(mktemp -d)
 sock=$work/tmux.sock
@@ -70,4 +75,10 @@ first_login_demo_admin() {
   type_text "segredo1"
   keys Enter
   see "Nivel 01"
+}
+db_row() { "${SQLITE3_PROGRAM:-sqlite3}" "$work/erp.db" "$1" | sed 's/ *$//'; }
+expect_db_row() {
+  local got
+  got=$(db_row "$1")
+  [ "$got" = "$2" ] || fail "o banco respondeu '$got' e não '$2' a: $1"
 }

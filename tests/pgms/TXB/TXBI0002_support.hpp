@@ -20,6 +20,7 @@
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
+#include "tests/support/batch_run.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -215,7 +216,7 @@ inline InventoryParameters parameters() {
 }
 
 inline std::string record_of(const InventoryParameters& p) {
-    return std::string(reinterpret_cast<const char*>(&p), sizeof p);
+    return std::string(p.view());
 }
 
 // The server clock of the runs: 05/01/2027 15:30.
@@ -231,31 +232,14 @@ private:
     ScopedFake clock_;
 };
 
-struct BookRun {
-    Text<256> print;
-    Text<256> params;
-    Num<5> result;
-};
+using BookRun = erp::testing::BatchRunItems;
 
 // Runs TXBI0002 with `record` in its parameter file (none when null), the
 // print path `print` and RESULT-CODE `code` on entry.
 inline BookRun run_book(const erp::testing::TestDatabase& db, const fs::path& param_file, const std::string* record,
                         const std::string& print, std::string_view code = "00000") {
-    if (record) files::write_parameter_file(param_file.string(), *record);
-    BookRun r;
-    r.print.set(print);
-    r.params.set(param_file.string());
-    r.result.set(Decimal(std::stoi(std::string(code))));
-    Text<8> kind("C");
-    Text<15> user("OPERADOR");
-    Text<2> company(kCompany);
-    Text<8> unit(kUnit);
-    Text<15> type(std::string_view(db.database_type, 15));
-    char env[4], conn[4];
-    std::copy_n(db.env_handle, 4, env);
-    std::copy_n(db.conn_handle, 4, conn);
-    call("PGMS\\TXB\\TXBI0002.DLL", kind, r.print, r.params, r.result, user, company, unit, type, env, conn);
-    return r;
+    return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0002.DLL", {kCompany, kUnit}, db, param_file, record, print,
+                                           code);
 }
 
 inline std::string read_file(const fs::path& p) {
