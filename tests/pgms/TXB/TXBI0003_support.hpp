@@ -20,7 +20,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::txb::testing {
+namespace erp::txb::register_testing {
 
 namespace fs = std::filesystem;
 using erp::testing::TempFolder;
@@ -207,4 +207,4 @@ inline std::vector<std::string> rows(const db::DbContext& ctx, const std::string
     return out;
 }
 
-}  // namespace erp::txb::testing
+}  // namespace erp::txb::register_testing

@@ -11,7 +11,7 @@
 #include "tests/pgms/LKP/reader_test.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
 
-namespace erp::txb::testing {
+namespace erp::txb::register_testing {
 namespace {
 
 // An amount column as whole cents, the same text on both back ends.
@@ -606,4 +606,4 @@ TEST_P(OutputRegister, TheTableHoldsAtMost89999Lines) {
 ERP_DB_TEST_ON_BOTH_BACKENDS(OutputRegister);
 
 }  // namespace
-}  // namespace erp::txb::testing
+}  // namespace erp::txb::register_testing
