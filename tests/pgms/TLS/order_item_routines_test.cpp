@@ -5,12 +5,12 @@
 // quantity.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
+#include "tests/pgms/TLS/routine_tail.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::tls {
@@ -32,22 +32,8 @@ protected:
                "'20231201', '20231215', 5.000, 3.250, 1.000);\n";
     }
 
-    // The routine tail of the session: RESULT-CODE, company, unit, database
-    // type and the two handles.
-    struct Tail {
-        Num<5> rc;
-        Text<2> company{"01"};
-        Text<8> unit{"UNIDADE1"};
-        Text<15> type;
-        Bin4 env, conn;
-    };
-    Tail tail() const {
-        Tail t;
-        t.type.set(std::string_view(db->database_type, 15));
-        std::memcpy(t.env.data(), db->env_handle, 4);
-        std::memcpy(t.conn.data(), db->conn_handle, 4);
-        return t;
-    }
+    using Tail = testing::RoutineTail;
+    Tail tail() const { return testing::routine_tail(*db); }
 };
 
 // CHK00016: the screen's nine arguments leave the percent as they came; the

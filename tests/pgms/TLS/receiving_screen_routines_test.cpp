@@ -12,6 +12,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
+#include "tests/pgms/TLS/routine_tail.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::tls {
@@ -37,22 +38,8 @@ protected:
                "('01', 'UNIDADE1', '0000000043', 1, 30), ('01', 'OUTRA   ', '0000000042', 1, 40);\n";
     }
 
-    // The routine tail of the session: RESULT-CODE, company, unit, database
-    // type and the two handles.
-    struct Tail {
-        Num<5> rc;
-        Text<2> company{"01"};
-        Text<8> unit{"UNIDADE1"};
-        Text<15> type;
-        Bin4 env, conn;
-    };
-    Tail tail() const {
-        Tail t;
-        t.type.set(std::string_view(db->database_type, 15));
-        std::memcpy(t.env.data(), db->env_handle, 4);
-        std::memcpy(t.conn.data(), db->conn_handle, 4);
-        return t;
-    }
+    using Tail = testing::RoutineTail;
+    Tail tail() const { return testing::routine_tail(*db); }
     std::string count(const std::string& from_where) {
         char n[12];
         std::memset(n, ' ', sizeof n);
