@@ -8,8 +8,8 @@
 #include <array>
 #include <cstddef>
 
-#include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
 
