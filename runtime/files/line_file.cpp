@@ -130,8 +130,7 @@ bool is_folder(const std::string& path) {
 
 bool make_folder(const std::string& path) {
     if (::mkdir(path.c_str(), 0777) == 0) return true;
-    struct stat st {};
-    return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return errno == EEXIST && is_folder(path);
 }
 
 }  // namespace erp::files
