@@ -296,7 +296,7 @@ private:
     // What the item reads return for the later steps: the item's type (its
     // read), a flag and a two-character code (its flags), its fiscal data
     // and the defaults proposed for the line.
-    Text<2> item_type_, item_code2_, destination_;
+    Text<2> item_type_, item_code2_;
     Text<1> item_flag_;
     Text<11> item_fiscal11_[4];
     Text<4> proposed_cfop_;
@@ -1265,16 +1265,16 @@ private:
         Text<15> t15;
         Num<8, 7> d87;
         Num<8> d8;
-        destination_.clear();
+        Text<2> destination;
         for (auto& t : item_fiscal11_) t.clear();
         routine(kItemFiscal, three, e.item, d2, item_fiscal11_[0], item_fiscal11_[1], item_fiscal11_[2],
-                item_fiscal11_[3], t15, destination_, t1, d87, d8, result());
+                item_fiscal11_[3], t15, destination, t1, d87, d8, result());
         if (!ok()) return;
         Text<1> one("1");
         Text<80> description;
         Text<20> t20;
         Text<1> t1b;
-        routine(kDestination, one, destination_, description, t20, t1b, e.flags[12], result());
+        routine(kDestination, one, destination, description, t20, t1b, e.flags[12], result());
         if (!ok()) return;
         Text<15> item_class = e.ncm;
         classification_read(three, item_class);
