@@ -13,6 +13,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/support/caller_area.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::mtl {
@@ -66,13 +67,7 @@ protected:
         if (HasFailure() || IsSkipped()) return;
         std::memcpy(env, db->env_handle, 4);
         std::memcpy(conn, db->conn_handle, 4);
-        area.program_path.set("PGMS\\MTL\\MTLP0009.DLL");
-        area.company.set("01");
-        area.unit.set("UNID01");
-        area.database_type.set("SYBASEANY");
-        area.user_id.set("ANA");
-        area.flag.set("N");
-        area.first_call.set("S");
+        area = erp::testing::test_caller_area("PGMS\\MTL\\MTLP0009.DLL");
     }
     void TearDown() override {
         cancel(kMtlp0009Path);
