@@ -13,8 +13,6 @@ set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
-sqlite=${SQLITE3_PROGRAM:-sqlite3}
-q() { "$sqlite" "$work/erp.db" "$1"; }
 
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
@@ -64,16 +62,16 @@ keys Escape
 see "Nota Fiscal Importada"
 
 # ---- F5: the checks, then the save as receiving note 11
-[ "$(q "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NF = '0000004521';")" = 0 ] || fail "nota já recebida"
+[ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NF = '0000004521';")" = 0 ] || fail "nota já recebida"
 keys F5
 see "NRM 0000000011"
 see "Erro ao trocar o Arquivo de Diretório"
-note=$(q "SELECT ANRMC_TIPO || ANRMC_FORNECEDOR || ' ' || ANRMC_TIPO_NF || ANRMC_SERIE_NF || ANRMC_NUM_NF FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';")
+note=$(db_row "SELECT ANRMC_TIPO || ANRMC_FORNECEDOR || ' ' || ANRMC_TIPO_NF || ANRMC_SERIE_NF || ANRMC_NUM_NF FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';")
 [ "$note" = "F00010 NFE0010000004521" ] || fail "nota gravada: '$note'"
-[ "$(q "SELECT COUNT(*) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000011';")" = 2 ] || fail "linhas da nota"
-[ "$(q "SELECT COUNT(*) || ' ' || SUM(ANRDP_VALOR) FROM ADMANRDP WHERE ANRDP_NUM_NRM = '0000000011';")" = "2 2970" ] ||
+[ "$(db_row "SELECT COUNT(*) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000011';")" = 2 ] || fail "linhas da nota"
+[ "$(db_row "SELECT COUNT(*) || ' ' || SUM(ANRDP_VALOR) FROM ADMANRDP WHERE ANRDP_NUM_NRM = '0000000011';")" = "2 2970" ] ||
   fail "duplicatas da nota"
-left=$(q "SELECT (SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_HORA = '0000090000') || (SELECT COUNT(*) FROM UTLWRELN WHERE WRELN_HORA = '0000090000') || (SELECT COUNT(*) FROM UTLWREDP WHERE WREDP_HORA = '0000090000');")
+left=$(db_row "SELECT (SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_HORA = '0000090000') || (SELECT COUNT(*) FROM UTLWRELN WHERE WRELN_HORA = '0000090000') || (SELECT COUNT(*) FROM UTLWREDP WHERE WREDP_HORA = '0000090000');")
 [ "$left" = 000 ] || fail "registros da interface restantes: $left"
 
 # ---- the screen ended, back to the menu and log off

@@ -100,13 +100,12 @@ see "Gravadas 01"
 
 # ---- what was stored: the line and the header totals
 if command -v sqlite3 >/dev/null; then
-  db="$work/erp.db"
-  row=$(sqlite3 "$db" "SELECT ANFLN_PRODUTO || '|' || ANFLN_VALOR_ENTR || '|' || ANFLN_VALOR_IPI || '|' || ANFLN_VALOR_ICMS || '|' || ANFLN_VALOR_LINHA FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101'")
+  row=$(db_row "SELECT ANFLN_PRODUTO || '|' || ANFLN_VALOR_ENTR || '|' || ANFLN_VALOR_IPI || '|' || ANFLN_VALOR_ICMS || '|' || ANFLN_VALOR_LINHA FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101'")
   case "$row" in
     PARAFUSO-SX-10*"|250"*"|25"*"|45"*"|275"*) ;;
     *) fail "VNDANFLN: $row" ;;
   esac
-  total=$(sqlite3 "$db" "SELECT ANFCD_NRO_LINHAS || '|' || ANFCD_TOT_NOTA FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'")
+  total=$(db_row "SELECT ANFCD_NRO_LINHAS || '|' || ANFCD_TOT_NOTA FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'")
   case "$total" in 01\|275*) ;; *) fail "VNDANFCD: $total" ;; esac
 fi
 
