@@ -26,6 +26,7 @@
 #include "runtime/db/schema.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
+#include "tests/pgms/SLS/SLSI0007_rows.hpp"
 
 namespace {
 
@@ -35,47 +36,31 @@ using namespace erp;
 constexpr int kInvoices = 1000;
 constexpr int kLines = 20;
 
-constexpr const char* kRegisters = R"SQL(
-INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_INSC_MUN, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_FONE_CONT1) VALUES ('C', '00001', '012345678000190', '00000000000', 'J', 'METALURGICA BOA VISTA LTDA                             ', 'BOA VISTA           ', '123456789012   ', '98765          ', 'AVENIDA DAS INDUSTRIAS                  ', 1500, 'GALPAO 3  ', 'DISTRITO INDUSTRIAL           ', 13087000, 'CAMPINAS                      ', 'SP', '(19) 3232-1000      ');
-INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV) VALUES ('R', '00009', '000000000000000', '12345678909', 'F', 'JOAO REPRESENTACOES                                    ', 'JOAO REPRES         ');
-INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO) VALUES ('T', '00055', '098765432000155', '00000000000', 'J', 'TRANSPORTES RAPIDO SUL LTDA                            ', 'RAPIDO SUL          ', '555666777888   ', 'RODOVIA BR 116                          ', 2000, 'KM 12     ', 'JARDIM ESPERANCA              ', 81000000, 'CURITIBA                      ', 'PR');
-INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('5101    ', 'VENDA DE PRODUCAO DO ESTABELECIMENTO                   ');
-INSERT INTO GRLACPAG (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG, ACPAG_DESC_ABREV) VALUES ('01', 'MATRIZ  ', '07', '30/60/90 DIAS       ');
-INSERT INTO GRLACETR (COND_ENTR_VENDA, ABREV_COND_ENTREGA, COD_COND_ENTR_NF) VALUES ('01', 'CIF                 ', '0 ');
-INSERT INTO GRLACTRN (ACTRN_CODIGO, ACTRN_ABREVIADA) VALUES ('01', 'RODOVIARIO          ');
-INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_COD_REDU) VALUES ('01', 'MATRIZ  ', '84829900       ', 'AB');
-INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED) VALUES ('01', 'MATRIZ  ', '5101', '5101AA  ');
-INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO) VALUES ('ROL-6204        ', 'ROLAMENTO RIGIDO DE ESFERAS 6204                       ');
-)SQL";
-
-std::string invoice_sql(int n) {
-    return fmt::format(
-        "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_TIPO_EMPR, "
-        "ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_NATU_OPER, ANFCD_TIPO_OPER, ANFCD_INSC_FAZENDA, ANFCD_DATA_CAD, "
-        "ANFCD_DATA_ENT_SAI, ANFCD_FRETE, ANFCD_COND_PGTO, ANFCD_VIA_TRNS, ANFCD_TRANSP, ANFCD_REDESPACHO, "
-        "ANFCD_OBS_TRNS, ANFCD_END_ENTR, ANFCD_END_COBR, ANFCD_PERC_SUF, ANFCD_TOT_NOTA, ANFCD_BASE_SUF, "
-        "ANFCD_VALOR_SUF, ANFCD_REPRE) VALUES ('01', 'MATRIZ  ', 'S', '{:010}', 'C', '00001', '20261210', "
-        "'5101    ', 'VND', '111222333444   ', '20261209', '20261211', '01', '07', '01', '00055', '00000', "
-        "'ABC-1234SPCARGA FRAGIL                                 ', '00', '00', 0, 2625, 0, 0, '00009');\n",
-        n);
+// Invoice n: the tests' invoice without redispatch carrier, billing
+// address or SUFRAMA share, its total that of its 20 lines with their IPI.
+sls::testing::Invoice invoice(int n) {
+    sls::testing::Invoice i;
+    i.number = fmt::format("{:010}", n);
+    i.redespacho = "00000";
+    i.obs_trns = "ABC-1234SPCARGA FRAGIL";
+    i.end_cobr = "00";
+    i.perc_suf = "0";
+    i.tot_nota = "2625";
+    return i;
 }
 
-std::string line_sql(int n, int line) {
-    return fmt::format(
-        "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
-        "ANFLN_PEDIDO, ANFLN_LINHA_PED, ANFLN_ENTRE_PED, ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, "
-        "ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_NBMSH, ANFLN_APLICACAO, ANFLN_AFM, ANFLN_PERC_IPI, ANFLN_PERC_ICMS, "
-        "ANFLN_PERC_ISS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_TIPO_LINHA, "
-        "ANFLN_BASE_ICMS, ANFLN_BASE_ISS, ANFLN_BASE_SUBST, ANFLN_VALOR_IPI, ANFLN_VALOR_ICMS, ANFLN_VALOR_ISS, "
-        "ANFLN_VALOR_DSC, ANFLN_VALOR_DSPFIN, ANFLN_VALOR_SUBST, ANFLN_VALOR_FRETE, ANFLN_VALOR_SEGURO, "
-        "ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', '{:010}', '{:02}', '0000004711', '01', '001', "
-        "'ROL-6204        ', 'PC  ', '5101', '0', '00', '84829900       ', 'REVENDA        ', 'AFM-1          ', "
-        "5, 18, 0, 10, 10, 12.5, 125, 'P', 125, 0, 0, 6.25, 22.5, 0, 0, 0, 0, 0, 0, 125);\n",
-        n, line);
+// Line n of an invoice: the test line, from line 01 of order 4711.
+sls::testing::Line line(int n) {
+    sls::testing::Line l;
+    l.line = fmt::format("{:02}", n);
+    l.order = "0000004711";
+    l.order_line = "01";
+    l.delivery = "001";
+    return l;
 }
 
 // The database file, made once per run and removed at the end: the tables
-// of schema/, the registers, the invoices and their lines.
+// of schema/, the registers of the tests, the invoices and their lines.
 struct ProofDb {
     fs::path dir;
     db::Connection conn;
@@ -91,10 +76,11 @@ struct ProofDb {
         db::disconnect(make.env, make.conn);
 
         std::string script = "BEGIN;\n";
-        script += kRegisters;
+        script += sls::testing::registers_sql();
         for (int n = 1; n <= kInvoices; ++n) {
-            script += invoice_sql(n);
-            for (int l = 1; l <= kLines; ++l) script += line_sql(n, l);
+            const sls::testing::Invoice i = invoice(n);
+            script += sls::testing::invoice_sql(i);
+            for (int l = 1; l <= kLines; ++l) script += sls::testing::line_sql(i, line(l));
         }
         script += "COMMIT;\n";
         sqlite3* lite = nullptr;
@@ -127,13 +113,7 @@ ProofDb& proof_db() {
 }
 
 sls::ProofParameters range() {
-    sls::ProofParameters p;
-    p.heading.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
-    p.all_types.set("N");
-    p.type.set("S");
-    p.first.set(fmt::format("{:010}", 1));
-    p.last.set(fmt::format("{:010}", kInvoices));
-    return p;
+    return sls::testing::proof_parameters("N", "S", fmt::format("{:010}", 1), fmt::format("{:010}", kInvoices));
 }
 
 void per_invoice(benchmark::State& state) {
