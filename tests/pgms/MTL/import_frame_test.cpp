@@ -346,18 +346,9 @@ TEST_P(ImportRun, ARunThatOnlyImportsReleasesItsLock) {
 
 // ------------------------------------------------------------------ report
 
-std::string golden_path(const std::string& name) { return std::string(ERP_MTL_GOLDEN_DIR) + "/" + name; }
-
-// Compares the report with a golden file byte for byte (ERP_UPDATE_GOLDEN=1
-// writes the golden file instead).
-void expect_golden(const std::string& report, const std::string& name) {
-    if (std::getenv("ERP_UPDATE_GOLDEN")) {
-        std::ofstream(golden_path(name), std::ios::binary) << report;
-        return;
-    }
-    const std::string golden = read_file(golden_path(name));
-    EXPECT_EQ(report, golden) << name;
-}
+// The reports' golden files (ERP_UPDATE_GOLDEN=1 writes them instead).
+fs::path golden_path(const std::string& name) { return fs::path(ERP_MTL_GOLDEN_DIR) / name; }
+using erp::testing::expect_golden;
 
 TEST_P(ImportRun, ReportOfTwoRefusedFilesMatchesItsGoldenFile) {
     in_.write("NOTA-COM-TRES-ERROS.XML", "FAULTS 3");
@@ -366,7 +357,7 @@ TEST_P(ImportRun, ReportOfTwoRefusedFilesMatchesItsGoldenFile) {
     in_.write(std::string(70, 'L') + ".XML", "FAULTS 1");  // name cut at 65
     const BatchItems r = import(spec(), in_.path().string());
     EXPECT_EQ(r.print_path.trimmed(), (work_.path() / "ADMRRECE").string());
-    expect_golden(report(), "refused_files.txt");
+    expect_golden(report(), golden_path("refused_files.txt"));
     EXPECT_EQ(in_.files("ERRO").size(), 3u);
 }
 
@@ -375,7 +366,7 @@ TEST_P(ImportRun, TheFiftySecondLineStartsPageTwoWithTheFileName) {
     in_.write("B-SEGUNDA.XML", "FAULTS 12");
     import(spec(), in_.path().string());
     const std::string rep = report();
-    expect_golden(rep, "page_two.txt");
+    expect_golden(rep, golden_path("page_two.txt"));
     EXPECT_EQ(std::count(rep.begin(), rep.end(), '\f'), 1);
 }
 
@@ -396,7 +387,7 @@ TEST_P(ImportRun, TheReportOnThePrinterEndsWithAnEject) {
     const BatchItems r = import(spec(), in_.path().string(), ":LP:");
     unsetenv("ERP_PRINTER_COMMAND");
     EXPECT_EQ(r.print_path.trimmed(), ":LP:");
-    expect_golden(read_file(printed), "printer.txt");
+    expect_golden(read_file(printed), golden_path("printer.txt"));
 }
 
 TEST_P(ImportRun, NothingRefusedOnThePrinterPrintsNothing) {

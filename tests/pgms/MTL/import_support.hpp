@@ -3,13 +3,9 @@
 // prepared documents for fake readers.
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +15,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -28,10 +25,7 @@ namespace fs = std::filesystem;
 
 using erp::testing::TempFolder;
 
-inline std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+inline std::string read_file(const fs::path& p) { return erp::testing::file_bytes(p); }
 
 // The server clock: "20240531" and a time that moves on by one
 // ten-thousandth of a second at every call, unless the test holds it.

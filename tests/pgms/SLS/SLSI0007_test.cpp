@@ -13,31 +13,11 @@
 namespace erp::sls::testing {
 namespace {
 
+// The prints' golden files (ERP_UPDATE_GOLDEN=1 writes them instead).
 fs::path golden_path(const std::string& name) {
-    const char* src = std::getenv("ERP_SOURCE_DIR");
-    return fs::path(src ? src : ".") / "tests/pgms/SLS/SLSI0007_golden" / name;
+    return erp::testing::source_path("tests/pgms/SLS/SLSI0007_golden") / name;
 }
-
-// Compares a print with its golden file byte for byte, naming the first
-// line that differs (ERP_UPDATE_GOLDEN=1 writes the golden file instead).
-void expect_golden(const std::string& print, const std::string& name) {
-    if (std::getenv("ERP_UPDATE_GOLDEN")) {
-        fs::create_directories(golden_path(name).parent_path());
-        std::ofstream(golden_path(name), std::ios::binary) << print;
-        return;
-    }
-    const std::string golden = read_file(golden_path(name));
-    if (print == golden) return;
-    std::size_t line = 1, at = 0;
-    while (at < print.size() && at < golden.size() && print[at] == golden[at]) line += print[at++] == '\n';
-    const auto line_at = [](const std::string& s, std::size_t pos) {
-        const std::size_t b = s.rfind('\n', pos == 0 ? 0 : pos - 1);
-        const std::size_t start = b == std::string::npos ? 0 : b + 1;
-        return s.substr(start, s.find('\n', start) - start);
-    };
-    ADD_FAILURE() << name << ": first difference on line " << line << "\n  printed: [" << line_at(print, at)
-                  << "]\n  golden:  [" << line_at(golden, at) << "]";
-}
+using erp::testing::expect_golden;
 
 // ---------------------------------------------------------------- selection text
 
@@ -203,7 +183,7 @@ TEST_P(ProofPrint, AFullInvoiceMatchesItsGoldenPrint) {
     full_invoice();
     ProofRun r;
     const std::string printed = print(parameters("N", "S", "0000000123", "0000000123"), &r);
-    expect_golden(printed, "full_invoice.txt");
+    expect_golden(printed, golden_path("full_invoice.txt"));
     EXPECT_EQ(r.result.view(), "00000");
     EXPECT_FALSE(fs::exists(param_file())) << "the parameter file is deleted at the end";
     EXPECT_EQ(r.print.trimmed(), print_file().string());
@@ -274,7 +254,7 @@ TEST_P(ProofPrint, ARangeOfInvoicesMatchesItsGoldenPrint) {
     };
     const std::string printed = print(parameters("S", " ", "0000000200", "0000000202"));
     pgms::batch_progress_observer() = nullptr;
-    expect_golden(printed, "range.txt");
+    expect_golden(printed, golden_path("range.txt"));
     EXPECT_EQ(progress, (std::vector<std::string>{"SLSI0007 0/0 S 0000000200", "SLSI0007 1/0 E 0000000201",
                                                   "SLSI0007 2/0 S 0000000201", "SLSI0007 3/0 S 0000000202",
                                                   "SLSI0007 4/4 "}));
@@ -287,7 +267,7 @@ TEST_P(ProofPrint, NothingSelectedPrintsOneEmptyPage) {
     add(invoice_sql(inv));  // an invoice without lines is not printed
     ProofRun r;
     const std::string printed = print(parameters("N", "S", "0000000123", "0000000123"), &r);
-    expect_golden(printed, "empty_run.txt");
+    expect_golden(printed, golden_path("empty_run.txt"));
     EXPECT_EQ(r.result.view(), "00000");
     EXPECT_FALSE(fs::exists(param_file()));
 }
@@ -297,7 +277,7 @@ TEST_P(ProofPrint, AFailingCompanyCheckPrintsTheEmptyPageAndReturnsItsCode) {
     full_invoice();
     ProofRun r;
     const std::string printed = print(parameters("N", "S", "0000000123", "0000000123"), &r);
-    expect_golden(printed, "empty_run.txt");
+    expect_golden(printed, golden_path("empty_run.txt"));
     EXPECT_EQ(r.result.view(), "00199");
     EXPECT_FALSE(fs::exists(param_file()));
 }

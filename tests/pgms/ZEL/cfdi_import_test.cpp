@@ -46,17 +46,9 @@ protected:
     mtl::testing::Clock clock;
 };
 
-std::string golden_path(const std::string& name) { return std::string(ERP_ZEL_GOLDEN_DIR) + "/" + name; }
-
-// Compares the report with a golden file byte for byte (ERP_UPDATE_GOLDEN=1
-// writes the golden file instead).
-void expect_golden(const std::string& report, const std::string& name) {
-    if (std::getenv("ERP_UPDATE_GOLDEN")) {
-        std::ofstream(golden_path(name), std::ios::binary) << report;
-        return;
-    }
-    EXPECT_EQ(report, read_file(golden_path(name))) << name;
-}
+// The reports' golden files (ERP_UPDATE_GOLDEN=1 writes them instead).
+fs::path golden_path(const std::string& name) { return fs::path(ERP_ZEL_GOLDEN_DIR) / name; }
+using erp::testing::expect_golden;
 
 TEST_P(CfdiImport, TheThreeVersionsImportIntoHeaderLinesAndOneInstallment) {
     const char* const versions[] = {"3.2", "3.3", "4.0"};
@@ -124,7 +116,7 @@ TEST_P(CfdiImport, RefusedFilesGoToErroWithTheReportOfTheNfeImporterUnderItsOwnH
     in_.write("F-SEM-IMPOSTOS-40.XML", cfdi(untaxed));
     const BatchItems r = run_zel();
     EXPECT_EQ(r.print_path.trimmed(), (work_.path() / "ADMRRECE").string());
-    expect_golden(report(), "refused_files.txt");
+    expect_golden(report(), golden_path("refused_files.txt"));
     EXPECT_EQ(in_.files("ERRO"),
               (std::set<std::string>{"A-SEM-RECEPTOR.XML", "B-SEM-IMPUESTOS.XML", "C-VERSAO-5.XML", "D-NFE.XML"}));
     EXPECT_EQ(in_.files("ESPERA"), (std::set<std::string>{"E-BOA.XML", "F-SEM-IMPOSTOS-40.XML"}));
