@@ -25,6 +25,7 @@
 
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::sls {
 namespace {
@@ -931,14 +932,12 @@ private:
     // ---------------------------------------------------------------- pricing
     void read_today() {
         call(kDateTime, date_time_, area_->company, area_->unit, area_->database_type, env_, conn_);
-        const std::string_view s = date_time_.view();
-        today_.set(text_integer(std::string(s.substr(6, 2)) + std::string(s.substr(4, 2)) + std::string(s.substr(0, 4))));
+        today_.set(text_integer(ymd_to_dmy(date_time_.view().substr(0, 8))));
     }
 
     static Num<8> year_first(const Num<8>& ddmmyyyy) {
-        const std::string_view s = ddmmyyyy.view();
         Num<8> out;
-        out.set(text_integer(std::string(s.substr(4, 4)) + std::string(s.substr(2, 2)) + std::string(s.substr(0, 2))));
+        out.set(text_integer(dmy_to_ymd(ddmmyyyy.view())));
         return out;
     }
 
