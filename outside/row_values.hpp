@@ -9,6 +9,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::outside {
 
@@ -26,13 +27,10 @@ inline bool store_number(const NumberText& n, const ArgView& out, std::size_t in
 
 // A date column (YYYYMMDD) into a DDMMYYYY field; blanks or zeros stay zeros.
 inline void store_dmy(const char (&ymd)[8], const ArgView& out) {
-    if (std::all_of(ymd, ymd + 8, [](char c) { return c >= '0' && c <= '9'; })) {
-        std::copy_n(ymd + 6, 2, out.data);
-        std::copy_n(ymd + 4, 2, out.data + 2);
-        std::copy_n(ymd, 4, out.data + 4);
-    } else {
+    if (std::all_of(ymd, ymd + 8, [](char c) { return c >= '0' && c <= '9'; }))
+        std::copy_n(ymd_to_dmy({ymd, 8}).data(), 8, out.data);
+    else
         std::fill_n(out.data, 8, '0');
-    }
 }
 
 }  // namespace erp::outside

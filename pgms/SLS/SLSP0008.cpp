@@ -21,9 +21,11 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::sls {
 namespace {
@@ -161,6 +163,70 @@ struct FiscalOperation {
 
 // The flags whose copies LINE-SNAPSHOT keeps, in its order.
 inline constexpr int kSnapshotFlags[10] = {1, 2, 18, 19, 21, 22, 23, 24, 31, 32};
+
+// The windows and sub-screens: the fields each gets in START-KEY-AREA, one
+// after the other, and the field its answer comes back into.
+using frame::KeyPiece;
+using frame::Lookup;
+using B = Slsp0008Block;
+#define P(m, position) KeyPiece{offsetof(B, m), sizeof(std::declval<B&>().m), position}
+// The invoice's type and number, which stand together in the block.
+static_assert(offsetof(B, invoice_number) == offsetof(B, invoice_type) + 1);
+constexpr KeyPiece kInvoice{offsetof(B, invoice_type), 11, 1};
+#define INVOICE_KEY P(invoice_type, 1), P(invoice_number, 2)
+#define CUSTOMER(position) P(header.customer_type, position), P(header.customer_code, position + 1)
+#define ORDER_SALE(position) \
+    P(line.order_sale_type, position), P(line.order_sale_type_text, position + 2), P(line.order_date, position + 22)
+constexpr KeyPiece kWin0073Key[] = {INVOICE_KEY, P(header.invoice_flag, 12), P(header.issue_date, 13), CUSTOMER(21),
+                                    P(header.customer_short_name, 27)};
+constexpr KeyPiece kWin0068Key[] = {CUSTOMER(1),
+                                    P(header.customer_cnpj, 7),
+                                    P(header.customer_cpf, 22),
+                                    P(header.customer_short_name, 33),
+                                    P(header.customer_name, 53),
+                                    P(header.customer_id_kind, 108)};
+constexpr KeyPiece kWin0070Key[] = {P(line.anfln_pedido, 2), CUSTOMER(12), P(header.customer_short_name, 18),
+                                    ORDER_SALE(38)};
+constexpr KeyPiece kWin0071Key[] = {P(line.anfln_pedido, 1),        CUSTOMER(11),
+                                    P(header.customer_short_name, 17), ORDER_SALE(37),
+                                    P(line.anfln_linha_ped, 67),     P(line.anfln_produto, 69),
+                                    P(line.anfln_revisao, 85),       P(line.aitcd_unid_medida, 87),
+                                    P(line.aitcd_descricao, 91)};
+constexpr KeyPiece kWin0002Key[] = {P(line.anfln_produto, 2), P(line.aitcd_descricao, 18),
+                                    P(line.aitcd_unid_medida, 73), P(line.aitdt_procedencia, 77)};
+// SLSP0013 gets "L" at 14, after the invoice and the line number.
+constexpr KeyPiece kObservationsKey[] = {INVOICE_KEY, P(line.anfln_linha_nota, 12)};
+constexpr std::size_t kObservationsMark = 14;
+#undef ORDER_SALE
+#undef CUSTOMER
+#undef INVOICE_KEY
+// A window given one field and answering into the same field.
+#define SAME(event, window, m, position) {event, window, '1', P(m, position), P(m, position)}
+constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0100", "LKPW0100", '1', kInvoice, kInvoice},
+    {"WIN-LKPW0010", "LKPW0010", '1', kInvoice, {}},
+    {"WIN-LKPW0073", "LKPW0073", ' ', {}, {}, false, {}, kWin0073Key},
+    {"WIN-LKPW0068", "LKPW0068", '1', {}, {}, false, {}, kWin0068Key},
+    {"WIN-LKPW0070", "LKPW0070", ' ', {}, {}, false, {}, kWin0070Key},
+    {"WIN-LKPW0071", "LKPW0071", '1', {}, {}, false, {}, kWin0071Key},
+    SAME("WIN-LKPW0050", "LKPW0050", line.anfln_produto, 2),
+    {"WIN-LKPW0002", "LKPW0002", '1', {}, {}, false, {}, kWin0002Key},
+    SAME("WIN-LKPW0017", "LKPW0017", line.anfln_nbmsh, 1),
+    SAME("WIN-LKPW0149", "LKPW0149", line.anfln_destino, 1),
+    SAME("WIN-LKPW0089", "LKPW0089", line.anfln_aplicacao, 1),
+    SAME("WIN-LKPW0121", "LKPW0121", line.anfln_cod_orig, 1),
+    SAME("WIN-LKPW0112", "LKPW0112", line.anfln_cod_trib, 1),
+    SAME("WIN-LKPW0102", "LKPW0102", line.anfln_unid_medida, 1),
+    SAME("WIN-LKPW0129", "LKPW0129", line.code_0129, 1),
+    SAME("WIN-LKPW0130", "LKPW0130", line.anfln_cst_ipi, 1),
+    SAME("WIN-LKPW0132", "LKPW0132", line.anfln_csosn, 1),
+    {"WIN-SLSP0012", "SLSP0012", '1', kInvoice, {}},
+};
+// Its START-MODE is "2" on an entry invoice and "3" on an output one.
+constexpr Lookup kFiscalCodeWindow = SAME("WIN-LKPW0101", "LKPW0101", line.anfln_cod_fiscal, 1);
+constexpr Lookup kObservationsScreen = {"WIN-SLSP0013", "SLSP0013", '1', {}, {}, false, {}, kObservationsKey};
+#undef SAME
+#undef P
 
 class SLSP0008 : public frame::AreaScreen<SLSP0008> {
 public:
@@ -866,14 +932,12 @@ private:
     // ---------------------------------------------------------------- pricing
     void read_today() {
         call(kDateTime, date_time_, area_->company, area_->unit, area_->database_type, env_, conn_);
-        const std::string_view s = date_time_.view();
-        today_.set(text_integer(std::string(s.substr(6, 2)) + std::string(s.substr(4, 2)) + std::string(s.substr(0, 4))));
+        today_.set(text_integer(ymd_to_dmy(date_time_.view().substr(0, 8))));
     }
 
     static Num<8> year_first(const Num<8>& ddmmyyyy) {
-        const std::string_view s = ddmmyyyy.view();
         Num<8> out;
-        out.set(text_integer(std::string(s.substr(4, 4)) + std::string(s.substr(2, 2)) + std::string(s.substr(0, 2))));
+        out.set(text_integer(dmy_to_ymd(ddmmyyyy.view())));
         return out;
     }
 
@@ -2162,112 +2226,48 @@ private:
     void release_invoice_and_orders() { release_tables({"VNDANFCD", "VNDAPECD"}); }
     void release_orders() { release_tables({"VNDAPECD"}); }
 
-    void lookup(std::string_view window, std::string_view mode, std::initializer_list<ArgView> given,
-                std::size_t given_at, std::initializer_list<ArgView> taken = {}, std::size_t taken_at = 1) {
-        open_program(
-            window, *area_, window_area_, false,
-            [&] {
-                window_area_.start_mode.set(mode);
-                char* p = window_area_.start_key.data() + given_at - 1;
-                for (const ArgView& k : given) {
-                    std::memcpy(p, k.data, k.size);
-                    p += k.size;
-                }
-            },
-            [&] {
-                const char* p = window_area_.start_key.data() + taken_at - 1;
-                for (const ArgView& k : taken) {
-                    std::memcpy(k.data, p, k.size);
-                    p += k.size;
-                }
-            });
+    void lookup() {
+        if (const Lookup* l = frame::lookup_for(kLookups, event().view())) open_lookup_window(*l, window_area_);
     }
-    void win_0100() {
-        lookup("LKPW0100", "1", {arg(b_.invoice_type), arg(b_.invoice_number)}, 1,
-               {arg(b_.invoice_type), arg(b_.invoice_number)});
+    void fiscal_code_window() {
+        Lookup l = kFiscalCodeWindow;
+        l.start_mode = b_.invoice_type.view() == "E" ? '2' : '3';
+        open_lookup_window(l, window_area_);
     }
-    void win_0010() { lookup("LKPW0010", "1", {arg(b_.invoice_type), arg(b_.invoice_number)}, 1); }
-    void win_0073() {
-        LinesInvoiceHeader& h = b_.header;
-        lookup("LKPW0073", " ",
-               {arg(b_.invoice_type), arg(b_.invoice_number), arg(h.invoice_flag), arg(h.issue_date),
-                arg(h.customer_type), arg(h.customer_code), arg(h.customer_short_name)},
-               1);
-    }
-    void win_0068() {
-        LinesInvoiceHeader& h = b_.header;
-        lookup("LKPW0068", "1",
-               {arg(h.customer_type), arg(h.customer_code), arg(h.customer_cnpj), arg(h.customer_cpf),
-                arg(h.customer_short_name), arg(h.customer_name), arg(h.customer_id_kind)},
-               1);
-    }
-    void win_0070() {
-        CurrentLine& c = l();
-        LinesInvoiceHeader& h = b_.header;
-        lookup("LKPW0070", " ",
-               {arg(c.anfln_pedido), arg(h.customer_type), arg(h.customer_code), arg(h.customer_short_name),
-                arg(c.order_sale_type), arg(c.order_sale_type_text), arg(c.order_date)},
-               2);
-    }
-    void win_0071() {
-        CurrentLine& c = l();
-        LinesInvoiceHeader& h = b_.header;
-        lookup("LKPW0071", "1",
-               {arg(c.anfln_pedido), arg(h.customer_type), arg(h.customer_code), arg(h.customer_short_name),
-                arg(c.order_sale_type), arg(c.order_sale_type_text), arg(c.order_date),
-                arg(c.anfln_linha_ped), arg(c.anfln_produto), arg(c.anfln_revisao), arg(c.aitcd_unid_medida),
-                arg(c.aitcd_descricao)},
-               1);
-    }
-    void win_0050() { lookup("LKPW0050", "1", {arg(l().anfln_produto)}, 2, {arg(l().anfln_produto)}, 2); }
-    void win_0002() {
-        CurrentLine& c = l();
-        lookup("LKPW0002", "1",
-               {arg(c.anfln_produto), arg(c.aitcd_descricao), arg(c.aitcd_unid_medida), arg(c.aitdt_procedencia)}, 2);
-    }
-    void win_0017() { lookup("LKPW0017", "1", {arg(l().anfln_nbmsh)}, 1, {arg(l().anfln_nbmsh)}); }
-    void win_0149() { lookup("LKPW0149", "1", {arg(l().anfln_destino)}, 1, {arg(l().anfln_destino)}); }
-    void win_0089() { lookup("LKPW0089", "1", {arg(l().anfln_aplicacao)}, 1, {arg(l().anfln_aplicacao)}); }
-    void win_0101() {
-        lookup("LKPW0101", b_.invoice_type.view() == "E" ? "2" : "3", {arg(l().anfln_cod_fiscal)}, 1,
-               {arg(l().anfln_cod_fiscal)});
-    }
-    void win_0121() { lookup("LKPW0121", "1", {arg(l().anfln_cod_orig)}, 1, {arg(l().anfln_cod_orig)}); }
-    void win_0112() { lookup("LKPW0112", "1", {arg(l().anfln_cod_trib)}, 1, {arg(l().anfln_cod_trib)}); }
-    void win_0102() { lookup("LKPW0102", "1", {arg(l().anfln_unid_medida)}, 1, {arg(l().anfln_unid_medida)}); }
-    void win_0129() { lookup("LKPW0129", "1", {arg(l().code_0129)}, 1, {arg(l().code_0129)}); }
-    void win_0130() { lookup("LKPW0130", "1", {arg(l().anfln_cst_ipi)}, 1, {arg(l().anfln_cst_ipi)}); }
-    void win_0132() { lookup("LKPW0132", "1", {arg(l().anfln_csosn)}, 1, {arg(l().anfln_csosn)}); }
     void observations_screen() {
-        Text<1> l_mark("L");
-        lookup("SLSP0013", "1",
-               {arg(b_.invoice_type), arg(b_.invoice_number), arg(l().anfln_linha_nota), arg(l_mark)}, 1);
+        const Lookup& l = kObservationsScreen;
+        open_program(
+            l.window, *area_, window_area_, false,
+            [&] {
+                frame::give_key(l, data(), window_area_);
+                window_area_.start_key.data()[kObservationsMark - 1] = 'L';
+            },
+            [] {});
     }
-    void instalments_screen() { lookup("SLSP0012", "1", {arg(b_.invoice_type), arg(b_.invoice_number)}, 1); }
 
     void nothing() {}
 
 public:
     static constexpr auto events = frame::events<SLSP0008>({
         {'C', "SOBRE", &SLSP0008::about},
-        {'C', "WIN-LKPW0100", &SLSP0008::win_0100},
-        {'C', "WIN-LKPW0010", &SLSP0008::win_0010},
-        {'C', "WIN-LKPW0073", &SLSP0008::win_0073},
-        {'C', "WIN-LKPW0068", &SLSP0008::win_0068},
-        {'C', "WIN-LKPW0070", &SLSP0008::win_0070},
-        {'C', "WIN-LKPW0071", &SLSP0008::win_0071},
-        {'C', "WIN-LKPW0050", &SLSP0008::win_0050},
-        {'C', "WIN-LKPW0002", &SLSP0008::win_0002},
-        {'C', "WIN-LKPW0017", &SLSP0008::win_0017},
-        {'C', "WIN-LKPW0149", &SLSP0008::win_0149},
-        {'C', "WIN-LKPW0089", &SLSP0008::win_0089},
-        {'C', "WIN-LKPW0101", &SLSP0008::win_0101},
-        {'C', "WIN-LKPW0121", &SLSP0008::win_0121},
-        {'C', "WIN-LKPW0112", &SLSP0008::win_0112},
-        {'C', "WIN-LKPW0102", &SLSP0008::win_0102},
-        {'C', "WIN-LKPW0129", &SLSP0008::win_0129},
-        {'C', "WIN-LKPW0130", &SLSP0008::win_0130},
-        {'C', "WIN-LKPW0132", &SLSP0008::win_0132},
+        {'C', "WIN-LKPW0100", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0010", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0073", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0068", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0070", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0071", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0050", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0002", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0017", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0149", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0089", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0101", &SLSP0008::fiscal_code_window},
+        {'C', "WIN-LKPW0121", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0112", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0102", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0129", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0130", &SLSP0008::lookup},
+        {'C', "WIN-LKPW0132", &SLSP0008::lookup},
         {'C', "NUMERO-NFF", &SLSP0008::invoice_number},
         {'C', "STATUS-EMPRESA", &SLSP0008::company_status},
         {'C', "RESERVA-NFF", &SLSP0008::reservation},
@@ -2315,7 +2315,7 @@ public:
         {'C', "VALOR-TOTAL-NFF", &SLSP0008::invoice_total},
         {'C', "VALOR-TOTAL-DUP", &SLSP0008::duplicates_total},
         {'C', "WIN-SLSP0013", &SLSP0008::observations_screen},
-        {'C', "WIN-SLSP0012", &SLSP0008::instalments_screen},
+        {'C', "WIN-SLSP0012", &SLSP0008::lookup},
         {'P', "WIN-SLSP0008", &SLSP0008::save_line},
         {'B', "VNDANFCD", &SLSP0008::release_invoice_and_orders},
         {'B', "VNDAPECD", &SLSP0008::release_orders},

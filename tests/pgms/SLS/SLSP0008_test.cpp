@@ -628,6 +628,77 @@ TEST_P(Save, ObservationLinesOfTheOrderTakenWithinTheLimits) {
     }
 }
 
+// ---------------------------------------------------------------- windows
+
+// The lookup windows and sub-screens: the START-MODE and START-KEY-AREA each
+// gets, and what the ones that answer take back into the block. Every
+// window answers "E000000007ABCDEFGHIJ" at the start of START-KEY-AREA.
+TEST_P(Lines, WindowsGetTheirKeysAndGiveTheirAnswersBack) {
+    struct Window {
+        const char* id;
+        std::string expected;  // START-MODE and START-KEY-AREA, blanks cut
+        std::string given;
+    } windows[] = {
+        {"LKPW0100", "1S0000000090"},
+        {"LKPW0010", "1E000000007A"},
+        {"LKPW0073", " E000000007AF10032025C00140CLIENTE CURTO"},
+        {"LKPW0068", "1C0014001122233300018112345678901" + pad("CLIENTE CURTO", 20) +
+                         pad("CLIENTE DE NOME LONGO", 55) + "J"},
+        {"LKPW0070", "  0000000555C00140" + pad("CLIENTE CURTO", 20) + "VD" + pad("VENDA", 20) + "01032025"},
+        {"LKPW0071", "10000000555C00140" + pad("CLIENTE CURTO", 20) + "VD" + pad("VENDA", 20) + "0103202503" +
+                         pad("PARAFUSO", 16) + "R1PC  PARAFUSO SEXTAVADO"},
+        {"LKPW0050", "1 PARAFUSO"},
+        {"LKPW0002", "1 000000007ABCDEFG" + pad("PARAFUSO SEXTAVADO", 55) + "PC  N"},
+        {"LKPW0017", "173181500"},
+        {"LKPW0149", "1VD"},
+        {"LKPW0089", "1APLIC"},
+        {"LKPW0101", "25102"},  // "2" on the entry invoice LKPW0100 chose
+        {"LKPW0121", "10"},
+        {"LKPW0112", "100"},
+        {"LKPW0102", "1UN"},
+        {"LKPW0129", "101"},
+        {"LKPW0130", "150"},
+        {"LKPW0132", "1101"},
+        {"SLSP0013", "1E000000007A02L"},
+        {"SLSP0012", "1E000000007A"},
+    };
+    std::vector<std::unique_ptr<ScopedFake>> opened;
+    for (Window& w : windows) {
+        const std::string dir = std::string(w.id).starts_with("SLS") ? "SLS" : "LKP";
+        opened.push_back(std::make_unique<ScopedFake>("PGMS\\" + dir + "\\" + w.id + ".DLL", [&w](Args a) {
+            const std::string s(a[0].str().substr(215, 197));
+            w.given = s.substr(0, s.find_last_not_of(' ') + 1);
+            const std::string answer = "E000000007ABCDEFGHIJ";
+            std::memcpy(a[0].data + 216, answer.data(), answer.size());
+            return 0;
+        }));
+    }
+    fe.step('C', "SOBRE", {{B8(invoice_type), "S"}, {B8(invoice_number), "0000000090"},
+                           {H8(invoice_flag), "F"}, {H8(issue_date), "10032025"}, {H8(customer_type), "C"},
+                           {H8(customer_code), "00140"}, {H8(customer_short_name), "CLIENTE CURTO"},
+                           {H8(customer_cnpj), "011222333000181"}, {H8(customer_cpf), "12345678901"},
+                           {H8(customer_name), "CLIENTE DE NOME LONGO"}, {H8(customer_id_kind), "J"},
+                           {L8(anfln_pedido), "0000000555"}, {L8(order_sale_type), "VD"},
+                           {L8(order_sale_type_text), "VENDA"}, {L8(order_date), "01032025"},
+                           {L8(anfln_linha_ped), "03"}, {L8(anfln_produto), "PARAFUSO"}, {L8(anfln_revisao), "R1"},
+                           {L8(aitcd_unid_medida), "PC"}, {L8(aitcd_descricao), "PARAFUSO SEXTAVADO"},
+                           {L8(aitdt_procedencia), "N"}, {L8(anfln_nbmsh), "73181500"}, {L8(anfln_destino), "VD"},
+                           {L8(anfln_aplicacao), "APLIC"}, {L8(anfln_cod_fiscal), "5102"},
+                           {L8(anfln_cod_orig), "0"}, {L8(anfln_cod_trib), "00"}, {L8(anfln_unid_medida), "UN"},
+                           {L8(code_0129), "01"}, {L8(anfln_cst_ipi), "50"}, {L8(anfln_csosn), "101"},
+                           {L8(anfln_linha_nota), "02"}});
+    for (const Window& w : windows) fe.step('C', std::string("WIN-") + w.id);
+    close();
+    run();
+    for (const Window& w : windows) EXPECT_EQ(w.given, w.expected) << w.id;
+    // What came back: after LKPW0100 (type and number), LKPW0010 (nothing),
+    // LKPW0050 (the item, from position 2) and LKPW0017 (the NCM).
+    EXPECT_EQ(shown(2, B8(invoice_type), 11), "E000000007A");
+    EXPECT_EQ(shown(3, B8(invoice_type), 11), "E000000007A");
+    EXPECT_EQ(shown(8, L8(anfln_produto), 16), "000000007ABCDEFG");
+    EXPECT_EQ(shown(10, L8(anfln_nbmsh), 15), "E000000007ABCDE");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Lines);
 ERP_DB_TEST_ON_BOTH_BACKENDS(Taxes);
 ERP_DB_TEST_ON_BOTH_BACKENDS(Save);
