@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "pgms/CHK/document_details.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
@@ -255,7 +254,8 @@ void NfeXmlGenerator::prepare_ide() {
     Text<1> code("1");
     ref_count_.clear();
     std::memset(refs_, ' ', sizeof refs_);
-    call("PGMS\\CHK\\CHK00183.DLL", code, type_, number_, ref_count_, refs_, session_.company, session_.unit,
+    ArgView refs{reinterpret_cast<char*>(refs_), sizeof refs_};
+    call("PGMS\\CHK\\CHK00183.DLL", code, type_, number_, ref_count_, refs, session_.company, session_.unit,
          session_.database_type, session_.env, session_.conn);
 }
 
@@ -291,31 +291,39 @@ void NfeXmlGenerator::write_ide() {
     xml_.element("indIntermed", "0");
     xml_.element("procEmi", "0");
     xml_.element("verProc", "4.0.0");
-    const std::size_t count = std::min<std::size_t>(ref_count_.is_numeric() ? ref_count_.value().to_int64() : 0, 30);
-    for (std::size_t i = 0; i < count; ++i) write_nfref(std::string_view(refs_ + i * 139, 139));
+    const std::size_t count = std::min<std::size_t>(ref_count_.is_numeric() ? ref_count_.value().to_int64() : 0,
+                                                     chk::kReferencedDocumentRows);
+    for (std::size_t i = 0; i < count; ++i) write_nfref(refs_[i]);
     xml_.markup("</ide>");
 }
 
 // One referenced document, by its model: an electronic invoice by its key,
 // a model 1 or 2 invoice, a rural producer's invoice; other models write
 // nothing.
-void NfeXmlGenerator::write_nfref(std::string_view ref) {
-    const std::string_view model = ref.substr(130, 2);
-    const auto aamm = [&] { return std::string(ref.substr(27, 2)) + std::string(ref.substr(23, 2)); };
-    const auto series = [&] { return number_text('1', display_value(ref.substr(135, 3), 0, false), 3); };
-    const auto number = [&] {
-        if (ref[0] == 'N') return std::string(ref[20] != ' ' ? ref.substr(12, 9) : ref.substr(11, 9));
-        return number_text('1', display_value(ref.substr(1, 10), 0, false), 9);
+void NfeXmlGenerator::write_nfref(const chk::ReferencedDocumentEntry& ref) {
+    const std::string_view model = ref.model.view();
+    const auto aamm = [&] {
+        const std::string_view dmy = ref.issue_date.view();
+        return std::string(dmy.substr(6, 2)) + std::string(dmy.substr(2, 2));
     };
+    const auto series = [&] { return number_text('1', ref.nfe_series.value(), 3); };
+    const auto number = [&] {
+        // A receiving note's number: its last nine characters when it fills
+        // the ten, else its first nine.
+        const std::string_view text = ref.document_number.view();
+        if (ref.reference_type == "N") return std::string(text[9] != ' ' ? text.substr(1, 9) : text.substr(0, 9));
+        return number_text('1', ref.reference.value(), 9);
+    };
+    const std::string_view cnpj = ref.cnpj.view().substr(1);
     if (model == "55" || model == "65") {
         xml_.markup("<NFref>");
-        xml_.element("refNFe", ref.substr(37, 44));
+        xml_.element("refNFe", ref.access_key.view());
         xml_.markup("</NFref>");
     } else if (model == "01" || model == "1A" || model == "02") {
         xml_.markup("<NFref><refNF>");
-        xml_.element("cUF", ref.substr(35, 2));
+        xml_.element("cUF", ref.state.view());
         xml_.element("AAMM", aamm());
-        xml_.element("CNPJ", ref.substr(88, 14));
+        xml_.element("CNPJ", cnpj);
         // The schema knows the model 1 and 1A invoices as "01".
         xml_.element("mod", model == "1A" ? "01" : model);
         xml_.element("serie", series());
@@ -323,13 +331,13 @@ void NfeXmlGenerator::write_nfref(std::string_view ref) {
         xml_.markup("</refNF></NFref>");
     } else if (model == "04") {
         xml_.markup("<NFref><refNFP>");
-        xml_.element("cUF", ref.substr(35, 2));
+        xml_.element("cUF", ref.state.view());
         xml_.element("AAMM", aamm());
-        if (ref[113] == 'F') xml_.element("CPF", ref.substr(102, 11));
-        else xml_.element("CNPJ", ref.substr(88, 14));
-        const std::string_view registration = ref.substr(114, 15);
+        if (ref.cnpj_or_cpf == "F") xml_.element("CPF", ref.cpf.view());
+        else xml_.element("CNPJ", cnpj);
+        const std::string_view registration = ref.state_registration.view();
         std::string ie;
-        if (ref[138] == 'N' || registration == params_.exempt_ie_text.view() ||
+        if (ref.icms_taxpayer == "N" || registration == params_.exempt_ie_text.view() ||
             registration.find_first_not_of(' ') == std::string_view::npos) {
             // A producer without state registration is "ISENTO" for the schema.
             ie = "ISENTO";

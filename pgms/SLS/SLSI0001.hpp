@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "pgms/CHK/document_details.hpp"
 #include "pgms/SLS/nfe_items.hpp"
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_row.hpp"
@@ -69,7 +70,7 @@ private:
     void prepare_ide();
     void write_head();
     void write_ide();
-    void write_nfref(std::string_view entry);
+    void write_nfref(const chk::ReferencedDocumentEntry& ref);
     // The groups the later parts add: issuer, recipient, pick-up and
     // delivery; each item's product and taxes; totals, transport, billing,
     // payment, additional information and export.
@@ -104,7 +105,7 @@ private:
             ind_pres;
     } ide_;
     Num<2> ref_count_;
-    char refs_[4170] = {};
+    chk::ReferencedDocumentEntry refs_[chk::kReferencedDocumentRows];
 };
 
 }  // namespace erp::sls

@@ -34,6 +34,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
 #include "runtime/fields/edit.hpp"
 
 namespace erp::sls {
@@ -175,21 +176,8 @@ constexpr std::string_view kSelect =
     "ANFLN_VALOR_SUBST,ANFLN_VALOR_FRETE,ANFLN_VALOR_SEGURO,ANFLN_VALOR_LINHA,AITCD_DESCRICAO,ACLFI_COD_REDU,"
     "ANFLN_NBMSH,ACOFI_NAT_OPER_RED,ACTRN_ABREVIADA";
 
-consteval bool select_list_matches_columns() {
-    std::string_view rest = kSelect;
-    if (!rest.starts_with("SELECT ")) return false;
-    rest.remove_prefix(7);
-    for (std::size_t i = 0; i < kColumnCount; ++i) {
-        if (i > 0) {
-            if (!rest.starts_with(",")) return false;
-            rest.remove_prefix(1);
-        }
-        if (!rest.starts_with(kColumns[i].name)) return false;
-        rest.remove_prefix(kColumns[i].name.size());
-    }
-    return rest.empty();
-}
-static_assert(select_list_matches_columns(), "the select list must name the columns of the table, in order");
+static_assert(db::select_list_matches_columns(kSelect, kColumns),
+              "the select list must name the columns of the table, in order");
 
 constexpr std::string_view kFrom =
     " FROM VNDANFCD,SUPAEMPR,GRLANTOP,GRLACPAG,GRLACETR,VNDANFLN,ENGAITCD,GRLACLFI,GRLACOFI,GRLACTRN WHERE "

@@ -2,7 +2,6 @@
 #include "pgms/SLS/nfe_items.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace erp::sls {
 

@@ -45,6 +45,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::txb {
@@ -220,21 +221,8 @@ constexpr std::string_view kSelect =
     "ACOFI_OUT_COFINS,AITCD_UNID_MEDIDA,AVITM_CNT_RECEITA,ATINF_MODELO,ATINF_FINALIDADE,COD_SERIE_SINTEGRA,"
     "ACPAG_TIPO_PGTO,IND_COND_ENTREGA,MODA_COND_ENTREGA";
 
-consteval bool select_list_matches_columns() {
-    std::string_view rest = kSelect;
-    if (!rest.starts_with("SELECT ")) return false;
-    rest.remove_prefix(7);
-    for (std::size_t i = 0; i < kColumnCount; ++i) {
-        if (i > 0) {
-            if (!rest.starts_with(",")) return false;
-            rest.remove_prefix(1);
-        }
-        if (!rest.starts_with(kColumns[i].name)) return false;
-        rest.remove_prefix(kColumns[i].name.size());
-    }
-    return rest.empty();
-}
-static_assert(select_list_matches_columns(), "the select list must name the columns of the table, in order");
+static_assert(db::select_list_matches_columns(kSelect, kColumns),
+              "the select list must name the columns of the table, in order");
 
 constexpr std::string_view kFrom =
     " FROM VNDANFCD,GRLATINF, GRLASERI,GRLACPAG,GRLACETR, VNDANFLN,GRLACOFI,ENGAITCD, VNDAVITM WHERE "

@@ -78,6 +78,29 @@ private:
     std::string_view text_;
 };
 
+// True when `select` is "SELECT " followed by the names of `columns` (a
+// table of records with a `name`), in their order, separated by commas and
+// with nothing after the last. A program that keeps its select list as one
+// literal beside the column table it fetches into checks the two agree when
+// it compiles:
+//   static_assert(db::select_list_matches_columns(kSelect, kColumns), "...");
+template <class Columns>
+consteval bool select_list_matches_columns(std::string_view select, const Columns& columns) {
+    if (!select.starts_with("SELECT ")) return false;
+    select.remove_prefix(7);
+    bool first = true;
+    for (const auto& column : columns) {
+        if (!first) {
+            if (!select.starts_with(",")) return false;
+            select.remove_prefix(1);
+        }
+        first = false;
+        if (!select.starts_with(column.name)) return false;
+        select.remove_prefix(column.name.size());
+    }
+    return select.empty();
+}
+
 // Anything that is a block of bytes: std::string_view, std::string, and the
 // fixed-width field types (Text<N>, Num<I, D>, SNum<I, D>), which expose
 // data() and size().

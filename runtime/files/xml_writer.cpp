@@ -70,25 +70,19 @@ void XmlWriter::markup(std::string_view text) { append(text); }
 
 void XmlWriter::value(std::string_view latin1) { append(xml_value(latin1)); }
 
-void XmlWriter::element(std::string_view tag, std::string_view latin1) {
+void XmlWriter::element(std::string_view tag, std::string_view latin1) { tagged(tag, xml_value(latin1)); }
+
+void XmlWriter::optional_element(std::string_view tag, std::string_view latin1) {
+    const std::string v = xml_value(latin1);
+    if (!v.empty()) tagged(tag, v);
+}
+
+void XmlWriter::tagged(std::string_view tag, std::string_view text) {
     if (!open_ || failure_ != 0) return;
     buffer_ += '<';
     buffer_ += tag;
     buffer_ += '>';
-    buffer_ += xml_value(latin1);
-    buffer_ += "</";
-    buffer_ += tag;
-    buffer_ += '>';
-    if (buffer_.size() >= kBlock) flush();
-}
-
-void XmlWriter::optional_element(std::string_view tag, std::string_view latin1) {
-    const std::string v = xml_value(latin1);
-    if (v.empty() || !open_ || failure_ != 0) return;
-    buffer_ += '<';
-    buffer_ += tag;
-    buffer_ += '>';
-    buffer_ += v;
+    buffer_ += text;
     buffer_ += "</";
     buffer_ += tag;
     buffer_ += '>';

@@ -59,6 +59,8 @@ public:
 private:
     void flush();
     void append(std::string_view bytes);
+    // "<tag>" text "</tag>", the text already made safe.
+    void tagged(std::string_view tag, std::string_view text);
 
     ByteStream file_;
     std::string path_;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <optional>
 #include <vector>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <utility>
@@ -15,6 +14,8 @@
 #include "pgms/SLS/nfe_items.hpp"
 #include "pgms/SLS/nfe_row.hpp"
 #include "runtime/call/program.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace erp::sls {
 namespace {
@@ -82,8 +83,7 @@ TEST(AccessKey, CheckDigitsOfKnownKeys) {
     if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no sample invoices at " << dir;
     int seen = 0;
     for (const auto& f : std::filesystem::directory_iterator(dir)) {
-        std::ifstream in(f.path(), std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text = erp::testing::file_bytes(f.path());
         std::smatch m;
         if (!std::regex_search(text, m, std::regex("Id=\"NFe([0-9]{44})\""))) continue;
         const std::string key = m[1];
@@ -328,9 +328,6 @@ TEST(ItemModel, IcmsPreparationSplitsTheFcpAndSumsTheTotals) {
 class GeneratorFromMemory : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/nfe-gen-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
         NfeRunParameters p;
         p.emission_type.set("1");
         p.utc_offset.set("-03");
@@ -338,7 +335,6 @@ protected:
         p.emitter_uf_code.set("35");
         gen_.begin_run(p, folder_, "20200305101530", NfeSession{}, dec("40"), dec("7"));
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     InvoiceRow header(std::string_view model = "55") {
         return fetched({{col::ANFCD_TIPO_NOTA, "S"}, {col::ANFCD_NUM_NOTA, "0000000123"},
@@ -356,7 +352,8 @@ protected:
     ScopedFake refs_{"PGMS\\CHK\\CHK00183.DLL", [](Args) { return 0; }};
     ScopedFake rates_{"PGMS\\CHK\\CHK00084.DLL", [](Args) { return 0; }};
     ScopedFake benefit_{"PGMS\\CHK\\CHK00171.DLL", [](Args) { return 0; }};
-    std::string folder_, path_;
+    erp::testing::TempFolder temp_;
+    std::string folder_ = temp_.path().string(), path_;
     NfeXmlGenerator gen_;
 };
 

@@ -6,10 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/line_file.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -26,24 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using erp::testing::expect_golden;
+using erp::testing::file_bytes;
 
-fs::path golden_path(const std::string& name) {
-    const char* src = std::getenv("ERP_SOURCE_DIR");
-    return fs::path(src ? src : ".") / "tests/pgms/SLS/SLSI0001_golden" / name;
-}
-
-void expect_golden(const std::string& text, const std::string& name) {
-    if (std::getenv("ERP_UPDATE_GOLDEN")) {
-        fs::create_directories(golden_path(name).parent_path());
-        std::ofstream(golden_path(name), std::ios::binary) << text;
-        return;
-    }
-    EXPECT_EQ(text, read_file(golden_path(name))) << name;
-}
+fs::path golden(const std::string& name) { return erp::testing::source_path("tests/pgms/SLS/SLSI0001_golden/" + name); }
 
 constexpr std::string_view kRegisters = R"SQL(
 INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('C', '00001', '012345678000190', '00000000000', 'J', 'METALURGICA BOA VISTA LTDA                             ', 'BOA VISTA           ', '123456789012   ', 'AVENIDA DAS INDUSTRIAS                  ', 1500, 'DISTRITO INDUSTRIAL           ', 13087000, 'CAMPINAS                      ', 'SP', 'BR');
@@ -160,7 +145,7 @@ protected:
         const std::string r = record_of(p);
         return run(&r);
     }
-    std::string report() const { return read_file(print_file()); }
+    std::string report() const { return file_bytes(print_file()); }
     std::vector<std::string> xml_files() const {
         std::vector<std::string> names;
         for (const auto& f : fs::directory_iterator(folder())) names.push_back(f.path().filename().string());
@@ -199,7 +184,7 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
     const std::string k3 = key_of("2003", "000000125", "00000555");  // its own; no date: the run's
     EXPECT_EQ(xml_files(), (std::vector<std::string>{k1 + "-nfe.XML", k2 + "-nfe.XML", k3 + "-nfe.XML"}));
 
-    const std::string xml = read_file(folder() / (k1 + "-nfe.XML"));
+    const std::string xml = file_bytes(folder() / (k1 + "-nfe.XML"));
     EXPECT_EQ(xml,
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
               "<infNFe Id=\"NFe" + k1 + "\" versao=\"4.00\"><ide><cUF>35</cUF><cNF>00000041</cNF>"
@@ -208,8 +193,8 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
               "<idDest>1</idDest><cMunFG>3509502</cMunFG><tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>" + k1.substr(43) +
               "</cDV><tpAmb>2</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal><indPres>1</indPres>"
               "<indIntermed>0</indIntermed><procEmi>0</procEmi><verProc>4.0.0</verProc></ide></infNFe></NFe>");
-    EXPECT_NE(read_file(folder() / (k2 + "-nfe.XML")).find("<tpNF>0</tpNF>"), std::string::npos);
-    EXPECT_EQ(read_file(folder() / (k3 + "-nfe.XML")).find("dhSaiEnt"), std::string::npos);
+    EXPECT_NE(file_bytes(folder() / (k2 + "-nfe.XML")).find("<tpNF>0</tpNF>"), std::string::npos);
+    EXPECT_EQ(file_bytes(folder() / (k3 + "-nfe.XML")).find("dhSaiEnt"), std::string::npos);
 
     // Recorded: the header, the attachment rows, the series.
     EXPECT_EQ(query("SELECT ANFCD_TIPO_NOTA || ANFCD_NUM_NOTA || ANFCD_CONTROLE || ANFCD_DATA_EMISSAO || "
@@ -224,7 +209,7 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
     EXPECT_EQ(query("SELECT ANUMS_SERIE || ANUMS_ULT_NUM FROM GRLANUMS ORDER BY ANUMS_SERIE"),
               "NFE0000000008|NFI0000000041|");
 
-    expect_golden(report(), "empty_run.txt");
+    expect_golden(report(), golden("empty_run.txt"));
     EXPECT_FALSE(fs::exists(param_file()));
     EXPECT_EQ(progress_.front(), "0/3 S 0000000123");
     EXPECT_EQ(progress_.back(), "3/3 ");
@@ -248,7 +233,7 @@ TEST_P(NfeRun, RefusedInvoicesAreNamedAndNothingOfThemIsRecorded) {
     // Only the written invoice drew a number.
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000041|");
     EXPECT_EQ(query("SELECT ANFCD_CONTROLE FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000126'"), "0000000000|");
-    expect_golden(report(), "refused.txt");
+    expect_golden(report(), golden("refused.txt"));
 }
 
 TEST_P(NfeRun, RunsThatWriteNothingEndWith1443AndTheEmptyReport) {
@@ -279,7 +264,7 @@ TEST_P(NfeRun, RunsThatWriteNothingEndWith1443AndTheEmptyReport) {
             });
         EXPECT_EQ(run(&*c.record), "01443") << c.why;
         // An empty file has no heading text either.
-        expect_golden(report(), c.record->empty() ? "empty_file.txt" : "empty_run.txt");
+        expect_golden(report(), golden(c.record->empty() ? "empty_file.txt" : "empty_run.txt"));
         EXPECT_TRUE(xml_files().empty()) << c.why;
         EXPECT_FALSE(fs::exists(param_file())) << c.why;
     }
@@ -322,7 +307,7 @@ TEST_P(NfeRun, AFailedRecordingRollsBackAndRemovesTheFiles) {
     EXPECT_TRUE(xml_files().empty());
     EXPECT_EQ(query("SELECT ANFCD_CONTROLE FROM VNDANFCD ORDER BY ANFCD_NUM_NOTA"), "0000000000|0000000000|");
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000040|");
-    expect_golden(report(), "recording_failed.txt");
+    expect_golden(report(), golden("recording_failed.txt"));
 }
 
 TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {
@@ -365,8 +350,8 @@ TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {
         return 0;
     });
     ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "00000");
-    const std::string xml1 = read_file(folder() / (key_of("2003", "000000123", "00000041") + "-nfe.XML"));
-    const std::string xml2 = read_file(folder() / (key_of("2003", "000000124", "00000042") + "-nfe.XML"));
+    const std::string xml1 = file_bytes(folder() / (key_of("2003", "000000123", "00000041") + "-nfe.XML"));
+    const std::string xml2 = file_bytes(folder() / (key_of("2003", "000000124", "00000042") + "-nfe.XML"));
     EXPECT_NE(xml1.find("<idDest>2</idDest>"), std::string::npos);  // another state
     EXPECT_NE(xml2.find("<idDest>3</idDest>"), std::string::npos);  // another country
     EXPECT_NE(xml1.find("<verProc>4.0.0</verProc>"
