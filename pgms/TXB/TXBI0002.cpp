@@ -93,9 +93,7 @@ struct AmountFields {
     }
 };
 
-// The report's heading: line 4 two lines below line 3, then a blank line.
-constexpr pgms::PageHeading kHeading{
-    .program_id = kProgramId, .version = kVersion, .title = kTitle, .line4_after = 2, .blank_line_after = true};
+constexpr pgms::PageHeading kHeading{kProgramId, kVersion, kTitle};
 
 class TXBI0002 : public pgms::BatchProgram {
 protected:
@@ -146,10 +144,12 @@ private:
         report_->set_heading_text(params_.heading.view());
         report_->set_run_stamp(stamp_.view());
         const std::string_view d = params_.inventory_date.view();
-        report_->set_caption_lines(
-            std::string("   DATA DO INVENTARIO : ") + std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) +
-                "/" + std::string(d.substr(4, 4)),
-            "CODIGO ITEM      ERRO");
+        // The heading: the date, a blank line, the column titles and a
+        // blank line.
+        report_->set_caption_lines(std::string("   DATA DO INVENTARIO : ") + std::string(d.substr(0, 2)) + "/" +
+                                       std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4)),
+                                   "");
+        report_->set_more_heading_lines({{"CODIGO ITEM      ERRO", 1}, {"", 1}});
 
         if (run_->result_is(0)) check_parameters();
         if (run_->result_is(0)) generate();

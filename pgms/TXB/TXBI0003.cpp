@@ -399,11 +399,10 @@ struct FiscalCodeEntry {
     bool in_use = false;
 };
 
+constexpr pgms::PageHeading kHeading{kProgramId, kVersion, kTitle};
+
 constexpr std::size_t kItemSlots = 99;
 constexpr std::size_t kFiscalCodeEntries = 20;
-
-// Ends the run after a file error of the report (reported already).
-struct FileError {};
 
 // ---------------------------------------------------------------- the program
 
@@ -415,15 +414,11 @@ protected:
         run_ = &run;
         ctx_ = run.context();
         lines_.clear();
-        pgms::ReportPages report(run.print_file(), pgms::PageHeading{kProgramId, kVersion, kTitle});
-        report_ = &report;
-        try {
+        const bool ended = pgms::run_with_report(run, kHeading, [this](pgms::ReportPages& report) {
+            report_ = &report;
             run_steps();
-        } catch (const FileError&) {
-            report.abandon();
-            run.no_report();
-            run.set_result(kReportFailed);
-        }
+        });
+        if (!ended) run.set_result(kReportFailed);
         lines_.clear();
         report_ = nullptr;
         run_ = nullptr;
@@ -433,8 +428,7 @@ private:
     // ------------------------------------------------------------ the run
 
     void run_steps() {
-        call("PGMS\\STDR0033.DLL", stamp_, run_->company(), run_->unit(), run_->database_type(), run_->env(),
-             run_->conn());
+        run_->server_stamp(stamp_);
         params_ = OutputRegisterParameters{};
         if (!run_->read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
             // The file is missing or unreadable (reported through STDR0028).
@@ -486,9 +480,7 @@ private:
     }
 
     // A status of the print file: an error ends the run.
-    void checked(files::FileStatus st) {
-        if (!run_->file_ok(st, kPrintFile)) throw FileError{};
-    }
+    void checked(files::FileStatus st) { run_->check_file(st, kPrintFile); }
 
     // ------------------------------------------------------------ selection
 
@@ -590,8 +582,7 @@ private:
         header_ = RegisterHeader{};
         for (RegisterItem& it : items_) it = RegisterItem{};
         for (FiscalCodeEntry& e : entries_) e = FiscalCodeEntry{};
-        call("PGMS\\STDR0033.DLL", stamp_, run_->company(), run_->unit(), run_->database_type(), run_->env(),
-             run_->conn());
+        run_->server_stamp(stamp_);
         current_ = &lines_[first];
         key_type_.set(text(TIPO_NOTA));
         key_number_.set(text(NUM_NOTA));

@@ -60,9 +60,7 @@ files::FileStatus ReportPages::heading() {
     if (!keep(file_.write_after(l2, 1)).ok()) return failure_;
     if (spec_.lines == 2) return files::FileStatus("00");
     if (!keep(file_.write_after(line3_, 2)).ok()) return failure_;
-    const files::FileStatus last = keep(file_.write_after(line4_, spec_.line4_after));
-    if (!last.ok()) return failure_;
-    if (spec_.blank_line_after && !keep(file_.write_after("", 1)).ok()) return failure_;
+    if (!keep(file_.write_after(line4_, 1)).ok()) return failure_;
     for (const HeadingLine& l : more_)
         if (!keep(file_.write_after(l.text, l.after)).ok()) return failure_;
     return files::FileStatus("00");

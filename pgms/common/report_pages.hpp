@@ -17,12 +17,13 @@
 // usually the captions of its columns and, for a document report, the
 // values of the document on the page. Line 1 is written at the top of the
 // file on page 1 (after 0 lines) and after a page on the others, line 2
-// after 1 line, line 3 after 2 (a blank line before it), line 4 after 1
-// (or after the lines a report's heading asks for, with a blank line after
-// it where asked).
+// after 1 line, line 3 after 2 (a blank line before it), line 4 after 1. A
+// report with a longer heading adds lines after line 4, each with its own
+// advance (set_more_heading_lines).
 //
 // The count of lines used is the line the carriage stands on: after the
-// heading it is 5 (more for a longer heading, heading_lines()), and a line written after n lines adds n. A page is full
+// heading it is 5, plus the advance of any further heading lines
+// (heading_lines()), and a line written after n lines adds n. A page is full
 // once the count has passed line 55: the check (page_check, or line() before
 // its line) then begins a new page. A report that wants its next block on a
 // page of its own calls break_page(), which sets the count to 90 (as at the
@@ -64,10 +65,6 @@ struct PageHeading {
     // Heading lines of a page: 4 (lines 3 and 4 as the program gives them)
     // or 2 (the log reports: lines 1 and 2 only, the count 2 after them).
     int lines = 4;
-    // Line 4 is written this many lines below line 3 (1: right below it).
-    int line4_after = 1;
-    // A blank line below line 4 ends the heading.
-    bool blank_line_after = false;
 };
 
 class ReportPages {
@@ -110,7 +107,7 @@ public:
     // The count after this report's page heading.
     int heading_lines() const {
         if (spec_.lines == 2) return 2;
-        int n = kAfterHeading + (spec_.line4_after - 1) + (spec_.blank_line_after ? 1 : 0);
+        int n = kAfterHeading;
         for (const HeadingLine& l : more_) n += l.after;
         return n;
     }
