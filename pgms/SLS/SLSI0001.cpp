@@ -253,7 +253,7 @@ void NfeXmlGenerator::prepare_ide() {
 
     Text<1> code("1");
     ref_count_.clear();
-    std::memset(refs_, ' ', sizeof refs_);
+    std::memset(static_cast<void*>(refs_), ' ', sizeof refs_);
     ArgView refs{reinterpret_cast<char*>(refs_), sizeof refs_};
     call("PGMS\\CHK\\CHK00183.DLL", code, type_, number_, ref_count_, refs, session_.company, session_.unit,
          session_.database_type, session_.env, session_.conn);

@@ -637,7 +637,7 @@ TEST_P(Lines, WindowsGetTheirKeysAndGiveTheirAnswersBack) {
     struct Window {
         const char* id;
         std::string expected;  // START-MODE and START-KEY-AREA, blanks cut
-        std::string given;
+        std::string given = {};
     } windows[] = {
         {"LKPW0100", "1S0000000090"},
         {"LKPW0010", "1E000000007A"},

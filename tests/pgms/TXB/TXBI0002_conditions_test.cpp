@@ -3,13 +3,11 @@
 // their golden files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "pgms/TXB/TXBI0002.hpp"
+#include "tests/support/golden.hpp"
 
 namespace erp::txb {
 namespace {
@@ -101,24 +99,10 @@ TEST(InventoryConditions, AQuoteInABoundStaysDataAndADigitsBoundMustBeDigits) {
 
 // ---------------------------------------------------------------- statements
 
-fs::path golden_path(const std::string& name) {
-    const char* src = std::getenv("ERP_SOURCE_DIR");
-    return fs::path(src ? src : ".") / "tests/pgms/TXB/TXBI0002_golden" / name;
-}
-
+// The statements' golden files, one statement a file ending with a line
+// end (ERP_UPDATE_GOLDEN=1 writes them instead).
 void expect_golden(const std::string& text, const std::string& name) {
-    if (std::getenv("ERP_UPDATE_GOLDEN")) {
-        fs::create_directories(golden_path(name).parent_path());
-        std::ofstream(golden_path(name), std::ios::binary) << text << '\n';
-        return;
-    }
-    std::ifstream in(golden_path(name), std::ios::binary);
-    std::string golden{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!golden.empty() && golden.back() == '\n') golden.pop_back();
-    std::size_t at = 0;
-    while (at < text.size() && at < golden.size() && text[at] == golden[at]) ++at;
-    EXPECT_EQ(text, golden) << name << ": first difference at character " << at << ": ["
-                            << text.substr(at, 60) << "] against [" << golden.substr(at, 60) << "]";
+    erp::testing::expect_golden(text + '\n', erp::testing::source_path("tests/pgms/TXB/TXBI0002_golden") / name);
 }
 
 TEST(InventoryStatements, TheFourStatementsWithEveryFilterOnAreTheirGoldenTexts) {

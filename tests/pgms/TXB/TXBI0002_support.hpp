@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "tests/support/batch_run.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/golden.hpp"
 
 namespace erp::txb::testing {
 
@@ -242,10 +241,8 @@ inline BookRun run_book(const erp::testing::TestDatabase& db, const fs::path& pa
                                            code);
 }
 
-inline std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// A written file's bytes.
+using erp::testing::file_bytes;
 
 // A stored number with its field's decimals ("5.500"), whatever the back end
 // delivers.

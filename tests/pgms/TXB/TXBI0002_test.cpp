@@ -4,11 +4,11 @@
 // follow-up report.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/pgms/TXB/TXBI0002_support.hpp"
+#include "tests/support/golden.hpp"
 
 namespace erp::txb::testing {
 namespace {
@@ -35,7 +35,7 @@ protected:
                         code);
     }
     fs::path params_file() const { return dir.path() / "LVFLGRIV"; }
-    std::string print(const std::string& name = "LVFRGRIV.txt") const { return read_file(dir.path() / name); }
+    std::string print(const std::string& name = "LVFRGRIV.txt") const { return file_bytes(dir.path() / name); }
 
     TempFolder dir;
     Clock clock;
@@ -469,20 +469,9 @@ TEST_P(InventoryBookTest, TheHeaderIsInsertedAndUpdatedOnceAnItemWasWritten) {
 
 // ---------------------------------------------------------------- report
 
+// The prints' golden files (ERP_UPDATE_GOLDEN=1 writes them instead).
 fs::path golden_path(const std::string& name) {
-    const char* src = std::getenv("ERP_SOURCE_DIR");
-    return fs::path(src ? src : ".") / "tests/pgms/TXB/TXBI0002_golden" / name;
-}
-
-void expect_golden(const std::string& print, const std::string& name) {
-    if (std::getenv("ERP_UPDATE_GOLDEN")) {
-        std::ofstream(golden_path(name), std::ios::binary) << print;
-        return;
-    }
-    const std::string golden = read_file(golden_path(name));
-    std::size_t line = 1, at = 0;
-    while (at < print.size() && at < golden.size() && print[at] == golden[at]) line += print[at++] == '\n';
-    EXPECT_EQ(print, golden) << name << ": first difference on line " << line;
+    return erp::testing::source_path("tests/pgms/TXB/TXBI0002_golden") / name;
 }
 
 // 50 items whose rows the writer refuses: 50 error lines, page 2 from the
@@ -506,7 +495,7 @@ TEST_P(InventoryBookTest, EachItemNotStoredIsALineOfTheReportOnPagesOf49) {
     const BookRun r = run(parameters());
     EXPECT_EQ(r.result.view(), "00003");
     EXPECT_FALSE(r.print.trimmed().empty());
-    expect_golden(print(), "fifty_errors.txt");
+    erp::testing::expect_golden(print(), golden_path("fifty_errors.txt"));
 }
 
 TEST_P(InventoryBookTest, OnThePrinterTheLastPageIsEjectedAndNothingIsSentWithoutALine) {
@@ -528,7 +517,7 @@ TEST_P(InventoryBookTest, OnThePrinterTheLastPageIsEjectedAndNothingIsSentWithou
         EXPECT_EQ(r.print.trimmed(), ":LP:");
     }
     ::unsetenv("ERP_PRINTER_COMMAND");
-    const std::string text = read_file(printed);
+    const std::string text = file_bytes(printed);
     EXPECT_TRUE(text.ends_with("\f\n")) << text.substr(text.size() > 20 ? text.size() - 20 : 0);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2);
 }

@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "runtime/files/line_file.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/golden.hpp"
 
 namespace erp::txb::register_testing {
 
@@ -127,10 +126,8 @@ inline std::string line_sql(const Invoice& i, const Line& l) {
         l.pis, l.cofins, l.accounting);
 }
 
-inline std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// A written file's bytes.
+using erp::testing::file_bytes;
 
 // A parameter record: heading, then the ranges (a blank flag: no range).
 inline std::string parameters(std::string_view dates = " ", std::string_view first_date = "",

@@ -3,13 +3,13 @@
 // and their rollback, refusals and the report.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
+#include "tests/support/golden.hpp"
 
 namespace erp::txb::register_testing {
 namespace {
@@ -17,25 +17,8 @@ namespace {
 // An amount column as whole cents, the same text on both back ends.
 std::string cents(std::string_view column) { return fmt::format("CAST(ROUND({} * 100) AS INTEGER)", column); }
 
-fs::path golden_path(const std::string& name) {
-    const char* src = std::getenv("ERP_SOURCE_DIR");
-    return fs::path(src ? src : ".") / "tests/pgms/TXB/golden" / name;
-}
-
-// Compares a print with its golden file byte for byte, naming the first
-// line that differs (ERP_UPDATE_GOLDEN=1 writes the golden file instead).
-void expect_golden(const std::string& print, const std::string& name) {
-    if (std::getenv("ERP_UPDATE_GOLDEN")) {
-        fs::create_directories(golden_path(name).parent_path());
-        std::ofstream(golden_path(name), std::ios::binary) << print;
-        return;
-    }
-    const std::string golden = read_file(golden_path(name));
-    if (print == golden) return;
-    std::size_t line = 1, at = 0;
-    while (at < print.size() && at < golden.size() && print[at] == golden[at]) line += print[at++] == '\n';
-    ADD_FAILURE() << name << ": first difference on line " << line;
-}
+// The prints' golden files (ERP_UPDATE_GOLDEN=1 writes them instead).
+fs::path golden_path(const std::string& name) { return erp::testing::source_path("tests/pgms/TXB/golden") / name; }
 
 // ---------------------------------------------------------------- selection text
 
@@ -132,7 +115,7 @@ protected:
         last_ = run_register(*db, param_file(), &params, print_file().string());
         return last_;
     }
-    std::string printed() const { return read_file(print_file()); }
+    std::string printed() const { return file_bytes(print_file()); }
     fs::path param_file() const { return work_.path() / "LVFLGRSA"; }
     fs::path print_file() const { return work_.path() / "LVFRGRSA"; }
 
@@ -537,7 +520,7 @@ TEST_P(OutputRegister, ReportPagesAndThePrinter) {
     add(sql);
     const std::string params = parameters("1", "01122026", "31122026");
     ASSERT_EQ(run(params).result.view(), "00000");
-    expect_golden(printed(), "TXBI0003_two_pages.txt");
+    erp::testing::expect_golden(printed(), golden_path("TXBI0003_two_pages.txt"));
     EXPECT_EQ(printed().find('\f'), printed().rfind('\f')) << "one eject, before page 2";
 
     const fs::path spooled = work_.path() / "impresso";
@@ -545,7 +528,7 @@ TEST_P(OutputRegister, ReportPagesAndThePrinter) {
     const RegisterRun lp = run_register(*db, param_file(), &params, ":LP:");
     unsetenv("ERP_PRINTER_COMMAND");
     EXPECT_EQ(lp.print.trimmed(), ":LP:");
-    const std::string on_paper = read_file(spooled);
+    const std::string on_paper = file_bytes(spooled);
     // The same pages, then one eject after the last line.
     EXPECT_EQ(std::count(on_paper.begin(), on_paper.end(), '\f'), 2);
     EXPECT_TRUE(on_paper.ends_with("\f\n") || on_paper.ends_with("\f")) << on_paper.substr(on_paper.size() - 4);
