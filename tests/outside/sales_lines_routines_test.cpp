@@ -3,11 +3,11 @@
 // from their registers, on SQLite and PostgreSQL.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "runtime/call/program.hpp"
+#include "tests/outside/routine_call.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -15,46 +15,8 @@ namespace {
 
 using erp::testing::Tail;
 
-enum class Ends { Full, DatabaseOnly, None };
-
-// One call of a routine: its own arguments as blank (or given) fields of
-// their widths, then the routine tail: company, unit, database type and
-// handles (Full), the last three only (DatabaseOnly) or nothing.
-class Call {
-public:
-    Call(Tail& t, std::string_view id, std::initializer_list<std::size_t> widths, Ends ends = Ends::Full)
-        : tail_(t), path_("PGMS\\CHK\\" + std::string(id) + ".DLL"), ends_(ends) {
-        for (std::size_t w : widths) fields_.emplace_back(w, ' ');
-    }
-    // Argument n, counted from 1 as the routines' comments count.
-    Call& set(std::size_t n, std::string_view v) {
-        std::string& f = fields_.at(n - 1);
-        f.assign(f.size(), ' ');
-        f.replace(0, std::min(v.size(), f.size()), v.substr(0, f.size()));
-        return *this;
-    }
-    const std::string& operator[](std::size_t n) const { return fields_.at(n - 1); }
-    int call() {
-        std::vector<erp::ArgView> v;
-        for (std::string& f : fields_) v.push_back({f.data(), f.size()});
-        if (ends_ == Ends::Full) {
-            v.push_back({tail_.company, 2});
-            v.push_back({tail_.unit, 8});
-        }
-        if (ends_ != Ends::None) {
-            v.push_back({tail_.type, 15});
-            v.push_back({tail_.env, 4});
-            v.push_back({tail_.conn, 4});
-        }
-        return erp::Registry::instance().call(path_, erp::Args(v.data(), v.size()));
-    }
-
-private:
-    Tail& tail_;
-    std::string path_;
-    Ends ends_;
-    std::deque<std::string> fields_;
-};
+using erp::testing::routine_call::Call;
+using erp::testing::routine_call::Ends;
 
 class SalesLinesRoutines : public erp::testing::DbTest {
 protected:
