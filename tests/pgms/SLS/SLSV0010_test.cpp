@@ -1,6 +1,8 @@
 // SLSV0010: the shipping-order reader, on both back ends.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "pgms/SLS/SLSV0010.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
+#include "tests/support/golden.hpp"
 
 namespace erp::sls {
 namespace {
@@ -507,8 +510,68 @@ TEST_P(Slsv0010, ChargesStopWhenTheTableIsFull) {
     EXPECT_EQ(bytes_of(c->line(4)), bytes_of(ShippingLineRow{}));
 }
 
+// ------------------------------------------------------------- the demo
+
+// The demo installation's shipping order reads whole: its header, its two
+// lines and the sales order's open freight.
+class Slsv0010Demo : public Slsv0010 {
+protected:
+    std::string fixture_sql() const override {
+        std::string sql;
+        for (const char* folder : {"schema/install", "schema/demo"}) {
+            std::vector<std::filesystem::path> files;
+            for (const auto& e : std::filesystem::directory_iterator(erp::testing::source_path(folder)))
+                if (e.path().extension() == ".sql") files.push_back(e.path());
+            std::sort(files.begin(), files.end());
+            for (const auto& f : files) sql += erp::testing::file_bytes(f) + "\n";
+        }
+        return sql;
+    }
+};
+
+TEST_P(Slsv0010Demo, TheDemoOrderReadsWhole) {
+    auto c = call("NUMERO-OE", "0000000610");
+    c->unit.set("MATRIZ");
+    call_slsv0010(*c);
+    EXPECT_EQ(c->result_code.view(), "00000");
+    EXPECT_EQ(c->customer_short_name.view(), pad("Ferramentas Paulista", 20));
+    EXPECT_EQ(c->carrier_code.view(), "00142");
+    EXPECT_EQ(c->status_text.view(), "LIBERADA ");
+
+    ask(*c, "LINHA-OE");
+    EXPECT_EQ(c->result_code.view(), "00000");
+    ask(*c, "OUTROS-OE");
+    EXPECT_EQ(c->result_code.view(), "00000");
+    ASSERT_EQ(c->line_count.view(), "003");
+    const std::string_view items[] = {"PARAFUSO-SX-10", "PARAFUSO-SX-12", "FRETE01"};
+    const std::string_view values[] = {"000000002500", "000000003200", "000000008000"};
+    for (std::size_t n = 1; n <= 3; ++n) {
+        EXPECT_EQ(c->line(n).item_code.view(), pad(items[n - 1], 16)) << n;
+        EXPECT_EQ(c->line(n).order_value.view(), values[n - 1]) << n;
+        EXPECT_EQ(c->line(n).price_table.view(), "TAB01") << n;
+        EXPECT_EQ(c->line(n).line_number.view(), two_digits(n)) << n;
+    }
+    EXPECT_EQ(c->line(1).line_quantity.view(), "00000100000");
+    EXPECT_EQ(c->line(3).line_quantity.view(), "00000001000");
+    EXPECT_EQ(order_values(*c), "000000014163CF630000");
+
+    // The rows classify and their prices are found.
+    for (char function : {'1', '2'}) {
+        erp::lkp::testing::ReaderCall check(
+            {1, 1, 2, 2, 15, 15, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 8, 5, 51777, 3, 3}, true);
+        check.set(1, std::string(1, function)).set(2, "O").set(3, "SP").set(7, "N").set(20, "S");
+        check.p(23).assign(c->shipping_line_table.data(), 51777);
+        check.set(24, "003").set(25, "000").unit() = "MATRIZ  ";
+        check.run("PGMS\\CHK\\CHK00177.DLL", database());
+        EXPECT_EQ(check.result(), "00000") << function << " row " << check.p(25);
+        if (function == '1') EXPECT_EQ(check.p(23).substr(2 * 523 + 252, 1), "O");
+    }
+    EXPECT_EQ(reported(), 0u);
+}
+
 }  // namespace
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Slsv0010);
+ERP_DB_TEST_ON_BOTH_BACKENDS(Slsv0010Demo);
 
 }  // namespace erp::sls
