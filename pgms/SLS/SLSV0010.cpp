@@ -61,6 +61,8 @@ enum : std::size_t {
 };
 
 constexpr std::size_t kMaxOrders = 10;
+// Parameters 16-22, the sales-order values of the last row stored.
+constexpr std::size_t kOrderValuesWidth = 5 + 5 + 2 + 2 + 2 + 2 + 2;
 
 #define ERP_ROW(field) offsetof(ShippingLineRow, field)
 
@@ -420,8 +422,12 @@ private:
         }
         ShippingLineRow& target = table.rows[count];
         const ShippingLineRow before = target;
-        std::string values;
-        for (std::size_t p = kRedispatchCarrier; p <= kBillingLocation; ++p) values.append(r.p(p).str());
+        char values[kOrderValuesWidth];
+        std::size_t kept = 0;
+        for (std::size_t p = kRedispatchCarrier; p <= kBillingLocation; ++p) {
+            std::memcpy(values + kept, r.p(p).data, r.p(p).size);
+            kept += r.p(p).size;
+        }
         try {
             const std::size_t base = count * kShippingLineRowWidth;
             deliver_row(r, row, shape, base);
@@ -437,7 +443,7 @@ private:
             std::size_t at = 0;
             for (std::size_t p = kRedispatchCarrier; p <= kBillingLocation; ++p) {
                 const ArgView& field = r.p(p);
-                std::memcpy(field.data, values.data() + at, field.size);
+                std::memcpy(field.data, values + at, field.size);
                 at += field.size;
             }
             throw;
