@@ -465,9 +465,8 @@ TEST_P(Slsv0010, ChargesFollowTheLines) {
     EXPECT_EQ(c->line(8).item_code.view(), pad("FRETE01", 16));
 }
 
-// With no sales order noted nothing is read; a new "LINHA-OE" leaves no trace
-// of the one before.
-TEST_P(Slsv0010, ChargesOfTheLastLinesOnly) {
+// With no sales order noted no query runs and nothing changes.
+TEST_P(Slsv0010, NoChargesWithoutNotedOrders) {
     auto c = call("OUTROS-OE");
     std::memcpy(c->line_count.data(), "000", 3);
     ASSERT_EQ(exec("DROP TABLE VNDAPEIT;"), "");  // a query would fail
@@ -479,6 +478,8 @@ TEST_P(Slsv0010, ChargesOfTheLastLinesOnly) {
     EXPECT_EQ(reported(), 0u);
 }
 
+// A new "LINHA-OE" leaves no trace of the one before, in the table or in
+// the orders whose charges follow.
 TEST_P(Slsv0010, ASecondLoadReplacesTheFirst) {
     auto c = call("LINHA-OE");
     call_slsv0010(*c);
