@@ -120,12 +120,19 @@ CREATE TABLE SUPARCPC (
 
 
 
--- Shipping orders (header and lines against sales-order deliveries).
+-- Shipping orders (header and lines against sales-order deliveries). The
+-- customer is a SUPAEMPR partner (type and code); STATUS_OE "L" is released
+-- for invoicing; DATA_EMISSAO_OE year, month, day.
 CREATE TABLE VNDAOECD (
-  EMPRESA    CHAR(2)  NOT NULL,
-  UNIDADE    CHAR(8)  NOT NULL,
-  NUMERO_OE  CHAR(10) NOT NULL,
-  STATUS_OE  CHAR(1),
+  EMPRESA          CHAR(2)  NOT NULL,
+  UNIDADE          CHAR(8)  NOT NULL,
+  NUMERO_OE        CHAR(10) NOT NULL,
+  STATUS_OE        CHAR(1),
+  TIPO_EMPRESA     CHAR(1),
+  COD_EMPRESA      CHAR(5),
+  TRANSPORTADORA   CHAR(5),
+  DATA_EMISSAO_OE  CHAR(8),
+  LOCAL_ESTOQUE    CHAR(10),
   PRIMARY KEY (EMPRESA, UNIDADE, NUMERO_OE)
 );
 
@@ -135,11 +142,12 @@ CREATE TABLE VNDAOEPC (
   EMPRESA         CHAR(2)  NOT NULL,
   UNIDADE         CHAR(8)  NOT NULL,
   NUMERO_OE       CHAR(10) NOT NULL,
-  LINHA_OE        CHAR(3)  NOT NULL,
+  LINHA_OE        CHAR(2)  NOT NULL,
   NUMERO_PEDIDO   CHAR(10),
   LINHA_PEDIDO    CHAR(2),
   ENTREGA_PEDIDO  CHAR(3),
   QUANTIDADE_OE   DECIMAL(11,3),
+  PESO_LIQ_ITEM   DECIMAL(11,3),
   FLAG_ENT_SAIDA_NFF CHAR(1),
   NUMERO_NFF      CHAR(10),
   LINHA_NFF       CHAR(2),

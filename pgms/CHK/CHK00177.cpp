@@ -146,19 +146,19 @@ private:
         const std::size_t rows = row_count(r);
         for (std::size_t n = 1; n <= rows && r.ok(); ++n) {
             LineTableRow& row = pgms::line_row(r.p(23).data, n);
-            if (row.item.trimmed().empty()) continue;
+            if (row.item_code.trimmed().empty()) continue;
             if (!complete_row(r, row, n)) lkp::put_number(r.p(25).bytes(), 0, Decimal(static_cast<int>(n)));
         }
     }
 
     // False when the row is refused (RESULT-CODE holds why).
     bool complete_row(Reading& r, LineTableRow& row, std::size_t n) {
-        const char kind[1] = {is(r.p(2), "T") || is(r.p(2), "S") ? 'P' : kind_of(row.item.view())};
+        const char kind[1] = {is(r.p(2), "T") || is(r.p(2), "S") ? 'P' : kind_of(row.item_code.view())};
         row.kind.set({kind, 1});
 
         Nature nature;
         Text<1> function("1");
-        r.call(kNature, function, row.destination, r.p(3), row.provenance, nature.code, nature.text,
+        r.call(kNature, function, row.delivery_destination, r.p(3), row.item_origin, nature.code, nature.text,
                nature.fiscal_code, nature.alternative, r.result(), r.company(), r.unit(),
                r.database_type(), r.env_handle(), r.conn_handle());
         if (!r.ok()) return false;
@@ -200,21 +200,21 @@ private:
         row.receivables = rules.flags[0];
 
         Destination destination;
-        r.call(kDestination, function, row.destination, destination.description, destination.name,
+        r.call(kDestination, function, row.delivery_destination, destination.description, destination.name,
                destination.financial_charge, r.result(), r.company(), r.unit(), r.database_type(),
                r.env_handle(), r.conn_handle());
         if (!r.ok()) return false;
 
         ItemFiscal item;
         Text<1> four("4");
-        r.call(kItemFiscal, four, row.item, item.tax_class, item.description, item.ipi_rate, item.pis_rate,
+        r.call(kItemFiscal, four, row.item_code, item.tax_class, item.description, item.ipi_rate, item.pis_rate,
                item.cofins_rate, item.t4, item.base_reduction, item.substitution, item.t2, item.t1,
                item.fiscal_class, item.n7, item.t3, item.n2, item.n4, item.assessment, r.result(),
                r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
         if (!r.ok()) return refuse(r, kMsgNoFiscalClass);
 
         Text<1> two("2");
-        r.call(kNature, two, row.destination, r.p(3), row.provenance, nature.code, nature.text,
+        r.call(kNature, two, row.delivery_destination, r.p(3), row.item_origin, nature.code, nature.text,
                nature.fiscal_code, nature.alternative, r.result(), r.company(), r.unit(),
                r.database_type(), r.env_handle(), r.conn_handle());
         Text<4> fiscal_code = nature.fiscal_code;
@@ -252,7 +252,7 @@ private:
         if (!r.ok()) return false;
 
         ItemMaster master;
-        r.call(kItemMaster, function, row.item, master.t10, master.t16a, master.t16b, master.description,
+        r.call(kItemMaster, function, row.item_code, master.t10, master.t16a, master.t16b, master.description,
                master.first, master.special_detail, master.t13, master.a1, master.a2, master.q1,
                master.q2, r.result(), r.company(), r.unit(), r.database_type(), r.env_handle(),
                r.conn_handle());
@@ -317,7 +317,7 @@ private:
             Text<1> function("1");
             Text<5> currency;
             Num<10, 2> price;
-            r.call(kPrice, function, row.item, row.price_list, today, today, currency, price, r.result(),
+            r.call(kPrice, function, row.item_code, row.price_table, today, today, currency, price, r.result(),
                    r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
             if (!r.ok() || price.value().is_zero()) {
                 r.set_result(kMsgNoPrice);
@@ -344,7 +344,7 @@ private:
         const std::size_t rows = row_count(r);
         for (std::size_t n = 1; n <= rows && r.ok(); ++n) {
             LineTableRow& row = pgms::line_row(r.p(23).data, n);
-            if (row.item.trimmed().empty()) continue;
+            if (row.item_code.trimmed().empty()) continue;
             Text<1> function("4");
             Num<10> reference, n10;
             Text<5> t5;
@@ -357,7 +357,7 @@ private:
             Text<1> t1;
             Num<1> n1;
             Num<4> n4;
-            r.call(kCostTable, function, reference, row.item, t5, t10a, t10b, t15, date, n10, quantity,
+            r.call(kCostTable, function, reference, row.item_code, t5, t10a, t10b, t15, date, n10, quantity,
                    second_quantity, costs, t1, n1, n4, r.result(), r.company(), r.unit(),
                    r.database_type(), r.env_handle(), r.conn_handle());
             Decimal value;

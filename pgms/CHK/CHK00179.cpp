@@ -297,7 +297,7 @@ private:
         build(r, "C", n);
         const LineTableRow& row = pgms::line_row(r.p(63).data, n);
         const auto output = [&](std::size_t k) { return outputs_[k - kFirstOutput].value(); };
-        const std::string_view item = row.item.view();
+        const std::string_view item = row.item_code.view();
         const Decimal line_value = output(119);
         if (row.kind == "O" && item.starts_with("FRETE"))
             totals_[kFreight] += line_value;
@@ -441,19 +441,19 @@ private:
         std::array<ArgView, 171> a{
             arg(function), p(26), p(27), p(17), arg(header_.type), arg(header_.number), p(1), p(2),
             arg(line_), arg(row.reference), arg(row.reference_line), arg(row.sales_order),
-            arg(row.order_line), arg(row.order_delivery), p(60), p(61), p(62), arg(row.shipping_line),
-            arg(row.item), arg(row.revision), arg(row.unit_of_measure), arg(row.fiscal_code),
-            arg(row.origin), arg(row.icms_situation), arg(row.simples_situation),
+            arg(row.order_line), arg(row.order_delivery), p(60), p(61), p(62), arg(row.line_number),
+            arg(row.item_code), arg(row.item_revision), arg(row.unit_of_measure), arg(row.fiscal_code),
+            arg(row.sales_origin_code), arg(row.icms_situation), arg(row.simples_situation),
             arg(row.ipi_situation), arg(row.pis_situation), arg(row.cofins_situation),
             arg(row.writer_class), arg(row.fiscal_class), arg(row.special_detail), arg(row.assessment),
-            arg(row.destination), arg(row.financial_charge), arg(row.kind), arg(row.commission_rate),
-            arg(row.application), arg(row.afm), arg(row.quotation_date), arg(row.quantity),
-            arg(row.fine_unit_price), arg(row.unit_price), arg(row.unit_discount),
-            arg(row.discount_rate), p(95), arg(row.price_list), arg(row.price_currency), p(31), p(32),
+            arg(row.delivery_destination), arg(row.financial_charge), arg(row.kind), arg(row.commission_percent),
+            arg(row.item_application), arg(row.order_afm), arg(row.quotation_date), arg(row.line_quantity),
+            arg(row.fine_unit_price), arg(row.order_value), arg(row.discount_value),
+            arg(row.line_discount_percent), p(95), arg(row.price_table), arg(row.currency_code), p(31), p(32),
             p(33), p(34), p(35), arg(row.ipi_applies), arg(row.ipi_rate), arg(row.pis_rate),
-            arg(row.cofins_rate), arg(row.ipi_base_share), p(36), arg(row.second_discount_rate), p(37),
+            arg(row.cofins_rate), arg(row.ipi_base_share), p(36), arg(row.order_discount_percent), p(37),
             arg(row.icms_applies), arg(row.differential_applies), arg(row.ask_base_share), p(38), p(39),
-            p(40), arg(row.icms_rate), p(43), arg(row.ipi_in_icms_base), arg(row.base_reduction),
+            p(40), arg(row.icms_percent), p(43), arg(row.ipi_in_icms_base), arg(row.base_reduction),
             arg(row.icms_base_share), arg(row.subst_applies), arg(row.ipi_in_subst_base),
             arg(row.subst_base_share), arg(row.subst_rate), arg(row.subst_margin), p(47), p(48), p(49),
             arg(row.ipi_in_pis_base), arg(row.ipi_in_cofins_base), arg(row.icms_in_pis_base),
@@ -461,7 +461,7 @@ private:
             arg(row.pis_applies), arg(row.cofins_applies), arg(row.pis_base_share),
             arg(row.cofins_base_share), arg(products_), arg(charges_), arg(services_),
             arg(observations_), arg(row.stock_posting), arg(row.writer_flag_c), p(54),
-            arg(row.ordered_quantity), arg(row.writer_quantity), p(30), p(57), arg(row.unit_weight),
+            arg(row.ordered_quantity), arg(row.reserved_quantity), p(30), p(57), arg(row.net_weight),
             arg(row.second_unit_weight), arg(row.package_kind), arg(row.package_weight),
             arg(row.units_per_package)};
         std::size_t k = 105;  // parameters 106 to 133: the outputs
@@ -471,8 +471,8 @@ private:
               arg(row.writer_text), arg(row.writer_digits), arg(row.posting_document),
               arg(row.posting_line), arg(row.total_quantity), arg(row.invoiced_quantity),
               arg(row.total_value), arg(row.invoiced_value), p(12), p(13), p(16), p(96), p(97), p(99),
-              arg(observation_limit_), arg(row.note_group), arg(row.note_code), arg(row.second_group),
-              arg(row.second_code), p(100), p(101), p(103), p(104), p(106), p(108), p(109), p(110),
+              arg(observation_limit_), arg(row.note_group), arg(row.note_code), arg(row.sales_item_type),
+              arg(row.sales_item_topic), p(100), p(101), p(103), p(104), p(106), p(108), p(109), p(110),
               p(111), p(112), p(115), p(113), p(114), p(116), r.result()})
             a[k++] = v;
         if (f) return call_writer(*f, kLineBuilder, a);

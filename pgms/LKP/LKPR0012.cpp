@@ -174,47 +174,47 @@ private:
         const auto num = [&](auto& field, int decimals, std::size_t column) {
             put_number(field.bytes(), decimals, r.number(row(column)));
         };
-        line.shipping_line.set(Decimal(0));
+        line.line_number.set(Decimal(0));
         text_store(line.sales_order.bytes(), r.p(2).str());
         line.order_line.set(row(kLine));
         line.order_delivery.set(row(kDeliveryNumber));
-        line.spare_30.set(Decimal(0));
+        line.delivery_priority.set(Decimal(0));
         line.package_kind.clear();
         line.units_per_package.clear();
         line.package_weight.clear();
-        line.unit_weight.clear();
+        line.net_weight.clear();
         line.second_unit_weight.clear();
-        line.writer_quantity.clear();
-        line.spare_126.clear();
-        line.spare_137.clear();
-        line.spare_148.clear();
+        line.reserved_quantity.clear();
+        line.delivered_quantity.clear();
+        line.paid_quantity.clear();
+        line.shipping_quantity.clear();
         num(line.ordered_quantity, 3, kOrdered);
         const Decimal delivered = r.number(row(kDelivered)).truncated(3);
         if (row(kStatus) == "E")
-            put_number(line.quantity.bytes(), 3, delivered);
+            put_number(line.line_quantity.bytes(), 3, delivered);
         else
-            line.quantity = line.ordered_quantity;
-        num(line.commission_rate, 2, kCommission);
-        line.afm.set(row(kAfm));
-        line.item.set(row(kItem));
-        line.revision.set(row(kRevision));
-        line.application.set(row(kApplication));
+            line.line_quantity = line.ordered_quantity;
+        num(line.commission_percent, 2, kCommission);
+        line.order_afm.set(row(kAfm));
+        line.item_code.set(row(kItem));
+        line.item_revision.set(row(kRevision));
+        line.item_application.set(row(kApplication));
         line.unit_of_measure.set(row(kUnitOfMeasure));
-        line.provenance.set(row(kProvenance));
+        line.item_origin.set(row(kProvenance));
         line.order_destination.set(row(kOrderDestination));
-        line.origin.set(row(kOrigin));
-        line.destination.set(row(kDeliveryDestination));
+        line.sales_origin_code.set(row(kOrigin));
+        line.delivery_destination.set(row(kDeliveryDestination));
         line.icms_situation.clear();
         line.simples_situation.clear();
-        num(line.icms_rate, 2, kIcms);
-        for (auto* date : {&line.delivery_date, &line.quotation_date, &line.contract_date})
+        num(line.icms_percent, 2, kIcms);
+        for (auto* date : {&line.contract_date, &line.quotation_date, &line.forecast_date})
             put_date_span(date->bytes(), row(kDate));
-        line.price_currency.set(row(kCurrency));
-        line.price_list.set(row(kPriceTable));
-        num(line.unit_price, 2, kUnitValue);
-        num(line.unit_discount, 2, kDiscountValue);
-        num(line.discount_rate, 2, kDiscountPercentage);
-        num(line.second_discount_rate, 2, kOrderDiscount);
+        line.currency_code.set(row(kCurrency));
+        line.price_table.set(row(kPriceTable));
+        num(line.order_value, 2, kUnitValue);
+        num(line.discount_value, 2, kDiscountValue);
+        num(line.line_discount_percent, 2, kDiscountPercentage);
+        num(line.order_discount_percent, 2, kOrderDiscount);
 
         text_store(carrier_.b, row(kCarrier));
         text_store(redispatch_.b, row(kRedispatch));

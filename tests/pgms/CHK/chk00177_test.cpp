@@ -50,11 +50,11 @@ INSERT INTO CSTAITCU VALUES ('01', 'UNID01  ', 'ITEM-A          ', 2.000, 10.00,
 
 LineTableRow row_of(std::string_view item, std::string_view destination, char provenance = 'N') {
     LineTableRow row;
-    row.item.set(item);
-    row.destination.set(destination);
-    row.provenance.set(std::string_view(&provenance, 1));
+    row.item_code.set(item);
+    row.delivery_destination.set(destination);
+    row.item_origin.set(std::string_view(&provenance, 1));
     text_store(row.sales_order.bytes(), "0000000900");
-    row.price_list.set("TAB01");
+    row.price_table.set("TAB01");
     return row;
 }
 

@@ -38,10 +38,10 @@ std::vector<std::size_t> widths() {
 // One line of the table.
 LineTableRow line(std::string_view item, char kind, std::string_view quantity, std::string_view price) {
     LineTableRow row;
-    row.item.set(item);
+    row.item_code.set(item);
     row.kind.set(std::string_view(&kind, 1));
-    row.quantity.set(Decimal::parse(quantity));
-    row.unit_price.set(Decimal::parse(price));
+    row.line_quantity.set(Decimal::parse(quantity));
+    row.order_value.set(Decimal::parse(price));
     text_store(row.sales_order.bytes(), "0000000900");
     row.simples_situation.set(Decimal(101));
     return row;
