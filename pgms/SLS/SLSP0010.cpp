@@ -15,6 +15,8 @@
 // another order is read.
 #include "pgms/SLS/SLSP0010.hpp"
 
+#include "pgms/SLS/SLSV0010.hpp"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -26,7 +28,6 @@ namespace {
 
 using shipping::Amount;
 
-constexpr std::string_view kReader = "PGMS\\SLS\\SLSV0010.DLL";
 constexpr std::string_view kLineParameters = "PGMS\\CHK\\CHK00060.DLL";
 constexpr std::string_view kFiscalParameters = "PGMS\\CHK\\CHK00241.DLL";
 constexpr std::string_view kSalesParameters = "PGMS\\CHK\\CHK00158.DLL";
@@ -299,7 +300,7 @@ private:
                        env_,
                        conn_};
         static_assert(std::size(a) == 33);
-        Registry::instance().call(kReader, Args(a, std::size(a)));
+        Registry::instance().call(kSlsv0010Path, Args(a, std::size(a)));
     }
 
     // ---------------------------------------------------------------- NUMERO-OE
@@ -492,17 +493,17 @@ private:
     void show_line() {
         const std::int64_t n = b_.current_line.value().to_int64();
         if (n < 1 || n > static_cast<std::int64_t>(pgms::kLineTableRows)) return;
-        const pgms::LineTableRow& r = b_.line_table.rows[n - 1];
+        const ShippingLineRow& r = b_.line_table.rows[n - 1];
         ShippingLineDetail& d = b_.line_detail;
         d.sales_order_number = r.sales_order;
         d.sales_order_line = r.order_line;
         d.order_delivery = r.order_delivery;
-        std::memcpy(d.shipping_quantity.data(), r.spare_148.data(), sizeof d.shipping_quantity);
-        d.line_quantity = r.quantity;
-        d.item_code = r.item;
-        d.item_application = r.application;
+        d.shipping_quantity = r.shipping_quantity;
+        d.line_quantity = r.line_quantity;
+        d.item_code = r.item_code;
+        d.item_application = r.item_application;
         d.unit_of_measure = r.unit_of_measure;
-        d.item_origin = r.provenance;
+        d.item_origin = r.item_origin;
         d.line_kind = r.kind;
         d.stock_reduction_flag = r.stock_posting;
     }

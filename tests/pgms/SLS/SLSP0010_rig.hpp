@@ -91,7 +91,7 @@ protected:
             put(a[20], "5102    ");
             auto& t = *reinterpret_cast<pgms::InvoiceLineTable*>(a[22].data);
             for (auto& r : t.rows)
-                if (!r.item.trimmed().empty()) r.kind.set(r.item.view().starts_with("FRETE") ? "O" : "P");
+                if (!r.item_code.trimmed().empty()) r.kind.set(r.item_code.view().starts_with("FRETE") ? "O" : "P");
         };
         on["PGMS\\CHK\\CHK00179.DLL"] = [this](Args a) {
             put(a[18], "0000000000");
@@ -127,12 +127,12 @@ protected:
                 r.sales_order.set(Decimal(500));
                 r.order_line.set("0" + std::to_string(i + 1));
                 r.order_delivery.set("001");
-                r.item.set(i == 0 ? "PARAFUSO-SX-10" : "PORCA-M10");
-                r.application.set("INDUSTRIA");
+                r.item_code.set(i == 0 ? "PARAFUSO-SX-10" : "PORCA-M10");
+                r.item_application.set("INDUSTRIA");
                 r.unit_of_measure.set("PC");
-                r.provenance.set("0");
-                r.quantity.set(Decimal(10 * (i + 1)));
-                r.price_list.set("TAB01");
+                r.item_origin.set("0");
+                r.line_quantity.set(Decimal(10 * (i + 1)));
+                r.price_table.set("TAB01");
             }
             count.set(Decimal(order.lines));
             put(a[17], "30");
@@ -143,8 +143,8 @@ protected:
             const auto n = count.value().to_int64();
             pgms::LineTableRow& r = t.rows[n];
             r.sales_order.set(Decimal(500));
-            r.item.set("FRETE");
-            r.quantity.set(Decimal(1));
+            r.item_code.set("FRETE");
+            r.line_quantity.set(Decimal(1));
             count.set(Decimal(n + 1));
         }
     }
