@@ -106,6 +106,18 @@ inline int call_slsv0010(ShippingOrderCall& call) { return lkp::call_note_reader
 // The positions of USER-ID, CALLER-PROGRAM-ID, RECORD-MODE and RESULT-CODE.
 inline constexpr lkp::NoteTail kSlsv0010Tail = {27, 28, 25, 26};
 
+// The reader's three statements, for the session's company and unit and
+// one shipping order or sales order (ten digits): the order header with
+// its customer, the order's lines, and the open charge items of one sales
+// order. The reader runs exactly these texts; a number holding letters is
+// refused (db::SqlValueError) before any text exists.
+db::SqlBuilder shipping_order_statement(db::FieldBytes company, db::FieldBytes unit,
+                                        db::FieldBytes shipping_order);
+db::SqlBuilder shipping_lines_statement(db::FieldBytes company, db::FieldBytes unit,
+                                        db::FieldBytes shipping_order);
+db::SqlBuilder order_charges_statement(db::FieldBytes company, db::FieldBytes unit,
+                                       db::FieldBytes sales_order);
+
 // The parameter widths, in order (what the reader declares).
 inline constexpr std::size_t kSlsv0010Widths[] = {
     18, 10, 1, 5, 1, 15, 11, 20, 15, 2, 5, 8, 10, 9, 1,  // 1-15
