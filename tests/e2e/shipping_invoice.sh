@@ -26,10 +26,10 @@ see "Ferramentas Paulista"
 see "PARAFUSO-SX-10"
 see "PARAFUSO-SX-12"
 see "FRETE01"
-see "Natureza 5102"
+see "Natureza 5101"
 
 # ---- the second line shown
-keys Down
+keys Tab Down
 keys Enter
 see "Qtd OE         50,000"
 
@@ -57,8 +57,12 @@ see "Nivel 01"
 
 # ---- another user holds the order
 if command -v sqlite3 >/dev/null; then
-  db_row "INSERT INTO GRLACOMA VALUES ('$(hostname):$$:9', 'OUTRO', '01', 'MATRIZ  ', 'SYBASEANY', '20250101000000')" >/dev/null
-  db_row "INSERT INTO GRLABLOQ VALUES ('VNDAOECD', '0000000610', 'OUTRO', 'SLSP0010', '$(hostname):$$:9')" >/dev/null
+  # A session of this script's own (running) process, with its lock on the
+  # order; values at their full widths.
+  other=$(printf '%-40.40s' "$(hostname):$$:9")
+  key=$(printf '%-80s' 0000000610)
+  db_row "INSERT INTO GRLACOMA (ACOMA_SESSAO, ACOMA_MATRICULA, ACOMA_EMPRESA, ACOMA_UNIDADE, ACOMA_TIPO_BANCO, ACOMA_DATA_HORA) VALUES ('$other', 'OUTRO          ', '01', 'MATRIZ  ', 'SYBASEANY      ', '20250101000000')" >/dev/null
+  db_row "INSERT INTO GRLABLOQ (ABLOQ_TABELA, ABLOQ_CHAVE, ABLOQ_MATRICULA, ABLOQ_PROGRAMA, ABLOQ_SESSAO) VALUES ('VNDAOECD', '$key', 'OUTRO          ', 'SLSP0010', '$other')" >/dev/null
   menu_option 22
   see "Nota Fiscal por Ordem de Empacotamento"
   type_text "610"
