@@ -29,7 +29,7 @@ void register_screen(const FrameSpec& spec, std::vector<screen::EventDef> table)
         if (letter == 'C' || letter == 'P') continue;  // the table's names only
         if (letter == 'B' && named_releases) continue;
         if (letter == 'R')
-            all.push_back({'R', "PRINCIPAL"});
+            all.push_back({'R', spec.any_read_restarts ? "" : "PRINCIPAL"});
         else
             all.push_back({letter, ""});
     }
@@ -134,7 +134,7 @@ void ScreenProgram::act() {
     SessionView s;
     switch (letter) {
     case 'R':
-        if (event_is("PRINCIPAL"))
+        if (event_is("PRINCIPAL") || spec_.any_read_restarts)
             start_step();
         else
             run_event(letter);

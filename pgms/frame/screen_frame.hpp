@@ -199,6 +199,7 @@ struct FrameSpec {
     bool launcher_started = true;   // ends with the launcher's "E"
     bool releases_locks = true;     // ends by releasing its record locks
     bool ends_on_file_error = true; // a file error ends the program
+    bool any_read_restarts = false; // R with any event name runs the start step again
 };
 
 // The session a program's outside calls run under: USER-ID (text 15),

@@ -1,0 +1,561 @@
+// SLSP0010: the invoice-from-shipping-order screen. The user names a
+// released shipping order; the reader SLSV0010 reads its header with the
+// customer and locks it ("NUMERO-OE"), the customer is checked
+// ("COD-EMPRESA"), the order's lines and the open charges of its sales
+// orders are loaded ("LINHA-OE", then "OUTROS-OE"), the payment terms read
+// ("MONTA-TABELAS"), the lines classified and their prices checked by
+// CHK00177 ("CLASS-FISCAL", "TABELA-PRECO"), and the invoice generator
+// CHK00179 writes the invoice (P "WIN-SLSP0010").
+//
+// The generator runs its write phase in its own save bracket: the invoice
+// stands whole or not at all, and the screen neither commits nor touches
+// autocommit around it. It is called only for the order on screen after
+// every preparing step answered "00000" for it since it was read; once an
+// invoice was written for an order, a second generation answers 00503 until
+// another order is read.
+#include "pgms/SLS/SLSP0010.hpp"
+
+#include "pgms/SLS/SLSV0010.hpp"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pgms/shared/session_areas.hpp"
+
+namespace erp::sls {
+namespace {
+
+using shipping::Amount;
+
+constexpr std::string_view kLineParameters = "PGMS\\CHK\\CHK00060.DLL";
+constexpr std::string_view kFiscalParameters = "PGMS\\CHK\\CHK00241.DLL";
+constexpr std::string_view kSalesParameters = "PGMS\\CHK\\CHK00158.DLL";
+constexpr std::string_view kIssuer = "PGMS\\CHK\\CHK00144.DLL";
+constexpr std::string_view kInvoiceNumber = "PGMS\\CHK\\CHK00202.DLL";
+constexpr std::string_view kMaterialsParameters = "PGMS\\CHK\\CHK00097.DLL";
+constexpr std::string_view kUnitRecord = "PGMS\\CHK\\CHK00143.DLL";
+constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
+constexpr std::string_view kCommercialData = "PGMS\\CHK\\CHK00064.DLL";
+constexpr std::string_view kFiscalData = "PGMS\\CHK\\CHK00053.DLL";
+constexpr std::string_view kStateRates = "PGMS\\CHK\\CHK00084.DLL";
+constexpr std::string_view kCreditSituation = "PGMS\\CHK\\CHK00129.DLL";
+constexpr std::string_view kPaymentTerms = "PGMS\\CHK\\CHK00242.DLL";
+constexpr std::string_view kLock = "PGMS\\CHK\\CHK00250.DLL";
+constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00177.DLL";
+constexpr std::string_view kGenerator = "PGMS\\CHK\\CHK00179.DLL";
+
+using B = Slsp0010Block;
+
+// ------------------------------------------------------------ argument sources
+// Where each argument of the line check and of the generator comes from: a
+// field of the data block, bytes of a parameter record (positions from 1),
+// a field of the generation work area, or the session.
+enum class From : std::uint8_t {
+    block, sales, fiscal, line_parameters, materials, unit_record, work,
+    user, own_id, company, unit, database_type, env, conn
+};
+struct Source {
+    From from;
+    std::size_t offset = 0;  // block and work: offset; records: position from 1
+    std::size_t width = 0;
+};
+
+// The generation's own fields: the function code of the line check, the
+// tenth operation flag, the blanks, the zero date and the zero number.
+struct GenerationWork {
+    Text<1> function;
+    Text<1> operation_flag_10;
+    Text<1> blank[5];
+    Num<8> zero_date;
+    Num<10> zero_number;
+};
+
+#define F(m) Source{From::block, offsetof(B, m), sizeof(std::declval<B&>().m)}
+#define FLAG(n) Source{From::block, offsetof(B, operation_flag) + (n) - 1, 1}
+#define TOTAL(n) Source{From::block, offsetof(B, totals.further) + (n) * sizeof(Amount), sizeof(Amount)}
+#define W(m) Source{From::work, offsetof(GenerationWork, m), sizeof(std::declval<GenerationWork&>().m)}
+#define BLANK(n) Source{From::work, offsetof(GenerationWork, blank) + (n), 1}
+constexpr Source sales(std::size_t first, std::size_t last) { return {From::sales, first, last - first + 1}; }
+constexpr Source fiscal(std::size_t first, std::size_t last) { return {From::fiscal, first, last - first + 1}; }
+constexpr Source materials(std::size_t first, std::size_t last) { return {From::materials, first, last - first + 1}; }
+constexpr Source unit_record(std::size_t first, std::size_t last) {
+    return {From::unit_record, first, last - first + 1};
+}
+constexpr Source line_parameters(std::size_t first, std::size_t last) {
+    return {From::line_parameters, first, last - first + 1};
+}
+#define TAIL Source{From::company}, Source{From::unit}, Source{From::database_type}, Source{From::env}, \
+             Source{From::conn}
+
+// CHK00177, 31 arguments.
+constexpr Source kLineCheckArguments[] = {
+    W(function), F(invoice_origin), F(customer_state), F(party_code_d), F(customer_state_registration),
+    sales(57, 71), F(party_flag_9), F(operation_type),
+    FLAG(1), FLAG(2), FLAG(3), FLAG(4), FLAG(5), FLAG(6), FLAG(7), FLAG(8),
+    W(operation_flag_10), F(operation_flag_9), F(operation_type_code), F(invoice_direction),
+    F(nature_of_operation), sales(72, 76), F(line_table), F(line_count), F(current_line), F(result), TAIL};
+static_assert(std::size(kLineCheckArguments) == 31);
+
+// CHK00179, 122 arguments.
+constexpr Source kGeneratorArguments[] = {
+    F(customer_type), F(customer_code), F(nature_of_operation), F(operation_type),                // 1-4
+    unit_record(137, 139), unit_record(140, 142), F(tax_office_registration), F(operation_flag_9),  // 5-8
+    F(operation_type_code), F(party_flag_7), F(party_code_3),                                      // 9-11
+    fiscal(91, 91), fiscal(92, 96), fiscal(97, 97), fiscal(98, 100),                               // 12-15
+    F(calculate_only_flag), F(invoice_origin), F(invoice_direction), F(invoice_number),             // 16-19
+    F(carrier_code), F(redispatch_carrier), F(delivery_location), F(billing_location),             // 20-23
+    F(representative_code), F(payment_terms_code), FLAG(6), FLAG(7),                               // 24-27
+    F(delivery_terms_code), F(transport_terms_code), FLAG(2), sales(72, 76),                       // 28-31
+    F(payment_terms_percent), FLAG(4), F(entered_percent), FLAG(5), F(party_flag_8), FLAG(3),      // 32-37
+    F(customer_state), F(issuer_state), sales(123, 123), F(customer_state_registration),           // 38-41
+    sales(57, 71), F(party_flag_9), F(suframa_number), FLAG(8), F(state_rate),                     // 42-46
+    sales(88, 88), sales(89, 92), sales(93, 96), sales(79, 80), sales(86, 87), FLAG(1),            // 47-52
+    sales(122, 122), F(party_flag_4), sales(144, 144), sales(134, 134), sales(145, 145),           // 53-57
+    F(party_amount_1), F(party_amount_2), F(shipping_order_number), F(stock_location),              // 58-61
+    materials(4, 4), F(line_table), F(line_count),                                                 // 62-64
+    F(totals.invoice_total), F(totals.instalment_base), F(totals.invoice_line_total),              // 65-67
+    TOTAL(0), TOTAL(1), TOTAL(2), TOTAL(3), TOTAL(4), TOTAL(5), TOTAL(6), TOTAL(7), TOTAL(8),       // 68-76
+    TOTAL(9), TOTAL(10), TOTAL(11), TOTAL(12), TOTAL(13), TOTAL(14), TOTAL(15), TOTAL(16),          // 77-84
+    TOTAL(17), TOTAL(18), TOTAL(19), TOTAL(20), TOTAL(21), TOTAL(22), TOTAL(23), TOTAL(24),         // 85-92
+    TOTAL(25), TOTAL(26),                                                                          // 93-94
+    sales(146, 146), sales(148, 148), sales(149, 149), sales(150, 150), sales(151, 151),           // 95-99
+    W(operation_flag_10), materials(58, 62), BLANK(0), BLANK(1), materials(63, 67), BLANK(2),      // 100-105
+    BLANK(3), W(zero_date), F(line_builder_date), F(line_builder_number), BLANK(4),                // 106-110
+    sales(147, 147), W(zero_number), line_parameters(1, 1), line_parameters(2, 4),                 // 111-114
+    Source{From::own_id}, Source{From::user}, F(result), TAIL};                                    // 115-122
+static_assert(std::size(kGeneratorArguments) == 122);
+#undef TAIL
+#undef BLANK
+#undef W
+#undef TOTAL
+#undef FLAG
+#undef F
+
+// ------------------------------------------------------------ lookup windows
+using frame::KeyPiece;
+using frame::Lookup;
+#define P(m, position) KeyPiece{offsetof(B, m), sizeof(std::declval<B&>().m), position}
+constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0099", "LKPW0099", '1', P(shipping_order_number, 1), P(shipping_order_number, 1)},
+    {"WIN-LKPW0034", "LKPW0034", '3', P(line_detail.item_code, 2), {}},
+    {"WIN-LKPW0053", "LKPW0053", '1', P(line_detail.item_application, 1), {}},
+    {"WIN-LKPW0069", "LKPW0069", '2', P(line_detail.sales_order_number, 2), {}},
+    {"WIN-LKPW0010", "LKPW0010", '1', P(invoice_direction, 1), {}, false, P(invoice_number, 2)},
+};
+#undef P
+
+// The steps that prepare an order for its invoice, in their order.
+enum class Prepared : int { nothing, read, customer, lines, terms, classified, priced };
+
+class SLSP0010 : public frame::AreaScreen<SLSP0010> {
+public:
+    SLSP0010() : AreaScreen(kSlsp0010Spec, b_.bytes()) {}
+
+private:
+    B b_;
+    CommonArea window_area_;
+    Text<1> code_;
+    Text<8> own_id_{kSlsp0010Spec.program_id};
+
+    // Parameter records read at start, for the session's company and unit.
+    Text<516> line_parameters_;
+    Text<868> fiscal_parameters_;
+    Text<151> sales_parameters_;
+    Text<99> materials_parameters_;
+    Text<157> unit_record_;
+
+    // REGISTRATION-WORK-AREA: the issuer at start, the carrier after
+    // "NUMERO-OE"; nothing shown or used further.
+    struct Registration {
+        Text<1> type;
+        Num<5> code;
+        Text<55> name;
+        Num<15> cnpj;
+        Num<11> cpf;
+        Text<1> kind;
+        Text<15> state_registration;
+        Text<2> code1, code2, code3;
+    } registration_;
+
+    GenerationWork work_;
+
+    // What the screen may generate: the order "NUMERO-OE" read, released and
+    // locked, and how far its preparation got; the order last invoiced.
+    std::string held_order_;
+    Prepared prepared_ = Prepared::nothing;
+    int refusal_ = 0;
+    std::string invoiced_order_;
+
+    int result_number() { return static_cast<int>(b_.result.value().to_int64()); }
+    Text<1>& code(std::string_view c) {
+        code_.set(c);
+        return code_;
+    }
+    std::string_view sales_byte(std::size_t position) const { return sales_parameters_.view().substr(position - 1, 1); }
+
+    template <class... F>
+    void routine(std::string_view path, F&... fields) {
+        if (!ok()) return;
+        call(path, fields..., b_.result, area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+    template <class... F>
+    void short_routine(std::string_view path, F&... fields) {
+        if (!ok()) return;
+        call(path, fields..., b_.result, area_->database_type, env_, conn_);
+    }
+
+    // A preparing step's outcome for the order held: "00000" moves the order
+    // to `step` (a step done again forgets the later ones); anything else
+    // forgets the preparation and keeps the message for "P".
+    void prepared(Prepared step, Prepared needed) {
+        if (ok() && prepared_ >= needed && !held_order_.empty() &&
+            held_order_ == std::string(b_.shipping_order_number.view())) {
+            prepared_ = step;
+            return;
+        }
+        if (!ok()) refusal_ = result_number();
+        prepared_ = Prepared::nothing;
+        if (!ok() || step == Prepared::read) held_order_.clear();
+    }
+
+    // ---------------------------------------------------------------- start
+    void reset() override {
+        b_ = B{};
+        window_area_ = CommonArea{};
+        line_parameters_.clear();
+        fiscal_parameters_.clear();
+        sales_parameters_.clear();
+        materials_parameters_.clear();
+        unit_record_.clear();
+        registration_ = Registration{};
+        work_ = GenerationWork{};
+        held_order_.clear();
+        prepared_ = Prepared::nothing;
+        refusal_ = 0;
+        invoiced_order_.clear();
+    }
+
+    // LOAD-PARAMETERS, at start and on any "R".
+    void start() override {
+        routine(kLineParameters, code("1"), line_parameters_);
+        routine(kFiscalParameters, code("1"), fiscal_parameters_);
+        routine(kSalesParameters, code("1"), sales_parameters_);
+        if (ok() && sales_byte(151) == "S") std::memcpy(sales_parameters_.data() + 85, "99", 2);
+        if (ok()) {
+            registration_.type.clear();
+            registration_.code.set(Decimal(0));
+        }
+        Registration& r = registration_;
+        routine(kIssuer, code("L"), r.type, r.code, r.name, r.cnpj, r.cpf, r.kind, r.state_registration,
+                b_.issuer_state, b_.issuer_code_2);
+        if (ok()) {
+            b_.invoice_direction.set("S");
+            Text<3> kind("NFF");
+            routine(kInvoiceNumber, code(sales_byte(133) == "S" ? "1" : "S"), kind, b_.invoice_number);
+        }
+        routine(kMaterialsParameters, code("1"), materials_parameters_);
+        routine(kUnitRecord, code("1"), unit_record_);
+    }
+
+    void on_options() override {
+        call(frame::kOptions, b_.options_first, b_.options_second, b_.head.help_number, area_->user_id,
+             area_->database_type);
+        continue_screen();
+    }
+
+    // ---------------------------------------------------------------- reader
+    void reader() {
+        ArgView a[] = {arg(event()),
+                       arg(b_.shipping_order_number),
+                       arg(b_.customer_type),
+                       arg(b_.customer_code),
+                       arg(b_.customer_id_kind),
+                       arg(b_.customer_cnpj),
+                       arg(b_.customer_cpf),
+                       arg(b_.customer_short_name),
+                       arg(b_.customer_state_registration),
+                       arg(b_.customer_state),
+                       arg(b_.carrier_code),
+                       arg(b_.issue_date),
+                       arg(b_.stock_location),
+                       arg(b_.status_text),
+                       arg(b_.shipping_order_status),
+                       arg(b_.redispatch_carrier),
+                       arg(b_.representative_code),
+                       arg(b_.payment_terms_code),
+                       arg(b_.delivery_terms_code),
+                       arg(b_.transport_terms_code),
+                       arg(b_.delivery_location),
+                       arg(b_.billing_location),
+                       ArgView{reinterpret_cast<char*>(&b_.line_table), sizeof b_.line_table},
+                       arg(b_.line_count),
+                       arg(b_.mode),
+                       arg(b_.result),
+                       arg(area_->user_id),
+                       arg(own_id_),
+                       arg(area_->company),
+                       arg(area_->unit),
+                       arg(area_->database_type),
+                       env_,
+                       conn_};
+        static_assert(std::size(a) == 33);
+        Registry::instance().call(kSlsv0010Path, Args(a, std::size(a)));
+    }
+
+    // ---------------------------------------------------------------- NUMERO-OE
+    void order_number() {
+        if (!ok()) return;
+        held_order_.clear();
+        prepared_ = Prepared::nothing;
+        refusal_ = 0;
+        reader();
+        if (!ok()) {
+            refusal_ = result_number();
+            return;
+        }
+        held_order_ = std::string(b_.shipping_order_number.view());
+        prepared_ = Prepared::read;
+        if (invoiced_order_ != held_order_) invoiced_order_.clear();
+        if (b_.carrier_code.view() != "00000") {
+            Registration& r = registration_;
+            Text<1> partner_type("T");
+            short_routine(kPartner, code("C"), partner_type, b_.carrier_code, r.cnpj, r.cpf, r.kind, r.name,
+                          b_.carrier_short_name, r.state_registration, r.code1, r.code2, r.code3);
+            if (!ok()) prepared(Prepared::read, Prepared::nothing);
+        }
+    }
+
+    // ---------------------------------------------------------------- COD-EMPRESA
+    void customer_checks() {
+        if (!ok()) return;
+        Text<13> t13;
+        shipping::Rate r1, r2;
+        Amount a1, a2;
+        Text<2> c1, c2;
+        Num<3> n3;
+        Text<5> t5;
+        Text<1> f1;
+        Num<5> n5a, n5b;
+        Num<1> d1;
+        Num<8> date;
+        routine(kCommercialData, code("2"), b_.customer_type, b_.customer_code, t13, r1, r2, b_.party_amount_1, a1,
+                a2, b_.party_amount_2, c1, c2, n3, t5, f1, n5a, n5b, b_.party_flag_6, d1, date, b_.party_flag_7,
+                b_.party_code_3, b_.party_code_d, b_.party_region_code, b_.party_flag_8);
+        if (ok()) {
+            Text<1> t1;
+            Text<10> t10a, t10b;
+            Text<7> seven, t7;
+            Text<20> t20;
+            Text<110> t110;
+            Text<1> g1, g2;
+            std::vector<ArgView> a{arg(code("3")), arg(b_.customer_type), arg(b_.customer_code),
+                                   arg(b_.party_flag_1), arg(b_.party_flag_2), arg(b_.party_flag_3),
+                                   arg(b_.party_flag_4), arg(t1), arg(t10a), arg(t10b)};
+            for (int i = 0; i < 7; ++i) a.push_back(ArgView{seven.data() + i, 1});
+            for (const ArgView v : {arg(t20), arg(n3), arg(t110), arg(date), arg(b_.suframa_number), arg(t7),
+                                    arg(b_.party_flag_9), arg(g1), arg(g2), arg(b_.result),
+                                    arg(area_->database_type), env_, conn_})
+                a.push_back(v);
+            Registry::instance().call(kFiscalData, Args(a.data(), a.size()));
+        }
+        if (ok()) {
+            Text<1> f, g;
+            Num<2, 7> s1, s2, s3, s4;
+            Text<45> t45;
+            routine(kStateRates, code("5"), b_.issuer_state, b_.customer_state, f, s1, s2, t45,
+                    b_.tax_office_registration, b_.state_rate, s3, s4, g);
+        }
+        if (ok()) {
+            Text<1> function(sales_byte(134));
+            Text<80> t80;
+            Text<20> t20;
+            Text<1> allowed, t1;
+            short_routine(kCreditSituation, function, b_.party_flag_6, t80, t20, allowed, t1);
+            if (ok() && allowed.view() == "N") set_result(kMsgShippingCredit);
+        }
+        prepared(Prepared::customer, Prepared::read);
+        if (!ok()) release_order_locks();
+    }
+
+    // ---------------------------------------------------------------- LINHA-OE
+    void lines() {
+        wait_indicator(true, false);
+        reader();
+        if (ok() && b_.line_count.view() == "000") set_result(kMsgShippingNoLines);
+        if (ok()) {
+            event().set("OUTROS-OE");
+            reader();
+        }
+        prepared(Prepared::lines, Prepared::customer);
+        if (!ok()) release_order_locks();
+        wait_indicator(false, false);
+    }
+
+    // ---------------------------------------------------------------- MONTA-TABELAS
+    void payment_terms() {
+        if (!ok()) return;
+        Text<80> t80;
+        Text<20> t20;
+        Text<36> t36;
+        Num<3> n3a, n3b, n3c;
+        Text<1> t1a, t1b;
+        Amount amount;
+        shipping::Rate rate;
+        routine(kPaymentTerms, code("2"), b_.payment_terms_code, t80, t20, t36, n3a, n3b, t1a, n3c, t1b, amount,
+                b_.payment_terms_percent, rate);
+        prepared(Prepared::terms, Prepared::lines);
+        if (!ok()) release_order_locks();
+    }
+
+    // ---------------------------------------------------------------- CHK00177 and CHK00179
+    ArgView source_view(const Source& s) {
+        switch (s.from) {
+        case From::block: return ArgView{b_.bytes().data() + s.offset, s.width};
+        case From::work: return ArgView{reinterpret_cast<char*>(&work_) + s.offset, s.width};
+        case From::sales: return ArgView{sales_parameters_.data() + s.offset - 1, s.width};
+        case From::fiscal: return ArgView{fiscal_parameters_.data() + s.offset - 1, s.width};
+        case From::line_parameters: return ArgView{line_parameters_.data() + s.offset - 1, s.width};
+        case From::materials: return ArgView{materials_parameters_.data() + s.offset - 1, s.width};
+        case From::unit_record: return ArgView{unit_record_.data() + s.offset - 1, s.width};
+        case From::user: return arg(area_->user_id);
+        case From::own_id: return arg(own_id_);
+        case From::company: return arg(area_->company);
+        case From::unit: return arg(area_->unit);
+        case From::database_type: return arg(area_->database_type);
+        case From::env: return env_;
+        case From::conn: return conn_;
+        }
+        return {};
+    }
+    template <std::size_t N>
+    void call_with(std::string_view path, const Source (&sources)[N]) {
+        std::vector<ArgView> a;
+        a.reserve(N);
+        for (const Source& s : sources) a.push_back(source_view(s));
+        Registry::instance().call(path, Args(a.data(), a.size()));
+    }
+
+    // "CLASS-FISCAL" and "TABELA-PRECO".
+    void line_check(std::string_view function) {
+        b_.invoice_origin.set("O");
+        work_.function.set(function);
+        call_with(kLineCheck, kLineCheckArguments);
+    }
+    void classify() {
+        if (!ok()) return;
+        line_check("1");
+        prepared(Prepared::classified, Prepared::terms);
+    }
+    void price_check() {
+        if (!ok() || sales_byte(146) != "S") return;
+        line_check("2");
+        prepared(Prepared::priced, Prepared::classified);
+    }
+
+    bool ready() const {
+        if (held_order_.empty() || held_order_ != std::string(b_.shipping_order_number.view())) return false;
+        return prepared_ == Prepared::priced || (prepared_ == Prepared::classified && sales_byte(146) != "S");
+    }
+
+    // GENERATE-INVOICE (P "WIN-SLSP0010").
+    void generate() {
+        if (!invoiced_order_.empty() && invoiced_order_ == std::string(b_.shipping_order_number.view())) {
+            set_result(kMsgShippingInvoiced);
+            return;
+        }
+        if (!ready()) {
+            set_result(refusal_ ? refusal_ : kMsgShippingNotGenerated);
+            return;
+        }
+        wait_indicator(true, false);
+        b_.screen_flags.clear();
+        b_.invoice_origin.set("O");
+        b_.calculate_only_flag.set("N");
+        work_.operation_flag_10.set("S");
+        sales_parameters_.data()[146] = 'N';
+        work_.zero_number.set(Decimal(0));
+        work_.zero_date.set(Decimal(0));
+        for (Text<1>& t : work_.blank) t.clear();
+        set_result(0);
+        call_with(kGenerator, kGeneratorArguments);
+        if (ok() && b_.invoice_number.value() != Decimal(0)) {
+            invoiced_order_ = held_order_;
+        } else {
+            // Nothing was written: no number to show.
+            b_.invoice_number.set(Decimal(0));
+            if (ok()) set_result(kMsgShippingNotGenerated);
+        }
+        wait_indicator(false, false);
+    }
+
+    // ---------------------------------------------------------------- MONTA-LINHA-OE
+    void show_line() {
+        const std::int64_t n = b_.current_line.value().to_int64();
+        if (n < 1 || n > static_cast<std::int64_t>(pgms::kLineTableRows)) return;
+        const ShippingLineRow& r = b_.line_table.rows[n - 1];
+        ShippingLineDetail& d = b_.line_detail;
+        d.sales_order_number = r.sales_order;
+        d.sales_order_line = r.order_line;
+        d.order_delivery = r.order_delivery;
+        d.shipping_quantity = r.shipping_quantity;
+        d.line_quantity = r.line_quantity;
+        d.item_code = r.item_code;
+        d.item_application = r.item_application;
+        d.unit_of_measure = r.unit_of_measure;
+        d.item_origin = r.item_origin;
+        d.line_kind = r.kind;
+        d.stock_reduction_flag = r.stock_posting;
+    }
+
+    // ---------------------------------------------------------------- CRIT-ITEM
+    void lock(std::string_view table, std::string_view key) {
+        if (!ok()) return;
+        Text<1> operation("1"), lock_mode("M");
+        Text<8> name(table);
+        Text<80> k(key);
+        routine(kLock, operation, lock_mode, area_->user_id, own_id_, name, k);
+    }
+    void item_locks() {
+        lock("VNDAPECD", b_.line_detail.sales_order_number.view());
+        lock("ADMAESTQ", b_.line_detail.item_code.view());
+    }
+
+    // ---------------------------------------------------------------- B
+    void release_order_locks() {
+        release_tables({"VNDAOECD", "VNDAPECD", "ADMAESTQ"});
+        // The order is no longer locked: it must be read again.
+        held_order_.clear();
+        prepared_ = Prepared::nothing;
+    }
+    void release_item_locks() { release_tables({"VNDAPECD", "ADMAESTQ"}); }
+
+    void lookup() {
+        if (const Lookup* l = frame::lookup_for(kLookups, event().view())) open_lookup_window(*l, window_area_);
+    }
+
+public:
+    static constexpr auto events = frame::events<SLSP0010>({
+        {'C', "SOBRE", &SLSP0010::about},
+        {'C', "WIN-LKPW0099", &SLSP0010::lookup},
+        {'C', "WIN-LKPW0034", &SLSP0010::lookup},
+        {'C', "WIN-LKPW0053", &SLSP0010::lookup},
+        {'C', "WIN-LKPW0069", &SLSP0010::lookup},
+        {'C', "WIN-LKPW0010", &SLSP0010::lookup},
+        {'C', "NUMERO-OE", &SLSP0010::order_number},
+        {'C', "COD-EMPRESA", &SLSP0010::customer_checks},
+        {'C', "LINHA-OE", &SLSP0010::lines},
+        {'C', "MONTA-TABELAS", &SLSP0010::payment_terms},
+        {'C', "CLASS-FISCAL", &SLSP0010::classify},
+        {'C', "TABELA-PRECO", &SLSP0010::price_check},
+        {'C', "MONTA-LINHA-OE", &SLSP0010::show_line},
+        {'C', "CRIT-ITEM", &SLSP0010::item_locks},
+        {'P', "WIN-SLSP0010", &SLSP0010::generate},
+        {'B', "VNDAOECD", &SLSP0010::release_order_locks},
+        {'B', "VNDAPECD", &SLSP0010::release_item_locks},
+    });
+};
+ERP_REGISTER_SCREEN(SLSP0010, kSlsp0010Spec, "PGMS\\SLS\\SLSP0010.DLL");
+
+}  // namespace
+}  // namespace erp::sls
