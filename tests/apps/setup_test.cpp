@@ -191,7 +191,7 @@ TEST_P(SetupTest, AnInstalledDatabaseIsNeverChanged) {
 TEST_P(SetupTest, DemoAddsItsCompanyAndMenu) {
     const Outcome r = run_setup(true);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(count("GRLAMATR"), "1");
+    EXPECT_EQ(count("GRLAMATR"), "2") << "the administrator and the demo salesperson";
     EXPECT_EQ(count("GRLAINST"), "1");
     EXPECT_EQ(count("GRLAMENU WHERE AMENU_SELETOR = '0001'"), "24");
 }

@@ -6,6 +6,8 @@
 
 #include <map>
 
+#include "pgms/SLS/SLSP0009.hpp"
+
 namespace erp::sls::testing {
 namespace {
 
@@ -338,6 +340,79 @@ TEST_P(Openings, SubScreensGetTheInvoiceKeyAnd00NOnlyForSLSP0013) {
     EXPECT_EQ(shown(4, AT(mode), 1), "A") << "the header stays as it was";
 }
 
+// The observations screen opened from the header is the real one: started
+// with "1" and the loaded invoice, it reads the invoice and its text at once,
+// saves a text while the header holds the invoice, and its end leaves the
+// header's lock in place for the header to release.
+class ObservationsFromTheHeader : public Openings {
+protected:
+    std::string fixture_sql() const override {
+        return Openings::fixture_sql() + R"SQL(
+INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_NOTA, ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS, ANFOB_DESCRICAO) VALUES ('01', 'UNID01  ', 'S', '0000000090', 'ZZ', '01', 'ENTREGA PELA MANHA');
+INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_NOTA, ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS, ANFOB_DESCRICAO) VALUES ('01', 'UNID01  ', 'S', '0000000090', 'ZZ', '03', 'PORTARIA 2');
+INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_NOTA, ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS, ANFOB_DESCRICAO) VALUES ('01', 'UNID01  ', 'S', '0000000090', '01', '01', 'DA LINHA UM');
+)SQL";
+    }
+    static constexpr std::size_t kObsMode = offsetof(Slsp0009Block, mode);
+    static constexpr std::size_t kObsResult = offsetof(Slsp0009Block, result);
+    static constexpr std::size_t kObsPage = offsetof(Slsp0009Block, page);
+    std::vector<std::string> observations() {
+        std::vector<std::string> out;
+        char value[80];
+        db::for_each_row(ctx(),
+                         "SELECT ANFOB_LINHA_NOTA || ANFOB_LINHA_OBS || ':' || ANFOB_DESCRICAO FROM VNDANFOB "
+                         "WHERE ANFOB_NUM_NOTA = '0000000090' ORDER BY ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS",
+                         {db::text(value)}, [&] {
+                             std::string v(value, sizeof value);
+                             out.push_back(v.substr(0, v.find_last_not_of(' ') + 1));
+                             return true;
+                         });
+        return out;
+    }
+};
+
+TEST_P(ObservationsFromTheHeader, ReadsTheLoadedInvoiceAndSavesUnderTheHeadersLock) {
+    std::string held_back_in_the_header;
+    ScopedFake about{"PGMS\\STDR0035.DLL", [&](Args) {
+                         held_back_in_the_header = locks();
+                         return 0;
+                     }};
+    load("0000000090");
+    fe.step('C', "WIN-SLSP0009")
+        .step('P', "WIN-SLSP0009",
+              {set(kObsResult, "00000"), set(kObsPage, pad("D'AGUA", 55) + pad("", 55) + pad("SEGUNDA", 55))})
+        .step(' ', "", {set(kObsMode, "F")})
+        .step('C', "SOBRE");
+    close();
+    run();
+    ASSERT_EQ(fe.screens().size(), 6u);
+    // What the header handed over: start mode "1" and the invoice's key.
+    const auto obs = [&](std::size_t screen, std::size_t offset, std::size_t width) {
+        EXPECT_EQ(fe.screen_at(screen).screenset, "PGMS\\SLS\\SLSP0009");
+        return shown(screen, offset, width);
+    };
+    EXPECT_EQ(obs(2, offsetof(Slsp0009Block, start_mode), 1), "1");
+    EXPECT_EQ(obs(2, offsetof(Slsp0009Block, invoice_type), 11), "S0000000090");
+    // What it read at once: the invoice's customer and texts, and the "ZZ"
+    // lines in their rows (not the invoice line's own observation).
+    EXPECT_EQ(obs(2, kObsResult, 5), "00000");
+    EXPECT_EQ(obs(2, kObsMode, 1), "A");
+    EXPECT_EQ(obs(2, offsetof(Slsp0009Block, customer_type), 6), "C00140");
+    EXPECT_EQ(obs(2, offsetof(Slsp0009Block, short_name), 20), "FERRAMENTAS PAULISTA");
+    EXPECT_EQ(obs(2, offsetof(Slsp0009Block, issue_date), 8), "05112024");
+    EXPECT_EQ(obs(2, offsetof(Slsp0009Block, print_text), 10), pad("EMITIDA", 10));
+    EXPECT_EQ(obs(2, kObsPage, 3 * 55), pad("ENTREGA PELA MANHA", 55) + pad("", 55) + pad("PORTARIA 2", 55));
+    // Its save went through although the header holds the invoice.
+    EXPECT_EQ(obs(3, kObsResult, 5), "00000");
+    EXPECT_EQ(observations(), (std::vector<std::string>{"0101:DA LINHA UM", "ZZ01:D'AGUA", "ZZ02:", "ZZ03:SEGUNDA"}));
+    // Back in the header: the invoice as it was, still locked by the header.
+    EXPECT_EQ(fe.screen_at(4).screenset, "PGMS\\SLS\\SLSP0005");
+    EXPECT_EQ(shown(4, AT(mode), 1), "A");
+    EXPECT_EQ(shown(4, AT(invoice_number), 10), "0000000090");
+    EXPECT_EQ(held_back_in_the_header, "S0000000090/SLSP0005 ");
+    EXPECT_EQ(locks(), "") << "the header's end releases it";
+}
+
 TEST_P(Openings, AProgramThatCannotBeCalledShowsTheFramesMessage) {
     // The launcher names a program that nothing in this installation answers.
     RecordingFake missing{"PGMS\\STDR0038.DLL", [](Args a) {
@@ -368,6 +443,7 @@ TEST_P(Openings, LookupsHandTheirKeyAndTakeItBackButTheCustomerConsult) {
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Screen);
 ERP_DB_TEST_ON_BOTH_BACKENDS(Openings);
+ERP_DB_TEST_ON_BOTH_BACKENDS(ObservationsFromTheHeader);
 
 }  // namespace
 }  // namespace erp::sls::testing
