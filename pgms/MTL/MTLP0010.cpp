@@ -1609,6 +1609,13 @@ private:
         b_.billing.document = r->document;
     }
     void instalment_check() {
+        // The header checks set the working date; an instalment corrected
+        // before them is compared with today's date, never with a zero date
+        // (which would refuse every due date).
+        if (ok() && zero(b_.work_date.view())) {
+            routine(kDateTime, now_);
+            put_digits(b_.work_date, day_first(now_.view().substr(0, 8)));
+        }
         if (ok()) call(kDateCheck, b_.billing.due_date, result());
         if (ok()) date_order(b_.work_date, b_.billing.due_date, kMsgBeforeToday106);
         if (ok()) {

@@ -584,19 +584,24 @@ TEST_P(Mtlp0010Screen, AnUnresolvedReferenceWarnsOnlyWithTheSwitchOn) {
     }
 }
 
+// An instalment corrected before the header checks (no working date yet)
+// is compared with today's date all the same.
 TEST_P(Mtlp0010Screen, InstalmentChecksRefuseAPastOrTakenDueDate) {
     struct Case {
         const char* row;
         const char* due;
         const char* result;
+        bool header_checked;
     } cases[] = {
-        {"001", "05122021", "00000"},  // today
-        {"001", "04122021", "00106"},  // yesterday
-        {"001", "20012022", "00279"},  // instalment 2's date
-        {"002", "20012022", "00000"},  // its own date
+        {"001", "05122021", "00000", true},   // today
+        {"001", "04122021", "00106", true},   // yesterday
+        {"001", "20012022", "00279", true},   // instalment 2's date
+        {"002", "20012022", "00000", true},   // its own date
+        {"001", "06122021", "00000", false},  // tomorrow, before the header checks
+        {"001", "04122021", "00106", false},  // yesterday, before the header checks
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.row) + " " + c.due);
+        SCOPED_TRACE(std::string(c.row) + " " + c.due + (c.header_checked ? "" : " sem crítica do cabeçalho"));
         cancel(kMtlp0010Path);
         area = caller_area();
         screen::ScriptedFrontEnd script;
@@ -605,7 +610,7 @@ TEST_P(Mtlp0010Screen, InstalmentChecksRefuseAPastOrTakenDueDate) {
                                          {AT10(supplier_code), "00002"}})
             .step('C', "GRUPO-NRM")
             .step('C', "GRUPO-DUPL")
-            .step('C', "CRITICA-NRM")
+            .step('C', c.header_checked ? "CRITICA-NRM" : "TELA-NRM")
             .step('C', "DESEDITA-NRFA", {{AT10(current_instalment), c.row}})
             .step('C', "CRITICA-NRFA", {{AT10(billing.due_date), c.due}})
             .step('C', "DATA-DUP-NRM")

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# A public NF-e sample received end to end, as the people who do it work:
+# the importer (erp-batch MTLI0011) reads the sample from the import folder
+# into the receiving interface; the interface manager (TLSP0002) validates
+# it; the receiving screen of imported invoices (menu option 13) lists it for
+# its supplier, loads it, shows its references, line and instalments, takes
+# the corrections the manager asked for and saves it as a receiving note;
+# the XML file goes to the month folder beside "ESPERA".
+#
+# The sample (tests/pgms/MTL/data) is addressed to another company than the
+# demo's: receiving_sample_setup.sql gives the test's copy of the demo
+# database the sample's recipient CNPJ, its issuer as a new supplier and
+# its product as an item.
+#
+# Usage: receiving_sample.sh TREL erp-setup   (erp-batch and TLSP0002 lie
+# beside TREL)
+set -euo pipefail
+trel=$1
+setup=$2
+apps=$(dirname "$trel")
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/terminal.sh"
+sample=15231207933914000154550010006643501427015088-procNFe-ibscbs.xml
+
+"$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
+"${SQLITE3_PROGRAM:-sqlite3}" "$work/erp.db" <"$here/receiving_sample_setup.sql"
+mkdir -p "$work/tmp" "$work/xml"
+cp "$here/../pgms/MTL/data/$sample" "$work/xml/"
+
+# ---- the import
+ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN --print "$work/import.txt" \
+  MTLI0011 "$work/xml" >"$work/batch.out" 2>&1 || { cat "$work/batch.out"; fail "erp-batch MTLI0011"; }
+grep -qF "MTLI0011: 00000" "$work/batch.out" || { cat "$work/batch.out"; fail "importação"; }
+[ -f "$work/xml/ESPERA/$sample" ] || fail "o arquivo não foi para ESPERA"
+stamp=$(db_row "SELECT WRENF_DATA || WRENF_HORA FROM UTLWRENF WHERE WRENF_CHAVE_NFE = '${sample:0:44}';")
+[ -n "$stamp" ] || fail "nota não importada"
+
+# ---- the validation by the interface manager
+"$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
+  "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$apps/TLSP0002'; echo \"FIM DO TLSP0002 rc=\$?\"; sleep 60"
+see "Matrícula"
+keys Tab
+type_text "ADMIN"
+keys Tab Enter
+see "Troca de Senha"
+type_text "segredo1"
+keys Enter
+type_text "segredo1"
+keys Enter
+see "Interface de Recebimento - Versão"
+keys F4
+see "Validadas 00001"
+see "Número 000664350"
+keys F10
+see "FIM DO TLSP0002 rc=0"
+"$tmux" -S "$sock" kill-server 2>/dev/null || true
+sleep 0.2
+# The manager's verdict: the line passes (warnings only); the invoice has no
+# type yet (a first invoice of the supplier) and its three instalments fell
+# due in 2023 and 2024, before today.
+expect_db_row "SELECT WRENF_STATUS FROM UTLWRENF WHERE WRENF_DATA || WRENF_HORA = '$stamp';" "ER"
+expect_db_row "SELECT WRELN_STATUS FROM UTLWRELN WHERE WRELN_DATA || WRELN_HORA = '$stamp';" "OK"
+expect_db_row "SELECT group_concat(WRELG_TIPO || WRELG_LINHA || ' ' || trim(WRELG_MENSAGEM), '; ') FROM (SELECT * FROM UTLWRELG WHERE WRELG_TIPOM = 'E' ORDER BY WRELG_TIPO, WRELG_LINHA);" \
+  "DP001 Data não pode ser menor que a Data de hoje; DP002 Data não pode ser menor que a Data de hoje; DP003 Data não pode ser menor que a Data de hoje; NF000 Registro não cadastrado"
+
+# ---- the receiving screen
+"$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
+  "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+see "Matrícula"
+keys Tab
+type_text "ADMIN"
+keys Tab
+type_text "segredo1"
+keys Enter
+see "Nivel 01"
+menu_option 13
+see "Recebimento de Notas Fiscais Eletrônicas"
+see "Busca (C/G/F) G"                      # by CNPJ
+keys Tab Tab Tab
+type_text "F"
+keys Tab Tab
+type_text "00127786000102"
+keys Tab
+see "Contribuinte A"
+keys F4
+see "Notas 001"
+see "000664350      001 01072025 5405"
+
+# ---- the invoice: refused while marked "ER"; the invoice type the supplier's
+# first invoice lacks typed in, which clears the mark; then loaded whole,
+# with the totals as the XML holds them (vFrete, vSeg, vProd, vNF)
+keys Tab Enter
+see "Nota Fiscal Importada"
+see "Status ER"
+keys F6
+see "Nota Fiscal possui Erros, não pode Efetivar"
+type_text "NFE"
+keys Tab
+gone "Status ER"
+keys F6
+see "Entrada $(date +%d/%m/%Y)"
+see "Chave ${sample:0:44}"
+see "Protocolo 315230052780138"
+see "Frete            30,00       Seguro            20,00"
+see "Produtos       158.106,35     Total NF       164.746,81"
+see "Linhas 0001               Duplicatas 003"
+
+# ---- the two referenced keys (nothing of the company's to resolve them to)
+keys F7
+see "Notas Referenciadas"
+see "Referências 002"
+see "35250137241249000107550014231152171571688010   0000000000"
+see "21323412888283895737729149494949494171688099   0000000000"
+keys Escape
+see "Nota Fiscal Importada"
+
+# ---- the instalments (dup) as the XML holds them, marked "ER" by the
+# manager: two new due dates given here, the third left for now
+keys F9
+see "Duplicatas da Nota Fiscal"
+see "Total       164.746,81"
+see "001 31122023 DPL   000005491505 ER"
+see "002 10012024 DPL   000005491505 ER"
+see "003 20012024 DPL   000005491671 ER"
+due1=$(date -d '+25 days' +%d%m%Y)
+due2=$(date -d '+35 days' +%d%m%Y)
+due3=$(date -d '+45 days' +%d%m%Y)
+keys Enter
+see "Vencimento 31/12/2023"
+keys Tab
+type_text "$due1"
+keys F4
+see "001 $due1 DPL   000005491505"
+gone "001 $due1 DPL   000005491505 ER"
+keys BTab Down Enter
+see "Vencimento 10/01/2024"
+keys Tab
+type_text "$due2"
+keys F4
+see "002 $due2 DPL   000005491505"
+gone "002 $due2 DPL   000005491505 ER"
+keys Escape
+see "Nota Fiscal Importada"
+
+# ---- F5 refuses while an instalment keeps its mark; the third one corrected
+keys F5
+see "Duplicata da Nota Fiscal possui Erros, não pode Efetivar"
+keys F9
+see "003 20012024 DPL   000005491671 ER"
+keys Down Down Enter
+see "Vencimento 20/01/2024"
+keys Tab
+type_text "$due3"
+keys F4
+see "003 $due3 DPL   000005491671"
+gone "003 $due3 DPL   000005491671 ER"
+keys Escape
+
+# ---- the line: the company's item found by the supplier's code; the entry
+# code 2403 given in place of the supplier's 5405
+keys F8
+see "001 I POLPA-ACEROLA    98007                0000000000 00000006000 000000001488"
+keys Enter
+see "Item POLPA-ACEROLA             98007"
+see "Quantidade          6,000   Unitário             2,48"
+keys Tab
+type_text "2403"
+keys F4
+see "CFOP 2403"
+keys Escape
+
+# ---- F5 again: checked and saved as receiving note 11; the invoice leaves
+# the list
+[ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';")" = 0 ] || fail "NRM 11 já existe"
+keys F5
+see "Notas 000"
+see "Recebimento de Notas Fiscais Eletrônicas"
+expect_db_row "SELECT ANRMC_TIPO || ANRMC_FORNECEDOR || ' ' || ANRMC_TIPO_NF || ANRMC_SERIE_NF || ' ' || ANRMC_NUM_NF || ' ' || ANRMC_CHAVE_NFE FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';" \
+  "F00050 NFE001 000664350  ${sample:0:44}"
+expect_db_row "SELECT printf('%.2f %.2f %.2f %d', ANRMC_VALOR_NF, ANRMC_VALOR_FRETE, ANRMC_VALOR_SEGURO, ANRMC_NRO_LINHAS) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';" \
+  "164746.81 30.00 20.00 1"
+expect_db_row "SELECT trim(ANRMI_COD_ITEM) || printf(' %.3f %.2f', ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000011';" \
+  "POLPA-ACEROLA 6.000 14.88"
+expect_db_row "SELECT group_concat(ANRDP_DATA_VENC || printf(' %.2f', ANRDP_VALOR), ', ') FROM (SELECT * FROM ADMANRDP WHERE ANRDP_NUM_NRM = '0000000011' ORDER BY ANRDP_DATA_VENC);" \
+  "$(date -d '+25 days' +%Y%m%d) 54915.05, $(date -d '+35 days' +%Y%m%d) 54915.05, $(date -d '+45 days' +%Y%m%d) 54916.71"
+expect_db_row "SELECT (SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_DATA || WRENF_HORA = '$stamp') || (SELECT COUNT(*) FROM UTLWRELN WHERE WRELN_DATA || WRELN_HORA = '$stamp') || (SELECT COUNT(*) FROM UTLWREDP WHERE WREDP_DATA || WREDP_HORA = '$stamp') || (SELECT COUNT(*) FROM UTLWRERF WHERE WRERF_DATA || WRERF_HORA = '$stamp');" \
+  "0000"
+
+# ---- the XML file in the month folder beside ESPERA, named as the note's
+# attachment
+month=$(date +%Y%m)
+[ -f "$work/xml/$month/$sample" ] || fail "o XML não foi para a pasta do mês"
+[ ! -e "$work/xml/ESPERA/$sample" ] || fail "o XML ficou em ESPERA"
+expect_db_row "SELECT trim(ANRAN_ARQUIVO) || '|' || ANRAN_DESCRICAO FROM ADMANRAN WHERE ANRAN_NUM_NRM = '0000000011';" \
+  "$work/xml/$month/$sample|ARQUIVO ORIGEM DA NRM"
+
+# ---- the screen ended, back to the menu and log off
+keys Escape
+see "Nivel 01"
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: amostra pública de NF-e importada, validada e recebida no terminal"
