@@ -1,13 +1,16 @@
 // The inventory-book generator TXBI0002 on SQLite: each source's load of
 // 89,999 rows into the stock table against a bare ODBC loop over the same
-// statement in the same run (target: at most 1.2 times), and whole runs of
-// the book for 2,000 items with all four sources (items per second).
+// statement, in turns in the same run (target: at most 1.2 times), and
+// whole runs of the book for 2,000 items with all four sources (items per
+// second).
 #include <benchmark/benchmark.h>
 #include <sql.h>
 #include <sqlext.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -115,7 +118,7 @@ BookDb& load_db() {
     return db;
 }
 
-// The database is made, and read once, before the first measurement.
+// The database is made and analysed before the first measurement.
 void BM_BookPrepare(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(load_db().path);
 }
@@ -132,48 +135,73 @@ InventoryParameters all_items() {
 
 const QueryKey kKey{"01", "MATRIZ  ", "31122026"};
 
-// The load of one source, as the run does it.
-void BM_BookLoad(benchmark::State& state) {
-    const SourceSpec& spec = source_spec(static_cast<SourceKind>(state.range(0)));
-    const InventoryParameters p = all_items();
-    const Conditions c = build_conditions(p);
-    const erp::db::DbContext ctx = load_db().ctx();
-    StockTable table;
-    for (auto _ : state) {
-        if (table.load(ctx, spec, kKey, c) != StockTable::Load::complete ||
-            table.rows.size() != kLoadRows)
-            state.SkipWithError("wrong rows");
-    }
-    state.SetLabel(std::string(spec.name));
-    state.SetItemsProcessed(state.iterations() * kLoadRows);
-}
-BENCHMARK(BM_BookLoad)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 // The bare loop over the same statement text: allocate, execute, bind every
-// column as characters, fetch to the end, free.
-void BM_BookBareOdbc(benchmark::State& state) {
-    const SourceSpec& spec = source_spec(static_cast<SourceKind>(state.range(0)));
-    const InventoryParameters p = all_items();
-    const std::string sql = spec.query(kKey, build_conditions(p)).str();
+// column as characters, fetch to the end, free. Returns the rows fetched.
+int bare_odbc_rows(const std::string& sql, std::size_t columns) {
     SQLHDBC dbc = erp::db::find_handle(load_db().conn.conn, erp::db::HandleKind::Conn);
     std::array<std::array<char, 64>, 19> row;
     std::array<SQLLEN, 19> ind;
-    for (auto _ : state) {
-        SQLHSTMT st;
-        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st);
-        SQLExecDirect(st, (SQLCHAR*)sql.c_str(), SQL_NTS);
-        for (std::size_t col = 0; col < spec.columns.size(); ++col)
-            SQLBindCol(st, static_cast<SQLUSMALLINT>(col + 1), SQL_C_CHAR, row[col].data(), 64, &ind[col]);
-        int rows = 0;
-        while (SQLFetch(st) == SQL_SUCCESS) ++rows;
-        SQLFreeHandle(SQL_HANDLE_STMT, st);
-        benchmark::DoNotOptimize(row);
-        if (rows != kLoadRows) state.SkipWithError("wrong rows");
-    }
-    state.SetLabel(std::string(spec.name));
-    state.SetItemsProcessed(state.iterations() * kLoadRows);
+    SQLHSTMT st;
+    SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st);
+    SQLExecDirect(st, (SQLCHAR*)sql.c_str(), SQL_NTS);
+    for (std::size_t col = 0; col < columns; ++col)
+        SQLBindCol(st, static_cast<SQLUSMALLINT>(col + 1), SQL_C_CHAR, row[col].data(), 64, &ind[col]);
+    int rows = 0;
+    while (SQLFetch(st) == SQL_SUCCESS) ++rows;
+    SQLFreeHandle(SQL_HANDLE_STMT, st);
+    benchmark::DoNotOptimize(row);
+    return rows;
 }
-BENCHMARK(BM_BookBareOdbc)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// One source's load into the stock table, as the run does it, against the
+// bare loop over the same statement, in turns within each iteration (the
+// one that goes first changes every time), after one untimed round of
+// both: whatever else weighs on the machine weighs on both alike. Counters:
+// the CPU time of one load and of one bare loop (mean and best) and their
+// ratios; the target is a ratio of at most 1.2.
+void BM_BookLoadAgainstBare(benchmark::State& state) {
+    const SourceSpec& spec = source_spec(static_cast<SourceKind>(state.range(0)));
+    const InventoryParameters p = all_items();
+    const Conditions c = build_conditions(p);
+    const std::string sql = spec.query(kKey, c).str();
+    const erp::db::DbContext ctx = load_db().ctx();
+    StockTable table;
+    const auto load = [&] {
+        return table.load(ctx, spec, kKey, c) == StockTable::Load::complete && table.rows.size() == kLoadRows;
+    };
+    const auto bare = [&] { return bare_odbc_rows(sql, spec.columns.size()) == kLoadRows; };
+    if (!load() || !bare()) state.SkipWithError("wrong rows");
+    double load_total = 0, bare_total = 0, load_best = 1e300, bare_best = 1e300;
+    bool load_first = true;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool is_load = (turn == 0) == load_first;
+            const double start = cpu_ms();
+            const bool ok = is_load ? load() : bare();
+            const double spent = cpu_ms() - start;
+            if (!ok) state.SkipWithError("wrong rows");
+            (is_load ? load_total : bare_total) += spent;
+            double& best = is_load ? load_best : bare_best;
+            best = std::min(best, spent);
+        }
+        load_first = !load_first;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = load_total / n;
+    state.counters["bare_ms"] = bare_total / n;
+    state.counters["ratio"] = load_total / bare_total;
+    state.counters["best_load_ms"] = load_best;
+    state.counters["best_bare_ms"] = bare_best;
+    state.counters["best_ratio"] = load_best / bare_best;
+    state.SetLabel(std::string(spec.name));
+}
+BENCHMARK(BM_BookLoadAgainstBare)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // A whole run of the book for 2,000 items with all four sources: the date
 // deleted, 8,000 writes (each its own transaction) and the header.

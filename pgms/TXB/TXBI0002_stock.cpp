@@ -2,6 +2,8 @@
 #include "pgms/TXB/TXBI0002_stock.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -10,11 +12,33 @@ namespace erp::txb {
 
 namespace {
 
+constexpr auto kPowersOfTen = [] {
+    std::array<std::int64_t, 19> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+// Where the blanks from `at` on end: the end of the text, or the first
+// character that is not a blank. Eight at a time: a fetched number is
+// mostly the blanks that fill its field.
+std::size_t skip_blanks(std::string_view text, std::size_t at) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    for (std::uint64_t word; at + 8 <= text.size(); at += 8) {
+        std::memcpy(&word, text.data() + at, 8);
+        if (word != kBlanks) break;
+    }
+    while (at < text.size() && text[at] == ' ') ++at;
+    return at;
+}
+
 // The plain form "[-]digits[.digits]" read straight into units of the
 // field's scale, rounded half away from zero; nothing when the text has
 // another form (the general reading below takes it) and `too_large` when
 // the value does not fit. Loads read hundreds of thousands of numbers.
 std::optional<std::int64_t> plain_units(std::string_view text, int integers, int decimals, bool& too_large) {
+    if (integers < 0 || decimals < 0 || integers + decimals >= static_cast<int>(kPowersOfTen.size()))
+        return std::nullopt;  // wider than 64 bits hold: the general reading
     std::size_t at = 0;
     const bool negative = text[0] == '-';
     if (text[0] == '-' || text[0] == '+') ++at;
@@ -44,9 +68,7 @@ std::optional<std::int64_t> plain_units(std::string_view text, int integers, int
     if (at != text.size()) return std::nullopt;
     for (int k = std::min(kept, decimals); k < decimals; ++k) units *= 10;
     if (round_up) ++units;
-    std::int64_t limit = 1;
-    for (int k = 0; k < integers + decimals; ++k) limit *= 10;
-    if (units >= limit) {
+    if (units >= kPowersOfTen[integers + decimals]) {
         too_large = true;
         return std::nullopt;
     }
@@ -56,10 +78,17 @@ std::optional<std::int64_t> plain_units(std::string_view text, int integers, int
 }  // namespace
 
 std::optional<std::int64_t> fetched_units(std::string_view text, int integers, int decimals) {
-    text = text.substr(0, text.find('\0'));
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return 0;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    // The number ends at a NUL; blanks around it are no part of it.
+    const std::size_t first = skip_blanks(text, 0);
+    if (first == text.size() || text[first] == '\0') return 0;
+    std::size_t end = first + 1;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\0') ++end;
+    if (const std::size_t after = skip_blanks(text, end); after == text.size() || text[after] == '\0') {
+        text = text.substr(first, end - first);  // one run of characters, as the database gives a number
+    } else {
+        text = text.substr(0, text.find('\0'));
+        text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    }
     bool too_large = false;
     if (auto plain = plain_units(text, integers, decimals, too_large)) return plain;
     if (too_large) return std::nullopt;

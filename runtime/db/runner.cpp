@@ -610,16 +610,12 @@ std::size_t buffer_capacity(std::size_t width) { return 4 * width + 1; }
 // right, blank padded. Pure ASCII, the common case, is copied as it is.
 void deliver(const char* src, std::size_t len, std::span<char> field) {
     const std::size_t width = field.size();
-    std::size_t n = 0;
-    bool ascii = true;
-    for (; n < len && n < width; ++n) {
-        if (static_cast<unsigned char>(src[n]) >= 0x80) {
-            ascii = false;
-            break;
-        }
-        field[n] = src[n];
-    }
-    if (!ascii) {
+    std::size_t n = std::min(len, width);
+    unsigned char high = 0;  // the bits of every byte kept, or'ed: a loop the compiler widens
+    for (std::size_t i = 0; i < n; ++i) high |= static_cast<unsigned char>(src[i]);
+    if (high < 0x80) {
+        std::memcpy(field.data(), src, n);
+    } else {
         const std::string latin1 = utf8_to_latin1(std::string_view(src, len));
         n = std::min(latin1.size(), width);
         std::memcpy(field.data(), latin1.data(), n);

@@ -38,5 +38,32 @@ TEST(InventoryFetchedNumbers, AreRoundedToTheirFieldAndRefusedWhenTheyDoNotFit) 
     }
 }
 
+// The number as the load holds it: a field of 40 characters, blank filled
+// after the value, where a NUL ends the value and blanks inside it make it
+// no number.
+TEST(InventoryFetchedNumbers, AreReadFromTheWholeField) {
+    const auto field = [](std::string value) {
+        value.resize(40, ' ');
+        return value;
+    };
+    struct Case {
+        std::string text;
+        std::string expected;  // empty: refused
+    };
+    for (const Case& k : {
+             Case{field("12.5"), "12.500"},
+             Case{field("  -3"), "-3.000"},
+             Case{field(std::string("7\0" "99", 4)), "7.000"},
+             Case{field(std::string("  \0" "5", 4)), "0.000"},
+             Case{field("1 2"), ""},
+             Case{std::string(38, '0') + "15", "15.000"},
+             Case{std::string(39, ' ') + "8", "8.000"},
+             Case{field(""), "0.000"},
+         }) {
+        const auto v = fetched_number(k.text, 8, 3);
+        EXPECT_EQ(v ? v->str() : std::string(), k.expected) << k.text;
+    }
+}
+
 }  // namespace
 }  // namespace erp::txb
