@@ -120,6 +120,8 @@ private:
     Num<10> number_;
     Num<8> issue_ymd_;
     Num<10> control_;
+    Text<15> st_registration_;   // ANFCD_INSC_FAZENDA
+    Text<15> municipal_registration_;  // AEMPR_INSC_MUN
     struct Ide {
         std::string nat_op, model, series, number, dh_emi, dh_sai_ent, tp_nf, id_dest, fin_nfe, ind_final,
             ind_pres;

@@ -70,15 +70,16 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
 
-    // The registrations that depend on the items' taxes.
+    // The registrations that depend on the items' taxes (the row holds no
+    // invoice any more: the header's values were kept).
     const InvoiceTotals& t = items_.totals();
-    const std::string_view iest = row_.text(col::ANFCD_INSC_FAZENDA);
+    const std::string_view iest = st_registration_.view();
     emitter_.iest = !t.st.is_zero() && !blank(iest) ? std::string(trimmed_text(iest.substr(0, 14))) : "";
     const bool services_with_icms = !t.icms.is_zero() && !t.iss.is_zero();
     const std::string_view im = params_.emitter_im.view();
     emitter_.im = services_with_icms && !blank(im) ? std::string(trimmed_text(im)) : "";
     emitter_.cnae = services_with_icms && !blank(im) ? std::string(params_.emitter_cnae.view()) : "";
-    const std::string_view dest_im = row_.text(col::AEMPR_INSC_MUN);
+    const std::string_view dest_im = municipal_registration_.view();
     recipient_.im = services_with_icms && !blank(dest_im) ? std::string(trimmed_text(dest_im.substr(0, 15))) : "";
 
     write_record_a();
@@ -108,6 +109,8 @@ void TextLayoutWriter::copy_header() {
     // An invoice without an issue date takes the run's.
     if (issue_ymd_.value().is_zero()) text_store(issue_ymd_.bytes(), std::string_view(stamp_).substr(0, 8));
     text_store(control_.bytes(), row_.text(col::ANFCD_CONTROLE));
+    st_registration_.set(row_.text(col::ANFCD_INSC_FAZENDA));
+    municipal_registration_.set(row_.text(col::AEMPR_INSC_MUN));
 }
 
 // A date of the invoice (year first) with the run's clock and offset.

@@ -299,6 +299,424 @@ TEST(TextLayoutInvoice, ReferencedDocumentsByModel) {
     EXPECT_EQ(w.lines.lines[13].substr(0, 2), "C|");
 }
 
+
+// An address of CHK00113: street, number, complement, district, city, state,
+// country, person type, CNPJ, CPF.
+void alternate_address(Args a, std::string_view street, std::string_view city, std::string_view uf,
+                       std::string_view country, std::string_view person) {
+    put_text(a[3], street);
+    put_text(a[4], "00042");
+    put_text(a[5], "GALP\xC3O 3");
+    put_text(a[6], "JARDIM");
+    put_text(a[8], city);
+    put_text(a[9], uf);
+    put_text(a[10], country);
+    put_text(a[11], person);
+    put_text(a[12], "045987654000202");
+    put_text(a[13], "12345678909");
+}
+
+TEST(TextLayoutInvoice, IssuerRecipientPickUpAndDelivery) {
+    Routines r;
+    r.on("CHK00197", [](Args a) {
+        put_text(a[4], "nfe@s\xE3o.com.br");
+        put_text(a[6], "00000");
+        return 0;
+    });
+    r.on("CHK00113", [](Args a) {
+        if (a[2].str() == "01") alternate_address(a, "RODOVIA & CIA", "SUMAR\xC9", "SP", "BR", "J");
+        else alternate_address(a, "AVENIDA CORRIENTES", "BUENOS AIRES", "BA", "AR", "F");
+        return 0;
+    });
+    r.on("CHK00099", [](Args a) {
+        put_text(a[4], "3552403");
+        return 0;
+    });
+    Values h = header();
+    h[col::ANFCD_END_RETI] = "01";
+    h[col::ANFCD_END_ENTR] = "02";
+    Written w = write(parameters(), {row_of(h, line("01"))});
+    EXPECT_EQ(w.lines.ids(), (std::vector<std::string>{"A", "B", "C", "C02", "C05", "E", "E02", "E05", "F", "F02",
+                                                       "G", "G02a", "H", "I", "M", "N", "N02"}));
+    // Translated texts, the registration's digits, no IM nor CNAE without
+    // services with ICMS.
+    EXPECT_EQ(w.lines.find("C"), "C|INDUSTRIA DE TESTE   FILHOS S.A.|TESTE|123456789110||||3");
+    EXPECT_EQ(w.lines.find("C02"), "C02|12345678000195");
+    EXPECT_EQ(w.lines.find("C05"),
+              "C05|RUA DAS FABRICAS|100||CENTRO|3509502|CAMPINAS|SP|13010000|1058|BRASIL|1930000000");
+    EXPECT_EQ(w.lines.find("E"), "E|METALURGICA BOA VISTA LTDA|1|123456789|||nfe@sao.com.br");
+    EXPECT_EQ(w.lines.find("E05"),
+              "E05|AVENIDA DAS INDUSTRIAS|01500||DISTRITO|3509502|CAMPINAS|SP|13087000|1058|BRASIL|1932321000");
+    EXPECT_EQ(w.lines.find("F"), "F|RODOVIA   CIA|00042|GALPAO 3|JARDIM|3552403|SUMARE|SP");
+    EXPECT_EQ(w.lines.find("F02"), "F02|45987654000202");
+    EXPECT_EQ(w.lines.find("G"), "G|AVENIDA CORRIENTES|00042|GALPAO 3|JARDIM|9999999|EXTERIOR|EX");
+    EXPECT_EQ(w.lines.find("G02a"), "G02a|12345678909");
+
+    r.on("CHK00197", [](Args) { return 0; });
+    struct Case {
+        std::string why;
+        Values header;
+        std::function<void(NfeRunParameters&)> params;
+        std::string e, identity;
+    } cases[] = {
+        {"exempt recipient", {{col::AEMPR_INSC_EST, "ISENTO"}}, {}, "E|METALURGICA BOA VISTA LTDA|2||||", "E02|12345678000190"},
+        {"not a taxpayer", {{col::AEMDF_CONTB_ICMS, "N"}}, {}, "E|METALURGICA BOA VISTA LTDA|9||||", "E02|12345678000190"},
+        {"natural person", {{col::AEMPR_CGC_CPF, "F"}, {col::AEMPR_CPF, "12345678909"}}, {},
+         "E|METALURGICA BOA VISTA LTDA|1|123456789|||", "E03|12345678909"},
+        {"homologation", {}, [](NfeRunParameters& p) { p.environment_type.set("2"); },
+         "E|NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL|1|123456789|||", "E02|99999999000191"},
+        {"no CNPJ at home", {{col::AEMPR_CGC, "000000000000000"}}, {}, "E|METALURGICA BOA VISTA LTDA|1|123456789|||",
+         "E02|"},
+    };
+    for (const Case& c : cases) {
+        Values hc = header();
+        for (const auto& [k, v] : c.header) hc[k] = v;
+        NfeRunParameters p = parameters();
+        if (c.params) c.params(p);
+        Written cw = write(p, {row_of(hc, line("01"))});
+        EXPECT_EQ(cw.lines.find("E"), c.e) << c.why;
+        EXPECT_EQ(cw.lines.lines[6], c.identity) << c.why;
+    }
+
+    // A recipient abroad without CNPJ; an issuer that is a natural person,
+    // exempt, with a blank tax regime.
+    Values abroad = header();
+    abroad[col::AEMPR_PAIS] = "AR";
+    abroad[col::AEMPR_CGC] = "000000000000000";
+    abroad[col::COD_PAIS_IBGE] = "00000";
+    NfeRunParameters p = parameters();
+    p.emitter_person_type.set("F");
+    p.emitter_ie.set("ISENTO");
+    p.tax_regime.set(" ");
+    Written aw = write(p, {row_of(abroad, line("01"))});
+    EXPECT_EQ(aw.lines.lines[6], "E03a|");
+    EXPECT_EQ(aw.lines.find("E05"), "E05|AVENIDA DAS INDUSTRIAS|01500||DISTRITO|9999999|EXTERIOR|EX|13087000||BRASIL|1932321000");
+    EXPECT_EQ(aw.lines.find("C"), "C|INDUSTRIA DE TESTE   FILHOS S.A.|TESTE|ISENTO|||| ");
+    EXPECT_EQ(aw.lines.find("C02a"), "C02a|12345678909");
+    EXPECT_EQ(aw.lines.find("C02"), "(none)");
+}
+
+TEST(TextLayoutInvoice, RegistrationsThatDependOnTheItemsTaxes) {
+    Routines r;
+    Values h = header();
+    h[col::ANFCD_INSC_FAZENDA] = "111222333444";
+    h[col::AEMPR_INSC_MUN] = "55667";
+    Values l = line("01");
+    l[col::ANFLN_BASE_ICMS] = "125";
+    l[col::ANFLN_VALOR_ICMS] = "22.50";
+    l[col::ANFLN_VALOR_SUBST] = "5";
+    l[col::ANFLN_VALOR_ISS] = "2.50";
+    Written w = write(parameters(), {row_of(h, l)});
+    EXPECT_EQ(w.lines.find("C"), "C|INDUSTRIA DE TESTE   FILHOS S.A.|TESTE|123456789110|111222333444|998877|2815101|3");
+    EXPECT_EQ(w.lines.find("E"), "E|METALURGICA BOA VISTA LTDA|1|123456789||55667|");
+    // Without ICMS: no IM nor CNAE; without ST: no IEST.
+    l[col::ANFLN_VALOR_ICMS] = "0";
+    l[col::ANFLN_VALOR_SUBST] = "0";
+    Written none = write(parameters(), {row_of(h, l)});
+    EXPECT_EQ(none.lines.find("C"), "C|INDUSTRIA DE TESTE   FILHOS S.A.|TESTE|123456789110||||3");
+    EXPECT_EQ(none.lines.find("E"), "E|METALURGICA BOA VISTA LTDA|1|123456789|||");
+}
+
+TEST(TextLayoutInvoice, InvoicesThatCannotBeWrittenWriteNothing) {
+    Routines r;
+    std::vector<InvoiceRow> rows;
+    for (int i = 1; i <= 100; ++i) rows.push_back(row_of(header(), line(fmt::format("{:02}", i % 100))));
+    Written w = write(parameters(), rows);
+    EXPECT_EQ(w.refusal, "MAIS DE 99 LINHAS DE PRODUTO E SERVICO");
+    EXPECT_TRUE(w.lines.lines.empty());
+
+    std::vector<InvoiceRow> others{row_of(header(), line("01"))};
+    for (int i = 0; i < 11; ++i) {
+        Values o = line(fmt::format("{:02}", i + 2));
+        o[col::ANFLN_TIPO_LINHA] = "O";
+        o[col::ANFLN_PERC_IPI] = std::to_string(i + 1);
+        others.push_back(row_of(header(), o));
+    }
+    Written o = write(parameters(), others);
+    EXPECT_EQ(o.refusal, "MAIS DE 10 PARES DE ALIQUOTAS NAS OUTRAS LINHAS");
+    EXPECT_TRUE(o.lines.lines.empty());
+
+    Written none = write(parameters(), {});
+    EXPECT_EQ(none.refusal, "NOTA FISCAL NAO ENCONTRADA");
+}
+
+// ---------------------------------------------------------------- items
+
+TEST(TextLayoutItem, ProductRecordsHIAndI05c) {
+    Routines r;
+    r.on("CHK00160", [](Args a) {
+        std::string t(99 * 55, ' ');
+        t.replace(0, 7, "ONE TWO");
+        t.replace(55, 5, "THREE");
+        t.replace(4 * 55, 4, "F\xD3UR");
+        put_text(a[4], "05");
+        put_text(a[5], t);
+        return 0;
+    });
+    r.on("CHK00260", [](Args a) {
+        put_text(a[4], "SJ-ROL6204");
+        return 0;
+    });
+    r.on("CHK00043", [](Args a) {
+        put_text(a[3], "7896543210982");
+        put_text(a[4], "17896543210989");
+        put_text(a[5], "ROLAMENTO R\xCDGIDO");
+        return 0;
+    });
+    r.on("CHK00022", [](Args a) {
+        put_text(a[4], "UNID");
+        return 0;
+    });
+    r.on("CHK00171", [](Args a) {
+        put_text(a[4], "01235");  // tax burden 12.35 percent
+        put_text(a[11], "SP123456");
+        return 0;
+    });
+    Values l = line("07");
+    l[col::ANFLN_VALOR_LINHA] = "10.01";
+    l[col::ANFLN_VALOR_FRETE] = "3";
+    l[col::ANFLN_VALOR_DSPFIN] = "1";
+    l[col::ANFLN_AFM] = "PO 4711|0010";
+    l[col::ACLFI_CEST] = "0100100";
+    l[col::ACLFI_EX_IPI] = "01";
+    Values other = line("08");
+    other[col::ANFLN_TIPO_LINHA] = "O";
+    other[col::ANFLN_PRODUTO] = "DESPESA";
+    other[col::ANFLN_VALOR_ENTR] = "2";
+    Written w = write(parameters(), {row_of(header(), l), row_of(header(), other)});
+    EXPECT_EQ(w.lines.find("H"), "H|7|ONE TWO THREE   FOUR");
+    EXPECT_EQ(w.lines.find("I"),
+              "I|SJ-ROL6204|7896543210982||ROLAMENTO RIGIDO|84829900|01|5101|UN|10.000|12.50|125.00|"
+              "17896543210989||UNID|10.000|12.50|3.00|||3.00|1|PO|0010|");
+    EXPECT_EQ(w.lines.find("I05c"), "I05c|0100100|S||SP123456");
+    EXPECT_EQ(w.lines.find("M"), "M|1.48");  // (10.01 + 2.00) x 12.35% = 1.483...
+
+    // A service: NCM "00", no EXTIPI; a six-digit classification padded; an
+    // export takes the classification's unit and factor; a benefit code alone.
+    struct Case {
+        std::string why;
+        Values line;
+        std::string field5, field14to16;
+        std::string i05c;
+    } cases[] = {
+        {"service", {{col::ANFLN_TIPO_LINHA, "S"}}, "00|", "|PC|10.000|12.50|", "(none)"},
+        {"six digits", {{col::ANFLN_NBMSH, "8482.99"}}, "848299  |", "|PC|10.000|12.50|", "(none)"},
+        {"export", {{col::ACOFI_NAT_OPER_RED, "5.501"}, {col::ACLFI_UNIM_MEDIDA, "KG"},
+                    {col::ADCIT_FATOR_CONV, "0.3"}, {col::ANFLN_QTD_ENTR, "10"}, {col::ANFLN_QTD_IMP, "10"}},
+         "84829900|", "|KG|3.000|41.66666667|", "(none)"},
+        {"other quantity", {{col::ANFLN_QTD_ENTR, "3"}}, "84829900|", "|PC|3.000|41.66666667|", "(none)"},
+        {"no quantity", {{col::ANFLN_QTD_ENTR, "0"}}, "84829900|", "|PC|0.000||", "(none)"},
+    };
+    r.on("CHK00022", [](Args) { return 0; });
+    r.on("CHK00171", [](Args) { return 0; });
+    r.on("CHK00160", [](Args) { return 0; });
+    r.on("CHK00260", [](Args) { return 0; });
+    r.on("CHK00043", [](Args) { return 0; });
+    for (const Case& c : cases) {
+        Values lc = line("01");
+        for (const auto& [k, v] : c.line) lc[k] = v;
+        Written cw = write(parameters(), {row_of(header(), lc)});
+        const std::string i = cw.lines.find("I");
+        EXPECT_NE(i.find("ROLAMENTO 6204|" + c.field5), std::string::npos) << c.why << ": " << i;
+        EXPECT_NE(i.find(c.field14to16), std::string::npos) << c.why << ": " << i;
+        EXPECT_EQ(cw.lines.find("I05c"), c.i05c) << c.why;
+        EXPECT_EQ(cw.lines.find("H"), "H|1|") << c.why;
+    }
+    Values lb = line("01");
+    lb[col::ANFLN_TIPO_LINHA] = "S";
+    r.on("CHK00171", [](Args a) {
+        put_text(a[11], "SP1");
+        return 0;
+    });
+    Written bw = write(parameters(), {row_of(header(), lb)});
+    EXPECT_EQ(bw.lines.find("I05c"), "I05c|       |S||SP1");
+    EXPECT_NE(bw.lines.find("I").find("|ROLAMENTO 6204|00||5101|"), std::string::npos) << bw.lines.find("I");
+}
+
+TEST(TextLayoutItem, TextLinesOfFciLotsAndFcp) {
+    Routines r;
+    r.on("CHK00071", [](Args a) {
+        put_text(a[4], "B01F70AF-10BF-4B1F-848C-65FF57F616FE");
+        put_text(a[7], "04000");  // 40 percent, no value
+        return 0;
+    });
+    r.on("CHK00043", [](Args a) {
+        put_text(a[6], "S");
+        put_text(a[8], "1058300120016");
+        return 0;
+    });
+    r.on("CHK00172", [](Args a) {
+        std::string t(50 * 42, ' ');
+        t.replace(0, 42, "L123           3112202601012026" "00000005000");
+        t.replace(42, 42, "L124           0000000000000000" "00000000000");
+        put_text(a[5], "02");
+        put_text(a[6], t);
+        return 0;
+    });
+    r.on("CHK00084", [](Args a) {
+        put_text(a[5], "020000000");  // FCP 2 percent
+        return 0;
+    });
+    Values l = line("01");
+    l[col::ACLFI_COM_FCP] = "S";
+    l[col::ANFLN_PERC_ICMS] = "20";
+    l[col::ANFLN_BASE_ICMS] = "1000";
+    l[col::ANFLN_VALOR_ICMS] = "200";
+    l[col::ANFLN_DET_ESP] = "K";
+    Written w = write(parameters(), {row_of(header(), l)});
+    EXPECT_EQ(w.lines.find("H"),
+              "H|1|Resolucao do Senado Federal no 13/12, Valor da Parcela Importada R$, Numero da FCI "
+              "B01F70AF-10BF-4B1F-848C-65FF57F616FE, Conteudo de Importacao 40.00% LOTE : L123 QTDE.: 5.000 "
+              "VALIDADE : 31/12/2026 FABRICACAO : 01/01/2026 LOTE : L124 QTDE.: 0.000 VALIDADE : 00/00/0000 "
+              "FABRICACAO : 00/00/0000 /Base FCP= 1000.00 /Perc. FCP= 2.00 /Valor FCP= 20.00");
+    EXPECT_EQ(w.lines.find("I").substr(w.lines.find("I").rfind('|')), "|B01F70AF-10BF-4B1F-848C-65FF57F616FE");
+    EXPECT_EQ(w.lines.ids(), (std::vector<std::string>{"A", "B", "C", "C02", "C05", "E", "E02", "E05", "H", "I",
+                                                       "I80", "I80", "K", "M", "N", "N02"}));
+    EXPECT_EQ(w.lines.lines[10], "I80|L123|5.000|2026-01-01|2026-12-31|0");
+    EXPECT_EQ(w.lines.lines[11], "I80|L124|0.000|0000-00-00|0000-00-00|0");
+    EXPECT_EQ(w.lines.find("K"), "K|1058300120016|");
+    EXPECT_EQ(w.lines.find("N02"), "N02|0|00|3|1000.00|18.00|180.00|2.00|20.00");
+}
+
+TEST(TextLayoutItem, ImportDeclarationsOfAnEntryInvoice) {
+    Routines r;
+    r.on("CHK00112", [](Args a) {
+        std::string t(50 * 91, ' ');
+        const auto di = [&](int i, std::string_view number, std::string_view kind, std::string_view cnpj) {
+            std::string e = fmt::format("{:<15}{}{}{}{:<20}{}{}{}{}{:<14}{:<2}{}{}", number, kind, "15012020",
+                                        "20012020", "SANTOS & CIA", "SP", "01", "000000001050", "1", cnpj,
+                                        cnpj.empty() ? "" : "RJ", "1", "00042");
+            t.replace(static_cast<std::size_t>(i) * 91, 91, e);
+        };
+        di(0, "2012345678", "1", "");
+        di(1, "2098765432", "4", "11222333000144");
+        put_text(a[4], "02");
+        put_text(a[5], t);
+        return 0;
+    });
+    r.on("CHK00118", [](Args a) {
+        if (a[4].str().starts_with("2012345678")) {
+            std::string t(90 * 46, ' ');
+            for (int i = 0; i < 3; ++i)
+                t.replace(static_cast<std::size_t>(i) * 46, 46,
+                          fmt::format("001{:05}F00007{:<20}{}", i + 1, i == 0 ? "DRAW1" : "",
+                                      i == 0 ? "000000000250" : "000000000000"));
+            put_text(a[5], "03");
+            put_text(a[6], t);
+        }
+        return 0;
+    });
+    Values h = header();
+    h[col::ANFCD_TIPO_NOTA] = "E";
+    Written w = write(parameters(), {row_of(h, line("01"))});
+    EXPECT_EQ(w.lines.ids(), (std::vector<std::string>{"A", "B", "C", "C02", "C05", "E", "E02", "E05", "H", "I",
+                                                       "I18", "I25", "I25", "I25", "I18", "I25", "M", "N", "N02"}));
+    EXPECT_EQ(w.lines.lines[10], "I18|2012345678|2020-01-15|SANTOS   CIA|SP|2020-01-20|01|10.50|1|||100042");
+    EXPECT_EQ(w.lines.lines[11], "I25|1|1|F00007|2.50|DRAW1");
+    EXPECT_EQ(w.lines.lines[12], "I25|1|2|F00007||");
+    EXPECT_EQ(w.lines.lines[14], "I18|2098765432|2020-01-15|SANTOS   CIA|SP|2020-01-20|01|10.50|1|11222333000144|RJ|100042");
+    // No additions: one line from an empty addition; type "4": no number.
+    EXPECT_EQ(w.lines.lines[15], "I25||0| 00000||");
+    EXPECT_EQ(w.lines.lines[8].substr(0, 2), "H|");
+
+    // An exit invoice reads no declarations.
+    Written exit = write(parameters(), {row_of(header(), line("01"))});
+    EXPECT_EQ(exit.lines.find("I18"), "(none)");
+}
+
+// The ICMS record of each situation from the line's values.
+TEST(TextLayoutItem, IcmsRecordsBySituation) {
+    Routines r;
+    struct Case {
+        std::string why;
+        Values line;
+        std::string relief;
+        std::string expected;
+    } cases[] = {
+        {"00 all zero", {{col::ANFLN_COD_TRIB, "00"}}, "00", "N02|0|00|3|||||"},
+        {"41 without relief", {{col::ANFLN_COD_TRIB, "41"}}, "00", "N06|0|41||"},
+        {"10 keeps its margin fields", {{col::ANFLN_COD_TRIB, "10"}, {col::ANFLN_MOD_BCST, "4"}}, "00",
+         "N03|0|10|3|||||||4|0.00|0.00||||||"},
+        {"30 leaves them empty", {{col::ANFLN_COD_TRIB, "30"}, {col::ANFLN_MOD_BCST, "4"}}, "00",
+         "N05|0|30|4||||||||||"},
+        {"51 deferral", {{col::ANFLN_COD_TRIB, "51"}}, "00",
+         "N07|0|51|3|0.00|125.00|0.00|0.00|100.00|0.00|0.00||||0.00|0.00|0.00"},
+        {"60 retained", {{col::ANFLN_COD_TRIB, "60"}}, "00", "N08|0|60|0.00|0.00|0.00|0.00|||||||"},
+        {"99 as 90", {{col::ANFLN_COD_TRIB, "99"}}, "00", "N10|0|99|3||||||||0||||||||||"},
+        {"blank as 90", {{col::ANFLN_COD_TRIB, "  "}}, "00", "N10|0|  |3||||||||0||||||||||"},
+        {"20 relieved", {{col::ANFLN_COD_TRIB, "20"}, {col::ANFLN_PERC_ICMS, "12"}, {col::ANFLN_RED_BCICMS, "10"},
+                         {col::ANFLN_BASE_ICMS, "90"}, {col::ANFLN_VALOR_ICMS, "10.80"}},
+         "09", "N04|0|20|3|10.00|90.00|12.00|10.80|90.00|||4.20|9"},
+        {"20 other reason", {{col::ANFLN_COD_TRIB, "20"}, {col::ANFLN_PERC_ICMS, "12"}}, "05",
+         "N04|0|20|3|||12.00||||||"},
+    };
+    for (const Case& c : cases) {
+        r.on("CHK00171", [&c](Args a) {
+            put_text(a[12], c.relief);
+            return 0;
+        });
+        Values l = line("01");
+        for (const auto& [k, v] : c.line) l[k] = v;
+        Written w = write(parameters(), {row_of(header(), l)});
+        ASSERT_FALSE(w.refusal) << c.why;
+        EXPECT_EQ(w.lines.lines.back(), c.expected) << c.why;
+        EXPECT_EQ(w.lines.lines[w.lines.lines.size() - 2], "N") << c.why;
+    }
+    // Under Simples Nacional the situation's record is not one of these.
+    NfeRunParameters p = parameters();
+    p.tax_regime.set("1");
+    Written sn = write(p, {row_of(header(), line("01"))});
+    EXPECT_EQ(sn.lines.lines.back(), "N");
+}
+
+TEST(TextLayoutItem, DestinationStateShareOfAnInterstateSaleToAConsumer) {
+    Routines r;
+    Values h = header();
+    h[col::AEMPR_ESTADO] = "MG";
+    h[col::AEMDF_CONTB_ICMS] = "N";
+    h[col::AEMDF_CONS_FINAL] = "1";
+    Values l = line("01");
+    l[col::ANFLN_BASE_DIF] = "1000";
+    l[col::ANFLN_PERC_FCP] = "2";
+    l[col::ANFLN_VALOR_DIF] = "100";
+    l[col::ANFLN_PERC_ICMS] = "12";
+    l[col::ANFLN_PERC_DIF] = "6";
+    struct Case {
+        std::string issued, base;
+        std::string fcp, dest, remet, part;
+    } cases[] = {
+        {"20170305", "1000", "20.00", "48.00", "32.00", "60.00"},
+        {"20260305", "1000", "20.00", "80.00", "0.00", "100.00"},
+        {"20140305", "333.33", "6.66", "0.00", "93.34", "0.00"},
+    };
+    for (const Case& c : cases) {
+        h[col::ANFCD_DATA_EMISSAO] = c.issued;
+        l[col::ANFLN_BASE_DIF] = c.base;
+        TextLayoutWriter writer;
+        writer.begin_run(parameters(), "20200305101530", NfeSession{});
+        MemoryRowSource source({row_of(h, l)});
+        Lines lines;
+        WrittenFile file{};
+        ASSERT_FALSE(writer.write_invoice(source, lines, file));
+        const ItemEntry& e = writer.items().item(1);
+        EXPECT_EQ(e.dest_state_flag.view(), "S") << c.issued;
+        EXPECT_EQ(e.v_fcp_uf_dest.value(), dec(c.fcp)) << c.issued;
+        EXPECT_EQ(e.v_icms_uf_dest.value(), dec(c.dest)) << c.issued;
+        EXPECT_EQ(e.v_icms_uf_remet.value(), dec(c.remet)) << c.issued;
+        EXPECT_EQ(e.p_icms_inter_part.value(), dec(c.part)) << c.issued;
+        EXPECT_EQ(e.p_icms_uf_dest.value(), dec("16")) << c.issued;
+    }
+    // A taxpayer recipient gets no share.
+    h[col::AEMDF_CONTB_ICMS] = "S";
+    TextLayoutWriter writer;
+    writer.begin_run(parameters(), "20200305101530", NfeSession{});
+    MemoryRowSource source({row_of(h, l)});
+    Lines lines;
+    WrittenFile file{};
+    ASSERT_FALSE(writer.write_invoice(source, lines, file));
+    EXPECT_EQ(writer.items().item(1).dest_state_flag.view(), " ");
+}
+
 }  // namespace slsi0002_layout
 }  // namespace
 }  // namespace erp::sls

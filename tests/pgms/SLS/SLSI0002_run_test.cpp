@@ -166,15 +166,6 @@ protected:
                           text_store(a[0].bytes(), "202003051015300000000");
                           return 0;
                       }};
-    // The look-ups the invoices of these tests do not find.
-    ScopedFake email_{"PGMS\\CHK\\CHK00197.DLL", [](Args a) {
-                          text_store(a[6].bytes(), "00003");
-                          return 0;
-                      }};
-    ScopedFake product_{"PGMS\\CHK\\CHK00043.DLL", [](Args a) {
-                            text_store(a[13].bytes(), "00003");
-                            return 0;
-                        }};
 };
 
 TEST_P(TextRun, WritesTheListedInvoicesIntoOneLotFileAndRecordsIt) {
