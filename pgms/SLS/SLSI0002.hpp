@@ -120,6 +120,8 @@ private:
     Num<10> number_;
     Num<8> issue_ymd_;
     Num<10> control_;
+    Text<1> dest_company_type_;  // ANFCD_TIPO_EMPR
+    Num<5> dest_company_code_;   // ANFCD_CLIENTE
     Text<15> st_registration_;   // ANFCD_INSC_FAZENDA
     Text<15> municipal_registration_;  // AEMPR_INSC_MUN
     struct Ide {

@@ -109,6 +109,8 @@ void TextLayoutWriter::copy_header() {
     // An invoice without an issue date takes the run's.
     if (issue_ymd_.value().is_zero()) text_store(issue_ymd_.bytes(), std::string_view(stamp_).substr(0, 8));
     text_store(control_.bytes(), row_.text(col::ANFCD_CONTROLE));
+    dest_company_type_.set(row_.text(col::ANFCD_TIPO_EMPR));
+    text_store(dest_company_code_.bytes(), row_.text(col::ANFCD_CLIENTE));
     st_registration_.set(row_.text(col::ANFCD_INSC_FAZENDA));
     municipal_registration_.set(row_.text(col::AEMPR_INSC_MUN));
 }

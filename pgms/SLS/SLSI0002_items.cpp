@@ -143,8 +143,6 @@ void TextLayoutWriter::prepare_product_data(ItemEntry& e) {
     // The recipient's own code for the product; outputs cleared first, so
     // a code not found is blank, never the previous item's.
     Text<1> code3("3");
-    Text<1> company_type(row_.text(col::ANFCD_TIPO_EMPR));
-    Text<5> company_code(row_.text(col::ANFCD_CLIENTE));
     Text<50> customer_code;
     Text<4> unit4;
     Num<8, 7> factor;
@@ -152,7 +150,7 @@ void TextLayoutWriter::prepare_product_data(ItemEntry& e) {
     Text<16> text16;
     Num<4> n4;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00260.DLL", code3, company_type, company_code, e.product, customer_code, unit4, factor, q1,
+    call("PGMS\\CHK\\CHK00260.DLL", code3, dest_company_type_, dest_company_code_, e.product, customer_code, unit4, factor, q1,
          q2, text16, n4, result, session_.database_type, session_.env, session_.conn);
 
     // The product's bar codes, description, lot control and medicine data.

@@ -454,7 +454,9 @@ TEST(TextLayoutItem, ProductRecordsHIAndI05c) {
         return 0;
     });
     r.on("CHK00260", [](Args a) {
-        put_text(a[4], "SJ-ROL6204");
+        // The recipient of the invoice and the item.
+        if (a[1].str() == "C" && a[2].str() == "00001" && a[3].str().starts_with("ROL-6204"))
+            put_text(a[4], "SJ-ROL6204");
         return 0;
     });
     r.on("CHK00043", [](Args a) {
