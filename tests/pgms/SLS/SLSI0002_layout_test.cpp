@@ -438,6 +438,76 @@ TEST(TextLayoutInvoice, InvoicesThatCannotBeWrittenWriteNothing) {
 
     Written none = write(parameters(), {});
     EXPECT_EQ(none.refusal, "NOTA FISCAL NAO ENCONTRADA");
+
+    // A reading that breaks off ends the invoice unwritten.
+    TextLayoutWriter writer;
+    writer.begin_run(parameters(), "20200305101530", NfeSession{});
+    MemoryRowSource broken({row_of(header(), line("01"))}, true);
+    Lines lines;
+    WrittenFile file{};
+    EXPECT_EQ(writer.write_invoice(broken, lines, file), "ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL");
+    EXPECT_TRUE(lines.lines.empty());
+}
+
+// Each item's look-ups describe that item: a code, product data or lots
+// that the routines do not give for the next item are blank there.
+TEST(TextLayoutItem, EachItemGetsOnlyItsOwnLookUps) {
+    Routines r;
+    r.on("CHK00260", [](Args a) {
+        if (a[3].str().starts_with("ROL-6204")) put_text(a[4], "BV-6204");
+        return 0;
+    });
+    r.on("CHK00043", [](Args a) {
+        if (a[1].str().starts_with("ROL-6204")) {
+            put_text(a[3], "7896543210982");
+            put_text(a[6], "S");
+        }
+        return 0;
+    });
+    r.on("CHK00172", [](Args a) {
+        std::string t(50 * 42, ' ');
+        t.replace(0, 42, "L123           3112202601012026" "00000005000");
+        put_text(a[5], "01");
+        put_text(a[6], t);
+        return 0;
+    });
+    Values second = line("02");
+    second[col::ANFLN_PRODUTO] = "EIXO-20";
+    Written w = write(parameters(), {row_of(header(), line("01")), row_of(header(), second)});
+    EXPECT_EQ(w.lines.ids(), (std::vector<std::string>{"A", "B", "C", "C02", "C05", "E", "E02", "E05", "H", "I",
+                                                       "I80", "M", "N", "N02", "H", "I", "M", "N", "N02"}));
+    EXPECT_TRUE(w.lines.lines[9].starts_with("I|BV-6204|7896543210982||")) << w.lines.lines[9];
+    EXPECT_TRUE(w.lines.lines[15].starts_with("I|EIXO-20|||")) << w.lines.lines[15];
+    EXPECT_EQ(w.lines.lines[14], "H|2|");
+}
+
+// The item's text lines stop at 99.
+TEST(TextLayoutItem, TextLinesStopAtNinetyNine) {
+    Routines r;
+    r.on("CHK00160", [](Args a) {
+        std::string t(99 * 55, ' ');
+        t.replace(98 * 55, 4, "LAST");
+        put_text(a[4], "99");
+        put_text(a[5], t);
+        return 0;
+    });
+    r.on("CHK00084", [](Args a) {
+        put_text(a[5], "020000000");
+        return 0;
+    });
+    Values l = line("01");
+    l[col::ACLFI_COM_FCP] = "S";
+    l[col::ANFLN_PERC_ICMS] = "20";
+    TextLayoutWriter writer;
+    writer.begin_run(parameters(), "20200305101530", NfeSession{});
+    MemoryRowSource source({row_of(header(), l)});
+    Lines lines;
+    WrittenFile file{};
+    ASSERT_FALSE(writer.write_invoice(source, lines, file));
+    ASSERT_EQ(writer.text_lines().size(), 99u);
+    EXPECT_TRUE(writer.text_lines().back().starts_with("LAST"));
+    // 98 blank lines give 98 blanks, then the last line's text.
+    EXPECT_EQ(lines.find("H"), "H|1|" + std::string(98, ' ') + "LAST");
 }
 
 // ---------------------------------------------------------------- items

@@ -113,7 +113,7 @@ protected:
 
     std::string run(const std::string* record, std::string_view entry_result = "00000") {
         if (record) files::write_parameter_file(param_file().string(), *record);
-        print_.set(print_file().string());
+        print_.set(print_override_.empty() ? print_file().string() : print_override_);
         params_.set(param_file().string());
         text_store(result_.bytes(), entry_result);
         Text<8> kind("C");
@@ -159,6 +159,7 @@ protected:
     }
 
     erp::testing::TempFolder work_;
+    std::string print_override_;
     Text<256> print_, params_;
     Num<5> result_;
     std::vector<std::string> progress_;
@@ -271,6 +272,20 @@ TEST_P(TextRun, ACodeGivenOnEntryOnlyPrintsTheReportAndDeletesTheParameters) {
     // No parameter file at all: 01442 and no report.
     EXPECT_EQ(run(nullptr), "01442");
     EXPECT_EQ(print_.trimmed(), "");
+}
+
+TEST_P(TextRun, TheLogReportOnThePrinterEndsWithOneEject) {
+    const fs::path spooled = work_.path() / "impresso";
+    setenv("ERP_PRINTER_COMMAND", ("sh -c 'cat > " + spooled.string() + "'").c_str(), 1);
+    print_override_ = ":LP:";
+    EXPECT_EQ(run(run_parameters(folder().string(), {})), "00000");
+    unsetenv("ERP_PRINTER_COMMAND");
+    EXPECT_EQ(print_.trimmed(), ":LP:");
+    const std::string on_paper = file_bytes(spooled);
+    EXPECT_TRUE(on_paper.starts_with("SLSI0002 01.35")) << on_paper;
+    EXPECT_NE(on_paper.find("NAO HAVIAM REGISTROS A IMPRIMIR"), std::string::npos);
+    EXPECT_EQ(std::count(on_paper.begin(), on_paper.end(), '\f'), 1);
+    EXPECT_TRUE(on_paper.ends_with("\f\n") || on_paper.ends_with("\f")) << on_paper;
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(TextRun);
