@@ -56,6 +56,40 @@ bool one_of(std::string_view v, std::initializer_list<std::string_view> list) {
 
 }  // namespace
 
+CalledItemRoutines::CalledItemRoutines(std::string_view emitter_uf, std::span<const ArgView, 5> tail)
+    : emitter_uf_(emitter_uf) {
+    std::copy(tail.begin(), tail.end(), tail_);
+}
+
+StateRates CalledItemRoutines::state_rates(const InvoiceRow& row) {
+    Text<1> code("4");
+    Text<2> to(row.text(col::ANFCD_UF));
+    Text<1> origin(row.text(col::ANFLN_COD_ORIG));
+    Text<15> st_registration(row.text(col::ANFCD_INSC_FAZENDA));
+    Num<2, 7> first, second, r3, r4, r5;
+    Text<45> text45;
+    Text<1> flag;
+    Num<5> result;
+    call("PGMS\\CHK\\CHK00084.DLL", code, emitter_uf_, to, origin, first, second, text45, st_registration, r3, r4, r5,
+         flag, result, tail_[0], tail_[1], tail_[2], tail_[3], tail_[4]);
+    // Each rate only through its first four digits (99V99).
+    return {first.value().truncated(2), second.value().truncated(2)};
+}
+
+void CalledItemRoutines::tax_benefit(const InvoiceRow& row, ItemEntry& e) {
+    Text<1> code("2");
+    Text<15> fiscal_class(row.text(col::ADCIT_CLASS_FISCAL));
+    Text<4> fiscal_code(row.text(col::ANFLN_COD_FISCAL));
+    Num<2, 7> rate;
+    Num<3, 7> rate2;
+    Text<1> flag;
+    Text<3> code3;
+    Num<5> result;
+    call("PGMS\\CHK\\CHK00171.DLL", code, fiscal_class, fiscal_code, e.deferral_percentage, e.tax_total_percentage,
+         e.cst_pis, e.cst_cofins, e.cst_ipi, e.cst, e.csosn, e.ipi_framework, e.benefit_code, e.relief_reason, rate,
+         rate2, flag, code3, result, tail_[0], tail_[1], tail_[2], tail_[3], tail_[4]);
+}
+
 ItemModel::ItemModel() { clear(); }
 
 void ItemModel::clear() {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "pgms/SLS/nfe_row.hpp"
+#include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
@@ -213,6 +214,23 @@ public:
     // Fills the entry's benefit code, IPI framework code, relief reason,
     // deferral and tax-total percentages (CHK00171 "2").
     virtual void tax_benefit(const InvoiceRow& row, ItemEntry& entry) = 0;
+};
+
+// The two routines through their programs: CHK00084 "4" (the emitter's
+// state, the row's state and origin, the invoice's ST registration) and
+// CHK00171 "2" (the row's classification and fiscal code). Their result
+// codes are not acted on: an item they do not answer keeps no FCP rate,
+// benefit or relief reason.
+class CalledItemRoutines : public ItemRoutines {
+public:
+    // `tail`: the run's company, unit, database type and two handles.
+    CalledItemRoutines(std::string_view emitter_uf, std::span<const ArgView, 5> tail);
+    StateRates state_rates(const InvoiceRow& row) override;
+    void tax_benefit(const InvoiceRow& row, ItemEntry& e) override;
+
+private:
+    Text<2> emitter_uf_;
+    ArgView tail_[5];
 };
 
 // Why a line could not be stored.

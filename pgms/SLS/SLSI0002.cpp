@@ -1,0 +1,275 @@
+// SLSI0002, the NF-e text layout (SLSI0002.hpp): the run.
+//
+// The server's date and time (STDR0033), the run parameters (VNDLCNFE),
+// the log report (VNDRCNFT), the checks of the record and of the folder,
+// the next lot number of the series "LNE" (CHK00027 "1"), then each listed
+// invoice in turn into the text file VNDTCNFT, opened at the first line of
+// the first invoice with the line "NOTAFISCAL|<count>". The file is written
+// as "<lot>-env-lot.TXT.tmp" in the output folder; once every listed invoice
+// is in it, the recording runs in one transaction (DA027C03, DA026R01 "2"
+// and DA026N01 per invoice, DA073C01 for the lot) and the file takes its
+// name "<folder>\<lot>-env-lot.TXT", never over an existing file.
+//
+// Outcomes (RESULT-CODE): "00000" the file written and recorded (a run
+// listing no invoice writes no file but still advances the lot); 01444 a
+// listed invoice could not be written (each named in the log report): no
+// file, nothing recorded; 01443 an invalid record (empty, count not three
+// digits, a listed entry without its type and ten-digit number), a file
+// error, a recording that failed (rolled back) or a file of that name
+// already there; 01472 a blank or missing folder or one whose path would
+// not fit the 100 characters an attachment row keeps; 01442 no parameter
+// file. A code given on entry is kept: the run then only prints its log
+// report and deletes the parameter file.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pgms/SLS/SLSI0002.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/files/byte_stream.hpp"
+#include "runtime/files/file_status.hpp"
+#include "runtime/files/line_file.hpp"
+
+namespace erp::sls {
+namespace {
+
+constexpr std::string_view kProgramId = "SLSI0002";
+constexpr std::string_view kVersion = "01.35";
+constexpr std::string_view kTitle = "REGISTRO ELETRONICO DE NOTAS FISCAIS";
+constexpr std::string_view kEmptyRun = "* * * * *   NAO HAVIAM REGISTROS A IMPRIMIR   * * * * *";
+constexpr std::string_view kParameterFile = "VNDLCNFE";
+constexpr std::string_view kPrintFile = "VNDRCNFT";
+constexpr std::string_view kTextFile = "VNDTCNFT";
+constexpr std::string_view kAttachment = "ARQUIVO TEXTO DA NFE EMITIDO";
+constexpr std::string_view kLotSeries = "LNE";
+constexpr std::size_t kFileNameTail = 1 + 10 + 12;  // backslash, lot, "-env-lot.TXT"
+
+constexpr int kNoFile = 1442, kNoBatch = 1443, kNotAllWritten = 1444, kBadFolder = 1472;
+
+constexpr pgms::PageHeading kHeading{.program_id = kProgramId, .version = kVersion, .title = kTitle, .lines = 2};
+
+bool all_digits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The text file of the run, opened with its first line.
+class FileSink : public RecordSink {
+public:
+    FileSink(pgms::BatchRun& run, std::string path, std::string_view count_text)
+        : run_(run), file_(std::move(path)), count_text_(count_text) {}
+
+    void put(const RecordLine& line) override {
+        if (!file_.is_open()) {
+            run_.check_file(file_.open(), kTextFile);
+            RecordLine head("NOTAFISCAL");
+            head.add(up_to(5), count_text_);
+            run_.check_file(file_.write(head), kTextFile);
+        }
+        run_.check_file(file_.write(line), kTextFile);
+    }
+    bool is_open() const { return file_.is_open(); }
+    files::FileStatus close() { return file_.close(); }
+    const std::string& path() const { return file_.path(); }
+
+private:
+    pgms::BatchRun& run_;
+    TextLayoutFile file_;
+    std::string count_text_;
+};
+
+class SLSI0002 : public pgms::BatchProgram {
+protected:
+    std::string_view program_id() const override { return kProgramId; }
+
+    void run_batch(pgms::BatchRun& run) override {
+        run_ = &run;
+        const bool ended = pgms::run_with_report(run, kHeading, [this](pgms::ReportPages& report) {
+            report_ = &report;
+            try {
+                run_steps();
+            } catch (const pgms::FileError&) {
+                discard_file();
+                throw;
+            }
+        });
+        // A file error (reported through STDR0028 already) ends the run.
+        if (!ended) run.set_result(kNoBatch);
+        sink_.reset();
+        report_ = nullptr;
+        run_ = nullptr;
+    }
+
+private:
+    void run_steps() {
+        Text<21> stamp;
+        run_->server_stamp(stamp);
+        params_ = NfeRunParameters{};
+        if (!run_->read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
+            run_->set_result(run_->parameters_status() == files::FileStatus("35") ? kNoFile : kNoBatch);
+            run_->no_report();
+            return;
+        }
+        checked(report_->open());
+        report_->set_heading_text(params_.heading_text.view());
+        report_->set_run_stamp(stamp.view());
+
+        written_.clear();
+        if (run_->result_is(0)) {
+            if (!valid_parameters()) {
+                write("REGISTRO DE PARAMETROS INVALIDO");
+                run_->set_result(kNoBatch);
+            } else if (!valid_folder()) {
+                write("PASTA DE SAIDA INVALIDA");
+                run_->set_result(kBadFolder);
+            } else {
+                run_invoices(stamp.view());
+            }
+        }
+
+        if (report_->page_number() == 0) {
+            checked(report_->page_check());
+            write(kEmptyRun, 1);
+        }
+        if (!run_->finish_report(*report_, kPrintFile)) return;
+        run_->delete_parameters();
+    }
+
+    std::size_t listed_count() const {
+        return static_cast<std::size_t>(display_value(params_.invoice_count.bytes(), 0, false).to_int64());
+    }
+
+    // The count of three digits, and every listed entry within it with its
+    // type and ten-digit number (an empty or short record has neither).
+    bool valid_parameters() const {
+        if (!all_digits(params_.invoice_count.view())) return false;
+        const std::size_t count = std::min(listed_count(), kMaxListedInvoices);
+        for (std::size_t k = 0; k < count; ++k)
+            if (params_.invoices[k].type == " " || !all_digits(params_.invoices[k].number.view())) return false;
+        return true;
+    }
+
+    bool valid_folder() {
+        folder_ = nfe_folder_text(params_.xml_folder.view());
+        return !folder_.empty() && folder_.size() + kFileNameTail <= kMaxStoredPath &&
+               files::is_folder(files::native_path(folder_));
+    }
+
+    void run_invoices(std::string_view stamp) {
+        Text<1> code("1");
+        Text<3> series(kLotSeries);
+        Num<10> last;
+        call("PGMS\\CHK\\CHK00027.DLL", code, series, last, run_->result_code(), run_->company(), run_->unit(),
+             run_->database_type(), run_->env(), run_->conn());
+        lot_.set(last.value() + Decimal(1));
+        path_ = folder_ + "\\" + std::string(lot_.view()) + "-env-lot.TXT";
+
+        const std::size_t count = listed_count();
+        const std::size_t taken = std::min(count, kMaxListedInvoices);
+        if (run_->result_is(0)) {
+            NfeSession session;
+            session.company.set(run_->company().str());
+            session.unit.set(run_->unit().str());
+            session.database_type.set(run_->database_type().str());
+            std::memcpy(session.env, run_->env().data, 4);
+            std::memcpy(session.conn, run_->conn().data, 4);
+            writer_.begin_run(params_, stamp, session);
+            sink_.emplace(*run_, files::native_path(path_ + ".tmp"),
+                          number_text('1', display_value(params_.invoice_count.bytes(), 0, false), 5));
+            for (std::size_t k = 0; k < taken; ++k) {
+                const ListedInvoice& listed = params_.invoices[k];
+                const std::string item = std::string(listed.type.view()) + " " + std::string(listed.number.view());
+                run_->progress(k, taken, item);
+                const db::SqlBuilder sql = invoice_selection(run_->company().str(), run_->unit().str(),
+                                                             listed.type.view(), listed.number.view());
+                DatabaseRowSource rows(run_->context(), sql);
+                WrittenFile file{};
+                if (auto refusal = writer_.write_invoice(rows, *sink_, file)) {
+                    write("NOTA FISCAL " + item + " NAO GERADA: " + *refusal);
+                    continue;
+                }
+                written_.push_back(file);
+            }
+            run_->progress(taken, taken, {});
+        }
+        if (count != written_.size()) {
+            if (count > kMaxListedInvoices) write("A LISTA TEM MAIS DE 100 NOTAS FISCAIS");
+            run_->set_result(kNotAllWritten);
+        }
+        if (sink_ && sink_->is_open()) checked(sink_->close());
+        if (!run_->result_is(0)) {
+            if (run_->result_is(kNotAllWritten)) write("ARQUIVO TEXTO NAO GERADO");
+            discard_file();
+            return;
+        }
+        record();
+    }
+
+    // Records the lot against every invoice written and the lot number,
+    // and gives the file its name, in one transaction: a failure rolls all
+    // of it back and removes the file.
+    void record() {
+        const bool has_file = sink_ && !written_.empty();
+        Text<1> mark(params_.emission_type == "1" ? "N" : "C");
+        bool name_taken = false;
+        const bool saved = db::run_save(run_->context(), [&] {
+            // A writer's failure (any code but success, success with
+            // information and "no row") fails the whole recording.
+            int failure = 0;
+            const auto keep = [&failure](int rc) {
+                if (failure == 0 && rc != 0 && rc != 1 && rc != 100) failure = rc;
+            };
+            Text<100> stored(path_);
+            Text<1> mode("2");
+            Text<55> description(kAttachment);
+            for (WrittenFile& f : written_) {
+                keep(call("PGMS\\UPD\\DA027C03.DLL", f.invoice_type, f.invoice_number, lot_, f.spare_flag, mark,
+                          f.control_number, f.issue_date, run_->company(), run_->unit(), run_->database_type(),
+                          run_->env(), run_->conn()));
+                keep(call("PGMS\\DEL\\DA026R01.DLL", mode, f.invoice_type, f.invoice_number, stored, run_->company(),
+                          run_->unit(), run_->database_type(), run_->env(), run_->conn()));
+                keep(call("PGMS\\INS\\DA026N01.DLL", f.invoice_type, f.invoice_number, stored, description,
+                          run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()));
+            }
+            Text<3> series(kLotSeries);
+            keep(call("PGMS\\UPD\\DA073C01.DLL", series, lot_, run_->company(), run_->unit(), run_->database_type(),
+                      run_->env(), run_->conn()));
+            if (failure == 0 && has_file) {
+                if (files::rename_file(sink_->path(), files::native_path(path_)) != 0) return -1;
+                name_taken = true;
+            }
+            return failure;
+        });
+        if (saved) return;
+        if (name_taken) files::delete_file(files::native_path(path_));
+        discard_file();
+        write("O ARQUIVO TEXTO NAO PODE SER REGISTRADO E FOI REMOVIDO");
+        run_->set_result(kNoBatch);
+    }
+
+    // Removes the file under its temporary name, if the run made one.
+    void discard_file() {
+        if (!sink_) return;
+        if (sink_->is_open()) sink_->close();
+        files::delete_file(sink_->path());
+    }
+
+    void checked(files::FileStatus st) { run_->check_file(st, kPrintFile); }
+    void write(std::string_view text, int after = 1) { checked(report_->line(text, after)); }
+
+    pgms::BatchRun* run_ = nullptr;
+    pgms::ReportPages* report_ = nullptr;
+    NfeRunParameters params_{};
+    std::string folder_;
+    std::string path_;
+    Num<10> lot_;
+    TextLayoutWriter writer_;
+    std::optional<FileSink> sink_;
+    std::vector<WrittenFile> written_;
+};
+ERP_REGISTER_PROGRAM(SLSI0002, "PGMS\\SLS\\SLSI0002.DLL");
+
+}  // namespace
+}  // namespace erp::sls

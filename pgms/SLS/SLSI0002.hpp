@@ -1,0 +1,154 @@
+// SLSI0002, the NF-e text layout: a batch run over the invoices its
+// run-parameter record VNDLCNFE lists (at most 100) that writes them all
+// into one Latin-1 text file "<folder>\<lot>-env-lot.TXT" in the
+// record-per-line layout of the NF-e emission tool (text_layout.hpp), the
+// lot being the next number of the series "LNE". The file is written under
+// a temporary name and takes its own name only when every listed invoice
+// is in it and recorded: the lot against each invoice's header, one
+// attachment row per invoice and the lot number itself, in one transaction.
+//
+// TextLayoutWriter is the per-invoice part, fed by a row source and handing
+// its lines to a sink, so that a test can write invoices from rows held in
+// memory and look at the lines.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pgms/CHK/document_details.hpp"
+#include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/SLS/nfe_items.hpp"
+#include "pgms/SLS/nfe_parameters.hpp"
+#include "pgms/SLS/nfe_row.hpp"
+#include "pgms/SLS/text_layout.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::sls {
+
+// Where the lines of the invoices go.
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    virtual void put(const RecordLine& line) = 0;
+};
+
+// One lot of an item (CHK00172), 42 characters.
+struct LotEntry {
+    Text<15> lot;
+    Num<8> expiry;       // day, month, year
+    Num<8> manufacture;  // day, month, year
+    Num<8, 3> quantity;
+};
+static_assert(sizeof(LotEntry) == 42);
+inline constexpr std::size_t kMaxLots = 50;
+
+inline constexpr std::size_t kMaxTextLines = 99;
+inline constexpr std::size_t kTextLineWidth = 55;
+
+class TextLayoutWriter {
+public:
+    // Starts a run: the parameters (cleaned by the translation table), the
+    // server's date and time (year first, 14 digits used) and the session.
+    void begin_run(const NfeRunParameters& params, std::string_view stamp, const NfeSession& session);
+
+    // Writes one invoice from its rows (the first not yet fetched) into
+    // `sink`. Nothing is written for an invoice that cannot be written
+    // whole: the answer then says why (a line of the log report). On
+    // success `written` describes the invoice for its recording.
+    std::optional<std::string> write_invoice(InvoiceRowSource& rows, RecordSink& sink, WrittenFile& written);
+
+    // The last invoice's item model (tests).
+    const ItemModel& items() const { return items_; }
+    // The last item's text lines (tests).
+    const std::vector<std::string>& text_lines() const { return text_lines_; }
+
+private:
+    struct Address {
+        std::string street, number, complement, district, city_code, city, uf, cep, country_code, country, phone;
+    };
+    struct Place {
+        std::string street, number, complement, district, city_code, city, uf, identity_id, identity;
+    };
+
+    bool fetch();
+    void copy_header();
+    void prepare_identification();
+    void prepare_emitter();
+    void prepare_recipient();
+    std::optional<Place> prepare_place(std::string_view address_code, bool delivery);
+    std::string registration(std::string_view ie, bool has_none) const;
+
+    void put(const RecordLine& line) { sink_->put(line); }
+    void write_record_a();
+    void write_record_b();
+    void write_referenced_document(const chk::ReferencedDocumentEntry& ref);
+    void write_record_c();
+    void write_record_e();
+    void write_place(std::string_view id, const Place& p, bool city_code_fixed);
+
+    // Per item.
+    void write_item(ItemEntry& e);
+    void prepare_product_data(ItemEntry& e);
+    void build_text_lines(ItemEntry& e);
+    void append_line(std::string text);
+    void prepare_icms_uf_dest(ItemEntry& e);
+    void write_record_h(const ItemEntry& e);
+    void write_record_i(ItemEntry& e);
+    void write_import_declarations(ItemEntry& e);
+    void write_lots();
+    void write_record_k(const ItemEntry& e);
+    void write_tax_records(const ItemEntry& e);
+    void write_icms_record(const ItemEntry& e);
+    std::string date_time(std::string_view ymd) const;
+    bool foreign(std::string_view country) const { return country != params_.emitter_country.view(); }
+
+    NfeRunParameters params_{};
+    std::string stamp_;
+    NfeSession session_;
+
+    InvoiceRowSource* rows_ = nullptr;
+    RecordSink* sink_ = nullptr;
+    InvoiceRow row_;
+    Decimal factor_;
+    ItemModel items_;
+
+    // The invoice.
+    Text<1> type_;
+    Num<10> number_;
+    Num<8> issue_ymd_;
+    Num<10> control_;
+    Text<1> dest_company_type_;  // ANFCD_TIPO_EMPR
+    Num<5> dest_company_code_;   // ANFCD_CLIENTE
+    Text<15> st_registration_;   // ANFCD_INSC_FAZENDA
+    Text<15> municipal_registration_;  // AEMPR_INSC_MUN
+    struct Ide {
+        std::string nat_op, model, series, number, dh_emi, dh_sai_ent, tp_nf, id_dest, fin_nfe, ind_final,
+            ind_pres;
+    } ide_;
+    Num<2> ref_count_;
+    chk::ReferencedDocumentEntry refs_[chk::kReferencedDocumentRows];
+    struct Emitter {
+        std::string name, trade_name, ie, iest, im, cnae;
+        Address address;
+    } emitter_;
+    struct Recipient {
+        std::string name, ind_ie, ie, isuf, im, email, identity_id, identity;
+        Address address;
+    } recipient_;
+    std::optional<Place> pickup_, delivery_;
+    Decimal total_fcp_uf_dest_, total_icms_uf_dest_, total_icms_uf_remet_;
+
+    // The item being written.
+    std::string cprod_, cean_, cean_trib_, xprod_, anvisa_;
+    Text<1> lot_flag_;
+    Num<10, 2> vpmc_;
+    Num<2> lot_count_;
+    std::array<LotEntry, kMaxLots> lots_{};
+    Text<36> nfci_;
+    std::vector<std::string> text_lines_;
+};
+
+}  // namespace erp::sls

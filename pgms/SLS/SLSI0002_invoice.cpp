@@ -1,0 +1,452 @@
+// SLSI0002, the NF-e text layout: one invoice's identification and party
+// records (A, B with its referenced documents, C, E, F, G).
+#include <algorithm>
+#include <cstring>
+
+#include "pgms/SLS/SLSI0002.hpp"
+#include "pgms/SLS/nfe_text.hpp"
+
+namespace erp::sls {
+
+namespace {
+
+constexpr std::string_view kHomologationName = "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
+// The test CNPJ of the published NF-e rules, for homologation.
+constexpr std::string_view kHomologationCnpj = "99999999000191";
+
+bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+bool all_digits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+Decimal digits_value(std::string_view s) { return all_digits(s) ? text_integer(s) : Decimal(); }
+
+// A text of at most `width` characters, translated and without its
+// trailing blanks.
+std::string cleaned(std::string_view s, std::size_t width = 60) {
+    std::string t(s.substr(0, std::min(width, s.size())));
+    clean_text(t);
+    return std::string(trimmed_text(t));
+}
+
+}  // namespace
+
+void TextLayoutWriter::begin_run(const NfeRunParameters& params, std::string_view stamp, const NfeSession& session) {
+    params_ = params;
+    clean_text({reinterpret_cast<char*>(&params_), sizeof params_});
+    stamp_ = std::string(stamp.substr(0, std::min<std::size_t>(stamp.size(), 14)));
+    stamp_.resize(14, '0');
+    session_ = session;
+}
+
+bool TextLayoutWriter::fetch() { return fetch_invoice_row(*rows_, row_, factor_, false); }
+
+std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& rows, RecordSink& sink,
+                                                           WrittenFile& written) {
+    rows_ = &rows;
+    sink_ = &sink;
+    if (!fetch()) return rows.failed() ? "ERRO NA LEITURA DA NOTA FISCAL" : "NOTA FISCAL NAO ENCONTRADA";
+    copy_header();
+    prepare_identification();
+    prepare_emitter();
+    prepare_recipient();
+    pickup_ = prepare_place(row_.text(col::ANFCD_END_RETI), false);
+    delivery_ = prepare_place(row_.text(col::ANFCD_END_ENTR), true);
+
+    items_.clear();
+    items_.set_suframa_rate(row_.value(col::ANFCD_PERC_SUF));
+    total_fcp_uf_dest_ = total_icms_uf_dest_ = total_icms_uf_remet_ = Decimal();
+    const ArgView tail[5] = {arg(session_.company), arg(session_.unit), arg(session_.database_type),
+                             arg(session_.env), arg(session_.conn)};
+    CalledItemRoutines routines(params_.emitter_uf.view(), tail);
+    const char regime = params_.tax_regime.view()[0];
+    do {
+        switch (items_.store(row_, routines, regime)) {
+            case StoreResult::too_many_items: return "MAIS DE 99 LINHAS DE PRODUTO E SERVICO";
+            case StoreResult::too_many_rate_pairs: return "MAIS DE 10 PARES DE ALIQUOTAS NAS OUTRAS LINHAS";
+            default: break;
+        }
+    } while (fetch());
+    if (rows.failed()) return "ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL";
+    items_.apportion_other_lines();
+    items_.prepare_icms(regime);
+
+    // The registrations that depend on the items' taxes (the row holds no
+    // invoice any more: the header's values were kept).
+    const InvoiceTotals& t = items_.totals();
+    const std::string_view iest = st_registration_.view();
+    emitter_.iest = !t.st.is_zero() && !blank(iest) ? std::string(trimmed_text(iest.substr(0, 14))) : "";
+    const bool services_with_icms = !t.icms.is_zero() && !t.iss.is_zero();
+    const std::string_view im = params_.emitter_im.view();
+    emitter_.im = services_with_icms && !blank(im) ? std::string(trimmed_text(im)) : "";
+    emitter_.cnae = services_with_icms && !blank(im) ? std::string(params_.emitter_cnae.view()) : "";
+    const std::string_view dest_im = municipal_registration_.view();
+    recipient_.im = services_with_icms && !blank(dest_im) ? std::string(trimmed_text(dest_im.substr(0, 15))) : "";
+
+    write_record_a();
+    write_record_b();
+    write_record_c();
+    write_record_e();
+    if (pickup_) write_place("F", *pickup_, false);
+    if (delivery_) write_place("G", *delivery_, true);
+    for (std::size_t n = 1; n <= items_.item_count(); ++n) write_item(items_.item(n));
+    // The totals, transport, billing, payment, additional-information and
+    // export records follow with the invoice's closing records.
+
+    written.invoice_type = type_;
+    written.invoice_number = number_;
+    written.spare_flag.set(" ");
+    written.control_number = control_;
+    const std::string_view ymd = issue_ymd_.view();
+    text_store(written.issue_date.bytes(),
+               std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
+    return std::nullopt;
+}
+
+void TextLayoutWriter::copy_header() {
+    type_.set(row_.text(col::ANFCD_TIPO_NOTA));
+    text_store(number_.bytes(), row_.text(col::ANFCD_NUM_NOTA));
+    text_store(issue_ymd_.bytes(), row_.text(col::ANFCD_DATA_EMISSAO));
+    // An invoice without an issue date takes the run's.
+    if (issue_ymd_.value().is_zero()) text_store(issue_ymd_.bytes(), std::string_view(stamp_).substr(0, 8));
+    text_store(control_.bytes(), row_.text(col::ANFCD_CONTROLE));
+    dest_company_type_.set(row_.text(col::ANFCD_TIPO_EMPR));
+    text_store(dest_company_code_.bytes(), row_.text(col::ANFCD_CLIENTE));
+    st_registration_.set(row_.text(col::ANFCD_INSC_FAZENDA));
+    municipal_registration_.set(row_.text(col::AEMPR_INSC_MUN));
+}
+
+// A date of the invoice (year first) with the run's clock and offset.
+std::string TextLayoutWriter::date_time(std::string_view ymd) const {
+    const std::string_view t = std::string_view(stamp_).substr(8, 6);
+    return std::string(ymd.substr(0, 4)) + "-" + std::string(ymd.substr(4, 2)) + "-" + std::string(ymd.substr(6, 2)) +
+           "T" + std::string(t.substr(0, 2)) + ":" + std::string(t.substr(2, 2)) + ":" + std::string(t.substr(4, 2)) +
+           std::string(params_.utc_offset.view()) + ":00";
+}
+
+void TextLayoutWriter::prepare_identification() {
+    ide_.nat_op = std::string(trimmed_text(row_.text(col::ANTOP_DESCRICAO)));
+    ide_.model = std::string(row_.text(col::ATINF_MODELO));
+    ide_.series = number_text('1', digits_value(row_.text(col::COD_SERIE_NFE)), 3);
+    ide_.number = number_text('1', digits_value(number_.view().substr(1)), 9);
+    ide_.dh_emi = date_time(issue_ymd_.view());
+    const std::string_view exit = row_.text(col::ANFCD_DATA_ENT_SAI);
+    ide_.dh_sai_ent = digits_value(exit).is_zero() ? std::string() : date_time(exit);
+    ide_.tp_nf = type_ == "E" ? "0" : "1";
+    if (foreign(row_.text(col::AEMPR_PAIS))) ide_.id_dest = "3";
+    else if (row_.text(col::AEMPR_ESTADO) != params_.emitter_uf.view()) ide_.id_dest = "2";
+    else ide_.id_dest = "1";
+    ide_.fin_nfe = std::string(row_.text(col::ATINF_FINALIDADE));
+    ide_.ind_final = std::string(row_.text(col::AEMDF_CONS_FINAL));
+    ide_.ind_pres = std::string(row_.text(col::ATINF_INDPRES));
+
+    Text<1> code("1");
+    ref_count_.clear();
+    std::memset(refs_, ' ', sizeof refs_);
+    ArgView refs{reinterpret_cast<char*>(refs_), sizeof refs_};
+    call("PGMS\\CHK\\CHK00183.DLL", code, type_, number_, ref_count_, refs, session_.company, session_.unit,
+         session_.database_type, session_.env, session_.conn);
+}
+
+// A state registration as the records want it: empty when the party has
+// none, "ISENTO" for the exempt text of the run, else its digits (14).
+std::string TextLayoutWriter::registration(std::string_view ie, bool has_none) const {
+    if (has_none) return "";
+    if (ie == params_.exempt_ie_text.view()) return "ISENTO";
+    if (blank(ie)) return "";
+    return digits_of(ie, 14);
+}
+
+void TextLayoutWriter::prepare_emitter() {
+    const NfeRunParameters& p = params_;
+    emitter_.name = std::string(trimmed_text(p.emitter_name.view()));
+    emitter_.trade_name = std::string(trimmed_text(p.emitter_trade_name.view()));
+    emitter_.ie = registration(p.emitter_ie.view(), p.emitter_ie_flag == "N");
+    Address& a = emitter_.address;
+    a.street = std::string(trimmed_text(p.emitter_street.view()));
+    a.number = std::string(trimmed_text(p.emitter_number.view()));
+    a.complement = std::string(trimmed_text(p.emitter_complement.view()));
+    a.district = std::string(trimmed_text(p.emitter_district.view()));
+    a.city_code = std::string(p.emitter_municipality_code.view());
+    a.city = std::string(trimmed_text(p.emitter_municipality.view()));
+    a.uf = std::string(p.emitter_uf.view());
+    a.cep = std::string(p.emitter_cep.view());
+    a.country_code = p.emitter_country_code.view() == "00000" ? "" : std::string(p.emitter_country_code.view().substr(1));
+    a.country = std::string(trimmed_text(p.emitter_country_name.view().substr(0, 60)));
+    a.phone = digits_of(p.emitter_phone.view(), 14);
+}
+
+void TextLayoutWriter::prepare_recipient() {
+    const bool homologation = params_.environment_type == "2";
+    Recipient& r = recipient_;
+    r.name = homologation ? std::string(kHomologationName)
+                          : std::string(trimmed_text(row_.text(col::AEMPR_RAZAO_SOCIAL)));
+    const std::string_view ie = row_.text(col::AEMPR_INSC_EST);
+    const bool not_taxpayer = row_.text(col::AEMDF_CONTB_ICMS) == "N";
+    const bool exempt = ie == params_.exempt_ie_text.view();
+    r.ind_ie = not_taxpayer ? "9" : exempt ? "2" : "1";
+    r.ie = not_taxpayer || exempt ? "" : registration(ie, false);
+    r.isuf = std::string(trimmed_text(row_.text(col::ANFCD_SUFRAMA).substr(0, 9)));
+    r.im.clear();
+
+    // The e-mail address for sending the NF-e; none when the routine has none.
+    Text<1> code("3");
+    Text<1> company_type(row_.text(col::ANFCD_TIPO_EMPR));
+    Text<5> company_code(row_.text(col::ANFCD_CLIENTE));
+    Text<20> purpose("NFE-ENVIO%");
+    Text<50> email;
+    Text<500> list;
+    Num<5> result;
+    call("PGMS\\CHK\\CHK00197.DLL", code, company_type, company_code, purpose, email, list, result, session_.company,
+         session_.unit, session_.database_type, session_.env, session_.conn);
+    r.email = result.view() == "00000" ? cleaned(email.view()) : "";
+
+    const std::string_view cnpj = row_.text(col::AEMPR_CGC);
+    if (homologation) {
+        r.identity_id = "E02";
+        r.identity = kHomologationCnpj;
+    } else if (row_.text(col::AEMPR_CGC_CPF) == "F") {
+        r.identity_id = "E03";
+        r.identity = std::string(row_.text(col::AEMPR_CPF));
+    } else if (!digits_value(cnpj).is_zero()) {
+        r.identity_id = "E02";
+        r.identity = std::string(cnpj.substr(1));
+    } else if (!foreign(row_.text(col::AEMPR_PAIS))) {
+        r.identity_id = "E02";
+        r.identity.clear();
+    } else {
+        r.identity_id = "E03a";
+        r.identity.clear();
+    }
+
+    Address& a = r.address;
+    a.street = std::string(trimmed_text(row_.text(col::AEMPR_RUA_AV)));
+    a.number = std::string(Num<5>(row_.value(col::AEMPR_NRO)).view());
+    a.complement = std::string(trimmed_text(row_.text(col::AEMPR_COMPL)));
+    a.district = std::string(trimmed_text(row_.text(col::AEMPR_BAIRRO_DIST)));
+    if (foreign(row_.text(col::AEMPR_PAIS))) {
+        a.city_code = "9999999";
+        a.city = "EXTERIOR";
+        a.uf = "EX";
+    } else {
+        a.city_code = std::string(row_.text(col::COD_MUNIC_IBGE));
+        a.city = std::string(trimmed_text(row_.text(col::AEMPR_CIDADE)));
+        a.uf = std::string(row_.text(col::ANFCD_UF));
+    }
+    const Decimal cep = row_.value(col::AEMPR_CEP);
+    a.cep = cep.is_zero() ? "" : std::string(Num<8>(cep).view());
+    const std::string_view country_code = row_.text(col::COD_PAIS_IBGE);
+    a.country_code = digits_value(country_code).is_zero() ? "" : std::string(country_code.substr(1));
+    a.country = std::string(trimmed_text(row_.text(col::DESCRICAO_PAIS).substr(0, 60)));
+    a.phone = digits_of(row_.text(col::AEMPR_FONE_CONT1), 14);
+}
+
+// The pick-up or delivery place of an address code other than "00" and
+// blank, from the customer's alternate addresses (CHK00113) and the
+// municipality's code (CHK00099). Their outputs are cleared before each
+// call, so a place not found is blank, never the previous one.
+std::optional<TextLayoutWriter::Place> TextLayoutWriter::prepare_place(std::string_view address_code, bool delivery) {
+    if (address_code == "00" || address_code == "  ") return std::nullopt;
+    Text<1> company_type(row_.text(col::ANFCD_TIPO_EMPR));
+    Text<5> company_code(row_.text(col::ANFCD_CLIENTE));
+    Text<2> code(address_code);
+    Text<40> street;
+    Num<5> number;
+    Text<10> complement;
+    Text<30> district;
+    Num<8> cep;
+    Text<30> city;
+    Text<2> uf;
+    Text<2> country;
+    Text<1> person_type;
+    Num<15> cnpj;
+    Num<11> cpf;
+    Text<15> ie;
+    Num<5> result;
+    call("PGMS\\CHK\\CHK00113.DLL", company_type, company_code, code, street, number, complement, district, cep, city,
+         uf, country, person_type, cnpj, cpf, ie, result, session_.database_type, session_.env, session_.conn);
+
+    Place p;
+    p.street = cleaned(street.view());
+    p.number = std::string(number.view());
+    p.complement = cleaned(complement.view());
+    p.district = cleaned(district.view());
+    const bool abroad = foreign(country.view());
+    if (abroad) {
+        p.city_code = "9999999";
+    } else {
+        Text<1> function("1");
+        Text<80> text;
+        Num<7> city_code;
+        Num<5> city_result;
+        call("PGMS\\CHK\\CHK00099.DLL", function, uf, city, text, city_code, city_result, session_.database_type,
+             session_.env, session_.conn);
+        p.city_code = std::string(city_code.view());
+    }
+    p.city = abroad ? "EXTERIOR" : cleaned(city.view());
+    p.uf = abroad ? "EX" : std::string(uf.view());
+    const char* id = delivery ? "G02" : "F02";
+    if (person_type == "F") {
+        p.identity_id = std::string(id) + "a";
+        p.identity = std::string(cpf.view());
+    } else {
+        p.identity_id = id;
+        p.identity = std::string(cnpj.view().substr(1));
+    }
+    return p;
+}
+
+// ---------------------------------------------------------------- records
+
+void TextLayoutWriter::write_record_a() {
+    RecordLine a("A");
+    a.add(up_to(4), number_text('3', Decimal(4), 4)).add(up_to(47), "NFe").add(up_to(1), "");
+    put(a);
+}
+
+void TextLayoutWriter::write_record_b() {
+    RecordLine b("B");
+    b.add(fixed(2), params_.emitter_uf_code.view())  // cUF
+        .add(up_to(8), "")                          // cNF: the emission tool's
+        .add(up_to(60), ide_.nat_op)                // natOp
+        .add(fixed(2), ide_.model)                  // mod
+        .add(up_to(3), ide_.series)                 // serie
+        .add(up_to(9), ide_.number)                 // nNF
+        .add(fixed(25), ide_.dh_emi)                // dhEmi
+        .add(up_to(25), ide_.dh_sai_ent)            // dhSaiEnt
+        .add(fixed(1), ide_.tp_nf)                  // tpNF
+        .add(fixed(1), ide_.id_dest)                // idDest
+        .add(fixed(7), params_.emitter_municipality_code.view())  // cMunFG
+        .add(fixed(1), params_.danfe_format.view())               // tpImp
+        .add(fixed(1), params_.emission_type.view())              // tpEmis
+        .add(up_to(1), "")                                        // cDV: the emission tool's
+        .add(fixed(1), params_.environment_type.view())           // tpAmb
+        .add(fixed(1), ide_.fin_nfe)                              // finNFe
+        .add(fixed(1), ide_.ind_final)                            // indFinal
+        .add(fixed(1), ide_.ind_pres)                             // indPres
+        .add(fixed(1), "0")                                       // indIntermed
+        .add(fixed(1), "3")                                       // procEmi
+        .add(up_to(20), "4.01_b035")                              // verProc
+        .add(up_to(25), "")                                       // dhCont
+        .add(up_to(256), "");                                     // xJust
+    put(b);
+    const std::size_t count = std::min<std::size_t>(
+        ref_count_.is_numeric() ? static_cast<std::size_t>(ref_count_.value().to_int64()) : 0,
+        chk::kReferencedDocumentRows);
+    for (std::size_t i = 0; i < count; ++i) write_referenced_document(refs_[i]);
+}
+
+// One referenced document: the line "BA", then by its model an NF-e's key
+// (BA02), a model 1 or 2 invoice (BA03) or a rural producer's invoice (BA10
+// and its issuer's CNPJ or CPF); other models leave the lone "BA".
+void TextLayoutWriter::write_referenced_document(const chk::ReferencedDocumentEntry& ref) {
+    put(RecordLine("BA"));
+    const std::string_view model = ref.model.view();
+    const std::string_view dmy = ref.issue_date.view();
+    const std::string aamm = std::string(dmy.substr(6, 2)) + std::string(dmy.substr(2, 2));
+    const std::string series = number_text('1', ref.nfe_series.value(), 3);
+    std::string number;
+    if (ref.reference_type == "N") {
+        // A number kept as text: its last nine characters when it fills
+        // the ten, else its first nine.
+        const std::string_view text = ref.document_number.view();
+        number = std::string(trimmed_text(text[9] != ' ' ? text.substr(1, 9) : text.substr(0, 9)));
+    } else {
+        number = number_text('1', ref.reference.value(), 9);
+    }
+    const std::string_view cnpj = ref.cnpj.view().substr(1);
+    if (model == "55" || model == "65") {
+        put(RecordLine::single("BA02", ref.access_key.view()));
+    } else if (model == "01" || model == "1A" || model == "02") {
+        RecordLine ba03("BA03");
+        ba03.add(fixed(2), ref.state.view())
+            .add(fixed(4), aamm)
+            .add(fixed(14), cnpj)
+            .add(fixed(2), model)
+            .add(up_to(3), series)
+            .add(up_to(9), number);
+        put(ba03);
+    } else if (model == "04") {
+        RecordLine ba10("BA10");
+        ba10.add(fixed(2), ref.state.view())
+            .add(fixed(4), aamm)
+            .add(up_to(14), registration(ref.state_registration.view(), ref.icms_taxpayer == "N"))
+            .add(fixed(2), model)
+            .add(up_to(3), series)
+            .add(up_to(9), number);
+        put(ba10);
+        if (ref.cnpj_or_cpf == "F") put(RecordLine::single("BA14", ref.cpf.view()));
+        else put(RecordLine::single("BA13", cnpj));
+    }
+}
+
+void TextLayoutWriter::write_record_c() {
+    RecordLine c("C");
+    c.add(up_to(60), emitter_.name)
+        .add(up_to(60), emitter_.trade_name)
+        .add(up_to(14), emitter_.ie)
+        .add(up_to(14), emitter_.iest)
+        .add(up_to(15), emitter_.im)
+        .add(up_to(7), emitter_.cnae)
+        .add(fixed(1), params_.tax_regime.view());  // CRT
+    put(c);
+    if (params_.emitter_person_type == "F") put(RecordLine::single("C02a", params_.emitter_cpf.view()));
+    else put(RecordLine::single("C02", params_.emitter_cnpj.view()));
+    const Address& a = emitter_.address;
+    RecordLine c05("C05");
+    c05.add(up_to(60), a.street)
+        .add(up_to(60), a.number)
+        .add(up_to(60), a.complement)
+        .add(up_to(60), a.district)
+        .add(fixed(7), a.city_code)
+        .add(up_to(60), a.city)
+        .add(fixed(2), a.uf)
+        .add(fixed(8), a.cep)
+        .add(up_to(4), a.country_code)
+        .add(up_to(60), a.country)
+        .add(up_to(14), a.phone);
+    put(c05);
+}
+
+void TextLayoutWriter::write_record_e() {
+    const Recipient& r = recipient_;
+    RecordLine e("E");
+    e.add(up_to(60), r.name)
+        .add(up_to(1), r.ind_ie)
+        .add(up_to(14), r.ie)
+        .add(up_to(9), r.isuf)
+        .add(up_to(15), r.im)
+        .add(up_to(60), r.email);
+    put(e);
+    put(RecordLine::single(r.identity_id, r.identity));
+    const Address& a = r.address;
+    RecordLine e05("E05");
+    e05.add(up_to(60), a.street)
+        .add(up_to(60), a.number)
+        .add(up_to(60), a.complement)
+        .add(up_to(60), a.district)
+        .add(fixed(7), a.city_code)
+        .add(up_to(60), a.city)
+        .add(fixed(2), a.uf)
+        .add(up_to(8), a.cep)
+        .add(up_to(4), a.country_code)
+        .add(up_to(60), a.country)
+        .add(up_to(14), a.phone);
+    put(e05);
+}
+
+// Record F (pick-up) or G (delivery) and its identity line; the pick-up
+// place's municipality code is of kind up to 7, the delivery place's fixed 7.
+void TextLayoutWriter::write_place(std::string_view id, const Place& p, bool city_code_fixed) {
+    RecordLine line(id);
+    line.add(up_to(60), p.street)
+        .add(up_to(60), p.number)
+        .add(up_to(60), p.complement)
+        .add(up_to(60), p.district)
+        .add(city_code_fixed ? fixed(7) : up_to(7), p.city_code)
+        .add(up_to(60), p.city)
+        .add(fixed(2), p.uf);
+    put(line);
+    put(RecordLine::single(p.identity_id, p.identity));
+}
+
+}  // namespace erp::sls

@@ -1,0 +1,67 @@
+// The record-per-line layout of the NF-e emission tool (text_layout.hpp).
+#include "pgms/SLS/text_layout.hpp"
+
+#include <algorithm>
+
+#include "runtime/call/program.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::sls {
+
+RecordLine::RecordLine(std::string_view id) {
+    line_.reserve(256);
+    append(id);
+}
+
+RecordLine RecordLine::single(std::string_view id, std::string_view value) {
+    RecordLine line(id);
+    line.append("|");
+    line.append(value);
+    return line;
+}
+
+void RecordLine::append(std::string_view s) {
+    const std::size_t room = kRecordLineWidth - line_.size();
+    line_.append(s.substr(0, std::min(room, s.size())));
+}
+
+RecordLine& RecordLine::add(FieldSpec spec, std::string_view value) {
+    append("|");
+    if (spec.kind == FieldKind::fixed) {
+        std::string whole(value.substr(0, std::min(spec.width, value.size())));
+        whole.resize(spec.width, ' ');
+        append(whole);
+    } else {
+        value = value.substr(0, value.find('\0'));
+        append(value.substr(0, std::min(spec.width, value.size())));
+    }
+    return *this;
+}
+
+std::string_view trimmed_text(std::string_view s) {
+    const std::size_t end = s.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
+}
+
+std::string digits_of(std::string_view s, std::size_t keep) {
+    std::string out;
+    for (char c : s)
+        if (c >= '0' && c <= '9' && out.size() < keep) out += c;
+    return out;
+}
+
+std::string number_text(char mask, const Decimal& value, std::size_t keep) {
+    Text<1> code(std::string_view(&mask, 1));
+    Text<20> text;
+    SNum<10, 8> number(value);
+    SNum<8, 10> unused;
+    call("PGMS\\STDR0024.DLL", code, text, number, unused);
+    const std::string_view t = text.view().substr(0, keep);
+    return std::string(t.substr(0, t.find('\0')));
+}
+
+std::string number_or_empty(char mask, const Decimal& value, std::size_t keep) {
+    return value.is_zero() ? std::string() : number_text(mask, value, keep);
+}
+
+}  // namespace erp::sls

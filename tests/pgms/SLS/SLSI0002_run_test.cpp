@@ -1,0 +1,295 @@
+// SLSI0002 on a database: whole runs into one lot file, its name, its
+// recording, and the runs that must leave no file and record nothing.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pgms/SLS/SLSI0002.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/files/line_file.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace erp::sls {
+namespace {
+
+namespace slsi0002_run {
+
+namespace fs = std::filesystem;
+
+using erp::testing::expect_golden;
+using erp::testing::file_bytes;
+
+fs::path golden(const std::string& name) { return erp::testing::source_path("tests/pgms/SLS/SLSI0002_golden/" + name); }
+
+constexpr std::string_view kRegisters = R"SQL(
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('C', '00001', '012345678000190', '00000000000', 'J', 'METALURGICA BOA VISTA LTDA                             ', 'BOA VISTA           ', '12.345.678-9   ', 'AVENIDA DAS INDUSTRIAS                  ', 1500, 'DISTRITO INDUSTRIAL           ', 13087000, 'CAMPINAS                      ', 'SP', 'BR');
+INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_CONTB_ICMS, AEMDF_CONS_FINAL) VALUES ('C', '00001', 'S', '0');
+INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('5101    ', 'VENDA DE PRODUÇÃO & CIA                                ');
+INSERT INTO GRLACPAG (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG, ACPAG_DESC_ABREV, ACPAG_TIPO_PGTO) VALUES ('01', 'MATRIZ  ', '07', '30 DIAS             ', '1');
+INSERT INTO GRLACETR (COND_ENTR_VENDA, ABREV_COND_ENTREGA, COD_COND_ENTR_NF, MODA_COND_ENTREGA) VALUES ('01', 'CIF                 ', '0 ', '0');
+INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE, ATINF_INDPRES, ATINF_PERC_REDUTOR) VALUES ('01', 'MATRIZ  ', 'VND', '55', '1', '1', 0);
+INSERT INTO GRLAPAIS (PAIS, DESCRICAO_PAIS, COD_PAIS_IBGE) VALUES ('BR', 'BRASIL', '01058');
+INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE) VALUES ('1  ', '001');
+INSERT INTO GRLAMUNI (UNIDADE_FEDERACAO, MUNICIPIO, COD_MUNIC_IBGE) VALUES ('SP', 'CAMPINAS                      ', '3509502');
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('ROL-6204        ', 'ROLAMENTO RIGIDO DE ESFERAS 6204                       ', 'PC  ');
+INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_CLASS_FISCAL, ADCIT_FATOR_CONV) VALUES ('01', 'MATRIZ  ', 'ROL-6204        ', '84829900       ', 1);
+INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_COM_FCP) VALUES ('01', 'MATRIZ  ', '84829900       ', 'N');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED, ACOFI_INTEGRA_ICMS, ACOFI_IPI_INT_SUBT) VALUES ('01', 'MATRIZ  ', '5101', '5101    ', 'N', 'N');
+INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO, AUNIM_COD_FISCAL) VALUES ('PC  ', 'PECA', 'UN    ');
+INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) VALUES ('01', 'MATRIZ  ', 'LNE', '0000000122');
+)SQL";
+
+std::string invoice_sql(std::string_view type, std::string_view number) {
+    return fmt::format(
+        "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_TIPO_EMPR, "
+        "ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_NATU_OPER, ANFCD_TIPO_OPER, ANFCD_SERIE_NF, ANFCD_UF, "
+        "ANFCD_DATA_CAD, ANFCD_DATA_ENT_SAI, ANFCD_FRETE, ANFCD_COND_PGTO, ANFCD_CONTROLE, ANFCD_LOTE_NFE) VALUES "
+        "('01', 'MATRIZ  ', '{}', '{}', 'C', '00001', '20200305', '5101    ', 'VND', '1  ', 'SP', '20200301', "
+        "'20200306', '01', '07', '0000000555', '0000000000');\n"
+        "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+        "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, "
+        "ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_PERC_ICMS, ANFLN_BASE_ICMS, "
+        "ANFLN_VALOR_ICMS, ANFLN_VALOR_LINHA, ANFLN_MOD_BCICMS, ANFLN_IND_TOT, ANFLN_NBMSH) VALUES ('01', "
+        "'MATRIZ  ', '{}', '{}', '01', 'ROL-6204        ', 'PC  ', '5101', '0', '00', 'P', 10, 10, 12.5, 125, 18, "
+        "125, 22.5, 125, '3', '1', '8482.99.00     ');\n",
+        type, number, type, number);
+}
+
+NfeRunParameters run_parameters(const std::string& folder, std::vector<std::string> listed) {
+    NfeRunParameters p;
+    p.heading_text.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
+    p.xml_folder.set(folder);
+    p.danfe_format.set("1");
+    p.emission_type.set("1");
+    p.environment_type.set("1");
+    p.tax_regime.set("3");
+    p.utc_offset.set("-03");
+    p.exempt_ie_text.set("ISENTO");
+    p.emitter_name.set("INDUSTRIA DE TESTE S.A.");
+    p.emitter_cnpj.set("12345678000195");
+    p.emitter_ie.set("123456789110");
+    p.emitter_uf.set("SP");
+    p.emitter_uf_code.set("35");
+    p.emitter_country.set("BR");
+    p.emitter_municipality.set("CAMPINAS");
+    p.emitter_municipality_code.set("3509502");
+    p.emitter_ie_flag.set("S");
+    p.invoice_count.set(fmt::format("{:03}", listed.size()));
+    for (std::size_t i = 0; i < listed.size() && i < kMaxListedInvoices; ++i) {
+        p.invoices[i].type.set(listed[i].substr(0, 1));
+        p.invoices[i].number.set(listed[i].substr(2));
+    }
+    return p;
+}
+
+std::string record_of(const NfeRunParameters& p) { return std::string(reinterpret_cast<const char*>(&p), sizeof p); }
+
+class TextRun : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return std::string(kRegisters); }
+
+    void SetUp() override {
+        DbTest::SetUp();
+        fs::create_directories(folder());
+    }
+    void add(const std::string& sql) { ASSERT_EQ(db->exec(sql), ""); }
+
+    fs::path folder() const { return work_.path() / "ENVIO"; }
+    fs::path param_file() const { return work_.path() / "VNDLCNFE"; }
+    fs::path print_file() const { return work_.path() / "VNDRCNFT"; }
+    fs::path lot_file(std::string_view lot = "0000000123") const {
+        return folder() / (std::string(lot) + "-env-lot.TXT");
+    }
+
+    std::string run(const std::string* record, std::string_view entry_result = "00000") {
+        if (record) files::write_parameter_file(param_file().string(), *record);
+        print_.set(print_override_.empty() ? print_file().string() : print_override_);
+        params_.set(param_file().string());
+        text_store(result_.bytes(), entry_result);
+        Text<8> kind("C");
+        Text<15> user("OPERADOR");
+        Text<2> company("01");
+        Text<8> unit("MATRIZ  ");
+        Text<15> type(std::string_view(db->database_type, 15));
+        char env[4], conn[4];
+        std::copy_n(db->env_handle, 4, env);
+        std::copy_n(db->conn_handle, 4, conn);
+        progress_.clear();
+        pgms::batch_progress_observer() = [this](const pgms::BatchProgress& p) {
+            progress_.push_back(fmt::format("{}/{} {}", p.done, p.total, p.item));
+        };
+        call("PGMS\\SLS\\SLSI0002.DLL", kind, print_, params_, result_, user, company, unit, type, env, conn);
+        pgms::batch_progress_observer() = nullptr;
+        return result_.str();
+    }
+    std::string run(const NfeRunParameters& p, std::string_view entry_result = "00000") {
+        const std::string r = record_of(p);
+        return run(&r, entry_result);
+    }
+    std::vector<std::string> files_in_folder() const {
+        std::vector<std::string> names;
+        for (const auto& f : fs::directory_iterator(folder())) names.push_back(f.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string query(const std::string& sql) const {
+        std::string out;
+        char v[160];
+        db::for_each_row(ctx(), sql, {db::Column{std::span<char>(v, sizeof v)}}, [&] {
+            out += std::string(v, std::string_view(v, sizeof v).find_last_not_of(' ') + 1) + "|";
+            return true;
+        });
+        return out;
+    }
+    // What a run records: each header's lot, the attachment rows, the lot number.
+    std::string recorded() const {
+        return query("SELECT ANFCD_NUM_NOTA || ANFCD_LOTE_NFE FROM VNDANFCD ORDER BY ANFCD_NUM_NOTA") +
+               query("SELECT COUNT(*) FROM VNDANFAN") +
+               query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'LNE'");
+    }
+
+    erp::testing::TempFolder work_;
+    std::string print_override_;
+    Text<256> print_, params_;
+    Num<5> result_;
+    std::vector<std::string> progress_;
+    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
+                          text_store(a[0].bytes(), "202003051015300000000");
+                          return 0;
+                      }};
+};
+
+TEST_P(TextRun, WritesTheListedInvoicesIntoOneLotFileAndRecordsIt) {
+    add(invoice_sql("S", "0000000123") + invoice_sql("E", "0000000124"));
+    // The folder with its final backslash keeps one.
+    ASSERT_EQ(run(run_parameters(folder().string() + "\\", {"S 0000000123", "E 0000000124"})), "00000");
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{"0000000123-env-lot.TXT"});
+    expect_golden(file_bytes(lot_file()), golden("two_invoices.TXT"));
+    EXPECT_EQ(recorded(), "00000001230000000123|00000001240000000123|2|0000000123|");
+    EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN WHERE ANFAN_NUM_NOTA = '0000000124'"),
+              folder().string() + "\\0000000123-env-lot.TXT|");
+    EXPECT_EQ(query("SELECT ANFAN_DESCRICAO FROM VNDANFAN WHERE ANFAN_NUM_NOTA = '0000000124'"),
+              "ARQUIVO TEXTO DA NFE EMITIDO|");
+    expect_golden(file_bytes(print_file()), golden("empty_run.txt"));
+    EXPECT_FALSE(fs::exists(param_file()));
+    EXPECT_EQ(progress_, (std::vector<std::string>{"0/2 S 0000000123", "1/2 E 0000000124", "2/2 "}));
+
+    // A second run under the same lot finds its file there: nothing more.
+    add("UPDATE GRLANUMS SET ANUMS_ULT_NUM = '0000000122' WHERE ANUMS_SERIE = 'LNE';");
+    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "01443");
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{"0000000123-env-lot.TXT"});
+    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'LNE'"), "0000000122|");
+}
+
+// The kinds of invoice of the layout, answered by the look-ups' own
+// tables: a sale with pick-up and delivery places, an e-mail address, the
+// customer's code of an item, observation lines and a lot-controlled
+// medicine; an entry invoice with import declarations.
+constexpr std::string_view kKinds = R"SQL(
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('MED-DIPI        ', 'DIPIRONA 500 MG                                        ', 'PC  ');
+INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_CLASS_FISCAL, ADCIT_FATOR_CONV) VALUES ('01', 'MATRIZ  ', 'MED-DIPI        ', '84829900       ', 1);
+INSERT INTO VNDAEMEL (AEMEL_TIPO, AEMEL_CODIGO, AEMEL_FINALIDADE, AEMEL_EMAIL) VALUES ('C', '00001', 'NFE-ENVIO           ', 'nfe@boavista.com.br                               ');
+INSERT INTO VNDAITCL (AITCL_TIPO, AITCL_CODIGO, AITCL_COD_ITEM, AITCL_COD_CLIENTE) VALUES ('C', '00001', 'ROL-6204        ', 'BV-6204                                           ');
+INSERT INTO ENGAITNF (AITNF_COD_ITEM, AITNF_GTIN, AITNF_GTIN_TRIB, AITNF_DESCRICAO, AITNF_CONTROLA_LOTE, AITNF_COD_ANVISA, AITNF_PRECO_MAXIMO) VALUES ('MED-DIPI        ', '7891058001155   ', '17891058001152  ', 'DIPIRONA SÓDICA 500 MG                                 ', 'S', '1058300120016', 12.35);
+INSERT INTO VNDANFLT (ANFLT_EMPRESA, ANFLT_UNIDADE, ANFLT_TIPO_NOTA, ANFLT_NUM_NOTA, ANFLT_LINHA_NOTA, ANFLT_LOTE, ANFLT_VALIDADE, ANFLT_FABRICACAO, ANFLT_QUANTIDADE) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '02', 'DP2611A        ', '20281130', '20261105', 6), ('01', 'MATRIZ  ', 'S', '0000000130', '02', 'DP2611B        ', '20281215', '20261120', 4);
+INSERT INTO VNDAEMEN (AEMEN_TIPO, AEMEN_CODIGO, AEMEN_ENDERECO_COD, AEMEN_ENDERECO, AEMEN_NUMERO, AEMEN_COMPLEMENTO, AEMEN_BAIRRO, AEMEN_CEP, AEMEN_CIDADE, AEMEN_ESTADO, AEMEN_PAIS, AEMEN_CGC_CPF, AEMEN_CGC, AEMEN_CPF) VALUES ('C', '00001', '01', 'RODOVIA ANHANGUERA KM 104               ', '00042', 'GALPÃO 3  ', 'JARDIM SANTA CLARA            ', '13181001', 'CAMPINAS                      ', 'SP', 'BR', 'J', '045987654000202', '00000000000'), ('C', '00001', '02', 'AVENIDA CORRIENTES                      ', '01234', 'PISO 5    ', 'SAN NICOLÁS                   ', '00000000', 'BUENOS AIRES                  ', 'EX', 'AR', 'F', '000000000000000', '12345678909');
+INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_NOTA, ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS, ANFOB_DESCRICAO) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '01', '01', 'ENTREGA NO GALPÃO 3                                    '), ('01', 'MATRIZ  ', 'S', '0000000130', '01', '03', 'PEDIDO DO CLIENTE                                      ');
+INSERT INTO VNDANFDI (ANFDI_EMPRESA, ANFDI_UNIDADE, ANFDI_TIPO_NOTA, ANFDI_NUM_NOTA, ANFDI_LINHA_NOTA, ANFDI_NUM_GUIA, ANFDI_TIPO_GUIA, ANFDI_DATA_GUIA, ANFDI_DATA_DESEMB, ANFDI_LOCAL_DESEMB, ANFDI_UF_DESEMB, ANFDI_VIA_TRANSP, ANFDI_VALOR_AFRMM, ANFDI_TIPO_IMPO, ANFDI_CNPJ_TERC, ANFDI_UF_TERC, ANFDI_TIPO_EXP, ANFDI_COD_EXP) VALUES ('01', 'MATRIZ  ', 'E', '0000000131', '01', '2012345678     ', '1', '20200115', '20200120', 'SANTOS              ', 'SP', '01', 10.50, '1', '              ', '  ', '1', '00042'), ('01', 'MATRIZ  ', 'E', '0000000131', '01', '2098765432     ', '4', '20200116', '20200121', 'SANTOS              ', 'SP', '01', 0, '2', '11222333000144', 'RJ', '1', '00043');
+INSERT INTO VNDANFAI (ANFAI_EMPRESA, ANFAI_UNIDADE, ANFAI_TIPO_NOTA, ANFAI_NUM_NOTA, ANFAI_LINHA_NOTA, ANFAI_NUM_GUIA, ANFAI_NRO_ADICAO, ANFAI_SEQ_ADICAO, ANFAI_TIPO_FABR, ANFAI_COD_FABR, ANFAI_DRAWBACK, ANFAI_VALOR_DESC) VALUES ('01', 'MATRIZ  ', 'E', '0000000131', '01', '2012345678     ', '001', '00001', 'F', '00007', 'DRAW-1              ', 2.50), ('01', 'MATRIZ  ', 'E', '0000000131', '01', '2012345678     ', '001', '00002', 'F', '00007', '                    ', 0), ('01', 'MATRIZ  ', 'E', '0000000131', '01', '2012345678     ', '002', '00001', 'F', '00008', '                    ', 0);
+UPDATE VNDANFCD SET ANFCD_END_RETI = '01', ANFCD_END_ENTR = '02' WHERE ANFCD_NUM_NOTA = '0000000130';
+INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_VALOR_LINHA, ANFLN_MOD_BCICMS, ANFLN_IND_TOT, ANFLN_NBMSH, ANFLN_DET_ESP) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '02', 'MED-DIPI        ', 'PC  ', '5101', '0', '41', 'P', 10, 10, 1.5, 15, 15, '3', '1', '30049099       ', 'K');
+)SQL";
+
+TEST_P(TextRun, TheKindsOfInvoiceInOneLot) {
+    add(invoice_sql("S", "0000000130") + invoice_sql("E", "0000000131") + std::string(kKinds));
+    ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000130", "E 0000000131"})), "00000");
+    expect_golden(file_bytes(lot_file()), golden("kinds.TXT"));
+}
+
+TEST_P(TextRun, ACountOfZeroWritesNoFileButAdvancesTheLot) {
+    ASSERT_EQ(run(run_parameters(folder().string(), {})), "00000");
+    EXPECT_TRUE(files_in_folder().empty());
+    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'LNE'"), "0000000123|");
+}
+
+TEST_P(TextRun, RunsThatCannotWriteEveryInvoiceLeaveNoFileAndRecordNothing) {
+    add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000125"));
+    const std::string before = recorded();
+    struct Case {
+        std::string why;
+        NfeRunParameters params;
+        std::string result;
+        bool failing_insert = false;
+    };
+    std::vector<std::string> many(101, "S 0000000123");
+    NfeRunParameters too_many = run_parameters(folder().string(), many);
+    too_many.invoice_count.set("101");
+    NfeRunParameters bad_count = run_parameters(folder().string(), {"S 0000000123"});
+    bad_count.invoice_count.set("1 ");
+    NfeRunParameters short_list = run_parameters(folder().string(), {"S 0000000123"});
+    short_list.invoice_count.set("002");
+    const Case cases[] = {
+        {"one of three missing", run_parameters(folder().string(), {"S 0000000123", "S 0000000124", "S 0000000125"}),
+         "01444"},
+        {"101 listed", too_many, "01444"},
+        {"the second attachment row refused", run_parameters(folder().string(), {"S 0000000123", "S 0000000125"}),
+         "01443", true},
+        {"count not three digits", bad_count, "01443"},
+        {"a listed entry missing", short_list, "01443"},
+        {"blank folder", run_parameters("   ", {"S 0000000123"}), "01472"},
+        {"missing folder", run_parameters((work_.path() / "NADA").string(), {"S 0000000123"}), "01472"},
+        {"folder too long", run_parameters(folder().string() + std::string(80, 'x'), {"S 0000000123"}), "01472"},
+    };
+    for (const Case& c : cases) {
+        int inserts = 0;
+        std::optional<ScopedFake> failing;
+        if (c.failing_insert)
+            failing.emplace("PGMS\\INS\\DA026N01.DLL", [&inserts](Args) { return ++inserts == 2 ? -1 : 0; });
+        EXPECT_EQ(run(c.params), c.result) << c.why;
+        EXPECT_TRUE(files_in_folder().empty()) << c.why;
+        EXPECT_EQ(recorded(), before) << c.why;
+        EXPECT_FALSE(fs::exists(param_file())) << c.why;
+        if (c.why == "101 listed") EXPECT_EQ(progress_.back(), "100/100 ");
+    }
+}
+
+TEST_P(TextRun, ACodeGivenOnEntryOnlyPrintsTheReportAndDeletesTheParameters) {
+    add(invoice_sql("S", "0000000123"));
+    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123"}), "00077"), "00077");
+    EXPECT_TRUE(files_in_folder().empty());
+    expect_golden(file_bytes(print_file()), golden("empty_run.txt"));
+    EXPECT_FALSE(fs::exists(param_file()));
+    // No parameter file at all: 01442 and no report.
+    EXPECT_EQ(run(nullptr), "01442");
+    EXPECT_EQ(print_.trimmed(), "");
+}
+
+TEST_P(TextRun, TheLogReportOnThePrinterEndsWithOneEject) {
+    const fs::path spooled = work_.path() / "impresso";
+    setenv("ERP_PRINTER_COMMAND", ("sh -c 'cat > " + spooled.string() + "'").c_str(), 1);
+    print_override_ = ":LP:";
+    EXPECT_EQ(run(run_parameters(folder().string(), {})), "00000");
+    unsetenv("ERP_PRINTER_COMMAND");
+    EXPECT_EQ(print_.trimmed(), ":LP:");
+    const std::string on_paper = file_bytes(spooled);
+    EXPECT_TRUE(on_paper.starts_with("SLSI0002 01.35")) << on_paper;
+    EXPECT_NE(on_paper.find("NAO HAVIAM REGISTROS A IMPRIMIR"), std::string::npos);
+    EXPECT_EQ(std::count(on_paper.begin(), on_paper.end(), '\f'), 1);
+    EXPECT_TRUE(on_paper.ends_with("\f\n") || on_paper.ends_with("\f")) << on_paper;
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(TextRun);
+
+}  // namespace slsi0002_run
+}  // namespace
+}  // namespace erp::sls
