@@ -15,7 +15,9 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "runtime/call/program.hpp"
+#include "tests/pgms/SLS/SLSI0001_steps.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace erp::sls {
@@ -745,6 +747,64 @@ TEST_F(Groups, TheTaxFrameRunsItsStepsInOrder) {
     InvoiceRow exempt = header();
     exempt.put(col::ANFLN_COD_TRIB, "41");
     EXPECT_TRUE(has(write(exempt), "</prod><imposto></imposto>"));
+}
+
+// ---------------------------------------------------------------- schema
+
+TEST_F(Groups, AFileWithEveryGroupIsValidUtf8) {
+    slsi0001_steps::fill_minimal_steps(steps_);
+    p_.danfe_format.set("1");
+    answer("CHK00260", [](Args a) { text_store(a[4].bytes(), "A&B-01"); });
+    answer("CHK00043", [](Args a) {
+        text_store(a[3].bytes(), "7891234567895");
+        text_store(a[6].bytes(), "S");
+        text_store(a[8].bytes(), "1012345678901");
+        text_store(a[9].bytes(), "000000004590");
+    });
+    answer("CHK00172", [](Args a) {
+        text_store(a[5].bytes(), "01");
+        text_store(a[6].bytes(), "L2020-07       311220210103202000001500250");
+    });
+    answer("CHK00113", [](Args a) {
+        text_store(a[3].bytes(), "RUA DO ARMAZEM");
+        text_store(a[4].bytes(), "00042");
+        text_store(a[6].bytes(), "CENTRO");
+        text_store(a[8].bytes(), "CAMPINAS");
+        text_store(a[9].bytes(), "SP");
+        text_store(a[10].bytes(), "BR");
+        text_store(a[12].bytes(), "011222333000144");
+    });
+    answer("CHK00099", [](Args a) { text_store(a[4].bytes(), "3509502"); });
+    InvoiceRow r = header("E");
+    r.put(col::ANTOP_DESCRICAO, "VENDA \xE0 VISTA");
+    r.put(col::AEMPR_RAZAO_SOCIAL, "\"ESPA\xD1OLA\" COMERCIO");
+    r.put(col::ATINF_FINALIDADE, "1");
+    r.put(col::ATINF_INDPRES, "1");
+    r.put(col::ANFCD_END_RETI, "01");
+    r.put(col::ANFCD_END_ENTR, "01");
+    r.put(col::ANFLN_DET_ESP, "K");
+    r.put(col::ANFLN_AFM, "PO 4711|0010");
+    answer("CHK00112", [](Args a) {
+        text_store(a[4].bytes(), "01");
+        text_store(a[5].bytes(), fmt::format("{:<15}{}{}{}{:<20}{}{}{}{}{:<14}{}{}{}", "2012345678", "1",
+                                             "15032020", "20032020", "PORTO", "SP", "1 ", "000000000000", "1",
+                                             "00000000000000", "  ", "C", "00007"));
+    });
+    answer("CHK00118", [](Args a) {
+        text_store(a[5].bytes(), "01");
+        text_store(a[6].bytes(), fmt::format("{}{}{}{}{:<20}{}", "001", "00001", "F", "00009", "", "000000000000"));
+    });
+    const std::string xml = write(r);
+    EXPECT_EQ(erp::testing::nfe_schema::problems(xml), "") << xml;
+    EXPECT_TRUE(has(xml, "<natOp>VENDA \xC3\xA0 VISTA</natOp>")) << xml;
+    EXPECT_TRUE(has(xml, "<xNome>ESPA\xC3\x91OLA  COMERCIO</xNome>")) << xml;
+    EXPECT_TRUE(has(xml, "<cProd>A&amp;B-01</cProd>")) << xml;
+
+    // The check itself: a file without a required element is refused.
+    std::string broken = xml;
+    broken.erase(broken.find("<CFOP>"), std::string_view("<CFOP>5101</CFOP>").size());
+    EXPECT_NE(erp::testing::nfe_schema::problems(broken), "");
+    EXPECT_NE(erp::testing::nfe_schema::problems("<NFe>\xE9</NFe>"), "");
 }
 
 }  // namespace groups_test
