@@ -77,13 +77,11 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00005.DLL", {1, 10, 3, 1, 10, 2, 11, 5, TAIL}, 7},
         // the invoice lines screen: whether a line may be deleted (a counter
         // digits 3 from 1 to 5 in place of the function code, invoice type
-        // and number, line), the item's revision (function "6": item,
-        // revision, digits 8, text 15, digits 8, text 15, text 80) and the
-        // sales unit (function "2": unit, text 80, text 20, text 6, three
-        // texts 1, a quantity digits 8.3)
+        // and number, line) and the item's revision (function "6": item,
+        // revision, digits 8, text 15, digits 8, text 15, text 80); its
+        // sales-unit check is CHK00022.cpp
         {"PGMS\\CHK\\CHK00133.DLL", {3, 1, 10, 2, 5, TAIL}, 4},
         {"PGMS\\CHK\\CHK00011.DLL", {1, 16, 2, 8, 15, 8, 15, 80, 5, TAIL}, 8},
-        {"PGMS\\CHK\\CHK00022.DLL", {1, 4, 80, 20, 6, 1, 1, 1, 11, 5, SHORT_TAIL}, 9},
         // the receipt line's second and third currency values at its
         // quotation date (the inventory book): date, cost, the two values,
         // the two currency codes; the values stay as stored on the line

@@ -1,0 +1,46 @@
+// CHK00022 unit of measure: (1) function code text 1; (2) unit code text 4;
+// out: (3) text 80, (4) text 20, (5) unit abbreviation text 6, (6)-(8) text
+// 1 each, (9) a quantity digits 8.3; (10) RESULT-CODE; (11) database type;
+// (12), (13) the handles.
+// Function "3" reads the unit in GRLAUNIM: "00000" with its description in
+// (3) and the abbreviation written on electronic invoices in (5) (blank
+// when the unit has none); else message 3 "Registro não cadastrado". Either
+// way the other outputs are blanks and zeros.
+// Every other function (the invoice lines screen's sales-unit check, "2")
+// answers "00000" and changes nothing else.
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+namespace {
+
+class CHK00022 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 4, 80, 20, 6, 1, 1, 1, 11, 5, 15, 4, 4>::list();
+    }
+    int run(Args a) override {
+        if (a[0].data[0] != '3') {
+            set_result(a[9], 0);
+            return 0;
+        }
+        for (std::size_t i : {2, 3, 4, 5, 6, 7}) put(a[i], "");
+        std::fill_n(a[8].data, a[8].size, '0');
+        set_result(a[9], kMsgRecordNotFound);
+        char description[30], abbreviation[6];
+        db::SqlBuilder sql;
+        sql << "SELECT AUNIM_DESCRICAO, AUNIM_COD_FISCAL FROM GRLAUNIM WHERE AUNIM_CODIGO = ";
+        sql.text(a[1].str());
+        if (read_row(context(a[10], a[11], a[12]), sql.str(), {db::text(description), db::text(abbreviation)}) !=
+            Read::Row)
+            return 0;
+        put(a[2], {description, sizeof description});
+        put(a[4], {abbreviation, sizeof abbreviation});
+        set_result(a[9], 0);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00022, "PGMS\\CHK\\CHK00022.DLL");
+
+}  // namespace
+}  // namespace erp::outside

@@ -1,0 +1,46 @@
+// CHK00197 e-mail address of a party for a purpose, function "3":
+// (1) function code text 1; (2) party type text 1; (3) party code digits 5;
+// (4) purpose pattern text 20 (a LIKE pattern, such as "NFE-ENVIO%");
+// out: (5) e-mail address text 50, (6) text 500 (blank); (7) RESULT-CODE;
+// then company, unit, database type and the two handles.
+// Reads VNDAEMEL: the address of the first purpose (in name order) that
+// matches the pattern, left-justified, with "00000"; else both outputs
+// blank and message 3 "Registro não cadastrado" (also when the database
+// refused the read or the party code is not all digits). Another function
+// code changes nothing.
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+namespace {
+
+class CHK00197 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 1, 5, 20, 50, 500, 5, 2, 8, 15, 4, 4>::list();
+    }
+    int run(Args a) override {
+        if (a[0].data[0] != '3') return 0;
+        put(a[4], "");
+        put(a[5], "");
+        set_result(a[6], kMsgRecordNotFound);
+        const std::string_view pattern = trimmed(a[3]);
+        if (pattern.empty() || a[2].str().find_first_not_of("0123456789") != std::string_view::npos) return 0;
+        char email[50];
+        db::SqlBuilder sql;
+        sql << "SELECT AEMEL_EMAIL FROM VNDAEMEL WHERE AEMEL_TIPO = ";
+        sql.text(a[1].str()) << " AND AEMEL_CODIGO = ";
+        sql.digits(a[2].str()) << " AND AEMEL_FINALIDADE LIKE ";
+        sql.text(pattern) << " ORDER BY AEMEL_FINALIDADE";
+        if (read_row(context(a[9], a[10], a[11]), sql.str(), {db::text(email)}) != Read::Row) return 0;
+        std::string_view address(email, sizeof email);
+        address.remove_prefix(std::min(address.size(), address.find_first_not_of(' ')));
+        put(a[4], address);
+        set_result(a[6], 0);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00197, "PGMS\\CHK\\CHK00197.DLL");
+
+}  // namespace
+}  // namespace erp::outside
