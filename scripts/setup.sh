@@ -11,7 +11,7 @@ packages=(
   build-essential cmake ninja-build ccache lld pkg-config
   unixodbc unixodbc-dev odbc-postgresql libsqliteodbc
   sqlite3 libsqlite3-dev postgresql
-  libfmt-dev libsodium-dev libncurses-dev libpugixml-dev
+  libfmt-dev libsodium-dev libncurses-dev libpugixml-dev libxml2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev tmux
 )
 missing=()

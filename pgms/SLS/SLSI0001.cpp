@@ -147,8 +147,10 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     path = folder_ + "\\" + std::string(key_.view()) + "-nfe.XML";
     if (xml_.create(files::native_path(path)) != 0) return refuse("ERRO AO CRIAR O ARQUIVO XML");
     prepare_ide();
+    prepare_parties();
 
     items_.clear();
+    item_totals_ = ItemTotals{};
     items_.set_suframa_rate(row_.value(col::ANFCD_PERC_SUF));
     Routines routines(*this);
     const char regime = params_.tax_regime.view()[0];
@@ -162,6 +164,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     if (rows.failed()) return refuse("ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL");
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
+    prepare_registrations();
 
     write_head();
     write_ide();
@@ -188,6 +191,37 @@ void NfeXmlGenerator::copy_header() {
     text_store(exit_ymd_.bytes(), row_.text(col::ANFCD_DATA_ENT_SAI));
     text_store(control_.bytes(), row_.text(col::ANFCD_CONTROLE));
     st_registration_.set(row_.text(col::ANFCD_INSC_FAZENDA));
+    party_.type.set(row_.text(col::ANFCD_TIPO_EMPR));
+    text_store(party_.code.bytes(), row_.text(col::ANFCD_CLIENTE));
+    party_.country.set(row_.text(col::AEMPR_PAIS));
+    party_.municipal_registration.set(row_.text(col::AEMPR_INSC_MUN));
+    first_row_ = row_;
+}
+
+// The party groups' records, from the run parameters and the invoice's
+// first row, before its lines are read.
+void NfeXmlGenerator::prepare_parties() {
+    emit_ = prepare_emitter_texts(params_);
+    dest_ = prepare_recipient_texts(row_, params_, party_, session_);
+    retirada_flag_ = names_address(row_.text(col::ANFCD_END_RETI));
+    if (retirada_flag_) retirada_ = read_party_address(party_, row_.text(col::ANFCD_END_RETI), params_, session_);
+    entrega_flag_ = names_address(row_.text(col::ANFCD_END_ENTR));
+    if (entrega_flag_) entrega_ = read_party_address(party_, row_.text(col::ANFCD_END_ENTR), params_, session_);
+}
+
+// The registrations that depend on the invoice's totals.
+void NfeXmlGenerator::prepare_registrations() {
+    const InvoiceTotals& t = items_.totals();
+    const RegistrationTotals totals{t.icms, t.st, t.iss};
+    prepare_emitter_registrations(emit_, params_, totals, st_registration_.view());
+    prepare_recipient_registration(dest_, totals, party_);
+}
+
+void NfeXmlGenerator::write_party_groups() {
+    write_emit(xml_, emit_);
+    write_dest(xml_, dest_);
+    if (retirada_flag_) write_address(xml_, "retirada", retirada_);
+    if (entrega_flag_) write_address(xml_, "entrega", entrega_);
 }
 
 // The access key: state code, year and month of issue, the issuer's CNPJ,

@@ -16,8 +16,10 @@
 #include <string_view>
 
 #include "pgms/CHK/document_details.hpp"
+#include "pgms/SLS/nfe_item_groups.hpp"
 #include "pgms/SLS/nfe_items.hpp"
 #include "pgms/SLS/nfe_parameters.hpp"
+#include "pgms/SLS/nfe_parties.hpp"
 #include "pgms/SLS/nfe_row.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
@@ -61,6 +63,32 @@ public:
     // The last invoice's item model (tests).
     const ItemModel& items() const { return items_; }
 
+    // The tax, total, transport, billing, payment, information and export
+    // steps; each left empty writes nothing.
+    NfeSteps& steps() { return steps_; }
+
+    // What the steps read: the current invoice's values.
+    ItemModel& item_model() { return items_; }
+    const NfeItemWork& item_work() const { return item_work_; }
+    const NfeRunParameters& parameters() const { return params_; }
+    const NfeSession& session() const { return session_; }
+    const InvoiceRow& first_row() const { return first_row_; }
+    std::string_view id_dest() const { return ide_.id_dest; }
+    std::string_view fin_nfe() const { return ide_.fin_nfe; }
+    const Text<1>& invoice_type() const { return type_; }
+    const Num<10>& invoice_number() const { return number_; }
+    // The destination-state shares summed over the items, and the
+    // approximate taxes.
+    struct ItemTotals {
+        Decimal fcp_uf_dest, icms_uf_dest, icms_uf_remet, approximate_taxes;
+    };
+    const ItemTotals& item_totals() const { return item_totals_; }
+    // The party groups' records of the last invoice (tests).
+    const EmitWork& emit_work() const { return emit_; }
+    const DestWork& dest_work() const { return dest_; }
+    // STDR0024's text of a value, at most `keep` characters, up to its end mark.
+    std::string number_text(char mask, const Decimal& value, std::size_t keep);
+
 private:
     class Routines;
 
@@ -71,13 +99,20 @@ private:
     void write_head();
     void write_ide();
     void write_nfref(const chk::ReferencedDocumentEntry& ref);
-    // The groups the later parts add: issuer, recipient, pick-up and
-    // delivery; each item's product and taxes; totals, transport, billing,
-    // payment, additional information and export.
-    void write_party_groups() {}
-    void write_item_group(std::size_t /*item*/) {}
-    void write_closing_groups() {}
-    std::string number_text(char mask, const Decimal& value, std::size_t keep);
+    void prepare_parties();
+    void prepare_registrations();
+    void write_party_groups();
+    // The item's det element (SLSI0001_items.cpp).
+    void write_item_group(std::size_t item);
+    void read_item_master_data(const ItemEntry& e);
+    void build_item_text_lines(const ItemEntry& e);
+    void destination_state_shares(ItemEntry& e);
+    void write_prod(ItemEntry& e);
+    void write_import_declaration(const ItemEntry& e, const chk::ImportDeclarationEntry& di);
+    void write_order_reference(const ItemEntry& e);
+    void write_item_taxes(std::size_t item);
+    void perform(NfeStep step, std::size_t item, std::string* icms_line = nullptr);
+    void write_closing_groups();
     std::string date_time(std::string_view ymd) const;
 
     NfeRunParameters params_{};
@@ -100,6 +135,15 @@ private:
     Num<10> control_;
     Text<15> st_registration_;
     Text<44> key_;
+    InvoiceRow first_row_;
+    PartyCopy party_;
+    EmitWork emit_;
+    DestWork dest_;
+    AddressWork retirada_, entrega_;
+    bool retirada_flag_ = false, entrega_flag_ = false;
+    NfeSteps steps_;
+    NfeItemWork item_work_;
+    ItemTotals item_totals_;
     struct Ide {
         std::string nat_op, model, series, number, dh_emi, dh_sai_ent, tp_nf, id_dest, fin_nfe, ind_final,
             ind_pres;

@@ -352,6 +352,13 @@ protected:
     ScopedFake refs_{"PGMS\\CHK\\CHK00183.DLL", [](Args) { return 0; }};
     ScopedFake rates_{"PGMS\\CHK\\CHK00084.DLL", [](Args) { return 0; }};
     ScopedFake benefit_{"PGMS\\CHK\\CHK00171.DLL", [](Args) { return 0; }};
+    // The party's and items' lookups find nothing.
+    ScopedFake email_{"PGMS\\CHK\\CHK00197.DLL", [](Args) { return 0; }};
+    ScopedFake customer_code_{"PGMS\\CHK\\CHK00260.DLL", [](Args) { return 0; }};
+    ScopedFake item_{"PGMS\\CHK\\CHK00043.DLL", [](Args) { return 0; }};
+    ScopedFake notes_{"PGMS\\CHK\\CHK00160.DLL", [](Args) { return 0; }};
+    ScopedFake fci_{"PGMS\\CHK\\CHK00071.DLL", [](Args a) { return text_store(a[8].bytes(), "00003"), 0; }};
+    ScopedFake unit_{"PGMS\\CHK\\CHK00022.DLL", [](Args) { return 0; }};
     erp::testing::TempFolder temp_;
     std::string folder_ = temp_.path().string(), path_;
     NfeXmlGenerator gen_;
