@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
+#include "pgms/SLS/nfe_item_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 
 namespace erp::sls {
@@ -14,10 +15,6 @@ namespace {
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-// A date kept day first (DDMMYYYY) as YYYY-MM-DD.
-std::string iso_date(std::string_view dmy) {
-    return std::string(dmy.substr(4, 4)) + "-" + std::string(dmy.substr(2, 2)) + "-" + std::string(dmy.substr(0, 2));
-}
 // A date kept day first as DD/MM/YYYY.
 std::string slash_date(std::string_view dmy) {
     return std::string(dmy.substr(0, 2)) + "/" + std::string(dmy.substr(2, 2)) + "/" + std::string(dmy.substr(4, 4));

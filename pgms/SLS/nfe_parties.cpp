@@ -57,13 +57,6 @@ void clean(T& field) {
 
 }  // namespace
 
-std::string digits_of(std::string_view field, std::size_t keep) {
-    std::string d;
-    for (char c : field)
-        if (c >= '0' && c <= '9' && d.size() < keep) d += c;
-    return d;
-}
-
 EmitWork prepare_emitter_texts(const NfeRunParameters& p) {
     EmitWork w;
     if (p.emitter_person_type == "F") identity(w.identity, "CPF", p.emitter_cpf.view());

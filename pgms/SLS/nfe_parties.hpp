@@ -13,6 +13,7 @@
 #include "pgms/SLS/nfe_assembler.hpp"
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_row.hpp"
+#include "pgms/SLS/nfe_text.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/xml_writer.hpp"
 
@@ -73,8 +74,5 @@ void write_emit(files::XmlWriter& xml, const EmitWork& w);
 void write_dest(files::XmlWriter& xml, const DestWork& w);
 // `group` is "retirada" or "entrega".
 void write_address(files::XmlWriter& xml, std::string_view group, const AddressWork& w);
-
-// The digits of a field, in order, at most `keep` of them.
-std::string digits_of(std::string_view field, std::size_t keep);
 
 }  // namespace erp::sls

@@ -26,4 +26,11 @@ void clean_text(std::span<char> field) {
     for (char& c : field) c = map[static_cast<unsigned char>(c)];
 }
 
+std::string digits_of(std::string_view s, std::size_t keep) {
+    std::string out;
+    for (char c : s)
+        if (c >= '0' && c <= '9' && out.size() < keep) out += c;
+    return out;
+}
+
 }  // namespace erp::sls

@@ -6,7 +6,9 @@
 // changes nothing more.
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace erp::sls {
@@ -20,5 +22,8 @@ static_assert(kTranslationFrom.size() == 34 && kTranslationTo.size() == 34);
 
 // Cleans a field in place.
 void clean_text(std::span<char> field);
+
+// The digits of a text, in order, at most `keep` of them.
+std::string digits_of(std::string_view s, std::size_t keep);
 
 }  // namespace erp::sls

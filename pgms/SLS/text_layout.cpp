@@ -43,13 +43,6 @@ std::string_view trimmed_text(std::string_view s) {
     return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
 }
 
-std::string digits_of(std::string_view s, std::size_t keep) {
-    std::string out;
-    for (char c : s)
-        if (c >= '0' && c <= '9' && out.size() < keep) out += c;
-    return out;
-}
-
 std::string number_text(char mask, const Decimal& value, std::size_t keep) {
     Text<1> code(std::string_view(&mask, 1));
     Text<20> text;

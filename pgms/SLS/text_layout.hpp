@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "pgms/SLS/nfe_text.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
@@ -64,8 +65,6 @@ private:
 
 // A text without its trailing blanks (a slot "trimmed" for an up-to field).
 std::string_view trimmed_text(std::string_view s);
-// The digits of a text, in order, at most `keep` of them.
-std::string digits_of(std::string_view s, std::size_t keep);
 
 // The text STDR0024 makes of `value` with `mask`, its first `keep`
 // characters up to the first zero byte.
