@@ -11,7 +11,6 @@
 // routine's outputs start blank or zero, so a lookup that finds nothing
 // gives blanks, never the previous item's values.
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "pgms/SLS/SLSI0001.hpp"

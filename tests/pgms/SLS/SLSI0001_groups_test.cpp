@@ -43,11 +43,6 @@ std::string group(const std::string& xml, std::string_view tag, std::size_t nth 
 
 bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 
-// A routine fake that answers "not found" unless told otherwise.
-struct Answer {
-    std::function<void(Args)> fill;
-};
-
 class Groups : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -127,10 +122,9 @@ protected:
     }
     std::string write(InvoiceRow row) { return write(std::vector<InvoiceRow>{row}); }
 
-    // Sets a fake's answer; calls are recorded.
+    // Sets a routine's answer; every call is recorded.
     void answer(std::string_view routine, std::function<void(Args)> fill) { answers_[std::string(routine)] = fill; }
-    RecordingFake fake(std::string routine, std::string_view result_arg_note = {}) {
-        (void)result_arg_note;
+    RecordingFake fake(std::string routine) {
         return RecordingFake("PGMS\\CHK\\" + routine + ".DLL", [this, routine](Args a) {
             auto it = answers_.find(routine);
             if (it != answers_.end() && it->second) it->second(a);
@@ -161,8 +155,6 @@ protected:
     RecordingFake order_ = fake("CHK00122");
     RecordingFake declarations_ = fake("CHK00112");
     RecordingFake additions_ = fake("CHK00118");
-
-    void TearDown() override {}
 
 public:
     Groups() {
