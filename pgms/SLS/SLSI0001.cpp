@@ -73,48 +73,6 @@ std::string nfe_folder_text(std::string_view xml_folder) {
 
 // ---------------------------------------------------------------- per invoice
 
-// The two routines a stored item asks: the state rates (CHK00084 "4") and
-// the item's tax benefit (CHK00171 "2"). Their result codes are not acted
-// on: an item without them has no FCP rates, benefit or relief reason.
-class NfeXmlGenerator::Routines : public ItemRoutines {
-public:
-    explicit Routines(NfeXmlGenerator& g) : g_(g) {}
-
-    StateRates state_rates(const InvoiceRow& row) override {
-        Text<1> code("4");
-        Text<2> to(row.text(col::ANFCD_UF));
-        Text<1> origin(row.text(col::ANFLN_COD_ORIG));
-        Num<2, 7> first, second, r3, r4, r5;
-        Text<45> text45;
-        Text<1> flag;
-        Num<5> result;
-        NfeSession& s = g_.session_;
-        call("PGMS\\CHK\\CHK00084.DLL", code, g_.params_.emitter_uf, to, origin, first, second, text45,
-             g_.st_registration_, r3, r4, r5, flag, result, s.company, s.unit, s.database_type, s.env, s.conn);
-        // Each rate only through its first four digits (99V99).
-        return {first.value().truncated(2), second.value().truncated(2)};
-    }
-
-    void tax_benefit(const InvoiceRow& row, ItemEntry& e) override {
-        Text<1> code("2");
-        Text<15> fiscal_class(row.text(col::ADCIT_CLASS_FISCAL));
-        Text<4> fiscal_code(row.text(col::ANFLN_COD_FISCAL));
-        Num<2, 7> rate;
-        Num<3, 7> rate2;
-        Text<1> flag;
-        Text<3> code3;
-        Num<5> result;
-        NfeSession& s = g_.session_;
-        call("PGMS\\CHK\\CHK00171.DLL", code, fiscal_class, fiscal_code, e.deferral_percentage,
-             e.tax_total_percentage, e.cst_pis, e.cst_cofins, e.cst_ipi, e.cst, e.csosn, e.ipi_framework,
-             e.benefit_code, e.relief_reason, rate, rate2, flag, code3, result, s.company, s.unit, s.database_type,
-             s.env, s.conn);
-    }
-
-private:
-    NfeXmlGenerator& g_;
-};
-
 void NfeXmlGenerator::begin_run(const NfeRunParameters& params, std::string folder, std::string_view stamp,
                                 const NfeSession& session, const Decimal& nfi_number, const Decimal& nfe_number) {
     params_ = params;
@@ -152,7 +110,9 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     items_.clear();
     item_totals_ = ItemTotals{};
     items_.set_suframa_rate(row_.value(col::ANFCD_PERC_SUF));
-    Routines routines(*this);
+    const ArgView tail[5] = {arg(session_.company), arg(session_.unit), arg(session_.database_type),
+                             arg(session_.env), arg(session_.conn)};
+    CalledItemRoutines routines(params_.emitter_uf.view(), tail);
     const char regime = params_.tax_regime.view()[0];
     do {
         switch (items_.store(row_, routines, regime)) {
@@ -251,32 +211,14 @@ bool NfeXmlGenerator::build_key() {
     return all_digits(key_.view());
 }
 
-std::string NfeXmlGenerator::number_text(char mask, const Decimal& value, std::size_t keep) {
-    Text<1> code(std::string_view(&mask, 1));
-    Text<20> text;
-    SNum<10, 8> number(value);
-    SNum<8, 10> unused;
-    call("PGMS\\STDR0024.DLL", code, text, number, unused);
-    std::string_view t = text.view().substr(0, keep);
-    return std::string(t.substr(0, t.find('\0')));
-}
-
-// A date of the invoice (year first) with the run's time and offset.
-std::string NfeXmlGenerator::date_time(std::string_view ymd) const {
-    const std::string_view t = std::string_view(stamp_).substr(8, 6);
-    return std::string(ymd.substr(0, 4)) + "-" + std::string(ymd.substr(4, 2)) + "-" + std::string(ymd.substr(6, 2)) +
-           "T" + std::string(t.substr(0, 2)) + ":" + std::string(t.substr(2, 2)) + ":" + std::string(t.substr(4, 2)) +
-           std::string(params_.utc_offset.view()) + ":00";
-}
-
 void NfeXmlGenerator::prepare_ide() {
     const std::string_view key = key_.view();
     ide_.nat_op = std::string(row_.text(col::ANTOP_DESCRICAO));
     ide_.model = std::string(key.substr(20, 2));
     ide_.series = number_text('1', display_value(key.substr(22, 3), 0, false), 3);
     ide_.number = number_text('1', display_value(key.substr(25, 9), 0, false), 9);
-    ide_.dh_emi = date_time(issue_ymd_.view());
-    ide_.dh_sai_ent = exit_ymd_.value().is_zero() ? std::string() : date_time(exit_ymd_.view());
+    ide_.dh_emi = nfe_date_time(issue_ymd_.view(), stamp_, params_.utc_offset.view());
+    ide_.dh_sai_ent = exit_ymd_.value().is_zero() ? std::string() : nfe_date_time(exit_ymd_.view(), stamp_, params_.utc_offset.view());
     ide_.tp_nf = type_ == "E" ? "0" : "1";
     if (row_.text(col::AEMPR_PAIS) != params_.emitter_country.view()) ide_.id_dest = "3";
     else if (row_.text(col::AEMPR_ESTADO) != params_.emitter_uf.view()) ide_.id_dest = "2";
@@ -336,18 +278,7 @@ void NfeXmlGenerator::write_ide() {
 // nothing.
 void NfeXmlGenerator::write_nfref(const chk::ReferencedDocumentEntry& ref) {
     const std::string_view model = ref.model.view();
-    const auto aamm = [&] {
-        const std::string_view dmy = ref.issue_date.view();
-        return std::string(dmy.substr(6, 2)) + std::string(dmy.substr(2, 2));
-    };
-    const auto series = [&] { return number_text('1', ref.nfe_series.value(), 3); };
-    const auto number = [&] {
-        // A receiving note's number: its last nine characters when it fills
-        // the ten, else its first nine.
-        const std::string_view text = ref.document_number.view();
-        if (ref.reference_type == "N") return std::string(text[9] != ' ' ? text.substr(1, 9) : text.substr(0, 9));
-        return number_text('1', ref.reference.value(), 9);
-    };
+    const ReferencedDocumentTexts texts = referenced_document_texts(ref);
     const std::string_view cnpj = ref.cnpj.view().substr(1);
     if (model == "55" || model == "65") {
         xml_.markup("<NFref>");
@@ -356,17 +287,17 @@ void NfeXmlGenerator::write_nfref(const chk::ReferencedDocumentEntry& ref) {
     } else if (model == "01" || model == "1A" || model == "02") {
         xml_.markup("<NFref><refNF>");
         xml_.element("cUF", ref.state.view());
-        xml_.element("AAMM", aamm());
+        xml_.element("AAMM", texts.aamm);
         xml_.element("CNPJ", cnpj);
         // The schema knows the model 1 and 1A invoices as "01".
         xml_.element("mod", model == "1A" ? "01" : model);
-        xml_.element("serie", series());
-        xml_.element("nNF", number());
+        xml_.element("serie", texts.series);
+        xml_.element("nNF", texts.number);
         xml_.markup("</refNF></NFref>");
     } else if (model == "04") {
         xml_.markup("<NFref><refNFP>");
         xml_.element("cUF", ref.state.view());
-        xml_.element("AAMM", aamm());
+        xml_.element("AAMM", texts.aamm);
         if (ref.cnpj_or_cpf == "F") xml_.element("CPF", ref.cpf.view());
         else xml_.element("CNPJ", cnpj);
         const std::string_view registration = ref.state_registration.view();
@@ -381,8 +312,8 @@ void NfeXmlGenerator::write_nfref(const chk::ReferencedDocumentEntry& ref) {
         }
         xml_.element("IE", ie);
         xml_.element("mod", model);
-        xml_.element("serie", series());
-        xml_.element("nNF", number());
+        xml_.element("serie", texts.series);
+        xml_.element("nNF", texts.number);
         xml_.markup("</refNFP></NFref>");
     }
 }

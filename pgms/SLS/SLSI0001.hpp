@@ -86,12 +86,8 @@ public:
     // The party groups' records of the last invoice (tests).
     const EmitWork& emit_work() const { return emit_; }
     const DestWork& dest_work() const { return dest_; }
-    // STDR0024's text of a value, at most `keep` characters, up to its end mark.
-    std::string number_text(char mask, const Decimal& value, std::size_t keep);
 
 private:
-    class Routines;
-
     bool fetch();
     void copy_header();
     bool build_key();
@@ -113,7 +109,6 @@ private:
     void write_item_taxes(std::size_t item);
     void perform(NfeStep step, std::size_t item, std::string* icms_line = nullptr);
     void write_closing_groups();
-    std::string date_time(std::string_view ymd) const;
 
     NfeRunParameters params_{};
     std::string folder_;

@@ -102,7 +102,6 @@ private:
     void write_record_k(const ItemEntry& e);
     void write_tax_records(const ItemEntry& e);
     void write_icms_record(const ItemEntry& e);
-    std::string date_time(std::string_view ymd) const;
     bool foreign(std::string_view country) const { return country != params_.emitter_country.view(); }
 
     NfeRunParameters params_{};

@@ -115,22 +115,14 @@ void TextLayoutWriter::copy_header() {
     municipal_registration_.set(row_.text(col::AEMPR_INSC_MUN));
 }
 
-// A date of the invoice (year first) with the run's clock and offset.
-std::string TextLayoutWriter::date_time(std::string_view ymd) const {
-    const std::string_view t = std::string_view(stamp_).substr(8, 6);
-    return std::string(ymd.substr(0, 4)) + "-" + std::string(ymd.substr(4, 2)) + "-" + std::string(ymd.substr(6, 2)) +
-           "T" + std::string(t.substr(0, 2)) + ":" + std::string(t.substr(2, 2)) + ":" + std::string(t.substr(4, 2)) +
-           std::string(params_.utc_offset.view()) + ":00";
-}
-
 void TextLayoutWriter::prepare_identification() {
     ide_.nat_op = std::string(trimmed_text(row_.text(col::ANTOP_DESCRICAO)));
     ide_.model = std::string(row_.text(col::ATINF_MODELO));
     ide_.series = number_text('1', digits_value(row_.text(col::COD_SERIE_NFE)), 3);
     ide_.number = number_text('1', digits_value(number_.view().substr(1)), 9);
-    ide_.dh_emi = date_time(issue_ymd_.view());
+    ide_.dh_emi = nfe_date_time(issue_ymd_.view(), stamp_, params_.utc_offset.view());
     const std::string_view exit = row_.text(col::ANFCD_DATA_ENT_SAI);
-    ide_.dh_sai_ent = digits_value(exit).is_zero() ? std::string() : date_time(exit);
+    ide_.dh_sai_ent = digits_value(exit).is_zero() ? std::string() : nfe_date_time(exit, stamp_, params_.utc_offset.view());
     ide_.tp_nf = type_ == "E" ? "0" : "1";
     if (foreign(row_.text(col::AEMPR_PAIS))) ide_.id_dest = "3";
     else if (row_.text(col::AEMPR_ESTADO) != params_.emitter_uf.view()) ide_.id_dest = "2";
@@ -141,7 +133,7 @@ void TextLayoutWriter::prepare_identification() {
 
     Text<1> code("1");
     ref_count_.clear();
-    std::memset(refs_, ' ', sizeof refs_);
+    std::memset(static_cast<void*>(refs_), ' ', sizeof refs_);
     ArgView refs{reinterpret_cast<char*>(refs_), sizeof refs_};
     call("PGMS\\CHK\\CHK00183.DLL", code, type_, number_, ref_count_, refs, session_.company, session_.unit,
          session_.database_type, session_.env, session_.conn);
@@ -341,18 +333,10 @@ void TextLayoutWriter::write_record_b() {
 void TextLayoutWriter::write_referenced_document(const chk::ReferencedDocumentEntry& ref) {
     put(RecordLine("BA"));
     const std::string_view model = ref.model.view();
-    const std::string_view dmy = ref.issue_date.view();
-    const std::string aamm = std::string(dmy.substr(6, 2)) + std::string(dmy.substr(2, 2));
-    const std::string series = number_text('1', ref.nfe_series.value(), 3);
-    std::string number;
-    if (ref.reference_type == "N") {
-        // A number kept as text: its last nine characters when it fills
-        // the ten, else its first nine.
-        const std::string_view text = ref.document_number.view();
-        number = std::string(trimmed_text(text[9] != ' ' ? text.substr(1, 9) : text.substr(0, 9)));
-    } else {
-        number = number_text('1', ref.reference.value(), 9);
-    }
+    const ReferencedDocumentTexts texts = referenced_document_texts(ref);
+    const std::string& aamm = texts.aamm;
+    const std::string& series = texts.series;
+    const std::string number(trimmed_text(texts.number));
     const std::string_view cnpj = ref.cnpj.view().substr(1);
     if (model == "55" || model == "65") {
         put(RecordLine::single("BA02", ref.access_key.view()));

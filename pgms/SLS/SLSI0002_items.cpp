@@ -174,7 +174,7 @@ void TextLayoutWriter::prepare_product_data(ItemEntry& e) {
     if (lot_flag_ == "S") {
         Text<1> function("2");
         lot_count_.clear();
-        std::memset(lots_.data(), ' ', sizeof lots_);
+        std::memset(static_cast<void*>(lots_.data()), ' ', sizeof lots_);
         ArgView table{reinterpret_cast<char*>(lots_.data()), sizeof lots_};
         call("PGMS\\CHK\\CHK00172.DLL", function, type_, number_, e.line_number, e.product, lot_count_, table,
              session_.company, session_.unit, session_.database_type, session_.env, session_.conn);

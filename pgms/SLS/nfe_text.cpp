@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "runtime/call/program.hpp"
+#include "runtime/fields/field.hpp"
+
 namespace erp::sls {
 
 namespace {
@@ -31,6 +34,37 @@ std::string digits_of(std::string_view s, std::size_t keep) {
     for (char c : s)
         if (c >= '0' && c <= '9' && out.size() < keep) out += c;
     return out;
+}
+
+std::string number_text(char mask, const Decimal& value, std::size_t keep) {
+    Text<1> code(std::string_view(&mask, 1));
+    Text<20> text;
+    SNum<10, 8> number(value);
+    SNum<8, 10> unused;
+    call("PGMS\\STDR0024.DLL", code, text, number, unused);
+    const std::string_view t = text.view().substr(0, keep);
+    return std::string(t.substr(0, t.find('\0')));
+}
+
+std::string nfe_date_time(std::string_view ymd, std::string_view stamp, std::string_view utc_offset) {
+    const std::string_view t = stamp.substr(8, 6);
+    return std::string(ymd.substr(0, 4)) + "-" + std::string(ymd.substr(4, 2)) + "-" + std::string(ymd.substr(6, 2)) +
+           "T" + std::string(t.substr(0, 2)) + ":" + std::string(t.substr(2, 2)) + ":" + std::string(t.substr(4, 2)) +
+           std::string(utc_offset) + ":00";
+}
+
+ReferencedDocumentTexts referenced_document_texts(const chk::ReferencedDocumentEntry& ref) {
+    ReferencedDocumentTexts t;
+    const std::string_view dmy = ref.issue_date.view();
+    t.aamm = std::string(dmy.substr(6, 2)) + std::string(dmy.substr(2, 2));
+    t.series = number_text('1', ref.nfe_series.value(), 3);
+    if (ref.reference_type == "N") {
+        const std::string_view text = ref.document_number.view();
+        t.number = std::string(text[9] != ' ' ? text.substr(1, 9) : text.substr(0, 9));
+    } else {
+        t.number = number_text('1', ref.reference.value(), 9);
+    }
+    return t;
 }
 
 }  // namespace erp::sls

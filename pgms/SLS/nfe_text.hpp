@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "pgms/CHK/document_details.hpp"
+#include "runtime/fields/decimal.hpp"
+
 namespace erp::sls {
 
 // Source and replacement characters, paired by position (Latin-1).
@@ -22,6 +25,23 @@ static_assert(kTranslationFrom.size() == 34 && kTranslationTo.size() == 34);
 
 // Cleans a field in place.
 void clean_text(std::span<char> field);
+
+// The text STDR0024 makes of `value` with `mask`, its first `keep`
+// characters up to the first zero byte.
+std::string number_text(char mask, const Decimal& value, std::size_t keep);
+
+// A date of the invoice (YYYYMMDD) with the run's clock (the stamp's
+// HHMMSS at 8-13) and offset: "YYYY-MM-DDTHH:MM:SS-03:00".
+std::string nfe_date_time(std::string_view ymd, std::string_view stamp, std::string_view utc_offset);
+
+// A referenced document's texts as both generators write them: the year
+// and month of its issue date (AAMM), its series and its number (a number
+// kept as text: its last nine characters when it fills the ten, else its
+// first nine).
+struct ReferencedDocumentTexts {
+    std::string aamm, series, number;
+};
+ReferencedDocumentTexts referenced_document_texts(const chk::ReferencedDocumentEntry& ref);
 
 // The digits of a text, in order, at most `keep` of them.
 std::string digits_of(std::string_view s, std::size_t keep);

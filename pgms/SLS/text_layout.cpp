@@ -43,16 +43,6 @@ std::string_view trimmed_text(std::string_view s) {
     return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
 }
 
-std::string number_text(char mask, const Decimal& value, std::size_t keep) {
-    Text<1> code(std::string_view(&mask, 1));
-    Text<20> text;
-    SNum<10, 8> number(value);
-    SNum<8, 10> unused;
-    call("PGMS\\STDR0024.DLL", code, text, number, unused);
-    const std::string_view t = text.view().substr(0, keep);
-    return std::string(t.substr(0, t.find('\0')));
-}
-
 std::string number_or_empty(char mask, const Decimal& value, std::size_t keep) {
     return value.is_zero() ? std::string() : number_text(mask, value, keep);
 }

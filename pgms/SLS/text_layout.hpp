@@ -66,10 +66,8 @@ private:
 // A text without its trailing blanks (a slot "trimmed" for an up-to field).
 std::string_view trimmed_text(std::string_view s);
 
-// The text STDR0024 makes of `value` with `mask`, its first `keep`
-// characters up to the first zero byte.
-std::string number_text(char mask, const Decimal& value, std::size_t keep);
-// The same, empty when the value is zero.
+// STDR0024's text of a value (number_text, nfe_text.hpp), empty when the
+// value is zero.
 std::string number_or_empty(char mask, const Decimal& value, std::size_t keep);
 
 // The text file of a run: records written one per line, CR LF.

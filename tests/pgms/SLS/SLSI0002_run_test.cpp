@@ -259,7 +259,9 @@ TEST_P(TextRun, RunsThatCannotWriteEveryInvoiceLeaveNoFileAndRecordNothing) {
         EXPECT_TRUE(files_in_folder().empty()) << c.why;
         EXPECT_EQ(recorded(), before) << c.why;
         EXPECT_FALSE(fs::exists(param_file())) << c.why;
-        if (c.why == "101 listed") EXPECT_EQ(progress_.back(), "100/100 ");
+        if (c.why == "101 listed") {
+            EXPECT_EQ(progress_.back(), "100/100 ");
+        }
     }
 }
 
