@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/SLS/nfe_run.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
@@ -39,13 +40,12 @@ constexpr std::string_view kProgramId = "SLSI0001";
 constexpr std::string_view kVersion = "01.30";
 constexpr std::string_view kTitle = "REGISTRO ELETRONICO DE NOTAS FISCAIS";
 constexpr std::string_view kEmptyRun = "* * * * *   NAO HAVIAM REGISTROS A IMPRIMIR   * * * * *";
-constexpr std::string_view kParameterFile = "VNDLCNFE";
 constexpr std::string_view kPrintFile = "VNDRCNFE";
 constexpr std::string_view kNamespace = "http://www.portalfiscal.inf.br/nfe";
 constexpr std::string_view kAttachment = "ARQUIVO XML DA NFE EMITIDO";
 constexpr std::size_t kFileNameTail = 1 + 44 + 8;  // backslash, key, "-nfe.XML"
 
-constexpr int kNoFile = 1442, kNoBatch = 1443, kSomeRefused = 1444, kBadFolder = 1472;
+constexpr int kNoBatch = 1443, kSomeRefused = 1444, kBadFolder = 1472;
 
 bool all_digits(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
@@ -344,16 +344,7 @@ protected:
 private:
     void run_steps() {
         Text<21> stamp;
-        run_->server_stamp(stamp);
-        params_ = NfeRunParameters{};
-        if (!run_->read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
-            run_->set_result(run_->parameters_status() == files::FileStatus("35") ? kNoFile : kNoBatch);
-            run_->no_report();
-            return;
-        }
-        checked(report_->open());
-        report_->set_heading_text(params_.heading_text.view());
-        report_->set_run_stamp(stamp.view());
+        if (!start_nfe_run(*run_, *report_, kPrintFile, params_, stamp)) return;
 
         files_.clear();
         paths_.clear();

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
+#include "pgms/SLS/nfe_run.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
@@ -40,14 +41,13 @@ constexpr std::string_view kProgramId = "SLSI0002";
 constexpr std::string_view kVersion = "01.35";
 constexpr std::string_view kTitle = "REGISTRO ELETRONICO DE NOTAS FISCAIS";
 constexpr std::string_view kEmptyRun = "* * * * *   NAO HAVIAM REGISTROS A IMPRIMIR   * * * * *";
-constexpr std::string_view kParameterFile = "VNDLCNFE";
 constexpr std::string_view kPrintFile = "VNDRCNFT";
 constexpr std::string_view kTextFile = "VNDTCNFT";
 constexpr std::string_view kAttachment = "ARQUIVO TEXTO DA NFE EMITIDO";
 constexpr std::string_view kLotSeries = "LNE";
 constexpr std::size_t kFileNameTail = 1 + 10 + 12;  // backslash, lot, "-env-lot.TXT"
 
-constexpr int kNoFile = 1442, kNoBatch = 1443, kNotAllWritten = 1444, kBadFolder = 1472;
+constexpr int kNoBatch = 1443, kNotAllWritten = 1444, kBadFolder = 1472;
 
 constexpr pgms::PageHeading kHeading{.program_id = kProgramId, .version = kVersion, .title = kTitle, .lines = 2};
 
@@ -105,16 +105,7 @@ protected:
 private:
     void run_steps() {
         Text<21> stamp;
-        run_->server_stamp(stamp);
-        params_ = NfeRunParameters{};
-        if (!run_->read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
-            run_->set_result(run_->parameters_status() == files::FileStatus("35") ? kNoFile : kNoBatch);
-            run_->no_report();
-            return;
-        }
-        checked(report_->open());
-        report_->set_heading_text(params_.heading_text.view());
-        report_->set_run_stamp(stamp.view());
+        if (!start_nfe_run(*run_, *report_, kPrintFile, params_, stamp)) return;
 
         written_.clear();
         if (run_->result_is(0)) {

@@ -19,30 +19,30 @@ see "Classificações Fiscais"
 keys Down Down Enter
 see "Classificação Fiscal"
 see "2710.19.32"                          # the whole list, first group
-see "1-22 de 33"
+see "1-22 de 35"
 # a filter: "%" selects every classification again
 type_text "%"
 keys Tab
-see "1-22 de 33"
+see "1-22 de 35"
 keys Tab                                   # to the list
 # forward a group, then back, then to the end and the start
 keys PageDown
-see "12-33 de 33"
-see "7306.30.00"                          # list row 12 at the top
+see "14-35 de 35"
+see "7318.15.00"                          # list row 14 at the top
 gone "2710.19.32"
 keys PageUp
-see "1-22 de 33"
+see "1-22 de 35"
 see "2710.19.32"
 keys End
-see "12-33 de 33"
+see "14-35 de 35"
 keys Home
-see "1-22 de 33"
+see "1-22 de 35"
 # past the last row shown: the arrow brings the next row of the list
 keys Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
-see "2-23 de 33"
+see "2-23 de 35"
 # choose a row: its code goes to the code field; Enter hands it back and closes
 keys Home
-see "1-22 de 33"
+see "1-22 de 35"
 keys Down Enter
 gone "Classificação Fiscal"
 see "Nivel 01"

@@ -1,0 +1,23 @@
+// The start both NF-e generators share (nfe_run.hpp).
+#include "pgms/SLS/nfe_run.hpp"
+
+#include "runtime/files/file_status.hpp"
+
+namespace erp::sls {
+
+bool start_nfe_run(pgms::BatchRun& run, pgms::ReportPages& report, std::string_view print_file,
+                   NfeRunParameters& params, Text<21>& stamp) {
+    run.server_stamp(stamp);
+    params = NfeRunParameters{};
+    if (!run.read_parameters({reinterpret_cast<char*>(&params), sizeof params}, kNfeParameterFile)) {
+        run.set_result(run.parameters_status() == files::FileStatus("35") ? kNfeNoFile : kNfeNoBatch);
+        run.no_report();
+        return false;
+    }
+    run.check_file(report.open(), print_file);
+    report.set_heading_text(params.heading_text.view());
+    report.set_run_stamp(stamp.view());
+    return true;
+}
+
+}  // namespace erp::sls

@@ -1,0 +1,26 @@
+// The start both NF-e generators share: the run-parameter record VNDLCNFE
+// read, then the log report opened with the record's heading and the
+// server's stamp.
+#pragma once
+
+#include <string_view>
+
+#include "pgms/SLS/nfe_parameters.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::sls {
+
+// The generators' parameter file and the codes of a run that cannot start.
+inline constexpr std::string_view kNfeParameterFile = "VNDLCNFE";
+inline constexpr int kNfeNoFile = 1442, kNfeNoBatch = 1443;
+
+// Takes the server's stamp into `stamp`, reads `params` and opens `report`
+// (a file error of the report ends the run through the batch frame). False,
+// with 01442 for a missing file or 01443 for any other failure and no
+// report, when the record cannot be read.
+bool start_nfe_run(pgms::BatchRun& run, pgms::ReportPages& report, std::string_view print_file,
+                   NfeRunParameters& params, Text<21>& stamp);
+
+}  // namespace erp::sls
