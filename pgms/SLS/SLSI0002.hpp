@@ -69,6 +69,9 @@ private:
     struct Address {
         std::string street, number, complement, district, city_code, city, uf, cep, country_code, country, phone;
     };
+    // The address line of the issuer (C05) or of the recipient (E05); the
+    // two differ only in how the postal code is laid out.
+    static RecordLine address_line(std::string_view id, const Address& a, FieldSpec cep);
     struct Place {
         std::string street, number, complement, district, city_code, city, uf, identity_id, identity;
     };

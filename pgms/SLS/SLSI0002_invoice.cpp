@@ -363,6 +363,22 @@ void TextLayoutWriter::write_referenced_document(const chk::ReferencedDocumentEn
     }
 }
 
+RecordLine TextLayoutWriter::address_line(std::string_view id, const Address& a, FieldSpec cep) {
+    RecordLine line(id);
+    line.add(up_to(60), a.street)
+        .add(up_to(60), a.number)
+        .add(up_to(60), a.complement)
+        .add(up_to(60), a.district)
+        .add(fixed(7), a.city_code)
+        .add(up_to(60), a.city)
+        .add(fixed(2), a.uf)
+        .add(cep, a.cep)
+        .add(up_to(4), a.country_code)
+        .add(up_to(60), a.country)
+        .add(up_to(14), a.phone);
+    return line;
+}
+
 void TextLayoutWriter::write_record_c() {
     RecordLine c("C");
     c.add(up_to(60), emitter_.name)
@@ -376,19 +392,7 @@ void TextLayoutWriter::write_record_c() {
     if (params_.emitter_person_type == "F") put(RecordLine::single("C02a", params_.emitter_cpf.view()));
     else put(RecordLine::single("C02", params_.emitter_cnpj.view()));
     const Address& a = emitter_.address;
-    RecordLine c05("C05");
-    c05.add(up_to(60), a.street)
-        .add(up_to(60), a.number)
-        .add(up_to(60), a.complement)
-        .add(up_to(60), a.district)
-        .add(fixed(7), a.city_code)
-        .add(up_to(60), a.city)
-        .add(fixed(2), a.uf)
-        .add(fixed(8), a.cep)
-        .add(up_to(4), a.country_code)
-        .add(up_to(60), a.country)
-        .add(up_to(14), a.phone);
-    put(c05);
+    put(address_line("C05", a, fixed(8)));
 }
 
 void TextLayoutWriter::write_record_e() {
@@ -403,19 +407,7 @@ void TextLayoutWriter::write_record_e() {
     put(e);
     put(RecordLine::single(r.identity_id, r.identity));
     const Address& a = r.address;
-    RecordLine e05("E05");
-    e05.add(up_to(60), a.street)
-        .add(up_to(60), a.number)
-        .add(up_to(60), a.complement)
-        .add(up_to(60), a.district)
-        .add(fixed(7), a.city_code)
-        .add(up_to(60), a.city)
-        .add(fixed(2), a.uf)
-        .add(up_to(8), a.cep)
-        .add(up_to(4), a.country_code)
-        .add(up_to(60), a.country)
-        .add(up_to(14), a.phone);
-    put(e05);
+    put(address_line("E05", a, up_to(8)));
 }
 
 // Record F (pick-up) or G (delivery) and its identity line; the pick-up
