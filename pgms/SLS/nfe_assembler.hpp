@@ -46,9 +46,27 @@ struct NfePiece {
     std::size_t width = 0;         // the value is cut at this many characters (0: whole)
 };
 
-// Writes the pieces in order from the work record.
-template <class W>
-void assemble(files::XmlWriter& xml, const W& work, std::span<const NfePiece<W>> pieces) {
+// A line built in memory in place of the file (the ICMS group, which the
+// item frame emits only when it is not blank): markup as it stands, values
+// made safe as the file writer makes them.
+struct NfeLine {
+    std::string& text;
+    void markup(std::string_view m) { text += m; }
+    void element(std::string_view tag, std::string_view latin1) {
+        text += '<';
+        text += tag;
+        text += '>';
+        text += files::xml_value(latin1);
+        text += "</";
+        text += tag;
+        text += '>';
+    }
+};
+
+// Writes the pieces in order from the work record, to the file
+// (files::XmlWriter) or to a line (NfeLine).
+template <class W, class Out>
+void assemble(Out& xml, const W& work, std::span<const NfePiece<W>> pieces) {
     for (const NfePiece<W>& p : pieces) {
         if (p.put == Put::markup) {
             xml.markup(p.tag);

@@ -37,20 +37,32 @@ void split_order_reference(std::string_view text, std::string& number, std::stri
     item.assign(i.substr(0, i.find(' ')));
 }
 
+namespace {
+
+struct IcmsChoice {
+    std::string_view cst;
+    NfeStep step;
+};
+// The situation codes that have a group of their own.
+constexpr IcmsChoice kIcmsDispatch[] = {
+    {"00", NfeStep::icms00}, {"10", NfeStep::icms10}, {"20", NfeStep::icms20}, {"30", NfeStep::icms30},
+    {"40", NfeStep::icms40}, {"41", NfeStep::icms40}, {"50", NfeStep::icms40}, {"51", NfeStep::icms51},
+    {"60", NfeStep::icms60}, {"70", NfeStep::icms70}, {"90", NfeStep::icms90},
+};
+
+}  // namespace
+
 NfeStep icms_step(char tax_regime, std::string_view cst) {
     if (tax_regime == '1') return NfeStep::icms_sn;
-    struct Choice {
-        std::string_view cst;
-        NfeStep step;
-    };
-    static constexpr Choice kDispatch[] = {
-        {"00", NfeStep::icms00}, {"10", NfeStep::icms10}, {"20", NfeStep::icms20}, {"30", NfeStep::icms30},
-        {"40", NfeStep::icms40}, {"41", NfeStep::icms40}, {"50", NfeStep::icms40}, {"51", NfeStep::icms51},
-        {"60", NfeStep::icms60}, {"70", NfeStep::icms70}, {"90", NfeStep::icms90},
-    };
-    for (const Choice& c : kDispatch)
+    for (const IcmsChoice& c : kIcmsDispatch)
         if (c.cst == cst) return c.step;
     return NfeStep::icms90;
+}
+
+bool icms_situation_has_group(std::string_view cst) {
+    for (const IcmsChoice& c : kIcmsDispatch)
+        if (c.cst == cst) return true;
+    return false;
 }
 
 namespace {

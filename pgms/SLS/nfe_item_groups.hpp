@@ -121,8 +121,12 @@ using NfeSteps = std::array<NfeStepFn, static_cast<std::size_t>(NfeStep::count)>
 
 // The ICMS step of an item: the Simples Nacional group for tax regime "1"
 // whatever the situation, else by ANFLN_COD_TRIB (first match; any code
-// not listed takes the ICMS90 step).
+// not listed takes the ICMS90 step, though an invoice with such a code is
+// refused before it is written: the schema has no group for it).
 NfeStep icms_step(char tax_regime, std::string_view cst);
+// Whether a situation code has a group of its own ("00" ... "90", "41" and
+// "50" in the ICMS40 group); "02", "61" or blanks have none.
+bool icms_situation_has_group(std::string_view cst);
 
 // The item's tax steps after the ICMS group, in their order.
 inline constexpr NfeStep kItemTaxSteps[] = {NfeStep::ipi,       NfeStep::ii,           NfeStep::pis,

@@ -229,7 +229,11 @@ TEST_F(Groups, IssuerGroupByItsParametersAndTheInvoiceTotals) {
          },
          {"<IM>98765</IM><CRT>"}, {"<CNAE>"}},
         {"only ISS: no IM", [](auto&, auto& r) { r.put(col::ANFLN_VALOR_ISS, "5"); }, {}, {"<IM>", "<CNAE>"}},
-        {"Simples Nacional", [](auto& p, auto&) { p.tax_regime.set("1"); }, {"<CRT>1</CRT></emit>"}, {}},
+        {"Simples Nacional", [](auto& p, auto& r) {
+             p.tax_regime.set("1");
+             r.put(col::ANFLN_CSOSN, "102");
+         },
+         {"<CRT>1</CRT></emit>"}, {}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -733,7 +737,9 @@ TEST_F(Groups, TheTaxFrameRunsItsStepsInOrder) {
     // Simples Nacional whatever the situation; a blank ICMS line writes nothing.
     ran.clear();
     p_.tax_regime.set("1");
-    EXPECT_TRUE(has(write(header()), "<imposto><ICMS><ICMSSN102/></ICMS></imposto>"));
+    InvoiceRow simples = header();
+    simples.put(col::ANFLN_CSOSN, "102");
+    EXPECT_TRUE(has(write(simples), "<imposto><ICMS><ICMSSN102/></ICMS></imposto>"));
     EXPECT_EQ(ran.front(), "SN");
     p_.tax_regime.set("3");
     InvoiceRow exempt = header();

@@ -339,7 +339,8 @@ protected:
     InvoiceRow header(std::string_view model = "55") {
         return fetched({{col::ANFCD_TIPO_NOTA, "S"}, {col::ANFCD_NUM_NOTA, "0000000123"},
                         {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ATINF_MODELO, model},
-                        {col::COD_SERIE_NFE, "001"}, {col::ANFLN_TIPO_LINHA, "P"}, {col::ANFLN_VALOR_ENTR, "10"}});
+                        {col::COD_SERIE_NFE, "001"}, {col::ANFLN_TIPO_LINHA, "P"}, {col::ANFLN_VALOR_ENTR, "10"},
+                        {col::ANFLN_COD_TRIB, "00"}});
     }
     std::optional<std::string> write(std::vector<InvoiceRow> rows, bool fail_at_end = false) {
         MemoryRowSource source(std::move(rows), fail_at_end);

@@ -1,0 +1,31 @@
+// The ICMS element of an NF-e item: one of the nine groups chosen by the
+// item's ICMS situation code (ICMS00 ... ICMS90) or, for an emitter under
+// the Simples Nacional, one of the six chosen by its CSOSN (ICMSSN101 ...
+// ICMSSN900). Each group is a table of children over one work record;
+// the children of an optional sequence are written only when one of the
+// sequence's controlling values is not zero (and its enclosing sequence
+// is written), every other child always, zero or not.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "pgms/SLS/nfe_item_groups.hpp"
+#include "pgms/SLS/nfe_items.hpp"
+
+namespace erp::sls {
+
+// The ICMS element that the step (icms00 ... icms90, or icms_sn) writes for
+// the item; empty for a CSOSN outside the six Simples Nacional groups.
+std::string icms_element(NfeStep step, const ItemEntry& e);
+
+// Why the invoice cannot be written (a line of the log report), when one of
+// its items has a situation code (or, under the Simples Nacional, a CSOSN)
+// for which the schema has no group. Items with an ISS value are written in
+// the service form, without ICMS, and are not looked at.
+std::optional<std::string> icms_refusal(const ItemModel& items, char tax_regime);
+
+// Fills the generator's ICMS steps.
+void install_icms_steps(NfeSteps& steps);
+
+}  // namespace erp::sls
