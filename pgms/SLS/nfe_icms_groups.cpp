@@ -309,6 +309,25 @@ constexpr P kSn900[] = {
     O("pCredSN", &W::p_cred_sn), O("vCredICMSSN", &W::v_cred_icms_sn), M("</ICMSSN900></ICMS>"),
 };
 
+// Every element of a group has its source in the group's family.
+consteval bool sourced(std::span<const P> pieces, std::span<const Source> sources) {
+    for (const P& p : pieces) {
+        if (p.put == Put::markup) continue;
+        bool found = false;
+        for (const Source& s : sources) found = found || s.slot == p.slot;
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(sourced(kIcms00, kSituationSources) && sourced(kIcms10, kSituationSources) &&
+              sourced(kIcms20, kSituationSources) && sourced(kIcms30, kSituationSources) &&
+              sourced(kIcms40, kSituationSources) && sourced(kIcms51, kSituationSources) &&
+              sourced(kIcms60, kSituationSources) && sourced(kIcms70, kSituationSources) &&
+              sourced(kIcms90, kSituationSources));
+static_assert(sourced(kSn101, kSimplesSources) && sourced(kSn102, kSimplesSources) &&
+              sourced(kSn201, kSimplesSources) && sourced(kSn202, kSimplesSources) &&
+              sourced(kSn500, kSimplesSources) && sourced(kSn900, kSimplesSources));
+
 struct Group {
     const Family& family;
     std::span<const P> pieces;
@@ -353,7 +372,7 @@ const Group* simples_group(std::string_view csosn) {
 const Source& source_of(const Family& family, NfeSlot W::*slot) {
     for (const Source& s : family.sources)
         if (s.slot == slot) return s;
-    return family.sources.front();  // every group's slot has its source
+    return family.sources.front();  // not reached: every element has its source (sourced())
 }
 
 std::string formatted(const Source& s, const ItemEntry& e) {

@@ -488,10 +488,15 @@ protected:
     }
 
     // Writes the invoice; the file's bytes, or the refusal.
-    std::string write(std::vector<InvoiceRow> rows, std::optional<std::string>* refusal = nullptr) {
+    // `minimal`: the other groups are the fixed minimal ones (else only the
+    // steps the run installs).
+    std::string write(std::vector<InvoiceRow> rows, std::optional<std::string>* refusal = nullptr,
+                      bool minimal = true) {
         gen_.begin_run(p_, temp_.path().string(), "20200305101530", NfeSession{}, dec("40"), dec("7"));
-        slsi0001_steps::fill_minimal_steps(gen_.steps());
-        install_icms_steps(gen_.steps());
+        if (minimal) {
+            slsi0001_steps::fill_minimal_steps(gen_.steps());
+            install_icms_steps(gen_.steps());
+        }
         MemoryRowSource source(std::move(rows));
         WrittenFile file{};
         std::string path;
@@ -572,6 +577,12 @@ TEST_F(IcmsFiles, EverySimplesGroupInAValidFile) {
     for (std::string_view g : {"ICMSSN101", "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900"})
         EXPECT_NE(xml.find(fmt::format("<{}>", g)), std::string::npos) << g;
     EXPECT_NE(xml.find("<CSOSN>103</CSOSN></ICMSSN102>"), std::string::npos);
+}
+
+TEST_F(IcmsFiles, TheRunWritesTheIcmsGroupsOfItsOwn) {
+    const std::string xml = write({row("01", {{col::ANFLN_COD_TRIB, "41"}})}, nullptr, false);
+    EXPECT_NE(xml.find("<imposto><ICMS><ICMS40><orig>0</orig><CST>41</CST></ICMS40></ICMS>"), std::string::npos)
+        << xml;
 }
 
 TEST_F(IcmsFiles, ARefusedInvoiceLeavesNoFileAndKeepsItsNumbers) {
