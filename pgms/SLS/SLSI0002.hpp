@@ -65,6 +65,32 @@ public:
     // The last item's text lines (tests).
     const std::vector<std::string>& text_lines() const { return text_lines_; }
 
+    // ---- Item-tax records (SLSI0002_taxes.cpp): N10c to N10h under the
+    // Simples Nacional regime, the IPI group O/O07/O10/O08, P, the PIS group
+    // Q/Q02-Q07, R/R02, the COFINS group S/S02-S07, T/T02, NA and U, all
+    // after the item's record N (and its ICMS record); then UA and UA03
+    // after the item's tax group.
+    //
+    // What these records read of the invoice besides the item.
+    struct TaxInvoice {
+        std::string_view tax_regime;    // the issuer's CRT: "1" Simples Nacional
+        std::string_view fin_nfe;       // the invoice's purpose: "4" a return of goods
+        bool abroad = false;            // the recipient abroad, as record E tells it
+        // The recipient's municipality code (7) and country code as record
+        // E carries them: the code's last four digits, empty when it is zero.
+        std::string_view city_code;
+        std::string_view country_code;
+    };
+    // The item's records from the Simples Nacional ICMS record to U, each
+    // written when the item carries its tax.
+    static void write_item_tax_records(const ItemEntry& e, const TaxInvoice& invoice, RecordSink& sink);
+    // UA and UA03: the IPI handed back by a return invoice.
+    static void write_returned_ipi_records(const ItemEntry& e, const TaxInvoice& invoice, RecordSink& sink);
+
+private:
+    TaxInvoice tax_invoice() const;
+    // ---- end of the item-tax records
+
 private:
     struct Address {
         std::string street, number, complement, district, city_code, city, uf, cep, country_code, country, phone;

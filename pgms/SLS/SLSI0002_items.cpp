@@ -1,5 +1,6 @@
 // SLSI0002, the NF-e text layout: one item's preparation and records (H, I,
-// I05c, I18 and I25, I80, K, M, N and the ICMS record of its situation).
+// I05c, I18 and I25, I80, K, M, N and the ICMS record of its situation; the
+// tax records that follow are in SLSI0002_taxes.cpp).
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -133,7 +134,7 @@ void TextLayoutWriter::write_item(ItemEntry& e) {
     write_record_h(e);
     write_record_i(e);
     write_tax_records(e);
-    // The returned-goods record follows with the item's other tax records.
+    write_returned_ipi_records(e, tax_invoice(), *sink_);
 }
 
 void TextLayoutWriter::prepare_product_data(ItemEntry& e) {
@@ -494,6 +495,7 @@ void TextLayoutWriter::write_tax_records(const ItemEntry& e) {
     // with the other tax records (IPI, II, PIS, COFINS, destination state,
     // ISSQN) that follow.
     if (params_.tax_regime != "1") write_icms_record(e);
+    write_item_tax_records(e, tax_invoice(), *sink_);
 }
 
 void TextLayoutWriter::write_icms_record(const ItemEntry& e) {

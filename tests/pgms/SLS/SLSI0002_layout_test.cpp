@@ -682,7 +682,8 @@ TEST(TextLayoutItem, ImportDeclarationsOfAnEntryInvoice) {
     h[col::ANFCD_TIPO_NOTA] = "E";
     Written w = write(parameters(), {row_of(h, line("01"))});
     EXPECT_EQ(w.lines.ids(), (std::vector<std::string>{"A", "B", "C", "C02", "C05", "E", "E02", "E05", "H", "I",
-                                                       "I18", "I25", "I25", "I25", "I18", "I25", "M", "N", "N02"}));
+                                                       "I18", "I25", "I25", "I25", "I18", "I25", "M", "N", "N02",
+                                                       "P"}));
     EXPECT_EQ(w.lines.lines[10], "I18|2012345678|2020-01-15|SANTOS   CIA|SP|2020-01-20|01|10.50|1|||100042");
     EXPECT_EQ(w.lines.lines[11], "I25|1|1|F00007|2.50|DRAW1");
     EXPECT_EQ(w.lines.lines[12], "I25|1|2|F00007||");
@@ -734,11 +735,13 @@ TEST(TextLayoutItem, IcmsRecordsBySituation) {
         EXPECT_EQ(w.lines.lines.back(), c.expected) << c.why;
         EXPECT_EQ(w.lines.lines[w.lines.lines.size() - 2], "N") << c.why;
     }
-    // Under Simples Nacional the situation's record is not one of these.
+    // Under Simples Nacional the situation's record is not one of these:
+    // the CSOSN's stands in its place.
     NfeRunParameters p = parameters();
     p.tax_regime.set("1");
     Written sn = write(p, {row_of(header(), line("01"))});
-    EXPECT_EQ(sn.lines.lines.back(), "N");
+    EXPECT_EQ(sn.lines.find("N02"), "(none)");
+    EXPECT_EQ(sn.lines.find("N10h"), "N10h|0|000|3|||||0||||||||||");
 }
 
 TEST(TextLayoutItem, DestinationStateShareOfAnInterstateSaleToAConsumer) {

@@ -216,6 +216,30 @@ TEST_P(TextRun, TheKindsOfInvoiceInOneLot) {
     expect_golden(file_bytes(lot_file()), golden("kinds.TXT"));
 }
 
+// The item-tax records from the invoice lines: a sale whose product carries
+// IPI, PIS with its ST, COFINS by quantity and ISSQN beside its ICMS, and
+// whose service carries ISSQN without ICMS; a return of goods with IPI.
+constexpr std::string_view kTaxes = R"SQL(
+INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE, ATINF_INDPRES, ATINF_PERC_REDUTOR) VALUES ('01', 'MATRIZ  ', 'DEV', '55', '4', '1', 0);
+UPDATE GRLACLFI SET ACLFI_COD_LST = '1401';
+UPDATE VNDANFLN SET ANFLN_CST_IPI = '50', ANFLN_BASE_IPI = 125, ANFLN_PERC_IPI = 10, ANFLN_VALOR_IPI = 12.5, ANFLN_CST_PIS = '01', ANFLN_BASE_PIS = 125, ANFLN_PERC_PIS = 1.65, ANFLN_VALOR_PIS = 2.06, ANFLN_BASE_PISST = 125, ANFLN_PERC_PISST = 0.8, ANFLN_VALOR_PISST = 1, ANFLN_CST_COFINS = '03', ANFLN_VALOR_COFINS = 9.5, ANFLN_BASE_ISS = 125, ANFLN_PERC_ISS = 5, ANFLN_VALOR_ISS = 6.25, ANFLN_CSOSN = '101', ANFLN_PERC_CREDSN = 1.25, ANFLN_VALOR_CREDSN = 1.56 WHERE ANFLN_NUM_NOTA = '0000000140';
+INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_VALOR_LINHA, ANFLN_MOD_BCICMS, ANFLN_IND_TOT, ANFLN_NBMSH, ANFLN_CST_PIS, ANFLN_CST_COFINS, ANFLN_VALOR_COFINS, ANFLN_BASE_ISS, ANFLN_PERC_ISS, ANFLN_VALOR_ISS, ANFLN_CSOSN) VALUES ('01', 'MATRIZ  ', 'S', '0000000140', '02', 'ROL-6204        ', 'PC  ', '5101', '0', '41', 'S', 1, 1, 200, 200, 200, '3', '1', '8482.99.00     ', '07', '49', 1.2, 200, 5, 10, '400');
+UPDATE VNDANFCD SET ANFCD_TIPO_OPER = 'DEV' WHERE ANFCD_NUM_NOTA = '0000000141';
+UPDATE VNDANFLN SET ANFLN_CST_IPI = '00', ANFLN_BASE_IPI = 125, ANFLN_PERC_IPI = 10, ANFLN_VALOR_IPI = 12.5, ANFLN_CSOSN = '500', ANFLN_BASE_SUBST = 125, ANFLN_PERC_SUBST = 18, ANFLN_VALOR_SUBST = 22.5 WHERE ANFLN_NUM_NOTA = '0000000141';
+)SQL";
+
+TEST_P(TextRun, TheItemTaxRecordsInOneLot) {
+    add(invoice_sql("S", "0000000140") + invoice_sql("S", "0000000141") + std::string(kTaxes));
+    const std::vector<std::string> listed{"S 0000000140", "S 0000000141"};
+    ASSERT_EQ(run(run_parameters(folder().string(), listed)), "00000");
+    expect_golden(file_bytes(lot_file()), golden("taxes.TXT"));
+    // The same invoices of a Simples Nacional issuer.
+    NfeRunParameters simples = run_parameters(folder().string(), listed);
+    simples.tax_regime.set("1");
+    ASSERT_EQ(run(simples), "00000");
+    expect_golden(file_bytes(lot_file("0000000124")), golden("taxes_simples.TXT"));
+}
+
 TEST_P(TextRun, ACountOfZeroWritesNoFileButAdvancesTheLot) {
     ASSERT_EQ(run(run_parameters(folder().string(), {})), "00000");
     EXPECT_TRUE(files_in_folder().empty());
