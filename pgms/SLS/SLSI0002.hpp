@@ -20,6 +20,7 @@
 
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/SLS/nfe_billing.hpp"
 #include "pgms/SLS/nfe_items.hpp"
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_row.hpp"
@@ -148,9 +149,10 @@ private:
     // and export data (ZA); SLSI0002_closing.cpp.
     // The header values they need, kept from the invoice's first row.
     void keep_closing_fields();
-    // Registers the invoice's installments (CHK00125) when the run asks
-    // for it, in a transaction of its own; false when it did not commit.
-    bool register_installments();
+    // Reads the invoice's bill (nfe_billing.hpp), registering its
+    // installments first when the run asks for it; false when the
+    // registration did not commit.
+    bool read_installments();
     void write_closing_records();
     void write_totals_records();
     void write_transport_records();
@@ -169,7 +171,7 @@ private:
         Num<8> registration_ymd;
         Decimal reduction_percentage;
     } closing_;
-    Decimal installments_total_;
+    BillingData bill_;
 
     // The item being written.
     std::string cprod_, cean_, cean_trib_, xprod_, anvisa_;

@@ -3,6 +3,8 @@
 // transport (X, X03, X04 or X05, X18, X26), the bill (Y, Y02, Y07), the
 // payment (YA, YA01), the additional information (Z) and the export data
 // (ZA).
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -11,6 +13,7 @@
 
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/SLS/nfe_transport.hpp"
 
 namespace erp::sls {
 
@@ -20,9 +23,19 @@ namespace {
 // An amount: STDR0024's mask "3", 16 characters; empty when zero.
 std::string amount(const Decimal& v) { return number_or_empty('3', v, 16); }
 
+bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
 // A date YYYYMMDD as YYYY-MM-DD.
 std::string iso_ymd(std::string_view ymd) {
     return std::string(ymd.substr(0, 4)) + "-" + std::string(ymd.substr(4, 2)) + "-" + std::string(ymd.substr(6, 2));
+}
+
+// A date turned from YYYYMMDD to DDMMYYYY, and back.
+std::string dmy(std::string_view ymd) {
+    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+}
+std::string ymd(std::string_view dmy) {
+    return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
 }
 
 // The first `taken` of `count` observation lines joined into a text of at
@@ -69,7 +82,6 @@ void TextLayoutWriter::keep_closing_fields() {
 }
 
 void TextLayoutWriter::write_closing_records() {
-    installments_total_ = Decimal();
     write_totals_records();
     write_transport_records();
     write_billing_records();
@@ -122,23 +134,93 @@ void TextLayoutWriter::write_totals_records() {
 
 void TextLayoutWriter::write_transport_records() {
     put(RecordLine("X").add(fixed(1), closing_.freight_mode.view()));
+    const TransportData t = read_transport(closing_.carrier.view(), type_, number_, session_);
+
+    if (t.has_carrier) {
+        const CarrierData& c = t.carrier;
+        RecordLine x03("X03");
+        x03.add(up_to(60), trimmed_text(c.name.view()))
+            .add(up_to(14), registration(c.ie.view(), c.ie_flag == "N"))
+            .add(up_to(60), trimmed_text(c.address_line.view().substr(0, 60)))
+            .add(up_to(60), trimmed_text(c.city()))
+            .add(fixed(2), foreign(c.country.view()) ? std::string_view("EX") : c.state());
+        put(x03);
+        // The tax id whole, leading zeros kept.
+        if (c.person_type == "F") put(RecordLine::single("X05", c.cpf.view()));
+        else put(RecordLine::single("X04", c.cnpj.view().substr(1)));
+    }
+
+    const std::string_view vehicle = closing_.vehicle.view();
+    if (!blank(vehicle)) {
+        const std::string_view state = vehicle.substr(8, 2);
+        RecordLine x18("X18");
+        x18.add(up_to(7), trimmed_text(vehicle.substr(0, 7)))
+            .add(up_to(2), blank(state) ? std::string_view() : state)
+            .add(up_to(20), trimmed_text(vehicle.substr(10, 20)));
+        put(x18);
+    }
+
+    for (std::size_t i = 0; i < t.volume_count; ++i) {
+        const VolumeData& v = t.volumes[i];
+        RecordLine x26("X26");
+        x26.add(up_to(15), number_or_empty('1', v.quantity.value(), 15))
+            .add(up_to(60), trimmed_text(v.species.view()))
+            .add(up_to(60), trimmed_text(v.brand.view()))
+            .add(up_to(60), trimmed_text(v.numbering.view()))
+            .add(up_to(16), number_or_empty('4', v.net_weight.value(), 16))
+            .add(up_to(16), number_or_empty('4', v.gross_weight.value(), 16));
+        put(x26);
+    }
 }
 
 // ---------------------------------------------------------------- Y, YA
 
-bool TextLayoutWriter::register_installments() { return true; }
+bool TextLayoutWriter::read_installments() {
+    BillingRequest request;
+    request.billing_flag = params_.billing_flag.view();
+    request.invoice_type = type_;
+    request.invoice_number = number_;
+    text_store(request.emission_dmy.bytes(), dmy(issue_ymd_.view()));
+    text_store(request.registration_dmy.bytes(), dmy(closing_.registration_ymd.view()));
+    // The invoice type's reduction, as the XML file's bill has it.
+    const Decimal& percentage = closing_.reduction_percentage;
+    request.reduction_factor =
+        percentage.is_zero() ? Decimal() : (Decimal(1) - divide(percentage, Decimal(100), 4)).truncated(4);
+    std::optional<BillingData> bill = read_billing(request, session_);
+    if (!bill) return false;
+    bill_ = *bill;
+    return true;
+}
 
-void TextLayoutWriter::write_billing_records() {}
+void TextLayoutWriter::write_billing_records() {
+    if (bill_.count == 0) return;
+    put(RecordLine("Y"));
+    RecordLine y02("Y02");
+    y02.add(up_to(20), number_text('1', text_integer(number_.view().substr(1)), 20))  // nFat, nine digits
+        .add(up_to(16), amount(bill_.total))
+        .add(up_to(16), "")
+        .add(up_to(16), amount(bill_.total));
+    put(y02);
+    for (std::size_t i = 0; i < bill_.count; ++i) {
+        const InstallmentData& d = bill_.installments[i];
+        const std::string_view due = d.due_dmy.view();
+        RecordLine y07("Y07");
+        y07.add(fixed(3), fmt::format("{:03}", i + 1))
+            .add(fixed(10), d.due_dmy.value().is_zero() ? iso_ymd(stamp_) : iso_ymd(ymd(due)))
+            .add(up_to(16), amount(d.value.value()));
+        put(y07);
+    }
+}
 
 void TextLayoutWriter::write_payment_records() {
     put(RecordLine("YA").add(up_to(16), ""));  // vTroco
     const std::string_view term = closing_.payment_type.view();
-    const bool no_payment = ide_.fin_nfe == "3" || ide_.fin_nfe == "4" || installments_total_.is_zero();
+    const bool no_payment = ide_.fin_nfe == "3" || ide_.fin_nfe == "4" || bill_.total.is_zero();
     RecordLine ya01("YA01");
     ya01.add(up_to(1), term == "0" || term == "1" ? term : std::string_view())
         .add(fixed(2), no_payment ? "90" : "15")
         .add(up_to(60), "")
-        .add(up_to(16), number_text('3', no_payment ? Decimal() : installments_total_, 16));
+        .add(up_to(16), number_text('3', no_payment ? Decimal() : bill_.total, 16));
     put(ya01);
 }
 

@@ -82,9 +82,10 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     const std::string_view dest_im = municipal_registration_.view();
     recipient_.im = services_with_icms && !blank(dest_im) ? std::string(trimmed_text(dest_im.substr(0, 15))) : "";
 
-    // The installments are registered before the invoice's first line, so
-    // that an invoice whose registration fails writes nothing.
-    if (!register_installments()) return "PARCELAS DA NOTA FISCAL NAO REGISTRADAS";
+    // The bill is read (its installments registered first, when the run
+    // asks for it) before the invoice's first line, so that an invoice whose
+    // registration fails writes nothing.
+    if (!read_installments()) return "PARCELAS DA NOTA FISCAL NAO REGISTRADAS";
 
     write_record_a();
     write_record_b();

@@ -226,6 +226,159 @@ TEST(TextLayoutClosing, ServiceTotalsW17CarryTheRunDate) {
     EXPECT_EQ(write(header(), line()).lines.find("W17"), "(none)");
 }
 
+// ---------------------------------------------------------------- X
+
+struct Carrier {
+    std::string person = "J", ie = "123.456.789.012", country = "BR", flag = "S";
+};
+
+// The carrier's look-ups: CHK00157, CHK00053 (the IE flag) and CHK00080.
+void carrier(Routines& r, const Carrier& c) {
+    r.on("CHK00157", [c](Args a) {
+        put_text(a[2], "001234567000199");
+        put_text(a[3], "01234567890");
+        put_text(a[4], "TRANSPORTADORA S\xC3O JO\xC3O & CIA");
+        put_text(a[10], c.person);
+        put_text(a[11], c.ie);
+        put_text(a[18], "S\xC3O PAULO");
+        put_text(a[19], "SP");
+        put_text(a[20], c.country);
+        return 0;
+    });
+    r.on("CHK00053", [c](Args a) {
+        put_text(a[23], c.flag);
+        return 0;
+    });
+    r.on("CHK00080", [](Args a) {
+        put_text(a[2], "RUA DA ESTA\xC7\xC3O, 10 - CENTRO" + std::string(40, ' ') + "CORTADO AQUI");
+        return 0;
+    });
+}
+
+TEST(TextLayoutClosing, CarrierRecords) {
+    const std::string x03 = "X03|TRANSPORTADORA SAO JOAO   CIA|";
+    const std::string tail = "|RUA DA ESTACAO, 10 - CENTRO|SAO PAULO|";
+    struct Case {
+        std::string why;
+        Carrier carrier;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"company", {}, {x03 + "123456789012" + tail + "SP", "X04|01234567000199"}},
+        {"IE not to be written", {.flag = "N"}, {x03 + tail + "SP", "X04|01234567000199"}},
+        {"exempt", {.ie = "ISENTO"}, {x03 + "ISENTO" + tail + "SP", "X04|01234567000199"}},
+        {"no IE", {.ie = ""}, {x03 + tail + "SP", "X04|01234567000199"}},
+        {"fifteen digits", {.ie = "123456789012345"}, {x03 + "12345678901234" + tail + "SP", "X04|01234567000199"}},
+        {"abroad", {.country = "AR"}, {x03 + "123456789012" + tail + "EX", "X04|01234567000199"}},
+        {"individual", {.person = "F"}, {x03 + "123456789012" + tail + "SP", "X05|01234567890"}},
+        {"blank person type", {.person = " "}, {x03 + "123456789012" + tail + "SP", "X04|01234567000199"}},
+    };
+    for (const Case& c : cases) {
+        Routines r;
+        carrier(r, c.carrier);
+        Written w = write(with(header(), {{col::ANFCD_TRANSP, "00042"}}), line());
+        const std::vector<std::string> closing = w.lines.from("X|1");
+        ASSERT_GE(closing.size(), 3u) << c.why;
+        EXPECT_EQ(std::vector<std::string>(closing.begin() + 1, closing.begin() + 3), c.expected) << c.why;
+        EXPECT_EQ(r.calls("CHK00157"), 1u) << c.why;
+    }
+    // No carrier: no look-up.
+    Routines r;
+    Written none = write(header(), line());
+    EXPECT_EQ(none.lines.from("X|1")[1], "YA|");
+    EXPECT_EQ(r.calls("CHK00157"), 0u);
+}
+
+TEST(TextLayoutClosing, VehicleAndVolumeRecords) {
+    Routines r;
+    r.on("CHK00161", [](Args a) {
+        std::string t(50 * 85, ' ');
+        t.replace(0, 85,
+                  fmt::format("{:6}{:<10}{:<10}{}{}{}{:11}{:<20} ", "", "1/2", "ACME", "00012", "00000012500",
+                              "00000013750", "", "CAIXA DE PAPEL\xC3O"));
+        t.replace(85, 85, fmt::format("{:6}{:10}{:10}{}{}{}{:11}{:20} ", "", "", "", "00000", "00000000000",
+                                      "00000000000", "", ""));
+        put_text(a[3], t);
+        put_text(a[4], "02");
+        return 0;
+    });
+    Written w = write(with(header(), {{col::ANFCD_OBS_TRNS, "ABC1D23 SP123456789"}}), line());
+    const std::vector<std::string> closing = w.lines.from("X|1");
+    EXPECT_EQ(std::vector<std::string>(closing.begin(), closing.begin() + 4),
+              (std::vector<std::string>{"X|1", "X18|ABC1D23|SP|123456789", "X26|12|CAIXA DE PAPELAO|ACME|1/2|12.500|13.750",
+                                        "X26||||||"}));
+    // A plate alone; a note beyond the RNTC still makes the vehicle line.
+    EXPECT_EQ(write(with(header(), {{col::ANFCD_OBS_TRNS, "ABC1D23"}}), line()).lines.find("X18"), "X18|ABC1D23||");
+    EXPECT_EQ(write(with(header(), {{col::ANFCD_OBS_TRNS, std::string(40, ' ') + "NOTA"}}), line()).lines.find("X18"),
+              "X18|||");
+    // A count beyond the table stops at its 50 entries.
+    r.on("CHK00161", [](Args a) {
+        put_text(a[3], std::string(50 * 85, '0'));
+        put_text(a[4], "60");
+        return 0;
+    });
+    const std::vector<std::string> lines = write(header(), line()).lines.lines;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("X26|"); }),
+              50);
+}
+
+// ---------------------------------------------------------------- Y, YA
+
+// CHK00162 answering installments: due date (day, month, year) and value.
+void installments(Routines& r, std::vector<std::pair<std::string, std::string>> rows, std::string count = "") {
+    r.on("CHK00162", [rows, count](Args a) {
+        std::string t(20 * 57, '0');
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            t.replace(i * 57 + 2, 8, rows[i].first);
+            t.replace(i * 57 + 45, 12, rows[i].second);
+        }
+        put_text(a[3], count.empty() ? fmt::format("{:02}", rows.size()) : count);
+        put_text(a[4], t);
+        return 0;
+    });
+}
+
+TEST(TextLayoutClosing, BillAndPaymentRecords) {
+    Routines r;
+    installments(r, {{"30042020", "000000010000"}, {"00000000", "000000005000"}});
+    Written w = write(header(), line());
+    EXPECT_EQ(w.lines.from("Y"), (std::vector<std::string>{"Y", "Y02|123|150.00||150.00", "Y07|001|2020-04-30|100.00",
+                                                           "Y07|002|2020-03-05|50.00", "YA|", "YA01|1|15||150.00"}));
+    EXPECT_EQ(r.calls("CHK00125"), 0u);  // the run does not ask for the registration
+
+    // The invoice type's reduction of 10 %, as the XML file's bill.
+    Written reduced = write(with(header(), {{col::ATINF_PERC_REDUTOR, "10"}}), line());
+    EXPECT_EQ(reduced.lines.from("Y"),
+              (std::vector<std::string>{"Y", "Y02|123|135.00||135.00", "Y07|001|2020-04-30|90.00",
+                                        "Y07|002|2020-03-05|45.00", "YA|", "YA01|1|15||135.00"}));
+
+    // An adjustment or a return is not paid; the payment term shows only
+    // as "0" or "1".
+    struct Case {
+        Values header;
+        std::string ya01;
+    } cases[] = {
+        {{{col::ATINF_FINALIDADE, "3"}}, "YA01|1|90||0.00"},
+        {{{col::ATINF_FINALIDADE, "4"}}, "YA01|1|90||0.00"},
+        {{{col::ACPAG_TIPO_PGTO, "0"}}, "YA01|0|15||150.00"},
+        {{{col::ACPAG_TIPO_PGTO, "2"}}, "YA01||15||150.00"},
+        {{{col::ACPAG_TIPO_PGTO, " "}}, "YA01||15||150.00"},
+    };
+    for (const Case& c : cases) {
+        Written cw = write(with(header(), c.header), line());
+        EXPECT_EQ(cw.lines.find("Y02"), "Y02|123|150.00||150.00");
+        EXPECT_EQ(cw.lines.lines.back(), c.ya01);
+    }
+
+    // A count beyond the table stops at its 20 entries; the twelfth is 012.
+    std::vector<std::pair<std::string, std::string>> many(20, {"01052020", "000000000100"});
+    installments(r, many, "25");
+    Written m = write(header(), line());
+    const std::vector<std::string> bill = m.lines.from("Y");
+    ASSERT_EQ(bill.size(), 1 + 1 + 20 + 2u);
+    EXPECT_EQ(bill[1], "Y02|123|20.00||20.00");
+    EXPECT_EQ(bill[13], "Y07|012|2020-05-01|1.00");
+}
+
 // ---------------------------------------------------------------- Z, ZA
 
 // CHK00160 answering for the invoice's texts: the lines by number.
