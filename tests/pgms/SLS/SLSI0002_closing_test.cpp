@@ -191,6 +191,14 @@ TEST(TextLayoutClosing, TotalsRecordW02) {
         ASSERT_FALSE(w.refusal) << c.why;
         EXPECT_EQ(w.lines.find("W02"), c.expected) << c.why;
     }
+    // Two items with 10 % of approximate taxes: products, vNF and vTotTrib
+    // are the sums of both.
+    r.on("CHK00171", [](Args a) {
+        put_text(a[4], "01000");
+        return 0;
+    });
+    Written two = write(parameters(), {row_of(header(), line("01")), row_of(header(), line("02"))});
+    EXPECT_EQ(two.lines.find("W02"), "W02|||||||||250.00||||||||||250.00|25.00");
 }
 
 TEST(TextLayoutClosing, InterstateSharesOnlyWhenNotZero) {
