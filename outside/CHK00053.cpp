@@ -1,5 +1,5 @@
 // CHK00053 customer data. It serves two argument lists, told apart by their
-// number:
+// number (30 or 34), and on the shorter one two functions:
 // - function "3" (30 arguments, the invoice header screen's): (1) function
 //   code; (2) customer type text 1; (3) customer code digits 5; (4)-(8) the
 //   customer's flags text 1 each (out); (9), (10) text 10; (11)-(17) text 1;
@@ -11,13 +11,22 @@
 //   invoice-text routine's): (1) function code; (2) customer type text 1;
 //   (3) customer code digits 5; (4)-(30) work fields, text 1 each but (18),
 //   the delivery-hours text, text 20 (out); (31) RESULT-CODE; then database
-//   type and the two handles.
+//   type and the two handles;
+// - function "5" with 30 arguments (the electronic-invoice generators'
+//   carrier list): the list of function "3" with partner kind "T" and the
+//   carrier's code; only (24), the carrier's IE flag text 1, is an output.
+// Function "5" with 30 arguments answers "00000" with the IE flag "N" when
+// the carrier's fiscal register (VNDAEMDF) marks it as no ICMS taxpayer
+// (AEMDF_CONTB_ICMS "N"): such a carrier's state registration is not
+// written on an invoice. Any other carrier, one without a fiscal register
+// included, gets "S". A database failure answers 1599 with the flag as the
+// caller set it.
 // Function "3" answers "00000" with the SUFRAMA registration the customer's
 // fiscal register (VNDAEMDF) holds, blanks when it holds none, and with the
 // customer's five delivery flags and its tax-substitution flag (24) as
 // VNDAEMFL keeps them, blanks when it keeps none; this installation keeps no
 // delivery hours, so those come back blank. A database failure answers 1599 "Falha na Leitura do Registro
-// selecionado" with the outputs untouched. Function "5" answers message 3
+// selecionado" with the outputs untouched. Function "5" with 34 arguments answers message 3
 // "Registro não cadastrado" with the outputs left as they came (no delivery
 // hours kept). Another function code changes nothing.
 #include <algorithm>
@@ -47,6 +56,7 @@ public:
             return 0;
         }
         const auto a = fit("CHK00053", whole, FiscalDataList::list());
+        if (a[0].data[0] == '5') return carrier_ie_flag(a);
         if (a[0].data[0] != '3') return 0;
         char suframa[15];
         std::fill_n(suframa, sizeof suframa, ' ');
@@ -75,6 +85,22 @@ public:
         put(a[23], {flags + 5, 1});
         put(a[17], "");
         put(a[21], {suframa, sizeof suframa});
+        set_result(a[26], 0);
+        return 0;
+    }
+
+private:
+    int carrier_ie_flag(Args a) {
+        char taxpayer[1] = {' '};
+        db::SqlBuilder sql;
+        sql << "SELECT AEMDF_CONTB_ICMS FROM VNDAEMDF WHERE AEMDF_TIPO = ";
+        sql.text(a[1].str()) << " AND AEMDF_CODIGO = ";
+        sql.text(a[2].str());
+        if (read_row(context(a[27], a[28], a[29]), sql.str(), {db::text(taxpayer)}) == Read::Failed) {
+            set_result(a[26], kMsgReadFailed);
+            return 0;
+        }
+        put(a[23], taxpayer[0] == 'N' ? "N" : "S");
         set_result(a[26], 0);
         return 0;
     }

@@ -5,7 +5,7 @@
 // text 1; (12) state registration text 15; (13) text 15 (not filled);
 // (14) street text 40; (15) number digits 5; (16) complement text 10;
 // (17) district text 30; (18) postal code digits 8; (19) city text 30;
-// (20) state text 2; (21) text 2, (22)-(32) eleven texts 20, (33) digits 8,
+// (20) state text 2; (21) country identifier text 2; (22)-(32) eleven texts 20, (33) digits 8,
 // (34) text 10, (35) text 55 (not filled); (36) RESULT-CODE; (37) database
 // type; (38), (39) the handles.
 // A carrier is a partner of type "T" in SUPAEMPR. Found: its fields and
@@ -29,7 +29,7 @@ struct Output {
 };
 constexpr Output kOutputs[] = {{2, true},   {3, true},   {4, false},  {5, false},  {10, false}, {11, false},
                                {13, false}, {14, true},  {15, false}, {16, false}, {17, true},  {18, false},
-                               {19, false}};
+                               {19, false}, {20, false}};
 }  // namespace
 
 class CHK00157 : public Program {
@@ -45,16 +45,16 @@ public:
         const std::string_view code = args[1].str();
         if (code.find_first_not_of("0123456789") != std::string_view::npos) return 0;
         char cgc[15], cpf[11], name[55], short_name[20], kind[1], state_reg[15], street[40], number[20], compl_[10],
-            district[30], cep[20], city[30], state[2];
+            district[30], cep[20], city[30], state[2], country[2];
         db::SqlBuilder sql;
         sql << "SELECT AEMPR_CGC, AEMPR_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_CGC_CPF, AEMPR_INSC_EST, "
-               "AEMPR_RUA_AV, AEMPR_NRO, AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO "
-               "FROM SUPAEMPR WHERE AEMPR_TIPO = 'T' AND AEMPR_CODIGO = ";
+               "AEMPR_RUA_AV, AEMPR_NRO, AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, "
+               "AEMPR_PAIS FROM SUPAEMPR WHERE AEMPR_TIPO = 'T' AND AEMPR_CODIGO = ";
         sql.digits(code);
         if (read_row(context(args[36], args[37], args[38]), sql.str(),
                      {db::digits(cgc), db::digits(cpf), db::text(name), db::text(short_name), db::text(kind),
                       db::text(state_reg), db::text(street), db::text(number), db::text(compl_), db::text(district),
-                      db::text(cep), db::text(city), db::text(state)}) != Read::Row)
+                      db::text(cep), db::text(city), db::text(state), db::text(country)}) != Read::Row)
             return 0;
         put(args[2], {cgc, 15});
         put(args[3], {cpf, 11});
@@ -69,6 +69,7 @@ public:
         numeric_text_to_display({cep, sizeof cep}, args[17].bytes(), 8, 0);
         put(args[18], {city, 30});
         put(args[19], {state, 2});
+        put(args[20], {country, 2});
         set_result(args[35], 0);
         return 0;
     }

@@ -1,4 +1,5 @@
-// CHK00162 instalments of a sales invoice: (1) function code text 1 ("1");
+// CHK00162 instalments of a sales invoice: (1) function code text 1 ("1",
+// or "3" for the electronic-invoice generators, answered alike);
 // (2) invoice type text 1; (3) invoice number digits 10; out: (4) count
 // digits 2; (5) 20 entries of 57 characters; then the tail: (6) company
 // text 2, (7) unit text 8, (8) database type, (9), (10) the handles.
@@ -35,7 +36,7 @@ public:
         return Params<1, 1, 10, 2, kEntries * kEntry, 2, 8, 15, 4, 4>::list();
     }
     int run(Args args) override {
-        if (args[0].data[0] != '1') return 0;
+        if (args[0].data[0] != '1' && args[0].data[0] != '3') return 0;
         char* table = args[4].data;
         for (std::size_t i = 0; i < kEntries; ++i) clear_entry(table + i * kEntry);
         std::size_t count = 0;

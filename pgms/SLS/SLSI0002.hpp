@@ -20,6 +20,7 @@
 
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/SLS/nfe_billing.hpp"
 #include "pgms/SLS/nfe_items.hpp"
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_row.hpp"
@@ -168,6 +169,35 @@ private:
     } recipient_;
     std::optional<Place> pickup_, delivery_;
     Decimal total_fcp_uf_dest_, total_icms_uf_dest_, total_icms_uf_remet_;
+
+    // ---- The invoice's closing records, after its items: totals (W),
+    // transport (X), bill and payment (Y, YA), additional information (Z)
+    // and export data (ZA); SLSI0002_closing.cpp.
+    // The header values they need, kept from the invoice's first row.
+    void keep_closing_fields();
+    // Reads the invoice's bill (nfe_billing.hpp), registering its
+    // installments first when the run asks for it; false when the
+    // registration did not commit.
+    bool read_installments();
+    void write_closing_records();
+    void write_totals_records();
+    void write_transport_records();
+    void write_billing_records();
+    void write_payment_records();
+    void write_additional_info_record();
+    void write_export_record();
+    // The two texts of record Z; none when no line is stored.
+    std::optional<std::string> fiscal_info();
+    std::optional<std::string> complementary_info();
+    struct ClosingFields {
+        Text<1> freight_mode;
+        Num<5> carrier;
+        Text<55> vehicle;
+        Text<1> payment_type;
+        Num<8> registration_ymd;
+        Decimal reduction_percentage;
+    } closing_;
+    BillingData bill_;
 
     // The item being written.
     std::string cprod_, cean_, cean_trib_, xprod_, anvisa_;

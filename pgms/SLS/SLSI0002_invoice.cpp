@@ -82,6 +82,11 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     const std::string_view dest_im = municipal_registration_.view();
     recipient_.im = services_with_icms && !blank(dest_im) ? std::string(trimmed_text(dest_im.substr(0, 15))) : "";
 
+    // The bill is read (its installments registered first, when the run
+    // asks for it) before the invoice's first line, so that an invoice whose
+    // registration fails writes nothing.
+    if (!read_installments()) return "PARCELAS DA NOTA FISCAL NAO REGISTRADAS";
+
     write_record_a();
     write_record_b();
     write_record_c();
@@ -89,8 +94,7 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     if (pickup_) write_place("F", *pickup_, false);
     if (delivery_) write_place("G", *delivery_, true);
     for (std::size_t n = 1; n <= items_.item_count(); ++n) write_item(items_.item(n));
-    // The totals, transport, billing, payment, additional-information and
-    // export records follow with the invoice's closing records.
+    write_closing_records();
 
     written.invoice_type = type_;
     written.invoice_number = number_;
@@ -113,6 +117,7 @@ void TextLayoutWriter::copy_header() {
     text_store(dest_company_code_.bytes(), row_.text(col::ANFCD_CLIENTE));
     st_registration_.set(row_.text(col::ANFCD_INSC_FAZENDA));
     municipal_registration_.set(row_.text(col::AEMPR_INSC_MUN));
+    keep_closing_fields();
 }
 
 void TextLayoutWriter::prepare_identification() {

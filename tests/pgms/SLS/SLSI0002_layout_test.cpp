@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -173,7 +174,8 @@ struct Routines {
     Routines() {
         for (const char* id : {"CHK00183", "CHK00197", "CHK00113", "CHK00099", "CHK00084", "CHK00171", "CHK00260",
                                "CHK00043", "CHK00172", "CHK00160", "CHK00071", "CHK00022", "CHK00122", "CHK00112",
-                               "CHK00118"}) {
+                               "CHK00118", "CHK00017", "CHK00157", "CHK00053", "CHK00080", "CHK00161", "CHK00162",
+                               "CHK00125"}) {
             const std::string name = id;
             fakes.push_back(std::make_unique<RecordingFake>(
                 "PGMS\\CHK\\" + name + ".DLL", [this, name](Args a) {
@@ -337,7 +339,7 @@ TEST(TextLayoutInvoice, IssuerRecipientPickUpAndDelivery) {
     h[col::ANFCD_END_ENTR] = "02";
     Written w = write(parameters(), {row_of(h, line("01"))});
     EXPECT_EQ(w.lines.ids(), (std::vector<std::string>{"A", "B", "C", "C02", "C05", "E", "E02", "E05", "F", "F02",
-                                                       "G", "G02a", "H", "I", "M", "N", "N02"}));
+                                                       "G", "G02a", "H", "I", "M", "N", "N02", "W", "W02", "X", "YA", "YA01"}));
     // Translated texts, the registration's digits, no IM nor CNAE without
     // services with ICMS.
     EXPECT_EQ(w.lines.find("C"), "C|INDUSTRIA DE TESTE   FILHOS S.A.|TESTE|123456789110||||3");
@@ -475,7 +477,7 @@ TEST(TextLayoutItem, EachItemGetsOnlyItsOwnLookUps) {
     second[col::ANFLN_PRODUTO] = "EIXO-20";
     Written w = write(parameters(), {row_of(header(), line("01")), row_of(header(), second)});
     EXPECT_EQ(w.lines.ids(), (std::vector<std::string>{"A", "B", "C", "C02", "C05", "E", "E02", "E05", "H", "I",
-                                                       "I80", "M", "N", "N02", "H", "I", "M", "N", "N02"}));
+                                                       "I80", "M", "N", "N02", "H", "I", "M", "N", "N02", "W", "W02", "X", "YA", "YA01"}));
     EXPECT_TRUE(w.lines.lines[9].starts_with("I|BV-6204|7896543210982||")) << w.lines.lines[9];
     EXPECT_TRUE(w.lines.lines[15].starts_with("I|EIXO-20|||")) << w.lines.lines[15];
     EXPECT_EQ(w.lines.lines[14], "H|2|");
@@ -643,7 +645,8 @@ TEST(TextLayoutItem, TextLinesOfFciLotsAndFcp) {
               "FABRICACAO : 00/00/0000 /Base FCP= 1000.00 /Perc. FCP= 2.00 /Valor FCP= 20.00");
     EXPECT_EQ(w.lines.find("I").substr(w.lines.find("I").rfind('|')), "|B01F70AF-10BF-4B1F-848C-65FF57F616FE");
     EXPECT_EQ(w.lines.ids(), (std::vector<std::string>{"A", "B", "C", "C02", "C05", "E", "E02", "E05", "H", "I",
-                                                       "I80", "I80", "K", "M", "N", "N02"}));
+                                                       "I80", "I80", "K", "M", "N", "N02", "W", "W02", "X", "YA",
+                                                       "YA01", "Z"}));
     EXPECT_EQ(w.lines.lines[10], "I80|L123|5.000|2026-01-01|2026-12-31|0");
     EXPECT_EQ(w.lines.lines[11], "I80|L124|0.000|0000-00-00|0000-00-00|0");
     EXPECT_EQ(w.lines.find("K"), "K|1058300120016|");
@@ -683,7 +686,7 @@ TEST(TextLayoutItem, ImportDeclarationsOfAnEntryInvoice) {
     Written w = write(parameters(), {row_of(h, line("01"))});
     EXPECT_EQ(w.lines.ids(), (std::vector<std::string>{"A", "B", "C", "C02", "C05", "E", "E02", "E05", "H", "I",
                                                        "I18", "I25", "I25", "I25", "I18", "I25", "M", "N", "N02",
-                                                       "P"}));
+                                                       "P", "W", "W02", "X", "YA", "YA01"}));
     EXPECT_EQ(w.lines.lines[10], "I18|2012345678|2020-01-15|SANTOS   CIA|SP|2020-01-20|01|10.50|1|||100042");
     EXPECT_EQ(w.lines.lines[11], "I25|1|1|F00007|2.50|DRAW1");
     EXPECT_EQ(w.lines.lines[12], "I25|1|2|F00007||");
@@ -732,8 +735,9 @@ TEST(TextLayoutItem, IcmsRecordsBySituation) {
         for (const auto& [k, v] : c.line) l[k] = v;
         Written w = write(parameters(), {row_of(header(), l)});
         ASSERT_FALSE(w.refusal) << c.why;
-        EXPECT_EQ(w.lines.lines.back(), c.expected) << c.why;
-        EXPECT_EQ(w.lines.lines[w.lines.lines.size() - 2], "N") << c.why;
+        const auto n = std::find(w.lines.lines.begin(), w.lines.lines.end(), "N");
+        ASSERT_NE(n, w.lines.lines.end()) << c.why;
+        EXPECT_EQ(*(n + 1), c.expected) << c.why;
     }
     // Under Simples Nacional the situation's record is not one of these:
     // the CSOSN's stands in its place.

@@ -208,6 +208,11 @@ INSERT INTO VNDANFDI (ANFDI_EMPRESA, ANFDI_UNIDADE, ANFDI_TIPO_NOTA, ANFDI_NUM_N
 INSERT INTO VNDANFAI (ANFAI_EMPRESA, ANFAI_UNIDADE, ANFAI_TIPO_NOTA, ANFAI_NUM_NOTA, ANFAI_LINHA_NOTA, ANFAI_NUM_GUIA, ANFAI_NRO_ADICAO, ANFAI_SEQ_ADICAO, ANFAI_TIPO_FABR, ANFAI_COD_FABR, ANFAI_DRAWBACK, ANFAI_VALOR_DESC) VALUES ('01', 'MATRIZ  ', 'E', '0000000131', '01', '2012345678     ', '001', '00001', 'F', '00007', 'DRAW-1              ', 2.50), ('01', 'MATRIZ  ', 'E', '0000000131', '01', '2012345678     ', '001', '00002', 'F', '00007', '                    ', 0), ('01', 'MATRIZ  ', 'E', '0000000131', '01', '2012345678     ', '002', '00001', 'F', '00008', '                    ', 0);
 UPDATE VNDANFCD SET ANFCD_END_RETI = '01', ANFCD_END_ENTR = '02' WHERE ANFCD_NUM_NOTA = '0000000130';
 INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_VALOR_LINHA, ANFLN_MOD_BCICMS, ANFLN_IND_TOT, ANFLN_NBMSH, ANFLN_DET_ESP) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '02', 'MED-DIPI        ', 'PC  ', '5101', '0', '41', 'P', 10, 10, 1.5, 15, 15, '3', '1', '30049099       ', 'K');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('T', '00007', '004567890000155', '00000000000', 'J', 'TRANSPORTES SÃO CRISTÓVÃO & FILHOS                     ', 'SAO CRISTOVAO       ', '111.222.333.444', 'RUA DOS TRANSPORTADORES                 ', 77, 'VILA INDUSTRIAL               ', 13050000, 'CAMPINAS                      ', 'SP', 'BR');
+UPDATE VNDANFCD SET ANFCD_TRANSP = '00007', ANFCD_OBS_TRNS = 'FPA4E21 SP123456789                                    ' WHERE ANFCD_NUM_NOTA = '0000000130';
+INSERT INTO VNDANFVL (ANFVL_EMPRESA, ANFVL_UNIDADE, ANFVL_TIPO_NOTA, ANFVL_NUM_NOTA, ANFVL_SEQUENCIA, ANFVL_ESPECIE, ANFVL_DESC_ESPECIE, ANFVL_NUMERO, ANFVL_MARCA, ANFVL_QUANTIDADE, ANFVL_PESO_LIQ, ANFVL_PESO_BRUTO) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '01', 'CX  ', 'CAIXA DE PAPELÃO     ', '1/2       ', 'BOA VISTA ', 2, 12.5, 13.75), ('01', 'MATRIZ  ', 'S', '0000000130', '02', '    ', '                     ', '          ', '          ', 0, 0, 0);
+INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '01', '20200404', '30', '30 DIAS             ', 80), ('01', 'MATRIZ  ', 'S', '0000000130', '02', '00000000', '00', '                    ', 60);
+INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_NOTA, ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS, ANFOB_DESCRICAO) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', 'ZZ', '01', 'ICMS RECOLHIDO POR SUBSTITUIÇÃO                        '), ('01', 'MATRIZ  ', 'S', '0000000130', '00', '01', 'PEDIDO 4471                                            '), ('01', 'MATRIZ  ', 'S', '0000000130', '00', '02', 'ENTREGAR NA PORTARIA 2                                 ');
 )SQL";
 
 TEST_P(TextRun, TheKindsOfInvoiceInOneLot) {
@@ -240,6 +245,30 @@ TEST_P(TextRun, TheItemTaxRecordsInOneLot) {
     expect_golden(file_bytes(lot_file("0000000124")), golden("taxes_simples.TXT"));
 }
 
+// Asked by the run, the installments are registered and committed before
+// the bill is read: what the registration writes is on the invoice.
+TEST_P(TextRun, InstallmentsRegisteredBeforeTheBillIsRead) {
+    add(invoice_sql("S", "0000000123"));
+    std::vector<std::string> dates;
+    ScopedFake registration{"PGMS\\CHK\\CHK00125.DLL", [&](Args a) {
+                                dates.push_back(std::string(a[3].str()) + " " + std::string(a[4].str()));
+                                return db->exec("INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, "
+                                                "ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_VALOR) "
+                                                "VALUES ('01', 'MATRIZ  ', 'S', '0000000123', '01', '20200405', "
+                                                "125);")
+                                           .empty()
+                                           ? 0
+                                           : -1;
+                            }};
+    NfeRunParameters p = run_parameters(folder().string(), {"S 0000000123"});
+    p.billing_flag.set("1");
+    ASSERT_EQ(run(p), "00000");
+    EXPECT_EQ(dates, std::vector<std::string>{"05032020 01032020"});
+    const std::string lot = file_bytes(lot_file());
+    EXPECT_NE(lot.find("\r\nY\r\nY02|123|125.00||125.00\r\nY07|001|2020-04-05|125.00\r\n"), std::string::npos) << lot;
+    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFPC"), "1|");
+}
+
 TEST_P(TextRun, ACountOfZeroWritesNoFileButAdvancesTheLot) {
     ASSERT_EQ(run(run_parameters(folder().string(), {})), "00000");
     EXPECT_TRUE(files_in_folder().empty());
@@ -262,7 +291,10 @@ TEST_P(TextRun, RunsThatCannotWriteEveryInvoiceLeaveNoFileAndRecordNothing) {
     bad_count.invoice_count.set("1 ");
     NfeRunParameters short_list = run_parameters(folder().string(), {"S 0000000123"});
     short_list.invoice_count.set("002");
+    NfeRunParameters registering = run_parameters(folder().string(), {"S 0000000123", "S 0000000125"});
+    registering.billing_flag.set("1");
     const Case cases[] = {
+        {"the second invoice's installments not registered", registering, "01444"},
         {"one of three missing", run_parameters(folder().string(), {"S 0000000123", "S 0000000124", "S 0000000125"}),
          "01444"},
         {"101 listed", too_many, "01444"},
@@ -279,6 +311,16 @@ TEST_P(TextRun, RunsThatCannotWriteEveryInvoiceLeaveNoFileAndRecordNothing) {
         std::optional<ScopedFake> failing;
         if (c.failing_insert)
             failing.emplace("PGMS\\INS\\DA026N01.DLL", [&inserts](Args) { return ++inserts == 2 ? -1 : 0; });
+        // A registration that writes and then fails, for the second invoice:
+        // what it wrote must not stay.
+        int registrations = 0;
+        ScopedFake registration{"PGMS\\CHK\\CHK00125.DLL", [&](Args a) {
+                                    if (++registrations < 2) return 0;
+                                    EXPECT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_LOTE_NFE = '0000000999' WHERE "
+                                                       "ANFCD_NUM_NOTA = '" + std::string(a[2].str()) + "';"),
+                                              "");
+                                    return -1;
+                                }};
         EXPECT_EQ(run(c.params), c.result) << c.why;
         EXPECT_TRUE(files_in_folder().empty()) << c.why;
         EXPECT_EQ(recorded(), before) << c.why;

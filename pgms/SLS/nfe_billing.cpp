@@ -1,0 +1,60 @@
+// The bill of an invoice (nfe_billing.hpp).
+#include "pgms/SLS/nfe_billing.hpp"
+
+#include <algorithm>
+
+#include "pgms/SLS/SLSI0001.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+
+namespace erp::sls {
+
+namespace {
+
+constexpr std::size_t kInstallmentEntry = 57;
+
+bool register_installments(const BillingRequest& r, const NfeSession& session) {
+    NfeSession s = session;
+    const db::DbContext ctx = db::DbContext::from_fields(s.database_type.view(), s.env, s.conn);
+    return db::run_save(ctx, [&] {
+        Text<1> function("1");
+        Text<1> type = r.invoice_type;
+        Num<10> number = r.invoice_number;
+        Num<8> emission = r.emission_dmy, registration = r.registration_dmy;
+        return call("PGMS\\CHK\\CHK00125.DLL", function, type, number, emission, registration, s.company, s.unit,
+                    s.database_type, s.env, s.conn);
+    });
+}
+
+}  // namespace
+
+std::optional<BillingData> read_billing(const BillingRequest& request, const NfeSession& session) {
+    if (request.billing_flag == "1" && !register_installments(request, session)) return std::nullopt;
+
+    NfeSession s = session;
+    Text<1> function("3");
+    Text<1> type = request.invoice_type;
+    Num<10> number = request.invoice_number;
+    Num<2> count;
+    Text<kMaxInstallments * kInstallmentEntry> table;
+    call("PGMS\\CHK\\CHK00162.DLL", function, type, number, count, table, s.company, s.unit, s.database_type, s.env,
+         s.conn);
+
+    BillingData b;
+    const std::size_t n = count.is_numeric() ? static_cast<std::size_t>(count.value().to_int64()) : 0;
+    b.count = std::min(n, kMaxInstallments);
+    const bool scaled = !request.reduction_factor.is_zero();
+    for (std::size_t i = 0; i < b.count; ++i) {
+        const std::string_view e = table.view().substr(i * kInstallmentEntry, kInstallmentEntry);
+        InstallmentData& d = b.installments[i];
+        text_store(d.due_dmy.bytes(), e.substr(2, 8));
+        if (!d.due_dmy.is_numeric()) d.due_dmy.clear();
+        text_store(d.value.bytes(), e.substr(45, 12));
+        if (!d.value.is_numeric()) d.value.clear();
+        if (scaled) d.value.set((d.value.value() * request.reduction_factor).rounded(2));
+        b.total += d.value.value();
+    }
+    return b;
+}
+
+}  // namespace erp::sls
