@@ -25,7 +25,7 @@
 
 -- Registers: units, items, fiscal classes (the service's list code, a class
 -- that bears FCP), fiscal operation codes, natures, invoice types (a return,
--- a reduced type), delivery and payment terms.
+-- a reduced type), the classes' tax data, delivery and payment terms.
 INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO, AUNIM_COD_FISCAL) VALUES ('HR90', 'HORA', 'HR');
 INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA)
 VALUES ('NFE-SRV-REVIS', 'Revisão e lubrificação de redutores', 'HR90'),
@@ -56,6 +56,19 @@ WHERE NOT EXISTS (SELECT 1 FROM GRLANTOP WHERE ANTOP_NAT_OPER = S.CODIGO);
 INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE,
   ATINF_INDPRES, ATINF_PERC_REDUTOR)
 VALUES ('01', 'MATRIZ  ', 'NFD', '55', '4', '0', 0), ('01', 'MATRIZ  ', 'NFR', '55', '1', '1', 10);
+-- What each class bears under each fiscal operation code of these invoices:
+-- the IPI framework (999 taxed as a rule, 301 immune on export), the reason
+-- of a relieved ICMS (09, other) for the interstate sale and the share of
+-- the approximate taxes (0 for a return or an export).
+INSERT INTO GRLABENF (ABENF_EMPRESA, ABENF_UNIDADE, ABENF_CLASSE, ABENF_COD_FISCAL, ABENF_COD_BENEF,
+  ABENF_COD_ENQ, ABENF_MOT_DESON, ABENF_PERC_DIF, ABENF_PERC_TRIB)
+VALUES ('01', 'MATRIZ  ', '84821010FCP    ', '5101', '', '999', '  ', 0, 31.45),
+  ('01', 'MATRIZ  ', '84821010FCP    ', '6101', '', '999', '09', 0, 31.45),
+  ('01', 'MATRIZ  ', '84821010FCP    ', '6401', '', '999', '  ', 0, 31.45),
+  ('01', 'MATRIZ  ', '84821010FCP    ', '6404', '', '999', '  ', 0, 31.45),
+  ('01', 'MATRIZ  ', '00000000SRV    ', '5933', '', '999', '  ', 0, 16.33),
+  ('01', 'MATRIZ  ', '72142000NFE    ', '5201', '', '999', '  ', 0, 0),
+  ('01', 'MATRIZ  ', '84821010EXP    ', '7101', '', '301', '  ', 0, 0);
 INSERT INTO GRLACETR (COND_ENTR_VENDA, ABREV_COND_ENTREGA, COD_COND_ENTR_NF, MODA_COND_ENTREGA)
 VALUES ('91', 'SEM FRETE', '9 ', '9'), ('92', 'FOB', '1 ', '1');
 INSERT INTO GRLACPAG (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG, ACPAG_DESC_ABREV, ACPAG_TIPO_PGTO)
@@ -124,9 +137,9 @@ INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_N
   ANFLN_PERC_ISS, ANFLN_BASE_ISS, ANFLN_VALOR_ISS, ANFLN_PERC_CREDSN, ANFLN_VALOR_CREDSN)
 VALUES
 -- S 9001: a bearing (ICMS 00, IPI 50) and a service under ISS (no ICMS).
-  ('01', 'MATRIZ  ', 'S', '0000009001', '01', 'NFE-ROL-6204', 'PC79', '5101', '0', '00', '000', '50', '01',
-    '01', ' ', 'P', '3', '4', '1', '84821010', ' ', '0000000000', '  ', 20, 20, 12.5, 250, 262.5, 18, 250,
-    45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 250, 12.5, 1.65, 250, 4.13, 7.6, 250, 19, 0, 0, 0, 0, 0),
+  ('01', 'MATRIZ  ', 'S', '0000009001', '01', 'NFE-ROL-FCP', 'PC79', '5101', '0', '00', '000', '50', '01',
+    '01', ' ', 'P', '3', '4', '1', '84821010', ' ', '0000000000', '  ', 10, 10, 25, 250, 262.5, 18, 250, 45,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 250, 12.5, 1.65, 250, 4.13, 7.6, 250, 19, 0, 0, 0, 0, 0),
   ('01', 'MATRIZ  ', 'S', '0000009001', '02', 'NFE-SRV-REVIS', 'HR90', '5933', '0', '41', '000', '  ', '01',
     '01', 'N', 'S', '3', '4', '1', '00', ' ', '0000000000', '  ', 4, 4, 45, 180, 180, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 1.65, 180, 2.97, 7.6, 180, 13.68, 5, 180, 9, 0, 0),
@@ -242,7 +255,7 @@ INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_N
 VALUES ('01', 'MATRIZ  ', 'S', '0000009001', '00', '01', 'Pedido do cliente PO 4711, entrega no Galpão 3.'),
   ('01', 'MATRIZ  ', 'S', '0000009001', '00', '03', 'Serviço executado nas instalações do cliente.'),
   ('01', 'MATRIZ  ', 'S', '0000009001', 'ZZ', '01', 'ISS do serviço 14.01 devido em Campinas (LC 116/2003).'),
-  ('01', 'MATRIZ  ', 'S', '0000009001', '01', '01', 'Lote R6204-2612 & certificado de qualidade anexo.'),
+  ('01', 'MATRIZ  ', 'S', '0000009001', '01', '01', 'Lote R22210-2612 & certificado de qualidade anexo.'),
   ('01', 'MATRIZ  ', 'S', '0000009002', '00', '01', 'Devolução parcial da NF-e 45678 de 05/11/2026:'),
   ('01', 'MATRIZ  ', 'S', '0000009002', '00', '02', 'material fora da especificação de dureza.'),
   ('01', 'MATRIZ  ', 'S', '0000009003', '00', '01', 'Exportação - RE 26/1234567-001, Incoterm FOB Santos.'),
