@@ -41,7 +41,8 @@ inline std::string demo_scripts() {
 // The demo parameter file `name` (schema/demo/nfe), its folder set to `folder`.
 inline NfeRunParameters demo_record(std::string_view name, const fs::path& folder) {
     NfeRunParameters p;
-    const std::string record = erp::testing::file_bytes(erp::testing::source_path("schema/demo/nfe/" + std::string(name)));
+    const std::string record =
+        erp::testing::file_bytes(erp::testing::source_path("schema/demo/nfe/" + std::string(name)));
     EXPECT_EQ(record.size(), sizeof p) << name;
     std::copy_n(record.data(), std::min(record.size(), sizeof p), reinterpret_cast<char*>(&p));
     p.xml_folder.set(folder.string());
