@@ -19,30 +19,30 @@ see "Classificações Fiscais"
 keys Down Down Enter
 see "Classificação Fiscal"
 see "2710.19.32"                          # the whole list, first group
-see "1-22 de 35"
+see "1-22 de 38"
 # a filter: "%" selects every classification again
 type_text "%"
 keys Tab
-see "1-22 de 35"
+see "1-22 de 38"
 keys Tab                                   # to the list
 # forward a group, then back, then to the end and the start
 keys PageDown
-see "14-35 de 35"
-see "7318.15.00"                          # list row 14 at the top
+see "17-38 de 38"
+see "7318.16.00"                          # list row 17 at the top
 gone "2710.19.32"
 keys PageUp
-see "1-22 de 35"
+see "1-22 de 38"
 see "2710.19.32"
 keys End
-see "14-35 de 35"
+see "17-38 de 38"
 keys Home
-see "1-22 de 35"
+see "1-22 de 38"
 # past the last row shown: the arrow brings the next row of the list
 keys Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
-see "2-23 de 35"
+see "2-23 de 38"
 # choose a row: its code goes to the code field; Enter hands it back and closes
 keys Home
-see "1-22 de 35"
+see "1-22 de 38"
 keys Down Enter
 gone "Classificação Fiscal"
 see "Nivel 01"

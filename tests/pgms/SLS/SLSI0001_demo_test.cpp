@@ -71,7 +71,7 @@ protected:
 TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
     const NfeRunParameters p = demo_parameters(work_.path().string());
     const std::size_t count = std::stoul(p.invoice_count.str());
-    ASSERT_GE(count, 7u);
+    ASSERT_GE(count, 12u);
     NfeXmlGenerator gen;
     gen.begin_run(p, work_.path().string(), "20261212101530", session(), Decimal(100), Decimal(200));
     slsi0001_steps::fill_minimal_steps(gen.steps());
@@ -135,10 +135,10 @@ TEST_P(NfeDemo, TheRunWritesEveryListedInvoiceWithItsProgress) {
     call("PGMS\\SLS\\SLSI0001.DLL", kind, print, param_path, result, user, company, unit, type, env, conn);
     pgms::batch_progress_observer() = nullptr;
     EXPECT_EQ(result.view(), "00000");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 7);
-    ASSERT_EQ(progress.size(), 8u);
-    EXPECT_EQ(progress[5], "5/7 E 0000008503");
-    EXPECT_EQ(progress.back(), "7/7 ");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 12);
+    ASSERT_EQ(progress.size(), 13u);
+    EXPECT_EQ(progress[5], "5/12 E 0000008503");
+    EXPECT_EQ(progress.back(), "12/12 ");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(NfeDemo);
