@@ -210,8 +210,8 @@ public:
     NfeXmlGenerator gen_;
 
     ScopedFake refs_{"PGMS\\CHK\\CHK00183.DLL", [](Args) { return 0; }};
-    ScopedFake benefit_{"PGMS\\CHK\\CHK00171.DLL", [](Args) { return 0; }};
     RecordingFake rates_ = fake("CHK00084");
+    RecordingFake benefit_ = fake("CHK00171");
     RecordingFake email_ = fake("CHK00197");
     RecordingFake customer_code_ = fake("CHK00260");
     RecordingFake item_ = fake("CHK00043");
@@ -287,14 +287,31 @@ TEST_F(Closing, IcmsTotInItsOrderWithTheOptionalTagsOnTheirValues) {
          {"<ISSQNtot><vServ>125.00</vServ><vISS>6.25</vISS>"}, {}},
         {"an ISS base without ISS value", [](InvoiceRow& r) { r.put(col::ANFLN_BASE_ISS, "125"); }, {},
          {"ISSQNtot"}},
+        {"destination-state shares of a consumer in another state, each when not zero", [](InvoiceRow& r) {
+             r.put(col::ANFCD_UF, "PR");
+             r.put(col::AEMPR_ESTADO, "PR");
+             r.put(col::AEMDF_CONS_FINAL, "1");
+             r.put(col::AEMDF_CONTB_ICMS, "N");
+             r.put(col::ANFLN_BASE_DIF, "100");
+             r.put(col::ANFLN_PERC_FCP, "2");
+             r.put(col::ANFLN_VALOR_DIF, "7");
+         },
+         {"<vICMSDeson>0.00</vICMSDeson><vFCPUFDest>2.00</vFCPUFDest><vICMSUFDest>5.00</vICMSUFDest><vFCP>"},
+         {"vICMSUFRemet"}},
+        {"approximate taxes: 10 % of the line", [](InvoiceRow& r) { r.put(col::ADCIT_CLASS_FISCAL, "TRIB10"); },
+         {"<vNF>125.00</vNF><vTotTrib>12.50</vTotTrib></ICMSTot>"}, {}},
     };
+    // The tax-benefit routine gives the approximate tax percentage of the
+    // classification "TRIB10".
+    answer("CHK00171", [](Args a) {
+        if (a[1].str().starts_with("TRIB10")) text_store(a[4].bytes(), "01000");
+    });
     for (const Case& c : cases) {
         InvoiceRow r = header();
         c.change(r);
         const std::string t = group(write(r), "total");
         for (const std::string& s : c.present) EXPECT_TRUE(has(t, s)) << c.why << "\n" << t;
         for (const std::string& s : c.absent) EXPECT_FALSE(has(t, s)) << c.why << "\n" << t;
-        EXPECT_FALSE(has(t, "vFCPUFDest") || has(t, "vTotTrib")) << c.why;
     }
 }
 
