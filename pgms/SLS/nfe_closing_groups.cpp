@@ -311,7 +311,8 @@ std::string due_date(const Num<8>& dmy, std::string_view run_stamp) {
 // A YYYYMMDD date as day, month, year.
 Num<8> dmy_of(std::string_view ymd) {
     Num<8> d;
-    text_store(d.bytes(), std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
+    text_store(d.bytes(),
+               std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
     if (!d.is_numeric()) d.clear();
     return d;
 }

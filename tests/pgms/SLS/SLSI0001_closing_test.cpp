@@ -428,9 +428,12 @@ TEST_F(Closing, InstallmentsScaledByTheReductionSummedAndPaid) {
               "<dup><nDup>001</nDup><dVenc>2020-04-15</dVenc><vDup>90.00</vDup></dup>"
               "<dup><nDup>002</nDup><dVenc>2020-03-10</dVenc><vDup>45.00</vDup></dup></cobr>");
     EXPECT_EQ(group(xml, "pag"), "<pag><detPag><indPag>1</indPag><tPag>15</tPag><vPag>135.00</vPag></detPag></pag>");
+    // A reduction of 100 % is a zero factor: the values stay as read.
+    r.put(col::ATINF_PERC_REDUTOR, "100");
+    EXPECT_TRUE(has(write(r), "<vOrig>150.00</vOrig>"));
     // Without the run's flag nothing is registered.
     EXPECT_TRUE(registration_.calls().empty());
-    ASSERT_EQ(bill_.calls().size(), 1u);
+    ASSERT_EQ(bill_.calls().size(), 2u);
     EXPECT_EQ(bill_.calls()[0].args[0], "3");
 
     // Twelve installments, and more than the table holds.
@@ -451,23 +454,25 @@ TEST_F(Closing, PaymentMeansByPurposeAndInstallments) {
     struct Case {
         std::string why, purpose, payment_type;
         bool with_installments;
-        std::string pag;
+        std::string det_pag;
     };
     const Case cases[] = {
-        {"by bill", "1", "0", true, "<pag><detPag><indPag>0</indPag><tPag>15</tPag><vPag>150.00</vPag></detPag></pag>"},
-        {"a return", "4", "1", true, "<pag><detPag><indPag>1</indPag><tPag>90</tPag><vPag>0.00</vPag></detPag></pag>"},
-        {"an adjustment", "3", "1", true, "<pag><detPag><indPag>1</indPag><tPag>90</tPag><vPag>0.00</vPag></detPag></pag>"},
-        {"no installments", "1", "1", false, "<pag><detPag><indPag>1</indPag><tPag>90</tPag><vPag>0.00</vPag></detPag></pag>"},
-        {"another payment type: no indPag", "1", "2", true, "<pag><detPag><tPag>15</tPag><vPag>150.00</vPag></detPag></pag>"},
+        {"by bill", "1", "0", true, "<indPag>0</indPag><tPag>15</tPag><vPag>150.00</vPag>"},
+        {"a return", "4", "1", true, "<indPag>1</indPag><tPag>90</tPag><vPag>0.00</vPag>"},
+        {"an adjustment", "3", "1", true, "<indPag>1</indPag><tPag>90</tPag><vPag>0.00</vPag>"},
+        {"no installments", "1", "1", false, "<indPag>1</indPag><tPag>90</tPag><vPag>0.00</vPag>"},
+        {"another payment type: no indPag", "1", "2", true, "<tPag>15</tPag><vPag>150.00</vPag>"},
     };
     for (const Case& c : cases) {
         InvoiceRow r = header();
         r.put(col::ATINF_FINALIDADE, c.purpose);
         r.put(col::ACPAG_TIPO_PGTO, c.payment_type);
-        if (c.with_installments) installments({installment("15042020", "000000010000"), installment("15052020", "000000005000")});
-        else answers_.erase("CHK00162");
+        if (c.with_installments)
+            installments({installment("15042020", "000000010000"), installment("15052020", "000000005000")});
+        else
+            answers_.erase("CHK00162");
         const std::string xml = write(r);
-        EXPECT_EQ(group(xml, "pag"), c.pag) << c.why;
+        EXPECT_EQ(group(xml, "pag"), "<pag><detPag>" + c.det_pag + "</detPag></pag>") << c.why;
         // The bill is written whatever the purpose.
         EXPECT_EQ(has(xml, "<cobr>"), c.with_installments) << c.why;
     }
