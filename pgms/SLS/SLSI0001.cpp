@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/SLS/nfe_closing_groups.hpp"
 #include "pgms/SLS/nfe_icms_groups.hpp"
 #include "pgms/SLS/nfe_run.hpp"
 #include "pgms/SLS/nfe_text.hpp"
@@ -85,6 +86,7 @@ void NfeXmlGenerator::begin_run(const NfeRunParameters& params, std::string fold
     nfi_.set(nfi_number);
     nfe_.set(nfe_number);
     install_icms_steps(steps_);
+    install_closing_steps(steps_);
 }
 
 bool NfeXmlGenerator::fetch() { return fetch_invoice_row(*rows_, row_, factor_); }
@@ -92,6 +94,7 @@ bool NfeXmlGenerator::fetch() { return fetch_invoice_row(*rows_, row_, factor_);
 std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows, WrittenFile& file,
                                                           std::string& path) {
     rows_ = &rows;
+    step_refusal_.reset();
     const Num<10> nfi_before = nfi_, nfe_before = nfe_;
     const auto refuse = [&](std::string why) {
         if (xml_.is_open()) xml_.discard();
@@ -134,6 +137,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     write_party_groups();
     for (std::size_t n = 1; n <= items_.item_count(); ++n) write_item_group(n);
     write_closing_groups();
+    if (step_refusal_) return refuse(*step_refusal_);
     xml_.markup("</infNFe></NFe>");
     if (xml_.close() != 0) return refuse("ERRO AO GRAVAR O ARQUIVO XML");
 

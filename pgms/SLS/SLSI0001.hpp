@@ -83,6 +83,14 @@ public:
         Decimal fcp_uf_dest, icms_uf_dest, icms_uf_remet, approximate_taxes;
     };
     const ItemTotals& item_totals() const { return item_totals_; }
+    // The invoice's reduction factor (zero: none), the run's date and time
+    // (YYYYMMDDHHMMSS) and the issue date (YYYYMMDD, the run's when zero).
+    const Decimal& reduction_factor() const { return factor_; }
+    std::string_view run_stamp() const { return stamp_; }
+    std::string_view issue_ymd() const { return issue_ymd_.view(); }
+    // A step refuses the invoice: once the steps are done the file is
+    // removed and `why` is the answer of write_invoice.
+    void refuse_invoice(std::string why) { if (!step_refusal_) step_refusal_ = std::move(why); }
     // The party groups' records of the last invoice (tests).
     const EmitWork& emit_work() const { return emit_; }
     const DestWork& dest_work() const { return dest_; }
@@ -137,6 +145,7 @@ private:
     AddressWork retirada_, entrega_;
     bool retirada_flag_ = false, entrega_flag_ = false;
     NfeSteps steps_;
+    std::optional<std::string> step_refusal_;
     NfeItemWork item_work_;
     ItemTotals item_totals_;
     struct Ide {

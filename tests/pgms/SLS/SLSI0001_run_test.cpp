@@ -193,7 +193,7 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
               "<idDest>1</idDest><cMunFG>3509502</cMunFG><tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>" + k1.substr(43) +
               "</cDV><tpAmb>2</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal><indPres>1</indPres>"
               "<indIntermed>0</indIntermed><procEmi>0</procEmi><verProc>4.0.0</verProc></ide>");
-    EXPECT_TRUE(xml.ends_with("</det></infNFe></NFe>")) << xml;
+    EXPECT_TRUE(xml.ends_with("</detPag></pag></infNFe></NFe>")) << xml;
     EXPECT_NE(file_bytes(folder() / (k2 + "-nfe.XML")).find("<tpNF>0</tpNF>"), std::string::npos);
     EXPECT_EQ(file_bytes(folder() / (k3 + "-nfe.XML")).find("dhSaiEnt"), std::string::npos);
 
