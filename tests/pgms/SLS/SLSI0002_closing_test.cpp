@@ -16,12 +16,16 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
+#include "tests/pgms/SLS/SLSI0002_writer_rig.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {
 namespace {
 
 namespace slsi0002_closing {
+
+using namespace slsi0002_rig;
+using slsi0002_rig::write;
 
 using Values = std::map<col::Column, std::string>;
 
@@ -58,18 +62,6 @@ Values line(std::string_view number = "01") {
             {col::ACLFI_COM_FCP, "N"}};
 }
 
-Values with(Values v, const Values& changes) {
-    for (const auto& [k, x] : changes) v[k] = x;
-    return v;
-}
-
-InvoiceRow row_of(const Values& h, const Values& l) {
-    InvoiceRow row;
-    for (const auto& [c, v] : h) row.put(c, v);
-    for (const auto& [c, v] : l) row.put(c, v);
-    return row;
-}
-
 NfeRunParameters parameters() {
     NfeRunParameters p;
     p.emission_type.set("1");
@@ -82,72 +74,6 @@ NfeRunParameters parameters() {
     p.emitter_ie_flag.set("S");
     p.billing_flag.set("0");
     return p;
-}
-
-class Lines : public RecordSink {
-public:
-    void put(const RecordLine& line) override { lines.push_back(line.text()); }
-    std::vector<std::string> lines;
-    // The lines from the first with this id (the closing records).
-    std::vector<std::string> from(std::string_view id) const {
-        auto it = std::find(lines.begin(), lines.end(), std::string(id));
-        return {it, lines.end()};
-    }
-    std::string find(std::string_view id) const {
-        for (const std::string& l : lines)
-            if (l == id || l.starts_with(std::string(id) + "|")) return l;
-        return "(none)";
-    }
-};
-
-// Every routine the writer calls answers "not found" unless a test says
-// otherwise.
-struct Routines {
-    std::map<std::string, std::function<int(Args)>> answers;
-    std::map<std::string, std::unique_ptr<RecordingFake>> fakes;
-
-    Routines() {
-        for (const char* id : {"CHK00183", "CHK00197", "CHK00113", "CHK00099", "CHK00084", "CHK00171", "CHK00260",
-                               "CHK00043", "CHK00172", "CHK00160", "CHK00071", "CHK00022", "CHK00122", "CHK00112",
-                               "CHK00118", "CHK00017", "CHK00157", "CHK00053", "CHK00080", "CHK00161", "CHK00162",
-                               "CHK00125"}) {
-            const std::string name = id;
-            fakes[name] = std::make_unique<RecordingFake>("PGMS\\CHK\\" + name + ".DLL", [this, name](Args a) {
-                if (auto it = answers.find(name); it != answers.end()) return it->second(a);
-                return 0;
-            });
-        }
-        on("CHK00071", [](Args a) {
-            text_store(a[8].bytes(), "00003");
-            return 0;
-        });
-        on("CHK00017", [](Args a) {
-            text_store(a[6].bytes(), "00003");
-            return 0;
-        });
-    }
-    void on(const std::string& id, std::function<int(Args)> f) { answers[id] = std::move(f); }
-    std::size_t calls(const std::string& id) const { return fakes.at(id)->calls().size(); }
-};
-
-void put_text(const ArgView& v, std::string_view s) { text_store(v.bytes(), s); }
-
-struct Written {
-    std::optional<std::string> refusal;
-    Lines lines;
-};
-
-Written write(const NfeRunParameters& p, std::vector<InvoiceRow> rows) {
-    TextLayoutWriter writer;
-    NfeSession session;
-    session.company.set("01");
-    session.unit.set("MATRIZ");
-    writer.begin_run(p, "20200305101530", session);
-    MemoryRowSource source(std::move(rows));
-    WrittenFile file{};
-    Written w;
-    w.refusal = writer.write_invoice(source, w.lines, file);
-    return w;
 }
 
 Written write(const Values& h, const Values& l, const NfeRunParameters& p = parameters()) {

@@ -15,6 +15,7 @@
 
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/text_layout.hpp"
+#include "tests/pgms/SLS/SLSI0002_writer_rig.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/golden.hpp"
@@ -23,6 +24,8 @@ namespace erp::sls {
 namespace {
 
 namespace slsi0002_layout {
+
+using namespace slsi0002_rig;
 
 // ---------------------------------------------------------------- line rule
 
@@ -107,13 +110,6 @@ Values line(std::string_view number, std::string_view cst = "00") {
             {col::ACLFI_COM_FCP, "N"}};
 }
 
-InvoiceRow row_of(const Values& header_values, const Values& line_values) {
-    InvoiceRow row;
-    for (const auto& [c, v] : header_values) row.put(c, v);
-    for (const auto& [c, v] : line_values) row.put(c, v);
-    return row;
-}
-
 NfeRunParameters parameters() {
     NfeRunParameters p;
     p.heading_text.set("INDUSTRIA DE TESTE S.A.");
@@ -146,70 +142,6 @@ NfeRunParameters parameters() {
     p.emitter_ie_flag.set("S");
     p.invoice_count.set("001");
     return p;
-}
-
-class Lines : public RecordSink {
-public:
-    void put(const RecordLine& line) override { lines.push_back(line.text()); }
-    std::vector<std::string> lines;
-    // The first line with this id ("B" finds "B|...", not "BA").
-    std::string find(std::string_view id) const {
-        for (const std::string& l : lines)
-            if (l == id || l.starts_with(std::string(id) + "|")) return l;
-        return "(none)";
-    }
-    std::vector<std::string> ids() const {
-        std::vector<std::string> out;
-        for (const std::string& l : lines) out.push_back(l.substr(0, l.find('|')));
-        return out;
-    }
-};
-
-// Every routine the writer calls, answering "not found" unless a test says
-// otherwise; the server's rates (CHK00084) and tax benefits (CHK00171) too.
-struct Routines {
-    std::map<std::string, std::function<int(Args)>> answers;
-    std::vector<std::unique_ptr<RecordingFake>> fakes;
-
-    Routines() {
-        for (const char* id : {"CHK00183", "CHK00197", "CHK00113", "CHK00099", "CHK00084", "CHK00171", "CHK00260",
-                               "CHK00043", "CHK00172", "CHK00160", "CHK00071", "CHK00022", "CHK00122", "CHK00112",
-                               "CHK00118", "CHK00017", "CHK00157", "CHK00053", "CHK00080", "CHK00161", "CHK00162",
-                               "CHK00125"}) {
-            const std::string name = id;
-            fakes.push_back(std::make_unique<RecordingFake>(
-                "PGMS\\CHK\\" + name + ".DLL", [this, name](Args a) {
-                    if (auto it = answers.find(name); it != answers.end()) return it->second(a);
-                    return 0;
-                }));
-        }
-        // No FCI data unless a test gives some.
-        on("CHK00071", [](Args a) {
-            text_store(a[8].bytes(), "00003");
-            return 0;
-        });
-    }
-    void on(const std::string& id, std::function<int(Args)> f) { answers[id] = std::move(f); }
-};
-
-void put_text(const ArgView& v, std::string_view s) { text_store(v.bytes(), s); }
-
-struct Written {
-    std::optional<std::string> refusal;
-    Lines lines;
-};
-
-Written write(const NfeRunParameters& p, std::vector<InvoiceRow> rows) {
-    TextLayoutWriter writer;
-    NfeSession session;
-    session.company.set("01");
-    session.unit.set("MATRIZ");
-    writer.begin_run(p, "20200305101530", session);
-    MemoryRowSource source(std::move(rows));
-    WrittenFile file{};
-    Written w;
-    w.refusal = writer.write_invoice(source, w.lines, file);
-    return w;
 }
 
 TEST(TextLayoutInvoice, OpeningRecordsAandB) {

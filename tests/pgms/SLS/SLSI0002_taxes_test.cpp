@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
+#include "tests/pgms/SLS/SLSI0002_writer_rig.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {
@@ -507,33 +508,21 @@ TEST(ImportServiceAndReturnedRecords, ReturnedIpiOnlyOnAReturnWithIpi) {
 
 // ---------------------------------------------------------------- in an invoice
 
-// The routines an invoice calls, all answering nothing found; CHK00112
-// gives an entry invoice's item one import declaration.
-class QuietRoutines {
-public:
+// The routines an invoice calls answer "not found"; CHK00112 gives an
+// entry invoice's item one import declaration.
+struct QuietRoutines : slsi0002_rig::Routines {
     QuietRoutines() {
-        for (const char* id : {"CHK00183", "CHK00197", "CHK00113", "CHK00099", "CHK00084", "CHK00171", "CHK00260",
-                               "CHK00043", "CHK00172", "CHK00160", "CHK00022", "CHK00122", "CHK00118"})
-            fakes_.push_back(std::make_unique<ScopedFake>(std::string("PGMS\\CHK\\") + id + ".DLL",
-                                                          [](Args) { return 0; }));
-        fakes_.push_back(std::make_unique<ScopedFake>("PGMS\\CHK\\CHK00071.DLL", [](Args a) {
-            text_store(a[8].bytes(), "00003");
-            return 0;
-        }));
-        fakes_.push_back(std::make_unique<ScopedFake>("PGMS\\CHK\\CHK00112.DLL", [](Args a) {
+        on("CHK00112", [](Args a) {
             std::string t(50 * 91, ' ');
             t.replace(0, 10, "2012345678");
             text_store(a[4].bytes(), "01");
             text_store(a[5].bytes(), t);
             return 0;
-        }));
+        });
     }
-
-private:
-    std::vector<std::unique_ptr<ScopedFake>> fakes_;
 };
 
-using Values = std::map<col::Column, std::string>;
+using slsi0002_rig::Values;
 
 // A sale from SP to a taxpayer in SP, municipality 3509502, with one item
 // that carries ICMS, IPI, PIS, COFINS and ISS.
@@ -569,18 +558,12 @@ Lists invoice_lines(const Values& values, std::string_view regime = "3") {
     p.emitter_country.set("BR");
     InvoiceRow row;
     for (const auto& [c, v] : values) row.put(c, v);
-    TextLayoutWriter writer;
-    writer.begin_run(p, "20200305101530", NfeSession{});
-    MemoryRowSource source({row});
-    Lines out;
-    WrittenFile file{};
-    const auto refusal = writer.write_invoice(source, out, file);
-    EXPECT_FALSE(refusal) << *refusal;
-    // The item's lines from its record M.
-    const auto m = std::find_if(out.lines.begin(), out.lines.end(), [](const std::string& l) {
-        return l.starts_with("M|");
-    });
-    return Lists(m, out.lines.end());
+    const slsi0002_rig::Written w = slsi0002_rig::write(p, {row});
+    EXPECT_FALSE(w.refusal) << *w.refusal;
+    // The item's lines from its record M up to the invoice's totals.
+    const std::vector<std::string> upto = w.lines.before("W");
+    const auto m = std::find_if(upto.begin(), upto.end(), [](const std::string& l) { return l.starts_with("M|"); });
+    return Lists(m, upto.end());
 }
 
 TEST(ItemTaxRecordsInAnInvoice, EveryGroupInItsPlace) {

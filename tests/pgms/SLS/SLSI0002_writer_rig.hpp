@@ -1,0 +1,115 @@
+// The text layout's writer without a database: invoices written from rows
+// held in memory into a list of lines, every routine the writer calls
+// answered by a recording fake ("not found" unless a test says otherwise).
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "pgms/SLS/SLSI0002.hpp"
+#include "runtime/call/program.hpp"
+
+namespace erp::sls::slsi0002_rig {
+
+using Values = std::map<col::Column, std::string>;
+
+inline Values with(Values v, const Values& changes) {
+    for (const auto& [k, x] : changes) v[k] = x;
+    return v;
+}
+
+inline InvoiceRow row_of(const Values& header_values, const Values& line_values) {
+    InvoiceRow row;
+    for (const auto& [c, v] : header_values) row.put(c, v);
+    for (const auto& [c, v] : line_values) row.put(c, v);
+    return row;
+}
+
+class Lines : public RecordSink {
+public:
+    void put(const RecordLine& line) override { lines.push_back(line.text()); }
+    std::vector<std::string> lines;
+    // The first line with this id ("B" finds "B|...", not "BA").
+    std::string find(std::string_view id) const {
+        for (const std::string& l : lines)
+            if (l == id || l.starts_with(std::string(id) + "|")) return l;
+        return "(none)";
+    }
+    std::vector<std::string> ids() const {
+        std::vector<std::string> out;
+        for (const std::string& l : lines) out.push_back(l.substr(0, l.find('|')));
+        return out;
+    }
+    // The lines from the first that is exactly `id` (a group's header).
+    std::vector<std::string> from(std::string_view id) const {
+        auto it = std::find(lines.begin(), lines.end(), std::string(id));
+        return {it, lines.end()};
+    }
+    // The lines before the first that is exactly `id`.
+    std::vector<std::string> before(std::string_view id) const {
+        auto it = std::find(lines.begin(), lines.end(), std::string(id));
+        return {lines.begin(), it};
+    }
+};
+
+// Every routine the writer calls, answering "not found" unless a test says
+// otherwise; the server's rates (CHK00084) and tax benefits (CHK00171) too.
+struct Routines {
+    std::map<std::string, std::function<int(Args)>> answers;
+    std::map<std::string, std::unique_ptr<RecordingFake>> fakes;
+
+    Routines() {
+        for (const char* id : {"CHK00183", "CHK00197", "CHK00113", "CHK00099", "CHK00084", "CHK00171", "CHK00260",
+                               "CHK00043", "CHK00172", "CHK00160", "CHK00071", "CHK00022", "CHK00122", "CHK00112",
+                               "CHK00118", "CHK00017", "CHK00157", "CHK00053", "CHK00080", "CHK00161", "CHK00162",
+                               "CHK00125"}) {
+            const std::string name = id;
+            fakes[name] = std::make_unique<RecordingFake>("PGMS\\CHK\\" + name + ".DLL", [this, name](Args a) {
+                if (auto it = answers.find(name); it != answers.end()) return it->second(a);
+                return 0;
+            });
+        }
+        // No FCI data and no export data unless a test gives some.
+        on("CHK00071", [](Args a) {
+            text_store(a[8].bytes(), "00003");
+            return 0;
+        });
+        on("CHK00017", [](Args a) {
+            text_store(a[6].bytes(), "00003");
+            return 0;
+        });
+    }
+    void on(const std::string& id, std::function<int(Args)> f) { answers[id] = std::move(f); }
+    std::size_t calls(const std::string& id) const { return fakes.at(id)->calls().size(); }
+};
+
+inline void put_text(const ArgView& v, std::string_view s) { text_store(v.bytes(), s); }
+
+struct Written {
+    std::optional<std::string> refusal;
+    Lines lines;
+};
+
+// One run of the writer over `rows` (company "01", unit "MATRIZ", run on
+// 2020-03-05 10:15:30).
+inline Written write(const NfeRunParameters& p, std::vector<InvoiceRow> rows) {
+    TextLayoutWriter writer;
+    NfeSession session;
+    session.company.set("01");
+    session.unit.set("MATRIZ");
+    writer.begin_run(p, "20200305101530", session);
+    MemoryRowSource source(std::move(rows));
+    WrittenFile file{};
+    Written w;
+    w.refusal = writer.write_invoice(source, w.lines, file);
+    return w;
+}
+
+}  // namespace erp::sls::slsi0002_rig
