@@ -96,29 +96,42 @@ TEST_P(ShippingGeneration, ARefusalOrAFailingWriterLeavesNoInvoiceAndNoNumber) {
         const char* name;
         const char* arrange_sql;
         const char* result;
+        const char* restore_sql = nullptr;
     } cases[] = {
+        {"below the customer's minimum billing value",
+         "INSERT INTO VNDAEMFD (AEMFD_EMPRESA, AEMFD_UNIDADE, AEMFD_TIPO, AEMFD_CODIGO, AEMFD_MIN_FAT, "
+         "AEMFD_LIM_CREDITO, AEMFD_QUADRO, AEMFD_DSCNT_NF) VALUES ('01', 'MATRIZ  ', 'C', '00140', 99999.99, 0, "
+         "'  ', 'N')",
+         "00536", "DELETE FROM VNDAEMFD WHERE AEMFD_TIPO = 'C' AND AEMFD_CODIGO = '00140'"},
         {"line limit",
          // One line at most (positions 79-80), not 99 (151 "N").
          "UPDATE GRLAPRMS SET APRMS_REGISTRO = SUBSTR(APRMS_REGISTRO, 1, 78) || '01' || "
          "SUBSTR(APRMS_REGISTRO, 81, 70) || 'N' WHERE APRMS_ROTINA = 'CHK00158' AND APRMS_EMPRESA = '01' "
          "AND APRMS_UNIDADE = 'MATRIZ  '",
          "00987"},
-        {"header update fails", nullptr, nullptr},
+        {"header update fails", nullptr, nullptr, nullptr},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string before_invoices = invoices(), before_lines = lines(), before_series = series();
-        if (c.arrange_sql) ASSERT_EQ(erp::db::run_script(db->conn(), c.arrange_sql), "");
+        if (c.arrange_sql) {
+            ASSERT_EQ(erp::db::run_script(db->conn(), c.arrange_sql), "");
+        }
         std::unique_ptr<RecordingFake> failing;
         if (!c.result)
             failing = std::make_unique<RecordingFake>("PGMS\\UPD\\DA027C07.DLL", [](Args) { return -1; });
         prepare_and_generate();
-        if (c.result) EXPECT_EQ(last(B10(result), 5), c.result);
+        if (c.result) {
+            EXPECT_EQ(last(B10(result), 5), c.result);
+        }
         EXPECT_NE(last(B10(result), 5), "00000");
         EXPECT_EQ(last(B10(invoice_number), 10), "0000000000");
         EXPECT_EQ(invoices(), before_invoices);
         EXPECT_EQ(lines(), before_lines);
         EXPECT_EQ(series(), before_series);
+        if (c.restore_sql) {
+            ASSERT_EQ(erp::db::run_script(db->conn(), c.restore_sql), "");
+        }
         cancel(kSlsp0010Path);
         area.first_call.set("S");
         fe = screen::ScriptedFrontEnd{};
