@@ -201,6 +201,10 @@ void write_all(benchmark::State& state, const Invoices& invoices, bool rich) {
     std::size_t written = 0;
     std::string last;
     for (auto _ : state) {
+        // A run writes new files: the last iteration's go first, untimed.
+        state.PauseTiming();
+        for (const auto& f : fs::directory_iterator(folder.path)) fs::remove(f.path());
+        state.ResumeTiming();
         gen.begin_run(params, folder.path.string(), "20261214101530", NfeSession{}, Decimal(40), Decimal(7));
         for (const std::vector<InvoiceRow>& rows : invoices) {
             MemoryRowSource source(rows);
