@@ -2,10 +2,10 @@
 # An invoice from a shipping order at the terminal: the demo order 610 is
 # typed, loaded (customer, two lines and the freight of its sales order),
 # classified and priced; a line is shown; "Gerar" shows the invoice's number
-# and total, and a second "Gerar" says the order is already invoiced. The
-# new invoice then opens in the invoice lines screen with its lines and
-# taxes. While another user holds the order, typing it shows the lock
-# message.
+# and its total with the IPI, and a second "Gerar" says the order is already
+# invoiced. The new invoice then opens in the invoice lines screen with its
+# lines and taxes. While another user holds the order, typing it shows the
+# lock message.
 #
 # Usage: shipping_invoice.sh TREL erp-setup
 set -euo pipefail
@@ -37,6 +37,7 @@ see "Qtd OE         50,000"
 keys F5
 see "Nota S 0000000101"
 gone "Total NF             0,00"
+see "4.590,00"
 keys F5
 see "Ordem de Empacotamento já está faturada"
 keys Escape
@@ -50,6 +51,7 @@ keys Tab
 type_text "101"
 keys Tab
 see "Gravadas 03"
+see "Base ICMS         4.180,00"
 see "PARAFUSO-SX-10"
 see "FRETE01"
 keys Escape

@@ -191,6 +191,17 @@ TEST_P(TextRun, WritesTheListedInvoicesIntoOneLotFileAndRecordsIt) {
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'LNE'"), "0000000122|");
 }
 
+TEST_P(TextRun, AFolderEndingInTwoBackslashesLosesOnlyOne) {
+    // Only the last backslash goes: the name keeps two before the lot and
+    // the file still lands in the folder.
+    add(invoice_sql("S", "0000000123"));
+    ASSERT_EQ(run(run_parameters(folder().string() + "\\\\", {"S 0000000123"})), "00000");
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{"0000000123-env-lot.TXT"});
+    EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN WHERE ANFAN_NUM_NOTA = '0000000123'"),
+              folder().string() + "\\\\0000000123-env-lot.TXT|");
+    EXPECT_EQ(recorded(), "00000001230000000123|1|0000000123|");
+}
+
 // The kinds of invoice of the layout, answered by the look-ups' own
 // tables: a sale with pick-up and delivery places, an e-mail address, the
 // customer's code of an item, observation lines and a lot-controlled

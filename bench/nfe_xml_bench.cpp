@@ -1,0 +1,251 @@
+// The NF-e XML generator SLSI0001 writing invoices from rows held in
+// memory: the rows go through the generator's row source (fetch, cleaning,
+// conversion, item model), the outside routines it calls are answered at
+// once by in-memory fakes, and no database is opened. Each invoice is
+// written whole to its file in a temporary folder.
+//
+//   NfeXml/Small   1,000 outgoing invoices of two products and a freight line
+//   NfeXml/Large   ten incoming invoices of 99 lines, each line with an import
+//                  declaration of three additions, five batches, an FCI
+//                  record and three observation lines (990 item groups)
+//
+// The "invoices_per_second" counter is the figure in the README.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/SLS/nfe_row.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace erp;
+using namespace erp::sls;
+
+constexpr int kSmallInvoices = 1000;
+constexpr int kLargeInvoices = 10;
+constexpr int kLargeLines = 99;
+
+NfeRunParameters run_parameters() {
+    NfeRunParameters p{};
+    p.emission_type.set("1");
+    p.environment_type.set("1");
+    p.utc_offset.set("-03");
+    p.tax_regime.set("3");
+    p.exempt_ie_text.set("ISENTO");
+    p.emitter_name.set("INDUSTRIA DE TESTE S.A.");
+    p.emitter_cnpj.set("12345678000195");
+    p.emitter_person_type.set("J");
+    p.emitter_ie.set("123.456.789.110");
+    p.emitter_uf.set("SP");
+    p.emitter_uf_code.set("35");
+    p.emitter_country.set("BR");
+    p.emitter_country_code.set(Decimal(1058));
+    p.emitter_country_name.set("BRASIL");
+    p.emitter_street.set("RUA DAS FLORES");
+    p.emitter_number.set("12");
+    p.emitter_district.set("CENTRO");
+    p.emitter_cep.set("13087000");
+    p.emitter_municipality.set("CAMPINAS");
+    p.emitter_municipality_code.set("3509502");
+    p.emitter_phone.set("(19) 3232-4545");
+    return p;
+}
+
+// One fetched row of invoice `number`: the header's columns and line `line`.
+InvoiceRow invoice_row(std::string_view type, int number, int line, std::string_view kind) {
+    InvoiceRow r;
+    const std::string num = fmt::format("{:010}", number), ln = fmt::format("{:02}", line);
+    const bool freight = kind == "O";
+    const std::pair<col::Column, std::string_view> values[] = {
+        {col::ANFCD_TIPO_NOTA, type}, {col::ANFCD_NUM_NOTA, num}, {col::ANFCD_CLIENTE, "00001"},
+        {col::ANFCD_TIPO_EMPR, "C"}, {col::ANFCD_DATA_EMISSAO, "20261214"}, {col::ANFCD_UF, "SP"},
+        {col::ATINF_MODELO, "55"}, {col::COD_SERIE_NFE, "001"}, {col::AEMPR_CGC, "012345678000190"},
+        {col::AEMPR_CGC_CPF, "J"}, {col::AEMPR_CPF, "00000000000"},
+        {col::AEMPR_RAZAO_SOCIAL, "METALURGICA BOA VISTA LTDA"}, {col::AEMPR_INSC_EST, "123.456.789.012"},
+        {col::AEMPR_RUA_AV, "AVENIDA DAS INDUSTRIAS"}, {col::AEMPR_NRO, "1500"},
+        {col::AEMPR_BAIRRO_DIST, "DISTRITO INDUSTRIAL"}, {col::AEMPR_CEP, "13087000"},
+        {col::AEMPR_CIDADE, "CAMPINAS"}, {col::AEMPR_ESTADO, "SP"}, {col::AEMPR_PAIS, "BR"},
+        {col::COD_PAIS_IBGE, "01058"}, {col::DESCRICAO_PAIS, "BRASIL"}, {col::COD_MUNIC_IBGE, "3509502"},
+        {col::AEMDF_CONTB_ICMS, "S"}, {col::AEMDF_CONS_FINAL, "0"}, {col::ANFCD_END_RETI, "00"},
+        {col::ANFCD_END_ENTR, "  "}, {col::ACLFI_CEST, "0000000"}, {col::ANTOP_DESCRICAO, "VENDA DE PRODUCAO"},
+        {col::ANFLN_LINHA_NOTA, ln}, {col::ANFLN_TIPO_LINHA, kind},
+        {col::ANFLN_PRODUTO, freight ? "FRETE01" : "ROL-6204"}, {col::ANFLN_COD_TRIB, "00"},
+        {col::ANFLN_QTD_IMP, freight ? "1" : "10"}, {col::ANFLN_QTD_ENTR, freight ? "1" : "10"},
+        {col::ANFLN_VALOR_UNIT, freight ? "80" : "12.5"}, {col::ANFLN_VALOR_ENTR, freight ? "80" : "125"},
+        {col::ANFLN_VALOR_LINHA, freight ? "80" : "147.5"}, {col::ANFLN_PERC_ICMS, "18"},
+        {col::ANFLN_BASE_ICMS, freight ? "80" : "125"}, {col::ANFLN_VALOR_ICMS, freight ? "14.4" : "22.5"},
+        {col::ANFLN_PERC_IPI, freight ? "0" : "10"}, {col::ANFLN_VALOR_IPI, freight ? "0" : "12.5"},
+        {col::AITCD_DESCRICAO, freight ? "FRETE SOBRE VENDAS" : "ROLAMENTO RIGIDO DE ESFERAS 6204"},
+        {col::AITCD_UNID_MEDIDA, "PC"}, {col::AUNIM_COD_FISCAL, "UN"}, {col::ANFLN_NBMSH, "8482.10.10"},
+        {col::ACOFI_NAT_OPER_RED, "5.101-01"}, {col::ANFLN_IND_TOT, "1"}, {col::ANFLN_MOD_BCICMS, "3"},
+    };
+    for (const auto& [c, v] : values) r.put(c, v);
+    return r;
+}
+
+// The invoices of a run, each its list of rows.
+using Invoices = std::vector<std::vector<InvoiceRow>>;
+
+Invoices small_invoices() {
+    Invoices out;
+    for (int n = 1; n <= kSmallInvoices; ++n)
+        out.push_back({invoice_row("S", n, 1, "P"), invoice_row("S", n, 2, "P"), invoice_row("S", n, 3, "O")});
+    return out;
+}
+
+Invoices large_invoices() {
+    Invoices out;
+    for (int n = 1; n <= kLargeInvoices; ++n) {
+        std::vector<InvoiceRow> rows;
+        for (int l = 1; l <= kLargeLines; ++l) rows.push_back(invoice_row("E", n, l, "P"));
+        out.push_back(std::move(rows));
+    }
+    return out;
+}
+
+void put(const ArgView& a, std::string_view s) { text_store(a.bytes(), s); }
+
+// The outside routines the generator calls, answered at once. `rich`: each
+// line has an import declaration of three additions, five batches, an FCI
+// record and three observation lines; otherwise none of these.
+struct Routines {
+    explicit Routines(bool rich) {
+        const auto on = [this](const char* id, Registry::FakeFn fn) {
+            fakes.push_back(std::make_unique<ScopedFake>(std::string("PGMS\\CHK\\") + id + ".DLL", std::move(fn)));
+        };
+        const auto none = [](Args) { return 0; };
+        on("CHK00183", none);  // referenced documents
+        on("CHK00084", none);  // state rates
+        on("CHK00171", none);  // tax benefit
+        on("CHK00260", none);  // the customer's item code
+        on("CHK00113", none);  // other addresses (none named)
+        on("CHK00099", none);  // municipality
+        on("CHK00197", [](Args a) { put(a[6], "00003"); return 0; });  // no e-mail
+        on("CHK00022", [](Args a) { put(a[9], "00003"); return 0; });  // no unit abbreviation
+        on("CHK00122", [](Args a) { put(a[8], "00003"); return 0; });  // no order reference
+        if (!rich) {
+            on("CHK00043", none);
+            on("CHK00160", none);
+            on("CHK00071", [](Args a) { put(a[8], "00003"); return 0; });
+            on("CHK00172", none);
+            on("CHK00112", none);
+            on("CHK00118", none);
+            return;
+        }
+        on("CHK00043", [](Args a) { put(a[6], "S"); return 0; });  // batch-controlled
+        on("CHK00172", [](Args a) {
+            put(a[5], "05");
+            std::string t;
+            for (int b = 1; b <= 5; ++b) t += fmt::format("{:<15}3112202801032026{:011}", fmt::format("L2026-{:02}", b), 100000);
+            put(a[6], t);
+            return 0;
+        });
+        on("CHK00071", [](Args a) {
+            put(a[4], "B01F70AF-10BF-4B1F-848C-65FF57F616FE");
+            put(a[5], "000000123456");
+            put(a[7], "04550");
+            put(a[8], "00000");
+            return 0;
+        });
+        on("CHK00160", [](Args a) {
+            put(a[4], "03");
+            put(a[5], fmt::format("{:<55}{:<55}{:<55}", "ENTREGA NO GALPAO 3", "PEDIDO DO CLIENTE 4711",
+                                  "MATERIAL CONFORME DESENHO 22-104 REV. C"));
+            return 0;
+        });
+        on("CHK00112", [](Args a) {
+            put(a[4], "01");
+            put(a[5], fmt::format("{:<15}{}{}{}{:<20}{}{}{}{}{:<14}{}{}{}", "2612345678", "1", "15112026", "20112026",
+                                  "SANTOS", "SP", "1 ", "000000012345", "2", "12345678000195", "SP", "F", "00007"));
+            return 0;
+        });
+        on("CHK00118", [](Args a) {
+            put(a[5], "03");
+            std::string t;
+            for (int k = 1; k <= 3; ++k) t += fmt::format("{:03}{:05}F00009{:<20}{:012}", k, k, "", 250);
+            put(a[6], t);
+            return 0;
+        });
+    }
+    std::vector<std::unique_ptr<ScopedFake>> fakes;
+};
+
+// A folder of its own for the written files, removed at the end.
+struct Folder {
+    fs::path path = fs::temp_directory_path() / ("erp-nfe-xml-bench-" + std::to_string(getpid()));
+    Folder() { fs::create_directories(path); }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+void write_all(benchmark::State& state, const Invoices& invoices, bool rich) {
+    Routines routines(rich);
+    Folder folder;
+    const NfeRunParameters params = run_parameters();
+    NfeXmlGenerator gen;
+    std::size_t written = 0;
+    std::string last;
+    for (auto _ : state) {
+        // A run writes new files: the last iteration's go first, untimed.
+        state.PauseTiming();
+        for (const auto& f : fs::directory_iterator(folder.path)) fs::remove(f.path());
+        state.ResumeTiming();
+        gen.begin_run(params, folder.path.string(), "20261214101530", NfeSession{}, Decimal(40), Decimal(7));
+        for (const std::vector<InvoiceRow>& rows : invoices) {
+            MemoryRowSource source(rows);
+            WrittenFile file{};
+            if (auto refused = gen.write_invoice(source, file, last)) throw std::runtime_error(*refused);
+            ++written;
+        }
+    }
+    state.counters["invoices_per_second"] = benchmark::Counter(static_cast<double>(written), benchmark::Counter::kIsRate);
+
+    // The last file holds what was meant to be measured.
+    std::replace(last.begin(), last.end(), '\\', '/');
+    std::ifstream in(last, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string xml = text.str();
+    const auto count = [&xml](std::string_view piece) {
+        std::size_t n = 0;
+        for (std::size_t at = xml.find(piece); at != std::string::npos; at = xml.find(piece, at + 1)) ++n;
+        return n;
+    };
+    const std::size_t lines = invoices.back().size();
+    const bool whole = xml.ends_with("</infNFe></NFe>") &&
+                       count("<det ") == (rich ? lines : lines - 1) &&
+                       count("<adi>") == (rich ? 3 * lines : 0) && count("<rastro>") == (rich ? 5 * lines : 0) &&
+                       count("<nFCI>") == (rich ? lines : 0);
+    if (!whole) state.SkipWithError("the last invoice written is not the one meant");
+}
+
+void BM_NfeXml_Small(benchmark::State& state) {
+    static const Invoices invoices = small_invoices();
+    write_all(state, invoices, false);
+}
+BENCHMARK(BM_NfeXml_Small)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NfeXml_Large(benchmark::State& state) {
+    static const Invoices invoices = large_invoices();
+    write_all(state, invoices, true);
+    state.counters["item_groups_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kLargeInvoices * kLargeLines, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NfeXml_Large)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
