@@ -195,7 +195,6 @@ private:
         Text<55> vehicle;
         Text<1> payment_type;
         Num<8> registration_ymd;
-        Decimal reduction_percentage;
     } closing_;
     BillingData bill_;
 

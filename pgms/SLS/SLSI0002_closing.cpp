@@ -78,7 +78,6 @@ void TextLayoutWriter::keep_closing_fields() {
     closing_.vehicle.set(row_.text(col::ANFCD_OBS_TRNS));
     closing_.payment_type.set(row_.text(col::ACPAG_TIPO_PGTO));
     text_store(closing_.registration_ymd.bytes(), row_.text(col::ANFCD_DATA_CAD));
-    closing_.reduction_percentage = row_.value(col::ATINF_PERC_REDUTOR);
 }
 
 void TextLayoutWriter::write_closing_records() {
@@ -183,9 +182,7 @@ bool TextLayoutWriter::read_installments() {
     text_store(request.emission_dmy.bytes(), dmy(issue_ymd_.view()));
     text_store(request.registration_dmy.bytes(), dmy(closing_.registration_ymd.view()));
     // The invoice type's reduction, as the XML file's bill has it.
-    const Decimal& percentage = closing_.reduction_percentage;
-    request.reduction_factor =
-        percentage.is_zero() ? Decimal() : (Decimal(1) - divide(percentage, Decimal(100), 4)).truncated(4);
+    request.reduction_factor = factor_;
     std::optional<BillingData> bill = read_billing(request, session_);
     if (!bill) return false;
     bill_ = *bill;

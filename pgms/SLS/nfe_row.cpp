@@ -220,10 +220,9 @@ bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& facto
     clean_text({row.bytes, kHeaderPart});
     clean_text({row.bytes + kHeaderPart, kRowSize - kHeaderPart});
     convert_numbers(row);
-    if (!reduce) return true;
     const Decimal reducer = row.value(col::ATINF_PERC_REDUTOR);
     factor = reducer.is_zero() ? Decimal() : (Decimal(1) - divide(reducer, Decimal(100), 4)).truncated(4);
-    reduce_row(row, factor);
+    if (reduce) reduce_row(row, factor);
     return true;
 }
 

@@ -295,8 +295,10 @@ private:
 // The fetch step: the row reset, the next row taken from the source, then
 // cleaned (the translation table), its numeric texts converted through
 // STDR0018/STDR0017 and its money values reduced by the invoice type's
-// reducer. False when no row came; `factor` keeps its value then. The text
-// layout takes the amounts as stored (`reduce` false: no reducer applied).
+// reducer, whose factor (zero: none) `factor` receives. False when no row
+// came; `factor` keeps its value then. The text layout takes the amounts as
+// stored (`reduce` false: the factor is given, the row left unreduced) and
+// applies the factor to the bill alone.
 bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& factor, bool reduce = true);
 
 // The reduction alone (after the conversion), for the given reducer
