@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "pgms/SLS/nfe_run.hpp"
+#include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
@@ -83,6 +84,7 @@ void NfeXmlGenerator::begin_run(const NfeRunParameters& params, std::string fold
     session_ = session;
     nfi_.set(nfi_number);
     nfe_.set(nfe_number);
+    install_item_tax_steps(steps_);
 }
 
 bool NfeXmlGenerator::fetch() { return fetch_invoice_row(*rows_, row_, factor_); }
@@ -124,6 +126,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     if (rows.failed()) return refuse("ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL");
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
+    if (const auto why = service_form_refusal(items_)) return refuse(*why);
     prepare_registrations();
 
     write_head();
