@@ -324,16 +324,18 @@ TEST_F(NfeTaxGroups, ImportTaxOnlyForAnItemWithDeclarations) {
 
 TEST_F(NfeTaxGroups, PisAndCofinsFormsByTheirOwnCodes) {
     struct Case {
-        std::string pis_cst, cofins_cst, quantity;
+        std::string pis_cst, cofins_cst;
         std::string pis, cofins;  // "" for no element
     } const cases[] = {
-        {"01", "04", "10", "<PIS><PISAliq><CST>01</CST><vBC>0.00</vBC><pPIS>0.00</pPIS><vPIS>0.00</vPIS></PISAliq></PIS>",
+        {"01", "04",
+         "<PIS><PISAliq><CST>01</CST><vBC>0.00</vBC><pPIS>0.00</pPIS><vPIS>0.00</vPIS></PISAliq></PIS>",
          "<COFINS><COFINSNT><CST>04</CST></COFINSNT></COFINS>"},
-        {"07", "07", "10", "<PIS><PISNT><CST>07</CST></PISNT></PIS>", "<COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>"},
-        {"10", "02", "10", "", "<COFINS><COFINSAliq><CST>02</CST><vBC>0.00</vBC><pCOFINS>0.00</pCOFINS>"
+        {"07", "07", "<PIS><PISNT><CST>07</CST></PISNT></PIS>",
+         "<COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>"},
+        {"10", "02", "", "<COFINS><COFINSAliq><CST>02</CST><vBC>0.00</vBC><pCOFINS>0.00</pCOFINS>"
                                "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>"},
-        {"57", "  ", "10", "", ""},
-        {"  ", "48", "10", "", ""},
+        {"57", "  ", "", ""},
+        {"  ", "48", "", ""},
     };
     for (const Case& c : cases) {
         const std::string imposto = group(write([&](InvoiceRow& r) {
