@@ -27,6 +27,7 @@
 #include "pgms/SLS/nfe_closing_groups.hpp"
 #include "pgms/SLS/nfe_icms_groups.hpp"
 #include "pgms/SLS/nfe_run.hpp"
+#include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
@@ -87,6 +88,7 @@ void NfeXmlGenerator::begin_run(const NfeRunParameters& params, std::string fold
     nfe_.set(nfe_number);
     install_icms_steps(steps_);
     install_closing_steps(steps_);
+    install_item_tax_steps(steps_);
 }
 
 bool NfeXmlGenerator::fetch() { return fetch_invoice_row(*rows_, row_, factor_); }
@@ -129,6 +131,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     if (rows.failed()) return refuse("ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL");
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
+    if (const auto why = service_form_refusal(items_)) return refuse(*why);
     if (auto why = icms_refusal(items_, regime)) return refuse(*why);
     prepare_registrations();
 

@@ -81,6 +81,7 @@ public:
     // approximate taxes.
     struct ItemTotals {
         Decimal fcp_uf_dest, icms_uf_dest, icms_uf_remet, approximate_taxes;
+        Decimal services;  // vProd of the items written in the service form
     };
     const ItemTotals& item_totals() const { return item_totals_; }
     // The invoice's reduction factor (zero: none), the run's date and time

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "runtime/call/program.hpp"
 
@@ -376,6 +377,14 @@ void NfeXmlGenerator::write_item_taxes(std::size_t n) {
     item_totals_.approximate_taxes += e.v_tot_trib.value();
     xml_.markup("<imposto>");
     if (!e.v_tot_trib.value().is_zero()) xml_.element("vTotTrib", number_text('3', e.v_tot_trib.value(), 16));
+    // A service (an ISS value) takes the schema's service form: IPI and
+    // ISSQN in place of ICMS, IPI and II.
+    if (service_form(e)) {
+        item_totals_.services += e.goods_value.value();
+        for (NfeStep step : kServiceTaxSteps) perform(step, n);
+        xml_.markup("</imposto>");
+        return;
+    }
     std::string icms;
     perform(icms_step(params_.tax_regime.view()[0], e.cst.view()), n, &icms);
     if (!blank(icms)) xml_.markup(icms);

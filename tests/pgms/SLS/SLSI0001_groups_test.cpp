@@ -105,6 +105,20 @@ protected:
         for (const auto& [c, v] : values) r.put(c, v);
     }
 
+    // No item carries both an ISS and an ICMS value: a row with both gives
+    // its ISS to a service line of its own.
+    static std::vector<InvoiceRow> services_apart(InvoiceRow r) {
+        const auto zero = [&r](col::Column c) {
+            return r.text(c).find_first_of("123456789") == std::string_view::npos;
+        };
+        if (zero(col::ANFLN_VALOR_ISS) || zero(col::ANFLN_VALOR_ICMS)) return {r};
+        InvoiceRow service = r;
+        line(service, "02", "S");
+        service.put(col::ANFLN_VALOR_ICMS, "0");
+        r.put(col::ANFLN_VALOR_ISS, "0");
+        return {r, service};
+    }
+
     // Writes the invoice and answers its file.
     std::string write(std::vector<InvoiceRow> rows) {
         gen_.begin_run(p_, folder_, "20200305101530", NfeSession{}, dec("40"), dec("7"));
@@ -239,7 +253,7 @@ TEST_F(Groups, IssuerGroupByItsParametersAndTheInvoiceTotals) {
         SetUp();
         InvoiceRow r = header();
         c.change(p_, r);
-        const std::string emit = group(write(r), "emit");
+        const std::string emit = group(write(services_apart(r)), "emit");
         for (const std::string& s : c.present) EXPECT_TRUE(has(emit, s)) << c.why << "\n" << emit;
         for (const std::string& s : c.absent) EXPECT_FALSE(has(emit, s)) << c.why << "\n" << emit;
     }
@@ -314,7 +328,7 @@ TEST_F(Groups, RecipientGroupByItsPartyAndEnvironment) {
         SetUp();
         InvoiceRow r = header();
         c.change(p_, r);
-        const std::string dest = group(write(r), "dest");
+        const std::string dest = group(write(services_apart(r)), "dest");
         for (const std::string& s : c.present) EXPECT_TRUE(has(dest, s)) << c.why << "\n" << dest;
         for (const std::string& s : c.absent) EXPECT_FALSE(has(dest, s)) << c.why << "\n" << dest;
     }

@@ -1,0 +1,46 @@
+// The item's tax groups after ICMS in the NF-e XML file: the destination
+// state's ICMS share (ICMSUFDest), IPI and import tax (II), PIS and COFINS
+// with their substitution forms, the service tax (ISSQN), the returned tax
+// (impostoDevol) and the item's additional text (infAdProd). Each group is
+// a work record of slots filled from the current item entry and a constant
+// piece list written by the one assembler; install_item_tax_steps() puts
+// the writers into the generator's step table.
+//
+// An item with an ISS value is a service: it is written in the schema's
+// service form (IPI and ISSQN in place of ICMS, IPI and II), and an item
+// carrying both an ISS and an ICMS value cannot be written at all.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "pgms/SLS/nfe_item_groups.hpp"
+#include "pgms/SLS/nfe_items.hpp"
+
+namespace erp::sls {
+
+// Puts the writers of these groups into the step table.
+void install_item_tax_steps(NfeSteps& steps);
+
+// True for an item written in the service form: its ISS value is not zero.
+bool service_form(const ItemEntry& e);
+
+// The service form's groups after vTotTrib, in the schema's order.
+inline constexpr NfeStep kServiceTaxSteps[] = {NfeStep::ipi,    NfeStep::issqn,     NfeStep::pis,
+                                               NfeStep::pis_st, NfeStep::cofins,    NfeStep::cofins_st,
+                                               NfeStep::icms_uf_dest};
+
+// Why the invoice cannot be written: the first item with both an ISS and an
+// ICMS value (a line of the log report); nothing when every item fits a
+// form.
+std::optional<std::string> service_form_refusal(const ItemModel& items);
+
+// The item's additional text from its first `count` text lines: each line
+// cleaned by the translation table; every line but the last keeps one
+// blank after its text (none when it fills its 55 characters, a blank line
+// is one blank), the last line none; the lines joined, leading blanks
+// dropped, cut at 500 characters.
+std::string item_additional_text(std::span<const Text<kItemTextWidth>> lines, std::size_t count);
+
+}  // namespace erp::sls
