@@ -113,14 +113,9 @@ void write_total(NfeStepContext& c) {
     const InvoiceTotals& t = items.totals();
     const NfeXmlGenerator::ItemTotals& shares = g.item_totals();
 
-    // The invoice's value less the free-trade-zone relief of its items;
-    // the services written in the service form (an ISS value) for vServ.
-    Decimal relief, services;
-    for (std::size_t n = 1; n <= items.item_count(); ++n) {
-        const ItemEntry& e = items.item(n);
-        relief += e.suframa_relief.value();
-        if (!e.value_iss.value().is_zero()) services += e.goods_value.value();
-    }
+    // The invoice's value less the free-trade-zone relief of its items.
+    Decimal relief;
+    for (std::size_t n = 1; n <= items.item_count(); ++n) relief += items.item(n).suframa_relief.value();
 
     IcmsTotWork w;
     w.v_bc.set(amount(t.icms_base));
@@ -152,7 +147,8 @@ void write_total(NfeStepContext& c) {
 
     if (!t.iss.is_zero()) {
         IssqnTotWork s;
-        optional_amount(s.v_serv, services);
+        // vServ: the goods values of the items written in the service form.
+        optional_amount(s.v_serv, shares.services);
         optional_amount(s.v_bc, t.iss_base);
         optional_amount(s.v_iss, t.iss);
         s.d_compet.set(dashed_ymd(g.run_stamp()));

@@ -1,6 +1,7 @@
 // SLSI0001 over the demo database, run on each demo parameter file (the
 // normal issuer's and the Simples Nacional issuer's): every listed invoice
-// is written, none refused, and each file matches its invoice's golden
+// is written, none refused, and each file is valid against the NF-e
+// schema (once signed) and matches its invoice's golden
 // file byte for byte; the log report too.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/support/nfe_schema.hpp"
 
 namespace erp::sls {
 namespace {
@@ -39,8 +41,9 @@ protected:
                 return f.size() == 52 && f.substr(25, 9) == nnf && f.ends_with("-nfe.XML");
             });
             ASSERT_NE(file, files.end());
-            erp::testing::expect_golden(erp::testing::file_bytes(folder() / *file),
-                                        golden(invoice.substr(0, 1) + invoice.substr(2) + ".xml"));
+            const std::string xml = erp::testing::file_bytes(folder() / *file);
+            EXPECT_EQ(erp::testing::nfe_schema::problems(xml), "");
+            erp::testing::expect_golden(xml, golden(invoice.substr(0, 1) + invoice.substr(2) + ".xml"));
             files.erase(file);
         }
         erp::testing::expect_golden(erp::testing::file_bytes(report_file()), golden(report));

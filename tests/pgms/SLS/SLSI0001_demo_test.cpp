@@ -16,7 +16,6 @@
 #include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/line_file.hpp"
-#include "tests/pgms/SLS/SLSI0001_steps.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -74,7 +73,6 @@ TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
     ASSERT_GE(count, 12u);
     NfeXmlGenerator gen;
     gen.begin_run(p, work_.path().string(), "20261212101530", session(), Decimal(100), Decimal(200));
-    slsi0001_steps::fill_minimal_steps(gen.steps());
     std::string all;
     for (std::size_t k = 0; k < count; ++k) {
         const ListedInvoice& listed = p.invoices[k];
