@@ -94,11 +94,15 @@ void TextLayoutWriter::write_closing_records() {
 void TextLayoutWriter::write_totals_records() {
     const InvoiceTotals& t = items_.totals();
     // The sums the item model does not keep: the relief of the free-trade
-    // zone (taken off the invoice amount) and the approximate taxes.
-    Decimal relief, approximate;
+    // zone (taken off the invoice amount), the approximate taxes and the
+    // services (the goods values of the items with ISS), as the XML file's
+    // totals have them.
+    Decimal relief, approximate, services;
     for (std::size_t n = 1; n <= items_.item_count(); ++n) {
-        relief += items_.item(n).suframa_relief.value();
-        approximate += items_.item(n).v_tot_trib.value();
+        const ItemEntry& e = items_.item(n);
+        relief += e.suframa_relief.value();
+        approximate += e.v_tot_trib.value();
+        if (!e.value_iss.value().is_zero()) services += e.goods_value.value();
     }
     const bool devolution = ide_.fin_nfe == "4";
 
@@ -119,7 +123,7 @@ void TextLayoutWriter::write_totals_records() {
 
     if (t.iss.is_zero()) return;
     RecordLine w17("W17");
-    w17.add(up_to(16), amount(t.iss - t.icms_base))  // vServ, signed
+    w17.add(up_to(16), amount(services))              // vServ
         .add(up_to(16), amount(t.iss_base))
         .add(up_to(16), amount(t.iss))
         .add(up_to(16), "")                           // vPIS

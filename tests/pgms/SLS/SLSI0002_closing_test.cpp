@@ -151,12 +151,12 @@ TEST(TextLayoutClosing, InterstateSharesOnlyWhenNotZero) {
 TEST(TextLayoutClosing, ServiceTotalsW17CarryTheRunDate) {
     Routines r;
     Written w = write(header(), with(line(), {{col::ANFLN_BASE_ISS, "50"}, {col::ANFLN_VALOR_ISS, "2.50"}}));
-    EXPECT_EQ(w.lines.find("W17"), "W17|2.50|50.00|2.50|||2020-03-05||||||");
-    // With an ICMS base above the ISS, vServ is the negative difference.
+    EXPECT_EQ(w.lines.find("W17"), "W17|125.00|50.00|2.50|||2020-03-05||||||");
+    // An ICMS base above the ISS leaves vServ the services' value.
     Written n = write(header(), with(line(), {{col::ANFLN_BASE_ICMS, "125"}, {col::ANFLN_VALOR_ISS, "2.50"}}));
-    EXPECT_EQ(n.lines.find("W17"), "W17|-122.50||2.50|||2020-03-05||||||");
+    EXPECT_EQ(n.lines.find("W17"), "W17|125.00||2.50|||2020-03-05||||||");
     const std::vector<std::string> closing = n.lines.from("W");
-    EXPECT_EQ(closing[2], "W17|-122.50||2.50|||2020-03-05||||||");
+    EXPECT_EQ(closing[2], "W17|125.00||2.50|||2020-03-05||||||");
     EXPECT_EQ(write(header(), line()).lines.find("W17"), "(none)");
 }
 
@@ -412,6 +412,30 @@ TEST(TextLayoutClosing, ExportRecordZAOnlyAbroadWithItsData) {
         return 0;
     });
     EXPECT_EQ(write(abroad, line()).lines.find("ZA"), "(none)");
+}
+
+// vServ is the value of the services alone (the goods values of the items
+// with ISS), as the XML file's: never the ISS less the ICMS base, which
+// comes out below zero beside any product with ICMS.
+TEST(TextLayoutClosing, ServiceValueOfW17CountsOnlyTheItemsWithIss) {
+    Routines r;
+    const Values product = with(line("01"), {{col::ANFLN_BASE_ICMS, "250"},
+                                             {col::ANFLN_PERC_ICMS, "18"},
+                                             {col::ANFLN_VALOR_ICMS, "45"},
+                                             {col::ANFLN_VALOR_ENTR, "250"},
+                                             {col::ANFLN_VALOR_LINHA, "250"}});
+    const Values service = with(line("02"), {{col::ANFLN_TIPO_LINHA, "S"},
+                                             {col::ANFLN_BASE_ISS, "180"},
+                                             {col::ANFLN_VALOR_ISS, "9"},
+                                             {col::ANFLN_VALOR_ENTR, "180"},
+                                             {col::ANFLN_VALOR_LINHA, "180"}});
+    Written w = write(parameters(), {row_of(header(), product), row_of(header(), service)});
+    ASSERT_FALSE(w.refusal) << *w.refusal;
+    EXPECT_EQ(w.lines.find("W17"), "W17|180.00|180.00|9.00|||2020-03-05||||||");
+    // Two services: both values.
+    Written two =
+        write(parameters(), {row_of(header(), with(service, {{col::ANFLN_LINHA_NOTA, "01"}})), row_of(header(), service)});
+    EXPECT_EQ(two.lines.find("W17"), "W17|360.00|360.00|18.00|||2020-03-05||||||");
 }
 
 }  // namespace slsi0002_closing
