@@ -438,6 +438,21 @@ TEST(TextLayoutClosing, ServiceValueOfW17CountsOnlyTheItemsWithIss) {
     EXPECT_EQ(two.lines.find("W17"), "W17|360.00|360.00|18.00|||2020-03-05||||||");
 }
 
+// The carrier's texts lose their accents by the 34 pairs of the translation
+// table, in its order; a lower-case "\xE0" is not among them and stays.
+TEST(TextLayoutClosing, TheCarriersTextsTakeTheThirtyFourPairs) {
+    const std::string from = std::string(kTranslationFrom) + "\xE0";
+    Routines r;
+    r.on("CHK00157", [from](Args a) {
+        put_text(a[4], from);
+        put_text(a[18], from.substr(0, 30));
+        put_text(a[20], "BR");
+        return 0;
+    });
+    const std::string x03 = write(with(header(), {{col::ANFCD_TRANSP, "00042"}}), line()).lines.find("X03");
+    EXPECT_EQ(x03, "X03|aeiouaoaeoucAEIOUAOAEOUCAAAO    o \xE0|||aeiouaoaeoucAEIOUAOAEOUCAAAO|  ");
+}
+
 }  // namespace slsi0002_closing
 }  // namespace
 }  // namespace erp::sls
