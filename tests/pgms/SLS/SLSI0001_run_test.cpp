@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0001.hpp"
-#include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
-#include "runtime/files/line_file.hpp"
+#include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
@@ -95,7 +94,7 @@ NfeRunParameters run_parameters(const std::string& folder, std::vector<std::stri
     return p;
 }
 
-std::string record_of(const NfeRunParameters& p) { return std::string(reinterpret_cast<const char*>(&p), sizeof p); }
+using nfe_run_rig::record_of;
 
 // The access key of an invoice of the tests, with its check digit.
 std::string key_of(std::string_view yymm, std::string_view number9, std::string_view code8) {
@@ -121,25 +120,12 @@ protected:
 
     // Runs SLSI0001 with the record (no parameter file when null).
     std::string run(const std::string* record, std::string_view entry_result = "00000") {
-        if (record) files::write_parameter_file(param_file().string(), *record);
-        print_.set(print_override_.empty() ? print_file().string() : print_override_);
-        params_.set(param_file().string());
-        text_store(result_.bytes(), entry_result);
-        Text<8> kind("C");
-        Text<15> user("OPERADOR");
-        Text<2> company("01");
-        Text<8> unit("MATRIZ  ");
-        Text<15> type(std::string_view(db->database_type, 15));
-        char env[4], conn[4];
-        std::copy_n(db->env_handle, 4, env);
-        std::copy_n(db->conn_handle, 4, conn);
-        progress_.clear();
-        pgms::batch_progress_observer() = [this](const pgms::BatchProgress& p) {
-            progress_.push_back(fmt::format("{}/{} {}", p.done, p.total, p.item));
-        };
-        call("PGMS\\SLS\\SLSI0001.DLL", kind, print_, params_, result_, user, company, unit, type, env, conn);
-        pgms::batch_progress_observer() = nullptr;
-        return result_.str();
+        nfe_run_rig::Run r = nfe_run_rig::run("PGMS\\SLS\\SLSI0001.DLL", *db, param_file(), record,
+                                              print_override_.empty() ? print_file().string() : print_override_,
+                                              entry_result);
+        print_ = r.items.print;
+        progress_ = std::move(r.progress);
+        return r.items.result.str();
     }
     std::string run(const NfeRunParameters& p) {
         const std::string r = record_of(p);
@@ -164,8 +150,7 @@ protected:
 
     erp::testing::TempFolder work_;
     std::string print_override_;
-    Text<256> print_, params_;
-    Num<5> result_;
+    Text<256> print_;
     std::vector<std::string> progress_;
     // The server clock: 5 March 2020, 10:15:30.
     ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
-#include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
-#include "runtime/files/line_file.hpp"
+#include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
@@ -92,7 +91,7 @@ NfeRunParameters run_parameters(const std::string& folder, std::vector<std::stri
     return p;
 }
 
-std::string record_of(const NfeRunParameters& p) { return std::string(reinterpret_cast<const char*>(&p), sizeof p); }
+using nfe_run_rig::record_of;
 
 class TextRun : public erp::testing::DbTest {
 protected:
@@ -112,25 +111,12 @@ protected:
     }
 
     std::string run(const std::string* record, std::string_view entry_result = "00000") {
-        if (record) files::write_parameter_file(param_file().string(), *record);
-        print_.set(print_override_.empty() ? print_file().string() : print_override_);
-        params_.set(param_file().string());
-        text_store(result_.bytes(), entry_result);
-        Text<8> kind("C");
-        Text<15> user("OPERADOR");
-        Text<2> company("01");
-        Text<8> unit("MATRIZ  ");
-        Text<15> type(std::string_view(db->database_type, 15));
-        char env[4], conn[4];
-        std::copy_n(db->env_handle, 4, env);
-        std::copy_n(db->conn_handle, 4, conn);
-        progress_.clear();
-        pgms::batch_progress_observer() = [this](const pgms::BatchProgress& p) {
-            progress_.push_back(fmt::format("{}/{} {}", p.done, p.total, p.item));
-        };
-        call("PGMS\\SLS\\SLSI0002.DLL", kind, print_, params_, result_, user, company, unit, type, env, conn);
-        pgms::batch_progress_observer() = nullptr;
-        return result_.str();
+        nfe_run_rig::Run r = nfe_run_rig::run("PGMS\\SLS\\SLSI0002.DLL", *db, param_file(), record,
+                                              print_override_.empty() ? print_file().string() : print_override_,
+                                              entry_result);
+        print_ = r.items.print;
+        progress_ = std::move(r.progress);
+        return r.items.result.str();
     }
     std::string run(const NfeRunParameters& p, std::string_view entry_result = "00000") {
         const std::string r = record_of(p);
@@ -160,8 +146,7 @@ protected:
 
     erp::testing::TempFolder work_;
     std::string print_override_;
-    Text<256> print_, params_;
-    Num<5> result_;
+    Text<256> print_;
     std::vector<std::string> progress_;
     ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
                           text_store(a[0].bytes(), "202003051015300000000");

@@ -7,18 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pgms/SLS/nfe_parameters.hpp"
-#include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/files/line_file.hpp"
+#include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
@@ -70,26 +68,11 @@ protected:
     std::string run(std::string_view program, std::string_view name) {
         fs::create_directories(folder());
         record_ = demo_record(name, folder());
-        const fs::path params = work_.path() / "VNDLCNFE";
-        files::write_parameter_file(params.string(),
-                                    std::string(reinterpret_cast<const char*>(&record_), sizeof record_));
-        Text<256> print(report_file().string()), param_path(params.string());
-        Num<5> result;
-        Text<8> kind("C");
-        Text<15> user("OPERADOR");
-        Text<2> company("01");
-        Text<8> unit("MATRIZ  ");
-        Text<15> type(std::string_view(db->database_type, 15));
-        char env[4], conn[4];
-        std::copy_n(db->env_handle, 4, env);
-        std::copy_n(db->conn_handle, 4, conn);
-        progress_.clear();
-        pgms::batch_progress_observer() = [this](const pgms::BatchProgress& b) {
-            progress_.push_back(fmt::format("{}/{} {}", b.done, b.total, b.item));
-        };
-        call(program, kind, print, param_path, result, user, company, unit, type, env, conn);
-        pgms::batch_progress_observer() = nullptr;
-        return result.str();
+        const std::string record = nfe_run_rig::record_of(record_);
+        nfe_run_rig::Run r =
+            nfe_run_rig::run(program, *db, work_.path() / "VNDLCNFE", &record, report_file().string());
+        progress_ = std::move(r.progress);
+        return r.items.result.str();
     }
 
     std::vector<std::string> written() const {
