@@ -14,6 +14,7 @@
 #include "pgms/SLS/SLSI0001.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
+#include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -70,31 +71,19 @@ std::string invoice_sql(std::string_view type, std::string_view number, std::str
         type, number, customer, issued, exit, control, type, number);
 }
 
-// The run-parameter record of the tests.
-NfeRunParameters run_parameters(const std::string& folder, std::vector<std::string> listed) {
-    NfeRunParameters p;
-    p.heading_text.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
-    p.xml_folder.set(folder);
-    p.danfe_format.set("1");
-    p.emission_type.set("1");
+// The run-parameter record of the tests: in test (tpAmb 2), the emitter
+// without name, IE, municipality name or IE flag.
+NfeRunParameters run_parameters(const std::string& folder, const std::vector<std::string>& listed) {
+    NfeRunParameters p = nfe_record_rig::run_parameters(folder, listed);
     p.environment_type.set("2");
-    p.tax_regime.set("3");
-    p.utc_offset.set("-03");
-    p.exempt_ie_text.set("ISENTO");
-    p.emitter_cnpj.set("12345678000195");
-    p.emitter_uf.set("SP");
-    p.emitter_uf_code.set("35");
-    p.emitter_country.set("BR");
-    p.emitter_municipality_code.set("3509502");
-    p.invoice_count.set(fmt::format("{:03}", listed.size()));
-    for (std::size_t i = 0; i < listed.size() && i < kMaxListedInvoices; ++i) {
-        p.invoices[i].type.set(listed[i].substr(0, 1));
-        p.invoices[i].number.set(listed[i].substr(2));
-    }
+    p.emitter_name.clear();
+    p.emitter_ie.clear();
+    p.emitter_municipality.clear();
+    p.emitter_ie_flag.clear();
     return p;
 }
 
-using nfe_run_rig::record_of;
+using nfe_record_rig::record_of;
 
 // The access key of an invoice of the tests, with its check digit.
 std::string key_of(std::string_view yymm, std::string_view number9, std::string_view code8) {

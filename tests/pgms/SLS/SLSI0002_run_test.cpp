@@ -13,6 +13,7 @@
 #include "pgms/SLS/SLSI0002.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
+#include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -64,34 +65,8 @@ std::string invoice_sql(std::string_view type, std::string_view number) {
         type, number, type, number);
 }
 
-NfeRunParameters run_parameters(const std::string& folder, std::vector<std::string> listed) {
-    NfeRunParameters p;
-    p.heading_text.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
-    p.xml_folder.set(folder);
-    p.danfe_format.set("1");
-    p.emission_type.set("1");
-    p.environment_type.set("1");
-    p.tax_regime.set("3");
-    p.utc_offset.set("-03");
-    p.exempt_ie_text.set("ISENTO");
-    p.emitter_name.set("INDUSTRIA DE TESTE S.A.");
-    p.emitter_cnpj.set("12345678000195");
-    p.emitter_ie.set("123456789110");
-    p.emitter_uf.set("SP");
-    p.emitter_uf_code.set("35");
-    p.emitter_country.set("BR");
-    p.emitter_municipality.set("CAMPINAS");
-    p.emitter_municipality_code.set("3509502");
-    p.emitter_ie_flag.set("S");
-    p.invoice_count.set(fmt::format("{:03}", listed.size()));
-    for (std::size_t i = 0; i < listed.size() && i < kMaxListedInvoices; ++i) {
-        p.invoices[i].type.set(listed[i].substr(0, 1));
-        p.invoices[i].number.set(listed[i].substr(2));
-    }
-    return p;
-}
-
-using nfe_run_rig::record_of;
+using nfe_record_rig::record_of;
+using nfe_record_rig::run_parameters;
 
 class TextRun : public erp::testing::DbTest {
 protected:

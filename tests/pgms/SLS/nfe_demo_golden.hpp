@@ -16,6 +16,7 @@
 
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "runtime/call/program.hpp"
+#include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -68,7 +69,7 @@ protected:
     std::string run(std::string_view program, std::string_view name) {
         fs::create_directories(folder());
         record_ = demo_record(name, folder());
-        const std::string record = nfe_run_rig::record_of(record_);
+        const std::string record = nfe_record_rig::record_of(record_);
         nfe_run_rig::Run r =
             nfe_run_rig::run(program, *db, work_.path() / "VNDLCNFE", &record, report_file().string());
         progress_ = std::move(r.progress);

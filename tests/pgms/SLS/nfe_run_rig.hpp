@@ -27,11 +27,6 @@ inline NfeSession session(const erp::testing::TestDatabase& db) {
     return s;
 }
 
-// The run-parameter record as the parameter file holds it.
-inline std::string record_of(const NfeRunParameters& p) {
-    return std::string(reinterpret_cast<const char*>(&p), sizeof p);
-}
-
 struct Run {
     erp::testing::BatchRunItems items;  // print path, parameter path, result code
     std::vector<std::string> progress;  // "done/total item", a line a step
