@@ -16,18 +16,14 @@ namespace {
 
 namespace slsi0001_demo_golden {
 
-using nfe_demo_golden::fs::path;
-
-path golden(const std::string& name) {
-    return erp::testing::source_path("tests/pgms/SLS/SLSI0001_golden/demo/" + name);
-}
-
 class XmlDemo : public nfe_demo_golden::DemoRun {
 protected:
+    XmlDemo() : DemoRun("SLSI0001") {}
+
     // Runs on the parameter file and compares every written file; `report`
     // names the log report's golden file.
     void check_run(std::string_view params, const std::string& report) {
-        ASSERT_EQ(run("PGMS\\SLS\\SLSI0001.DLL", params), "00000") << erp::testing::file_bytes(report_file());
+        ASSERT_EQ(run(params), "00000") << erp::testing::file_bytes(report_file());
         const std::vector<std::string> invoices = nfe_demo_golden::listed(record_);
         ASSERT_FALSE(invoices.empty());
         std::vector<std::string> files = written();

@@ -24,7 +24,10 @@ namespace slsi0001_demo {
 namespace fs = std::filesystem;
 using erp::testing::file_bytes;
 
-class NfeDemo : public nfe_demo_golden::DemoRun {};
+class NfeDemo : public nfe_demo_golden::DemoRun {
+protected:
+    NfeDemo() : DemoRun("SLSI0001") {}
+};
 
 TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
     const NfeRunParameters p = nfe_demo_golden::demo_record("VNDLCNFE", work_.path());
@@ -70,7 +73,7 @@ TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
 }
 
 TEST_P(NfeDemo, TheRunWritesEveryListedInvoiceWithItsProgress) {
-    EXPECT_EQ(run("PGMS\\SLS\\SLSI0001.DLL", "VNDLCNFE"), "00000");
+    EXPECT_EQ(run("VNDLCNFE"), "00000");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 12);
     ASSERT_EQ(progress_.size(), 13u);
     EXPECT_EQ(progress_[5], "5/12 E 0000008503");

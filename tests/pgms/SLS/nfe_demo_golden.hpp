@@ -57,21 +57,28 @@ inline std::vector<std::string> listed(const NfeRunParameters& p) {
     return out;
 }
 
+// The runs of `program` ("SLSI0001"), its golden files in
+// tests/pgms/SLS/<program>_golden/demo.
 class DemoRun : public erp::testing::DbTest {
 protected:
+    explicit DemoRun(std::string_view program) : program_(program) {}
+
     std::string fixture_sql() const override { return demo_scripts(); }
+    fs::path golden(std::string_view name) const {
+        return erp::testing::source_path("tests/pgms/SLS/" + program_ + "_golden/demo/" + std::string(name));
+    }
 
     fs::path folder() const { return work_.path() / "nfe"; }
     fs::path report_file() const { return work_.path() / "report.txt"; }
 
-    // Runs `program` (its call path) on the demo parameter file `name`;
-    // answers the run's result code.
-    std::string run(std::string_view program, std::string_view name) {
+    // Runs the program on the demo parameter file `name`; answers the run's
+    // result code.
+    std::string run(std::string_view name) {
         fs::create_directories(folder());
         record_ = demo_record(name, folder());
         const std::string record = nfe_record_rig::record_of(record_);
         nfe_run_rig::Run r =
-            nfe_run_rig::run(program, *db, work_.path() / "VNDLCNFE", &record, report_file().string());
+            nfe_run_rig::run("PGMS\\SLS\\" + program_ + ".DLL", *db, work_.path() / "VNDLCNFE", &record, report_file().string());
         progress_ = std::move(r.progress);
         return r.items.result.str();
     }
@@ -83,6 +90,7 @@ protected:
         return names;
     }
 
+    std::string program_;
     erp::testing::TempFolder work_;
     NfeRunParameters record_;
     std::vector<std::string> progress_;
