@@ -109,16 +109,7 @@ void BM_ProofPrint_Print(benchmark::State& state) {
     const std::string print_file = (db.dir / "VNDRNFIM").string();
     for (auto _ : state) {
         files::write_parameter_file(param_file, record);  // the run deletes it
-        Text<256> print(print_file);
-        Text<256> params(param_file);
-        Num<5> result;
-        Text<8> kind("C");
-        Text<15> user("OPERADOR");
-        Text<2> company_code("01");
-        Text<8> unit("MATRIZ  ");
-        Text<15> type("SYBASEANY      ");
-        call("PGMS\\SLS\\SLSI0007.DLL", kind, print, params, result, user, company_code, unit, type, db.env,
-             db.handle);
+        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0007.DLL", print_file, param_file);
         if (result.value() != 0) state.SkipWithError("the print failed");
     }
     per_invoice(state);

@@ -120,15 +120,7 @@ void BM_NfeText_Lot(benchmark::State& state) {
         for (const auto& f : fs::directory_iterator(folder)) fs::remove(f.path());
         files::write_parameter_file(param_file, record);  // the run deletes it
         state.ResumeTiming();
-        Text<256> print(print_file);
-        Text<256> params(param_file);
-        Num<5> result;
-        Text<8> kind("C");
-        Text<15> user("OPERADOR");
-        Text<2> company("01");
-        Text<8> unit("MATRIZ  ");
-        Text<15> type("SYBASEANY      ");
-        call("PGMS\\SLS\\SLSI0002.DLL", kind, print, params, result, user, company, unit, type, db.env, db.handle);
+        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0002.DLL", print_file, param_file);
         if (result.value() != 0) {
             state.SkipWithError(("the run answered " + result.str()).c_str());
             break;
