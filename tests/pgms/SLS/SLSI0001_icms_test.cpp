@@ -442,7 +442,7 @@ TEST(IcmsGroups, ACodeWithoutAGroupRefusesTheInvoice) {
 class IcmsFiles : public ::testing::Test {
 protected:
     IcmsFiles() {
-        // In test, no text for a recipient exempt from IE.
+        // The homologation environment (tpAmb 2); no text for an exempt IE.
         p_.environment_type.set("2");
         p_.exempt_ie_text.clear();
         // The state's rates: ICMS 18.00, FCP 2.00; every line's relief reason "09".
