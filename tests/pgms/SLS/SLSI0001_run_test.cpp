@@ -93,59 +93,12 @@ std::string key_of(std::string_view yymm, std::string_view number9, std::string_
     return key.str();
 }
 
-class NfeRun : public erp::testing::DbTest {
+class NfeRun : public nfe_run_rig::RunTest {
 protected:
+    NfeRun() : RunTest("SLSI0001", "xml", "VNDRCNFE") {}
     std::string fixture_sql() const override { return std::string(kRegisters); }
 
-    void SetUp() override {
-        DbTest::SetUp();
-        fs::create_directories(folder());
-    }
-    void add(const std::string& sql) { ASSERT_EQ(db->exec(sql), ""); }
-
-    fs::path folder() const { return work_.path() / "xml"; }
-    fs::path param_file() const { return work_.path() / "VNDLCNFE"; }
-    fs::path print_file() const { return work_.path() / "VNDRCNFE"; }
-
-    // Runs SLSI0001 with the record (no parameter file when null).
-    std::string run(const std::string* record, std::string_view entry_result = "00000") {
-        nfe_run_rig::Run r = nfe_run_rig::run("PGMS\\SLS\\SLSI0001.DLL", *db, param_file(), record,
-                                              print_override_.empty() ? print_file().string() : print_override_,
-                                              entry_result);
-        print_ = r.items.print;
-        progress_ = std::move(r.progress);
-        return r.items.result.str();
-    }
-    std::string run(const NfeRunParameters& p) {
-        const std::string r = record_of(p);
-        return run(&r);
-    }
     std::string report() const { return file_bytes(print_file()); }
-    std::vector<std::string> xml_files() const {
-        std::vector<std::string> names;
-        for (const auto& f : fs::directory_iterator(folder())) names.push_back(f.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::string query(const std::string& sql) const {
-        std::string out;
-        char v[120];
-        db::for_each_row(ctx(), sql, {db::Column{std::span<char>(v, sizeof v)}}, [&] {
-            out += std::string(v, std::string_view(v, sizeof v).find_last_not_of(' ') + 1) + "|";
-            return true;
-        });
-        return out;
-    }
-
-    erp::testing::TempFolder work_;
-    std::string print_override_;
-    Text<256> print_;
-    std::vector<std::string> progress_;
-    // The server clock: 5 March 2020, 10:15:30.
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
-                          text_store(a[0].bytes(), "202003051015300000000");
-                          return 0;
-                      }};
 };
 
 TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
@@ -156,7 +109,7 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
     const std::string k1 = key_of("2003", "000000123", "00000041");  // NFI 40 + 1
     const std::string k2 = key_of("2003", "000000124", "00000008");  // NFE 7 + 1
     const std::string k3 = key_of("2003", "000000125", "00000555");  // its own; no date: the run's
-    EXPECT_EQ(xml_files(), (std::vector<std::string>{k1 + "-nfe.XML", k2 + "-nfe.XML", k3 + "-nfe.XML"}));
+    EXPECT_EQ(files_in_folder(), (std::vector<std::string>{k1 + "-nfe.XML", k2 + "-nfe.XML", k3 + "-nfe.XML"}));
 
     const std::string xml = file_bytes(folder() / (k1 + "-nfe.XML"));
     EXPECT_EQ(xml.substr(0, xml.find("<emit>")),
@@ -203,7 +156,7 @@ TEST_P(NfeRun, RefusedInvoicesAreNamedAndNothingOfThemIsRecorded) {
     ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000999", "S 00000001X3", "S 0000000123",
                                                      "S 0000000126"})),
               "01444");
-    EXPECT_EQ(xml_files().size(), 1u);
+    EXPECT_EQ(files_in_folder().size(), 1u);
     EXPECT_EQ(query("SELECT ANFAN_NUM_NOTA FROM VNDANFAN"), "0000000123|");
     // Only the written invoice drew a number.
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000041|");
@@ -240,7 +193,7 @@ TEST_P(NfeRun, RunsThatWriteNothingEndWith1443AndTheEmptyReport) {
         EXPECT_EQ(run(&*c.record), "01443") << c.why;
         // An empty file has no heading text either.
         expect_golden(report(), golden(c.record->empty() ? "empty_file.txt" : "empty_run.txt"));
-        EXPECT_TRUE(xml_files().empty()) << c.why;
+        EXPECT_TRUE(files_in_folder().empty()) << c.why;
         EXPECT_FALSE(fs::exists(param_file())) << c.why;
     }
     EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "0|");
@@ -270,7 +223,7 @@ TEST_P(NfeRun, TheFolderWithOrWithoutItsBackslashAndFoldersThatCannotServe) {
     fs::create_directories(too_long);
     for (const std::string& f : {std::string("   "), (work_.path() / "missing").string(), too_long}) {
         EXPECT_EQ(run(run_parameters(f, {"S 0000000123"})), "01472") << f;
-        EXPECT_EQ(xml_files().size(), 1u);
+        EXPECT_EQ(files_in_folder().size(), 1u);
         EXPECT_TRUE(fs::is_empty(too_long));
     }
 }
@@ -279,7 +232,7 @@ TEST_P(NfeRun, AFailedRecordingRollsBackAndRemovesTheFiles) {
     add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000124"));
     ScopedFake failing("PGMS\\INS\\DA026N01.DLL", [](Args) { return -1; });
     EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "01443");
-    EXPECT_TRUE(xml_files().empty());
+    EXPECT_TRUE(files_in_folder().empty());
     EXPECT_EQ(query("SELECT ANFCD_CONTROLE FROM VNDANFCD ORDER BY ANFCD_NUM_NOTA"), "0000000000|0000000000|");
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000040|");
     expect_golden(report(), golden("recording_failed.txt"));
@@ -348,7 +301,7 @@ TEST_P(NfeRun, AReportThatCannotBeOpenedEndsTheRunAtOnce) {
     print_override_ = (work_.path() / "missing" / "VNDRCNFE").string();
     EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "01443");
     EXPECT_EQ(print_.trimmed(), "");
-    EXPECT_TRUE(xml_files().empty());
+    EXPECT_TRUE(files_in_folder().empty());
     EXPECT_TRUE(fs::exists(param_file()));  // the run ended before its end
 }
 
@@ -362,8 +315,8 @@ TEST_P(NfeRun, ContingencyMarkAndOneControlSeriesForEveryInvoice) {
     EXPECT_EQ(query("SELECT ANFCD_CONTROLE || ANFCD_TPEMI_NFE FROM VNDANFCD"), "0000000041C|");
     EXPECT_EQ(query("SELECT ANUMS_SERIE || ANUMS_ULT_NUM FROM GRLANUMS ORDER BY ANUMS_SERIE"),
               "NFE0000000007|NFI0000000041|");
-    ASSERT_EQ(xml_files().size(), 1u);
-    EXPECT_EQ(xml_files()[0].substr(34, 1), "9");
+    ASSERT_EQ(files_in_folder().size(), 1u);
+    EXPECT_EQ(files_in_folder()[0].substr(34, 1), "9");
 }
 
 TEST_P(NfeRun, TheItemTaxBenefitComesFromItsTableAndLeavesTheSituations) {

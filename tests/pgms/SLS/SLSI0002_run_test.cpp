@@ -65,52 +65,15 @@ std::string invoice_sql(std::string_view type, std::string_view number) {
         type, number, type, number);
 }
 
-using nfe_record_rig::record_of;
 using nfe_record_rig::run_parameters;
 
-class TextRun : public erp::testing::DbTest {
+class TextRun : public nfe_run_rig::RunTest {
 protected:
+    TextRun() : RunTest("SLSI0002", "ENVIO", "VNDRCNFT") {}
     std::string fixture_sql() const override { return std::string(kRegisters); }
 
-    void SetUp() override {
-        DbTest::SetUp();
-        fs::create_directories(folder());
-    }
-    void add(const std::string& sql) { ASSERT_EQ(db->exec(sql), ""); }
-
-    fs::path folder() const { return work_.path() / "ENVIO"; }
-    fs::path param_file() const { return work_.path() / "VNDLCNFE"; }
-    fs::path print_file() const { return work_.path() / "VNDRCNFT"; }
     fs::path lot_file(std::string_view lot = "0000000123") const {
         return folder() / (std::string(lot) + "-env-lot.TXT");
-    }
-
-    std::string run(const std::string* record, std::string_view entry_result = "00000") {
-        nfe_run_rig::Run r = nfe_run_rig::run("PGMS\\SLS\\SLSI0002.DLL", *db, param_file(), record,
-                                              print_override_.empty() ? print_file().string() : print_override_,
-                                              entry_result);
-        print_ = r.items.print;
-        progress_ = std::move(r.progress);
-        return r.items.result.str();
-    }
-    std::string run(const NfeRunParameters& p, std::string_view entry_result = "00000") {
-        const std::string r = record_of(p);
-        return run(&r, entry_result);
-    }
-    std::vector<std::string> files_in_folder() const {
-        std::vector<std::string> names;
-        for (const auto& f : fs::directory_iterator(folder())) names.push_back(f.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::string query(const std::string& sql) const {
-        std::string out;
-        char v[160];
-        db::for_each_row(ctx(), sql, {db::Column{std::span<char>(v, sizeof v)}}, [&] {
-            out += std::string(v, std::string_view(v, sizeof v).find_last_not_of(' ') + 1) + "|";
-            return true;
-        });
-        return out;
     }
     // What a run records: each header's lot, the attachment rows, the lot number.
     std::string recorded() const {
@@ -118,15 +81,6 @@ protected:
                query("SELECT COUNT(*) FROM VNDANFAN") +
                query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'LNE'");
     }
-
-    erp::testing::TempFolder work_;
-    std::string print_override_;
-    Text<256> print_;
-    std::vector<std::string> progress_;
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
-                          text_store(a[0].bytes(), "202003051015300000000");
-                          return 0;
-                      }};
 };
 
 TEST_P(TextRun, WritesTheListedInvoicesIntoOneLotFileAndRecordsIt) {

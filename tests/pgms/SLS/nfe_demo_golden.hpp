@@ -57,47 +57,27 @@ inline std::vector<std::string> listed(const NfeRunParameters& p) {
     return out;
 }
 
-// The runs of `program` ("SLSI0001"), its golden files in
-// tests/pgms/SLS/<program>_golden/demo.
-class DemoRun : public erp::testing::DbTest {
+// The runs of `program` ("SLSI0001") on the demo, its files in the folder
+// "nfe", its log report in "report.txt", the server clock at 14 December
+// 2026, 10:15:30; its golden files in tests/pgms/SLS/<program>_golden/demo.
+class DemoRun : public nfe_run_rig::RunTest {
 protected:
-    explicit DemoRun(std::string_view program) : program_(program) {}
+    explicit DemoRun(std::string_view program) : RunTest(program, "nfe", "report.txt", "20261214101530") {}
 
     std::string fixture_sql() const override { return demo_scripts(); }
     fs::path golden(std::string_view name) const {
         return erp::testing::source_path("tests/pgms/SLS/" + program_ + "_golden/demo/" + std::string(name));
     }
 
-    fs::path folder() const { return work_.path() / "nfe"; }
-    fs::path report_file() const { return work_.path() / "report.txt"; }
-
     // Runs the program on the demo parameter file `name`; answers the run's
     // result code.
     std::string run(std::string_view name) {
-        fs::create_directories(folder());
         record_ = demo_record(name, folder());
         const std::string record = nfe_record_rig::record_of(record_);
-        nfe_run_rig::Run r =
-            nfe_run_rig::run("PGMS\\SLS\\" + program_ + ".DLL", *db, work_.path() / "VNDLCNFE", &record, report_file().string());
-        progress_ = std::move(r.progress);
-        return r.items.result.str();
+        return RunTest::run(&record);
     }
 
-    std::vector<std::string> written() const {
-        std::vector<std::string> names;
-        for (const auto& f : fs::directory_iterator(folder())) names.push_back(f.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    std::string program_;
-    erp::testing::TempFolder work_;
     NfeRunParameters record_;
-    std::vector<std::string> progress_;
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
-                          text_store(a[0].bytes(), "202612141015300000000");
-                          return 0;
-                      }};
 };
 
 }  // namespace erp::sls::nfe_demo_golden
