@@ -10,23 +10,18 @@
 // The "invoices_per_second" counter is the figure in the README.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "pgms/SLS/SLSI0007.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/connection.hpp"
-#include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
-#include "runtime/db/schema.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/pgms/SLS/SLSI0007_rows.hpp"
+#include "tests/pgms/SLS/bench_db_rig.hpp"
 
 namespace {
 
@@ -61,50 +56,17 @@ sls::testing::Line line(int n) {
 
 // The database file, made once per run and removed at the end: the tables
 // of schema/, the registers of the tests, the invoices and their lines.
-struct ProofDb {
-    fs::path dir;
-    db::Connection conn;
-    char env[4] = {}, handle[4] = {};
-
-    ProofDb() {
-        dir = fs::temp_directory_path() / ("erp-proof-bench-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-        const std::string path = (dir / "erp.db").string();
-        db::Connection make = db::connect(db::ConnectionConfig{"Driver={SQLite3};Database=" + path + ";", "SYBASEANY", ""});
-        if (!make.ok()) throw std::runtime_error(make.error);
-        if (const std::string e = db::create_schema(make.conn); !e.empty()) throw std::runtime_error(e);
-        db::disconnect(make.env, make.conn);
-
-        std::string script = "BEGIN;\n";
-        script += sls::testing::registers_sql();
+struct ProofDb : sls::bench_db_rig::SqliteFile {
+    ProofDb() : SqliteFile("erp-proof-bench", script()) {}
+    static std::string script() {
+        std::string s = sls::testing::registers_sql();
         for (int n = 1; n <= kInvoices; ++n) {
             const sls::testing::Invoice i = invoice(n);
-            script += sls::testing::invoice_sql(i);
-            for (int l = 1; l <= kLines; ++l) script += sls::testing::line_sql(i, line(l));
+            s += sls::testing::invoice_sql(i);
+            for (int l = 1; l <= kLines; ++l) s += sls::testing::line_sql(i, line(l));
         }
-        script += "COMMIT;\n";
-        sqlite3* lite = nullptr;
-        if (sqlite3_open(path.c_str(), &lite) != SQLITE_OK) throw std::runtime_error("sqlite3_open");
-        char* err = nullptr;
-        if (sqlite3_exec(lite, script.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-            const std::string e = err ? err : "sqlite3_exec";
-            sqlite3_free(err);
-            sqlite3_close(lite);
-            throw std::runtime_error(e);
-        }
-        sqlite3_close(lite);
-
-        conn = db::connect(db::ConnectionConfig{"Driver={SQLite3};Database=" + path + ";", "SYBASEANY", ""});
-        if (!conn.ok()) throw std::runtime_error(conn.error);
-        db::store_id(env, conn.env);
-        db::store_id(handle, conn.conn);
+        return s;
     }
-    ~ProofDb() {
-        db::disconnect(conn.env, conn.conn);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    db::DbContext ctx() const { return {std::string_view("SYBASEANY      ", 15), conn.env, conn.conn}; }
 };
 
 ProofDb& proof_db() {
@@ -147,16 +109,7 @@ void BM_ProofPrint_Print(benchmark::State& state) {
     const std::string print_file = (db.dir / "VNDRNFIM").string();
     for (auto _ : state) {
         files::write_parameter_file(param_file, record);  // the run deletes it
-        Text<256> print(print_file);
-        Text<256> params(param_file);
-        Num<5> result;
-        Text<8> kind("C");
-        Text<15> user("OPERADOR");
-        Text<2> company_code("01");
-        Text<8> unit("MATRIZ  ");
-        Text<15> type("SYBASEANY      ");
-        call("PGMS\\SLS\\SLSI0007.DLL", kind, print, params, result, user, company_code, unit, type, db.env,
-             db.handle);
+        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0007.DLL", print_file, param_file);
         if (result.value() != 0) state.SkipWithError("the print failed");
     }
     per_invoice(state);

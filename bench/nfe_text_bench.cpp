@@ -10,23 +10,20 @@
 // the README.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/connection.hpp"
-#include "runtime/db/handles.hpp"
-#include "runtime/db/schema.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
+#include "tests/pgms/SLS/bench_db_rig.hpp"
+#include "tests/pgms/SLS/nfe_record_rig.hpp"
 
 namespace {
 
@@ -82,72 +79,19 @@ std::string invoice_sql(int n) {
 }
 
 sls::NfeRunParameters run_parameters(const std::string& folder) {
-    sls::NfeRunParameters p;
-    p.heading_text.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
-    p.xml_folder.set(folder);
-    p.danfe_format.set("1");
-    p.emission_type.set("1");
-    p.environment_type.set("1");
-    p.tax_regime.set("3");
-    p.utc_offset.set("-03");
-    p.exempt_ie_text.set("ISENTO");
-    p.emitter_name.set("INDUSTRIA DE TESTE S.A.");
-    p.emitter_cnpj.set("12345678000195");
-    p.emitter_ie.set("123456789110");
-    p.emitter_uf.set("SP");
-    p.emitter_uf_code.set("35");
-    p.emitter_country.set("BR");
-    p.emitter_municipality.set("CAMPINAS");
-    p.emitter_municipality_code.set("3509502");
-    p.emitter_ie_flag.set("S");
-    p.invoice_count.set(fmt::format("{:03}", kInvoices));
-    for (int i = 0; i < kInvoices; ++i) {
-        p.invoices[i].type.set("S");
-        p.invoices[i].number.set(fmt::format("{:010}", i + 1));
-    }
-    return p;
+    std::vector<std::string> listed;
+    for (int i = 0; i < kInvoices; ++i) listed.push_back(fmt::format("S {:010}", i + 1));
+    return sls::nfe_record_rig::run_parameters(folder, listed);
 }
 
 // The database file with the registers and the 100 invoices, made once and
 // removed at the end.
-struct TextDb {
-    fs::path dir;
-    db::Connection conn;
-    char env[4] = {}, handle[4] = {};
-
-    TextDb() {
-        dir = fs::temp_directory_path() / ("erp-nfe-text-bench-" + std::to_string(getpid()));
-        fs::create_directories(dir / "ENVIO");
-        const std::string path = (dir / "erp.db").string();
-        const std::string dsn = "Driver={SQLite3};Database=" + path + ";";
-        db::Connection make = db::connect(db::ConnectionConfig{dsn, "SYBASEANY", ""});
-        if (!make.ok()) throw std::runtime_error(make.error);
-        if (const std::string e = db::create_schema(make.conn); !e.empty()) throw std::runtime_error(e);
-        db::disconnect(make.env, make.conn);
-
-        std::string script = "BEGIN;\n" + std::string(kRegisters);
-        for (int n = 1; n <= kInvoices; ++n) script += invoice_sql(n);
-        script += "COMMIT;\n";
-        sqlite3* lite = nullptr;
-        if (sqlite3_open(path.c_str(), &lite) != SQLITE_OK) throw std::runtime_error("sqlite3_open");
-        char* err = nullptr;
-        if (sqlite3_exec(lite, script.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-            const std::string e = err ? err : "sqlite3_exec";
-            sqlite3_free(err);
-            sqlite3_close(lite);
-            throw std::runtime_error(e);
-        }
-        sqlite3_close(lite);
-
-        conn = db::connect(db::ConnectionConfig{dsn, "SYBASEANY", ""});
-        if (!conn.ok()) throw std::runtime_error(conn.error);
-        db::store_id(env, conn.env);
-        db::store_id(handle, conn.conn);
-    }
-    ~TextDb() {
-        db::disconnect(conn.env, conn.conn);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+struct TextDb : sls::bench_db_rig::SqliteFile {
+    TextDb() : SqliteFile("erp-nfe-text-bench", script()) { fs::create_directories(dir / "ENVIO"); }
+    static std::string script() {
+        std::string s(kRegisters);
+        for (int n = 1; n <= kInvoices; ++n) s += invoice_sql(n);
+        return s;
     }
 };
 
@@ -176,15 +120,7 @@ void BM_NfeText_Lot(benchmark::State& state) {
         for (const auto& f : fs::directory_iterator(folder)) fs::remove(f.path());
         files::write_parameter_file(param_file, record);  // the run deletes it
         state.ResumeTiming();
-        Text<256> print(print_file);
-        Text<256> params(param_file);
-        Num<5> result;
-        Text<8> kind("C");
-        Text<15> user("OPERADOR");
-        Text<2> company("01");
-        Text<8> unit("MATRIZ  ");
-        Text<15> type("SYBASEANY      ");
-        call("PGMS\\SLS\\SLSI0002.DLL", kind, print, params, result, user, company, unit, type, db.env, db.handle);
+        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0002.DLL", print_file, param_file);
         if (result.value() != 0) {
             state.SkipWithError(("the run answered " + result.str()).c_str());
             break;

@@ -27,6 +27,7 @@
 #include "pgms/SLS/nfe_row.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
+#include "tests/pgms/SLS/SLSI0001_rig.hpp"
 
 namespace {
 
@@ -38,49 +39,27 @@ constexpr int kSmallInvoices = 1000;
 constexpr int kLargeInvoices = 10;
 constexpr int kLargeLines = 99;
 
+// The tests' emitter with its IE with dots and a phone, no DANFE format.
 NfeRunParameters run_parameters() {
-    NfeRunParameters p{};
-    p.emission_type.set("1");
-    p.environment_type.set("1");
-    p.utc_offset.set("-03");
-    p.tax_regime.set("3");
-    p.exempt_ie_text.set("ISENTO");
-    p.emitter_name.set("INDUSTRIA DE TESTE S.A.");
-    p.emitter_cnpj.set("12345678000195");
-    p.emitter_person_type.set("J");
+    NfeRunParameters p = slsi0001_rig::parameters();
+    p.danfe_format.clear();
     p.emitter_ie.set("123.456.789.110");
-    p.emitter_uf.set("SP");
-    p.emitter_uf_code.set("35");
-    p.emitter_country.set("BR");
-    p.emitter_country_code.set(Decimal(1058));
-    p.emitter_country_name.set("BRASIL");
-    p.emitter_street.set("RUA DAS FLORES");
-    p.emitter_number.set("12");
-    p.emitter_district.set("CENTRO");
-    p.emitter_cep.set("13087000");
-    p.emitter_municipality.set("CAMPINAS");
-    p.emitter_municipality_code.set("3509502");
     p.emitter_phone.set("(19) 3232-4545");
     return p;
 }
 
-// One fetched row of invoice `number`: the header's columns and line `line`.
+// One fetched row of invoice `number`: the tests' header issued on 14
+// December 2026 to the customer's whole name and address, and line `line`.
 InvoiceRow invoice_row(std::string_view type, int number, int line, std::string_view kind) {
     InvoiceRow r;
     const std::string num = fmt::format("{:010}", number), ln = fmt::format("{:02}", line);
     const bool freight = kind == "O";
+    slsi0001_rig::put_header(r, type);
     const std::pair<col::Column, std::string_view> values[] = {
-        {col::ANFCD_TIPO_NOTA, type}, {col::ANFCD_NUM_NOTA, num}, {col::ANFCD_CLIENTE, "00001"},
-        {col::ANFCD_TIPO_EMPR, "C"}, {col::ANFCD_DATA_EMISSAO, "20261214"}, {col::ANFCD_UF, "SP"},
-        {col::ATINF_MODELO, "55"}, {col::COD_SERIE_NFE, "001"}, {col::AEMPR_CGC, "012345678000190"},
-        {col::AEMPR_CGC_CPF, "J"}, {col::AEMPR_CPF, "00000000000"},
-        {col::AEMPR_RAZAO_SOCIAL, "METALURGICA BOA VISTA LTDA"}, {col::AEMPR_INSC_EST, "123.456.789.012"},
-        {col::AEMPR_RUA_AV, "AVENIDA DAS INDUSTRIAS"}, {col::AEMPR_NRO, "1500"},
-        {col::AEMPR_BAIRRO_DIST, "DISTRITO INDUSTRIAL"}, {col::AEMPR_CEP, "13087000"},
-        {col::AEMPR_CIDADE, "CAMPINAS"}, {col::AEMPR_ESTADO, "SP"}, {col::AEMPR_PAIS, "BR"},
-        {col::COD_PAIS_IBGE, "01058"}, {col::DESCRICAO_PAIS, "BRASIL"}, {col::COD_MUNIC_IBGE, "3509502"},
-        {col::AEMDF_CONTB_ICMS, "S"}, {col::AEMDF_CONS_FINAL, "0"}, {col::ANFCD_END_RETI, "00"},
-        {col::ANFCD_END_ENTR, "  "}, {col::ACLFI_CEST, "0000000"}, {col::ANTOP_DESCRICAO, "VENDA DE PRODUCAO"},
+        {col::ANFCD_NUM_NOTA, num}, {col::ANFCD_DATA_EMISSAO, "20261214"}, {col::ATINF_FINALIDADE, ""},
+        {col::ATINF_INDPRES, ""}, {col::AEMPR_RAZAO_SOCIAL, "METALURGICA BOA VISTA LTDA"},
+        {col::AEMPR_INSC_EST, "123.456.789.012"}, {col::AEMPR_NRO, "1500"},
+        {col::AEMPR_BAIRRO_DIST, "DISTRITO INDUSTRIAL"}, {col::ANFCD_END_ENTR, "  "},
         {col::ANFLN_LINHA_NOTA, ln}, {col::ANFLN_TIPO_LINHA, kind},
         {col::ANFLN_PRODUTO, freight ? "FRETE01" : "ROL-6204"}, {col::ANFLN_COD_TRIB, "00"},
         {col::ANFLN_QTD_IMP, freight ? "1" : "10"}, {col::ANFLN_QTD_ENTR, freight ? "1" : "10"},

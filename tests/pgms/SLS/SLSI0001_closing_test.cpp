@@ -18,7 +18,8 @@
 #include "pgms/SLS/nfe_closing_groups.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
-#include "tests/pgms/SLS/SLSI0001_steps.hpp"
+#include "tests/pgms/SLS/SLSI0001_rig.hpp"
+#include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -31,82 +32,35 @@ namespace closing_test {
 
 namespace fs = std::filesystem;
 
-Decimal dec(std::string_view s) { return Decimal::parse(s); }
-
-// The text between "<tag>" and "</tag>" inclusive, or "" when absent.
-std::string group(const std::string& xml, std::string_view tag) {
-    const std::size_t at = xml.find(fmt::format("<{}>", tag));
-    if (at == std::string::npos) return {};
-    const std::string close = fmt::format("</{}>", tag);
-    const std::size_t end = xml.find(close, at);
-    return end == std::string::npos ? std::string() : xml.substr(at, end + close.size() - at);
-}
-
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using slsi0001_rig::group;
+using slsi0001_rig::has;
+using slsi0001_rig::parameters;
 
 std::string pad(std::string_view s, std::size_t n) { return std::string(s) + std::string(n - s.size(), ' '); }
 
 // The run's clock: 10 March 2020; the invoices are issued on the 5th.
 constexpr std::string_view kStamp = "20200310101530";
 
-NfeRunParameters parameters(std::string_view folder = {}) {
-    NfeRunParameters p{};
-    p.xml_folder.set(folder);
-    p.danfe_format.set("1");
-    p.emission_type.set("1");
-    p.environment_type.set("1");
-    p.utc_offset.set("-03");
-    p.tax_regime.set("3");
-    p.exempt_ie_text.set("ISENTO");
-    p.emitter_name.set("INDUSTRIA DE TESTE S.A.");
-    p.emitter_cnpj.set("12345678000195");
-    p.emitter_person_type.set("J");
-    p.emitter_ie.set("123456789110");
-    p.emitter_uf.set("SP");
-    p.emitter_uf_code.set("35");
-    p.emitter_country.set("BR");
-    p.emitter_country_code.set(dec("1058"));
-    p.emitter_country_name.set("BRASIL");
-    p.emitter_street.set("RUA DAS FLORES");
-    p.emitter_number.set("12");
-    p.emitter_district.set("CENTRO");
-    p.emitter_cep.set("13087000");
-    p.emitter_municipality.set("CAMPINAS");
-    p.emitter_municipality_code.set("3509502");
-    return p;
-}
-
+// Product line `number` worth `value`.
 void line(InvoiceRow& r, std::string_view number, std::string_view value = "125") {
-    const std::pair<col::Column, std::string_view> values[] = {
-        {col::ANFLN_LINHA_NOTA, number}, {col::ANFLN_TIPO_LINHA, "P"}, {col::ANFLN_PRODUTO, "ROL-6204"},
-        {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_QTD_IMP, "10"}, {col::ANFLN_QTD_ENTR, "10"},
-        {col::ANFLN_VALOR_UNIT, "12.5"}, {col::ANFLN_VALOR_ENTR, value}, {col::ANFLN_VALOR_LINHA, value},
-        {col::AITCD_DESCRICAO, "ROLAMENTO 6204"}, {col::AITCD_UNID_MEDIDA, "PC"}, {col::AUNIM_COD_FISCAL, "UN"},
-        {col::ANFLN_NBMSH, "8482.10.10"}, {col::ACOFI_NAT_OPER_RED, "5.101-01"}, {col::ANFLN_IND_TOT, "1"},
-    };
-    for (const auto& [c, v] : values) r.put(c, v);
+    slsi0001_rig::line(r, number, "P");
+    slsi0001_rig::put(r, {{col::ANFLN_VALOR_ENTR, value}, {col::ANFLN_VALOR_LINHA, value}});
 }
 
-// The first row of invoice S 123: header and one product line.
+// The first row of invoice S 123: header and one product line; registered
+// on the 4th, delivery terms 0, no carrier, payment kind 1.
 InvoiceRow header() {
-    InvoiceRow r;
-    const std::pair<col::Column, std::string_view> values[] = {
-        {col::ANFCD_TIPO_NOTA, "S"}, {col::ANFCD_NUM_NOTA, "0000000123"}, {col::ANFCD_CLIENTE, "00001"},
-        {col::ANFCD_TIPO_EMPR, "C"}, {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ANFCD_DATA_CAD, "20200304"},
-        {col::ANFCD_UF, "SP"}, {col::ATINF_MODELO, "55"}, {col::COD_SERIE_NFE, "001"},
-        {col::ATINF_FINALIDADE, "1"}, {col::ATINF_INDPRES, "1"}, {col::AEMPR_CGC, "012345678000190"},
-        {col::AEMPR_CGC_CPF, "J"}, {col::AEMPR_CPF, "00000000000"}, {col::AEMPR_RAZAO_SOCIAL, "METALURGICA BOA VISTA"},
-        {col::AEMPR_INSC_EST, "123456789012"}, {col::AEMPR_RUA_AV, "AVENIDA DAS INDUSTRIAS"}, {col::AEMPR_NRO, "45"},
-        {col::AEMPR_BAIRRO_DIST, "DISTRITO"}, {col::AEMPR_CEP, "13087000"}, {col::AEMPR_CIDADE, "CAMPINAS"},
-        {col::AEMPR_ESTADO, "SP"}, {col::AEMPR_PAIS, "BR"}, {col::COD_PAIS_IBGE, "01058"},
-        {col::DESCRICAO_PAIS, "BRASIL"}, {col::COD_MUNIC_IBGE, "3509502"}, {col::AEMDF_CONTB_ICMS, "S"},
-        {col::AEMDF_CONS_FINAL, "0"}, {col::ANFCD_END_RETI, "00"}, {col::ANFCD_END_ENTR, "00"},
-        {col::ACLFI_CEST, "0000000"}, {col::MODA_COND_ENTREGA, "0"}, {col::ANFCD_TRANSP, "00000"},
-        {col::ACPAG_TIPO_PGTO, "1"}, {col::ANTOP_DESCRICAO, "VENDA DE PRODUCAO"},
-    };
-    for (const auto& [c, v] : values) r.put(c, v);
-    line(r, "01");
+    InvoiceRow r = slsi0001_rig::header();
+    slsi0001_rig::put(r, {{col::ANFCD_DATA_CAD, "20200304"}, {col::MODA_COND_ENTREGA, "0"},
+                          {col::ANFCD_TRANSP, "00000"}, {col::ACPAG_TIPO_PGTO, "1"}});
     return r;
+}
+
+// The groups before the closing ones fixed and minimal, the closing ones
+// the run's.
+void closing_steps(NfeSteps& steps) {
+    slsi0001_rig::fill_minimal_steps(steps);
+    install_closing_steps(steps);
 }
 
 // A recipient abroad: the operation is one with a foreign country.
@@ -148,30 +102,16 @@ class Closing : public ::testing::Test {
 public:
     // Writes the invoice; empty when it is refused (`refusal` says why).
     std::string write(std::vector<InvoiceRow> rows) {
-        gen_.begin_run(p_, temp_.path().string(), kStamp, NfeSession{}, dec("40"), dec("7"));
-        slsi0001_steps::fill_minimal_steps(gen_.steps());
-        install_closing_steps(gen_.steps());
-        MemoryRowSource source(std::move(rows));
-        WrittenFile file{};
-        std::string path;
-        refusal_ = gen_.write_invoice(source, file, path);
-        if (refusal_) return {};
-        std::replace(path.begin(), path.end(), '\\', '/');
-        const std::string xml = erp::testing::file_bytes(path);
-        fs::remove(path);
-        return xml;
+        slsi0001_rig::begin(gen_, p_, temp_.path().string(), kStamp);
+        closing_steps(gen_.steps());
+        slsi0001_rig::Written w = slsi0001_rig::write_invoice(gen_, std::move(rows));
+        refusal_ = w.refusal;
+        return w.xml;
     }
     std::string write(InvoiceRow row) { return write(std::vector<InvoiceRow>{row}); }
 
     // Sets a routine's answer; every call is recorded.
-    void answer(std::string_view routine, std::function<void(Args)> fill) { answers_[std::string(routine)] = fill; }
-    RecordingFake fake(std::string routine) {
-        return RecordingFake("PGMS\\CHK\\" + routine + ".DLL", [this, routine](Args a) {
-            auto it = answers_.find(routine);
-            if (it != answers_.end() && it->second) it->second(a);
-            return 0;
-        });
-    }
+    void answer(std::string_view routine, std::function<void(Args)> fill) { routines_.answer(routine, fill); }
 
     // The carrier's answer of CHK00157: the tax ids, name, kind, IE, city,
     // state and country; CHK00053 answers `flag`, CHK00080 the line.
@@ -204,36 +144,17 @@ public:
 
     NfeRunParameters p_ = parameters();
     std::optional<std::string> refusal_;
-    std::map<std::string, std::function<void(Args)>> answers_;
     std::map<std::string, std::vector<std::string>> observations_;
     erp::testing::TempFolder temp_;
     NfeXmlGenerator gen_;
 
-    ScopedFake refs_{"PGMS\\CHK\\CHK00183.DLL", [](Args) { return 0; }};
-    RecordingFake rates_ = fake("CHK00084");
-    RecordingFake benefit_ = fake("CHK00171");
-    RecordingFake email_ = fake("CHK00197");
-    RecordingFake customer_code_ = fake("CHK00260");
-    RecordingFake item_ = fake("CHK00043");
-    RecordingFake batches_ = fake("CHK00172");
-    RecordingFake fci_ = fake("CHK00071");
-    RecordingFake unit_ = fake("CHK00022");
-    RecordingFake order_ = fake("CHK00122");
-    RecordingFake declarations_ = fake("CHK00112");
-    RecordingFake notes_ = fake("CHK00160");
-    RecordingFake partner_ = fake("CHK00157");
-    RecordingFake ie_flag_ = fake("CHK00053");
-    RecordingFake address_ = fake("CHK00080");
-    RecordingFake volumes_ = fake("CHK00161");
-    RecordingFake bill_ = fake("CHK00162");
-    RecordingFake registration_ = fake("CHK00125");
-    RecordingFake export_ = fake("CHK00017");
+    slsi0001_rig::Routines routines_;
+    RecordingFake& ie_flag_ = routines_.fake("CHK00053");
+    RecordingFake& bill_ = routines_.fake("CHK00162");
+    RecordingFake& registration_ = routines_.fake("CHK00125");
+    RecordingFake& export_ = routines_.fake("CHK00017");
 
     Closing() {
-        // The item's look-ups find nothing.
-        for (const auto& [routine, result] : {std::pair<const char*, std::size_t>{"CHK00197", 6},
-                                              {"CHK00071", 8}, {"CHK00022", 9}, {"CHK00122", 8}})
-            answer(routine, [result](Args a) { text_store(a[result].bytes(), "00003"); });
         // The invoice's observations by key; an item's line key has none.
         answer("CHK00160", [this](Args a) {
             const auto it = observations_.find(std::string(a[3].str()));
@@ -243,7 +164,6 @@ public:
             for (const std::string& l : it->second) t += pad(l, kItemTextWidth);
             text_store(a[5].bytes(), t);
         });
-        answer("CHK00017", [](Args a) { text_store(a[6].bytes(), "00003"); });
     }
 };
 
@@ -378,10 +298,10 @@ TEST_F(Closing, TransportGroupByCarrierNoteAndVolumes) {
          true},
     };
     for (const Case& c : cases) {
-        answers_.erase("CHK00157");
-        answers_.erase("CHK00053");
-        answers_.erase("CHK00080");
-        answers_.erase("CHK00161");
+        routines_.answers.erase("CHK00157");
+        routines_.answers.erase("CHK00053");
+        routines_.answers.erase("CHK00080");
+        routines_.answers.erase("CHK00161");
         InvoiceRow r = header();
         c.change(*this, r);
         const std::string t = group(write(r), "transp");
@@ -397,8 +317,8 @@ TEST_F(Closing, TheCarrierAndVolumeReadingsAreBoundedAndStartBlank) {
     r.put(col::ANFCD_TRANSP, "00042");
     carrier("012345678000190", "00000000000", "J", "123456789", "TRANSPORTES UM");
     ASSERT_TRUE(has(write(r), "TRANSPORTES UM"));
-    answers_.erase("CHK00157");
-    answers_.erase("CHK00080");
+    routines_.answers.erase("CHK00157");
+    routines_.answers.erase("CHK00080");
     const std::string second = group(write(r), "transporta");
     EXPECT_EQ(second, "<transporta><UF>EX</UF></transporta>");
     ASSERT_EQ(ie_flag_.calls().size(), 2u);
@@ -470,7 +390,7 @@ TEST_F(Closing, PaymentMeansByPurposeAndInstallments) {
         if (c.with_installments)
             installments({installment("15042020", "000000010000"), installment("15052020", "000000005000")});
         else
-            answers_.erase("CHK00162");
+            routines_.answers.erase("CHK00162");
         const std::string xml = write(r);
         EXPECT_EQ(group(xml, "pag"), "<pag><detPag>" + c.det_pag + "</detPag></pag>") << c.why;
         // The bill is written whatever the purpose.
@@ -607,28 +527,13 @@ INSERT INTO VNDANFDE (ANFDE_EMPRESA, ANFDE_UNIDADE, ANFDE_TIPO_NOTA, ANFDE_NUM_N
 )";
     }
 
-    NfeSession session() const {
-        NfeSession s;
-        s.company.set("01");
-        s.unit.set("MATRIZ  ");
-        s.database_type.set(std::string_view(db->database_type, 15));
-        std::copy_n(db->env_handle, 4, s.env);
-        std::copy_n(db->conn_handle, 4, s.conn);
-        return s;
-    }
-
     // Writes invoice S 123 with the stand-ins; empty when refused.
     std::string write(const NfeRunParameters& p, InvoiceRow r) {
-        gen_.begin_run(p, work_.path().string(), kStamp, session(), dec("40"), dec("7"));
-        slsi0001_steps::fill_minimal_steps(gen_.steps());
-        install_closing_steps(gen_.steps());
-        MemoryRowSource source({r});
-        WrittenFile file{};
-        std::string path;
-        refusal_ = gen_.write_invoice(source, file, path);
-        if (refusal_) return {};
-        std::replace(path.begin(), path.end(), '\\', '/');
-        return erp::testing::file_bytes(path);
+        slsi0001_rig::begin(gen_, p, work_.path().string(), kStamp, nfe_run_rig::session(*db));
+        closing_steps(gen_.steps());
+        slsi0001_rig::Written w = slsi0001_rig::write_invoice(gen_, {r}, true);
+        refusal_ = w.refusal;
+        return w.xml;
     }
     std::size_t files() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(work_.path()), fs::directory_iterator()));

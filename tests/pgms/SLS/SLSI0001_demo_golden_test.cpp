@@ -16,21 +16,17 @@ namespace {
 
 namespace slsi0001_demo_golden {
 
-using nfe_demo_golden::fs::path;
-
-path golden(const std::string& name) {
-    return erp::testing::source_path("tests/pgms/SLS/SLSI0001_golden/demo/" + name);
-}
-
 class XmlDemo : public nfe_demo_golden::DemoRun {
 protected:
+    XmlDemo() : DemoRun("SLSI0001") {}
+
     // Runs on the parameter file and compares every written file; `report`
     // names the log report's golden file.
     void check_run(std::string_view params, const std::string& report) {
-        ASSERT_EQ(run("PGMS\\SLS\\SLSI0001.DLL", params), "00000") << erp::testing::file_bytes(report_file());
+        ASSERT_EQ(run(params), "00000") << erp::testing::file_bytes(print_file());
         const std::vector<std::string> invoices = nfe_demo_golden::listed(record_);
         ASSERT_FALSE(invoices.empty());
-        std::vector<std::string> files = written();
+        std::vector<std::string> files = files_in_folder();
         ASSERT_EQ(files.size(), invoices.size());
         // A file is named by its access key, positions 26-34 of which are the
         // invoice's nNF (the last nine digits of its number).
@@ -46,7 +42,7 @@ protected:
             erp::testing::expect_golden(xml, golden(invoice.substr(0, 1) + invoice.substr(2) + ".xml"));
             files.erase(file);
         }
-        erp::testing::expect_golden(erp::testing::file_bytes(report_file()), golden(report));
+        erp::testing::expect_golden(erp::testing::file_bytes(print_file()), golden(report));
         ASSERT_FALSE(progress_.empty());
         EXPECT_EQ(progress_.back(), fmt::format("{0}/{0} ", invoices.size()));
     }

@@ -5,21 +5,16 @@
 // writes them all with its progress.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "pgms/SLS/SLSI0001.hpp"
-#include "pgms/common/batch_frame.hpp"
-#include "runtime/call/program.hpp"
-#include "runtime/files/line_file.hpp"
+#include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_schema.hpp"
-#include "tests/support/temp_folder.hpp"
-#include "tests/support/testdb.hpp"
 
 namespace erp::sls {
 namespace {
@@ -28,51 +23,18 @@ namespace slsi0001_demo {
 
 namespace fs = std::filesystem;
 using erp::testing::file_bytes;
-using erp::testing::source_path;
 
-// Every demo script, in order.
-std::string demo_sql() {
-    std::vector<fs::path> scripts;
-    for (const auto& f : fs::directory_iterator(source_path("schema/demo")))
-        if (f.path().extension() == ".sql") scripts.push_back(f.path());
-    std::sort(scripts.begin(), scripts.end());
-    std::string sql;
-    for (const fs::path& p : scripts) sql += file_bytes(p) + "\n";
-    return sql;
-}
-
-NfeRunParameters demo_parameters(const std::string& folder) {
-    NfeRunParameters p;
-    const std::string record = file_bytes(source_path("schema/demo/nfe/VNDLCNFE"));
-    EXPECT_EQ(record.size(), sizeof p);
-    std::copy_n(record.data(), std::min(record.size(), sizeof p), reinterpret_cast<char*>(&p));
-    p.xml_folder.set(folder);
-    return p;
-}
-
-class NfeDemo : public erp::testing::DbTest {
+class NfeDemo : public nfe_demo_golden::DemoRun {
 protected:
-    std::string fixture_sql() const override { return demo_sql(); }
-
-    NfeSession session() const {
-        NfeSession s;
-        s.company.set("01");
-        s.unit.set("MATRIZ  ");
-        s.database_type.set(std::string_view(db->database_type, 15));
-        std::copy_n(db->env_handle, 4, s.env);
-        std::copy_n(db->conn_handle, 4, s.conn);
-        return s;
-    }
-
-    erp::testing::TempFolder work_;
+    NfeDemo() : DemoRun("SLSI0001") {}
 };
 
 TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
-    const NfeRunParameters p = demo_parameters(work_.path().string());
+    const NfeRunParameters p = nfe_demo_golden::demo_record("VNDLCNFE", work_.path());
     const std::size_t count = std::stoul(p.invoice_count.str());
     ASSERT_GE(count, 12u);
     NfeXmlGenerator gen;
-    gen.begin_run(p, work_.path().string(), "20261212101530", session(), Decimal(100), Decimal(200));
+    gen.begin_run(p, work_.path().string(), "20261212101530", nfe_run_rig::session(*db), Decimal(100), Decimal(200));
     std::string all;
     for (std::size_t k = 0; k < count; ++k) {
         const ListedInvoice& listed = p.invoices[k];
@@ -111,32 +73,11 @@ TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
 }
 
 TEST_P(NfeDemo, TheRunWritesEveryListedInvoiceWithItsProgress) {
-    const fs::path params = work_.path() / "VNDLCNFE";
-    const fs::path folder = work_.path() / "xml";
-    fs::create_directories(folder);
-    const NfeRunParameters p = demo_parameters(folder.string());
-    files::write_parameter_file(params.string(), std::string(reinterpret_cast<const char*>(&p), sizeof p));
-    Text<256> print((work_.path() / "VNDRCNFE").string()), param_path(params.string());
-    Num<5> result;
-    Text<8> kind("C");
-    Text<15> user("OPERADOR");
-    Text<2> company("01");
-    Text<8> unit("MATRIZ  ");
-    Text<15> type(std::string_view(db->database_type, 15));
-    char env[4], conn[4];
-    std::copy_n(db->env_handle, 4, env);
-    std::copy_n(db->conn_handle, 4, conn);
-    std::vector<std::string> progress;
-    pgms::batch_progress_observer() = [&](const pgms::BatchProgress& b) {
-        progress.push_back(fmt::format("{}/{} {}", b.done, b.total, b.item));
-    };
-    call("PGMS\\SLS\\SLSI0001.DLL", kind, print, param_path, result, user, company, unit, type, env, conn);
-    pgms::batch_progress_observer() = nullptr;
-    EXPECT_EQ(result.view(), "00000");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 12);
-    ASSERT_EQ(progress.size(), 13u);
-    EXPECT_EQ(progress[5], "5/12 E 0000008503");
-    EXPECT_EQ(progress.back(), "12/12 ");
+    EXPECT_EQ(run("VNDLCNFE"), "00000");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 12);
+    ASSERT_EQ(progress_.size(), 13u);
+    EXPECT_EQ(progress_[5], "5/12 E 0000008503");
+    EXPECT_EQ(progress_.back(), "12/12 ");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(NfeDemo);

@@ -15,7 +15,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "runtime/call/program.hpp"
-#include "tests/pgms/SLS/SLSI0001_steps.hpp"
+#include "tests/pgms/SLS/SLSI0001_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -27,82 +27,33 @@ namespace groups_test {
 
 Decimal dec(std::string_view s) { return Decimal::parse(s); }
 
-// The text between "<tag" and "</tag>" inclusive, or "" when absent.
-std::string group(const std::string& xml, std::string_view tag, std::size_t nth = 0) {
-    std::size_t at = 0;
-    for (std::size_t i = 0;; ++i) {
-        at = std::min(xml.find(fmt::format("<{}>", tag), at), xml.find(fmt::format("<{} ", tag), at));
-        if (at == std::string::npos) return {};
-        if (i == nth) break;
-        ++at;
-    }
-    const std::string close = fmt::format("</{}>", tag);
-    const std::size_t end = xml.find(close, at);
-    return end == std::string::npos ? std::string() : xml.substr(at, end + close.size() - at);
-}
-
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using slsi0001_rig::group;
+using slsi0001_rig::has;
+using slsi0001_rig::line;
 
 class Groups : public ::testing::Test {
 protected:
     void SetUp() override {
-        p_ = NfeRunParameters{};
-        p_.emission_type.set("1");
-        p_.environment_type.set("1");
-        p_.utc_offset.set("-03");
-        p_.tax_regime.set("3");
-        p_.exempt_ie_text.set("ISENTO");
+        // The emitter in full: its CPF too, the IE with dots, phone,
+        // municipal registration and CNAE; no DANFE format.
+        p_ = slsi0001_rig::parameters();
+        p_.danfe_format.clear();
         p_.emitter_name.set("IND\xDASTRIA DE TESTE S.A.");
-        p_.emitter_cnpj.set("12345678000195");
         p_.emitter_cpf.set("12345678909");
-        p_.emitter_person_type.set("J");
         p_.emitter_ie.set("123.456.789.110");
-        p_.emitter_uf.set("SP");
-        p_.emitter_uf_code.set("35");
-        p_.emitter_country.set("BR");
-        p_.emitter_country_code.set(dec("1058"));
-        p_.emitter_country_name.set("BRASIL");
-        p_.emitter_street.set("RUA DAS FLORES");
-        p_.emitter_number.set("12");
-        p_.emitter_district.set("CENTRO");
-        p_.emitter_cep.set("13087000");
-        p_.emitter_municipality.set("CAMPINAS");
-        p_.emitter_municipality_code.set("3509502");
         p_.emitter_phone.set("(19) 3232-4545");
         p_.emitter_im.set("98765");
         p_.emitter_cnae.set("2814301");
     }
 
-    // The first row of an invoice: header and one product line.
+    // The first row of an invoice: header and one product line. The
+    // recipient's IE with dots, no purpose, presence or nature of operation,
+    // a blank delivery address code.
     InvoiceRow header(std::string_view type = "S") {
-        InvoiceRow r;
-        const std::pair<col::Column, std::string_view> values[] = {
-            {col::ANFCD_TIPO_NOTA, type}, {col::ANFCD_NUM_NOTA, "0000000123"}, {col::ANFCD_CLIENTE, "00001"},
-            {col::ANFCD_TIPO_EMPR, "C"}, {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ANFCD_UF, "SP"},
-            {col::ATINF_MODELO, "55"}, {col::COD_SERIE_NFE, "001"}, {col::AEMPR_CGC, "012345678000190"},
-            {col::AEMPR_CGC_CPF, "J"}, {col::AEMPR_CPF, "00000000000"},
-            {col::AEMPR_RAZAO_SOCIAL, "METALURGICA BOA VISTA"}, {col::AEMPR_INSC_EST, "123.456.789.012"},
-            {col::AEMPR_RUA_AV, "AVENIDA DAS INDUSTRIAS"}, {col::AEMPR_NRO, "45"},
-            {col::AEMPR_BAIRRO_DIST, "DISTRITO"}, {col::AEMPR_CEP, "13087000"}, {col::AEMPR_CIDADE, "CAMPINAS"},
-            {col::AEMPR_ESTADO, "SP"}, {col::AEMPR_PAIS, "BR"}, {col::COD_PAIS_IBGE, "01058"},
-            {col::DESCRICAO_PAIS, "BRASIL"}, {col::COD_MUNIC_IBGE, "3509502"}, {col::AEMDF_CONTB_ICMS, "S"},
-            {col::AEMDF_CONS_FINAL, "0"}, {col::ANFCD_END_RETI, "00"}, {col::ANFCD_END_ENTR, "  "},
-            {col::ACLFI_CEST, "0000000"},
-        };
-        for (const auto& [c, v] : values) r.put(c, v);
-        line(r, "01", "P");
+        InvoiceRow r = slsi0001_rig::header(type);
+        slsi0001_rig::put(r, {{col::AEMPR_INSC_EST, "123.456.789.012"}, {col::ANFCD_END_ENTR, "  "},
+                              {col::ATINF_FINALIDADE, ""}, {col::ATINF_INDPRES, ""}, {col::ANTOP_DESCRICAO, ""}});
         return r;
-    }
-    static void line(InvoiceRow& r, std::string_view number, std::string_view kind) {
-        const std::pair<col::Column, std::string_view> values[] = {
-            {col::ANFLN_LINHA_NOTA, number}, {col::ANFLN_TIPO_LINHA, kind}, {col::ANFLN_PRODUTO, "ROL-6204"},
-            {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_QTD_IMP, "10"}, {col::ANFLN_QTD_ENTR, "10"},
-            {col::ANFLN_VALOR_UNIT, "12.5"}, {col::ANFLN_VALOR_ENTR, "125"}, {col::ANFLN_VALOR_LINHA, "125"},
-            {col::AITCD_DESCRICAO, "ROLAMENTO 6204"}, {col::AITCD_UNID_MEDIDA, "PC"},
-            {col::AUNIM_COD_FISCAL, "UN"}, {col::ANFLN_NBMSH, "8482.10.10"}, {col::ACOFI_NAT_OPER_RED, "5.101-01"},
-            {col::ANFLN_IND_TOT, "1"},
-        };
-        for (const auto& [c, v] : values) r.put(c, v);
     }
 
     // No item carries both an ISS and an ICMS value: a row with both gives
@@ -119,64 +70,34 @@ protected:
         return {r, service};
     }
 
-    // Writes the invoice and answers its file.
+    // Writes the invoice with the steps of `steps_` and answers its file.
     std::string write(std::vector<InvoiceRow> rows) {
-        gen_.begin_run(p_, folder_, "20200305101530", NfeSession{}, dec("40"), dec("7"));
+        slsi0001_rig::begin(gen_, p_, folder_);
         for (std::size_t i = 0; i < steps_.size(); ++i) gen_.steps()[i] = steps_[i];
-        MemoryRowSource source(std::move(rows));
-        WrittenFile file{};
-        std::string path;
-        const auto refused = gen_.write_invoice(source, file, path);
-        EXPECT_EQ(refused, std::nullopt);
-        std::string native = path;
-        std::replace(native.begin(), native.end(), '\\', '/');
-        const std::string xml = erp::testing::file_bytes(native);
-        std::filesystem::remove(native);
-        return xml;
+        const slsi0001_rig::Written w = slsi0001_rig::write_invoice(gen_, std::move(rows));
+        EXPECT_EQ(w.refusal, std::nullopt);
+        return w.xml;
     }
     std::string write(InvoiceRow row) { return write(std::vector<InvoiceRow>{row}); }
 
     // Sets a routine's answer; every call is recorded.
-    void answer(std::string_view routine, std::function<void(Args)> fill) { answers_[std::string(routine)] = fill; }
-    RecordingFake fake(std::string routine) {
-        return RecordingFake("PGMS\\CHK\\" + routine + ".DLL", [this, routine](Args a) {
-            auto it = answers_.find(routine);
-            if (it != answers_.end() && it->second) it->second(a);
-            return 0;
-        });
-    }
+    void answer(std::string_view routine, std::function<void(Args)> fill) { routines_.answer(routine, fill); }
 
     NfeRunParameters p_;
     NfeSteps steps_;
-    std::map<std::string, std::function<void(Args)>> answers_;
     erp::testing::TempFolder temp_;
     std::string folder_ = temp_.path().string();
     NfeXmlGenerator gen_;
 
-    ScopedFake refs_{"PGMS\\CHK\\CHK00183.DLL", [](Args) { return 0; }};
-    ScopedFake rates_{"PGMS\\CHK\\CHK00084.DLL", [](Args) { return 0; }};
-    ScopedFake benefit_{"PGMS\\CHK\\CHK00171.DLL", [](Args) { return 0; }};
     // By default: no e-mail, no FCI record, no unit abbreviation, nothing else.
-    RecordingFake email_ = fake("CHK00197");
-    RecordingFake address_ = fake("CHK00113");
-    RecordingFake municipality_ = fake("CHK00099");
-    RecordingFake customer_code_ = fake("CHK00260");
-    RecordingFake item_ = fake("CHK00043");
-    RecordingFake batches_ = fake("CHK00172");
-    RecordingFake notes_ = fake("CHK00160");
-    RecordingFake fci_ = fake("CHK00071");
-    RecordingFake unit_ = fake("CHK00022");
-    RecordingFake order_ = fake("CHK00122");
-    RecordingFake declarations_ = fake("CHK00112");
-    RecordingFake additions_ = fake("CHK00118");
-
-public:
-    Groups() {
-        answer("CHK00197", [](Args a) { text_store(a[6].bytes(), "00003"); });
-        answer("CHK00071", [](Args a) { text_store(a[8].bytes(), "00003"); });
-        answer("CHK00022", [](Args a) { text_store(a[9].bytes(), "00003"); });
-        answer("CHK00122", [](Args a) { text_store(a[8].bytes(), "00003"); });
-    }
+    slsi0001_rig::Routines routines_;
+    RecordingFake& email_ = routines_.fake("CHK00197");
+    RecordingFake& address_ = routines_.fake("CHK00113");
+    RecordingFake& municipality_ = routines_.fake("CHK00099");
+    RecordingFake& unit_ = routines_.fake("CHK00022");
+    RecordingFake& order_ = routines_.fake("CHK00122");
+    RecordingFake& declarations_ = routines_.fake("CHK00112");
+    RecordingFake& additions_ = routines_.fake("CHK00118");
 };
 
 // ---------------------------------------------------------------- emit
@@ -523,7 +444,7 @@ TEST_F(Groups, ItemTextLinesOfFciBatchesAndFcp) {
         << xml;
 
     // Without an FCI record or batch control: no lines, no nFCI, no rastro.
-    answers_.erase("CHK00043");
+    routines_.answers.erase("CHK00043");
     answer("CHK00071", [](Args a) { text_store(a[8].bytes(), "00003"); });
     const std::string plain = write(header());
     EXPECT_EQ(gen_.item_work().text_count, 0u);
@@ -764,7 +685,7 @@ TEST_F(Groups, TheTaxFrameRunsItsStepsInOrder) {
 // ---------------------------------------------------------------- schema
 
 TEST_F(Groups, AFileWithEveryGroupIsValidUtf8) {
-    slsi0001_steps::fill_minimal_steps(steps_);
+    slsi0001_rig::fill_minimal_steps(steps_);
     p_.danfe_format.set("1");
     answer("CHK00260", [](Args a) { text_store(a[4].bytes(), "A&B-01"); });
     answer("CHK00043", [](Args a) {

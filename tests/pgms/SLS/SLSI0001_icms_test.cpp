@@ -17,7 +17,7 @@
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_icms_groups.hpp"
 #include "runtime/call/program.hpp"
-#include "tests/pgms/SLS/SLSI0001_steps.hpp"
+#include "tests/pgms/SLS/SLSI0001_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -442,47 +442,31 @@ TEST(IcmsGroups, ACodeWithoutAGroupRefusesTheInvoice) {
 class IcmsFiles : public ::testing::Test {
 protected:
     IcmsFiles() {
-        p_.emission_type.set("1");
+        // The homologation environment (tpAmb 2); no text for an exempt IE.
         p_.environment_type.set("2");
-        p_.danfe_format.set("1");
-        p_.utc_offset.set("-03");
-        p_.tax_regime.set("3");
-        p_.emitter_name.set("INDUSTRIA DE TESTE S.A.");
-        p_.emitter_cnpj.set("12345678000195");
-        p_.emitter_person_type.set("J");
-        p_.emitter_ie.set("123456789110");
-        p_.emitter_uf.set("SP");
-        p_.emitter_uf_code.set("35");
-        p_.emitter_country.set("BR");
-        p_.emitter_country_code.set(dec("1058"));
-        p_.emitter_country_name.set("BRASIL");
-        p_.emitter_street.set("RUA DAS FLORES");
-        p_.emitter_number.set("12");
-        p_.emitter_district.set("CENTRO");
-        p_.emitter_cep.set("13087000");
-        p_.emitter_municipality.set("CAMPINAS");
-        p_.emitter_municipality_code.set("3509502");
+        p_.exempt_ie_text.clear();
+        // The state's rates: ICMS 18.00, FCP 2.00; every line's relief reason "09".
+        routines_.answer("CHK00084", [](Args a) {
+            text_store(a[4].bytes(), "180000000");
+            text_store(a[5].bytes(), "020000000");
+        });
+        routines_.answer("CHK00171", [](Args a) { text_store(a[12].bytes(), "09"); });
     }
 
+    // Line `number` of `line_row` on the tests' invoice header, ten
+    // ROL-6204 at 10.00, then `values`.
     InvoiceRow row(std::string_view number, std::initializer_list<std::pair<col::Column, std::string_view>> values) {
         InvoiceRow r = line_row(number, values);
-        const std::pair<col::Column, std::string_view> header[] = {
-            {col::ANFCD_TIPO_NOTA, "S"}, {col::ANFCD_NUM_NOTA, "0000000123"}, {col::ANFCD_CLIENTE, "00001"},
-            {col::ANFCD_TIPO_EMPR, "C"}, {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ANFCD_UF, "SP"},
-            {col::ATINF_MODELO, "55"}, {col::COD_SERIE_NFE, "001"}, {col::ATINF_FINALIDADE, "1"},
-            {col::ATINF_INDPRES, "1"}, {col::ANTOP_DESCRICAO, "VENDA"}, {col::AEMPR_CGC, "012345678000190"},
-            {col::AEMPR_CGC_CPF, "J"}, {col::AEMPR_RAZAO_SOCIAL, "METALURGICA BOA VISTA"},
-            {col::AEMPR_INSC_EST, "123456789012"}, {col::AEMPR_RUA_AV, "AVENIDA DAS INDUSTRIAS"},
-            {col::AEMPR_NRO, "45"}, {col::AEMPR_BAIRRO_DIST, "DISTRITO"}, {col::AEMPR_CEP, "13087000"},
-            {col::AEMPR_CIDADE, "CAMPINAS"}, {col::AEMPR_ESTADO, "SP"}, {col::AEMPR_PAIS, "BR"},
-            {col::COD_PAIS_IBGE, "01058"}, {col::DESCRICAO_PAIS, "BRASIL"}, {col::COD_MUNIC_IBGE, "3509502"},
-            {col::AEMDF_CONTB_ICMS, "S"}, {col::AEMDF_CONS_FINAL, "0"}, {col::ANFCD_END_RETI, "00"},
-            {col::ANFCD_END_ENTR, "  "}, {col::ACLFI_CEST, "0000000"}, {col::ANFLN_PRODUTO, "ROL-6204"},
-            {col::ANFLN_QTD_IMP, "10"}, {col::ANFLN_QTD_ENTR, "10"}, {col::ANFLN_VALOR_UNIT, "10"},
-            {col::ANFLN_VALOR_LINHA, "100"}, {col::AITCD_DESCRICAO, "ROLAMENTO"}, {col::AUNIM_COD_FISCAL, "UN"}, {col::AITCD_UNID_MEDIDA, "PC"},
-            {col::ANFLN_NBMSH, "84821010"}, {col::ACOFI_NAT_OPER_RED, "5101"}, {col::ANFLN_IND_TOT, "1"},
-        };
-        for (const auto& [c, v] : header) r.put(c, v);
+        slsi0001_rig::put_header(r);
+        slsi0001_rig::put(r, {
+                                 {col::ANTOP_DESCRICAO, "VENDA"}, {col::ANFCD_END_ENTR, "  "},
+                                 {col::ANFLN_PRODUTO, "ROL-6204"}, {col::ANFLN_QTD_IMP, "10"},
+                                 {col::ANFLN_QTD_ENTR, "10"}, {col::ANFLN_VALOR_UNIT, "10"},
+                                 {col::ANFLN_VALOR_LINHA, "100"}, {col::AITCD_DESCRICAO, "ROLAMENTO"},
+                                 {col::AUNIM_COD_FISCAL, "UN"}, {col::AITCD_UNID_MEDIDA, "PC"},
+                                 {col::ANFLN_NBMSH, "84821010"}, {col::ACOFI_NAT_OPER_RED, "5101"},
+                                 {col::ANFLN_IND_TOT, "1"},
+                             });
         for (const auto& [c, v] : values) r.put(c, v);
         return r;
     }
@@ -492,21 +476,14 @@ protected:
     // steps the run installs).
     std::string write(std::vector<InvoiceRow> rows, std::optional<std::string>* refusal = nullptr,
                       bool minimal = true) {
-        gen_.begin_run(p_, temp_.path().string(), "20200305101530", NfeSession{}, dec("40"), dec("7"));
+        slsi0001_rig::begin(gen_, p_, temp_.path().string());
         if (minimal) {
-            slsi0001_steps::fill_minimal_steps(gen_.steps());
+            slsi0001_rig::fill_minimal_steps(gen_.steps());
             install_icms_steps(gen_.steps());
         }
-        MemoryRowSource source(std::move(rows));
-        WrittenFile file{};
-        std::string path;
-        const auto refused = gen_.write_invoice(source, file, path);
-        if (refusal) *refusal = refused;
-        if (refused) return {};
-        std::replace(path.begin(), path.end(), '\\', '/');
-        const std::string xml = erp::testing::file_bytes(path);
-        std::filesystem::remove(path);
-        return xml;
+        const slsi0001_rig::Written w = slsi0001_rig::write_invoice(gen_, std::move(rows));
+        if (refusal) *refusal = w.refusal;
+        return w.xml;
     }
 
     // Every value a group can take, so that each optional sequence is
@@ -523,26 +500,10 @@ protected:
         return r;
     }
 
-    NfeRunParameters p_;
+    NfeRunParameters p_ = slsi0001_rig::parameters();
     erp::testing::TempFolder temp_;
     NfeXmlGenerator gen_;
-    ScopedFake refs_{"PGMS\\CHK\\CHK00183.DLL", [](Args) { return 0; }};
-    ScopedFake rates_{"PGMS\\CHK\\CHK00084.DLL", [](Args a) {
-                          text_store(a[4].bytes(), "180000000");
-                          text_store(a[5].bytes(), "020000000");
-                          return 0;
-                      }};
-    ScopedFake benefit_{"PGMS\\CHK\\CHK00171.DLL", [](Args a) { return text_store(a[12].bytes(), "09"), 0; }};
-    ScopedFake email_{"PGMS\\CHK\\CHK00197.DLL", [](Args a) { return text_store(a[6].bytes(), "00003"), 0; }};
-    ScopedFake address_{"PGMS\\CHK\\CHK00113.DLL", [](Args) { return 0; }};
-    ScopedFake municipality_{"PGMS\\CHK\\CHK00099.DLL", [](Args) { return 0; }};
-    ScopedFake customer_code_{"PGMS\\CHK\\CHK00260.DLL", [](Args) { return 0; }};
-    ScopedFake item_{"PGMS\\CHK\\CHK00043.DLL", [](Args) { return 0; }};
-    ScopedFake batches_{"PGMS\\CHK\\CHK00172.DLL", [](Args) { return 0; }};
-    ScopedFake notes_{"PGMS\\CHK\\CHK00160.DLL", [](Args) { return 0; }};
-    ScopedFake fci_{"PGMS\\CHK\\CHK00071.DLL", [](Args a) { return text_store(a[8].bytes(), "00003"), 0; }};
-    ScopedFake unit_{"PGMS\\CHK\\CHK00022.DLL", [](Args a) { return text_store(a[9].bytes(), "00003"), 0; }};
-    ScopedFake order_{"PGMS\\CHK\\CHK00122.DLL", [](Args a) { return text_store(a[8].bytes(), "00003"), 0; }};
+    slsi0001_rig::Routines routines_;
 };
 
 TEST_F(IcmsFiles, EverySituationGroupInAValidFile) {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0001.hpp"
-#include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
-#include "runtime/files/line_file.hpp"
+#include "tests/pgms/SLS/nfe_record_rig.hpp"
+#include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
@@ -71,31 +71,19 @@ std::string invoice_sql(std::string_view type, std::string_view number, std::str
         type, number, customer, issued, exit, control, type, number);
 }
 
-// The run-parameter record of the tests.
-NfeRunParameters run_parameters(const std::string& folder, std::vector<std::string> listed) {
-    NfeRunParameters p;
-    p.heading_text.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
-    p.xml_folder.set(folder);
-    p.danfe_format.set("1");
-    p.emission_type.set("1");
+// The run-parameter record of the tests: in test (tpAmb 2), the emitter
+// without name, IE, municipality name or IE flag.
+NfeRunParameters run_parameters(const std::string& folder, const std::vector<std::string>& listed) {
+    NfeRunParameters p = nfe_record_rig::run_parameters(folder, listed);
     p.environment_type.set("2");
-    p.tax_regime.set("3");
-    p.utc_offset.set("-03");
-    p.exempt_ie_text.set("ISENTO");
-    p.emitter_cnpj.set("12345678000195");
-    p.emitter_uf.set("SP");
-    p.emitter_uf_code.set("35");
-    p.emitter_country.set("BR");
-    p.emitter_municipality_code.set("3509502");
-    p.invoice_count.set(fmt::format("{:03}", listed.size()));
-    for (std::size_t i = 0; i < listed.size() && i < kMaxListedInvoices; ++i) {
-        p.invoices[i].type.set(listed[i].substr(0, 1));
-        p.invoices[i].number.set(listed[i].substr(2));
-    }
+    p.emitter_name.clear();
+    p.emitter_ie.clear();
+    p.emitter_municipality.clear();
+    p.emitter_ie_flag.clear();
     return p;
 }
 
-std::string record_of(const NfeRunParameters& p) { return std::string(reinterpret_cast<const char*>(&p), sizeof p); }
+using nfe_record_rig::record_of;
 
 // The access key of an invoice of the tests, with its check digit.
 std::string key_of(std::string_view yymm, std::string_view number9, std::string_view code8) {
@@ -105,73 +93,12 @@ std::string key_of(std::string_view yymm, std::string_view number9, std::string_
     return key.str();
 }
 
-class NfeRun : public erp::testing::DbTest {
+class NfeRun : public nfe_run_rig::RunTest {
 protected:
+    NfeRun() : RunTest("SLSI0001", "xml", "VNDRCNFE") {}
     std::string fixture_sql() const override { return std::string(kRegisters); }
 
-    void SetUp() override {
-        DbTest::SetUp();
-        fs::create_directories(folder());
-    }
-    void add(const std::string& sql) { ASSERT_EQ(db->exec(sql), ""); }
-
-    fs::path folder() const { return work_.path() / "xml"; }
-    fs::path param_file() const { return work_.path() / "VNDLCNFE"; }
-    fs::path print_file() const { return work_.path() / "VNDRCNFE"; }
-
-    // Runs SLSI0001 with the record (no parameter file when null).
-    std::string run(const std::string* record, std::string_view entry_result = "00000") {
-        if (record) files::write_parameter_file(param_file().string(), *record);
-        print_.set(print_override_.empty() ? print_file().string() : print_override_);
-        params_.set(param_file().string());
-        text_store(result_.bytes(), entry_result);
-        Text<8> kind("C");
-        Text<15> user("OPERADOR");
-        Text<2> company("01");
-        Text<8> unit("MATRIZ  ");
-        Text<15> type(std::string_view(db->database_type, 15));
-        char env[4], conn[4];
-        std::copy_n(db->env_handle, 4, env);
-        std::copy_n(db->conn_handle, 4, conn);
-        progress_.clear();
-        pgms::batch_progress_observer() = [this](const pgms::BatchProgress& p) {
-            progress_.push_back(fmt::format("{}/{} {}", p.done, p.total, p.item));
-        };
-        call("PGMS\\SLS\\SLSI0001.DLL", kind, print_, params_, result_, user, company, unit, type, env, conn);
-        pgms::batch_progress_observer() = nullptr;
-        return result_.str();
-    }
-    std::string run(const NfeRunParameters& p) {
-        const std::string r = record_of(p);
-        return run(&r);
-    }
     std::string report() const { return file_bytes(print_file()); }
-    std::vector<std::string> xml_files() const {
-        std::vector<std::string> names;
-        for (const auto& f : fs::directory_iterator(folder())) names.push_back(f.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::string query(const std::string& sql) const {
-        std::string out;
-        char v[120];
-        db::for_each_row(ctx(), sql, {db::Column{std::span<char>(v, sizeof v)}}, [&] {
-            out += std::string(v, std::string_view(v, sizeof v).find_last_not_of(' ') + 1) + "|";
-            return true;
-        });
-        return out;
-    }
-
-    erp::testing::TempFolder work_;
-    std::string print_override_;
-    Text<256> print_, params_;
-    Num<5> result_;
-    std::vector<std::string> progress_;
-    // The server clock: 5 March 2020, 10:15:30.
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
-                          text_store(a[0].bytes(), "202003051015300000000");
-                          return 0;
-                      }};
 };
 
 TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
@@ -182,7 +109,7 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
     const std::string k1 = key_of("2003", "000000123", "00000041");  // NFI 40 + 1
     const std::string k2 = key_of("2003", "000000124", "00000008");  // NFE 7 + 1
     const std::string k3 = key_of("2003", "000000125", "00000555");  // its own; no date: the run's
-    EXPECT_EQ(xml_files(), (std::vector<std::string>{k1 + "-nfe.XML", k2 + "-nfe.XML", k3 + "-nfe.XML"}));
+    EXPECT_EQ(files_in_folder(), (std::vector<std::string>{k1 + "-nfe.XML", k2 + "-nfe.XML", k3 + "-nfe.XML"}));
 
     const std::string xml = file_bytes(folder() / (k1 + "-nfe.XML"));
     EXPECT_EQ(xml.substr(0, xml.find("<emit>")),
@@ -229,7 +156,7 @@ TEST_P(NfeRun, RefusedInvoicesAreNamedAndNothingOfThemIsRecorded) {
     ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000999", "S 00000001X3", "S 0000000123",
                                                      "S 0000000126"})),
               "01444");
-    EXPECT_EQ(xml_files().size(), 1u);
+    EXPECT_EQ(files_in_folder().size(), 1u);
     EXPECT_EQ(query("SELECT ANFAN_NUM_NOTA FROM VNDANFAN"), "0000000123|");
     // Only the written invoice drew a number.
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000041|");
@@ -266,7 +193,7 @@ TEST_P(NfeRun, RunsThatWriteNothingEndWith1443AndTheEmptyReport) {
         EXPECT_EQ(run(&*c.record), "01443") << c.why;
         // An empty file has no heading text either.
         expect_golden(report(), golden(c.record->empty() ? "empty_file.txt" : "empty_run.txt"));
-        EXPECT_TRUE(xml_files().empty()) << c.why;
+        EXPECT_TRUE(files_in_folder().empty()) << c.why;
         EXPECT_FALSE(fs::exists(param_file())) << c.why;
     }
     EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "0|");
@@ -296,7 +223,7 @@ TEST_P(NfeRun, TheFolderWithOrWithoutItsBackslashAndFoldersThatCannotServe) {
     fs::create_directories(too_long);
     for (const std::string& f : {std::string("   "), (work_.path() / "missing").string(), too_long}) {
         EXPECT_EQ(run(run_parameters(f, {"S 0000000123"})), "01472") << f;
-        EXPECT_EQ(xml_files().size(), 1u);
+        EXPECT_EQ(files_in_folder().size(), 1u);
         EXPECT_TRUE(fs::is_empty(too_long));
     }
 }
@@ -305,7 +232,7 @@ TEST_P(NfeRun, AFailedRecordingRollsBackAndRemovesTheFiles) {
     add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000124"));
     ScopedFake failing("PGMS\\INS\\DA026N01.DLL", [](Args) { return -1; });
     EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "01443");
-    EXPECT_TRUE(xml_files().empty());
+    EXPECT_TRUE(files_in_folder().empty());
     EXPECT_EQ(query("SELECT ANFCD_CONTROLE FROM VNDANFCD ORDER BY ANFCD_NUM_NOTA"), "0000000000|0000000000|");
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000040|");
     expect_golden(report(), golden("recording_failed.txt"));
@@ -374,7 +301,7 @@ TEST_P(NfeRun, AReportThatCannotBeOpenedEndsTheRunAtOnce) {
     print_override_ = (work_.path() / "missing" / "VNDRCNFE").string();
     EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "01443");
     EXPECT_EQ(print_.trimmed(), "");
-    EXPECT_TRUE(xml_files().empty());
+    EXPECT_TRUE(files_in_folder().empty());
     EXPECT_TRUE(fs::exists(param_file()));  // the run ended before its end
 }
 
@@ -388,8 +315,8 @@ TEST_P(NfeRun, ContingencyMarkAndOneControlSeriesForEveryInvoice) {
     EXPECT_EQ(query("SELECT ANFCD_CONTROLE || ANFCD_TPEMI_NFE FROM VNDANFCD"), "0000000041C|");
     EXPECT_EQ(query("SELECT ANUMS_SERIE || ANUMS_ULT_NUM FROM GRLANUMS ORDER BY ANUMS_SERIE"),
               "NFE0000000007|NFI0000000041|");
-    ASSERT_EQ(xml_files().size(), 1u);
-    EXPECT_EQ(xml_files()[0].substr(34, 1), "9");
+    ASSERT_EQ(files_in_folder().size(), 1u);
+    EXPECT_EQ(files_in_folder()[0].substr(34, 1), "9");
 }
 
 TEST_P(NfeRun, TheItemTaxBenefitComesFromItsTableAndLeavesTheSituations) {

@@ -17,7 +17,7 @@
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "runtime/call/program.hpp"
-#include "tests/pgms/SLS/SLSI0001_steps.hpp"
+#include "tests/pgms/SLS/SLSI0001_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -29,80 +29,45 @@ namespace taxes_test {
 
 namespace fs = std::filesystem;
 
-// The text from "<tag>" to "</tag>" inclusive, or "" when absent.
-std::string group(const std::string& xml, std::string_view tag, std::size_t nth = 0) {
-    const std::string open = fmt::format("<{}>", tag), close = fmt::format("</{}>", tag);
-    std::size_t at = 0;
-    for (std::size_t i = 0;; ++i, ++at) {
-        at = xml.find(open, at);
-        if (at == std::string::npos) return {};
-        if (i == nth) break;
-    }
-    const std::size_t end = xml.find(close, at);
-    return end == std::string::npos ? std::string() : xml.substr(at, end + close.size() - at);
-}
-
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using slsi0001_rig::group;
+using slsi0001_rig::has;
 
 using Change = std::function<void(InvoiceRow&)>;
 
 class NfeTaxGroups : public ::testing::Test {
 protected:
     NfeTaxGroups() {
-        p_.emission_type.set("1");
-        p_.environment_type.set("1");
-        p_.danfe_format.set("1");
-        p_.utc_offset.set("-03");
-        p_.tax_regime.set("3");
-        p_.exempt_ie_text.set("ISENTO");
-        p_.emitter_name.set("INDUSTRIA DE TESTE S.A.");
-        p_.emitter_cnpj.set("12345678000195");
-        p_.emitter_person_type.set("J");
-        p_.emitter_ie.set("123456789110");
-        p_.emitter_uf.set("SP");
-        p_.emitter_uf_code.set("35");
-        p_.emitter_country.set("BR");
-        p_.emitter_country_code.set(Decimal(1058));
-        p_.emitter_country_name.set("BRASIL");
-        p_.emitter_street.set("RUA DAS FLORES");
-        p_.emitter_number.set("12");
-        p_.emitter_district.set("CENTRO");
-        p_.emitter_cep.set("13087000");
-        p_.emitter_municipality.set("CAMPINAS");
-        p_.emitter_municipality_code.set("3509502");
+        // The IPI framework code 999 for every item.
+        routines_.answer("CHK00171", [](Args a) { text_store(a[10].bytes(), "999"); });
+        routines_.answer("CHK00160", [this](Args a) {
+            text_store(a[4].bytes(), item_text_count_);
+            text_store(a[5].bytes(), item_text_);
+        });
+        // One import declaration for an incoming invoice's line when asked.
+        routines_.answer("CHK00112", [this](Args a) {
+            text_store(a[4].bytes(), declarations_count_);
+            text_store(a[5].bytes(), fmt::format("{:<15}{}{}{}{:<20}{}{}{}{}{:<14}{}{}{}", "2012345678", "1",
+                                                 "15032020", "20032020", "PORTO", "SP", "1 ", "000000000000", "1",
+                                                 "00000000000000", "  ", "C", "00007"));
+        });
+        routines_.answer("CHK00118", [](Args a) {
+            text_store(a[5].bytes(), "01");
+            text_store(a[6].bytes(),
+                       fmt::format("{}{}{}{}{:<20}{}", "001", "00001", "F", "00009", "", "000000000000"));
+        });
     }
 
     // An invoice's first row: the header and product line 01.
     static InvoiceRow header(std::string_view type = "S") {
         InvoiceRow r;
-        const std::pair<col::Column, std::string_view> values[] = {
-            {col::ANFCD_TIPO_NOTA, type}, {col::ANFCD_NUM_NOTA, "0000000123"}, {col::ANFCD_CLIENTE, "00001"},
-            {col::ANFCD_TIPO_EMPR, "C"}, {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ANFCD_UF, "SP"},
-            {col::ATINF_MODELO, "55"}, {col::COD_SERIE_NFE, "001"}, {col::ATINF_FINALIDADE, "1"},
-            {col::ANTOP_DESCRICAO, "VENDA DE PRODUCAO"},
-            {col::ATINF_INDPRES, "1"}, {col::AEMPR_CGC, "012345678000190"}, {col::AEMPR_CGC_CPF, "J"},
-            {col::AEMPR_CPF, "00000000000"}, {col::AEMPR_RAZAO_SOCIAL, "METALURGICA BOA VISTA"},
-            {col::AEMPR_INSC_EST, "123456789012"}, {col::AEMPR_RUA_AV, "AVENIDA DAS INDUSTRIAS"},
-            {col::AEMPR_NRO, "45"}, {col::AEMPR_BAIRRO_DIST, "DISTRITO"}, {col::AEMPR_CEP, "13087000"},
-            {col::AEMPR_CIDADE, "CAMPINAS"}, {col::AEMPR_ESTADO, "SP"}, {col::AEMPR_PAIS, "BR"},
-            {col::COD_PAIS_IBGE, "01058"}, {col::DESCRICAO_PAIS, "BRASIL"}, {col::COD_MUNIC_IBGE, "3509502"},
-            {col::AEMDF_CONTB_ICMS, "S"}, {col::AEMDF_CONS_FINAL, "0"}, {col::ANFCD_END_RETI, "00"},
-            {col::ANFCD_END_ENTR, "00"}, {col::ACLFI_CEST, "0000000"},
-        };
-        for (const auto& [c, v] : values) r.put(c, v);
+        slsi0001_rig::put_header(r, type);
         line(r, "01", "P");
         return r;
     }
+    // The NCM and CFOP without dots.
     static void line(InvoiceRow& r, std::string_view number, std::string_view kind) {
-        const std::pair<col::Column, std::string_view> values[] = {
-            {col::ANFLN_LINHA_NOTA, number}, {col::ANFLN_TIPO_LINHA, kind}, {col::ANFLN_PRODUTO, "ROL-6204"},
-            {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_QTD_IMP, "10"}, {col::ANFLN_QTD_ENTR, "10"},
-            {col::ANFLN_VALOR_UNIT, "12.5"}, {col::ANFLN_VALOR_ENTR, "125"}, {col::ANFLN_VALOR_LINHA, "125"},
-            {col::AITCD_DESCRICAO, "ROLAMENTO 6204"}, {col::AITCD_UNID_MEDIDA, "PC"},
-            {col::AUNIM_COD_FISCAL, "UN"}, {col::ANFLN_NBMSH, "84821010"}, {col::ACOFI_NAT_OPER_RED, "5101"},
-            {col::ANFLN_IND_TOT, "1"},
-        };
-        for (const auto& [c, v] : values) r.put(c, v);
+        slsi0001_rig::line(r, number, kind);
+        slsi0001_rig::put(r, {{col::ANFLN_NBMSH, "84821010"}, {col::ACOFI_NAT_OPER_RED, "5101"}});
     }
     // A service line: ISS 5.00 on 100.00 under the service-list item 14.01.
     static InvoiceRow service(InvoiceRow r, std::string_view number = "01") {
@@ -120,21 +85,14 @@ protected:
 
     // Writes the invoice: the refusal, or nothing and the file in `xml_`.
     std::optional<std::string> try_write(std::vector<InvoiceRow> rows) {
-        gen_.begin_run(p_, temp_.path().string(), "20200305101530", NfeSession{}, Decimal(40), Decimal(7));
+        slsi0001_rig::begin(gen_, p_, temp_.path().string());
         if (minimal_) {
-            slsi0001_steps::fill_minimal_steps(gen_.steps());
+            slsi0001_rig::fill_minimal_steps(gen_.steps());
             install_item_tax_steps(gen_.steps());
         }
-        MemoryRowSource source(std::move(rows));
-        WrittenFile file{};
-        std::string path;
-        xml_.clear();
-        auto refused = gen_.write_invoice(source, file, path);
-        if (refused) return refused;
-        std::replace(path.begin(), path.end(), '\\', '/');
-        xml_ = erp::testing::file_bytes(path);
-        fs::remove(path);
-        return std::nullopt;
+        const slsi0001_rig::Written w = slsi0001_rig::write_invoice(gen_, std::move(rows));
+        xml_ = w.xml;
+        return w.refusal;
     }
     std::string write(std::vector<InvoiceRow> rows) {
         EXPECT_EQ(try_write(std::move(rows)), std::nullopt);
@@ -146,7 +104,7 @@ protected:
         return write(std::vector<InvoiceRow>{r});
     }
 
-    NfeRunParameters p_{};
+    NfeRunParameters p_ = slsi0001_rig::parameters();
     erp::testing::TempFolder temp_;
     NfeXmlGenerator gen_;
     std::string xml_;
@@ -154,48 +112,7 @@ protected:
     std::string item_text_;  // the observation lines CHK00160 answers, 55 a line
     std::string item_text_count_ = "00";
     std::string declarations_count_ = "00";
-
-    static int none(Args) { return 0; }
-    static int not_found(Args a, std::size_t at) {
-        text_store(a[at].bytes(), "00003");
-        return 0;
-    }
-    ScopedFake refs_{"PGMS\\CHK\\CHK00183.DLL", none};
-    ScopedFake rates_{"PGMS\\CHK\\CHK00084.DLL", none};
-    // The IPI framework code 999 for every item.
-    ScopedFake benefit_{"PGMS\\CHK\\CHK00171.DLL", [](Args a) {
-                            text_store(a[10].bytes(), "999");
-                            return 0;
-                        }};
-    ScopedFake email_{"PGMS\\CHK\\CHK00197.DLL", [](Args a) { return not_found(a, 6); }};
-    ScopedFake address_{"PGMS\\CHK\\CHK00113.DLL", none};
-    ScopedFake municipality_{"PGMS\\CHK\\CHK00099.DLL", none};
-    ScopedFake customer_code_{"PGMS\\CHK\\CHK00260.DLL", none};
-    ScopedFake item_{"PGMS\\CHK\\CHK00043.DLL", none};
-    ScopedFake batches_{"PGMS\\CHK\\CHK00172.DLL", none};
-    ScopedFake notes_{"PGMS\\CHK\\CHK00160.DLL", [this](Args a) {
-                          text_store(a[4].bytes(), item_text_count_);
-                          text_store(a[5].bytes(), item_text_);
-                          return 0;
-                      }};
-    ScopedFake fci_{"PGMS\\CHK\\CHK00071.DLL", [](Args a) { return not_found(a, 8); }};
-    ScopedFake unit_{"PGMS\\CHK\\CHK00022.DLL", [](Args a) { return not_found(a, 9); }};
-    ScopedFake order_{"PGMS\\CHK\\CHK00122.DLL", [](Args a) { return not_found(a, 8); }};
-    // One import declaration for an incoming invoice's line when asked.
-    ScopedFake declarations_{"PGMS\\CHK\\CHK00112.DLL", [this](Args a) {
-                                 text_store(a[4].bytes(), declarations_count_);
-                                 text_store(a[5].bytes(),
-                                            fmt::format("{:<15}{}{}{}{:<20}{}{}{}{}{:<14}{}{}{}", "2012345678", "1",
-                                                        "15032020", "20032020", "PORTO", "SP", "1 ", "000000000000",
-                                                        "1", "00000000000000", "  ", "C", "00007"));
-                                 return 0;
-                             }};
-    ScopedFake additions_{"PGMS\\CHK\\CHK00118.DLL", [](Args a) {
-                              text_store(a[5].bytes(), "01");
-                              text_store(a[6].bytes(), fmt::format("{}{}{}{}{:<20}{}", "001", "00001", "F", "00009",
-                                                                   "", "000000000000"));
-                              return 0;
-                          }};
+    slsi0001_rig::Routines routines_;
 };
 
 // ---------------------------------------------------------------- ICMSUFDest

@@ -14,12 +14,6 @@ namespace {
 
 namespace slsi0002_demo_golden {
 
-using nfe_demo_golden::fs::path;
-
-path golden(const std::string& name) {
-    return erp::testing::source_path("tests/pgms/SLS/SLSI0002_golden/demo/" + name);
-}
-
 // The nNF of each invoice record B of a lot, in the file's order.
 std::vector<std::string> numbers_in(const std::string& lot) {
     std::vector<std::string> out;
@@ -33,19 +27,21 @@ std::vector<std::string> numbers_in(const std::string& lot) {
 
 class TextDemo : public nfe_demo_golden::DemoRun {
 protected:
+    TextDemo() : DemoRun("SLSI0002") {}
+
     // Runs on the parameter file and compares the lot file (the first lot of
     // the demo) and the log report with their golden files.
     void check_run(std::string_view params, const std::string& lot_golden, const std::string& report) {
-        ASSERT_EQ(run("PGMS\\SLS\\SLSI0002.DLL", params), "00000") << erp::testing::file_bytes(report_file());
+        ASSERT_EQ(run(params), "00000") << erp::testing::file_bytes(print_file());
         const std::vector<std::string> invoices = nfe_demo_golden::listed(record_);
-        ASSERT_EQ(written(), std::vector<std::string>{"0000000001-env-lot.TXT"});
+        ASSERT_EQ(files_in_folder(), std::vector<std::string>{"0000000001-env-lot.TXT"});
         const std::string lot = erp::testing::file_bytes(folder() / "0000000001-env-lot.TXT");
         EXPECT_TRUE(lot.starts_with(fmt::format("NOTAFISCAL|{}\r\n", invoices.size())));
         std::vector<std::string> expected;
         for (const std::string& invoice : invoices) expected.push_back(std::to_string(std::stoul(invoice.substr(2))));
         EXPECT_EQ(numbers_in(lot), expected);
         erp::testing::expect_golden(lot, golden(lot_golden));
-        erp::testing::expect_golden(erp::testing::file_bytes(report_file()), golden(report));
+        erp::testing::expect_golden(erp::testing::file_bytes(print_file()), golden(report));
         ASSERT_FALSE(progress_.empty());
         EXPECT_EQ(progress_.back(), fmt::format("{0}/{0} ", invoices.size()));
     }

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
-#include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
-#include "runtime/files/line_file.hpp"
+#include "tests/pgms/SLS/nfe_record_rig.hpp"
+#include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
@@ -65,91 +65,15 @@ std::string invoice_sql(std::string_view type, std::string_view number) {
         type, number, type, number);
 }
 
-NfeRunParameters run_parameters(const std::string& folder, std::vector<std::string> listed) {
-    NfeRunParameters p;
-    p.heading_text.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
-    p.xml_folder.set(folder);
-    p.danfe_format.set("1");
-    p.emission_type.set("1");
-    p.environment_type.set("1");
-    p.tax_regime.set("3");
-    p.utc_offset.set("-03");
-    p.exempt_ie_text.set("ISENTO");
-    p.emitter_name.set("INDUSTRIA DE TESTE S.A.");
-    p.emitter_cnpj.set("12345678000195");
-    p.emitter_ie.set("123456789110");
-    p.emitter_uf.set("SP");
-    p.emitter_uf_code.set("35");
-    p.emitter_country.set("BR");
-    p.emitter_municipality.set("CAMPINAS");
-    p.emitter_municipality_code.set("3509502");
-    p.emitter_ie_flag.set("S");
-    p.invoice_count.set(fmt::format("{:03}", listed.size()));
-    for (std::size_t i = 0; i < listed.size() && i < kMaxListedInvoices; ++i) {
-        p.invoices[i].type.set(listed[i].substr(0, 1));
-        p.invoices[i].number.set(listed[i].substr(2));
-    }
-    return p;
-}
+using nfe_record_rig::run_parameters;
 
-std::string record_of(const NfeRunParameters& p) { return std::string(reinterpret_cast<const char*>(&p), sizeof p); }
-
-class TextRun : public erp::testing::DbTest {
+class TextRun : public nfe_run_rig::RunTest {
 protected:
+    TextRun() : RunTest("SLSI0002", "ENVIO", "VNDRCNFT") {}
     std::string fixture_sql() const override { return std::string(kRegisters); }
 
-    void SetUp() override {
-        DbTest::SetUp();
-        fs::create_directories(folder());
-    }
-    void add(const std::string& sql) { ASSERT_EQ(db->exec(sql), ""); }
-
-    fs::path folder() const { return work_.path() / "ENVIO"; }
-    fs::path param_file() const { return work_.path() / "VNDLCNFE"; }
-    fs::path print_file() const { return work_.path() / "VNDRCNFT"; }
     fs::path lot_file(std::string_view lot = "0000000123") const {
         return folder() / (std::string(lot) + "-env-lot.TXT");
-    }
-
-    std::string run(const std::string* record, std::string_view entry_result = "00000") {
-        if (record) files::write_parameter_file(param_file().string(), *record);
-        print_.set(print_override_.empty() ? print_file().string() : print_override_);
-        params_.set(param_file().string());
-        text_store(result_.bytes(), entry_result);
-        Text<8> kind("C");
-        Text<15> user("OPERADOR");
-        Text<2> company("01");
-        Text<8> unit("MATRIZ  ");
-        Text<15> type(std::string_view(db->database_type, 15));
-        char env[4], conn[4];
-        std::copy_n(db->env_handle, 4, env);
-        std::copy_n(db->conn_handle, 4, conn);
-        progress_.clear();
-        pgms::batch_progress_observer() = [this](const pgms::BatchProgress& p) {
-            progress_.push_back(fmt::format("{}/{} {}", p.done, p.total, p.item));
-        };
-        call("PGMS\\SLS\\SLSI0002.DLL", kind, print_, params_, result_, user, company, unit, type, env, conn);
-        pgms::batch_progress_observer() = nullptr;
-        return result_.str();
-    }
-    std::string run(const NfeRunParameters& p, std::string_view entry_result = "00000") {
-        const std::string r = record_of(p);
-        return run(&r, entry_result);
-    }
-    std::vector<std::string> files_in_folder() const {
-        std::vector<std::string> names;
-        for (const auto& f : fs::directory_iterator(folder())) names.push_back(f.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::string query(const std::string& sql) const {
-        std::string out;
-        char v[160];
-        db::for_each_row(ctx(), sql, {db::Column{std::span<char>(v, sizeof v)}}, [&] {
-            out += std::string(v, std::string_view(v, sizeof v).find_last_not_of(' ') + 1) + "|";
-            return true;
-        });
-        return out;
     }
     // What a run records: each header's lot, the attachment rows, the lot number.
     std::string recorded() const {
@@ -157,16 +81,6 @@ protected:
                query("SELECT COUNT(*) FROM VNDANFAN") +
                query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'LNE'");
     }
-
-    erp::testing::TempFolder work_;
-    std::string print_override_;
-    Text<256> print_, params_;
-    Num<5> result_;
-    std::vector<std::string> progress_;
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
-                          text_store(a[0].bytes(), "202003051015300000000");
-                          return 0;
-                      }};
 };
 
 TEST_P(TextRun, WritesTheListedInvoicesIntoOneLotFileAndRecordsIt) {

@@ -7,18 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pgms/SLS/nfe_parameters.hpp"
-#include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/files/line_file.hpp"
+#include "tests/pgms/SLS/nfe_record_rig.hpp"
+#include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
@@ -58,54 +57,27 @@ inline std::vector<std::string> listed(const NfeRunParameters& p) {
     return out;
 }
 
-class DemoRun : public erp::testing::DbTest {
+// The runs of `program` ("SLSI0001") on the demo, its files in the folder
+// "nfe", its log report in "report.txt", the server clock at 14 December
+// 2026, 10:15:30; its golden files in tests/pgms/SLS/<program>_golden/demo.
+class DemoRun : public nfe_run_rig::RunTest {
 protected:
+    explicit DemoRun(std::string_view program) : RunTest(program, "nfe", "report.txt", "20261214101530") {}
+
     std::string fixture_sql() const override { return demo_scripts(); }
+    fs::path golden(std::string_view name) const {
+        return erp::testing::source_path("tests/pgms/SLS/" + program_ + "_golden/demo/" + std::string(name));
+    }
 
-    fs::path folder() const { return work_.path() / "nfe"; }
-    fs::path report_file() const { return work_.path() / "report.txt"; }
-
-    // Runs `program` (its call path) on the demo parameter file `name`;
-    // answers the run's result code.
-    std::string run(std::string_view program, std::string_view name) {
-        fs::create_directories(folder());
+    // Runs the program on the demo parameter file `name`; answers the run's
+    // result code.
+    std::string run(std::string_view name) {
         record_ = demo_record(name, folder());
-        const fs::path params = work_.path() / "VNDLCNFE";
-        files::write_parameter_file(params.string(),
-                                    std::string(reinterpret_cast<const char*>(&record_), sizeof record_));
-        Text<256> print(report_file().string()), param_path(params.string());
-        Num<5> result;
-        Text<8> kind("C");
-        Text<15> user("OPERADOR");
-        Text<2> company("01");
-        Text<8> unit("MATRIZ  ");
-        Text<15> type(std::string_view(db->database_type, 15));
-        char env[4], conn[4];
-        std::copy_n(db->env_handle, 4, env);
-        std::copy_n(db->conn_handle, 4, conn);
-        progress_.clear();
-        pgms::batch_progress_observer() = [this](const pgms::BatchProgress& b) {
-            progress_.push_back(fmt::format("{}/{} {}", b.done, b.total, b.item));
-        };
-        call(program, kind, print, param_path, result, user, company, unit, type, env, conn);
-        pgms::batch_progress_observer() = nullptr;
-        return result.str();
+        const std::string record = nfe_record_rig::record_of(record_);
+        return RunTest::run(&record);
     }
 
-    std::vector<std::string> written() const {
-        std::vector<std::string> names;
-        for (const auto& f : fs::directory_iterator(folder())) names.push_back(f.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    erp::testing::TempFolder work_;
     NfeRunParameters record_;
-    std::vector<std::string> progress_;
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
-                          text_store(a[0].bytes(), "202612141015300000000");
-                          return 0;
-                      }};
 };
 
 }  // namespace erp::sls::nfe_demo_golden

@@ -1,0 +1,85 @@
+// A benchmark's SQLite database file: the tables of schema/ and the rows of
+// a script (run at once through SQLite, in one transaction), in a temporary
+// folder of its own that goes with it; one session open on it, on which the
+// batch programs run.
+#pragma once
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "runtime/call/program.hpp"
+#include "runtime/db/connection.hpp"
+#include "runtime/db/handles.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/schema.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::sls::bench_db_rig {
+
+class SqliteFile {
+public:
+    // The folder is `name` with the process id; `script` holds the rows.
+    SqliteFile(std::string_view name, const std::string& script)
+        : dir(std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / "erp.db").string();
+        const std::string dsn = "Driver={SQLite3};Database=" + path + ";";
+        db::Connection make = db::connect(db::ConnectionConfig{dsn, "SYBASEANY", ""});
+        if (!make.ok()) throw std::runtime_error(make.error);
+        if (const std::string e = db::create_schema(make.conn); !e.empty()) throw std::runtime_error(e);
+        db::disconnect(make.env, make.conn);
+
+        const std::string all = "BEGIN;\n" + script + "COMMIT;\n";
+        sqlite3* lite = nullptr;
+        if (sqlite3_open(path.c_str(), &lite) != SQLITE_OK) throw std::runtime_error("sqlite3_open");
+        char* err = nullptr;
+        if (sqlite3_exec(lite, all.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+            const std::string e = err ? err : "sqlite3_exec";
+            sqlite3_free(err);
+            sqlite3_close(lite);
+            throw std::runtime_error(e);
+        }
+        sqlite3_close(lite);
+
+        conn = db::connect(db::ConnectionConfig{dsn, "SYBASEANY", ""});
+        if (!conn.ok()) throw std::runtime_error(conn.error);
+        db::store_id(env, conn.env);
+        db::store_id(handle, conn.conn);
+    }
+    ~SqliteFile() {
+        db::disconnect(conn.env, conn.conn);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    SqliteFile(const SqliteFile&) = delete;
+    SqliteFile& operator=(const SqliteFile&) = delete;
+
+    // Runs the batch program `dll` ("PGMS\\SLS\\SLSI0002.DLL") on this file
+    // as the batch menu starts it for company "01", unit "MATRIZ", user
+    // "OPERADOR"; answers its RESULT-CODE.
+    Num<5> run_batch(std::string_view dll, const std::string& print_file, const std::string& param_file) {
+        Text<256> print(print_file);
+        Text<256> params(param_file);
+        Num<5> result;
+        Text<8> kind("C");
+        Text<15> user("OPERADOR");
+        Text<2> company("01");
+        Text<8> unit("MATRIZ  ");
+        Text<15> type("SYBASEANY      ");
+        call(dll, kind, print, params, result, user, company, unit, type, env, handle);
+        return result;
+    }
+
+    db::DbContext ctx() const { return {std::string_view("SYBASEANY      ", 15), conn.env, conn.conn}; }
+
+    std::filesystem::path dir;
+    db::Connection conn;
+    char env[4] = {}, handle[4] = {};  // the routine-tail fields
+};
+
+}  // namespace erp::sls::bench_db_rig
