@@ -115,6 +115,9 @@ struct Routines {
         on("CHK00197", [](Args a) { put(a[6], "00003"); return 0; });  // no e-mail
         on("CHK00022", [](Args a) { put(a[9], "00003"); return 0; });  // no unit abbreviation
         on("CHK00122", [](Args a) { put(a[8], "00003"); return 0; });  // no order reference
+        on("CHK00161", none);  // no volumes
+        on("CHK00162", none);  // no installments
+        on("CHK00017", [](Args a) { put(a[6], "00003"); return 0; });  // no export data
         if (!rich) {
             on("CHK00043", none);
             on("CHK00160", none);

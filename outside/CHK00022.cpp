@@ -31,7 +31,7 @@ public:
         db::SqlBuilder sql;
         sql << "SELECT AUNIM_DESCRICAO, AUNIM_COD_FISCAL FROM GRLAUNIM WHERE AUNIM_CODIGO = ";
         sql.text(a[1].str());
-        if (read_row(context(a[10], a[11], a[12]), sql.str(), {db::text(description), db::text(abbreviation)}) !=
+        if (read_row(context(a[10], a[11], a[12]), sql, {db::text(description), db::text(abbreviation)}) !=
             Read::Row)
             return 0;
         put(a[2], {description, sizeof description});

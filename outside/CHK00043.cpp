@@ -49,7 +49,7 @@ public:
         sql << "SELECT AITNF_GTIN, AITNF_GTIN_TRIB, AITNF_DESCRICAO, AITNF_CONTROLA_LOTE, AITNF_COD_ANVISA, "
                "AITNF_PRECO_MAXIMO FROM ENGAITNF WHERE AITNF_COD_ITEM = ";
         sql.text(a[1].str());
-        if (read_row(context(a[14], a[15], a[16]), sql.str(),
+        if (read_row(context(a[14], a[15], a[16]), sql,
                      {db::text(gtin), db::text(tax_gtin), db::text(description), db::text(batch), db::text(anvisa),
                       db::text(price)}) != Read::Row)
             return 0;

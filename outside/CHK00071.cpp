@@ -34,7 +34,7 @@ public:
         sql.text(args[1].str()) << " AND ANFCI_NUM_NOTA = ";
         sql.digits(args[2].str()) << " AND ANFCI_LINHA_NOTA = ";
         sql.digits(args[3].str());
-        if (read_row(context(args[11], args[12], args[13]), sql.str(),
+        if (read_row(context(args[11], args[12], args[13]), sql,
                      {db::text(code), db::text(share), db::text(outgoing), db::text(percent)}) != Read::Row)
             return 0;
         put(args[4], {code, 36});

@@ -31,7 +31,7 @@ public:
         sql << "SELECT AICUF_TEXTO,AICUF_ALIQUOTA FROM GRLAICUF WHERE AICUF_ORIGEM = ";
         sql.text(args[1].str()) << " AND AICUF_DESTINO = ";
         sql.text(args[2].str());
-        if (read_row(context(args[15], args[16], args[17]), sql.str(), {db::text(text), db::text(rate)}) !=
+        if (read_row(context(args[15], args[16], args[17]), sql, {db::text(text), db::text(rate)}) !=
             Read::Row) {
             set_result(args[12], kMsgRecordNotFound);
             return 0;
@@ -50,7 +50,7 @@ private:
         sql << "SELECT AICUF_ALIQUOTA FROM GRLAICUF WHERE AICUF_ORIGEM = ";
         sql.text(args[1].str()) << " AND AICUF_DESTINO = ";
         sql.text(args[2].str());
-        if (read_row(ctx, sql.str(), {db::text(rate)}) != Read::Row) {
+        if (read_row(ctx, sql, {db::text(rate)}) != Read::Row) {
             set_result(args[12], kMsgRecordNotFound);
             return 0;
         }
@@ -58,7 +58,7 @@ private:
         db::SqlBuilder fcp_sql;
         fcp_sql << "SELECT AFCUF_PERC_FCP FROM GRLAFCUF WHERE AFCUF_ESTADO = ";
         fcp_sql.text(args[2].str());
-        if (read_row(ctx, fcp_sql.str(), {db::text(fcp)}) != Read::Row) fcp[0] = '\0';
+        if (read_row(ctx, fcp_sql, {db::text(fcp)}) != Read::Row) fcp[0] = '\0';
         numeric_text_to_display({rate, sizeof rate}, args[4].bytes(), 2, 7);
         numeric_text_to_display({fcp, sizeof fcp}, args[5].bytes(), 2, 7);
         set_result(args[12], 0);

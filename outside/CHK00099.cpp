@@ -28,7 +28,7 @@ public:
         sql << "SELECT MUNICIPIO, COD_MUNIC_IBGE FROM GRLAMUNI WHERE UNIDADE_FEDERACAO = ";
         sql.text(a[1].str()) << " AND RTRIM(MUNICIPIO) = ";
         sql.text(name);
-        if (read_row(context(a[6], a[7], a[8]), sql.str(), {db::text(registered), db::digits(code)}) != Read::Row)
+        if (read_row(context(a[6], a[7], a[8]), sql, {db::text(registered), db::digits(code)}) != Read::Row)
             return 0;
         put(a[3], {registered, sizeof registered});
         put(a[4], code.view());

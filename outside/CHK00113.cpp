@@ -41,7 +41,7 @@ public:
         sql.text(args[0].str()) << " AND AEMEN_CODIGO = ";
         sql.digits(args[1].str()) << " AND AEMEN_ENDERECO_COD = ";
         sql.text(args[2].str());
-        const Read r = read_row(context(args[16], args[17], args[18]), sql.str(),
+        const Read r = read_row(context(args[16], args[17], args[18]), sql,
                                 {db::text(street), db::digits(house), db::text(complement), db::text(district),
                                  db::digits(postal), db::text(city), db::text(state), db::text(country),
                                  db::text(kind), db::digits(cnpj), db::digits(cpf), db::text(registration)});

@@ -39,7 +39,7 @@ public:
         sql.text(a[10].str()) << " AND APEIT_PEDIDO = ";
         sql.text(a[1].str()) << " AND APEIT_LINHA = ";
         sql.text(a[2].str());
-        const Read r = read_row(context(a[11], a[12], a[13]), sql.str(),
+        const Read r = read_row(context(a[11], a[12], a[13]), sql,
                                 {db::text(item), db::text(revision), db::text(application), db::text(order),
                                  db::text(order_item)});
         if (r != Read::Row) {

@@ -39,7 +39,7 @@ public:
         sql.text(args[19].str()) << " AND ATRIB_CLASSE = ";
         sql.text(args[1].str()) << " AND ATRIB_COD_FISCAL = ";
         sql.text(args[2].str());
-        if (read_row(context(args[20], args[21], args[22]), sql.str(),
+        if (read_row(context(args[20], args[21], args[22]), sql,
                      {db::text(pis), db::text(cofins), db::text(ipi), db::text(icms), db::text(csosn),
                       db::text(rate), db::text(margin), db::text(group), db::text(code)}) != Read::Row) {
             set_result(args[17], kMsgRecordNotFound);
@@ -70,7 +70,7 @@ private:
         sql.text(args[19].str()) << " AND ABENF_CLASSE = ";
         sql.text(args[1].str()) << " AND ABENF_COD_FISCAL = ";
         sql.text(args[2].str());
-        if (read_row(context(args[20], args[21], args[22]), sql.str(),
+        if (read_row(context(args[20], args[21], args[22]), sql,
                      {db::text(benefit), db::digits(framework), db::digits(reason), db::text(deferral),
                       db::text(total)}) != Read::Row) {
             set_result(args[17], kMsgRecordNotFound);

@@ -32,7 +32,7 @@ public:
         sql.text(a[1].str()) << " AND AEMEL_CODIGO = ";
         sql.digits(a[2].str()) << " AND AEMEL_FINALIDADE LIKE ";
         sql.text(pattern) << " ORDER BY AEMEL_FINALIDADE";
-        if (read_row(context(a[9], a[10], a[11]), sql.str(), {db::text(email)}) != Read::Row) return 0;
+        if (read_row(context(a[9], a[10], a[11]), sql, {db::text(email)}) != Read::Row) return 0;
         std::string_view address(email, sizeof email);
         address.remove_prefix(std::min(address.size(), address.find_first_not_of(' ')));
         put(a[4], address);

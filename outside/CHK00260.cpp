@@ -34,7 +34,7 @@ public:
         sql.text(a[1].str()) << " AND AITCL_CODIGO = ";
         sql.digits(a[2].str()) << " AND AITCL_COD_ITEM = ";
         sql.text(a[3].str());
-        if (read_row(context(a[12], a[13], a[14]), sql.str(), {db::text(code)}) != Read::Row) return 0;
+        if (read_row(context(a[12], a[13], a[14]), sql, {db::text(code)}) != Read::Row) return 0;
         put(a[4], {code, sizeof code});
         if (!blank(a[4])) set_result(a[11], 0);
         return 0;

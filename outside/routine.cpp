@@ -40,7 +40,10 @@ std::string help_line(std::string_view number) {
     return {text, sizeof text};
 }
 
-Read read_row(const db::DbContext& ctx, std::string_view sql, std::initializer_list<db::Column> cols) {
+namespace {
+
+template <class Statement>
+Read read_first_row(const db::DbContext& ctx, const Statement& sql, std::initializer_list<db::Column> cols) {
     db::Query q(ctx);
     q.exec(sql);
     for (const db::Column& c : cols) q.bind(c);
@@ -48,6 +51,16 @@ Read read_row(const db::DbContext& ctx, std::string_view sql, std::initializer_l
     q.close();
     if (q.failed()) return Read::Failed;
     return row ? Read::Row : Read::None;
+}
+
+}  // namespace
+
+Read read_row(const db::DbContext& ctx, std::string_view sql, std::initializer_list<db::Column> cols) {
+    return read_first_row(ctx, sql, cols);
+}
+
+Read read_row(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols) {
+    return read_first_row(ctx, sql, cols);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
@@ -50,6 +51,9 @@ inline db::DbContext context(const ArgView& type, const ArgView& env, const ArgV
 // database refused the statement (the failure has been reported already).
 enum class Read { Row, None, Failed };
 Read read_row(const db::DbContext& ctx, std::string_view sql, std::initializer_list<db::Column> cols);
+// The same for a builder, run in the form the runner chooses: a look-up a
+// run repeats (one per invoice line) is prepared once per connection.
+Read read_row(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols);
 
 // Who holds a session: the host's name, this process and the connection's
 // id ("host:pid:conn"), at most 40 characters (a long host name is cut). Two
