@@ -41,18 +41,10 @@ namespace {
 
 constexpr std::string_view kProgramId = "SLSI0001";
 constexpr std::string_view kVersion = "01.30";
-constexpr std::string_view kTitle = "REGISTRO ELETRONICO DE NOTAS FISCAIS";
-constexpr std::string_view kEmptyRun = "* * * * *   NAO HAVIAM REGISTROS A IMPRIMIR   * * * * *";
 constexpr std::string_view kPrintFile = "VNDRCNFE";
 constexpr std::string_view kNamespace = "http://www.portalfiscal.inf.br/nfe";
 constexpr std::string_view kAttachment = "ARQUIVO XML DA NFE EMITIDO";
 constexpr std::size_t kFileNameTail = 1 + 44 + 8;  // backslash, key, "-nfe.XML"
-
-constexpr int kNoBatch = 1443, kSomeRefused = 1444, kBadFolder = 1472;
-
-bool all_digits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 std::string trimmed(std::string_view s) {
     const std::size_t end = s.find_last_not_of(' ');
@@ -158,7 +150,6 @@ void NfeXmlGenerator::copy_header() {
     type_.set(row_.text(col::ANFCD_TIPO_NOTA));
     text_store(number_.bytes(), row_.text(col::ANFCD_NUM_NOTA));
     text_store(issue_ymd_.bytes(), row_.text(col::ANFCD_DATA_EMISSAO));
-    text_store(exit_ymd_.bytes(), row_.text(col::ANFCD_DATA_ENT_SAI));
     text_store(control_.bytes(), row_.text(col::ANFCD_CONTROLE));
     st_registration_.set(row_.text(col::ANFCD_INSC_FAZENDA));
     party_.type.set(row_.text(col::ANFCD_TIPO_EMPR));
@@ -227,15 +218,7 @@ void NfeXmlGenerator::prepare_ide() {
     ide_.model = std::string(key.substr(20, 2));
     ide_.series = number_text('1', display_value(key.substr(22, 3), 0, false), 3);
     ide_.number = number_text('1', display_value(key.substr(25, 9), 0, false), 9);
-    ide_.dh_emi = nfe_date_time(issue_ymd_.view(), stamp_, params_.utc_offset.view());
-    ide_.dh_sai_ent = exit_ymd_.value().is_zero() ? std::string() : nfe_date_time(exit_ymd_.view(), stamp_, params_.utc_offset.view());
-    ide_.tp_nf = type_ == "E" ? "0" : "1";
-    if (row_.text(col::AEMPR_PAIS) != params_.emitter_country.view()) ide_.id_dest = "3";
-    else if (row_.text(col::AEMPR_ESTADO) != params_.emitter_uf.view()) ide_.id_dest = "2";
-    else ide_.id_dest = "1";
-    ide_.fin_nfe = std::string(row_.text(col::ATINF_FINALIDADE));
-    ide_.ind_final = std::string(row_.text(col::AEMDF_CONS_FINAL));
-    ide_.ind_pres = std::string(row_.text(col::ATINF_INDPRES));
+    take_row_ide(ide_, row_, params_, type_.view(), issue_ymd_.view(), stamp_);
 
     Text<1> code("1");
     ref_count_.clear();
@@ -333,7 +316,7 @@ void NfeXmlGenerator::write_nfref(const chk::ReferencedDocumentEntry& ref) {
 namespace {
 
 // The log report: heading lines 1 and 2 only.
-constexpr pgms::PageHeading kHeading{.program_id = kProgramId, .version = kVersion, .title = kTitle, .lines = 2};
+constexpr pgms::PageHeading kHeading{.program_id = kProgramId, .version = kVersion, .title = kNfeReportTitle, .lines = 2};
 
 class SLSI0001 : public pgms::BatchProgram {
 protected:
@@ -346,7 +329,7 @@ protected:
             run_steps();
         });
         // A file error (reported through STDR0028 already) ends the run.
-        if (!ended) run.set_result(kNoBatch);
+        if (!ended) run.set_result(kNfeNoBatch);
         report_ = nullptr;
         run_ = nullptr;
     }
@@ -361,9 +344,9 @@ private:
         refused_ = 0;
         const bool walk = run_->result_is(0);
         if (walk && !valid_parameters()) {
-            run_->set_result(kNoBatch);
+            run_->set_result(kNfeNoBatch);
         } else if (walk && !valid_folder()) {
-            run_->set_result(kBadFolder);
+            run_->set_result(kNfeBadFolder);
         } else {
             if (walk) walk_invoices(stamp.view());
             bookkeeping();
@@ -371,7 +354,7 @@ private:
 
         if (report_->page_number() == 0) {
             checked(report_->page_check());
-            write(kEmptyRun, 1);
+            write(kNfeEmptyRun, 1);
         }
         if (!run_->finish_report(*report_, kPrintFile)) return;
         run_->delete_parameters();
@@ -439,7 +422,7 @@ private:
     // of it back and removes the run's files, so no file stands unrecorded.
     void bookkeeping() {
         if (files_.empty()) {
-            run_->set_result(kNoBatch);
+            run_->set_result(kNfeNoBatch);
             return;
         }
         if (!run_->result_is(0)) return;
@@ -477,10 +460,10 @@ private:
         if (!saved) {
             for (const std::string& p : paths_) files::delete_file(files::native_path(p));
             write("OS ARQUIVOS XML NAO PUDERAM SER REGISTRADOS E FORAM REMOVIDOS");
-            run_->set_result(kNoBatch);
+            run_->set_result(kNfeNoBatch);
             return;
         }
-        if (refused_ > 0) run_->set_result(kSomeRefused);
+        if (refused_ > 0) run_->set_result(kNfeNotAllWritten);
     }
 
     void checked(files::FileStatus st) { run_->check_file(st, kPrintFile); }

@@ -21,6 +21,7 @@
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_parties.hpp"
 #include "pgms/SLS/nfe_row.hpp"
+#include "pgms/SLS/nfe_text.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/xml_writer.hpp"
@@ -135,7 +136,6 @@ private:
     Text<1> type_;
     Num<10> number_;
     Num<8> issue_ymd_;
-    Num<8> exit_ymd_;
     Num<10> control_;
     Text<15> st_registration_;
     Text<44> key_;
@@ -149,10 +149,7 @@ private:
     std::optional<std::string> step_refusal_;
     NfeItemWork item_work_;
     ItemTotals item_totals_;
-    struct Ide {
-        std::string nat_op, model, series, number, dh_emi, dh_sai_ent, tp_nf, id_dest, fin_nfe, ind_final,
-            ind_pres;
-    } ide_;
+    NfeIde ide_;
     Num<2> ref_count_;
     chk::ReferencedDocumentEntry refs_[chk::kReferencedDocumentRows];
 };

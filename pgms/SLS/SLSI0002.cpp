@@ -27,6 +27,7 @@
 
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_run.hpp"
+#include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
@@ -39,21 +40,13 @@ namespace {
 
 constexpr std::string_view kProgramId = "SLSI0002";
 constexpr std::string_view kVersion = "01.35";
-constexpr std::string_view kTitle = "REGISTRO ELETRONICO DE NOTAS FISCAIS";
-constexpr std::string_view kEmptyRun = "* * * * *   NAO HAVIAM REGISTROS A IMPRIMIR   * * * * *";
 constexpr std::string_view kPrintFile = "VNDRCNFT";
 constexpr std::string_view kTextFile = "VNDTCNFT";
 constexpr std::string_view kAttachment = "ARQUIVO TEXTO DA NFE EMITIDO";
 constexpr std::string_view kLotSeries = "LNE";
 constexpr std::size_t kFileNameTail = 1 + 10 + 12;  // backslash, lot, "-env-lot.TXT"
 
-constexpr int kNoBatch = 1443, kNotAllWritten = 1444, kBadFolder = 1472;
-
-constexpr pgms::PageHeading kHeading{.program_id = kProgramId, .version = kVersion, .title = kTitle, .lines = 2};
-
-bool all_digits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
+constexpr pgms::PageHeading kHeading{.program_id = kProgramId, .version = kVersion, .title = kNfeReportTitle, .lines = 2};
 
 // The text file of the run, opened with its first line.
 class FileSink : public RecordSink {
@@ -96,7 +89,7 @@ protected:
             }
         });
         // A file error (reported through STDR0028 already) ends the run.
-        if (!ended) run.set_result(kNoBatch);
+        if (!ended) run.set_result(kNfeNoBatch);
         sink_.reset();
         report_ = nullptr;
         run_ = nullptr;
@@ -111,10 +104,10 @@ private:
         if (run_->result_is(0)) {
             if (!valid_parameters()) {
                 write("REGISTRO DE PARAMETROS INVALIDO");
-                run_->set_result(kNoBatch);
+                run_->set_result(kNfeNoBatch);
             } else if (!valid_folder()) {
                 write("PASTA DE SAIDA INVALIDA");
-                run_->set_result(kBadFolder);
+                run_->set_result(kNfeBadFolder);
             } else {
                 run_invoices(stamp.view());
             }
@@ -122,7 +115,7 @@ private:
 
         if (report_->page_number() == 0) {
             checked(report_->page_check());
-            write(kEmptyRun, 1);
+            write(kNfeEmptyRun, 1);
         }
         if (!run_->finish_report(*report_, kPrintFile)) return;
         run_->delete_parameters();
@@ -187,11 +180,11 @@ private:
         }
         if (count != written_.size()) {
             if (count > kMaxListedInvoices) write("A LISTA TEM MAIS DE 100 NOTAS FISCAIS");
-            run_->set_result(kNotAllWritten);
+            run_->set_result(kNfeNotAllWritten);
         }
         if (sink_ && sink_->is_open()) checked(sink_->close());
         if (!run_->result_is(0)) {
-            if (run_->result_is(kNotAllWritten)) write("ARQUIVO TEXTO NAO GERADO");
+            if (run_->result_is(kNfeNotAllWritten)) write("ARQUIVO TEXTO NAO GERADO");
             discard_file();
             return;
         }
@@ -237,7 +230,7 @@ private:
         if (name_taken) files::delete_file(files::native_path(path_));
         discard_file();
         write("O ARQUIVO TEXTO NAO PODE SER REGISTRADO E FOI REMOVIDO");
-        run_->set_result(kNoBatch);
+        run_->set_result(kNfeNoBatch);
     }
 
     // Removes the file under its temporary name, if the run made one.

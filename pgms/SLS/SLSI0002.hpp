@@ -24,6 +24,7 @@
 #include "pgms/SLS/nfe_items.hpp"
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_row.hpp"
+#include "pgms/SLS/nfe_text.hpp"
 #include "pgms/SLS/text_layout.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -153,10 +154,7 @@ private:
     Num<5> dest_company_code_;   // ANFCD_CLIENTE
     Text<15> st_registration_;   // ANFCD_INSC_FAZENDA
     Text<15> municipal_registration_;  // AEMPR_INSC_MUN
-    struct Ide {
-        std::string nat_op, model, series, number, dh_emi, dh_sai_ent, tp_nf, id_dest, fin_nfe, ind_final,
-            ind_pres;
-    } ide_;
+    NfeIde ide_;
     Num<2> ref_count_;
     chk::ReferencedDocumentEntry refs_[chk::kReferencedDocumentRows];
     struct Emitter {

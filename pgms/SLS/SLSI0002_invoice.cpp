@@ -15,9 +15,6 @@ constexpr std::string_view kHomologationName = "NF-E EMITIDA EM AMBIENTE DE HOMO
 constexpr std::string_view kHomologationCnpj = "99999999000191";
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-bool all_digits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
 Decimal digits_value(std::string_view s) { return all_digits(s) ? text_integer(s) : Decimal(); }
 
 // A text of at most `width` characters, translated and without its
@@ -125,16 +122,7 @@ void TextLayoutWriter::prepare_identification() {
     ide_.model = std::string(row_.text(col::ATINF_MODELO));
     ide_.series = number_text('1', digits_value(row_.text(col::COD_SERIE_NFE)), 3);
     ide_.number = number_text('1', digits_value(number_.view().substr(1)), 9);
-    ide_.dh_emi = nfe_date_time(issue_ymd_.view(), stamp_, params_.utc_offset.view());
-    const std::string_view exit = row_.text(col::ANFCD_DATA_ENT_SAI);
-    ide_.dh_sai_ent = digits_value(exit).is_zero() ? std::string() : nfe_date_time(exit, stamp_, params_.utc_offset.view());
-    ide_.tp_nf = type_ == "E" ? "0" : "1";
-    if (foreign(row_.text(col::AEMPR_PAIS))) ide_.id_dest = "3";
-    else if (row_.text(col::AEMPR_ESTADO) != params_.emitter_uf.view()) ide_.id_dest = "2";
-    else ide_.id_dest = "1";
-    ide_.fin_nfe = std::string(row_.text(col::ATINF_FINALIDADE));
-    ide_.ind_final = std::string(row_.text(col::AEMDF_CONS_FINAL));
-    ide_.ind_pres = std::string(row_.text(col::ATINF_INDPRES));
+    take_row_ide(ide_, row_, params_, type_.view(), issue_ymd_.view(), stamp_);
 
     Text<1> code("1");
     ref_count_.clear();

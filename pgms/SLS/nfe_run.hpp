@@ -15,6 +15,12 @@ namespace erp::sls {
 // The generators' parameter file and the codes of a run that cannot start.
 inline constexpr std::string_view kNfeParameterFile = "VNDLCNFE";
 inline constexpr int kNfeNoFile = 1442, kNfeNoBatch = 1443;
+// A run that could not write every listed invoice, and a folder that is
+// blank or too long for the attachment rows.
+inline constexpr int kNfeNotAllWritten = 1444, kNfeBadFolder = 1472;
+// The log report's title and the line of a run that lists no invoice.
+inline constexpr std::string_view kNfeReportTitle = "REGISTRO ELETRONICO DE NOTAS FISCAIS";
+inline constexpr std::string_view kNfeEmptyRun = "* * * * *   NAO HAVIAM REGISTROS A IMPRIMIR   * * * * *";
 
 // Takes the server's stamp into `stamp`, reads `params` and opens `report`
 // (a file error of the report ends the run through the batch frame). False,

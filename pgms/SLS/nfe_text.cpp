@@ -67,4 +67,19 @@ ReferencedDocumentTexts referenced_document_texts(const chk::ReferencedDocumentE
     return t;
 }
 
+void take_row_ide(NfeIde& ide, const InvoiceRow& row, const NfeRunParameters& p, std::string_view invoice_type,
+                  std::string_view issue_ymd, std::string_view stamp) {
+    ide.dh_emi = nfe_date_time(issue_ymd, stamp, p.utc_offset.view());
+    const std::string_view exit = row.text(col::ANFCD_DATA_ENT_SAI);
+    const bool no_exit = !all_digits(exit) || exit.find_first_not_of('0') == std::string_view::npos;
+    ide.dh_sai_ent = no_exit ? std::string() : nfe_date_time(exit, stamp, p.utc_offset.view());
+    ide.tp_nf = invoice_type == "E" ? "0" : "1";
+    if (row.text(col::AEMPR_PAIS) != p.emitter_country.view()) ide.id_dest = "3";
+    else if (row.text(col::AEMPR_ESTADO) != p.emitter_uf.view()) ide.id_dest = "2";
+    else ide.id_dest = "1";
+    ide.fin_nfe = std::string(row.text(col::ATINF_FINALIDADE));
+    ide.ind_final = std::string(row.text(col::AEMDF_CONS_FINAL));
+    ide.ind_pres = std::string(row.text(col::ATINF_INDPRES));
+}
+
 }  // namespace erp::sls

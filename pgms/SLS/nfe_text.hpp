@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "pgms/CHK/document_details.hpp"
+#include "pgms/SLS/nfe_parameters.hpp"
+#include "pgms/SLS/nfe_row.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::sls {
@@ -34,6 +36,20 @@ std::string number_text(char mask, const Decimal& value, std::size_t keep);
 // HHMMSS at 8-13) and offset: "YYYY-MM-DDTHH:MM:SS-03:00".
 std::string nfe_date_time(std::string_view ymd, std::string_view stamp, std::string_view utc_offset);
 
+// The identification values of an invoice (the ide group of the XML file,
+// record B of the text layout).
+struct NfeIde {
+    std::string nat_op, model, series, number, dh_emi, dh_sai_ent, tp_nf, id_dest, fin_nfe, ind_final, ind_pres;
+};
+
+// The values both generators take alike from the invoice's first row: the
+// issue and exit date-times (none for a zero exit date), tpNF by the invoice
+// type ("E" an entry), idDest (3 abroad, 2 another state, 1 the issuer's),
+// finNFe, indFinal and indPres. The nature, model, series and number are
+// each generator's own.
+void take_row_ide(NfeIde& ide, const InvoiceRow& row, const NfeRunParameters& p, std::string_view invoice_type,
+                  std::string_view issue_ymd, std::string_view stamp);
+
 // A referenced document's texts as both generators write them: the year
 // and month of its issue date (AAMM), its series and its number (a number
 // kept as text: its last nine characters when it fills the ten, else its
@@ -45,5 +61,10 @@ ReferencedDocumentTexts referenced_document_texts(const chk::ReferencedDocumentE
 
 // The digits of a text, in order, at most `keep` of them.
 std::string digits_of(std::string_view s, std::size_t keep);
+
+// True when the text is not empty and holds decimal digits only.
+inline bool all_digits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 }  // namespace erp::sls

@@ -243,36 +243,13 @@ TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {
     // Five references: an NF-e, a model 1 and a 1A invoice, a producer's
     // invoice without registration and a transport document (nothing).
     ScopedFake refs("PGMS\\CHK\\CHK00183.DLL", [](Args a) {
-        std::string t(4170, ' ');
-        const auto entry = [&](int i, std::string_view kind, std::string_view number, std::string_view text,
-                               std::string_view model, std::string_view person, std::string_view ie,
-                               std::string_view no_ie) {
-            std::string e(139, ' ');
-            const auto put = [&e](std::size_t at, std::size_t width, std::string_view v) {
-                std::string f(v);
-                f.resize(width, ' ');
-                e.replace(at, width, f);
-            };
-            put(0, 1, kind);
-            put(1, 10, number);
-            put(11, 10, text);
-            put(21, 8, "15022020");
-            put(35, 2, "35");
-            put(37, 44, "35200212345678000195550010000000011000000011");
-            put(87, 15, "011222333000144");
-            put(102, 11, "12345678909");
-            put(113, 1, person);
-            put(114, 15, ie);
-            put(130, 2, model);
-            put(135, 3, "002");
-            put(138, 1, no_ie);
-            t.replace(static_cast<std::size_t>(i) * 139, 139, e);
-        };
-        entry(0, "N", "0000000000", "", "55", "J", "", " ");
-        entry(1, "X", "0000004567", "", "01", "J", "", " ");
-        entry(2, "N", "0000000000", "98765", "1A", "J", "", " ");
-        entry(3, "X", "0000000777", "", "04", "F", "", "N");
-        entry(4, "X", "0000000001", "", "57", "J", "", " ");
+        const std::string t = nfe_record_rig::referenced_documents({
+            {"N", "0000000000", "", "55", "J", "", " "},
+            {"X", "0000004567", "", "01", "J", "", " "},
+            {"N", "0000000000", "98765", "1A", "J", "", " "},
+            {"X", "0000000777", "", "04", "F", "", "N"},
+            {"X", "0000000001", "", "57", "J", "", " "},
+        });
         text_store(a[3].bytes(), "05");
         text_store(a[4].bytes(), t);
         return 0;

@@ -16,6 +16,7 @@
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/text_layout.hpp"
 #include "tests/pgms/SLS/SLSI0002_writer_rig.hpp"
+#include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/golden.hpp"
@@ -181,36 +182,13 @@ TEST(TextLayoutInvoice, OpeningRecordsAandB) {
 TEST(TextLayoutInvoice, ReferencedDocumentsByModel) {
     Routines r;
     r.on("CHK00183", [](Args a) {
-        std::string t(4170, ' ');
-        const auto entry = [&](int i, std::string_view kind, std::string_view number, std::string_view text,
-                               std::string_view model, std::string_view person, std::string_view ie,
-                               std::string_view taxpayer) {
-            std::string e(139, ' ');
-            const auto put = [&e](std::size_t at, std::size_t width, std::string_view v) {
-                std::string f(v);
-                f.resize(width, ' ');
-                e.replace(at, width, f);
-            };
-            put(0, 1, kind);
-            put(1, 10, number);
-            put(11, 10, text);
-            put(21, 8, "15022020");
-            put(35, 2, "35");
-            put(37, 44, "35200212345678000195550010000000011000000011");
-            put(87, 15, "011222333000144");
-            put(102, 11, "12345678909");
-            put(113, 1, person);
-            put(114, 15, ie);
-            put(130, 2, model);
-            put(135, 3, "002");
-            put(138, 1, taxpayer);
-            t.replace(static_cast<std::size_t>(i) * 139, 139, e);
-        };
-        entry(0, "X", "0000000000", "", "55", "J", "", " ");
-        entry(1, "N", "0000000000", "123456", "01", "J", "", " ");
-        entry(2, "X", "0000000777", "", "04", "F", "12.345.678-9", " ");
-        entry(3, "X", "0000000778", "", "04", "J", "ISENTO", " ");
-        entry(4, "X", "0000000001", "", "57", "J", "", " ");
+        const std::string t = nfe_record_rig::referenced_documents({
+            {"X", "0000000000", "", "55", "J", "", " "},
+            {"N", "0000000000", "123456", "01", "J", "", " "},
+            {"X", "0000000777", "", "04", "F", "12.345.678-9", " "},
+            {"X", "0000000778", "", "04", "J", "ISENTO", " "},
+            {"X", "0000000001", "", "57", "J", "", " "},
+        });
         put_text(a[3], "05");
         put_text(a[4], t);
         return 0;

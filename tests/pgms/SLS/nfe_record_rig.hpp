@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pgms/SLS/nfe_parameters.hpp"
@@ -38,6 +40,42 @@ inline NfeRunParameters run_parameters(const std::string& folder, const std::vec
         p.invoices[i].number.set(listed[i].substr(2));
     }
     return p;
+}
+
+// One referenced document as CHK00183 returns it (139 characters): kind,
+// number, text, model, the issuer's person type, IE and no-IE mark; the
+// date 15/02/2020, state 35, key, CNPJ, CPF and series "002" fixed.
+struct ReferencedDocument {
+    std::string_view kind, number, text, model, person, ie, no_ie;
+};
+
+// CHK00183's table of 30 entries (4170 characters) holding `refs` first.
+inline std::string referenced_documents(std::initializer_list<ReferencedDocument> refs) {
+    std::string t(4170, ' ');
+    std::size_t i = 0;
+    for (const ReferencedDocument& r : refs) {
+        std::string e(139, ' ');
+        const auto put = [&e](std::size_t at, std::size_t width, std::string_view v) {
+            std::string f(v);
+            f.resize(width, ' ');
+            e.replace(at, width, f);
+        };
+        put(0, 1, r.kind);
+        put(1, 10, r.number);
+        put(11, 10, r.text);
+        put(21, 8, "15022020");
+        put(35, 2, "35");
+        put(37, 44, "35200212345678000195550010000000011000000011");
+        put(87, 15, "011222333000144");
+        put(102, 11, "12345678909");
+        put(113, 1, r.person);
+        put(114, 15, r.ie);
+        put(130, 2, r.model);
+        put(135, 3, "002");
+        put(138, 1, r.no_ie);
+        t.replace(i++ * 139, 139, e);
+    }
+    return t;
 }
 
 // The record as the parameter file holds it.
