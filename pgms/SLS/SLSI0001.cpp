@@ -220,12 +220,7 @@ void NfeXmlGenerator::prepare_ide() {
     ide_.number = number_text('1', display_value(key.substr(25, 9), 0, false), 9);
     take_row_ide(ide_, row_, params_, type_.view(), issue_ymd_.view(), stamp_);
 
-    Text<1> code("1");
-    ref_count_.clear();
-    std::memset(static_cast<void*>(refs_), ' ', sizeof refs_);
-    ArgView refs{reinterpret_cast<char*>(refs_), sizeof refs_};
-    call("PGMS\\CHK\\CHK00183.DLL", code, type_, number_, ref_count_, refs, session_.company, session_.unit,
-         session_.database_type, session_.env, session_.conn);
+    read_referenced_documents(refs_, type_, number_, session_);
 }
 
 void NfeXmlGenerator::write_head() {
@@ -260,9 +255,7 @@ void NfeXmlGenerator::write_ide() {
     xml_.element("indIntermed", "0");
     xml_.element("procEmi", "0");
     xml_.element("verProc", "4.0.0");
-    const std::size_t count = std::min<std::size_t>(ref_count_.is_numeric() ? ref_count_.value().to_int64() : 0,
-                                                     chk::kReferencedDocumentRows);
-    for (std::size_t i = 0; i < count; ++i) write_nfref(refs_[i]);
+    for (std::size_t i = 0; i < refs_.count(); ++i) write_nfref(refs_.rows[i]);
     xml_.markup("</ide>");
 }
 

@@ -28,15 +28,6 @@
 
 namespace erp::sls {
 
-// The session an invoice is written in: the routine tail of every call.
-struct NfeSession {
-    Text<2> company;
-    Text<8> unit;
-    Text<15> database_type;
-    char env[4] = {};
-    char conn[4] = {};
-};
-
 // The folder part of the file paths: XML-FOLDER without its trailing blanks
 // and one trailing backslash (or slash). Empty when the folder is blank.
 std::string nfe_folder_text(std::string_view xml_folder);
@@ -150,8 +141,7 @@ private:
     NfeItemWork item_work_;
     ItemTotals item_totals_;
     NfeIde ide_;
-    Num<2> ref_count_;
-    chk::ReferencedDocumentEntry refs_[chk::kReferencedDocumentRows];
+    NfeReferencedDocuments refs_;
 };
 
 }  // namespace erp::sls

@@ -155,8 +155,7 @@ private:
     Text<15> st_registration_;   // ANFCD_INSC_FAZENDA
     Text<15> municipal_registration_;  // AEMPR_INSC_MUN
     NfeIde ide_;
-    Num<2> ref_count_;
-    chk::ReferencedDocumentEntry refs_[chk::kReferencedDocumentRows];
+    NfeReferencedDocuments refs_;
     struct Emitter {
         std::string name, trade_name, ie, iest, im, cnae;
         Address address;

@@ -124,12 +124,7 @@ void TextLayoutWriter::prepare_identification() {
     ide_.number = number_text('1', digits_value(number_.view().substr(1)), 9);
     take_row_ide(ide_, row_, params_, type_.view(), issue_ymd_.view(), stamp_);
 
-    Text<1> code("1");
-    ref_count_.clear();
-    std::memset(static_cast<void*>(refs_), ' ', sizeof refs_);
-    ArgView refs{reinterpret_cast<char*>(refs_), sizeof refs_};
-    call("PGMS\\CHK\\CHK00183.DLL", code, type_, number_, ref_count_, refs, session_.company, session_.unit,
-         session_.database_type, session_.env, session_.conn);
+    read_referenced_documents(refs_, type_, number_, session_);
 }
 
 // A state registration as the records want it: empty when the party has
@@ -314,10 +309,7 @@ void TextLayoutWriter::write_record_b() {
         .add(up_to(25), "")                                       // dhCont
         .add(up_to(256), "");                                     // xJust
     put(b);
-    const std::size_t count = std::min<std::size_t>(
-        ref_count_.is_numeric() ? static_cast<std::size_t>(ref_count_.value().to_int64()) : 0,
-        chk::kReferencedDocumentRows);
-    for (std::size_t i = 0; i < count; ++i) write_referenced_document(refs_[i]);
+    for (std::size_t i = 0; i < refs_.count(); ++i) write_referenced_document(refs_.rows[i]);
 }
 
 // One referenced document: the line "BA", then by its model an NF-e's key

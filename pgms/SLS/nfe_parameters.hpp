@@ -82,4 +82,13 @@ struct WrittenFile {
 };
 static_assert(sizeof(WrittenFile) == 30);
 
+// The session an invoice is written in: the routine tail of every call.
+struct NfeSession {
+    Text<2> company;
+    Text<8> unit;
+    Text<15> database_type;
+    char env[4] = {};
+    char conn[4] = {};
+};
+
 }  // namespace erp::sls

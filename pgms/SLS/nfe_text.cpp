@@ -1,7 +1,9 @@
 // The translation table of the electronic-invoice generators (nfe_text.hpp).
 #include "pgms/SLS/nfe_text.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
@@ -80,6 +82,24 @@ void take_row_ide(NfeIde& ide, const InvoiceRow& row, const NfeRunParameters& p,
     ide.fin_nfe = std::string(row.text(col::ATINF_FINALIDADE));
     ide.ind_final = std::string(row.text(col::AEMDF_CONS_FINAL));
     ide.ind_pres = std::string(row.text(col::ATINF_INDPRES));
+}
+
+std::size_t NfeReferencedDocuments::count() const {
+    const std::size_t n = count_field.is_numeric() ? static_cast<std::size_t>(count_field.value().to_int64()) : 0;
+    return std::min(n, chk::kReferencedDocumentRows);
+}
+
+void read_referenced_documents(NfeReferencedDocuments& refs, const Text<1>& invoice_type,
+                               const Num<10>& invoice_number, const NfeSession& session) {
+    NfeSession s = session;
+    Text<1> code("1");
+    Text<1> type = invoice_type;
+    Num<10> number = invoice_number;
+    refs.count_field.clear();
+    std::memset(static_cast<void*>(refs.rows), ' ', sizeof refs.rows);
+    ArgView table{reinterpret_cast<char*>(refs.rows), sizeof refs.rows};
+    call("PGMS\\CHK\\CHK00183.DLL", code, type, number, refs.count_field, table, s.company, s.unit,
+         s.database_type, s.env, s.conn);
 }
 
 }  // namespace erp::sls

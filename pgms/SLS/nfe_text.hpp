@@ -47,6 +47,17 @@ struct NfeIde {
 // type ("E" an entry), idDest (3 abroad, 2 another state, 1 the issuer's),
 // finNFe, indFinal and indPres. The nature, model, series and number are
 // each generator's own.
+// The invoice's referenced documents (CHK00183 "1"), at most
+// chk::kReferencedDocumentRows; the table starts blank before the call.
+struct NfeReferencedDocuments {
+    Num<2> count_field;
+    chk::ReferencedDocumentEntry rows[chk::kReferencedDocumentRows];
+    // The entries the count names, never beyond the table.
+    std::size_t count() const;
+};
+void read_referenced_documents(NfeReferencedDocuments& refs, const Text<1>& invoice_type,
+                               const Num<10>& invoice_number, const NfeSession& session);
+
 void take_row_ide(NfeIde& ide, const InvoiceRow& row, const NfeRunParameters& p, std::string_view invoice_type,
                   std::string_view issue_ymd, std::string_view stamp);
 
