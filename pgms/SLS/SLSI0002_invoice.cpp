@@ -226,51 +226,26 @@ void TextLayoutWriter::prepare_recipient() {
 // call, so a place not found is blank, never the previous one.
 std::optional<TextLayoutWriter::Place> TextLayoutWriter::prepare_place(std::string_view address_code, bool delivery) {
     if (address_code == "00" || address_code == "  ") return std::nullopt;
-    Text<1> company_type(row_.text(col::ANFCD_TIPO_EMPR));
-    Text<5> company_code(row_.text(col::ANFCD_CLIENTE));
-    Text<2> code(address_code);
-    Text<40> street;
-    Num<5> number;
-    Text<10> complement;
-    Text<30> district;
-    Num<8> cep;
-    Text<30> city;
-    Text<2> uf;
-    Text<2> country;
-    Text<1> person_type;
-    Num<15> cnpj;
-    Num<11> cpf;
-    Text<15> ie;
-    Num<5> result;
-    call("PGMS\\CHK\\CHK00113.DLL", company_type, company_code, code, street, number, complement, district, cep, city,
-         uf, country, person_type, cnpj, cpf, ie, result, session_.database_type, session_.env, session_.conn);
+    const Text<1> company_type(row_.text(col::ANFCD_TIPO_EMPR));
+    Num<5> company_code;
+    text_store(company_code.bytes(), row_.text(col::ANFCD_CLIENTE));
+    const OtherAddress a = read_other_address(company_type, company_code, address_code, params_, session_);
 
     Place p;
-    p.street = cleaned(street.view());
-    p.number = std::string(number.view());
-    p.complement = cleaned(complement.view());
-    p.district = cleaned(district.view());
-    const bool abroad = foreign(country.view());
-    if (abroad) {
-        p.city_code = "9999999";
-    } else {
-        Text<1> function("1");
-        Text<80> text;
-        Num<7> city_code;
-        Num<5> city_result;
-        call("PGMS\\CHK\\CHK00099.DLL", function, uf, city, text, city_code, city_result, session_.database_type,
-             session_.env, session_.conn);
-        p.city_code = std::string(city_code.view());
-    }
-    p.city = abroad ? "EXTERIOR" : cleaned(city.view());
-    p.uf = abroad ? "EX" : std::string(uf.view());
+    p.street = cleaned(a.street.view());
+    p.number = std::string(a.number.view());
+    p.complement = cleaned(a.complement.view());
+    p.district = cleaned(a.district.view());
+    p.city_code = a.abroad ? "9999999" : std::string(a.city_code.view());
+    p.city = a.abroad ? "EXTERIOR" : cleaned(a.city.view());
+    p.uf = a.abroad ? "EX" : std::string(a.state.view());
     const char* id = delivery ? "G02" : "F02";
-    if (person_type == "F") {
+    if (a.person == "F") {
         p.identity_id = std::string(id) + "a";
-        p.identity = std::string(cpf.view());
+        p.identity = std::string(a.cpf.view());
     } else {
         p.identity_id = id;
-        p.identity = std::string(cnpj.view().substr(1));
+        p.identity = std::string(a.cnpj.view().substr(1));
     }
     return p;
 }

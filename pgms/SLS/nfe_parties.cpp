@@ -162,50 +162,46 @@ void prepare_recipient_registration(DestWork& w, const RegistrationTotals& total
 
 bool names_address(std::string_view address_code) { return address_code != "00" && !blank(address_code); }
 
-AddressWork read_party_address(const PartyCopy& party, std::string_view address_code, const NfeRunParameters& p,
-                               const NfeSession& session) {
+OtherAddress read_other_address(const Text<1>& party_type, const Num<5>& party_code, std::string_view address_code,
+                                const NfeRunParameters& p, const NfeSession& session) {
     NfeSession s = session;
-    Text<1> type = party.type;
-    Num<5> party_code = party.code;
+    Text<1> type = party_type;
+    Num<5> code_of_party = party_code;
     Text<2> code(address_code);
-    // Every output starts blank or zero: a lookup that finds nothing must
-    // not hand on the previous address.
-    Text<40> street;
-    Num<5> number;
-    Text<10> complement;
-    Text<30> district, municipality;
-    Num<8> cep;
-    Text<2> state, country;
-    Text<1> person;
-    Num<15> cnpj;
-    Num<11> cpf;
-    Text<15> registration;
+    OtherAddress a;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00113.DLL", type, party_code, code, street, number, complement, district, cep, municipality,
-         state, country, person, cnpj, cpf, registration, result, s.database_type, s.env, s.conn);
-
-    AddressWork w;
-    if (person == "F") identity(w.identity, "CPF", cpf.view());
-    else if (!all_zeros(cnpj.view())) identity(w.identity, "CNPJ", cnpj.view().substr(1));
-    else identity(w.identity, "CNPJ", "");
-    clean(street);
-    w.street.set(street.view());
-    w.number.set(number.view());
-    clean(complement);
-    optional_text(w.complement, complement.view());
-    clean(district);
-    w.district.set(district.view());
-    if (country.view() == p.emitter_country.view()) {
+    call("PGMS\\CHK\\CHK00113.DLL", type, code_of_party, code, a.street, a.number, a.complement, a.district, a.cep,
+         a.city, a.state, a.country, a.person, a.cnpj, a.cpf, a.registration, result, s.database_type, s.env, s.conn);
+    a.abroad = a.country.view() != p.emitter_country.view();
+    if (!a.abroad) {
         Text<1> fn("1");
         Text<80> text;
-        Num<7> municipality_code;
         Num<5> result2;
-        call("PGMS\\CHK\\CHK00099.DLL", fn, state, municipality, text, municipality_code, result2, s.database_type,
-             s.env, s.conn);
-        w.municipality_code.set(municipality_code.view());
-        clean(municipality);
-        w.municipality.set(municipality.view());
-        w.state.set(state.view());
+        call("PGMS\\CHK\\CHK00099.DLL", fn, a.state, a.city, text, a.city_code, result2, s.database_type, s.env,
+             s.conn);
+    }
+    return a;
+}
+
+AddressWork read_party_address(const PartyCopy& party, std::string_view address_code, const NfeRunParameters& p,
+                               const NfeSession& session) {
+    OtherAddress a = read_other_address(party.type, party.code, address_code, p, session);
+    AddressWork w;
+    if (a.person == "F") identity(w.identity, "CPF", a.cpf.view());
+    else if (!all_zeros(a.cnpj.view())) identity(w.identity, "CNPJ", a.cnpj.view().substr(1));
+    else identity(w.identity, "CNPJ", "");
+    clean(a.street);
+    w.street.set(a.street.view());
+    w.number.set(a.number.view());
+    clean(a.complement);
+    optional_text(w.complement, a.complement.view());
+    clean(a.district);
+    w.district.set(a.district.view());
+    if (!a.abroad) {
+        w.municipality_code.set(a.city_code.view());
+        clean(a.city);
+        w.municipality.set(a.city.view());
+        w.state.set(a.state.view());
     } else {
         w.municipality_code.set(kForeignMunicipalityCode);
         w.municipality.set(kForeignMunicipality);

@@ -64,6 +64,29 @@ void prepare_recipient_registration(DestWork& w, const RegistrationTotals& total
 
 // Whether an address code names an address ("00" and blanks do not).
 bool names_address(std::string_view address_code);
+
+// Address `address_code` of a party as CHK00113 gives it (outputs blank or
+// zero before the call, so a failed lookup gives blanks), with CHK00099's
+// municipality code for an address in the issuer's country. Both
+// generators format their pick-up and delivery places from it.
+struct OtherAddress {
+    Text<40> street;
+    Num<5> number;
+    Text<10> complement;
+    Text<30> district;
+    Num<8> cep;
+    Text<30> city;
+    Text<2> state, country;
+    Text<1> person;
+    Num<15> cnpj;
+    Num<11> cpf;
+    Text<15> registration;
+    bool abroad = false;  // the country is not the issuer's
+    Num<7> city_code;     // for an address at home
+};
+OtherAddress read_other_address(const Text<1>& party_type, const Num<5>& party_code, std::string_view address_code,
+                                const NfeRunParameters& p, const NfeSession& session);
+
 // Reads address `address_code` of the invoice's party (CHK00113, and
 // CHK00099 for a domestic one); the routines' outputs start blank, so a
 // failed lookup gives blanks.
