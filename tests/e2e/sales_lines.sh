@@ -4,10 +4,11 @@
 # at the listed price on fiscal code 5102 is computed (IPI 10 %, ICMS 18 %)
 # and saved; a freight line is added and deleted again. The header's
 # totals window then shows what the lines sum, and the stored line and
-# header totals are read from the database. A second session opening the
-# same lines is refused while the first holds the invoice.
+# header totals are read from the database. The invoice is then printed
+# with the proof print (erp-batch SLSI0007) and compared with its golden
+# file, sales_lines_proof.txt.
 #
-# Usage: sales_lines.sh TREL erp-setup
+# Usage: sales_lines.sh TREL erp-setup   (erp-batch lies beside TREL)
 set -euo pipefail
 trel=$1
 setup=$2
@@ -34,6 +35,11 @@ type_text "5101"
 keys Tab BSpace BSpace BSpace
 type_text "V01"
 keys Tab
+see "30/60/90 dias"                        # the customer's payment terms
+keys Tab Tab                               # and delivery terms, proposed
+type_text "63"                             # the transport way
+keys Tab
+see "Rodoviário"
 keys F5
 see "Número 0000000101"
 
@@ -121,3 +127,24 @@ see "Nivel 01"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: linhas da nota fiscal no terminal"
+
+# ---- the invoice's proof print with erp-batch: progress per invoice, and
+# the print as its golden file apart from the run's date and time and the
+# invoice's registration date (both the day the test runs)
+apps=$(dirname "$trel")
+printf '%-80s%s%s%23s%010d%010d%60s' 'CONFERENCIA' N S '' 101 101 '' >"$work/vndlnfco"
+ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN --params "$work/vndlnfco" \
+  --print "$work/prova.txt" SLSI0007 >"$work/batch.out" 2>"$work/batch.err" ||
+  { cat "$work/batch.out" "$work/batch.err"; fail "erp-batch SLSI0007"; }
+grep -qF "SLSI0007: 00000" "$work/batch.out" || { cat "$work/batch.out"; fail "impressão de conferência"; }
+[ "$(cat "$work/batch.err")" = $'SLSI0007 0/0 S 0000000101\nSLSI0007 1/1' ] ||
+  { cat "$work/batch.err"; fail "progresso da impressão"; }
+if command -v sqlite3 >/dev/null; then
+  registered=$(db_row "SELECT ANFCD_DATA_CAD FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'")
+  registered="${registered:6:2}/${registered:4:2}/${registered:0:4}"
+  sed -e 's|DATA:[0-9/]\{10\}  HORA:[0-9.]\{5\}|DATA:DD/MM/AAAA  HORA:HH.MM|' \
+      -e "s|  $registered  |  DD/MM/AAAA  |" "$work/prova.txt" >"$work/prova-sem-data.txt"
+  diff "$(dirname "${BASH_SOURCE[0]}")/sales_lines_proof.txt" "$work/prova-sem-data.txt" >&2 ||
+    fail "a impressão de conferência difere do arquivo esperado"
+fi
+echo "ok: impressão de conferência da nota"
