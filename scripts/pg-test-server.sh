@@ -5,6 +5,10 @@
 #   pg_test_server_stop    stops it and removes its files
 # Works without a terminal (CI). As root, the server runs as the "postgres"
 # OS user; otherwise as the current user.
+# The tests' server does not flush its writes to disk (fsync, synchronous
+# commits and full-page writes off): it is thrown away after the run. With
+# PG_TEST_DURABLE=1 it keeps the server's own defaults, flushing every
+# commit as a production server does (for the batch benchmarks).
 
 PG_TEST_BIN=${PG_TEST_BIN:-/usr/lib/postgresql/15/bin}
 PG_TEST_DIR=
@@ -40,9 +44,11 @@ pg_test_server_start() {
     local port=55432
     while (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
 
+    local durability="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+    [ "${PG_TEST_DURABLE:-0}" = 1 ] && durability=
     "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$PG_TEST_DIR/data" -w -t 30 \
         -l "$PG_TEST_DIR/server.log" \
-        -o "-p $port -c listen_addresses=127.0.0.1 -k $PG_TEST_DIR -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+        -o "-p $port -c listen_addresses=127.0.0.1 -k $PG_TEST_DIR $durability -c max_connections=200" \
         start >/dev/null </dev/null || {
         cat "$PG_TEST_DIR/server.log" >&2
         return 1
