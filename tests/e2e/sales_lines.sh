@@ -139,12 +139,12 @@ ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN 
 grep -qF "SLSI0007: 00000" "$work/batch.out" || { cat "$work/batch.out"; fail "impressão de conferência"; }
 [ "$(cat "$work/batch.err")" = $'SLSI0007 0/0 S 0000000101\nSLSI0007 1/1' ] ||
   { cat "$work/batch.err"; fail "progresso da impressão"; }
-if command -v sqlite3 >/dev/null; then
-  registered=$(db_row "SELECT ANFCD_DATA_CAD FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'")
-  registered="${registered:6:2}/${registered:4:2}/${registered:0:4}"
-  sed -e 's|DATA:[0-9/]\{10\}  HORA:[0-9.]\{5\}|DATA:DD/MM/AAAA  HORA:HH.MM|' \
-      -e "s|  $registered  |  DD/MM/AAAA  |" "$work/prova.txt" >"$work/prova-sem-data.txt"
-  diff "$(dirname "${BASH_SOURCE[0]}")/sales_lines_proof.txt" "$work/prova-sem-data.txt" >&2 ||
-    fail "a impressão de conferência difere do arquivo esperado"
-fi
+# The registration date stands in columns 96-105 of the line under the
+# recipient's captions.
+LC_ALL=C sed -e 's|DATA:[0-9/]\{10\}  HORA:[0-9.]\{5\}|DATA:DD/MM/AAAA  HORA:HH.MM|' "$work/prova.txt" |
+  LC_ALL=C awk 'prev ~ /^RAZAO SOCIAL/ && substr($0, 96, 10) ~ /^[0-9][0-9]\/[0-9][0-9]\/[0-9][0-9][0-9][0-9]$/ {
+                  $0 = substr($0, 1, 95) "DD/MM/AAAA" substr($0, 106) }
+                { prev = $0; print }' >"$work/prova-sem-data.txt"
+diff "$(dirname "${BASH_SOURCE[0]}")/sales_lines_proof.txt" "$work/prova-sem-data.txt" >&2 ||
+  fail "a impressão de conferência difere do arquivo esperado"
 echo "ok: impressão de conferência da nota"
