@@ -21,6 +21,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "runtime/call/program.hpp"
+#include "tests/pgms/SLS/nfe_routine_fakes.hpp"
 
 namespace erp::sls::slsi0001_rig {
 
@@ -127,16 +128,6 @@ inline InvoiceRow header(std::string_view type = "S") {
 class Routines {
 public:
     Routines() {
-        for (const char* id : {"CHK00183", "CHK00084", "CHK00171", "CHK00197", "CHK00113", "CHK00099", "CHK00260",
-                               "CHK00043", "CHK00172", "CHK00160", "CHK00071", "CHK00022", "CHK00122", "CHK00112",
-                               "CHK00118", "CHK00157", "CHK00053", "CHK00080", "CHK00161", "CHK00162", "CHK00125",
-                               "CHK00017"}) {
-            const std::string name = id;
-            fakes_[name] = std::make_unique<RecordingFake>("PGMS\\CHK\\" + name + ".DLL", [this, name](Args a) {
-                if (auto it = answers.find(name); it != answers.end() && it->second) it->second(a);
-                return 0;
-            });
-        }
         for (const auto& [routine, result] : {std::pair<const char*, std::size_t>{"CHK00197", 6},
                                               {"CHK00071", 8}, {"CHK00022", 9}, {"CHK00122", 8}, {"CHK00017", 6}})
             answer(routine, [result](Args a) { text_store(a[result].bytes(), "00003"); });
@@ -148,12 +139,15 @@ public:
         answers[std::string(routine)] = std::move(fill);
     }
     // The fake of `routine` ("CHK00197"), with the calls it recorded.
-    RecordingFake& fake(std::string_view routine) { return *fakes_.at(std::string(routine)); }
+    RecordingFake& fake(std::string_view routine) { return fakes_.fake(routine); }
 
     std::map<std::string, std::function<void(Args)>> answers;
 
 private:
-    std::map<std::string, std::unique_ptr<RecordingFake>> fakes_;
+    nfe_routine_fakes::Fakes fakes_{[this](const std::string& name, Args a) {
+        if (auto it = answers.find(name); it != answers.end() && it->second) it->second(a);
+        return 0;
+    }};
 };
 
 // Fixed minimal groups in place of the generator's tax and closing steps,

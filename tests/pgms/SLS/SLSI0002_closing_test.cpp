@@ -27,7 +27,6 @@ namespace slsi0002_closing {
 using namespace slsi0002_rig;
 using slsi0002_rig::write;
 
-using Values = std::map<col::Column, std::string>;
 
 // A sale from SP to a taxpayer in SP, issued 2019-12-30 (the run is on
 // 2020-03-05).
@@ -46,21 +45,7 @@ Values header() {
 }
 
 // A product line worth 125.00 without taxes.
-Values line(std::string_view number = "01") {
-    return {{col::ANFLN_LINHA_NOTA, std::string(number)},
-            {col::ANFLN_TIPO_LINHA, "P"},
-            {col::ANFLN_PRODUTO, "ROL-6204"},
-            {col::ANFLN_COD_TRIB, "00"},
-            {col::ANFLN_COD_ORIG, "0"},
-            {col::ANFLN_MOD_BCICMS, "3"},
-            {col::ANFLN_IND_TOT, "1"},
-            {col::ANFLN_QTD_IMP, "10"},
-            {col::ANFLN_QTD_ENTR, "10"},
-            {col::ANFLN_VALOR_UNIT, "12.5"},
-            {col::ANFLN_VALOR_ENTR, "125"},
-            {col::ANFLN_VALOR_LINHA, "125"},
-            {col::ACLFI_COM_FCP, "N"}};
-}
+Values line(std::string_view number = "01") { return product_line(number); }
 
 NfeRunParameters parameters() {
     NfeRunParameters p;

@@ -66,7 +66,6 @@ TEST(TextLayoutLine, TheFileIsLatin1WithCrLfAndNoTrailingBlanks) {
 
 Decimal dec(std::string_view s) { return Decimal::parse(s); }
 
-using Values = std::map<col::Column, std::string>;
 
 // A header row of the tests: a sale from SP to a taxpayer in SP.
 Values header() {
@@ -89,26 +88,14 @@ Values header() {
             {col::AEMDF_CONS_FINAL, "0"}};
 }
 
-// A product line of the tests.
+// A product line of the tests, with its classification, unit and text.
 Values line(std::string_view number, std::string_view cst = "00") {
-    return {{col::ANFLN_LINHA_NOTA, std::string(number)},
-            {col::ANFLN_TIPO_LINHA, "P"},
-            {col::ANFLN_PRODUTO, "ROL-6204"},
-            {col::ANFLN_COD_TRIB, std::string(cst)},
-            {col::ANFLN_COD_ORIG, "0"},
-            {col::ANFLN_MOD_BCICMS, "3"},
-            {col::ANFLN_IND_TOT, "1"},
-            {col::ANFLN_QTD_IMP, "10"},
-            {col::ANFLN_QTD_ENTR, "10"},
-            {col::ANFLN_VALOR_UNIT, "12.5"},
-            {col::ANFLN_VALOR_ENTR, "125"},
-            {col::ANFLN_VALOR_LINHA, "125"},
-            {col::ANFLN_NBMSH, "8482.99.00"},
-            {col::ACOFI_NAT_OPER_RED, "5.101"},
-            {col::AUNIM_COD_FISCAL, "UN"},
-            {col::AITCD_UNID_MEDIDA, "PC"},
-            {col::AITCD_DESCRICAO, "ROLAMENTO 6204"},
-            {col::ACLFI_COM_FCP, "N"}};
+    return with(product_line(number), {{col::ANFLN_COD_TRIB, std::string(cst)},
+                                       {col::ANFLN_NBMSH, "8482.99.00"},
+                                       {col::ACOFI_NAT_OPER_RED, "5.101"},
+                                       {col::AUNIM_COD_FISCAL, "UN"},
+                                       {col::AITCD_UNID_MEDIDA, "PC"},
+                                       {col::AITCD_DESCRICAO, "ROLAMENTO 6204"}});
 }
 
 NfeRunParameters parameters() {

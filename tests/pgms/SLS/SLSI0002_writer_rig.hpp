@@ -15,6 +15,7 @@
 
 #include "pgms/SLS/SLSI0002.hpp"
 #include "runtime/call/program.hpp"
+#include "tests/pgms/SLS/nfe_routine_fakes.hpp"
 
 namespace erp::sls::slsi0002_rig {
 
@@ -23,6 +24,24 @@ using Values = std::map<col::Column, std::string>;
 inline Values with(Values v, const Values& changes) {
     for (const auto& [k, x] : changes) v[k] = x;
     return v;
+}
+
+// A product line of the tests: 10 of ROL-6204 at 12.50, 125.00, ICMS CST
+// 00 of national origin, without taxes or FCP.
+inline Values product_line(std::string_view number) {
+    return {{col::ANFLN_LINHA_NOTA, std::string(number)},
+            {col::ANFLN_TIPO_LINHA, "P"},
+            {col::ANFLN_PRODUTO, "ROL-6204"},
+            {col::ANFLN_COD_TRIB, "00"},
+            {col::ANFLN_COD_ORIG, "0"},
+            {col::ANFLN_MOD_BCICMS, "3"},
+            {col::ANFLN_IND_TOT, "1"},
+            {col::ANFLN_QTD_IMP, "10"},
+            {col::ANFLN_QTD_ENTR, "10"},
+            {col::ANFLN_VALOR_UNIT, "12.5"},
+            {col::ANFLN_VALOR_ENTR, "125"},
+            {col::ANFLN_VALOR_LINHA, "125"},
+            {col::ACLFI_COM_FCP, "N"}};
 }
 
 inline InvoiceRow row_of(const Values& header_values, const Values& line_values) {
@@ -63,19 +82,12 @@ public:
 // otherwise; the server's rates (CHK00084) and tax benefits (CHK00171) too.
 struct Routines {
     std::map<std::string, std::function<int(Args)>> answers;
-    std::map<std::string, std::unique_ptr<RecordingFake>> fakes;
+    nfe_routine_fakes::Fakes fakes{[this](const std::string& name, Args a) {
+        if (auto it = answers.find(name); it != answers.end()) return it->second(a);
+        return 0;
+    }};
 
     Routines() {
-        for (const char* id : {"CHK00183", "CHK00197", "CHK00113", "CHK00099", "CHK00084", "CHK00171", "CHK00260",
-                               "CHK00043", "CHK00172", "CHK00160", "CHK00071", "CHK00022", "CHK00122", "CHK00112",
-                               "CHK00118", "CHK00017", "CHK00157", "CHK00053", "CHK00080", "CHK00161", "CHK00162",
-                               "CHK00125"}) {
-            const std::string name = id;
-            fakes[name] = std::make_unique<RecordingFake>("PGMS\\CHK\\" + name + ".DLL", [this, name](Args a) {
-                if (auto it = answers.find(name); it != answers.end()) return it->second(a);
-                return 0;
-            });
-        }
         // No FCI data and no export data unless a test gives some.
         on("CHK00071", [](Args a) {
             text_store(a[8].bytes(), "00003");
@@ -87,7 +99,7 @@ struct Routines {
         });
     }
     void on(const std::string& id, std::function<int(Args)> f) { answers[id] = std::move(f); }
-    std::size_t calls(const std::string& id) const { return fakes.at(id)->calls().size(); }
+    std::size_t calls(const std::string& id) const { return fakes.fake(id).calls().size(); }
 };
 
 inline void put_text(const ArgView& v, std::string_view s) { text_store(v.bytes(), s); }
