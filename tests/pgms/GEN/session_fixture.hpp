@@ -19,6 +19,7 @@
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::gen::testing {
@@ -82,7 +83,9 @@ protected:
         Text<8> unit;
         call("PGMS\\STDR0033.DLL", now, company, unit, db->database_type, db->env_handle, db->conn_handle);
         today = std::string(now.view().substr(0, 8));
-        conn_file = ::testing::TempDir() + "erp_gen_conexao.ini";
+        // A file of this test's own: the tests run side by side, and one
+        // rewriting a shared file would empty it under another's login.
+        conn_file = (folder / "conexao.ini").string();
         std::ofstream(conn_file) << "[TESTE]\ndescricao=Base de teste\n";
         setenv("ERP_CONNECTION_FILE", conn_file.c_str(), 1);
     }
@@ -131,6 +134,7 @@ protected:
                                text_store(a[5].bytes(), "00000");
                                return 0;
                            }};
+    erp::testing::TempFolder folder;
     std::string conn_file;
     std::string today;
     screen::ScriptedFrontEnd fe;
