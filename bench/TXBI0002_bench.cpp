@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/sqlite_file.hpp"
 #include "pgms/TXB/TXBI0002.hpp"
 #include "pgms/TXB/TXBI0002_stock.hpp"
 #include "runtime/call/program.hpp"
@@ -23,7 +24,6 @@
 #include "runtime/db/handles.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
-#include "runtime/db/schema.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -48,8 +48,7 @@ std::string book_sql(int items, bool debits) {
                                 "INSERT INTO CSTAVDOP (AVDOP_EMPRESA, AVDOP_UNIDADE, AVDOP_NUM_OP, AVDOP_NUM_DOC, "
                                 "AVDOP_VAL_MAP1" + slots + ") SELECT '01', 'MATRIZ  ', 'O' || i, 'D' || i, 400" +
                                 zeros + " FROM n;\n";
-    return "BEGIN;\n"
-           "INSERT INTO GRLAPROC (APROC_CODIGO, APROC_GERA_INV) VALUES ('N', 'S');\n"
+    return "INSERT INTO GRLAPROC (APROC_CODIGO, APROC_GERA_INV) VALUES ('N', 'S');\n"
            "INSERT INTO GRLADOCU (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO, ADOCU_USA_LIVRO) VALUES ('01', "
            "'MATRIZ  ', 'ENT  ', 'S');\n"
            "INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO) VALUES ('01', "
@@ -81,33 +80,13 @@ std::string book_sql(int items, bool debits) {
            "ANFMS_NF_ABERTURA, ANFMS_ITEM_NF_AB, ANFMS_CODIGO_ITEM, ANFMS_DATA_CHE, ANFMS_QTD_NF, "
            "ANFMS_VLR_MATERIAL) SELECT '01', 'MATRIZ  ', 'E', 'C', '00030', 'F' || i, '001', " + item +
            ", '20261201', 5, 75 FROM n;\n"
-           "COMMIT;\nANALYZE;\n";
+           "ANALYZE;\n";
 }
 
-struct BookDb {
-    std::string path;
-    erp::db::Connection conn;
-    char env[4] = {}, handle[4] = {};
-
-    BookDb(int items, bool debits) {
-        path = (std::filesystem::temp_directory_path() /
-                ("erp-book-bench-" + std::to_string(getpid()) + "-" + std::to_string(items) + ".db"))
-                   .string();
-        conn = erp::db::connect(
-            erp::db::ConnectionConfig{"Driver={SQLite3};Database=" + path + ";", "SYBASEANY", ""});
-        if (!conn.ok()) throw std::runtime_error(conn.error);
-        if (auto e = erp::db::create_schema(conn.conn); !e.empty()) throw std::runtime_error(e);
-        if (auto e = erp::db::run_script(conn.conn, book_sql(items, debits)); !e.empty()) throw std::runtime_error(e);
-        erp::db::store_id(env, conn.env);
-        erp::db::store_id(handle, conn.conn);
-    }
-    ~BookDb() {
-        erp::db::disconnect(conn.env, conn.conn);
-        std::filesystem::remove(path);
-        std::filesystem::remove(path + "-wal");
-        std::filesystem::remove(path + "-shm");
-    }
-    erp::db::DbContext ctx() const { return {"SYBASEANY      ", conn.env, conn.conn}; }
+// The book's database: `items` items (see book_sql).
+struct BookDb : erp::bench::SqliteFile {
+    BookDb(int items, bool debits)
+        : SqliteFile("erp-book-bench-" + std::to_string(items), book_sql(items, debits)) {}
 };
 
 constexpr int kLoadRows = 89999;
@@ -120,7 +99,7 @@ BookDb& load_db() {
 
 // The database is made and analysed before the first measurement.
 void BM_BookPrepare(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(load_db().path);
+    for (auto _ : state) benchmark::DoNotOptimize(load_db().dir);
 }
 BENCHMARK(BM_BookPrepare)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -212,14 +191,8 @@ void BM_BookRun(benchmark::State& state) {
     const InventoryParameters p = all_items();
     for (auto _ : state) {
         erp::files::write_parameter_file(params, std::string(reinterpret_cast<const char*>(&p), sizeof p));
-        erp::Text<8> kind("C");
-        erp::Text<256> print(dir + "/erp-book-bench.txt"), param_path(params);
-        erp::Num<5> code;
-        erp::Text<15> user("BENCH"), type("SYBASEANY");
-        erp::Text<2> company("01");
-        erp::Text<8> unit("MATRIZ");
-        erp::call("PGMS\\TXB\\TXBI0002.DLL", kind, print, param_path, code, user, company, unit, type, db.env,
-                  db.handle);
+        const erp::Num<5> code =
+            db.run_batch("PGMS\\TXB\\TXBI0002.DLL", {"01", "MATRIZ", "BENCH"}, dir + "/erp-book-bench.txt", params);
         if (code.view() != "00000") state.SkipWithError("the run failed");
     }
     state.SetItemsProcessed(state.iterations() * kRunItems);

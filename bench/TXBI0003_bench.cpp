@@ -13,32 +13,22 @@
 #include <string>
 #include <vector>
 
+#include "bench/sqlite_file.hpp"
 #include "pgms/TXB/TXBI0003.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
-#include "runtime/db/schema.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RegisterDb {
-    fs::path dir;
-    erp::db::Connection conn;
-    char env[4] = {}, handle[4] = {};
-
-    RegisterDb() {
-        dir = fs::temp_directory_path() / ("erp-txbi0003-bench-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-        conn = erp::db::connect(erp::db::ConnectionConfig{
-            "Driver={SQLite3};Database=" + (dir / "erp.db").string() + ";", "SYBASEANY", ""});
-        if (!conn.ok()) throw std::runtime_error(conn.error);
-        if (auto e = erp::db::create_schema(conn.conn); !e.empty()) throw std::runtime_error(e);
-        std::string sql = R"SQL(BEGIN;
+// The registers, 910 invoices and their lines.
+std::string register_sql() {
+    std::string sql = R"SQL(
 INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE) VALUES ('01', 'UNID01  ', 'VND', '55', '1');
 INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA, ABREVIADA_SERIE) VALUES ('1  ', '001', 'U  ', 'SERIE 1');
 INSERT INTO GRLACPAG (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG, ACPAG_TIPO_PGTO) VALUES ('01', 'UNID01  ', '07', '1');
@@ -47,57 +37,46 @@ INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_LIVROS, 
 INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_UNID_MEDIDA) VALUES ('ROL-6204        ', 'PC  ');
 INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_CNT_RECEITA) VALUES ('01', 'UNID01  ', 'ROL-6204        ', '31101001   ');
 )SQL";
-        for (int n = 1; n <= 910; ++n) {
-            char row[600];
-            std::snprintf(row, sizeof row,
-                          "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, "
-                          "ANFCD_TIPO_EMPR, ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_TIPO_OPER, ANFCD_TIPO_NF, "
-                          "ANFCD_SERIE_NF, ANFCD_DATA_ENT_SAI, ANFCD_FRETE, ANFCD_COND_PGTO, ANFCD_FLAG_NOTA, "
-                          "ANFCD_FLAG_RSCD, ANFCD_STS_NFE, ANFCD_UF) VALUES ('01', 'UNID01  ', 'S', '%010d', 'C', "
-                          "'00042', '20261210', 'VND', 'NFE', '1  ', '20261210', '01', '07', 'I', ' ', 'P', "
-                          "'SP');\n",
-                          n);
-            sql += row;
-        }
-        // 99 lines an invoice, 9 for the last: 90,000.
-        sql +=
-            "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
-            "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, "
-            "ANFLN_PERC_IPI, ANFLN_PERC_ICMS, ANFLN_PERC_PIS, ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, "
-            "ANFLN_VALOR_ENTR, ANFLN_BASE_IPI, ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, "
-            "ANFLN_VALOR_ICMS, ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_DSC, ANFLN_VALOR_LINHA) "
-            "SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, L.N, 'ROL-6204        ', 'PC  ', "
-            "'5102', '0', '00', 'P', 5, 18, 1.65, 7.6, 10, 10, 1250.5, 1250.5, 1000, 1250.5, 1250.5, 62.53, 180, "
-            "20.63, 95.04, 12.5, 1300.53 FROM VNDANFCD, (SELECT SUBSTR(CAST(100 + A.D * 10 + B.D AS CHAR(3)), 2, 2) "
-            "AS N FROM (SELECT 0 AS D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
-            "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) A, "
-            "(SELECT 0 AS D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
-            "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) B) L WHERE "
-            "L.N <> '00' AND (ANFCD_NUM_NOTA < '0000000910' OR L.N <= '09');\nCOMMIT;\n";
-        if (auto e = erp::db::run_script(conn.conn, sql); !e.empty()) throw std::runtime_error(e);
-        erp::db::store_id(env, conn.env);
-        erp::db::store_id(handle, conn.conn);
+    for (int n = 1; n <= 910; ++n) {
+        char row[600];
+        std::snprintf(row, sizeof row,
+                      "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, "
+                      "ANFCD_TIPO_EMPR, ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_TIPO_OPER, ANFCD_TIPO_NF, "
+                      "ANFCD_SERIE_NF, ANFCD_DATA_ENT_SAI, ANFCD_FRETE, ANFCD_COND_PGTO, ANFCD_FLAG_NOTA, "
+                      "ANFCD_FLAG_RSCD, ANFCD_STS_NFE, ANFCD_UF) VALUES ('01', 'UNID01  ', 'S', '%010d', 'C', "
+                      "'00042', '20261210', 'VND', 'NFE', '1  ', '20261210', '01', '07', 'I', ' ', 'P', "
+                      "'SP');\n",
+                      n);
+        sql += row;
     }
-    ~RegisterDb() {
-        erp::db::disconnect(conn.env, conn.conn);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    erp::db::DbContext ctx() const { return {"SYBASEANY      ", conn.env, conn.conn}; }
+    // 99 lines an invoice, 9 for the last: 90,000.
+    sql +=
+        "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+        "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, "
+        "ANFLN_PERC_IPI, ANFLN_PERC_ICMS, ANFLN_PERC_PIS, ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, "
+        "ANFLN_VALOR_ENTR, ANFLN_BASE_IPI, ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, "
+        "ANFLN_VALOR_ICMS, ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_DSC, ANFLN_VALOR_LINHA) "
+        "SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, L.N, 'ROL-6204        ', 'PC  ', "
+        "'5102', '0', '00', 'P', 5, 18, 1.65, 7.6, 10, 10, 1250.5, 1250.5, 1000, 1250.5, 1250.5, 62.53, 180, "
+        "20.63, 95.04, 12.5, 1300.53 FROM VNDANFCD, (SELECT SUBSTR(CAST(100 + A.D * 10 + B.D AS CHAR(3)), 2, 2) "
+        "AS N FROM (SELECT 0 AS D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+        "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) A, "
+        "(SELECT 0 AS D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
+        "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) B) L WHERE "
+        "L.N <> '00' AND (ANFCD_NUM_NOTA < '0000000910' OR L.N <= '09');\n";
+    return sql;
+}
+
+struct RegisterDb : erp::bench::SqliteFile {
+    RegisterDb() : SqliteFile("erp-txbi0003-bench", register_sql()) {}
 
     // One run on the ten items; the result code.
     std::string run(const std::string& params) {
         const fs::path file = dir / "LVFLGRSA";
         erp::files::write_parameter_file(file.string(), params);
-        erp::Text<8> kind("C");
-        erp::Text<256> print((dir / "LVFRGRSA").string()), param_path(file.string());
-        erp::Num<5> result;
-        erp::Text<15> user("BENCH"), type("SYBASEANY");
-        erp::Text<2> company("01");
-        erp::Text<8> unit("UNID01  ");
-        erp::call("PGMS\\TXB\\TXBI0003.DLL", kind, print, param_path, result, user, company, unit, type, env,
-                  handle);
-        return result.str();
+        return run_batch("PGMS\\TXB\\TXBI0003.DLL", {"01", "UNID01  ", "BENCH"}, (dir / "LVFRGRSA").string(),
+                         file.string())
+            .str();
     }
 };
 

@@ -21,7 +21,7 @@
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/pgms/SLS/SLSI0007_rows.hpp"
-#include "tests/pgms/SLS/bench_db_rig.hpp"
+#include "bench/sqlite_file.hpp"
 
 namespace {
 
@@ -56,7 +56,7 @@ sls::testing::Line line(int n) {
 
 // The database file, made once per run and removed at the end: the tables
 // of schema/, the registers of the tests, the invoices and their lines.
-struct ProofDb : sls::bench_db_rig::SqliteFile {
+struct ProofDb : bench::SqliteFile {
     ProofDb() : SqliteFile("erp-proof-bench", script()) {}
     static std::string script() {
         std::string s = sls::testing::registers_sql();
@@ -109,7 +109,7 @@ void BM_ProofPrint_Print(benchmark::State& state) {
     const std::string print_file = (db.dir / "VNDRNFIM").string();
     for (auto _ : state) {
         files::write_parameter_file(param_file, record);  // the run deletes it
-        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0007.DLL", print_file, param_file);
+        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0007.DLL", {"01", "MATRIZ  "}, print_file, param_file);
         if (result.value() != 0) state.SkipWithError("the print failed");
     }
     per_invoice(state);

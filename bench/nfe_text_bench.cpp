@@ -22,7 +22,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
-#include "tests/pgms/SLS/bench_db_rig.hpp"
+#include "bench/sqlite_file.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 
 namespace {
@@ -86,7 +86,7 @@ sls::NfeRunParameters run_parameters(const std::string& folder) {
 
 // The database file with the registers and the 100 invoices, made once and
 // removed at the end.
-struct TextDb : sls::bench_db_rig::SqliteFile {
+struct TextDb : bench::SqliteFile {
     TextDb() : SqliteFile("erp-nfe-text-bench", script()) { fs::create_directories(dir / "ENVIO"); }
     static std::string script() {
         std::string s(kRegisters);
@@ -120,7 +120,7 @@ void BM_NfeText_Lot(benchmark::State& state) {
         for (const auto& f : fs::directory_iterator(folder)) fs::remove(f.path());
         files::write_parameter_file(param_file, record);  // the run deletes it
         state.ResumeTiming();
-        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0002.DLL", print_file, param_file);
+        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0002.DLL", {"01", "MATRIZ  "}, print_file, param_file);
         if (result.value() != 0) {
             state.SkipWithError(("the run answered " + result.str()).c_str());
             break;

@@ -30,9 +30,11 @@ struct BatchRunner {
     std::string_view user = "OPERADOR";
 };
 
-// Runs the batch program `dll` with `record` in its parameter file (none
-// when null), the print path `print` and RESULT-CODE `code` on entry.
-inline BatchRunItems run_batch_program(std::string_view dll, const BatchRunner& who, const TestDatabase& db,
+// Runs the batch program `dll` on the session `database_type`, `env`,
+// `conn` with `record` in its parameter file (none when null), the print
+// path `print` and RESULT-CODE `code` on entry.
+inline BatchRunItems run_batch_program(std::string_view dll, const BatchRunner& who, std::string_view database_type,
+                                       const char (&env)[4], const char (&conn)[4],
                                        const std::filesystem::path& param_file, const std::string* record,
                                        const std::string& print, std::string_view code = "00000") {
     if (record) files::write_parameter_file(param_file.string(), *record);
@@ -44,12 +46,20 @@ inline BatchRunItems run_batch_program(std::string_view dll, const BatchRunner& 
     Text<15> user(who.user);
     Text<2> company(who.company);
     Text<8> unit(who.unit);
-    Text<15> type(std::string_view(db.database_type, 15));
-    char env[4], conn[4];
-    std::copy_n(db.env_handle, 4, env);
-    std::copy_n(db.conn_handle, 4, conn);
-    call(dll, kind, r.print, r.params, r.result, user, company, unit, type, env, conn);
+    Text<15> type(database_type);
+    char env_handle[4], conn_handle[4];
+    std::copy_n(env, 4, env_handle);
+    std::copy_n(conn, 4, conn_handle);
+    call(dll, kind, r.print, r.params, r.result, user, company, unit, type, env_handle, conn_handle);
     return r;
+}
+
+// The same run on a test database's session.
+inline BatchRunItems run_batch_program(std::string_view dll, const BatchRunner& who, const TestDatabase& db,
+                                       const std::filesystem::path& param_file, const std::string* record,
+                                       const std::string& print, std::string_view code = "00000") {
+    return run_batch_program(dll, who, std::string_view(db.database_type, 15), db.env_handle, db.conn_handle,
+                             param_file, record, print, code);
 }
 
 }  // namespace erp::testing

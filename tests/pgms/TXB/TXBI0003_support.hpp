@@ -15,6 +15,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
+#include "tests/support/batch_run.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 #include "tests/support/golden.hpp"
@@ -157,30 +158,12 @@ private:
     ScopedFake fake_;
 };
 
-// The items after a run.
-struct RegisterRun {
-    Text<256> print;
-    Text<256> params;
-    Num<5> result;
-};
+using RegisterRun = erp::testing::BatchRunItems;
 
 // Runs TXBI0003 with `record` as its parameter file (none when null).
 inline RegisterRun run_register(const erp::testing::TestDatabase& db, const fs::path& param_file,
                                 const std::string* record, const std::string& print) {
-    if (record) files::write_parameter_file(param_file.string(), *record);
-    RegisterRun r;
-    r.print.set(print);
-    r.params.set(param_file.string());
-    Text<8> kind("C");
-    Text<15> user("OPERADOR");
-    Text<2> company(kCompany);
-    Text<8> unit(kUnit);
-    Text<15> type(std::string_view(db.database_type, 15));
-    char env[4], conn[4];
-    std::copy_n(db.env_handle, 4, env);
-    std::copy_n(db.conn_handle, 4, conn);
-    call("PGMS\\TXB\\TXBI0003.DLL", kind, r.print, r.params, r.result, user, company, unit, type, env, conn);
-    return r;
+    return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {kCompany, kUnit}, db, param_file, record, print);
 }
 
 // The rows of a query, each as its columns joined by "|", trailing blanks

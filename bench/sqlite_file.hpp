@@ -1,7 +1,7 @@
 // A benchmark's SQLite database file: the tables of schema/ and the rows of
 // a script (run at once through SQLite, in one transaction), in a temporary
 // folder of its own that goes with it; one session open on it, on which the
-// batch programs run.
+// benchmark's statements and batch programs run.
 #pragma once
 
 #include <sqlite3.h>
@@ -18,8 +18,9 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/fields/field.hpp"
+#include "tests/support/batch_run.hpp"
 
-namespace erp::sls::bench_db_rig {
+namespace erp::bench {
 
 class SqliteFile {
 public:
@@ -60,19 +61,11 @@ public:
     SqliteFile& operator=(const SqliteFile&) = delete;
 
     // Runs the batch program `dll` ("PGMS\\SLS\\SLSI0002.DLL") on this file
-    // as the batch menu starts it for company "01", unit "MATRIZ", user
-    // "OPERADOR"; answers its RESULT-CODE.
-    Num<5> run_batch(std::string_view dll, const std::string& print_file, const std::string& param_file) {
-        Text<256> print(print_file);
-        Text<256> params(param_file);
-        Num<5> result;
-        Text<8> kind("C");
-        Text<15> user("OPERADOR");
-        Text<2> company("01");
-        Text<8> unit("MATRIZ  ");
-        Text<15> type("SYBASEANY      ");
-        call(dll, kind, print, params, result, user, company, unit, type, env, handle);
-        return result;
+    // as the batch menu starts it for `who`; answers its RESULT-CODE.
+    Num<5> run_batch(std::string_view dll, const testing::BatchRunner& who, const std::string& print_file,
+                     const std::string& param_file) {
+        return testing::run_batch_program(dll, who, "SYBASEANY      ", env, handle, param_file, nullptr, print_file)
+            .result;
     }
 
     db::DbContext ctx() const { return {std::string_view("SYBASEANY      ", 15), conn.env, conn.conn}; }
@@ -82,4 +75,4 @@ public:
     char env[4] = {}, handle[4] = {};  // the routine-tail fields
 };
 
-}  // namespace erp::sls::bench_db_rig
+}  // namespace erp::bench
