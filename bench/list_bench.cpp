@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/sqlite_file.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
-#include "runtime/db/schema.hpp"
 
 namespace {
 
@@ -33,42 +33,26 @@ constexpr const char* kSelect =
     "ATRNS_UNIDADE = 'UNID01  ' AND ATRNS_COD_ITEM = 'BENCH           ' AND AAPLC_CODIGO = "
     "ATRNS_APLICACAO ORDER BY ATRNS_DATA,ATRNS_HORA";
 
-struct ListDb {
-    std::string path;
-    erp::db::Connection conn;
-    char env[4] = {}, handle[4] = {};
+// The application and kRows stock transactions of item BENCH.
+std::string list_sql() {
+    std::string sql = "INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_ABREVIADA) VALUES ('APL            ', 'APLICACAO');\n";
+    for (int n = 0; n < kRows; ++n) {
+        char row[400];
+        std::snprintf(row, sizeof row,
+                      "INSERT INTO ADMATRNS (ATRNS_EMPRESA, ATRNS_UNIDADE, ATRNS_COD_ITEM, "
+                      "ATRNS_DATA, ATRNS_HORA, ATRNS_DOCUMENTO, ATRNS_NUM_DOCUM, ATRNS_SINAL, "
+                      "ATRNS_APLICACAO, ATRNS_QTD_ESTOQUE, ATRNS_VALOR_MAP_01, "
+                      "ATRNS_VALOR_MAP_02, ATRNS_VALOR_MAP_03) VALUES ('01', 'UNID01  ', "
+                      "'BENCH           ', '2024%04d', '%010d', 'REQ', '%010d', '%c', "
+                      "'APL            ', %d.125, 10.50, 0, 0);\n",
+                      101 + n / 28 % 12 * 100 + n % 28, n, n, n % 3 ? '+' : '-', n % 50 + 1);
+        sql += row;
+    }
+    return sql;
+}
 
-    ListDb() {
-        path = (std::filesystem::temp_directory_path() /
-                ("erp-list-bench-" + std::to_string(getpid()) + ".db"))
-                   .string();
-        conn = erp::db::connect(
-            erp::db::ConnectionConfig{"Driver={SQLite3};Database=" + path + ";", "SYBASEANY", ""});
-        if (!conn.ok()) throw std::runtime_error(conn.error);
-        if (auto e = erp::db::create_schema(conn.conn); !e.empty()) throw std::runtime_error(e);
-        std::string sql = "BEGIN;\nINSERT INTO GRLAAPLC VALUES ('APL            ', 'APLICACAO');\n";
-        for (int n = 0; n < kRows; ++n) {
-            char row[400];
-            std::snprintf(row, sizeof row,
-                          "INSERT INTO ADMATRNS (ATRNS_EMPRESA, ATRNS_UNIDADE, ATRNS_COD_ITEM, "
-                          "ATRNS_DATA, ATRNS_HORA, ATRNS_DOCUMENTO, ATRNS_NUM_DOCUM, ATRNS_SINAL, "
-                          "ATRNS_APLICACAO, ATRNS_QTD_ESTOQUE, ATRNS_VALOR_MAP_01, "
-                          "ATRNS_VALOR_MAP_02, ATRNS_VALOR_MAP_03) VALUES ('01', 'UNID01  ', "
-                          "'BENCH           ', '2024%04d', '%010d', 'REQ', '%010d', '%c', "
-                          "'APL            ', %d.125, 10.50, 0, 0);\n",
-                          101 + n / 28 % 12 * 100 + n % 28, n, n, n % 3 ? '+' : '-', n % 50 + 1);
-            sql += row;
-        }
-        sql += "COMMIT;\n";
-        if (auto e = erp::db::run_script(conn.conn, sql); !e.empty()) throw std::runtime_error(e);
-        erp::db::store_id(env, conn.env);
-        erp::db::store_id(handle, conn.conn);
-    }
-    ~ListDb() {
-        erp::db::disconnect(conn.env, conn.conn);
-        std::filesystem::remove(path);
-    }
-    erp::db::DbContext ctx() const { return {"SYBASEANY      ", conn.env, conn.conn}; }
+struct ListDb : erp::bench::SqliteFile {
+    ListDb() : SqliteFile("erp-list-bench", list_sql()) {}
 };
 
 ListDb& list_db() {
