@@ -21,6 +21,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "runtime/call/program.hpp"
+#include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_routine_fakes.hpp"
 
 namespace erp::sls::slsi0001_rig {
@@ -45,32 +46,18 @@ inline std::string group(const std::string& xml, std::string_view tag, std::size
 
 inline bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 
-// The emitter: INDUSTRIA DE TESTE S.A., a company in Campinas (SP) under the
-// normal regime, issuing normally in production; the files go to `folder`.
+// The tests' emitter with its address; the files go to `folder`.
 inline NfeRunParameters parameters(std::string_view folder = {}) {
     NfeRunParameters p{};
+    nfe_record_rig::test_emitter(p);
     p.xml_folder.set(folder);
-    p.danfe_format.set("1");
-    p.emission_type.set("1");
-    p.environment_type.set("1");
-    p.utc_offset.set("-03");
-    p.tax_regime.set("3");
-    p.exempt_ie_text.set("ISENTO");
-    p.emitter_name.set("INDUSTRIA DE TESTE S.A.");
-    p.emitter_cnpj.set("12345678000195");
     p.emitter_person_type.set("J");
-    p.emitter_ie.set("123456789110");
-    p.emitter_uf.set("SP");
-    p.emitter_uf_code.set("35");
-    p.emitter_country.set("BR");
     p.emitter_country_code.set(Decimal(1058));
     p.emitter_country_name.set("BRASIL");
     p.emitter_street.set("RUA DAS FLORES");
     p.emitter_number.set("12");
     p.emitter_district.set("CENTRO");
     p.emitter_cep.set("13087000");
-    p.emitter_municipality.set("CAMPINAS");
-    p.emitter_municipality_code.set("3509502");
     return p;
 }
 

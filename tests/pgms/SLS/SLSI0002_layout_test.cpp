@@ -98,32 +98,23 @@ Values line(std::string_view number, std::string_view cst = "00") {
                                        {col::AITCD_DESCRICAO, "ROLAMENTO 6204"}});
 }
 
+// The tests' emitter with an ampersand in its name, a punctuated IE and
+// every optional field filled.
 NfeRunParameters parameters() {
     NfeRunParameters p;
+    nfe_record_rig::test_emitter(p);
     p.heading_text.set("INDUSTRIA DE TESTE S.A.");
-    p.danfe_format.set("1");
-    p.emission_type.set("1");
-    p.environment_type.set("1");
-    p.tax_regime.set("3");
-    p.utc_offset.set("-03");
-    p.exempt_ie_text.set("ISENTO");
     p.emitter_name.set("INDUSTRIA DE TESTE & FILHOS S.A.");
+    p.emitter_ie.set("123.456.789.110");
     p.emitter_trade_name.set("TESTE");
-    p.emitter_cnpj.set("12345678000195");
     p.emitter_cpf.set("12345678909");
     p.emitter_person_type.set("J");
-    p.emitter_ie.set("123.456.789.110");
-    p.emitter_uf.set("SP");
-    p.emitter_uf_code.set("35");
-    p.emitter_country.set("BR");
     p.emitter_country_name.set("BRASIL");
     p.emitter_country_code.set(Decimal(1058));
     p.emitter_street.set("RUA DAS FABRICAS");
     p.emitter_number.set("100");
     p.emitter_district.set("CENTRO");
     p.emitter_cep.set("13010000");
-    p.emitter_municipality.set("CAMPINAS");
-    p.emitter_municipality_code.set("3509502");
     p.emitter_phone.set("(19) 3000-0000");
     p.emitter_im.set("998877");
     p.emitter_cnae.set("2815101");

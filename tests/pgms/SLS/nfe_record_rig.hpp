@@ -1,6 +1,5 @@
 // The run-parameter record of the NF-e generators' runs on a database: the
-// emitter INDUSTRIA DE TESTE S.A. of Campinas (SP) under the normal regime,
-// in production, its files into `folder`, the invoices `listed` as
+// tests' emitter, its files into `folder`, the invoices `listed` as
 // "S 0000000123". A test or benchmark sets its own values on top.
 #pragma once
 
@@ -15,10 +14,9 @@
 
 namespace erp::sls::nfe_record_rig {
 
-inline NfeRunParameters run_parameters(const std::string& folder, const std::vector<std::string>& listed) {
-    NfeRunParameters p;
-    p.heading_text.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
-    p.xml_folder.set(folder);
+// The emitter of the generators' tests: INDUSTRIA DE TESTE S.A., a company
+// in Campinas (SP) under the normal regime, issuing normally in production.
+inline void test_emitter(NfeRunParameters& p) {
     p.danfe_format.set("1");
     p.emission_type.set("1");
     p.environment_type.set("1");
@@ -33,6 +31,13 @@ inline NfeRunParameters run_parameters(const std::string& folder, const std::vec
     p.emitter_country.set("BR");
     p.emitter_municipality.set("CAMPINAS");
     p.emitter_municipality_code.set("3509502");
+}
+
+inline NfeRunParameters run_parameters(const std::string& folder, const std::vector<std::string>& listed) {
+    NfeRunParameters p;
+    test_emitter(p);
+    p.heading_text.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
+    p.xml_folder.set(folder);
     p.emitter_ie_flag.set("S");
     p.invoice_count.set(fmt::format("{:03}", listed.size()));
     for (std::size_t i = 0; i < listed.size() && i < kMaxListedInvoices; ++i) {
