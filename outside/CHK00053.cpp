@@ -59,15 +59,7 @@ public:
         if (a[0].data[0] == '5') return carrier_ie_flag(a);
         if (a[0].data[0] != '3') return 0;
         char suframa[15];
-        std::fill_n(suframa, sizeof suframa, ' ');
-        db::SqlBuilder sql;
-        sql << "SELECT AEMDF_SUFRAMA FROM VNDAEMDF WHERE AEMDF_TIPO = ";
-        sql.text(a[1].str()) << " AND AEMDF_CODIGO = ";
-        sql.text(a[2].str());
-        if (read_row(context(a[27], a[28], a[29]), sql.str(), {db::text(suframa)}) == Read::Failed) {
-            set_result(a[26], kMsgReadFailed);
-            return 0;
-        }
+        if (!read_fiscal_register(a, "SELECT AEMDF_SUFRAMA FROM VNDAEMDF", suframa)) return 0;
         char flags[6];
         std::fill_n(flags, sizeof flags, ' ');
         db::SqlBuilder flag_sql;
@@ -90,16 +82,27 @@ public:
     }
 
 private:
-    int carrier_ie_flag(Args a) {
-        char taxpayer[1] = {' '};
+    // One column of the partner's fiscal register (`select` names it and
+    // VNDAEMDF) into `out`, blanks when the partner has none; false, with
+    // 1599 in RESULT-CODE, when the database fails. Both functions of the
+    // 30-argument list.
+    template <std::size_t N>
+    bool read_fiscal_register(Args a, db::Literal select, char (&out)[N]) {
+        std::fill_n(out, N, ' ');
         db::SqlBuilder sql;
-        sql << "SELECT AEMDF_CONTB_ICMS FROM VNDAEMDF WHERE AEMDF_TIPO = ";
+        sql << select << " WHERE AEMDF_TIPO = ";
         sql.text(a[1].str()) << " AND AEMDF_CODIGO = ";
         sql.text(a[2].str());
-        if (read_row(context(a[27], a[28], a[29]), sql.str(), {db::text(taxpayer)}) == Read::Failed) {
+        if (read_row(context(a[27], a[28], a[29]), sql.str(), {db::text(out)}) == Read::Failed) {
             set_result(a[26], kMsgReadFailed);
-            return 0;
+            return false;
         }
+        return true;
+    }
+
+    int carrier_ie_flag(Args a) {
+        char taxpayer[1];
+        if (!read_fiscal_register(a, "SELECT AEMDF_CONTB_ICMS FROM VNDAEMDF", taxpayer)) return 0;
         put(a[23], taxpayer[0] == 'N' ? "N" : "S");
         set_result(a[26], 0);
         return 0;
