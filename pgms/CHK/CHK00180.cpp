@@ -583,7 +583,10 @@ private:
         store(row.line_total, row.line_total.value() + ipi);
 
         if (is(p(kSubstitutionApplies), "S") && icms_regime) substitution(r, row, v, d, charge, ipi);
-        store(row.line_total, row.line_total.value() + row.substitution_value.value());
+        // ST retained earlier in the chain (CST 60, CSOSN 500) was paid by a
+        // former seller: the line shows it but does not charge it again.
+        const bool retained_earlier = row.icms_situation == "60" || row.simples_situation.view() == "500";
+        if (!retained_earlier) store(row.line_total, row.line_total.value() + row.substitution_value.value());
 
         const auto social = [&](std::size_t applies, std::size_t rate1, std::size_t rate2,
                                 std::size_t ipi_in, std::size_t icms_in, std::size_t subst_in,

@@ -107,7 +107,6 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     prepare_parties();
 
     items_.clear();
-    item_totals_ = ItemTotals{};
     items_.set_suframa_rate(row_.value(col::ANFCD_PERC_SUF));
     const ArgView tail[5] = {arg(session_.company), arg(session_.unit), arg(session_.database_type),
                              arg(session_.env), arg(session_.conn)};
@@ -125,12 +124,17 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     items_.prepare_icms(regime);
     if (const auto why = service_form_refusal(items_)) return refuse(*why);
     if (auto why = icms_refusal(items_, regime)) return refuse(*why);
+    const NfeTotalsInvoice totals_invoice{regime, ide_.fin_nfe == "4"};
+    totals_ = sum_invoice_totals(items_, totals_invoice);
     prepare_registrations();
 
     write_head();
     write_ide();
     write_party_groups();
     for (std::size_t n = 1; n <= items_.item_count(); ++n) write_item_group(n);
+    // The totals once every item's groups are written.
+    totals_ = sum_invoice_totals(items_, totals_invoice);
+    if (auto why = totals_refusal(totals_)) return refuse(*why);
     write_closing_groups();
     if (step_refusal_) return refuse(*step_refusal_);
     xml_.markup("</infNFe></NFe>");
@@ -172,8 +176,7 @@ void NfeXmlGenerator::prepare_parties() {
 
 // The registrations that depend on the invoice's totals.
 void NfeXmlGenerator::prepare_registrations() {
-    const InvoiceTotals& t = items_.totals();
-    const RegistrationTotals totals{t.icms, t.st, t.iss};
+    const RegistrationTotals totals{totals_.v_icms, totals_.v_st, totals_.v_iss};
     prepare_emitter_registrations(emit_, params_, totals, st_registration_.view());
     prepare_recipient_registration(dest_, totals, party_);
 }

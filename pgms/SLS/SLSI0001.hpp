@@ -21,6 +21,7 @@
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_parties.hpp"
 #include "pgms/SLS/nfe_row.hpp"
+#include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
@@ -69,13 +70,9 @@ public:
     std::string_view fin_nfe() const { return ide_.fin_nfe; }
     const Text<1>& invoice_type() const { return type_; }
     const Num<10>& invoice_number() const { return number_; }
-    // The destination-state shares summed over the items, and the
-    // approximate taxes.
-    struct ItemTotals {
-        Decimal fcp_uf_dest, icms_uf_dest, icms_uf_remet, approximate_taxes;
-        Decimal services;  // vProd of the items written in the service form
-    };
-    const ItemTotals& item_totals() const { return item_totals_; }
+    // The invoice's totals, summed from its items' groups once they are
+    // written (nfe_totals.hpp).
+    const NfeTotals& totals() const { return totals_; }
     // The invoice's reduction factor (zero: none), the run's date and time
     // (YYYYMMDDHHMMSS) and the issue date (YYYYMMDD, the run's when zero).
     const Decimal& reduction_factor() const { return factor_; }
@@ -139,7 +136,7 @@ private:
     NfeSteps steps_;
     std::optional<std::string> step_refusal_;
     NfeItemWork item_work_;
-    ItemTotals item_totals_;
+    NfeTotals totals_;
     NfeIde ide_;
     NfeReferencedDocuments refs_;
 };

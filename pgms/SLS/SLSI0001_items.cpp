@@ -183,9 +183,6 @@ void NfeXmlGenerator::destination_state_shares(ItemEntry& e) {
     const Decimal dest = divide(reduced * Decimal(part), hundred, 2);
     e.v_icms_uf_dest.set(dest);
     e.v_icms_uf_remet.set(reduced - dest);
-    item_totals_.fcp_uf_dest += e.v_fcp_uf_dest.value();
-    item_totals_.icms_uf_dest += e.v_icms_uf_dest.value();
-    item_totals_.icms_uf_remet += e.v_icms_uf_remet.value();
 }
 
 void NfeXmlGenerator::write_prod(ItemEntry& e) {
@@ -251,8 +248,7 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
     amount(p.v_frete, e.freight.value());
     amount(p.v_seg, e.insurance.value());
     amount(p.v_desc, e.discount.value());
-    e.financial_expenses.set(e.financial_expenses.value() + e.other_expenses.value());
-    amount(p.v_outro, e.financial_expenses.value());
+    amount(p.v_outro, e.financial_expenses.value() + e.other_expenses.value());
     p.ind_tot.set(e.ind_tot.view());
     write_prod_line(xml_, p);
 
@@ -308,7 +304,7 @@ void NfeXmlGenerator::write_import_declaration(const ItemEntry& e, const chk::Im
     d.tp_via_transp.set(di.transport_route.view());
     if (!di.afrmm.value().is_zero()) d.v_afrmm.set(number_text('3', di.afrmm.value(), 16));
     d.tp_intermedio.set(di.import_kind.view());
-    if (di.third_party_cnpj.view().find_first_not_of('0') != std::string_view::npos)
+    if (di.third_party_cnpj.view().find_first_not_of("0 ") != std::string_view::npos)
         d.cnpj.set(di.third_party_cnpj.view());
     if (!blank(di.third_party_state.view())) d.uf_terceiro.set(di.third_party_state.view());
     d.c_exportador.set(std::string(di.exporter_type.view()) + std::string(di.exporter.view()));
@@ -374,13 +370,11 @@ void NfeXmlGenerator::write_order_reference(const ItemEntry& e) {
 
 void NfeXmlGenerator::write_item_taxes(std::size_t n) {
     const ItemEntry& e = items_.item(n);
-    item_totals_.approximate_taxes += e.v_tot_trib.value();
     xml_.markup("<imposto>");
     if (!e.v_tot_trib.value().is_zero()) xml_.element("vTotTrib", number_text('3', e.v_tot_trib.value(), 16));
     // A service (an ISS value) takes the schema's service form: IPI and
     // ISSQN in place of ICMS, IPI and II.
     if (service_form(e)) {
-        item_totals_.services += e.goods_value.value();
         for (NfeStep step : kServiceTaxSteps) perform(step, n);
         xml_.markup("</imposto>");
         return;

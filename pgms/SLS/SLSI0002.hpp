@@ -25,6 +25,8 @@
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_row.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/SLS/nfe_totals.hpp"
+#include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/text_layout.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -91,6 +93,7 @@ public:
 
 private:
     TaxInvoice tax_invoice() const;
+    NfeTotalsInvoice totals_invoice() const;
     // ---- end of the item-tax records
 
 private:
@@ -165,7 +168,7 @@ private:
         Address address;
     } recipient_;
     std::optional<Place> pickup_, delivery_;
-    Decimal total_fcp_uf_dest_, total_icms_uf_dest_, total_icms_uf_remet_;
+    NfeTotals totals_;
 
     // ---- The invoice's closing records, after its items: totals (W),
     // transport (X), bill and payment (Y, YA), additional information (Z)

@@ -91,43 +91,34 @@ void TextLayoutWriter::write_closing_records() {
 
 // ---------------------------------------------------------------- W
 
-void TextLayoutWriter::write_totals_records() {
-    const InvoiceTotals& t = items_.totals();
-    // The sums the item model does not keep: the relief of the free-trade
-    // zone (taken off the invoice amount), the approximate taxes and the
-    // services (the goods values of the items with ISS), as the XML file's
-    // totals have them.
-    Decimal relief, approximate, services;
-    for (std::size_t n = 1; n <= items_.item_count(); ++n) {
-        const ItemEntry& e = items_.item(n);
-        relief += e.suframa_relief.value();
-        approximate += e.v_tot_trib.value();
-        if (!e.value_iss.value().is_zero()) services += e.goods_value.value();
-    }
-    const bool devolution = ide_.fin_nfe == "4";
+NfeTotalsInvoice TextLayoutWriter::totals_invoice() const {
+    return {params_.tax_regime.view()[0], ide_.fin_nfe == "4"};
+}
 
+// The totals the XML file's total group has (nfe_totals.hpp).
+void TextLayoutWriter::write_totals_records() {
+    const NfeTotals& t = totals_;
     put(RecordLine("W"));
     RecordLine w02("W02");
-    for (const Decimal& v : {t.icms_base, t.icms, t.reliefs, t.fcp, t.st_base, t.st, t.fcp_st, t.fcp_st_retained,
-                             items_.goods_total(), t.freight, t.insurance, t.discount, t.import_tax,
-                             devolution ? Decimal() : t.ipi, devolution ? t.ipi : Decimal(), t.pis, t.cofins,
-                             t.other_expenses, t.line_totals - relief, approximate})
+    for (const Decimal& v : {t.v_bc, t.v_icms, t.v_icms_deson, t.v_fcp, t.v_bc_st, t.v_st, t.v_fcp_st,
+                             t.v_fcp_st_ret, t.v_prod, t.v_frete, t.v_seg, t.v_desc, t.v_ii, t.v_ipi,
+                             t.v_ipi_devol, t.v_pis, t.v_cofins, t.v_outro, t.v_nf, t.v_tot_trib})
         w02.add(up_to(16), amount(v));
     put(w02);
 
     // The interstate shares, each only when not zero.
     const std::pair<const char*, const Decimal*> shares[] = {
-        {"W04c", &total_fcp_uf_dest_}, {"W04e", &total_icms_uf_dest_}, {"W04g", &total_icms_uf_remet_}};
+        {"W04c", &t.v_fcp_uf_dest}, {"W04e", &t.v_icms_uf_dest}, {"W04g", &t.v_icms_uf_remet}};
     for (const auto& [id, total] : shares)
         if (!total->is_zero()) put(RecordLine(id).add(up_to(16), number_text('3', *total, 16)));
 
-    if (t.iss.is_zero()) return;
+    if (!t.services) return;
     RecordLine w17("W17");
-    w17.add(up_to(16), amount(services))              // vServ
-        .add(up_to(16), amount(t.iss_base))
-        .add(up_to(16), amount(t.iss))
-        .add(up_to(16), "")                           // vPIS
-        .add(up_to(16), "")                           // vCOFINS
+    w17.add(up_to(16), amount(t.v_serv))
+        .add(up_to(16), amount(t.v_bc_iss))
+        .add(up_to(16), amount(t.v_iss))
+        .add(up_to(16), amount(t.v_pis_iss))
+        .add(up_to(16), amount(t.v_cofins_iss))
         .add(fixed(10), iso_ymd(stamp_));             // dCompet: the run's date
     for (int k = 0; k < 6; ++k) w17.add(up_to(16), "");
     put(w17);
@@ -187,6 +178,7 @@ bool TextLayoutWriter::read_installments() {
     text_store(request.registration_dmy.bytes(), dmy(closing_.registration_ymd.view()));
     // The invoice type's reduction, as the XML file's bill has it.
     request.reduction_factor = factor_;
+    request.run_ymd = std::string_view(stamp_).substr(0, 8);
     std::optional<BillingData> bill = read_billing(request, session_);
     if (!bill) return false;
     bill_ = *bill;
@@ -233,9 +225,8 @@ void TextLayoutWriter::write_payment_records() {
 std::optional<std::string> TextLayoutWriter::fiscal_info() {
     std::vector<char> table;
     std::size_t count = read_observations(session_, type_, number_, "ZZ", table);
-    const InvoiceTotals& t = items_.totals();
-    const std::pair<std::string_view, const Decimal*> totals[] = {{"Total FCP= ", &t.fcp},
-                                                                  {"Total FCPST= ", &t.fcp_st}};
+    const std::pair<std::string_view, const Decimal*> totals[] = {{"Total FCP= ", &totals_.v_fcp},
+                                                                  {"Total FCPST= ", &totals_.v_fcp_st}};
     for (const auto& [label, total] : totals) {
         if (total->is_zero() || count == kMaxTextLines) continue;
         std::string text = std::string(label) + number_text('3', *total, 13);

@@ -35,12 +35,30 @@ void TextLayoutWriter::begin_run(const NfeRunParameters& params, std::string_vie
     session_ = session;
 }
 
-bool TextLayoutWriter::fetch() { return fetch_invoice_row(*rows_, row_, factor_, false); }
+bool TextLayoutWriter::fetch() { return fetch_invoice_row(*rows_, row_, factor_); }
+
+namespace {
+
+// The lines of one invoice, held until the invoice is known to be whole:
+// an invoice refused on its totals leaves nothing in the run's file.
+class HeldLines : public RecordSink {
+public:
+    void put(const RecordLine& line) override { lines_.push_back(line); }
+    void hand_to(RecordSink& sink) const {
+        for (const RecordLine& l : lines_) sink.put(l);
+    }
+
+private:
+    std::vector<RecordLine> lines_;
+};
+
+}  // namespace
 
 std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& rows, RecordSink& sink,
                                                            WrittenFile& written) {
     rows_ = &rows;
-    sink_ = &sink;
+    HeldLines held;
+    sink_ = &held;
     if (!fetch()) return rows.failed() ? "ERRO NA LEITURA DA NOTA FISCAL" : "NOTA FISCAL NAO ENCONTRADA";
     copy_header();
     prepare_identification();
@@ -51,7 +69,6 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
 
     items_.clear();
     items_.set_suframa_rate(row_.value(col::ANFCD_PERC_SUF));
-    total_fcp_uf_dest_ = total_icms_uf_dest_ = total_icms_uf_remet_ = Decimal();
     const ArgView tail[5] = {arg(session_.company), arg(session_.unit), arg(session_.database_type),
                              arg(session_.env), arg(session_.conn)};
     CalledItemRoutines routines(params_.emitter_uf.view(), tail);
@@ -66,13 +83,15 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     if (rows.failed()) return "ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL";
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
+    if (const auto why = service_form_refusal(items_)) return *why;
 
     // The registrations that depend on the items' taxes (the row holds no
     // invoice any more: the header's values were kept).
-    const InvoiceTotals& t = items_.totals();
+    totals_ = sum_invoice_totals(items_, totals_invoice());
+    const NfeTotals& t = totals_;
     const std::string_view iest = st_registration_.view();
-    emitter_.iest = !t.st.is_zero() && !blank(iest) ? std::string(trimmed_text(iest.substr(0, 14))) : "";
-    const bool services_with_icms = !t.icms.is_zero() && !t.iss.is_zero();
+    emitter_.iest = !t.v_st.is_zero() && !blank(iest) ? std::string(trimmed_text(iest.substr(0, 14))) : "";
+    const bool services_with_icms = !t.v_icms.is_zero() && !t.v_iss.is_zero();
     const std::string_view im = params_.emitter_im.view();
     emitter_.im = services_with_icms && !blank(im) ? std::string(trimmed_text(im)) : "";
     emitter_.cnae = services_with_icms && !blank(im) ? std::string(params_.emitter_cnae.view()) : "";
@@ -91,7 +110,12 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     if (pickup_) write_place("F", *pickup_, false);
     if (delivery_) write_place("G", *delivery_, true);
     for (std::size_t n = 1; n <= items_.item_count(); ++n) write_item(items_.item(n));
+    // The totals once every item's groups are known.
+    totals_ = sum_invoice_totals(items_, totals_invoice());
+    if (auto why = totals_refusal(totals_)) return why;
     write_closing_records();
+    held.hand_to(sink);
+    sink_ = &sink;
 
     written.invoice_type = type_;
     written.invoice_number = number_;

@@ -21,6 +21,9 @@ std::string slash_date(std::string_view dmy) {
     return std::string(dmy.substr(0, 2)) + "/" + std::string(dmy.substr(2, 2)) + "/" + std::string(dmy.substr(4, 4));
 }
 
+// A tax id that is blank or all zeros: none.
+bool digits_value_zero(std::string_view id) { return id.find_first_not_of("0 ") == std::string_view::npos; }
+
 std::string cleaned(std::string_view s) {
     std::string t(s);
     clean_text(t);
@@ -268,9 +271,6 @@ void TextLayoutWriter::prepare_icms_uf_dest(ItemEntry& e) {
     e.value_dif.set(e.value_dif.value() - e.v_fcp_uf_dest.value());
     e.v_icms_uf_dest.set((e.value_dif.value() * e.p_icms_inter_part.value() * hundredth).truncated(2));
     e.v_icms_uf_remet.set(e.value_dif.value() - e.v_icms_uf_dest.value());
-    total_fcp_uf_dest_ += e.v_fcp_uf_dest.value();
-    total_icms_uf_dest_ += e.v_icms_uf_dest.value();
-    total_icms_uf_remet_ += e.v_icms_uf_remet.value();
 }
 
 // ---------------------------------------------------------------- H, I, I05c
@@ -329,8 +329,6 @@ void TextLayoutWriter::write_record_i(ItemEntry& e) {
     else if (!tax_qty.is_zero()) tax_price = divide(e.goods_value.value(), tax_qty, 8, Rounding::half_away_from_zero);
     // A zero tax quantity leaves the price empty.
 
-    e.financial_expenses.set(e.financial_expenses.value() + e.other_expenses.value());
-
     // The customer's order: from the line's reference, else from the order.
     std::string x_ped, n_item_ped;
     const auto split = [&](std::string_view ref) {
@@ -381,7 +379,7 @@ void TextLayoutWriter::write_record_i(ItemEntry& e) {
         .add(up_to(16), number_or_empty('3', e.freight.value(), 16))
         .add(up_to(16), number_or_empty('3', e.insurance.value(), 16))
         .add(up_to(16), number_or_empty('3', e.discount.value(), 16))
-        .add(up_to(16), number_or_empty('3', e.financial_expenses.value(), 16))
+        .add(up_to(16), number_or_empty('3', e.financial_expenses.value() + e.other_expenses.value(), 16))
         .add(fixed(1), e.ind_tot.view())
         .add(up_to(15), x_ped)
         .add(up_to(6), n_item_ped)
@@ -431,7 +429,8 @@ void TextLayoutWriter::write_import_declarations(ItemEntry& e) {
             .add(up_to(2), trimmed_text(di.transport_route.view()))
             .add(up_to(16), number_or_empty('3', di.afrmm.value(), 16))
             .add(fixed(1), di.import_kind.view())
-            .add(up_to(14), blank(di.third_party_cnpj.view()) ? std::string_view() : di.third_party_cnpj.view())
+            .add(up_to(14), digits_value_zero(di.third_party_cnpj.view()) ? std::string_view()
+                                                                          : di.third_party_cnpj.view())
             .add(up_to(2), blank(di.third_party_state.view()) ? std::string_view() : di.third_party_state.view())
             .add(up_to(60), std::string(di.exporter_type.view()) + std::string(di.exporter.view()));
         put(i18);
@@ -490,11 +489,14 @@ void TextLayoutWriter::write_tax_records(const ItemEntry& e) {
     RecordLine m("M");
     m.add(up_to(16), number_or_empty('3', e.v_tot_trib.value(), 16));
     put(m);
-    put(RecordLine("N"));
-    // Under Simples Nacional the item's ICMS record is the CSOSN's, written
-    // with the other tax records (IPI, II, PIS, COFINS, destination state,
-    // ISSQN) that follow.
-    if (params_.tax_regime != "1") write_icms_record(e);
+    // A service (an ISS value) has no ICMS: its ISSQN record U follows the
+    // other tax records. Under Simples Nacional the item's ICMS record is
+    // the CSOSN's, written with the other tax records (IPI, II, PIS,
+    // COFINS, destination state) that follow.
+    if (!service_form(e)) {
+        put(RecordLine("N"));
+        if (params_.tax_regime != "1") write_icms_record(e);
+    }
     write_item_tax_records(e, tax_invoice(), *sink_);
 }
 

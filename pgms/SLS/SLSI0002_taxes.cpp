@@ -292,7 +292,9 @@ TextLayoutWriter::TaxInvoice TextLayoutWriter::tax_invoice() const {
 }
 
 void TextLayoutWriter::write_item_tax_records(const ItemEntry& e, const TaxInvoice& invoice, RecordSink& sink) {
-    if (invoice.tax_regime == "1") sink.put(record_line(simples_nacional_record(e.csosn.view()), e, invoice));
+    const bool service = service_form(e);
+    if (invoice.tax_regime == "1" && !service)
+        sink.put(record_line(simples_nacional_record(e.csosn.view()), e, invoice));
 
     const std::string_view ipi = e.cst_ipi.view();
     if (one_of(ipi, {"00", "49", "50", "99"})) {
@@ -304,7 +306,7 @@ void TextLayoutWriter::write_item_tax_records(const ItemEntry& e, const TaxInvoi
         sink.put(record_line(kO08, e, invoice));
     }
 
-    if (e.import_flag == "S") sink.put(record_line(kP, e, invoice));
+    if (e.import_flag == "S" && !service) sink.put(record_line(kP, e, invoice));
 
     write_contribution(kPis, e, invoice, sink);
     write_contribution_st(kPis, e, invoice, sink);
@@ -313,8 +315,8 @@ void TextLayoutWriter::write_item_tax_records(const ItemEntry& e, const TaxInvoi
 
     if (e.dest_state_flag == "S") sink.put(record_line(kNA, e, invoice));
 
-    // A service's ISSQN goes out only on an item that also has ICMS.
-    if (!e.value_iss.value().is_zero() && !e.value_icms.value().is_zero()) sink.put(record_line(kU, e, invoice));
+    // A service's ISSQN, as the XML file's service form has it.
+    if (service) sink.put(record_line(kU, e, invoice));
 }
 
 void TextLayoutWriter::write_returned_ipi_records(const ItemEntry& e, const TaxInvoice& invoice, RecordSink& sink) {

@@ -2,6 +2,7 @@
 #include "pgms/SLS/nfe_billing.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "runtime/call/program.hpp"
@@ -53,7 +54,18 @@ std::optional<BillingData> read_billing(const BillingRequest& request, const Nfe
         if (!d.value.is_numeric()) d.value.clear();
         if (scaled) d.value.set((d.value.value() * request.reduction_factor).rounded(2));
         b.total += d.value.value();
+        if (d.due_dmy.value().is_zero() && request.run_ymd.size() >= 8) {
+            const std::string_view y = request.run_ymd;
+            text_store(d.due_dmy.bytes(),
+                       std::string(y.substr(6, 2)) + std::string(y.substr(4, 2)) + std::string(y.substr(0, 4)));
+        }
     }
+    const auto ymd = [](const InstallmentData& d) {
+        const std::string_view v = d.due_dmy.view();
+        return std::string(v.substr(4, 4)) + std::string(v.substr(2, 2)) + std::string(v.substr(0, 2));
+    };
+    std::stable_sort(b.installments.begin(), b.installments.begin() + static_cast<std::ptrdiff_t>(b.count),
+                     [&](const InstallmentData& l, const InstallmentData& r) { return ymd(l) < ymd(r); });
     return b;
 }
 

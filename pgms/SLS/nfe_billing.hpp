@@ -20,7 +20,7 @@ struct NfeSession;
 inline constexpr std::size_t kMaxInstallments = 20;
 
 struct InstallmentData {
-    Num<8> due_dmy;       // day, month, year; zero when the installment has none
+    Num<8> due_dmy;       // day, month, year; the run's date when the installment has none
     Num<10, 2> value;     // scaled by the reduction factor
 };
 
@@ -37,6 +37,7 @@ struct BillingRequest {
     Num<8> emission_dmy;            // passed to the registration
     Num<8> registration_dmy;        // passed to the registration
     Decimal reduction_factor;       // zero: the values stay as read
+    std::string_view run_ymd;       // the run's date (YYYYMMDD), for an installment without due date
 };
 
 // Registers (when the flag is "1") and reads the invoice's installments.
@@ -46,7 +47,9 @@ struct BillingRequest {
 // the invoice is not to be written. Without the flag no transaction is
 // opened and CHK00125 is not called. Each value read is multiplied by the
 // factor (when not zero) and rounded to cents; a count beyond the table
-// stops at its 20 entries.
+// stops at its 20 entries. An installment without a due date falls due on
+// the run's date; the installments are given in the order of their due
+// dates (those of one date as read).
 std::optional<BillingData> read_billing(const BillingRequest& request, const NfeSession& session);
 
 }  // namespace erp::sls

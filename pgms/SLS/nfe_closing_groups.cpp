@@ -94,7 +94,7 @@ constexpr NfePiece<T> kIcmsTotPieces[] = {
 };
 
 struct IssqnTotWork {
-    NfeSlot v_serv, v_bc, v_iss, d_compet;
+    NfeSlot v_serv, v_bc, v_iss, v_pis, v_cofins, d_compet;
 };
 
 using S = IssqnTotWork;
@@ -103,54 +103,49 @@ constexpr NfePiece<S> kIssqnTotPieces[] = {
     {Put::optional, "vServ", &S::v_serv},
     {Put::optional, "vBC", &S::v_bc},
     {Put::optional, "vISS", &S::v_iss},
+    {Put::optional, "vPIS", &S::v_pis},
+    {Put::optional, "vCOFINS", &S::v_cofins},
     {Put::element, "dCompet", &S::d_compet},
     {Put::markup, "</ISSQNtot>"},
 };
 
+// The totals summed from the items' groups (nfe_totals.hpp).
 void write_total(NfeStepContext& c) {
     NfeXmlGenerator& g = c.generator;
-    ItemModel& items = g.item_model();
-    const InvoiceTotals& t = items.totals();
-    const NfeXmlGenerator::ItemTotals& shares = g.item_totals();
-
-    // The invoice's value less the free-trade-zone relief of its items.
-    Decimal relief;
-    for (std::size_t n = 1; n <= items.item_count(); ++n) relief += items.item(n).suframa_relief.value();
-
+    const NfeTotals& t = g.totals();
     IcmsTotWork w;
-    w.v_bc.set(amount(t.icms_base));
-    w.v_icms.set(amount(t.icms));
-    w.v_icms_deson.set(amount(t.reliefs));
-    optional_amount(w.v_fcp_uf_dest, shares.fcp_uf_dest);
-    optional_amount(w.v_icms_uf_dest, shares.icms_uf_dest);
-    optional_amount(w.v_icms_uf_remet, shares.icms_uf_remet);
-    w.v_fcp.set(amount(t.fcp));
-    w.v_bc_st.set(amount(t.st_base));
-    w.v_st.set(amount(t.st));
-    w.v_fcp_st.set(amount(t.fcp_st));
-    w.v_fcp_st_ret.set(amount(t.fcp_st_retained));
-    w.v_prod.set(amount(items.goods_total()));
-    w.v_frete.set(amount(t.freight));
-    w.v_seg.set(amount(t.insurance));
-    w.v_desc.set(amount(t.discount));
-    w.v_ii.set(amount(t.import_tax));
-    // A return of goods gives its IPI back as vIPIDevol.
-    const bool goods_return = g.fin_nfe() == "4";
-    w.v_ipi.set(amount(goods_return ? Decimal() : t.ipi));
-    w.v_ipi_devol.set(amount(goods_return ? t.ipi : Decimal()));
-    w.v_pis.set(amount(t.pis));
-    w.v_cofins.set(amount(t.cofins));
-    w.v_outro.set(amount(t.other_expenses));
-    w.v_nf.set(amount(t.line_totals - relief));
-    optional_amount(w.v_tot_trib, shares.approximate_taxes);
+    w.v_bc.set(amount(t.v_bc));
+    w.v_icms.set(amount(t.v_icms));
+    w.v_icms_deson.set(amount(t.v_icms_deson));
+    optional_amount(w.v_fcp_uf_dest, t.v_fcp_uf_dest);
+    optional_amount(w.v_icms_uf_dest, t.v_icms_uf_dest);
+    optional_amount(w.v_icms_uf_remet, t.v_icms_uf_remet);
+    w.v_fcp.set(amount(t.v_fcp));
+    w.v_bc_st.set(amount(t.v_bc_st));
+    w.v_st.set(amount(t.v_st));
+    w.v_fcp_st.set(amount(t.v_fcp_st));
+    w.v_fcp_st_ret.set(amount(t.v_fcp_st_ret));
+    w.v_prod.set(amount(t.v_prod));
+    w.v_frete.set(amount(t.v_frete));
+    w.v_seg.set(amount(t.v_seg));
+    w.v_desc.set(amount(t.v_desc));
+    w.v_ii.set(amount(t.v_ii));
+    w.v_ipi.set(amount(t.v_ipi));
+    w.v_ipi_devol.set(amount(t.v_ipi_devol));
+    w.v_pis.set(amount(t.v_pis));
+    w.v_cofins.set(amount(t.v_cofins));
+    w.v_outro.set(amount(t.v_outro));
+    w.v_nf.set(amount(t.v_nf));
+    optional_amount(w.v_tot_trib, t.v_tot_trib);
     assemble<T>(c.xml, w, kIcmsTotPieces);
 
-    if (!t.iss.is_zero()) {
+    if (t.services) {
         IssqnTotWork s;
-        // vServ: the goods values of the items written in the service form.
-        optional_amount(s.v_serv, shares.services);
-        optional_amount(s.v_bc, t.iss_base);
-        optional_amount(s.v_iss, t.iss);
+        optional_amount(s.v_serv, t.v_serv);
+        optional_amount(s.v_bc, t.v_bc_iss);
+        optional_amount(s.v_iss, t.v_iss);
+        optional_amount(s.v_pis, t.v_pis_iss);
+        optional_amount(s.v_cofins, t.v_cofins_iss);
         s.d_compet.set(dashed_ymd(g.run_stamp()));
         assemble<S>(c.xml, s, kIssqnTotPieces);
     }
@@ -323,6 +318,7 @@ void write_cobr(NfeStepContext& c, ClosingState& state) {
     request.emission_dmy = dmy_of(g.issue_ymd());
     request.registration_dmy = dmy_of(g.first_row().text(col::ANFCD_DATA_CAD));
     request.reduction_factor = g.reduction_factor();
+    request.run_ymd = g.run_stamp().substr(0, 8);
     const std::optional<BillingData> bill = read_billing(request, g.session());
     if (!bill) {
         g.refuse_invoice(std::string(kBillingRefused));
@@ -420,12 +416,13 @@ struct ObservationLines {
 
 void write_inf_adic(NfeStepContext& c) {
     NfeXmlGenerator& g = c.generator;
-    const InvoiceTotals& t = g.item_model().totals();
+    const NfeTotals& t = g.totals();
     InfAdicWork w;
     ObservationLines obs;
     obs.read(g, kFiscalKey);
-    if (!t.fcp.is_zero()) obs.add("Total FCP= ", t.fcp);
-    if (!t.fcp_st.is_zero()) obs.add("Total FCPST= ", t.fcp_st + t.fcp_st_retained);
+    // The FCP totals as the total group declares them.
+    if (!t.v_fcp.is_zero()) obs.add("Total FCP= ", t.v_fcp);
+    if (!t.v_fcp_st.is_zero()) obs.add("Total FCPST= ", t.v_fcp_st);
     optional_text(w.fiscal, join_text_lines(obs.lines, obs.count, kFiscalLines, kFiscalWidth));
     obs.read(g, kGeneralKey);
     optional_text(w.general, join_text_lines(obs.lines, obs.count, kMaxItemTextLines, kGeneralWidth));

@@ -152,7 +152,9 @@ constexpr Rule kSituationRules[] = {
     {Seq::relief, &num<&I::v_icms_deson>},
     {Seq::st_relief, &num<&I::v_icms_st_deson>},
     {Seq::fcp_dif, &num<&I::v_fcp_dif>},
-    {Seq::fcp_efet, &num<&I::v_fcp_efet>, nullptr, Seq::fcp_dif},
+    // What is left of the FCP once deferred goes with the deferred part,
+    // zero or not.
+    {Seq::fcp_efet, &num<&I::v_fcp_dif>, nullptr, Seq::fcp_dif},
     {Seq::st_ret, &num<&I::v_icms_st_ret>},
     {Seq::substituto, &num<&I::v_icms_substituto>, nullptr, Seq::st_ret},
     {Seq::fcp_st_ret, &num<&I::v_fcp_st_ret>},
@@ -385,22 +387,36 @@ std::string formatted(const Source& s, const ItemEntry& e) {
     return {};
 }
 
-std::string write_group(const Group& g, const ItemEntry& e) {
-    std::array<bool, static_cast<std::size_t>(Seq::count)> on{};
+using Written = std::array<bool, static_cast<std::size_t>(Seq::count)>;
+
+// The sequences of the group that the item's values write.
+Written written_sequences(const Group& g, const ItemEntry& e) {
+    Written on{};
     on[static_cast<std::size_t>(Seq::none)] = true;
     for (const Rule& r : g.family.rules) {
         const bool written = (g.always & bit(r.seq)) != 0 || !r.control(e).is_zero() ||
                              (r.other_control != nullptr && !r.other_control(e).is_zero());
         on[static_cast<std::size_t>(r.seq)] = written && on[static_cast<std::size_t>(r.parent)];
     }
-    // Only the values that are written are formatted.
-    IcmsWork work;
+    return on;
+}
+
+// Calls `fn(piece, source)` for every child of the group that is written.
+template <class Fn>
+void for_each_written(const Group& g, const ItemEntry& e, Fn fn) {
+    const Written on = written_sequences(g, e);
     for (const P& p : g.pieces) {
         if (p.put == Put::markup) continue;
         const Source& s = source_of(g.family, p.slot);
         if (p.put == Put::optional && !on[static_cast<std::size_t>(s.seq)]) continue;
-        (work.*p.slot).set(formatted(s, e));
+        fn(p, s);
     }
+}
+
+std::string write_group(const Group& g, const ItemEntry& e) {
+    // Only the values that are written are formatted.
+    IcmsWork work;
+    for_each_written(g, e, [&](const P& p, const Source& s) { (work.*p.slot).set(formatted(s, e)); });
     std::string text;
     NfeLine line{text};
     assemble<W>(line, work, g.pieces);
@@ -412,7 +428,37 @@ constexpr NfeStep kSituationSteps[] = {NfeStep::icms00, NfeStep::icms10, NfeStep
                                        NfeStep::icms60, NfeStep::icms70, NfeStep::icms90};
 static_assert(std::size(kSituationSteps) == std::size(kSituationGroups));
 
+const Group* group_of(NfeStep step, const ItemEntry& e) {
+    if (step == NfeStep::icms_sn) return simples_group(e.csosn.view());
+    for (std::size_t k = 0; k < std::size(kSituationSteps); ++k)
+        if (kSituationSteps[k] == step) return &kSituationGroups[k];
+    return nullptr;
+}
+
 }  // namespace
+
+IcmsGroupAmounts icms_group_amounts(char tax_regime, const ItemEntry& e) {
+    IcmsGroupAmounts a;
+    const Group* g = group_of(icms_step(tax_regime, e.cst.view()), e);
+    if (g == nullptr) return a;
+    // The amount each written child shows, as the file shows it.
+    const auto shown = [](const Source& s, const ItemEntry& item) { return s.number(item).truncated(2); };
+    const std::pair<NfeSlot W::*, Decimal IcmsGroupAmounts::*> summed[] = {
+        {&W::v_bc, &IcmsGroupAmounts::v_bc},
+        {&W::v_icms, &IcmsGroupAmounts::v_icms},
+        {&W::v_icms_deson, &IcmsGroupAmounts::v_icms_deson},
+        {&W::v_fcp, &IcmsGroupAmounts::v_fcp},
+        {&W::v_bc_st, &IcmsGroupAmounts::v_bc_st},
+        {&W::v_icms_st, &IcmsGroupAmounts::v_st},
+        {&W::v_fcp_st, &IcmsGroupAmounts::v_fcp_st},
+        {&W::v_fcp_st_ret, &IcmsGroupAmounts::v_fcp_st_ret},
+    };
+    for_each_written(*g, e, [&](const P& p, const Source& s) {
+        for (const auto& [slot, total] : summed)
+            if (p.slot == slot) a.*total += shown(s, e);
+    });
+    return a;
+}
 
 std::string icms_element(NfeStep step, const ItemEntry& e) {
     if (step == NfeStep::icms_sn) {

@@ -19,6 +19,13 @@ namespace erp::sls {
 // the item; empty for a CSOSN outside the six Simples Nacional groups.
 std::string icms_element(NfeStep step, const ItemEntry& e);
 
+// The amounts of the item's ICMS group that the invoice totals sum, as the
+// group writes them: zero for a child the group leaves out.
+struct IcmsGroupAmounts {
+    Decimal v_bc, v_icms, v_icms_deson, v_fcp, v_bc_st, v_st, v_fcp_st, v_fcp_st_ret;
+};
+IcmsGroupAmounts icms_group_amounts(char tax_regime, const ItemEntry& e);
+
 // Why the invoice cannot be written (a line of the log report), when one of
 // its items has a situation code (or, under the Simples Nacional, a CSOSN)
 // for which the schema has no group. Items with an ISS value are written in

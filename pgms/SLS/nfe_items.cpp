@@ -97,9 +97,7 @@ void ItemModel::clear() {
     others_.fill(OtherLineEntry{});
     item_count_ = 0;
     other_count_ = 0;
-    goods_total_ = Decimal();
     suframa_rate_ = Decimal();
-    totals_ = InvoiceTotals{};
 }
 
 StoreResult ItemModel::store(const InvoiceRow& row, ItemRoutines& routines, char tax_regime) {
@@ -130,6 +128,8 @@ void ItemModel::store_item(ItemEntry& e, const InvoiceRow& row, ItemRoutines& ro
     take(e.cst_iss, row, col::ANFLN_CST_ISS);
     take(e.csosn, row, col::ANFLN_CSOSN);
     take(e.ind_tot, row, col::ANFLN_IND_TOT);
+    // A line that does not say otherwise counts in the invoice's total.
+    if (!e.ind_tot.is_numeric()) e.ind_tot.set(Decimal(1));
     take(e.mod_bc, row, col::ANFLN_MOD_BCICMS);
     take(e.mod_bcst, row, col::ANFLN_MOD_BCST);
     take(e.afm, row, col::ANFLN_AFM);
@@ -175,7 +175,6 @@ void ItemModel::store_item(ItemEntry& e, const InvoiceRow& row, ItemRoutines& ro
     const bool class_has_fcp = row.text(col::ACLFI_COM_FCP) == "S";
     if (!e.perc_icms.value().is_zero() && class_has_fcp) e.item_fcp_rate.set(rates.fcp);
     if (!e.perc_subst.value().is_zero() && class_has_fcp) e.item_fcp_st_rate.set(rates.fcp);
-    goods_total_ += e.goods_value.value();
     routines.tax_benefit(row, e);
     text_store(e.st_relief_reason.bytes(), e.relief_reason.view());
     if (tax_regime == '1') return;
@@ -329,7 +328,6 @@ void ItemModel::prepare_icms(char tax_regime) {
 }
 
 void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
-    InvoiceTotals& t = totals_;
     const Decimal base = e.base_icms.value(), st_base = e.base_subst.value();
     const Decimal icms_value = e.value_icms.value(), st_value = e.value_subst.value();
     const Decimal fcp_rate = e.item_fcp_rate.value(), fcp_st_rate = e.item_fcp_st_rate.value();
@@ -341,16 +339,6 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
     e.fcp_value.set(fcp);
     e.fcp_st_value.set(fcp_st);
     e.suframa_relief.set(suframa);
-
-    t.ipi += e.value_ipi.value();
-    t.icms += icms_value - fcp;
-    t.fcp += fcp;
-    t.st += st_value - fcp_st;
-    if (tax_regime == '1') {
-        const std::string_view csosn = e.csosn.view();
-        if (one_of(csosn, {"201", "202", "203", "900"})) t.fcp_st += fcp_st;
-        if (csosn == "500") t.fcp_st_retained += fcp_st;
-    }
 
     const auto own = [&] {
         e.v_bc.set(base);
@@ -372,7 +360,6 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
         e.v_bc_fcp_st.set(st_base);
         e.p_fcp_st.set(fcp_st_rate);
         e.v_fcp_st.set(fcp_st);
-        t.fcp_st += fcp_st;
     };
     const auto situation_icms = [&] {
         return percent_of(e.situation_full_base.value(), e.situation_icms_rate.value());
@@ -383,7 +370,6 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
             e.v_icms_op.set(situation_icms());
             e.v_icms_deson.set(e.v_icms_op.value() - icms_value);
         }
-        t.reliefs += e.v_icms_deson.value();
     };
     const auto rel_b = [&](std::initializer_list<std::string_view> list) {
         const std::string_view reason = e.relief_reason.view();
@@ -395,7 +381,6 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
             e.v_icms_op.set(situation_icms());
         }
         e.v_icms_deson.set(e.v_icms_op.value());
-        t.reliefs += e.v_icms_deson.value();
     };
     const auto rel_st = [&] {
         if (one_of(e.st_relief_reason.view(), {"03", "09", "12"})) {
@@ -441,17 +426,18 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
             const Decimal dif = e.p_dif.value() == kHundred ? op : percent_of(op, e.p_dif.value());
             e.v_icms_dif.set(dif);
             e.v_icms.set(op - dif);
+            // The FCP of the operation, its deferred part and what is left
+            // to pay (vFCP, vFCPDif, vFCPEfet).
             if (!e.p_fcp.value().is_zero()) {
                 e.v_bc_fcp.set(grossed);
-                e.v_fcp.set(Decimal());
                 const Decimal fcp_op = percent_of(grossed, e.p_fcp.value());
+                e.v_fcp.set(fcp_op);
                 e.fcp_operation.set(fcp_op);
                 const Decimal fcp_dif =
                     e.p_fcp_dif.value() == kHundred ? fcp_op : percent_of(fcp_op, e.p_fcp_dif.value());
                 e.v_fcp_dif.set(fcp_dif);
                 e.v_fcp_efet.set(fcp_op - fcp_dif);
             }
-            t.icms_base += grossed;
         } else if (cst == "60") {
             e.v_bc_st_ret.set(st_base);
             e.p_st.set(e.perc_subst.value() - fcp_st_rate);
@@ -460,7 +446,6 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
             e.v_bc_fcp_st_ret.set(st_base);
             e.p_fcp_st_ret.set(fcp_st_rate);
             e.v_fcp_st_ret.set(fcp_st);
-            t.fcp_st_retained += fcp_st;
         } else if (cst == "70" || cst == "90") {
             red();
             own();
@@ -470,19 +455,6 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
             rel_st();
         }
     }
-
-    t.icms_base += base;
-    t.st_base += st_base;
-    t.iss_base += e.base_iss.value();
-    t.iss += e.value_iss.value();
-    t.discount += e.discount.value();
-    t.pis += e.value_pis.value();
-    t.cofins += e.value_cofins.value();
-    t.import_tax += e.value_ii.value();
-    t.other_expenses += e.financial_expenses.value() + e.other_expenses.value();
-    t.freight += e.freight.value();
-    t.insurance += e.insurance.value();
-    t.line_totals += e.line_total.value();
 }
 
 }  // namespace erp::sls

@@ -193,12 +193,6 @@ struct OtherLineEntry {
 };
 static_assert(sizeof(OtherLineEntry) == 357);
 
-// The invoice totals summed item by item.
-struct InvoiceTotals {
-    Decimal icms_base, icms, reliefs, fcp, st_base, st, fcp_st, fcp_st_retained, ipi, iss_base, iss, discount,
-        pis, cofins, import_tax, other_expenses, freight, insurance, line_totals;
-};
-
 // The first two rates of the state-rate routine, each kept as 99V99.
 struct StateRates {
     Decimal icms;
@@ -248,7 +242,8 @@ public:
     StoreResult store(const InvoiceRow& row, ItemRoutines& routines, char tax_regime);
     // Apportions every other line over its items (after the last row).
     void apportion_other_lines();
-    // Prepares the ICMS fields of every item and sums the invoice totals.
+    // Prepares the ICMS fields of every item (the invoice's totals are
+    // summed from the groups they make: nfe_totals.hpp).
     void prepare_icms(char tax_regime);
 
     std::size_t item_count() const { return item_count_; }
@@ -256,8 +251,6 @@ public:
     ItemEntry& item(std::size_t n) { return items_[n - 1]; }  // 1-based
     const ItemEntry& item(std::size_t n) const { return items_[n - 1]; }
     const OtherLineEntry& other(std::size_t n) const { return others_[n - 1]; }
-    const Decimal& goods_total() const { return goods_total_; }
-    InvoiceTotals& totals() { return totals_; }
     // The invoice's SUFRAMA rate (99V99), taken from the first row.
     void set_suframa_rate(const Decimal& rate) { suframa_rate_ = rate; }
 
@@ -275,9 +268,7 @@ private:
     std::array<OtherLineEntry, kMaxOtherLines> others_;
     std::size_t item_count_ = 0;
     std::size_t other_count_ = 0;
-    Decimal goods_total_;
     Decimal suframa_rate_;
-    InvoiceTotals totals_;
 };
 
 }  // namespace erp::sls

@@ -130,7 +130,7 @@ inline constexpr RowColumn kRowColumns[col::kInvoiceColumns] = {
     {"ANFLN_COD_TRIB", 867, 2, Fetch::Text},
     {"ANFLN_CST_ISS", 869, 1, Fetch::Text},
     {"ANFLN_CSOSN", 870, 3, Fetch::Digits},
-    {"ANFLN_IND_TOT", 873, 1, Fetch::Digits},
+    {"ANFLN_IND_TOT", 873, 1, Fetch::Text},  // blank when NULL: counts in the total
     {"ANFLN_MOD_BCICMS", 874, 1, Fetch::Digits},
     {"ANFLN_MOD_BCST", 875, 1, Fetch::Digits},
     {"ANFLN_AFM", 876, 15, Fetch::Text},

@@ -111,7 +111,7 @@ constexpr NfePiece<I> kIpiNtPieces[] = {
 void write_ipi(NfeStepContext& c) {
     const ItemEntry& e = entry(c);
     const std::string_view cst = e.cst_ipi.view();
-    const bool taxed = one_of(cst, {"00", "49", "50", "99"});
+    const bool taxed = ipi_value_written(cst);
     if (!taxed && !one_of(cst, {"01", "02", "03", "04", "05", "51", "52", "53", "54", "55"})) return;
     I w;
     w.c_enq.set(e.ipi_framework.view());
@@ -364,6 +364,13 @@ void write_inf_ad_prod(NfeStepContext& c) {
 }
 
 }  // namespace
+
+bool ipi_value_written(std::string_view cst) { return one_of(cst, {"00", "49", "50", "99"}); }
+
+bool contribution_value_written(std::string_view cst) {
+    const std::span<const NfePiece<C>> form = contribution_form(kPis, cst);
+    return !form.empty() && form.data() != kPis.nt.data();
+}
 
 bool service_form(const ItemEntry& e) { return !e.value_iss.value().is_zero(); }
 

@@ -26,6 +26,14 @@ void install_item_tax_steps(NfeSteps& steps);
 // True for an item written in the service form: its ISS value is not zero.
 bool service_form(const ItemEntry& e);
 
+// Whether the item's IPI group carries a vIPI (the taxed form) for the
+// IPI situation code.
+bool ipi_value_written(std::string_view cst);
+// Whether a PIS or COFINS group of the situation code carries a value (the
+// rate, quantity and other forms; not the untaxed form, nor a code without
+// a group).
+bool contribution_value_written(std::string_view cst);
+
 // The service form's groups after vTotTrib, in the schema's order.
 inline constexpr NfeStep kServiceTaxSteps[] = {NfeStep::ipi,    NfeStep::issqn,     NfeStep::pis,
                                                NfeStep::pis_st, NfeStep::cofins,    NfeStep::cofins_st,

@@ -1,9 +1,10 @@
 // The translation of the electronic-invoice generators: every text that
-// reaches the invoice files is first cleaned by one fixed table of 34
-// characters (the Portuguese accented letters become plain letters; "&",
-// "<", ">" and the double quote become blanks; "º" becomes "o", "³" a blank).
-// One character for one: a field keeps its width, and cleaning twice
-// changes nothing more.
+// reaches the invoice files is first cleaned by one fixed table of 30
+// characters (the Portuguese accented letters become plain letters; "º"
+// becomes "o", "³" a blank). "&", "<", ">" and the quotes stay: the XML
+// writer escapes them, the text layout carries them as they are. One
+// character for one: a field keeps its width, and cleaning twice changes
+// nothing more.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +22,9 @@ namespace erp::sls {
 // Source and replacement characters, paired by position (Latin-1).
 inline constexpr std::string_view kTranslationFrom =
     "\xE1\xE9\xED\xF3\xFA\xE3\xF5\xE2\xEA\xF4\xFC\xE7\xC1\xC9\xCD\xD3\xDA\xC3\xD5\xC2\xCA\xD4\xDC\xC7\xC0\xC4\xC5\xD6"
-    "&<>\"\xBA\xB3";
-inline constexpr std::string_view kTranslationTo = "aeiouaoaeoucAEIOUAOAEOUCAAAO    o ";
-static_assert(kTranslationFrom.size() == 34 && kTranslationTo.size() == 34);
+    "\xBA\xB3";
+inline constexpr std::string_view kTranslationTo = "aeiouaoaeoucAEIOUAOAEOUCAAAOo ";
+static_assert(kTranslationFrom.size() == 30 && kTranslationTo.size() == 30);
 
 // Cleans a field in place.
 void clean_text(std::span<char> field);

@@ -16,7 +16,7 @@ RecordLine::RecordLine(std::string_view id) {
 RecordLine RecordLine::single(std::string_view id, std::string_view value) {
     RecordLine line(id);
     line.append("|");
-    line.append(value);
+    line.append_field(value);
     return line;
 }
 
@@ -30,12 +30,24 @@ RecordLine& RecordLine::add(FieldSpec spec, std::string_view value) {
     if (spec.kind == FieldKind::fixed) {
         std::string whole(value.substr(0, std::min(spec.width, value.size())));
         whole.resize(spec.width, ' ');
-        append(whole);
+        append_field(whole);
     } else {
         value = value.substr(0, value.find('\0'));
-        append(value.substr(0, std::min(spec.width, value.size())));
+        append_field(value.substr(0, std::min(spec.width, value.size())));
     }
     return *this;
+}
+
+// A "|" inside a value would end its field early and shift every later
+// field of the record: it becomes a blank.
+void RecordLine::append_field(std::string_view value) {
+    if (value.find('|') == std::string_view::npos) {
+        append(value);
+        return;
+    }
+    std::string plain(value);
+    std::replace(plain.begin(), plain.end(), '|', ' ');
+    append(plain);
 }
 
 std::string_view trimmed_text(std::string_view s) {

@@ -8,7 +8,8 @@
 //   single     the id, "|" and one value copied whole ("BA02|" and a key);
 //              the identity lines ("C02|", "E03a|") are of this kind.
 //
-// A field is of one of two kinds: fixed n (exactly n characters, a shorter
+// A "|" inside a value is written as a blank, so that every record keeps
+// its count of fields. A field is of one of two kinds: fixed n (exactly n characters, a shorter
 // value padded with blanks, so a blank code stays a blank between its bars)
 // or up to n (the value up to its first zero byte, at most n characters, so
 // an empty value puts nothing between the bars). Values are Latin-1.
@@ -60,6 +61,7 @@ public:
 
 private:
     void append(std::string_view s);
+    void append_field(std::string_view value);
     std::string line_;
 };
 

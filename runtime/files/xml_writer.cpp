@@ -33,6 +33,8 @@ std::string xml_value(std::string_view latin1) {
             case '&': escaped += "&amp;"; break;
             case '<': escaped += "&lt;"; break;
             case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            case '\'': escaped += "&#39;"; break;
             default: escaped.push_back(plain[i]);
         }
     }

@@ -5,7 +5,8 @@
 // Markup (the declaration, tags, attributes) goes out exactly as the caller
 // writes it. Values go out through one function, xml_value(), which makes
 // any Latin-1 (Windows-1252) field safe as element text in a UTF-8 file:
-// leading and trailing blanks dropped, "&", "<" and ">" escaped, control
+// leading and trailing blanks dropped, "&", "<", ">", '"' and "'" escaped
+// (so a name or a text arrives whole), control
 // characters, DEL and the bytes 0x80-0x9F turned into a blank (except the
 // Windows-1252 curly apostrophes, which become "'", and its dashes, which
 // become "-"), the rest converted to UTF-8. No line break is ever added.

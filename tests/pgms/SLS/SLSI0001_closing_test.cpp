@@ -21,6 +21,7 @@
 #include "tests/pgms/SLS/SLSI0001_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/nfe_checker.hpp"
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
@@ -506,7 +507,7 @@ TEST_F(Closing, AWholeInvoiceWithEveryClosingGroupIsValid) {
         text_store(a[5].bytes(), "ARMAZEM 3");
     });
     const std::string xml = write(r);
-    EXPECT_EQ(erp::testing::nfe_schema::problems(xml), "") << xml;
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "") << xml;
     EXPECT_TRUE(has(xml, "</total><transp>") && has(xml, "</transp><cobr>") && has(xml, "</cobr><pag>") &&
                 has(xml, "</pag><infAdic>") && has(xml, "</infAdic><exporta>"))
         << xml;
@@ -564,7 +565,7 @@ TEST_P(ClosingOnDb, TheStandInsFeedAWholeValidInvoice) {
     r.put(col::ATINF_PERC_REDUTOR, "10");
     const std::string xml = write(p, r);
     ASSERT_EQ(refusal_, std::nullopt);
-    EXPECT_EQ(erp::testing::nfe_schema::problems(xml), "") << xml;
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "") << xml;
     EXPECT_EQ(group(xml, "transp"),
               "<transp><modFrete>0</modFrete><transporta><CNPJ>12345678000190</CNPJ>"
               "<xNome>TRANSPORTES SAO JOAO LTDA</xNome><IE>12345678911</IE>"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/support/nfe_checker.hpp"
 #include "tests/support/nfe_schema.hpp"
 
 namespace erp::sls {
@@ -38,7 +39,7 @@ protected:
             });
             ASSERT_NE(file, files.end());
             const std::string xml = erp::testing::file_bytes(folder() / *file);
-            EXPECT_EQ(erp::testing::nfe_schema::problems(xml), "");
+            EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
             erp::testing::expect_golden(xml, golden(invoice.substr(0, 1) + invoice.substr(2) + ".xml"));
             files.erase(file);
         }

@@ -14,6 +14,7 @@
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/nfe_checker.hpp"
 #include "tests/support/nfe_schema.hpp"
 
 namespace erp::sls {
@@ -45,7 +46,7 @@ TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
         ASSERT_EQ(gen.write_invoice(rows, file, path), std::nullopt) << name;
         std::replace(path.begin(), path.end(), '\\', '/');
         const std::string xml = file_bytes(path);
-        EXPECT_EQ(erp::testing::nfe_schema::problems(xml), "") << name << "\n" << xml;
+        EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "") << name << "\n" << xml;
         all += xml;
     }
     // What the demo invoices show.
@@ -59,7 +60,7 @@ TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
              "</rastro>",
              "<med><cProdANVISA>1058300120016</cProdANVISA><vPMC>12.35</vPMC></med>",
              "<DI><nDI>2612345678</nDI><dDI>2026-12-01</dDI><xLocDesemb>Porto de Santos</xLocDesemb>",
-             "<xLocDesemb>Viracopos   Cargas</xLocDesemb>",
+             "<xLocDesemb>Viracopos &amp; Cargas</xLocDesemb>",
              "<uTrib>KG</uTrib><qTrib>20.000</qTrib>",
              "<refNFe>35261200000000000191550010000085001000850006</refNFe>",
              "<cProd>SJ-ROL&amp;6204</cProd>",

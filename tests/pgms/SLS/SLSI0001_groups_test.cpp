@@ -17,6 +17,7 @@
 #include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/SLSI0001_rig.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/nfe_checker.hpp"
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -352,7 +353,7 @@ TEST_F(Groups, ItemsAreNumberedByTheirLinesAndCarryTheirApproximateTax) {
     EXPECT_FALSE(has(xml, "nItem=\"2\""));
     EXPECT_TRUE(has(group(xml, "det", 0), "<imposto><vTotTrib>4.12</vTotTrib></imposto>"));
     EXPECT_TRUE(has(group(xml, "det", 1), "<imposto><vTotTrib>0.01</vTotTrib></imposto>"));
-    EXPECT_EQ(gen_.item_totals().approximate_taxes, dec("4.13"));
+    EXPECT_EQ(gen_.totals().v_tot_trib, dec("4.13"));
 }
 
 TEST_F(Groups, DestinationStateSharesOfAnInterstateSaleToAFinalConsumer) {
@@ -395,8 +396,8 @@ TEST_F(Groups, DestinationStateSharesOfAnInterstateSaleToAFinalConsumer) {
         EXPECT_EQ(e.value_dif.value(), dec(c.value_dif) - dec("20")) << c.why;
         EXPECT_EQ(e.v_icms_uf_dest.value(), dec(c.dest)) << c.why;
         EXPECT_EQ(e.v_icms_uf_remet.value(), dec(c.remet)) << c.why;
-        EXPECT_EQ(gen_.item_totals().icms_uf_dest, dec(c.dest)) << c.why;
-        EXPECT_EQ(gen_.item_totals().fcp_uf_dest, dec("20")) << c.why;
+        EXPECT_EQ(gen_.totals().v_icms_uf_dest, dec(c.dest)) << c.why;
+        EXPECT_EQ(gen_.totals().v_fcp_uf_dest, dec("20")) << c.why;
     }
 }
 
@@ -728,7 +729,7 @@ TEST_F(Groups, AFileWithEveryGroupIsValidUtf8) {
         text_store(a[6].bytes(), fmt::format("{}{}{}{}{:<20}{}", "001", "00001", "F", "00009", "", "000000000000"));
     });
     const std::string xml = write(r);
-    EXPECT_EQ(erp::testing::nfe_schema::problems(xml), "") << xml;
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "") << xml;
     EXPECT_TRUE(has(xml, "<natOp>VENDA \xC3\xA0 VISTA</natOp>")) << xml;
     EXPECT_TRUE(has(xml, "<xNome>ESPA\xC3\x91OLA  COMERCIO</xNome>")) << xml;
     EXPECT_TRUE(has(xml, "<cProd>A&amp;B-01</cProd>")) << xml;

@@ -19,6 +19,7 @@
 #include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/SLSI0001_rig.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/nfe_checker.hpp"
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -515,7 +516,7 @@ TEST_F(IcmsFiles, EverySituationGroupInAValidFile) {
     for (std::string_view c : codes) rows.push_back(row(fmt::format("{:02}", ++n), {{col::ANFLN_COD_TRIB, c}}));
     const std::string xml = write(rows);
     ASSERT_FALSE(xml.empty());
-    EXPECT_EQ(erp::testing::nfe_schema::problems(xml), "") << xml;
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "") << xml;
     for (std::string_view g : {"ICMS00", "ICMS10", "ICMS20", "ICMS30", "ICMS40", "ICMS51", "ICMS60", "ICMS70", "ICMS90"})
         EXPECT_NE(xml.find(fmt::format("<{}>", g)), std::string::npos) << g;
     // The sequences the values open, each inside its own group.
@@ -534,7 +535,7 @@ TEST_F(IcmsFiles, EverySimplesGroupInAValidFile) {
     for (std::string_view c : codes) rows.push_back(row(fmt::format("{:02}", ++n), {{col::ANFLN_CSOSN, c}}));
     const std::string xml = write(rows);
     ASSERT_FALSE(xml.empty());
-    EXPECT_EQ(erp::testing::nfe_schema::problems(xml), "") << xml;
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "") << xml;
     for (std::string_view g : {"ICMSSN101", "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900"})
         EXPECT_NE(xml.find(fmt::format("<{}>", g)), std::string::npos) << g;
     EXPECT_NE(xml.find("<CSOSN>103</CSOSN></ICMSSN102>"), std::string::npos);

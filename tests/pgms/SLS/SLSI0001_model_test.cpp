@@ -12,6 +12,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_items.hpp"
+#include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/SLS/nfe_row.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/golden.hpp"
@@ -219,7 +220,6 @@ TEST(ItemModel, SituationBasesOfTheWorkedExamples) {
     EXPECT_EQ(m.item(3).p_fcp_dif.value(), dec("100"));
     EXPECT_EQ(m.item(3).situation_icms_rate.value(), dec("12"));
     EXPECT_EQ(m.item(4).situation_st_base.value(), dec("44.43"));
-    EXPECT_EQ(m.goods_total(), dec("433.33"));
 
     // Under the Simples Nacional no situation step runs.
     ItemModel simples;
@@ -304,9 +304,10 @@ TEST(ItemModel, IcmsPreparationSplitsTheFcpAndSumsTheTotals) {
     EXPECT_EQ(e.p_fcp.value(), dec("2.00"));
     EXPECT_EQ(e.v_fcp.value(), dec("2.00"));
     EXPECT_EQ(m.item(2).p_icms.value(), dec("12.00"));  // no FCP: the whole rate
-    EXPECT_EQ(m.totals().icms, dec("22.00"));
-    EXPECT_EQ(m.totals().fcp, dec("2.00"));
-    EXPECT_EQ(m.totals().icms_base, dec("150.00"));
+    const NfeTotals t = sum_invoice_totals(m, {'3', false});
+    EXPECT_EQ(t.v_icms, dec("22.00"));
+    EXPECT_EQ(t.v_fcp, dec("2.00"));
+    EXPECT_EQ(t.v_bc, dec("150.00"));
 
     // Simples Nacional: CSOSN 500 adds its FCP ST to the retained total.
     ItemModel sn;
@@ -316,8 +317,9 @@ TEST(ItemModel, IcmsPreparationSplitsTheFcpAndSumsTheTotals) {
     sn.store(row, r, '1');
     sn.prepare_icms('1');
     EXPECT_EQ(sn.item(1).fcp_st_value.value(), dec("4.00"));
-    EXPECT_EQ(sn.totals().fcp_st_retained, dec("4.00"));
-    EXPECT_TRUE(sn.totals().fcp_st.is_zero());
+    const NfeTotals snt = sum_invoice_totals(sn, {'1', false});
+    EXPECT_EQ(snt.v_fcp_st_ret, dec("4.00"));
+    EXPECT_TRUE(snt.v_fcp_st.is_zero());
     EXPECT_TRUE(sn.item(1).v_bc_st.value().is_zero());  // no member ran
 }
 

@@ -115,7 +115,7 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
     EXPECT_EQ(xml.substr(0, xml.find("<emit>")),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
               "<infNFe Id=\"NFe" + k1 + "\" versao=\"4.00\"><ide><cUF>35</cUF><cNF>00000041</cNF>"
-              "<natOp>VENDA DE PRODUCAO   CIA</natOp><mod>55</mod><serie>1</serie><nNF>123</nNF>"
+              "<natOp>VENDA DE PRODUCAO &amp; CIA</natOp><mod>55</mod><serie>1</serie><nNF>123</nNF>"
               "<dhEmi>2020-03-05T10:15:30-03:00</dhEmi><dhSaiEnt>2020-03-06T10:15:30-03:00</dhSaiEnt><tpNF>1</tpNF>"
               "<idDest>1</idDest><cMunFG>3509502</cMunFG><tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>" + k1.substr(43) +
               "</cDV><tpAmb>2</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal><indPres>1</indPres>"

@@ -423,10 +423,12 @@ TEST(TextLayoutClosing, ServiceValueOfW17CountsOnlyTheItemsWithIss) {
     EXPECT_EQ(two.lines.find("W17"), "W17|360.00|360.00|18.00|||2020-03-05||||||");
 }
 
-// The carrier's texts lose their accents by the 34 pairs of the translation
-// table, in its order; a lower-case "\xE0" is not among them and stays.
-TEST(TextLayoutClosing, TheCarriersTextsTakeTheThirtyFourPairs) {
-    const std::string from = std::string(kTranslationFrom) + "\xE0";
+// The carrier's texts lose their accents by the 30 pairs of the translation
+// table, in its order; a lower-case "\xE0" is not among them and stays, and
+// so do "&", "<", ">" and the quotes; a "|" becomes a blank, so the record
+// keeps its fields.
+TEST(TextLayoutClosing, TheCarriersTextsTakeTheThirtyPairs) {
+    const std::string from = std::string(kTranslationFrom) + "\xE0&<>\"'|x";
     Routines r;
     r.on("CHK00157", [from](Args a) {
         put_text(a[4], from);
@@ -435,7 +437,7 @@ TEST(TextLayoutClosing, TheCarriersTextsTakeTheThirtyFourPairs) {
         return 0;
     });
     const std::string x03 = write(with(header(), {{col::ANFCD_TRANSP, "00042"}}), line()).lines.find("X03");
-    EXPECT_EQ(x03, "X03|aeiouaoaeoucAEIOUAOAEOUCAAAO    o \xE0|||aeiouaoaeoucAEIOUAOAEOUCAAAO|  ");
+    EXPECT_EQ(x03, "X03|aeiouaoaeoucAEIOUAOAEOUCAAAOo \xE0&<>\"' x|||aeiouaoaeoucAEIOUAOAEOUCAAAOo|  ");
 }
 
 }  // namespace slsi0002_closing

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/support/nfe_checker.hpp"
 
 namespace erp::sls {
 namespace {
 
 namespace slsi0002_demo_golden {
+
+namespace fs = std::filesystem;
 
 // The nNF of each invoice record B of a lot, in the file's order.
 std::vector<std::string> numbers_in(const std::string& lot) {
@@ -40,6 +43,13 @@ protected:
         std::vector<std::string> expected;
         for (const std::string& invoice : invoices) expected.push_back(std::to_string(std::stoul(invoice.substr(2))));
         EXPECT_EQ(numbers_in(lot), expected);
+        // The lot says what the XML files of the same invoices say (the XML
+        // generator's demo goldens, from the same demo and clock).
+        std::vector<std::string> xmls;
+        for (const auto& f : fs::directory_iterator(
+                 erp::testing::source_path("tests/pgms/SLS/SLSI0001_golden/demo")))
+            if (f.path().extension() == ".xml") xmls.push_back(erp::testing::file_bytes(f.path()));
+        EXPECT_EQ(erp::testing::nfe_check::text_problems(lot, xmls), "");
         erp::testing::expect_golden(lot, golden(lot_golden));
         erp::testing::expect_golden(erp::testing::file_bytes(print_file()), golden(report));
         ASSERT_FALSE(progress_.empty());

@@ -16,6 +16,7 @@
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/nfe_checker.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -75,6 +76,11 @@ protected:
     fs::path lot_file(std::string_view lot = "0000000123") const {
         return folder() / (std::string(lot) + "-env-lot.TXT");
     }
+    // A lot file against its golden file, its records checked by their layout.
+    void expect_lot(const std::string& lot, std::string_view name) const {
+        EXPECT_EQ(erp::testing::nfe_check::text_problems(lot), "") << name;
+        expect_golden(lot, golden(std::string(name)));
+    }
     // What a run records: each header's lot, the attachment rows, the lot number.
     std::string recorded() const {
         return query("SELECT ANFCD_NUM_NOTA || ANFCD_LOTE_NFE FROM VNDANFCD ORDER BY ANFCD_NUM_NOTA") +
@@ -88,7 +94,7 @@ TEST_P(TextRun, WritesTheListedInvoicesIntoOneLotFileAndRecordsIt) {
     // The folder with its final backslash keeps one.
     ASSERT_EQ(run(run_parameters(folder().string() + "\\", {"S 0000000123", "E 0000000124"})), "00000");
     EXPECT_EQ(files_in_folder(), std::vector<std::string>{"0000000123-env-lot.TXT"});
-    expect_golden(file_bytes(lot_file()), golden("two_invoices.TXT"));
+    expect_lot(file_bytes(lot_file()), "two_invoices.TXT");
     EXPECT_EQ(recorded(), "00000001230000000123|00000001240000000123|2|0000000123|");
     EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN WHERE ANFAN_NUM_NOTA = '0000000124'"),
               folder().string() + "\\0000000123-env-lot.TXT|");
@@ -143,7 +149,7 @@ INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_N
 TEST_P(TextRun, TheKindsOfInvoiceInOneLot) {
     add(invoice_sql("S", "0000000130") + invoice_sql("E", "0000000131") + std::string(kKinds));
     ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000130", "E 0000000131"})), "00000");
-    expect_golden(file_bytes(lot_file()), golden("kinds.TXT"));
+    expect_lot(file_bytes(lot_file()), "kinds.TXT");
 }
 
 // The item-tax records from the invoice lines: a sale whose product carries
@@ -162,12 +168,12 @@ TEST_P(TextRun, TheItemTaxRecordsInOneLot) {
     add(invoice_sql("S", "0000000140") + invoice_sql("S", "0000000141") + std::string(kTaxes));
     const std::vector<std::string> listed{"S 0000000140", "S 0000000141"};
     ASSERT_EQ(run(run_parameters(folder().string(), listed)), "00000");
-    expect_golden(file_bytes(lot_file()), golden("taxes.TXT"));
+    expect_lot(file_bytes(lot_file()), "taxes.TXT");
     // The same invoices of a Simples Nacional issuer.
     NfeRunParameters simples = run_parameters(folder().string(), listed);
     simples.tax_regime.set("1");
     ASSERT_EQ(run(simples), "00000");
-    expect_golden(file_bytes(lot_file("0000000124")), golden("taxes_simples.TXT"));
+    expect_lot(file_bytes(lot_file("0000000124")), "taxes_simples.TXT");
 }
 
 // Asked by the run, the installments are registered and committed before

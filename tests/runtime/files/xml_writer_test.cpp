@@ -14,11 +14,11 @@ TEST(XmlValue, CleansEscapesAndConvertsEachValue) {
         {"  A & B  ", "A &amp; B", "blanks around dropped, ampersand escaped"},
         {"<x>", "&lt;x&gt;", "angle brackets escaped"},
         {"A\xC7\xC3O", "A\xC3\x87\xC3\x83O", "Latin-1 becomes UTF-8"},
-        {"D\x92\x41GUA", "D'AGUA", "curly apostrophe"},
+        {"D\x92\x41GUA", "D&#39;AGUA", "curly apostrophe, escaped as an apostrophe"},
         {"A\x96" "B\x97" "C", "A-B-C", "dashes"},
         {"A\tB\x7F" "C\x81" "D\x01", "A B C D", "controls, DEL and 0x80-0x9F blank; trailing one trimmed"},
         {"   ", "", "blanks only"},
-        {"\"quoted\"", "\"quoted\"", "double quote is fine in element text"},
+        {"\"q\" 'a'", "&quot;q&quot; &#39;a&#39;", "quotes escaped, never lost"},
     };
     for (const Case& c : cases) EXPECT_EQ(xml_value(c.in), c.out) << c.why;
 }

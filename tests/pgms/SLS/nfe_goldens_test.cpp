@@ -1,0 +1,51 @@
+// The golden files of the two NF-e generators pass the outside check of NF-e
+// files: every XML golden by the national rules, every text-layout golden
+// by its layout, and the demo lots against the demo's XML goldens (the same
+// invoices, written by the same demo run).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/golden.hpp"
+#include "tests/support/nfe_checker.hpp"
+
+namespace erp::sls {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> files_under(std::string_view folder, std::string_view extension) {
+    std::vector<fs::path> out;
+    for (const auto& f : fs::recursive_directory_iterator(erp::testing::source_path(folder)))
+        if (f.path().extension() == extension) out.push_back(f.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(NfeGoldens, EveryXmlGoldenPassesTheNationalRules) {
+    const std::vector<fs::path> xmls = files_under("tests/pgms/SLS/SLSI0001_golden", ".xml");
+    ASSERT_FALSE(xmls.empty());
+    for (const fs::path& f : xmls)
+        EXPECT_EQ(erp::testing::nfe_check::xml_problems(erp::testing::file_bytes(f)), "") << f;
+}
+
+TEST(NfeGoldens, EveryTextLayoutGoldenKeepsItsLayoutAndSaysWhatTheXmlSays) {
+    std::vector<std::string> demo_xmls;
+    for (const fs::path& f : files_under("tests/pgms/SLS/SLSI0001_golden/demo", ".xml"))
+        demo_xmls.push_back(erp::testing::file_bytes(f));
+    const std::vector<fs::path> lots = files_under("tests/pgms/SLS/SLSI0002_golden", ".TXT");
+    ASSERT_FALSE(lots.empty());
+    for (const fs::path& f : lots) {
+        const bool demo = f.parent_path().filename() == "demo";
+        EXPECT_EQ(erp::testing::nfe_check::text_problems(erp::testing::file_bytes(f),
+                                                         demo ? demo_xmls : std::vector<std::string>{}),
+                  "")
+            << f;
+    }
+}
+
+}  // namespace
+}  // namespace erp::sls
