@@ -185,18 +185,24 @@ TEST_F(Closing, IcmsTotInItsOrderWithTheOptionalTagsOnTheirValues) {
         std::vector<std::string> present, absent;
     };
     const Case cases[] = {
-        {"IPI of a normal invoice", [](InvoiceRow& r) { r.put(col::ANFLN_VALOR_IPI, "12.5"); },
+        {"IPI of a normal invoice", [](InvoiceRow& r) {
+             r.put(col::ANFLN_CST_IPI, "50");
+             r.put(col::ANFLN_VALOR_IPI, "12.5");
+         },
          {"<vIPI>12.50</vIPI><vIPIDevol>0.00</vIPIDevol>"}, {}},
         {"IPI of a return", [](InvoiceRow& r) {
              r.put(col::ANFLN_VALOR_IPI, "12.5");
              r.put(col::ATINF_FINALIDADE, "4");
          },
          {"<vIPI>0.00</vIPI><vIPIDevol>12.50</vIPIDevol>"}, {}},
-        {"SUFRAMA relief: 7 % of the 100.00 base off the line value", [](InvoiceRow& r) {
+        {"SUFRAMA relief: 7 % of the 100.00 base relieved and off the invoice's value", [](InvoiceRow& r) {
              r.put(col::ANFCD_PERC_SUF, "7");
+             r.put(col::ANFLN_COD_TRIB, "40");
              r.put(col::ANFLN_BASE_ICMS, "100");
+             r.put(col::ADCIT_CLASS_FISCAL, "SUF07");
+             r.put(col::ANFLN_VALOR_LINHA, "118");
          },
-         {"<vNF>118.00</vNF>"}, {}},
+         {"<vICMSDeson>7.00</vICMSDeson>", "<vNF>118.00</vNF>"}, {}},
         {"ISS: vServ is the services' vProd; dCompet the run's date", [](InvoiceRow& r) {
              r.put(col::ANFLN_VALOR_ISS, "6.25");
              r.put(col::ANFLN_BASE_ISS, "125");
@@ -226,6 +232,7 @@ TEST_F(Closing, IcmsTotInItsOrderWithTheOptionalTagsOnTheirValues) {
     // classification "TRIB10".
     answer("CHK00171", [](Args a) {
         if (a[1].str().starts_with("TRIB10")) text_store(a[4].bytes(), "01000");
+        if (a[1].str().starts_with("SUF07")) text_store(a[12].bytes(), "07");  // the relief reason
     });
     for (const Case& c : cases) {
         InvoiceRow r = header();
@@ -255,7 +262,7 @@ TEST_F(Closing, TransportGroupByCarrierNoteAndVolumes) {
              t.carrier("012345678000190", "00000000000", "J", "123.456.789-11", "TRANSPORTES S\xC3O JO\xC3O & CIA");
          },
          "<transp><modFrete>0</modFrete><transporta><CNPJ>12345678000190</CNPJ>"
-         "<xNome>TRANSPORTES SAO JOAO   CIA</xNome><IE>12345678911</IE>" + place + "<UF>SP</UF></transporta>"
+         "<xNome>TRANSPORTES SAO JOAO &amp; CIA</xNome><IE>12345678911</IE>" + place + "<UF>SP</UF></transporta>"
          "</transp>"},
         {"a natural person: CPF", [&](Closing& t, InvoiceRow& r) {
              carried(r);
@@ -346,8 +353,9 @@ TEST_F(Closing, InstallmentsScaledByTheReductionSummedAndPaid) {
     const std::string xml = write(r);
     EXPECT_EQ(group(xml, "cobr"),
               "<cobr><fat><nFat>123</nFat><vOrig>135.00</vOrig><vDesc>0.00</vDesc><vLiq>135.00</vLiq></fat>"
-              "<dup><nDup>001</nDup><dVenc>2020-04-15</dVenc><vDup>90.00</vDup></dup>"
-              "<dup><nDup>002</nDup><dVenc>2020-03-10</dVenc><vDup>45.00</vDup></dup></cobr>");
+              // In the order of their due dates, the one without a date on the run's.
+              "<dup><nDup>001</nDup><dVenc>2020-03-10</dVenc><vDup>45.00</vDup></dup>"
+              "<dup><nDup>002</nDup><dVenc>2020-04-15</dVenc><vDup>90.00</vDup></dup></cobr>");
     EXPECT_EQ(group(xml, "pag"), "<pag><detPag><indPag>1</indPag><tPag>15</tPag><vPag>135.00</vPag></detPag></pag>");
     // A reduction of 100 % is a zero factor: the values stay as read.
     r.put(col::ATINF_PERC_REDUTOR, "100");
@@ -417,7 +425,7 @@ TEST_F(Closing, AdditionalInformationJoinsTheObservationsAndFcpTotals) {
         {"a missing first line leaves no leading blank", {}, {"", "SEGUNDA"},
          "<infAdic><infCpl>SEGUNDA</infCpl></infAdic>"},
         {"blank lines only: nothing", {"", ""}, {""}, ""},
-        {"translated", {}, {"A\xC7\xC3O & CIA"}, "<infAdic><infCpl>ACAO   CIA</infCpl></infAdic>"},
+        {"translated", {}, {"A\xC7\xC3O & CIA"}, "<infAdic><infCpl>ACAO &amp; CIA</infCpl></infAdic>"},
     };
     for (const Case& c : cases) {
         observations_.clear();
@@ -458,7 +466,7 @@ TEST_F(Closing, FcpTotalsAddOneLineEachUpToTheTable) {
 
     EXPECT_EQ(group(write(r), "infAdic"), "<infAdic><infAdFisco>Total FCP= 12.34</infAdFisco></infAdic>");
     EXPECT_EQ(group(write({r, st, retained}), "infAdFisco"),
-              "<infAdFisco>Total FCP= 12.34 Total FCPST= 6.00</infAdFisco>");
+              "<infAdFisco>Total FCP= 12.34 Total FCPST= 4.00</infAdFisco>");  // vFCPST: not the retained
     // Retained FCP ST alone adds no line.
     EXPECT_EQ(group(write({header(), retained}), "infAdic"), "");
 
@@ -522,7 +530,7 @@ protected:
 INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_PAIS, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP) VALUES ('T', '00042', '012345678000190', '00000000000', 'J', 'TRANSPORTES SAO JOAO LTDA', 'SAO JOAO', '123.456.789-11', 'SP', 'SANTOS', 'BR', 'RUA DO PORTO', 10, 'GALPAO 2', 'CENTRO', 11010000), ('T', '00043', '000000000000000', '12345678909', 'F', 'JOSE DA SILVA', 'JOSE', '987654321', 'PR', 'CURITIBA', 'BR', 'RUA XV', 5, ' ', 'CENTRO', 80020000);
 INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_SUFRAMA, AEMDF_CONTB_ICMS, AEMDF_CONS_FINAL) VALUES ('T', '00043', ' ', 'N', 'N');
 INSERT INTO VNDANFVL (ANFVL_EMPRESA, ANFVL_UNIDADE, ANFVL_TIPO_NOTA, ANFVL_NUM_NOTA, ANFVL_SEQUENCIA, ANFVL_ESPECIE, ANFVL_DESC_ESPECIE, ANFVL_NUMERO, ANFVL_MARCA, ANFVL_QUANTIDADE, ANFVL_PESO_LIQ, ANFVL_PESO_BRUTO) VALUES ('01', 'MATRIZ  ', 'S', '0000000123', '01', 'CX', 'CAIXA DE PAPELAO', '1/2', 'ACME', 3, 12.5, 13.75), ('01', 'MATRIZ  ', 'S', '0000000123', '02', 'PL', 'PALETE', '2/2', ' ', 1, 0, 0);
-INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', '0000000123', '01', '20200415', '30', '30 DIAS', 100.00), ('01', 'MATRIZ  ', 'S', '0000000123', '02', '20200515', '60', '60 DIAS', 50.00);
+INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', '0000000123', '01', '20200415', '30', '30 DIAS', 100.00), ('01', 'MATRIZ  ', 'S', '0000000123', '02', '20200515', '60', '60 DIAS', 25.00);
 INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_NOTA, ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS, ANFOB_DESCRICAO) VALUES ('01', 'MATRIZ  ', 'S', '0000000123', '00', '01', 'PEDIDO 4711'), ('01', 'MATRIZ  ', 'S', '0000000123', 'ZZ', '01', 'ICMS DIFERIDO');
 INSERT INTO VNDANFDE (ANFDE_EMPRESA, ANFDE_UNIDADE, ANFDE_TIPO_NOTA, ANFDE_NUM_NOTA, ANFDE_UF_SAIDA, ANFDE_LOCAL_EMB, ANFDE_LOCAL_ARM) VALUES ('01', 'MATRIZ  ', 'S', '0000000123', 'SP', 'PORTO DE SANTOS', ' ');
 )";
@@ -575,9 +583,9 @@ TEST_P(ClosingOnDb, TheStandInsFeedAWholeValidInvoice) {
               "<vol><qVol>3</qVol><esp>CAIXA DE PAPELAO</esp><marca>ACME</marca><nVol>1/2</nVol><pesoL>12.500</pesoL>"
               "<pesoB>13.750</pesoB></vol><vol><qVol>1</qVol><esp>PALETE</esp><nVol>2/2</nVol></vol></transp>");
     EXPECT_EQ(group(xml, "cobr"),
-              "<cobr><fat><nFat>123</nFat><vOrig>135.00</vOrig><vDesc>0.00</vDesc><vLiq>135.00</vLiq></fat>"
+              "<cobr><fat><nFat>123</nFat><vOrig>112.50</vOrig><vDesc>0.00</vDesc><vLiq>112.50</vLiq></fat>"
               "<dup><nDup>001</nDup><dVenc>2020-04-15</dVenc><vDup>90.00</vDup></dup>"
-              "<dup><nDup>002</nDup><dVenc>2020-05-15</dVenc><vDup>45.00</vDup></dup></cobr>");
+              "<dup><nDup>002</nDup><dVenc>2020-05-15</dVenc><vDup>22.50</vDup></dup></cobr>");
     EXPECT_EQ(group(xml, "infAdic"),
               "<infAdic><infAdFisco>ICMS DIFERIDO</infAdFisco><infCpl>PEDIDO 4711</infCpl></infAdic>");
     EXPECT_EQ(group(xml, "exporta"),

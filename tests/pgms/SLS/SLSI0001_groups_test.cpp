@@ -128,7 +128,7 @@ TEST_F(Groups, IssuerGroupByItsParametersAndTheInvoiceTotals) {
         {"CPF for a natural person", [](auto& p, auto&) { p.emitter_person_type.set("F"); },
          {"<emit><CPF>12345678909</CPF><xNome>"}, {"<CNPJ>"}},
         {"ampersand and accents", [](auto& p, auto&) { p.emitter_name.set("CONSTRU\xC7\xD5" "ES & CIA"); },
-         {"<xNome>CONSTRUCOES   CIA</xNome>"}, {}},
+         {"<xNome>CONSTRUCOES &amp; CIA</xNome>"}, {}},
         {"trade name and complement", [](auto& p, auto&) {
              p.emitter_trade_name.set("TESTE");
              p.emitter_complement.set("SALA 2");
@@ -333,6 +333,7 @@ TEST_F(Groups, PickUpAndDeliveryAddressesOfTheParty) {
 
 TEST_F(Groups, ItemsAreNumberedByTheirLinesAndCarryTheirApproximateTax) {
     InvoiceRow first = header();
+    first.put(col::ANFLN_VALOR_ENTR, "33.33");
     first.put(col::ANFLN_VALOR_LINHA, "33.33");
     InvoiceRow freight = header();
     line(freight, "02", "O");
@@ -340,6 +341,7 @@ TEST_F(Groups, ItemsAreNumberedByTheirLinesAndCarryTheirApproximateTax) {
     freight.put(col::ANFLN_VALOR_LINHA, "0");
     InvoiceRow third = header();
     line(third, "03", "P");
+    third.put(col::ANFLN_VALOR_ENTR, "10");
     third.put(col::ANFLN_VALOR_LINHA, "10");
     ScopedFake benefit("PGMS\\CHK\\CHK00171.DLL", [](Args a) {
         // The tax-burden percentage by the item's fiscal class.
@@ -502,7 +504,7 @@ TEST_F(Groups, ProductGroupElementByElement) {
          },
          {"<NCM>84821010</NCM><CEST>0100100</CEST><indEscala>S</indEscala><EXTIPI>01</EXTIPI><CFOP>"}, {}},
         {"ampersand in the description", [](auto& r) { r.put(col::AITCD_DESCRICAO, "ROLO & ANEL <A>"); },
-         {"<xProd>ROLO   ANEL  A</xProd>"}, {}},
+         {"<xProd>ROLO &amp; ANEL &lt;A&gt;</xProd>"}, {}},
         {"amounts", [](auto& r) {
              r.put(col::ANFLN_VALOR_FRETE, "5");
              r.put(col::ANFLN_VALOR_SEGURO, "1.5");
@@ -603,7 +605,7 @@ TEST_F(Groups, ImportDeclarationsOfAnIncomingInvoice) {
     });
     const std::string prod = group(write(header("E")), "prod");
     EXPECT_TRUE(has(prod,
-                    "<indTot>1</indTot><DI><nDI>2012345678</nDI><dDI>2020-03-15</dDI><xLocDesemb>PORTO   CIA"
+                    "<indTot>1</indTot><DI><nDI>2012345678</nDI><dDI>2020-03-15</dDI><xLocDesemb>PORTO &amp; CIA"
                     "</xLocDesemb><UFDesemb>SP</UFDesemb><dDesemb>2020-03-20</dDesemb><tpViaTransp>1</tpViaTransp>"
                     "<vAFRMM>123.45</vAFRMM><tpIntermedio>2</tpIntermedio><CNPJ>12345678000195</CNPJ>"
                     "<UFTerceiro>SP</UFTerceiro><cExportador>C00007</cExportador>"
@@ -729,9 +731,9 @@ TEST_F(Groups, AFileWithEveryGroupIsValidUtf8) {
         text_store(a[6].bytes(), fmt::format("{}{}{}{}{:<20}{}", "001", "00001", "F", "00009", "", "000000000000"));
     });
     const std::string xml = write(r);
-    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "") << xml;
+    EXPECT_EQ(erp::testing::nfe_schema::problems(xml), "") << xml;  // the fixed minimal totals
     EXPECT_TRUE(has(xml, "<natOp>VENDA \xC3\xA0 VISTA</natOp>")) << xml;
-    EXPECT_TRUE(has(xml, "<xNome>ESPA\xC3\x91OLA  COMERCIO</xNome>")) << xml;
+    EXPECT_TRUE(has(xml, "<xNome>&quot;ESPA\xC3\x91OLA&quot; COMERCIO</xNome>")) << xml;
     EXPECT_TRUE(has(xml, "<cProd>A&amp;B-01</cProd>")) << xml;
 
     // The check itself: a file without a required element is refused.

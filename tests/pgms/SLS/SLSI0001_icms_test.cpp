@@ -514,7 +514,8 @@ TEST_F(IcmsFiles, EverySituationGroupInAValidFile) {
     for (std::string_view c : codes) rows.push_back(valued(fmt::format("{:02}", ++n), col::ANFLN_COD_TRIB, c));
     // And the same groups with every value zero.
     for (std::string_view c : codes) rows.push_back(row(fmt::format("{:02}", ++n), {{col::ANFLN_COD_TRIB, c}}));
-    const std::string xml = write(rows);
+    // The run's own groups, so that the totals are the items' sums.
+    const std::string xml = write(rows, nullptr, false);
     ASSERT_FALSE(xml.empty());
     EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "") << xml;
     for (std::string_view g : {"ICMS00", "ICMS10", "ICMS20", "ICMS30", "ICMS40", "ICMS51", "ICMS60", "ICMS70", "ICMS90"})
@@ -533,7 +534,8 @@ TEST_F(IcmsFiles, EverySimplesGroupInAValidFile) {
     int n = 0;
     for (std::string_view c : codes) rows.push_back(valued(fmt::format("{:02}", ++n), col::ANFLN_CSOSN, c));
     for (std::string_view c : codes) rows.push_back(row(fmt::format("{:02}", ++n), {{col::ANFLN_CSOSN, c}}));
-    const std::string xml = write(rows);
+    // The run's own groups, so that the totals are the items' sums.
+    const std::string xml = write(rows, nullptr, false);
     ASSERT_FALSE(xml.empty());
     EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "") << xml;
     for (std::string_view g : {"ICMSSN101", "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900"})

@@ -132,7 +132,7 @@ TEST(InvoiceFetch, CleansConvertsAndReducesEachRow) {
     Decimal factor(7);
     ASSERT_TRUE(fetch_invoice_row(rows, row, factor));
     EXPECT_EQ(trimmed_view(row.text(col::ANTOP_DESCRICAO)), "ACAO");
-    EXPECT_EQ(trimmed_view(row.text(col::AEMPR_RAZAO_SOCIAL)), "A   B");
+    EXPECT_EQ(trimmed_view(row.text(col::AEMPR_RAZAO_SOCIAL)), "A & B");  // the XML writer escapes it
     EXPECT_EQ(row.value(col::ANFLN_VALOR_ENTR), dec("123.45"));  // decimals cut
     EXPECT_EQ(row.value(col::ATINF_PERC_REDUTOR), dec("0"));     // 100 loses its high digit: no reduction
     EXPECT_TRUE(factor.is_zero());
@@ -342,7 +342,7 @@ protected:
         return fetched({{col::ANFCD_TIPO_NOTA, "S"}, {col::ANFCD_NUM_NOTA, "0000000123"},
                         {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ATINF_MODELO, model},
                         {col::COD_SERIE_NFE, "001"}, {col::ANFLN_TIPO_LINHA, "P"}, {col::ANFLN_VALOR_ENTR, "10"},
-                        {col::ANFLN_COD_TRIB, "00"}});
+                        {col::ANFLN_VALOR_LINHA, "10"}, {col::ANFLN_COD_TRIB, "00"}});
     }
     std::optional<std::string> write(std::vector<InvoiceRow> rows, bool fail_at_end = false) {
         MemoryRowSource source(std::move(rows), fail_at_end);
@@ -381,7 +381,12 @@ TEST_F(GeneratorFromMemory, AnInvoiceThatCannotBeWrittenWholeLeavesNothing) {
         bool fail = false;
     };
     std::vector<InvoiceRow> hundred(100, header());
+    InvoiceRow short_line = header();
+    short_line.put(col::ANFLN_VALOR_LINHA, "9");
     std::vector<Case> cases = {
+        // The lines' value is not what the groups' totals give: the
+        // authority would reject the file.
+        {"TOTAL DA NF 10.00 DIFERE DA SOMA DOS VALORES 9.00", {short_line}},
         {"ERRO NA LEITURA DA NOTA FISCAL", {}, true},
         {"NOTA FISCAL NAO ENCONTRADA", {}},
         {"CHAVE DE ACESSO INVALIDA", {header("  ")}},

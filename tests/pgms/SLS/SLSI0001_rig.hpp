@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -179,9 +180,22 @@ struct Written {
     std::string xml;  // the file's bytes; empty when refused
 };
 
+inline Written write_once(NfeXmlGenerator& gen, std::vector<InvoiceRow> rows, bool keep_file);
+
 // Writes one invoice of `rows` in the run begun; its file is removed once
-// read unless `keep_file`.
-inline Written write_invoice(NfeXmlGenerator& gen, std::vector<InvoiceRow> rows, bool keep_file = false) {
+// read unless `keep_file`. Most tests look at groups, not at the invoice's
+// value: unless `exact_values`, an invoice refused because its lines' value
+// differs from its groups' totals is written again with the first line
+// taking the difference.
+inline Written write_invoice(NfeXmlGenerator& gen, std::vector<InvoiceRow> rows, bool keep_file = false,
+                             bool exact_values = false) {
+    std::vector<InvoiceRow> again = rows;
+    Written w = write_once(gen, std::move(rows), keep_file);
+    if (!exact_values && w.refusal && nfe_record_rig::fit_line_values(again, *w.refusal)) w = write_once(gen, std::move(again), keep_file);
+    return w;
+}
+
+inline Written write_once(NfeXmlGenerator& gen, std::vector<InvoiceRow> rows, bool keep_file) {
     MemoryRowSource source(std::move(rows));
     WrittenFile file{};
     std::string path;

@@ -88,26 +88,6 @@ protected:
 
     // Writes the invoice: the refusal, or nothing and the file in `xml_`.
     std::optional<std::string> try_write(std::vector<InvoiceRow> rows) {
-        const std::vector<InvoiceRow> given = rows;
-        std::optional<std::string> refusal = write_once(std::move(rows));
-        // These tests look at the items' groups, not at the invoice's value:
-        // when the lines' values do not come to the totals of the groups
-        // written, the first line takes the difference and the invoice is
-        // written again.
-        static const std::regex total(R"(TOTAL DA NF (\S+) DIFERE DA SOMA DOS VALORES (\S+))");
-        std::smatch m;
-        if (refusal && std::regex_match(*refusal, m, total)) {
-            rows = given;
-            std::string line(rows[0].text(col::ANFLN_VALOR_LINHA));
-            line.erase(line.find_last_not_of(' ') + 1);
-            const Decimal value = (line.empty() ? Decimal() : Decimal::parse(line)) + Decimal::parse(m[1].str()) -
-                                  Decimal::parse(m[2].str());
-            rows[0].put(col::ANFLN_VALOR_LINHA, value.str());
-            refusal = write_once(std::move(rows));
-        }
-        return refusal;
-    }
-    std::optional<std::string> write_once(std::vector<InvoiceRow> rows) {
         slsi0001_rig::begin(gen_, p_, temp_.path().string());
         if (minimal_) {
             slsi0001_rig::fill_minimal_steps(gen_.steps());

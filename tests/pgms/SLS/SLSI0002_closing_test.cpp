@@ -77,29 +77,31 @@ TEST(TextLayoutClosing, AnInvoiceWithoutValuesClosesWithEmptyFields) {
 
 TEST(TextLayoutClosing, TotalsRecordW02) {
     Routines r;
-    const Values values{{col::ANFLN_BASE_ICMS, "100"},   {col::ANFLN_PERC_ICMS, "18"},
-                        {col::ANFLN_VALOR_ICMS, "18"},   {col::ANFLN_BASE_SUBST, "50"},
-                        {col::ANFLN_VALOR_SUBST, "5"},   {col::ANFLN_VALOR_FRETE, "3"},
-                        {col::ANFLN_VALOR_SEGURO, "4"},  {col::ANFLN_VALOR_DSC, "2"},
-                        {col::ANFLN_VALOR_II, "6"},      {col::ANFLN_VALOR_IPI, "7"},
-                        {col::ANFLN_VALOR_PIS, "1.10"},  {col::ANFLN_VALOR_COFINS, "1.20"},
-                        {col::ANFLN_VALOR_DSPFIN, "8"},  {col::ANFLN_VALOR_LINHA, "140"}};
-    // vIPI for a sale, vIPIDevol for a return; a free-trade-zone relief of
-    // 7 % of the ICMS base comes off vNF.
+    // An item with ICMS and ST (CST 10), IPI, PIS and COFINS, freight,
+    // insurance, a discount and other expenses: each total is what the
+    // item's groups carry, vNF their sum; a return gives its IPI back as
+    // vIPIDevol.
+    const Values values{{col::ANFLN_COD_TRIB, "10"},     {col::ANFLN_BASE_ICMS, "100"},
+                        {col::ANFLN_PERC_ICMS, "18"},    {col::ANFLN_VALOR_ICMS, "18"},
+                        {col::ANFLN_BASE_SUBST, "50"},   {col::ANFLN_VALOR_SUBST, "5"},
+                        {col::ANFLN_VALOR_FRETE, "3"},   {col::ANFLN_VALOR_SEGURO, "4"},
+                        {col::ANFLN_VALOR_DSC, "2"},     {col::ANFLN_CST_IPI, "50"},
+                        {col::ANFLN_VALOR_IPI, "7"},     {col::ANFLN_CST_PIS, "01"},
+                        {col::ANFLN_VALOR_PIS, "1.10"},  {col::ANFLN_CST_COFINS, "01"},
+                        {col::ANFLN_VALOR_COFINS, "1.20"}, {col::ANFLN_VALOR_DSPFIN, "8"},
+                        {col::ANFLN_VALOR_LINHA, "150"}};
     struct Case {
         std::string why;
         Values header;
         std::string expected;
     } cases[] = {
-        {"sale", {}, "W02|100.00|18.00|||50.00|5.00|||125.00|3.00|4.00|2.00|6.00|7.00||1.10|1.20|8.00|140.00|"},
+        {"sale", {}, "W02|100.00|18.00|||50.00|5.00|||125.00|3.00|4.00|2.00||7.00||1.10|1.20|8.00|150.00|"},
         {"return", {{col::ATINF_FINALIDADE, "4"}},
-         "W02|100.00|18.00|||50.00|5.00|||125.00|3.00|4.00|2.00|6.00||7.00|1.10|1.20|8.00|140.00|"},
-        {"free-trade zone", {{col::ANFCD_PERC_SUF, "7"}},
-         "W02|100.00|18.00|||50.00|5.00|||125.00|3.00|4.00|2.00|6.00|7.00||1.10|1.20|8.00|133.00|"},
+         "W02|100.00|18.00|||50.00|5.00|||125.00|3.00|4.00|2.00|||7.00|1.10|1.20|8.00|150.00|"},
     };
     for (const Case& c : cases) {
-        Written w = write(with(header(), c.header), with(line(), values));
-        ASSERT_FALSE(w.refusal) << c.why;
+        Written w = slsi0002_rig::write(parameters(), {row_of(with(header(), c.header), with(line(), values))}, true);
+        ASSERT_FALSE(w.refusal) << c.why << ": " << *w.refusal;
         EXPECT_EQ(w.lines.find("W02"), c.expected) << c.why;
     }
     // Two items with 10 % of approximate taxes: products, vNF and vTotTrib
@@ -175,7 +177,7 @@ void carrier(Routines& r, const Carrier& c) {
 }
 
 TEST(TextLayoutClosing, CarrierRecords) {
-    const std::string x03 = "X03|TRANSPORTADORA SAO JOAO   CIA|";
+    const std::string x03 = "X03|TRANSPORTADORA SAO JOAO & CIA|";
     const std::string tail = "|RUA DA ESTACAO, 10 - CENTRO|SAO PAULO|";
     struct Case {
         std::string why;
@@ -258,17 +260,19 @@ void installments(Routines& r, std::vector<std::pair<std::string, std::string>> 
 
 TEST(TextLayoutClosing, BillAndPaymentRecords) {
     Routines r;
+    // Given out of order, the second without a due date (the run's date):
+    // written in the order of their due dates.
     installments(r, {{"30042020", "000000010000"}, {"00000000", "000000005000"}});
     Written w = write(header(), line());
-    EXPECT_EQ(w.lines.from("Y"), (std::vector<std::string>{"Y", "Y02|123|150.00||150.00", "Y07|001|2020-04-30|100.00",
-                                                           "Y07|002|2020-03-05|50.00", "YA|", "YA01|1|15||150.00"}));
+    EXPECT_EQ(w.lines.from("Y"), (std::vector<std::string>{"Y", "Y02|123|150.00||150.00", "Y07|001|2020-03-05|50.00",
+                                                           "Y07|002|2020-04-30|100.00", "YA|", "YA01|1|15||150.00"}));
     EXPECT_EQ(r.calls("CHK00125"), 0u);  // the run does not ask for the registration
 
     // The invoice type's reduction of 10 %, as the XML file's bill.
     Written reduced = write(with(header(), {{col::ATINF_PERC_REDUTOR, "10"}}), line());
     EXPECT_EQ(reduced.lines.from("Y"),
-              (std::vector<std::string>{"Y", "Y02|123|135.00||135.00", "Y07|001|2020-04-30|90.00",
-                                        "Y07|002|2020-03-05|45.00", "YA|", "YA01|1|15||135.00"}));
+              (std::vector<std::string>{"Y", "Y02|123|135.00||135.00", "Y07|001|2020-03-05|45.00",
+                                        "Y07|002|2020-04-30|90.00", "YA|", "YA01|1|15||135.00"}));
 
     // An adjustment or a return is not paid; the payment term shows only
     // as "0" or "1".
@@ -334,7 +338,7 @@ TEST(TextLayoutClosing, AdditionalInformationRecordZ) {
          "Z||" + std::string(55, 'X') + "FIM"},
         {"a blank last line", {{"00", {{1, "UM"}, {2, " "}}}}, "Z||UM "},
         {"five of seven fiscal lines", {{"ZZ", seven}}, "Z|L1 L2 L3 L4 L5 |"},
-        {"translated", {{"ZZ", {{1, "OPERA\xC7\xC3O & S\xC3O"}}}}, "Z|OPERACAO   SAO|"},
+        {"translated", {{"ZZ", {{1, "OPERA\xC7\xC3O & S\xC3O"}}}}, "Z|OPERACAO & SAO|"},
     };
     for (const Case& c : cases) {
         Routines r;

@@ -230,14 +230,14 @@ TEST(TextLayoutInvoice, IssuerRecipientPickUpAndDelivery) {
                                                        "G", "G02a", "H", "I", "M", "N", "N02", "W", "W02", "X", "YA", "YA01"}));
     // Translated texts, the registration's digits, no IM nor CNAE without
     // services with ICMS.
-    EXPECT_EQ(w.lines.find("C"), "C|INDUSTRIA DE TESTE   FILHOS S.A.|TESTE|123456789110||||3");
+    EXPECT_EQ(w.lines.find("C"), "C|INDUSTRIA DE TESTE & FILHOS S.A.|TESTE|123456789110||||3");
     EXPECT_EQ(w.lines.find("C02"), "C02|12345678000195");
     EXPECT_EQ(w.lines.find("C05"),
               "C05|RUA DAS FABRICAS|100||CENTRO|3509502|CAMPINAS|SP|13010000|1058|BRASIL|1930000000");
     EXPECT_EQ(w.lines.find("E"), "E|METALURGICA BOA VISTA LTDA|1|123456789|||nfe@sao.com.br");
     EXPECT_EQ(w.lines.find("E05"),
               "E05|AVENIDA DAS INDUSTRIAS|01500||DISTRITO|3509502|CAMPINAS|SP|13087000|1058|BRASIL|1932321000");
-    EXPECT_EQ(w.lines.find("F"), "F|RODOVIA   CIA|00042|GALPAO 3|JARDIM|3552403|SUMARE|SP");
+    EXPECT_EQ(w.lines.find("F"), "F|RODOVIA & CIA|00042|GALPAO 3|JARDIM|3552403|SUMARE|SP");
     EXPECT_EQ(w.lines.find("F02"), "F02|45987654000202");
     EXPECT_EQ(w.lines.find("G"), "G|AVENIDA CORRIENTES|00042|GALPAO 3|JARDIM|9999999|EXTERIOR|EX");
     EXPECT_EQ(w.lines.find("G02a"), "G02a|12345678909");
@@ -281,7 +281,7 @@ TEST(TextLayoutInvoice, IssuerRecipientPickUpAndDelivery) {
     Written aw = write(p, {row_of(abroad, line("01"))});
     EXPECT_EQ(aw.lines.lines[6], "E03a|");
     EXPECT_EQ(aw.lines.find("E05"), "E05|AVENIDA DAS INDUSTRIAS|01500||DISTRITO|9999999|EXTERIOR|EX|13087000||BRASIL|1932321000");
-    EXPECT_EQ(aw.lines.find("C"), "C|INDUSTRIA DE TESTE   FILHOS S.A.|TESTE|ISENTO|||| ");
+    EXPECT_EQ(aw.lines.find("C"), "C|INDUSTRIA DE TESTE & FILHOS S.A.|TESTE|ISENTO|||| ");
     EXPECT_EQ(aw.lines.find("C02a"), "C02a|12345678909");
     EXPECT_EQ(aw.lines.find("C02"), "(none)");
 }
@@ -291,19 +291,24 @@ TEST(TextLayoutInvoice, RegistrationsThatDependOnTheItemsTaxes) {
     Values h = header();
     h[col::ANFCD_INSC_FAZENDA] = "111222333444";
     h[col::AEMPR_INSC_MUN] = "55667";
+    // Goods with ICMS and ST, and a service with ISS.
     Values l = line("01");
+    l[col::ANFLN_COD_TRIB] = "10";
     l[col::ANFLN_BASE_ICMS] = "125";
     l[col::ANFLN_VALOR_ICMS] = "22.50";
+    l[col::ANFLN_BASE_SUBST] = "50";
     l[col::ANFLN_VALOR_SUBST] = "5";
-    l[col::ANFLN_VALOR_ISS] = "2.50";
-    Written w = write(parameters(), {row_of(h, l)});
-    EXPECT_EQ(w.lines.find("C"), "C|INDUSTRIA DE TESTE   FILHOS S.A.|TESTE|123456789110|111222333444|998877|2815101|3");
+    Values service = line("02");
+    service[col::ANFLN_TIPO_LINHA] = "S";
+    service[col::ANFLN_VALOR_ISS] = "2.50";
+    Written w = write(parameters(), {row_of(h, l), row_of(h, service)});
+    EXPECT_EQ(w.lines.find("C"), "C|INDUSTRIA DE TESTE & FILHOS S.A.|TESTE|123456789110|111222333444|998877|2815101|3");
     EXPECT_EQ(w.lines.find("E"), "E|METALURGICA BOA VISTA LTDA|1|123456789||55667|");
     // Without ICMS: no IM nor CNAE; without ST: no IEST.
     l[col::ANFLN_VALOR_ICMS] = "0";
     l[col::ANFLN_VALOR_SUBST] = "0";
     Written none = write(parameters(), {row_of(h, l)});
-    EXPECT_EQ(none.lines.find("C"), "C|INDUSTRIA DE TESTE   FILHOS S.A.|TESTE|123456789110||||3");
+    EXPECT_EQ(none.lines.find("C"), "C|INDUSTRIA DE TESTE & FILHOS S.A.|TESTE|123456789110||||3");
     EXPECT_EQ(none.lines.find("E"), "E|METALURGICA BOA VISTA LTDA|1|123456789|||");
 }
 
@@ -435,7 +440,7 @@ TEST(TextLayoutItem, ProductRecordsHIAndI05c) {
         return 0;
     });
     Values l = line("07");
-    l[col::ANFLN_VALOR_LINHA] = "10.01";
+    l[col::ANFLN_VALOR_LINHA] = "129";
     l[col::ANFLN_VALOR_FRETE] = "3";
     l[col::ANFLN_VALOR_DSPFIN] = "1";
     l[col::ANFLN_AFM] = "PO 4711|0010";
@@ -451,7 +456,7 @@ TEST(TextLayoutItem, ProductRecordsHIAndI05c) {
               "I|SJ-ROL6204|7896543210982||ROLAMENTO RIGIDO|84829900|01|5101|UN|10.000|12.50|125.00|"
               "17896543210989||UNID|10.000|12.50|3.00|||3.00|1|PO|0010|");
     EXPECT_EQ(w.lines.find("I05c"), "I05c|0100100|S||SP123456");
-    EXPECT_EQ(w.lines.find("M"), "M|1.48");  // (10.01 + 2.00) x 12.35% = 1.483...
+    EXPECT_EQ(w.lines.find("M"), "M|16.18");  // (129.00 + 2.00) x 12.35% = 16.178...
 
     // A service: NCM "00", no EXTIPI; a six-digit classification padded; an
     // export takes the classification's unit and factor; a benefit code alone.
@@ -575,10 +580,10 @@ TEST(TextLayoutItem, ImportDeclarationsOfAnEntryInvoice) {
     EXPECT_EQ(w.lines.ids(), (std::vector<std::string>{"A", "B", "C", "C02", "C05", "E", "E02", "E05", "H", "I",
                                                        "I18", "I25", "I25", "I25", "I18", "I25", "M", "N", "N02",
                                                        "P", "W", "W02", "X", "YA", "YA01"}));
-    EXPECT_EQ(w.lines.lines[10], "I18|2012345678|2020-01-15|SANTOS   CIA|SP|2020-01-20|01|10.50|1|||100042");
+    EXPECT_EQ(w.lines.lines[10], "I18|2012345678|2020-01-15|SANTOS & CIA|SP|2020-01-20|01|10.50|1|||100042");
     EXPECT_EQ(w.lines.lines[11], "I25|1|1|F00007|2.50|DRAW1");
     EXPECT_EQ(w.lines.lines[12], "I25|1|2|F00007||");
-    EXPECT_EQ(w.lines.lines[14], "I18|2098765432|2020-01-15|SANTOS   CIA|SP|2020-01-20|01|10.50|1|11222333000144|RJ|100042");
+    EXPECT_EQ(w.lines.lines[14], "I18|2098765432|2020-01-15|SANTOS & CIA|SP|2020-01-20|01|10.50|1|11222333000144|RJ|100042");
     // No additions: one line from an empty addition; type "4": no number.
     EXPECT_EQ(w.lines.lines[15], "I25||0| 00000||");
     EXPECT_EQ(w.lines.lines[8].substr(0, 2), "H|");

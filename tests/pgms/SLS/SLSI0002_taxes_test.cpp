@@ -423,12 +423,13 @@ TEST(ImportServiceAndReturnedRecords, ImportTaxAlwaysEdited) {
     expect_cases(cases, invoice());
 }
 
-TEST(ImportServiceAndReturnedRecords, ServiceTaxOnlyWithIcms) {
+// A service (an ISS value) has its ISSQN record U, as the XML file has its
+// ISSQN group; an item without ISS has none.
+TEST(ImportServiceAndReturnedRecords, ServiceTaxOfEveryService) {
     const auto service = [](ItemEntry& e) {
         e.base_iss.set(Decimal(1000));
         e.perc_iss.set(Decimal(5));
         e.value_iss.set(Decimal(50));
-        e.value_icms.set(Decimal(10));
         e.service_code.set(Decimal(1401));
     };
     TaxInvoice abroad = invoice();
@@ -459,12 +460,12 @@ TEST(ImportServiceAndReturnedRecords, ServiceTaxOnlyWithIcms) {
              e.service_code.set(Decimal(107));
          },
          {"U|1000.00|5.00|50.00|3509502|01.07||||||01||3509502|||2"}},
-        {"no ICMS", invoice(),
+        {"no ICMS either", invoice(),
          [&](ItemEntry& e) {
              service(e);
              e.value_icms.set(Decimal());
          },
-         {}},
+         {"U|1000.00|5.00|50.00|3509502|14.01||||||01||3509502|||2"}},
         {"no ISS", invoice(),
          [&](ItemEntry& e) {
              service(e);
@@ -525,7 +526,7 @@ struct QuietRoutines : slsi0002_rig::Routines {
 using slsi0002_rig::Values;
 
 // A sale from SP to a taxpayer in SP, municipality 3509502, with one item
-// that carries ICMS, IPI, PIS, COFINS and ISS.
+// that carries ICMS, IPI, PIS and COFINS.
 Values sale() {
     return {{col::ANFCD_TIPO_NOTA, "S"},      {col::ANFCD_NUM_NOTA, "0000000123"},
             {col::ANFCD_CLIENTE, "00001"},    {col::ANFCD_TIPO_EMPR, "C"},
@@ -546,9 +547,20 @@ Values sale() {
             {col::ANFLN_BASE_PIS, "1000"},    {col::ANFLN_PERC_PIS, "1.65"},
             {col::ANFLN_VALOR_PIS, "16.5"},   {col::ANFLN_CST_COFINS, "01"},
             {col::ANFLN_BASE_COFINS, "1000"}, {col::ANFLN_PERC_COFINS, "7.6"},
-            {col::ANFLN_VALOR_COFINS, "76"},  {col::ANFLN_BASE_ISS, "1000"},
-            {col::ANFLN_PERC_ISS, "5"},       {col::ANFLN_VALOR_ISS, "50"},
-            {col::ACLFI_COD_LST, "1401"},     {col::ACLFI_COM_FCP, "N"}};
+            {col::ANFLN_VALOR_COFINS, "76"},  {col::ACLFI_COD_LST, "1401"},
+            {col::ACLFI_COM_FCP, "N"}};
+}
+
+// The same item as a service: ISS in place of ICMS.
+Values as_service(Values v) {
+    v[col::ANFLN_TIPO_LINHA] = "S";
+    v[col::ANFLN_BASE_ICMS] = "0";
+    v[col::ANFLN_PERC_ICMS] = "0";
+    v[col::ANFLN_VALOR_ICMS] = "0";
+    v[col::ANFLN_BASE_ISS] = "1000";
+    v[col::ANFLN_PERC_ISS] = "5";
+    v[col::ANFLN_VALOR_ISS] = "50";
+    return v;
 }
 
 Lists invoice_lines(const Values& values, std::string_view regime = "3") {
@@ -570,8 +582,20 @@ TEST(ItemTaxRecordsInAnInvoice, EveryGroupInItsPlace) {
     QuietRoutines routines;
     EXPECT_EQ(invoice_lines(sale()),
               (Lists{"M|", "N", "N02|0|00|0|1000.00|12.00|120.00||", "O||||000", "O07|50|50.00",
-                     "O10|1000.00|5.00", "Q", "Q02|01|1000.00|1.65|16.50", "S", "S02|01|1000.00|7.60|76.00",
-                     "U|1000.00|5.00|50.00|3509502|14.01||||||01||3509502|||2"}));
+                     "O10|1000.00|5.00", "Q", "Q02|01|1000.00|1.65|16.50", "S", "S02|01|1000.00|7.60|76.00"}));
+    // A service: no ICMS records, its ISSQN record U last, as the XML file's
+    // service form.
+    EXPECT_EQ(invoice_lines(as_service(sale())),
+              (Lists{"M|", "O||||000", "O07|50|50.00", "O10|1000.00|5.00", "Q", "Q02|01|1000.00|1.65|16.50", "S",
+                     "S02|01|1000.00|7.60|76.00", "U|1000.00|5.00|50.00|3509502|14.01||||||01||3509502|||2"}));
+    // An item with both ISS and ICMS is refused, as by the XML generator.
+    Values both = as_service(sale());
+    both[col::ANFLN_VALOR_ICMS] = "120";
+    InvoiceRow row;
+    for (const auto& [c, v] : both) row.put(c, v);
+    NfeRunParameters p;
+    p.tax_regime.set("3");
+    EXPECT_EQ(slsi0002_rig::write(p, {row}).refusal, "LINHA 01 COM VALOR DE ISS E DE ICMS");
     // Under Simples Nacional the CSOSN's record stands after N.
     const Lists simples = invoice_lines(sale(), "1");
     EXPECT_EQ(Lists(simples.begin(), simples.begin() + 4),
@@ -589,11 +613,17 @@ TEST(ItemTaxRecordsInAnInvoice, AReturnFromAbroadWithImportTax) {
     v[col::ANFLN_VALOR_II] = "12.34";
     const Lists lines = invoice_lines(v);
     EXPECT_EQ(Lists(lines.begin() + 3, lines.end()),
-              (Lists{"O||||000", "O07|50|", "O10|1000.00|5.00", "P|0.00|0.00|12.34|0.00",
-                     "U|1000.00|5.00|50.00|9999999|14.01||||||01||9999999|1058||2", "UA|100.00", "UA03|50.00"}));
-    // A country without a code gives U no country.
+              (Lists{"O||||000", "O07|50|", "O10|1000.00|5.00", "P|0.00|0.00|12.34|0.00", "UA|100.00",
+                     "UA03|50.00"}));
+    // A service abroad: the municipality 9999999 and the country; a
+    // country without a code gives U none.
+    const Lists service = invoice_lines(as_service(v));
+    EXPECT_NE(std::find(service.begin(), service.end(), "U|1000.00|5.00|50.00|9999999|14.01||||||01||9999999|1058||2"),
+              service.end());
     v[col::COD_PAIS_IBGE] = "00000";
-    EXPECT_EQ(invoice_lines(v)[7], "U|1000.00|5.00|50.00|9999999|14.01||||||01||9999999|||2");
+    const Lists no_country = invoice_lines(as_service(v));
+    EXPECT_NE(std::find(no_country.begin(), no_country.end(), "U|1000.00|5.00|50.00|9999999|14.01||||||01||9999999|||2"),
+              no_country.end());
 }
 
 }  // namespace slsi0002_taxes

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
+#include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/nfe_routine_fakes.hpp"
 
@@ -109,9 +110,22 @@ struct Written {
     Lines lines;
 };
 
+inline Written write_once(const NfeRunParameters& p, std::vector<InvoiceRow> rows);
+
 // One run of the writer over `rows` (company "01", unit "MATRIZ", run on
-// 2020-03-05 10:15:30).
-inline Written write(const NfeRunParameters& p, std::vector<InvoiceRow> rows) {
+// 2020-03-05 10:15:30). Most tests look at records, not at the invoice's
+// value: unless `exact_values`, an invoice refused because its lines' value
+// differs from its groups' totals is written again with the first line
+// taking the difference.
+inline Written write(const NfeRunParameters& p, std::vector<InvoiceRow> rows, bool exact_values = false) {
+    std::vector<InvoiceRow> again = rows;
+    Written w = write_once(p, std::move(rows));
+    if (!exact_values && w.refusal && nfe_record_rig::fit_line_values(again, *w.refusal))
+        w = write_once(p, std::move(again));
+    return w;
+}
+
+inline Written write_once(const NfeRunParameters& p, std::vector<InvoiceRow> rows) {
     TextLayoutWriter writer;
     NfeSession session;
     session.company.set("01");

@@ -6,13 +6,31 @@
 #include <fmt/format.h>
 
 #include <initializer_list>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pgms/SLS/nfe_parameters.hpp"
+#include "pgms/SLS/nfe_row.hpp"
 
 namespace erp::sls::nfe_record_rig {
+
+// The first line takes the difference that a refusal on the invoice's value
+// names ("TOTAL DA NF <by the groups> DIFERE DA SOMA DOS VALORES <lines>");
+// false for any other refusal.
+inline bool fit_line_values(std::vector<InvoiceRow>& rows, const std::string& refusal) {
+    static const std::regex total(R"(TOTAL DA NF (\S+) DIFERE DA SOMA DOS VALORES (\S+))");
+    std::smatch m;
+    if (rows.empty() || !std::regex_match(refusal, m, total)) return false;
+    std::string line(rows[0].text(col::ANFLN_VALOR_LINHA));
+    line.erase(line.find_last_not_of(' ') + 1);
+    const Decimal value =
+        (line.empty() ? Decimal() : Decimal::parse(line)) + Decimal::parse(m[1].str()) - Decimal::parse(m[2].str());
+    rows[0].put(col::ANFLN_VALOR_LINHA, value.str());
+    return true;
+}
+
 
 // The emitter of the generators' tests: INDUSTRIA DE TESTE S.A., a company
 // in Campinas (SP) under the normal regime, issuing normally in production.
