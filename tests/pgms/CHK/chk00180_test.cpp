@@ -177,6 +177,16 @@ TEST_P(LineBuilder, TaxesOfTheWorkedExamples) {
          {{kDifBase, "1020.00"}, {kDif, "0"}}},
         {"differential of 8.00", [](LineCall& c) { c.set(64, "BA").set(62, "S"); },
          {{kDifBase, "1020.00"}, {kDif, "81.60"}}},
+        // ST retained earlier in the chain is shown on the line, not charged
+        // again in its value.
+        {"substitution retained earlier (CST 60)",
+         [](LineCall& c) { c.set(24, "60").set(72, "S").set(73, "N").num(74, "100", 7).num(75, "18", 7).num(76, "40", 7); },
+         {{kStBase, "1428.00"}, {kSt, "73.44"}, {kTotal, "1122.00"}}},
+        {"substitution retained earlier (CSOSN 500)",
+         [](LineCall& c) {
+             c.set(146, "1").set(25, "500").set(72, "S").num(74, "100", 7).num(75, "18", 7).num(76, "40", 7);
+         },
+         {{kSt, "73.44"}, {kTotal, "1020.00"}}},
         {"own ICMS above the substitution amount: zero",
          [](LineCall& c) { c.set(72, "S").num(74, "10", 7).num(75, "18", 7); },
          {{kStBase, "102.00"}, {kSt, "0"}, {kTotal, "1122.00"}}},

@@ -344,6 +344,27 @@ TEST_F(Closing, TheCarrierAndVolumeReadingsAreBoundedAndStartBlank) {
     EXPECT_EQ(n, 50u);
 }
 
+// Free text holding "|", the XML's special characters and accents: a
+// customer name, an item description and 600 characters of observations
+// arrive whole, escaped, and the file stays valid.
+TEST_F(Closing, FreeTextArrivesWholeAndEscaped) {
+    const std::string text = "A|B & <C> \"D\" 'E' \xC7\xC3O|";
+    std::string long_text;
+    while (long_text.size() < 600) long_text += text + " ";
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < 600; at += kItemTextWidth) lines.push_back(long_text.substr(at, kItemTextWidth));
+    observations("00", lines);
+    InvoiceRow r = header();
+    r.put(col::AEMPR_RAZAO_SOCIAL, text);
+    r.put(col::AITCD_DESCRICAO, text);
+    const std::string xml = write(r);
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "") << xml;
+    const std::string escaped = "A|B &amp; &lt;C&gt; &quot;D&quot; &#39;E&#39; CAO|";
+    EXPECT_TRUE(has(xml, "<xProd>" + escaped + "</xProd>")) << xml;
+    EXPECT_TRUE(has(group(xml, "dest"), "<xNome>" + escaped + "</xNome>")) << xml;
+    EXPECT_TRUE(has(group(xml, "infCpl"), escaped + " " + escaped)) << xml;
+}
+
 // ---------------------------------------------------------------- cobr, pag
 
 TEST_F(Closing, InstallmentsScaledByTheReductionSummedAndPaid) {

@@ -20,6 +20,7 @@
 #include "runtime/call/program.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/nfe_checker.hpp"
 
 namespace erp::sls {
 namespace {
@@ -310,6 +311,35 @@ TEST(TextLayoutInvoice, RegistrationsThatDependOnTheItemsTaxes) {
     Written none = write(parameters(), {row_of(h, l)});
     EXPECT_EQ(none.lines.find("C"), "C|INDUSTRIA DE TESTE & FILHOS S.A.|TESTE|123456789110||||3");
     EXPECT_EQ(none.lines.find("E"), "E|METALURGICA BOA VISTA LTDA|1|123456789|||");
+}
+
+// Free text holding the layout's separator, the XML's special characters
+// and accents: a customer name, an item description and 600 characters of
+// observations. Every record keeps its count of fields ("|" a blank).
+TEST(TextLayoutInvoice, FreeTextKeepsEveryRecordsFields) {
+    Routines r;
+    const std::string text = "A|B & <C> \"D\" 'E' \xC7\xC3O|";
+    std::string long_text;
+    while (long_text.size() < 600) long_text += text + " ";
+    r.on("CHK00160", [long_text](Args a) {
+        if (a[3].str() != "00" && a[3].str() != "ZZ") return 0;
+        std::string table(99 * 55, ' ');
+        table.replace(0, 600, long_text.substr(0, 600));
+        put_text(a[4], "11");
+        put_text(a[5], table);
+        return 0;
+    });
+    Values h = header();
+    h[col::AEMPR_RAZAO_SOCIAL] = text;
+    Values l = line("01");
+    l[col::AITCD_DESCRICAO] = text;
+    Written w = write(parameters(), {row_of(h, l)});
+    ASSERT_FALSE(w.refusal) << *w.refusal;
+    std::string file = "NOTAFISCAL|1\r\n";
+    for (const std::string& line : w.lines.lines) file += line + "\r\n";
+    EXPECT_EQ(erp::testing::nfe_check::text_problems(file), "") << file;
+    EXPECT_TRUE(w.lines.find("E").starts_with("E|A B & <C> \"D\" 'E' CAO")) << w.lines.find("E");
+    EXPECT_EQ(w.lines.find("Z").find('|', 2), w.lines.find("Z").rfind('|'));  // two fields
 }
 
 TEST(TextLayoutInvoice, InvoicesThatCannotBeWrittenWriteNothing) {
