@@ -95,22 +95,21 @@ private:
         parse(g);
         if (g.size() > limit) faults_.push_back(Fault::of(too_long));
     }
-    // A number into `field`, cut to its decimals; a value too wide for the
-    // field records one line (the first such value of the document).
+    // A number into `field`, cut to its decimals (rounded half up when
+    // `round`); a value too wide for the field records one line (the first
+    // such value of the document).
     template <int I, int D>
-    void number(std::optional<std::string_view> v, Num<I, D>& field, const char* name, std::string_view item = {}) {
+    void number(std::optional<std::string_view> v, Num<I, D>& field, const char* name, std::string_view item = {},
+                bool round = false) {
         field.clear();
         if (!v) return;
-        if (auto n = mtl::to_number(*v, I, D)) field.set(*n);
+        if (auto n = round ? mtl::to_rounded_number(*v, I, D) : mtl::to_number(*v, I, D)) field.set(*n);
         else too_wide(name, item);
     }
-    // An amount into `field`, rounded half up to its decimals.
+    // An amount: rounded.
     template <int I, int D>
     void amount(std::optional<std::string_view> v, Num<I, D>& field, const char* name, std::string_view item = {}) {
-        field.clear();
-        if (!v) return;
-        if (auto n = mtl::to_rounded_number(*v, I, D)) field.set(*n);
-        else too_wide(name, item);
+        number(v, field, name, item, true);
     }
     void too_wide(std::string_view name, std::string_view item) {
         if (value_fault_) return;

@@ -144,12 +144,15 @@ struct TaxCase {
     Cfdi cfdi;
 };
 
+// The default fixture with `change` applied.
+template <class Change>
+Cfdi with(Change change) {
+    Cfdi c;
+    change(c);
+    return c;
+}
+
 TEST(CfdiTaxes, WhereNoIvaAtARateStandsTheLinesHaveNone) {
-    const auto with = [](auto change) {
-        Cfdi c;
-        change(c);
-        return c;
-    };
     const TaxCase cases[] = {
         // 3.2: only the document's first transfer counts.
         {"3.2 IEPS then IVA", with([](Cfdi& c) { c.version = "3.2"; c.ieps_first = true; })},
@@ -173,11 +176,6 @@ TEST(CfdiTaxes, WhereNoIvaAtARateStandsTheLinesHaveNone) {
 
 TEST(CfdiTaxes, InThreeThreeAndFourTheConceptsOwnIvaIsTakenAsWritten) {
     // Whatever the document's own taxes say.
-    const auto with = [](auto change) {
-        Cfdi c;
-        change(c);
-        return c;
-    };
     const TaxCase cases[] = {
         {"4.0", Cfdi{}},
         {"4.0 IEPS before IVA on the concept", with([](Cfdi& c) { c.concept_tax = "ieps_then_iva"; })},
