@@ -15,7 +15,7 @@ enum : int {
 
 }  // namespace
 
-void DocumentParser::parse_cte(pugi::xml_node inf, pugi::xml_node root) {
+void DocumentParser::parse_cte(pugi::xml_node inf, pugi::xml_node proc) {
     group(child_of(inf, "ide"), kIdeMissing, kIdeLimit, kIdeTooLong, [&](XmlGroup& g) { parse_cte_ide(g); });
     group(child_of(inf, "emit"), kEmitMissing, kEmitLimit, kEmitTooLong, [&](XmlGroup& g) { parse_cte_emit(g); });
     group(child_of(inf, "rem"), kRemMissing, kRemLimit, kRemTooLong, [&](XmlGroup& g) { parse_rem(g); });
@@ -23,7 +23,7 @@ void DocumentParser::parse_cte(pugi::xml_node inf, pugi::xml_node root) {
     group(child_of(inf, "vPrest"), kVPrestMissing, kVPrestLimit, kVPrestTooLong,
           [&](XmlGroup& g) { parse_vprest(g); });
     group(child_of(inf, "imp"), kImpMissing, kImpLimit, kImpTooLong, [&](XmlGroup& g) { parse_cte_icms(g); });
-    group(first_element(root, "protCTe"), kProtCteMissing, kProtocolLimit, kProtCteTooLong,
+    group(proc ? child_of(proc, "protCTe") : pugi::xml_node{}, kProtCteMissing, kProtocolLimit, kProtCteTooLong,
           [&](XmlGroup& g) { parse_protocol(g, "chCTe", d_.protocol_cte_key); });
 }
 

@@ -14,7 +14,7 @@
 //   - cannot be read: one line, left in the folder for the next run;
 //   - the reader's faults: one line each (at most the ImportSpec's printed limit),
 //     "ERRO";
-//   - its access key already in UTLWRENF: 01642, "ERRO";
+//   - its access key already in UTLWRENF: one line naming the key, "ERRO";
 //   - a duplicate check that could not run: one line, left for the next run;
 //   - written: the rows in one transaction; the file moves into "ESPERA"
 //     before the commit and back when the commit fails. A failed insert or
@@ -287,7 +287,8 @@ private:
         if (!within_limits(doc.rows)) return refuse({Fault::own(std::string(kTooManyRows))});
         if (!doc.access_key.empty()) {
             switch (key_imported(doc.access_key)) {
-            case Check::Found: return refuse({Fault::of(kMsgAlreadyImported)});
+            case Check::Found:
+                return refuse({Fault::own(std::string(spec_.key_name) + " já existe: " + doc.access_key)});
             case Check::Failed: return print(kCheckFailed);
             case Check::Free: break;
             }

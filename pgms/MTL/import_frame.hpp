@@ -69,6 +69,7 @@ struct ImportSpec {
     std::size_t error_limit = 1000;    // faults kept per document
     std::size_t printed_limit = 999;   // report lines printed per document
     DocumentReader reader;
+    std::string_view key_name = "Chave";  // the access key in the duplicate line: "Chave já existe: ..."
     StatementWidths widths;            // both importers keep the tables' widths
 };
 

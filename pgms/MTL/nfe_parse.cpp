@@ -28,31 +28,43 @@ bool parse_document(XmlDocument& xml, std::string_view bytes, ParsedDocument& do
         faults.push_back(Fault::own(xml.refusal()));
         return false;
     }
-    const pugi::xml_node root = xml.doc().root();
+    // The kind is the document's own root: an authorised NF-e (nfeProc
+    // holding NFe and protNFe) or a bare NFe, the same for a CT-e. An
+    // element of those names deeper in the tree (the cargo's NF-e keys of a
+    // CT-e, infDoc/infNFe) never decides it.
+    const pugi::xml_node root = xml.root();
+    const std::string_view name = root.name();
     DocumentParser parser(doc, faults);
-    if (pugi::xml_node inf = first_element(root, "infNFe")) {
+    const auto document = [&](const char* proc, const char* bare, const char* inf, pugi::xml_node& found) {
+        if (name == bare) found = child_of(root, inf);
+        else if (name == proc) found = child_of(child_of(root, bare), inf);
+        return static_cast<bool>(found);
+    };
+    pugi::xml_node inf;
+    if (document("nfeProc", "NFe", "infNFe", inf)) {
         doc.type = 'N';
-        parser.parse_nfe(inf, root);
+        parser.parse_nfe(inf, name == "nfeProc" ? root : pugi::xml_node{});
         return true;
     }
-    if (pugi::xml_node inf = first_element(root, "infCte")) {
+    if (document("cteProc", "CTe", "infCte", inf)) {
         doc.type = 'C';
-        parser.parse_cte(inf, root);
+        parser.parse_cte(inf, name == "cteProc" ? root : pugi::xml_node{});
         return true;
     }
     faults.push_back(Fault::of(kMsgNotNfeOrCte));
     return false;
 }
 
-void DocumentParser::parse_nfe(pugi::xml_node inf, pugi::xml_node root) {
+void DocumentParser::parse_nfe(pugi::xml_node inf, pugi::xml_node proc) {
     group(child_of(inf, "ide"), kIdeMissing, kIdeLimit, kIdeTooLong, [&](XmlGroup& g) { parse_nfe_ide(g); });
     group(child_of(inf, "emit"), kEmitMissing, kEmitLimit, kEmitTooLong, [&](XmlGroup& g) { parse_nfe_emit(g); });
     group(child_of(inf, "dest"), kDestMissing, kDestLimit, kDestTooLong, [&](XmlGroup& g) { parse_dest(g); });
 
-    // The items in document order, at most 998; a 999th is left out. An
-    // item too long ends the items.
+    // The items in document order, at most 998: a document with more is
+    // refused, never cut. An item too long ends the items.
     pugi::xml_node det = child_of(inf, "det");
     if (!det) faults_.push_back(Fault::of(kDetMissing));
+    const std::size_t dets = count_named(det, "det");
     for (; det && d_.items.size() < kMaxItems; det = det.next_sibling("det")) {
         if (!parse_item(det)) {
             faults_.push_back(Fault::of(kDetTooLong));
@@ -60,6 +72,7 @@ void DocumentParser::parse_nfe(pugi::xml_node inf, pugi::xml_node root) {
         }
     }
     item_.clear();
+    if (dets > kMaxItems) faults_.push_back(Fault::own(more_than_line(kMaxItems, "ITENS", dets)));
 
     group(child_of(inf, "total"), kTotalMissing, kTotalLimit, kTotalTooLong, [&](XmlGroup& g) { parse_total(g); });
     group(child_of(inf, "transp"), 0, kTranspLimit, kTranspTooLong, [&](XmlGroup& g) { parse_transp(g); });
@@ -73,7 +86,7 @@ void DocumentParser::parse_nfe(pugi::xml_node inf, pugi::xml_node root) {
         faults_.resize(before);
     });
     group(child_of(inf, "infAdic"), 0, kInfAdicLimit, kInfAdicTooLong, [&](XmlGroup& g) { parse_infadic(g); });
-    group(first_element(root, "protNFe"), kProtNfeMissing, kProtocolLimit, kProtNfeTooLong,
+    group(proc ? child_of(proc, "protNFe") : pugi::xml_node{}, kProtNfeMissing, kProtocolLimit, kProtNfeTooLong,
           [&](XmlGroup& g) { parse_protocol(g, "chNFe", d_.protocol_nfe_key); });
     faults_.insert(faults_.end(), later.begin(), later.end());
 }
@@ -97,17 +110,21 @@ void DocumentParser::parse_nfe_ide(XmlGroup& g) {
     text(g, {"indFinal"}, d_.final_consumer, "1");
 
     // Referenced keys: every NFref/refNFe in document order, then every
-    // NFref/refCTe, 30 at most. They count towards their own limit only.
+    // NFref/refCTe, 30 at most: more refuse the document. They count towards
+    // their own limit only.
     std::string key;
+    std::size_t keys = 0;
     for (const char* name : {"refNFe", "refCTe"}) {
         for (pugi::xml_node ref = g.node().child("NFref"); ref; ref = ref.next_sibling("NFref")) {
             for (pugi::xml_node k = ref.child(name); k; k = k.next_sibling(name)) {
-                if (d_.references.size() == kMaxReferencedKeys) break;
+                if (++keys > kMaxReferencedKeys) continue;
                 xml_latin1(k.child_value(), key);
                 put_text(d_.references.emplace_back().bytes(), key);
             }
         }
     }
+    if (keys > kMaxReferencedKeys)
+        faults_.push_back(Fault::own(more_than_line(kMaxReferencedKeys, "CHAVES REFERENCIADAS", keys)));
 }
 
 void DocumentParser::parse_nfe_emit(XmlGroup& g) {
@@ -149,10 +166,13 @@ bool DocumentParser::parse_item(pugi::xml_node det) {
     text_in(g, prod, "xPed", it.order_number);
     text_in(g, prod, "nItemPed", it.order_item);
 
-    // Lots: every prod/rastro, 50 at most; they count towards no size.
+    // Lots: every prod/rastro, 50 at most (more refuse the document); they
+    // count towards no size.
     if (prod) {
         for (pugi::xml_node r = prod.child("rastro"); r && it.lots.size() < kMaxLots; r = r.next_sibling("rastro"))
             parse_lot(r, it);
+        if (const std::size_t lots = count_named(prod.child("rastro"), "rastro"); lots > kMaxLots)
+            faults_.push_back(Fault::own(more_than_line(kMaxLots, "LOTES NO ITEM " + item_, lots)));
     }
 
     parse_item_icms(g, it);
@@ -255,7 +275,8 @@ void DocumentParser::parse_transp(XmlGroup& g) {
 
 void DocumentParser::parse_cobr(XmlGroup& g) {
     // Each dup is measured against its own limit; one too long ends the
-    // dups (those before it, and itself, are kept).
+    // dups (those before it, and itself, are kept). More than 20 refuse the
+    // document.
     for (pugi::xml_node dup = g.node().child("dup"); dup && d_.dups.size() < kMaxDups;
          dup = dup.next_sibling("dup")) {
         XmlGroup dg(dup);
@@ -267,6 +288,8 @@ void DocumentParser::parse_cobr(XmlGroup& g) {
             break;
         }
     }
+    if (const std::size_t dups = count_named(g.node().child("dup"), "dup"); dups > kMaxDups)
+        faults_.push_back(Fault::own(more_than_line(kMaxDups, "PARCELAS", dups)));
 }
 
 void DocumentParser::parse_infadic(XmlGroup& g) {

@@ -1,13 +1,18 @@
 // Parsing an NF-e or CT-e file into its fields (nfe_document.hpp).
 //
-// The file is an NF-e when it holds an element named exactly "infNFe", a
-// CT-e when it holds "infCte" (NF-e first); names carry no prefix, so a
-// prefixed document is not recognised (02111). Each group of the document is
-// found under infNFe or infCte, and each value by its path in the group,
-// the first occurrence winning. Every missing mandatory group and every
-// group longer than its limit records its message number, in the order of
-// the groups; a value whose integer part does not fit its column refuses the
-// document with a line naming it.
+// The document's root decides its kind: nfeProc (NFe/infNFe beside
+// protNFe) or a bare NFe (NFe/infNFe) is an NF-e, cteProc or CTe the same
+// way a CT-e; anything else, or a root without its infNFe or infCte, is not
+// recognised (02111). Names carry no prefix, so a prefixed document is not
+// recognised either. Each group is found under its parent (infNFe, infCte,
+// or the protocol under nfeProc or cteProc), never elsewhere in the tree,
+// and each value by its path in the group, the first occurrence winning.
+// Every missing mandatory group and every group longer than its limit
+// records its message number, in the order of the groups; a value whose
+// integer part does not fit its column refuses the document with a line
+// naming it, and so does a bounded group that has more entries than its
+// table holds (items, lots of an item, instalments, referenced keys):
+// "MAIS DE 20 PARCELAS (30)".
 #pragma once
 
 #include <string_view>

@@ -19,8 +19,10 @@ class DocumentParser {
 public:
     DocumentParser(ParsedDocument& doc, std::vector<Fault>& faults) : d_(doc), faults_(faults) {}
 
-    void parse_nfe(pugi::xml_node inf, pugi::xml_node root);
-    void parse_cte(pugi::xml_node inf, pugi::xml_node root);
+    // `inf` is infNFe or infCte; `proc` the nfeProc or cteProc root that
+    // holds the protocol beside the document (empty for a bare document).
+    void parse_nfe(pugi::xml_node inf, pugi::xml_node proc);
+    void parse_cte(pugi::xml_node inf, pugi::xml_node proc);
 
 private:
     using Path = std::initializer_list<std::string_view>;

@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstring>
 
 namespace erp::mtl {
 
 namespace {
 
 enum class Encoding { utf8, latin1, utf16le, utf16be };
+
+// A fiscal document never has a document type declaration: one with a DTD
+// (entities to expand, an external file named) is refused whole.
+constexpr const char* kDtdRefused = "XML COM DTD NÃO ACEITO";
 
 std::string upper(std::string_view s) {
     std::string u(s);
@@ -147,8 +150,16 @@ bool XmlDocument::load(std::string_view bytes) {
 
     if (!to_utf8(bytes, static_cast<int>(enc))) return false;
 
-    const pugi::xml_parse_result r =
-        doc_.load_buffer_inplace(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+    // The document type declaration is kept as a node only to refuse it:
+    // nothing of it is ever loaded or expanded.
+    const pugi::xml_parse_result r = doc_.load_buffer_inplace(text_.data(), text_.size(),
+                                                              pugi::parse_default | pugi::parse_doctype,
+                                                              pugi::encoding_utf8);
+    if (r.status == pugi::status_bad_doctype) {
+        doc_.reset();
+        refusal_ = kDtdRefused;
+        return false;
+    }
     if (!r) {
         // The parse has changed the text in place: convert it again to tell
         // where the fault lies.
@@ -171,6 +182,13 @@ bool XmlDocument::load(std::string_view bytes) {
     if (!doc_.document_element()) {
         refusal_ = "XML sem elemento raiz";
         return false;
+    }
+    for (pugi::xml_node n = doc_.first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_doctype) {
+            doc_.reset();
+            refusal_ = kDtdRefused;
+            return false;
+        }
     }
     return true;
 }
@@ -212,15 +230,6 @@ bool XmlDocument::to_utf8(std::string_view bytes, int encoding) {
     }
 
     return true;
-}
-
-pugi::xml_node first_element(pugi::xml_node from, const char* name) {
-    for (pugi::xml_node n = from.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != pugi::node_element) continue;
-        if (std::strcmp(n.name(), name) == 0) return n;
-        if (pugi::xml_node found = first_element(n, name)) return found;
-    }
-    return {};
 }
 
 }  // namespace erp::mtl

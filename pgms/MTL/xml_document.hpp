@@ -6,7 +6,9 @@
 // Latin-1). Any other declared encoding is refused. The text is checked
 // (bad UTF-8 or UTF-16 refused with its line and column), turned into UTF-8
 // and parsed by pugixml, which never loads a DTD or an external entity;
-// malformed or truncated XML is refused with its line and column.
+// malformed or truncated XML is refused with its line and column, and a
+// file with a document type declaration ("<!DOCTYPE ...>") is refused
+// whole ("XML COM DTD NÃO ACEITO"): a fiscal document never has one.
 //
 // A refusal is one report line in Portuguese of at most 62 characters.
 #pragma once
@@ -36,9 +38,5 @@ private:
     std::string refusal_;
     pugi::xml_document doc_;
 };
-
-// The first element named exactly `name` (prefix included) in document
-// order under `from`, or an empty node.
-pugi::xml_node first_element(pugi::xml_node from, const char* name);
 
 }  // namespace erp::mtl

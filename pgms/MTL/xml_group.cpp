@@ -41,6 +41,12 @@ pugi::xml_node child_of(pugi::xml_node parent, std::string_view name) {
     return {};
 }
 
+std::size_t count_named(pugi::xml_node first, const char* name) {
+    std::size_t n = 0;
+    for (pugi::xml_node e = first; e; e = e.next_sibling(name)) ++n;
+    return n;
+}
+
 XmlGroup::XmlGroup(pugi::xml_node group) : group_(group) {
     if (group_) size_ = tags_length(group_);
 }

@@ -73,4 +73,7 @@ private:
 // A or B; "*" any.
 pugi::xml_node child_of(pugi::xml_node parent, std::string_view name);
 
+// `first` and its following siblings named `name` (0 for an empty `first`).
+std::size_t count_named(pugi::xml_node first, const char* name);
+
 }  // namespace erp::mtl

@@ -97,8 +97,23 @@ std::optional<Decimal> to_number(std::string_view t, int int_digits, int decimal
     return Decimal::from_digits(digits, decimals, false);
 }
 
+std::optional<Decimal> to_rounded_number(std::string_view t, int int_digits, int decimals) {
+    // Cutting behind the tenth decimal never moves a half-up rounding to
+    // fewer decimals.
+    const auto n = to_number(t, int_digits, std::max(decimals + 1, 10));
+    if (!n) return std::nullopt;
+    Decimal r = n->rounded(decimals);
+    if (!fits(r, int_digits)) return std::nullopt;
+    return r;
+}
+
 bool fits(const Decimal& value, int int_digits) {
     return value.abs().truncated(0) < Decimal(pow10(int_digits), 0);
+}
+
+std::string more_than_line(std::size_t limit, std::string_view what, std::size_t count) {
+    return "MAIS DE " + std::to_string(limit) + " " + std::string(what.substr(0, 30)) + " (" +
+           std::to_string(count) + ")";
 }
 
 std::string value_too_wide_line(std::string_view element, std::string_view item) {

@@ -49,8 +49,16 @@ void put_zero_padded(std::span<char> field, std::string_view latin1);
 // A number cut to `decimals` decimals, its sign dropped; nullopt when its
 // integer part needs more than `int_digits` digits.
 std::optional<Decimal> to_number(std::string_view latin1, int int_digits, int decimals);
+// The same rounded half up to `decimals` (136.551724 gives 136.55,
+// 1.379310 gives 1.38); nullopt when the rounded value's integer part needs
+// more than `int_digits` digits.
+std::optional<Decimal> to_rounded_number(std::string_view latin1, int int_digits, int decimals);
 // A Decimal already cut: does it fit int_digits integer digits?
 bool fits(const Decimal& value, int int_digits);
+
+// The report line of a document that carries more of a bounded group than
+// its table holds: "MAIS DE 20 PARCELAS (30)".
+std::string more_than_line(std::size_t limit, std::string_view what, std::size_t count);
 
 // The report line of a value that does not fit its column (at most 62
 // characters): "Valor grande demais em <vProd> do item 001".

@@ -1,5 +1,6 @@
 #include "pgms/ZEL/cfdi_reader.hpp"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -42,7 +43,28 @@ struct Concept {
     mtl::Quantity quantity;
     mtl::Amount unit_value;
     mtl::Amount amount;
+    // 3.3 and 4.0: the concept's own IVA transfer as the document states it.
+    bool iva = false;
+    mtl::Amount iva_base;
+    mtl::Rate iva_rate;
+    mtl::Amount iva_value;
 };
+
+// The lines of our own.
+constexpr const char* kNoUuid = "CFDI sem UUID do timbre fiscal: não timbrado";
+
+// A fiscal UUID as SAT stamps it: 8-4-4-4-12 hexadecimal digits.
+bool is_uuid(std::string_view s) {
+    if (s.size() != 36) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (s[i] != '-') return false;
+        } else if (!std::isxdigit(static_cast<unsigned char>(s[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 class CfdiParser {
 public:
@@ -55,8 +77,10 @@ public:
     Text<10> series;
     mtl::Amount total;
     std::vector<Concept> concepts;
-    bool iva = false;          // the first transfer is IVA at a rate other than zero
+    bool iva = false;          // 3.2: the first transfer is IVA at a rate other than zero
     mtl::Rate iva_rate;
+    bool concept_taxes = false;  // 3.3 and 4.0: each concept carries its own IVA
+    std::string uuid;          // the stamp's UUID in capitals; empty when the document has none
 
 private:
     // A single group: missing (a required group records `missing`, 0 for an
@@ -71,14 +95,21 @@ private:
         parse(g);
         if (g.size() > limit) faults_.push_back(Fault::of(too_long));
     }
-    // A number into `field`, cut to its decimals; a value too wide for the
-    // field records one line (the first such value of the document).
+    // A number into `field`, cut to its decimals (rounded half up when
+    // `round`); a value too wide for the field records one line (the first
+    // such value of the document).
     template <int I, int D>
-    void number(std::optional<std::string_view> v, Num<I, D>& field, const char* name, std::string_view item = {}) {
+    void number(std::optional<std::string_view> v, Num<I, D>& field, const char* name, std::string_view item = {},
+                bool round = false) {
         field.clear();
         if (!v) return;
-        if (auto n = mtl::to_number(*v, I, D)) field.set(*n);
+        if (auto n = round ? mtl::to_rounded_number(*v, I, D) : mtl::to_number(*v, I, D)) field.set(*n);
         else too_wide(name, item);
+    }
+    // An amount: rounded.
+    template <int I, int D>
+    void amount(std::optional<std::string_view> v, Num<I, D>& field, const char* name, std::string_view item = {}) {
+        number(v, field, name, item, true);
     }
     void too_wide(std::string_view name, std::string_view item) {
         if (value_fault_) return;
@@ -88,6 +119,8 @@ private:
 
     void parse_root(XmlGroup& g);
     void parse_concepts(pugi::xml_node root);
+    void parse_concept_iva(pugi::xml_node concept_node, Concept& k, std::string_view item);
+    void parse_stamp(XmlGroup& g);
     void parse_taxes(XmlGroup& g);
     void parse_transfer(XmlGroup& g);
 
@@ -108,6 +141,7 @@ bool CfdiParser::parse(pugi::xml_node root) {
             names_ = &kNames32;
         } else if (v33 && (std::strcmp(v33.value(), "3.3") == 0 || std::strcmp(v33.value(), "4.0") == 0)) {
             names_ = &kNames33;
+            concept_taxes = true;
         } else {
             const char* shown = v33 ? v33.value() : v32 ? v32.value() : "";
             const std::string version = mtl::xml_latin1(std::string_view(shown).substr(0, 20));
@@ -123,7 +157,10 @@ bool CfdiParser::parse(pugi::xml_node root) {
     parse_concepts(child("cfdi:Conceptos"));
     group(child("cfdi:Impuestos"), names_->taxes_required || !root ? kImpuestosMissing : 0, kImpuestosLimit,
           kImpuestosTooLong, [&](XmlGroup& g) { parse_taxes(g); });
-    group(child("cfdi:Complemento"), 0, kComplementoLimit, kComplementoTooLong, [](XmlGroup&) {});
+    group(child("cfdi:Complemento"), 0, kComplementoLimit, kComplementoTooLong, [&](XmlGroup& g) { parse_stamp(g); });
+    // Not stamped by SAT, so not a valid CFDI; and without its UUID a copy
+    // under another name could not be told from the original.
+    if (root && uuid.empty()) faults_.push_back(Fault::own(kNoUuid));
     faults_.insert(faults_.end(), tax_faults_.begin(), tax_faults_.end());
     faults_.insert(faults_.end(), value_faults_.begin(), value_faults_.end());
     return true;
@@ -132,7 +169,25 @@ bool CfdiParser::parse(pugi::xml_node root) {
 void CfdiParser::parse_root(XmlGroup& g) {
     g.attribute(names_ == &kNames32 ? "version" : "Version");
     if (auto v = g.attribute(names_->series)) mtl::put_text(series.bytes(), *v);
-    number(g.attribute(names_->total), total, names_->total);
+    amount(g.attribute(names_->total), total, names_->total);
+}
+
+// The UUID of the complement's tfd:TimbreFiscalDigital, measured with the
+// complement.
+void CfdiParser::parse_stamp(XmlGroup& g) {
+    const pugi::xml_node stamp = mtl::child_of(g.node(), "tfd:TimbreFiscalDigital");
+    if (!stamp) return;
+    XmlGroup e(stamp);
+    if (auto v = e.attribute("UUID")) {
+        if (is_uuid(*v)) {
+            uuid.assign(*v);
+            for (char& c : uuid) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        } else {
+            faults_.push_back(Fault::own("UUID do CFDI inválido: " + std::string(v->substr(0, 36))));
+            uuid = "-";  // refused already: no second line
+        }
+    }
+    g.add(e.size());
 }
 
 void CfdiParser::parse_concepts(pugi::xml_node conceptos) {
@@ -141,20 +196,51 @@ void CfdiParser::parse_concepts(pugi::xml_node conceptos) {
         faults_.push_back(Fault::of(kConceptMissing));
         return;
     }
+    const std::size_t count = mtl::count_named(c, "cfdi:Concepto");
     for (; c && concepts.size() < kMaxConcepts; c = c.next_sibling("cfdi:Concepto")) {
         char item[24];
         std::snprintf(item, sizeof item, "%03zu", concepts.size() + 1);
         Concept& k = concepts.emplace_back();
         XmlGroup g(c);
         number(g.attribute(names_->quantity), k.quantity, names_->quantity, item);
-        number(g.attribute(names_->amount), k.amount, names_->amount, item);
+        amount(g.attribute(names_->amount), k.amount, names_->amount, item);
         if (auto v = g.attribute(names_->identification)) mtl::put_text(k.identification.bytes(), *v);
         number(g.attribute(names_->unit_value), k.unit_value, names_->unit_value, item);
+        // The concept's taxes are read apart: they do not count towards the
+        // concept's size.
+        if (concept_taxes) parse_concept_iva(c, k, item);
         // A concept too long ends the concepts; it still becomes a line.
         if (g.size() > kConceptLimit) {
             faults_.push_back(Fault::of(kConceptTooLong));
             break;
         }
+    }
+    // More concepts than lines refuse the document rather than drop some.
+    if (count > kMaxConcepts) faults_.push_back(Fault::own(mtl::more_than_line(kMaxConcepts, "CONCEITOS", count)));
+}
+
+// 3.3 and 4.0: the concept's first cfdi:Impuestos/cfdi:Traslados/
+// cfdi:Traslado of IVA ("002") at a rate ("Tasa"), as it is written: its
+// Base, its TasaOCuota x 100 as the rate and its Importe, each rounded half
+// up to cents. A concept without one has no IVA.
+void CfdiParser::parse_concept_iva(pugi::xml_node concept_node, Concept& k, std::string_view item) {
+    const pugi::xml_node list = mtl::child_of(mtl::child_of(concept_node, "cfdi:Impuestos"), "cfdi:Traslados");
+    for (pugi::xml_node t = mtl::child_of(list, "cfdi:Traslado"); t; t = t.next_sibling("cfdi:Traslado")) {
+        if (std::strcmp(t.attribute("Impuesto").value(), "002") != 0 ||
+            std::strcmp(t.attribute("TipoFactor").value(), "Tasa") != 0)
+            continue;
+        XmlGroup e(t);
+        k.iva = true;
+        amount(e.attribute("Base"), k.iva_base, "Base", item);
+        k.iva_rate.clear();
+        if (auto v = e.attribute("TasaOCuota")) {
+            const auto fraction = mtl::to_number(*v, 3, 10);
+            const Decimal percent = fraction ? (*fraction * Decimal(100)).rounded(2) : Decimal();
+            if (fraction && mtl::fits(percent, 2)) k.iva_rate.set(percent);
+            else too_wide("TasaOCuota", item);
+        }
+        amount(e.attribute("Importe"), k.iva_value, "Importe", item);
+        return;
     }
 }
 
@@ -224,6 +310,8 @@ void derive(const CfdiParser& p, std::string_view run_date, mtl::PreparedRows& r
     h.data_emissao.set("00000000");
     h.data_chegada.set(run_date);
     h.hora_chegada.set("0000000000");
+    // The fiscal UUID where an NF-e keeps its access key.
+    h.chave_nfe.set(p.uuid);
     h.valor_nota = p.total;
     h.tpnf.set("S");
     h.iddest.set("1");
@@ -251,7 +339,13 @@ void derive(const CfdiParser& p, std::string_view run_date, mtl::PreparedRows& r
         l.valor_unit = k.unit_value;
         l.valor_item = k.amount;
         l.indtot.set("1");
-        if (p.iva) {
+        if (p.concept_taxes) {
+            if (k.iva) {
+                l.base_ipi = k.iva_base;
+                l.perc_ipi = k.iva_rate;
+                l.valor_ipi = k.iva_value;
+            }
+        } else if (p.iva) {
             l.base_ipi = k.amount;
             l.perc_ipi = p.iva_rate;
             // base x rate / 100, cut to cents
@@ -280,6 +374,8 @@ mtl::ReadResult read_cfdi_document(const mtl::ReadInput& in, mtl::XmlDocument& x
     CfdiParser parser(out.faults);
     if (!parser.parse(root)) return out;
     derive(parser, in.run_date, out.rows);
+    // The frame refuses a UUID already in the interface.
+    if (out.faults.empty()) out.access_key = parser.uuid;
     return out;
 }
 
@@ -296,6 +392,7 @@ mtl::ImportSpec cfdi_import_spec() {
     spec.error_limit = 100;
     spec.printed_limit = 99;
     spec.reader = cfdi_document_reader();
+    spec.key_name = "UUID";
     return spec;
 }
 

@@ -19,11 +19,26 @@
 //   transfer is IVA     impuesto="IVA"               Impuesto="002"
 //   transfer rate (%)   tasa                         TasaOCuota x 100
 //
-// The document's first transfer decides the IVA of every line: when it is IVA
-// at a rate other than zero, each line gets the base of its amount, the rate
-// and base x rate / 100 cut to cents. The concepts' own taxes are not read.
-// The document cfdi:Impuestos is required in 3.2 (as its schema requires);
-// in 3.3 and 4.0 its absence means no transferred tax.
+// Amounts (the total, each concept's amount) are rounded half up to cents
+// where the document states more decimals; quantities and unit values are
+// cut.
+//
+// The IVA of a line: in 3.3 and 4.0, the concept's own first transfer of
+// IVA at a rate (cfdi:Impuestos/cfdi:Traslados/cfdi:Traslado with Impuesto
+// "002" and TipoFactor "Tasa") as written: its Base, TasaOCuota x 100 as the
+// rate and its Importe, each rounded half up to cents; a concept without one
+// has none. In 3.2, whose concepts carry no taxes, the document's first
+// transfer decides: when it is IVA at a rate other than zero, each line gets
+// the base of its amount, the rate and base x rate / 100 cut to cents. The
+// document cfdi:Impuestos is required in 3.2 (as its schema requires); in
+// 3.3 and 4.0 its absence means nothing.
+//
+// The fiscal UUID of the stamp (cfdi:Complemento/tfd:TimbreFiscalDigital
+// @UUID, 36 characters, kept in capitals) goes where an NF-e keeps its
+// access key, and the frame refuses a document whose UUID is already in the
+// interface ("UUID já existe: ..."). A document without one is not stamped,
+// so not a valid CFDI, and is refused; so is one with more concepts than
+// the lines hold ("MAIS DE 998 CONCEITOS (1000)").
 //
 // Each group is measured with only what is read (xml_group.hpp): the groups
 // of which nothing is read count their tags. A missing required group or a

@@ -189,7 +189,7 @@ TEST_P(ImportRun, BadFilesAreRefusedOneByOneAndTheRunGoesOn) {
         {"GRANDE.XML", std::string(6 * 1024 * 1024, 'x'), "Arquivo com mais de 5 MB: não lido", "ERRO"},
         {"BARRA\\INVERTIDA.XML", "OK 5", "Nome com \\ ou caractere de controle: arquivo não lido", ""},
         {"LINHA\nNOVA.XML", "OK 6", "Nome com \\ ou caractere de controle: arquivo não lido", ""},
-        {"RENOMEADA.XML", "OK 1", "Arquivo já existe na tabela de importação", "ERRO"},  // the key of A.XML
+        {"RENOMEADA.XML", "OK 1", "Chave já existe: " + access_key(1), "ERRO"},  // the key of A.XML
         {"MESMO.XML", "OK 7", "Arquivo já existe na tabela de importação", "ERRO",
          [this] {
              db->exec("INSERT INTO UTLWRENF (WRENF_EMPRESA, WRENF_UNIDADE, WRENF_DATA, WRENF_HORA, WRENF_ANEXO) "

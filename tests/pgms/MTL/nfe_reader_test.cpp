@@ -15,6 +15,7 @@ namespace {
 
 using testing::data_file;
 using testing::kCompanyCnpj;
+using testing::CteParts;
 using testing::NfeParts;
 using testing::replace_all;
 
@@ -356,6 +357,76 @@ TEST(NfeReaderRefusal, Codes) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// The document's kind and its groups, each under its own parent.
+
+TEST(NfeReaderKind, CteListingItsCargosNfeKeysImportsAsACte) {
+    for (int keys : {1, 20}) {
+        CteParts c;
+        c.cargo_keys = keys;
+        const ReadResult r = read(c.xml());
+        ASSERT_TRUE(r.faults.empty()) << keys << ": " << codes(r).size() << " " << own_line(r);
+        EXPECT_EQ(r.document_type, 'C');
+        EXPECT_EQ(r.access_key, c.key);
+        const HeaderRow& h = r.rows.header;
+        EXPECT_EQ(h.tipo_empresa.view(), "T");
+        EXPECT_EQ(h.cgc_empresa.view(), "099888777000166");
+        EXPECT_EQ(h.chave_nfe.view(), c.key);
+        EXPECT_EQ(h.nprot.view(), "135240000000077");
+        EXPECT_EQ(h.numero_nf.view(), "000001234 ");
+        EXPECT_EQ(h.ntop.view(), "5353    ");
+        expect_key_matches(r.rows);
+        ASSERT_EQ(r.rows.lines.size(), 1u);
+        EXPECT_EQ(r.rows.lines[0].row.valor_item.view(), "000000035000");
+        EXPECT_EQ(r.rows.lines[0].row.valor_icms.view(), "000000004200");
+        ASSERT_EQ(r.rows.installments.size(), 1u);
+        EXPECT_EQ(r.rows.installments[0].valor_dup.view(), "000000035000");
+        EXPECT_TRUE(r.rows.references.empty());
+    }
+}
+
+TEST(NfeReaderKind, TheRootDecidesAndNothingDeeperDoes) {
+    // Elements named like the document's groups, nested where no group is
+    // looked for, and the same names as text: the rows are the plain
+    // document's, but for the text.
+    NfeParts nested;
+    nested.prod_extra = "<infCte/><ide><mod>99</mod></ide><protNFe><infProt><tpAmb>2</tpAmb><cStat>110</cStat>"
+                        "</infProt></protNFe>";
+    nested.after_total = "<infAdic><infCpl>&lt;ide&gt;&lt;protNFe&gt;</infCpl><obsCont xCampo=\"x\"><emit><CNPJ>"
+                         "99999999000191</CNPJ></emit><xTexto>t</xTexto></obsCont></infAdic>";
+    const ReadResult r = read(nested.xml());
+    ASSERT_TRUE(r.faults.empty()) << own_line(r);
+    EXPECT_EQ(r.document_type, 'N');
+    EXPECT_EQ(r.rows.header.infcpl.text(), "<ide><protNFe>");
+    ReadResult plain = read(NfeParts{}.xml());
+    plain.rows.header.infcpl = r.rows.header.infcpl;
+    EXPECT_EQ(dump(r.rows), dump(plain.rows));
+
+    // A bare NFe or CTe is its kind without a protocol; a root of another
+    // name, or a proc without its document, is no kind at all.
+    const std::string nfe = NfeParts{}.xml();
+    const std::string bare_nfe = nfe.substr(0, nfe.find("<protNFe")) + "";
+    const std::string bare = "<?xml version=\"1.0\"?>" +
+                             bare_nfe.substr(bare_nfe.find("<NFe>")).insert(4, " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
+    const std::string cte = CteParts{}.xml();
+    const std::string bare_cte = "<?xml version=\"1.0\"?>" + cte.substr(cte.find("<CTe>"), cte.find("<protCTe") - cte.find("<CTe>"));
+    const struct {
+        const char* name;
+        std::string xml;
+        std::vector<int> codes;
+    } cases[] = {
+        {"bare NFe", bare, {1595, 1586, 1587}},
+        {"bare CTe", bare_cte, {2114, 1586, 1587}},
+        {"nfeProc holding a CT-e", replace_all(replace_all(cte, "<cteProc", "<nfeProc"), "</cteProc>", "</nfeProc>"), {2111}},
+        {"cteProc holding an NF-e", replace_all(replace_all(nfe, "<nfeProc", "<cteProc"), "</nfeProc>", "</cteProc>"), {2111}},
+        {"NF-e inside another root", "<?xml version=\"1.0\"?><envio>" + nfe.substr(nfe.find("<nfeProc")) + "</envio>", {2111}},
+    };
+    for (const auto& c : cases) {
+        const ReadResult rc = read(c.xml);
+        EXPECT_EQ(codes(rc), c.codes) << c.name << ": " << own_line(rc);
+    }
+}
+
 TEST(NfeReaderRefusal, BadFilesOneLineEach) {
     const std::string good = NfeParts{}.xml();
     const std::string latin1_decl =
@@ -376,6 +447,23 @@ TEST(NfeReaderRefusal, BadFilesOneLineEach) {
         {"other encoding", replace_all(good, "UTF-8", "Shift_JIS"), "Codificação do XML não aceita: SHIFT_JIS"},
         {"Latin-1", latin1_decl, ""},
         {"windows-1252", replace_all(latin1_decl, "ISO-8859-1", "windows-1252"), ""},
+        // A DTD of any kind, even one that would do no harm.
+        {"entity expansion",
+         replace_all(replace_all(good, "?><nfeProc", "?><!DOCTYPE nfeProc [<!ENTITY lol \"lol\">"
+                                                    "<!ENTITY lol2 \"&lol;&lol;&lol;\">]><nfeProc"),
+                     "<cProd>P1", "<cProd>&lol2;"),
+         "XML COM DTD NÃO ACEITO"},
+        {"external entity",
+         replace_all(replace_all(good, "?><nfeProc", "?><!DOCTYPE nfeProc [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]>"
+                                                    "<nfeProc"),
+                     "<cProd>P1", "<cProd>&xxe;"),
+         "XML COM DTD NÃO ACEITO"},
+        {"parameter entity",
+         replace_all(good, "?><nfeProc", "?><!DOCTYPE nfeProc [<!ENTITY % pe SYSTEM \"file:///etc/hostname\"> %pe;]>"
+                                         "<nfeProc"),
+         "XML COM DTD NÃO ACEITO"},
+        {"external DTD", replace_all(good, "?><nfeProc", "?>\n<!DOCTYPE nfeProc SYSTEM \"nfe.dtd\">\n<nfeProc"),
+         "XML COM DTD NÃO ACEITO"},
     };
     for (const auto& c : cases) {
         const ReadResult r = read(c.bytes);
@@ -600,20 +688,61 @@ TEST(NfeReaderLimits, CountsAndSizes) {
         for (int i = 1; i <= n; ++i) p.items += p.item(i);
         return p;
     };
-    {
-        const ReadResult r = read(items(999).xml());
-        EXPECT_TRUE(r.faults.empty());
-        EXPECT_EQ(r.rows.lines.size(), 998u);
-        EXPECT_EQ(r.rows.lines.back().row.linha.view(), "998");
-    }
-    {
+    // Up to what each table holds the document imports whole; one more
+    // refuses it with a line naming the group and the count, never cut.
+    const auto lots = [&](int n) {
         NfeParts p;
         p.prod_extra = repeat([](int i) {
             return "<rastro><nLote>L" + std::to_string(i) + "</nLote><qLote>1.5</qLote><dFab>2023-05-17</dFab>"
                    "<dVal>2025-05-17</dVal></rastro>";
-        }, 51);
-        const ReadResult r = read(p.xml());
-        EXPECT_TRUE(r.faults.empty());
+        }, n);
+        return p;
+    };
+    const auto dups = [&](int n) {
+        NfeParts p;
+        p.after_total = "<cobr>" + repeat([](int i) {
+            return "<dup><nDup>" + std::to_string(i) + "</nDup><dVenc>2024-01-01</dVenc><vDup>10.00</vDup></dup>";
+        }, n) + "</cobr>";
+        return p;
+    };
+    const auto refs = [](int nfe, int cte) {
+        NfeParts p;
+        for (int i = 0; i < nfe; ++i) p.ide_extra += "<NFref><refNFe>" + std::string(43, '1') + std::to_string(i % 10) + "</refNFe></NFref>";
+        for (int i = 0; i < cte; ++i) p.ide_extra += "<NFref><refCTe>" + std::string(43, '2') + std::to_string(i) + "</refCTe></NFref>";
+        return p;
+    };
+    const struct {
+        const char* name;
+        std::string xml;
+        std::string line;  // empty: imported
+    } cases[] = {
+        {"998 items", items(998).xml(), ""},
+        {"999 items", items(999).xml(), "MAIS DE 998 ITENS (999)"},
+        {"50 lots", lots(50).xml(), ""},
+        {"51 lots", lots(51).xml(), "MAIS DE 50 LOTES NO ITEM 001 (51)"},
+        {"20 dups", dups(20).xml(), ""},
+        {"21 dups", dups(21).xml(), "MAIS DE 20 PARCELAS (21)"},
+        {"30 dups", dups(30).xml(), "MAIS DE 20 PARCELAS (30)"},
+        {"28 + 2 references", refs(28, 2).xml(), ""},
+        {"31 references", refs(31, 0).xml(), "MAIS DE 30 CHAVES REFERENCIADAS (31)"},
+        {"29 + 3 references", refs(29, 3).xml(), "MAIS DE 30 CHAVES REFERENCIADAS (32)"},
+    };
+    for (const auto& c : cases) {
+        const ReadResult r = read(c.xml);
+        if (c.line.empty()) {
+            EXPECT_TRUE(r.faults.empty()) << c.name << ": " << own_line(r);
+        } else {
+            ASSERT_EQ(r.faults.size(), 1u) << c.name;
+            EXPECT_EQ(r.faults[0], Fault::own(c.line)) << c.name;
+        }
+    }
+    {
+        const ReadResult r = read(items(998).xml());
+        ASSERT_EQ(r.rows.lines.size(), 998u);
+        EXPECT_EQ(r.rows.lines.back().row.linha.view(), "998");
+    }
+    {
+        const ReadResult r = read(lots(50).xml());
         ASSERT_EQ(r.rows.lines.at(0).lots.size(), 50u);
         const LotRow& lot = r.rows.lines[0].lots[49];
         EXPECT_EQ(lot.linha.view(), "001");
@@ -623,24 +752,16 @@ TEST(NfeReaderLimits, CountsAndSizes) {
         EXPECT_EQ(lot.qtd_recebida.view(), "00000001500");
     }
     {
-        NfeParts p;
-        p.after_total = "<cobr>" + repeat([](int i) {
-            return "<dup><nDup>" + std::to_string(i) + "</nDup><dVenc>2024-01-01</dVenc><vDup>1.00</vDup></dup>";
-        }, 21) + "</cobr>";
-        const ReadResult r = read(p.xml());
-        EXPECT_TRUE(r.faults.empty());
-        EXPECT_EQ(r.rows.installments.size(), 20u);
+        const ReadResult r = read(dups(20).xml());
+        ASSERT_EQ(r.rows.installments.size(), 20u);
+        Decimal sum;
+        for (const InstallmentRow& i : r.rows.installments) sum += i.valor_dup.value();
+        EXPECT_EQ(sum, Decimal::parse("200.00"));
     }
     {
-        NfeParts p;
-        std::string refs;
-        for (int i = 0; i < 29; ++i) refs += "<NFref><refNFe>" + std::string(43, '1') + std::to_string(i % 10) + "</refNFe></NFref>";
-        for (int i = 0; i < 3; ++i) refs += "<NFref><refCTe>" + std::string(43, '2') + std::to_string(i) + "</refCTe></NFref>";
-        p.ide_extra = refs;
-        const ReadResult r = read(p.xml());
-        EXPECT_TRUE(r.faults.empty());
+        const ReadResult r = read(refs(28, 2).xml());
         ASSERT_EQ(r.rows.references.size(), 30u);
-        EXPECT_EQ(r.rows.references[29].refnfe.view(), std::string(43, '2') + "0");
+        EXPECT_EQ(r.rows.references[29].refnfe.view(), std::string(43, '2') + "1");
     }
 }
 

@@ -69,4 +69,41 @@ struct NfeParts {
     }
 };
 
+// A small authorised CT-e of a carrier, addressed to the company, compact,
+// listing `cargo_keys` NF-e keys of its cargo (infCTeNorm/infDoc/infNFe).
+struct CteParts {
+    int cargo_keys = 1;
+    std::string key = "35240199888777000166570010000012341000012342";
+
+    static std::string cargo_key(int n) {
+        std::string k = "3524014455566600019955001" + std::to_string(100000000 + n) + "1" + std::to_string(10000000 + n);
+        return k + "0";
+    }
+    std::string xml() const {
+        std::string docs;
+        for (int i = 1; i <= cargo_keys; ++i) docs += "<infNFe><chave>" + cargo_key(i) + "</chave></infNFe>";
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" "
+               "versao=\"4.00\"><CTe><infCte versao=\"4.00\" Id=\"CTe" + key + "\"><ide><cUF>35</cUF>"
+               "<cCT>00001234</cCT><CFOP>5353</CFOP><natOp>PRESTACAO DE SERVICO DE TRANSPORTE</natOp><mod>57</mod>"
+               "<serie>1</serie><nCT>1234</nCT><dhEmi>2024-01-18T09:00:00-03:00</dhEmi><tpImp>1</tpImp>"
+               "<tpEmis>1</tpEmis><cDV>2</cDV><tpAmb>1</tpAmb><tpCTe>0</tpCTe><modal>01</modal><tpServ>0</tpServ>"
+               "</ide><emit><CNPJ>99888777000166</CNPJ><IE>111222333444</IE><enderEmit><UF>SP</UF></enderEmit>"
+               "</emit><rem><CNPJ>44555666000199</CNPJ></rem><dest><CNPJ>11222333000181</CNPJ></dest>"
+               "<vPrest><vTPrest>350.00</vTPrest><vRec>350.00</vRec></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
+               "<vBC>350.00</vBC><pICMS>12.00</pICMS><vICMS>42.00</vICMS></ICMS00></ICMS></imp><infCTeNorm>"
+               "<infCarga><vCarga>10000.00</vCarga></infCarga><infDoc>" + docs + "</infDoc></infCTeNorm></infCte>"
+               "</CTe><protCTe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><chCTe>" + key + "</chCTe>"
+               "<nProt>135240000000077</nProt><cStat>100</cStat></infProt></protCTe></cteProc>";
+    }
+};
+
+// The same NF-e under another access key `n` (1 to 999): Id and protocol.
+inline std::string with_key(std::string xml, int n) {
+    const std::string key = "35240144555666000199550010000047111000047110";
+    std::string other = key;
+    const std::string digits = std::to_string(1000 + n).substr(1);
+    other.replace(40, 3, digits);
+    return replace_all(std::move(xml), key, other);
+}
+
 }  // namespace erp::mtl::testing

@@ -23,6 +23,7 @@ namespace erp::mtl {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CteParts;
 using testing::data_file;
 using testing::NfeParts;
 using testing::replace_all;
@@ -207,6 +208,74 @@ TEST_P(SampleImportTest, RefusedFilesLeaveNothing) {
     EXPECT_NE(report.find("UTF-8 inv\xE1lido na linha 1"), std::string::npos) << report;
     EXPECT_NE(report.find("MENSAGEM 01595"), std::string::npos) << report;
     EXPECT_NE(report.find("MENSAGEM 02111"), std::string::npos) << report;
+}
+
+TEST_P(SampleImportTest, BoundedGroupsDtdsAndCopiesAreRefusedWithTheirLineAndTheRestImports) {
+    // A CT-e with one and with twenty NF-e keys of its cargo.
+    CteParts one;
+    put("A-CTE-1.XML", one.xml());
+    CteParts twenty;
+    twenty.cargo_keys = 20;
+    twenty.key = "35240199888777000166570010000012351000012350";
+    put("B-CTE-20.XML", twenty.xml());
+    // Twenty instalments and thirty referenced keys fit; one more of either
+    // does not.
+    const auto dups = [](int n) {
+        NfeParts p;
+        p.after_total = "<cobr>";
+        for (int i = 1; i <= n; ++i)
+            p.after_total += "<dup><nDup>" + std::to_string(i) + "</nDup><dVenc>2024-02-01</dVenc><vDup>10.00</vDup></dup>";
+        p.after_total += "</cobr>";
+        return p;
+    };
+    const auto refs = [](int n) {
+        NfeParts p;
+        for (int i = 0; i < n; ++i)
+            p.ide_extra += "<NFref><refNFe>3524014455566600019955001" + std::to_string(100000000 + i) + "1" +
+                           std::to_string(10000000 + i) + "0</refNFe></NFref>";
+        return p;
+    };
+    put("C-20-PARCELAS.XML", testing::with_key(dups(20).xml(), 1));
+    put("D-21-PARCELAS.XML", testing::with_key(dups(21).xml(), 2));
+    put("E-30-CHAVES.XML", testing::with_key(refs(30).xml(), 3));
+    put("F-31-CHAVES.XML", testing::with_key(refs(31).xml(), 4));
+    std::string dtd = testing::with_key(NfeParts{}.xml(), 5);
+    dtd = replace_all(dtd, "?><nfeProc", "?><!DOCTYPE nfeProc [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]><nfeProc");
+    put("G-DTD.XML", replace_all(dtd, "<cProd>P1", "<cProd>&xxe;"));
+    // The NF-e of C copied under another name.
+    put("H-COPIA.XML", testing::with_key(dups(20).xml(), 1));
+    run(std::string(testing::kCompanyCnpj));
+
+    for (const char* name : {"A-CTE-1.XML", "B-CTE-20.XML", "C-20-PARCELAS.XML", "E-30-CHAVES.XML"})
+        EXPECT_TRUE(fs::exists(dir / "in" / "ESPERA" / name)) << name << "\n" << report;
+    for (const char* name : {"D-21-PARCELAS.XML", "F-31-CHAVES.XML", "G-DTD.XML", "H-COPIA.XML"})
+        EXPECT_TRUE(fs::exists(dir / "in" / "ERRO" / name)) << name;
+    EXPECT_NE(report.find("MAIS DE 20 PARCELAS (21)"), std::string::npos) << report;
+    EXPECT_NE(report.find("MAIS DE 30 CHAVES REFERENCIADAS (31)"), std::string::npos) << report;
+    EXPECT_NE(report.find("XML COM DTD N\xC3O ACEITO"), std::string::npos) << report;
+    EXPECT_NE(report.find("Chave j\xE1 existe: " + testing::with_key("35240144555666000199550010000047111000047110", 1)),
+              std::string::npos) << report;
+
+    EXPECT_EQ(count("UTLWRENF"), 4u);
+    EXPECT_EQ(count("UTLWREDP"), 1u + 1u + 20u + 0u);
+    EXPECT_EQ(count("UTLWRERF"), 30u);
+    const auto ctes = rows("SELECT WRENF_CHAVE_NFE, WRENF_TIPO_EMPRESA, WRENF_NPROT FROM UTLWRENF WHERE WRENF_MOD = '57' "
+                           "ORDER BY WRENF_CHAVE_NFE", 3);
+    ASSERT_EQ(ctes.size(), 2u);
+    EXPECT_EQ(ctes[0][0], one.key);
+    EXPECT_EQ(ctes[1][0], twenty.key);
+    EXPECT_EQ(ctes[0][1] + ctes[1][1], "TT");
+    const auto freight = rows("SELECT WRELN_CODIGO_ITEM, WRELN_VALOR_ITEM, WRELN_VALOR_ICMS FROM UTLWRELN "
+                              "WHERE WRELN_CFOP = '5353'", 3);
+    ASSERT_EQ(freight.size(), 2u);
+    for (const auto& l : freight) {
+        EXPECT_EQ(l[0], "FRETE");
+        EXPECT_EQ(dec(l[1]), dec("350.00"));
+        EXPECT_EQ(dec(l[2]), dec("42.00"));
+    }
+    // Twenty instalments of 10.00 and the two CT-e's freight.
+    const auto sum = rows("SELECT SUM(WREDP_VALOR_DUP) FROM UTLWREDP", 1);
+    EXPECT_EQ(dec(sum.at(0).at(0)), dec("900.00"));
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(SampleImportTest);

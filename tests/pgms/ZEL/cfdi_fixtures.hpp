@@ -1,7 +1,8 @@
 // Hand-made CFDI documents for the tests of ZELI0001, written after SAT's
 // public schemas cfdv32, cfdv33 and cfdv40: three concepts (importe 1000.00,
-// 0.99 and 233.00), total 1234.567, the seal and the certificate at the
-// lengths of a 2048-bit key, pretty-printed or compact.
+// 0.99 and 233.00; in 3.3 and 4.0 each with its own IVA at 16 %), total
+// 1234.567, the seal and the certificate at the lengths of a 2048-bit key,
+// pretty-printed or compact, stamped with a UUID.
 #pragma once
 
 #include <fstream>
@@ -22,7 +23,19 @@ struct Cfdi {
     bool retention = false;       // an ISR retention before the transfers
     std::string total = "1234.567";
     std::string before_total = " ";  // what stands before the total attribute
+    // 3.3 and 4.0, each concept's own transfers: "iva" (16 %), "none",
+    // "exempt" (IVA without a rate), "ieps_then_iva".
+    std::string concept_tax = "iva";
+    std::string uuid = "6F35D3B5-3651-5370-BC2C-14CDBE384CD7";  // empty: no stamp at all
 };
+
+// A UUID of its own for file `n`.
+inline std::string uuid(int n) {
+    std::string u = "6F35D3B5-3651-5370-BC2C-000000000000";
+    const std::string digits = std::to_string(n);
+    u.replace(u.size() - digits.size(), digits.size(), digits);
+    return u;
+}
 
 // Base64-like text of `n` characters.
 inline std::string base64(std::size_t n) {
@@ -86,22 +99,31 @@ inline std::string cfdi(const Cfdi& c) {
                                 "DomicilioFiscalReceptor=\"54700\" RegimenFiscalReceptor=\"603\" UsoCFDI=\"G03\"/>"
                               : "<cfdi:Receptor Rfc=\"MCI7306249Y1\" UsoCFDI=\"G03\"/>") + nl;
         const std::string object = v40 ? " ObjetoImp=\"02\"" : "";
-        // Each concept carries its own tax at another rate: it is not read.
-        const auto concept_ = [&](const std::string& attributes, const std::string& base) {
+        // Each concept carries its own taxes, the IVA's amount at six
+        // decimals as issuers write it.
+        const auto concept_ = [&](const std::string& attributes, const std::string& base, const std::string& iva) {
+            if (c.concept_tax == "none")
+                return in(2) + "<cfdi:Concepto ClaveProdServ=\"31161500\"" + attributes + object + "/>" + nl;
             std::string k = in(2) + "<cfdi:Concepto ClaveProdServ=\"31161500\"" + attributes + object + ">" + nl;
             k += in(3) + "<cfdi:Impuestos>" + nl + in(4) + "<cfdi:Traslados>" + nl;
-            k += in(5) + "<cfdi:Traslado Base=\"" + base +
-                 "\" Impuesto=\"002\" TipoFactor=\"Tasa\" TasaOCuota=\"0.080000\" Importe=\"0.01\"/>" + nl;
+            if (c.concept_tax == "ieps_then_iva")
+                k += in(5) + "<cfdi:Traslado Base=\"" + base +
+                     "\" Impuesto=\"003\" TipoFactor=\"Tasa\" TasaOCuota=\"0.080000\" Importe=\"1.00\"/>" + nl;
+            if (c.concept_tax == "exempt")
+                k += in(5) + "<cfdi:Traslado Base=\"" + base + "\" Impuesto=\"002\" TipoFactor=\"Exento\"/>" + nl;
+            else
+                k += in(5) + "<cfdi:Traslado Base=\"" + base +
+                     "\" Impuesto=\"002\" TipoFactor=\"Tasa\" TasaOCuota=\"0.160000\" Importe=\"" + iva + "\"/>" + nl;
             k += in(4) + "</cfdi:Traslados>" + nl + in(3) + "</cfdi:Impuestos>" + nl;
             return k + in(2) + "</cfdi:Concepto>" + nl;
         };
         x += in(1) + "<cfdi:Conceptos>" + nl;
         x += concept_(" NoIdentificacion=\"TORN-0001-ABCDEFGHIJ\" Cantidad=\"12.3456\" ClaveUnidad=\"H87\" "
-                      "Descripcion=\"Tornillo\" ValorUnitario=\"10.999\" Importe=\"1000.00\"", "1000.00");
+                      "Descripcion=\"Tornillo\" ValorUnitario=\"10.999\" Importe=\"1000.00\"", "1000.00", "160.000000");
         x += concept_(" NoIdentificacion=\"ARAN-02\" Cantidad=\"1\" ClaveUnidad=\"H87\" Descripcion=\"Arandela\" "
-                      "ValorUnitario=\"0.99\" Importe=\"0.99\"", "0.99");
+                      "ValorUnitario=\"0.99\" Importe=\"0.99\"", "0.99", "0.158400");
         x += concept_(" Cantidad=\"2.5005\" ClaveUnidad=\"E48\" Descripcion=\"Montaje\" ValorUnitario=\"93.18\" "
-                      "Importe=\"233.00\"", "233.00");
+                      "Importe=\"233.00\"", "233.00", "37.280000");
         x += in(1) + "</cfdi:Conceptos>" + nl;
         if (c.taxes) {
             x += in(1) + "<cfdi:Impuestos TotalImpuestosTrasladados=\"197.43\">" + nl;
@@ -124,12 +146,14 @@ inline std::string cfdi(const Cfdi& c) {
             x += in(1) + "</cfdi:Impuestos>" + nl;
         }
     }
-    x += in(1) + "<cfdi:Complemento>" + nl;
-    x += in(2) + "<tfd:TimbreFiscalDigital xmlns:tfd=\"http://www.sat.gob.mx/TimbreFiscalDigital\" Version=\"1.1\" "
-                 "UUID=\"6F35D3B5-3651-5370-BC2C-14CDBE384CD7\" FechaTimbrado=\"2023-05-17T10:25:00\" "
-                 "RfcProvCertif=\"CVD110412TF6\" SelloCFD=\"" + base64(344) +
-         "\" NoCertificadoSAT=\"30001000000500003456\" SelloSAT=\"" + base64(344) + "\"/>" + nl;
-    x += in(1) + "</cfdi:Complemento>" + nl;
+    if (!c.uuid.empty()) {
+        x += in(1) + "<cfdi:Complemento>" + nl;
+        x += in(2) + "<tfd:TimbreFiscalDigital xmlns:tfd=\"http://www.sat.gob.mx/TimbreFiscalDigital\" Version=\"1.1\" "
+                     "UUID=\"" + c.uuid + "\" FechaTimbrado=\"2023-05-17T10:25:00\" "
+                     "RfcProvCertif=\"CVD110412TF6\" SelloCFD=\"" + base64(344) +
+             "\" NoCertificadoSAT=\"30001000000500003456\" SelloSAT=\"" + base64(344) + "\"/>" + nl;
+        x += in(1) + "</cfdi:Complemento>" + nl;
+    }
     x += "</cfdi:Comprobante>" + nl;
     return x;
 }

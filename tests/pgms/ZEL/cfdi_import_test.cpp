@@ -1,7 +1,7 @@
 // ZELI0001 on both back ends: the CFDI files through the whole run (folder,
 // reader, transaction, moves, report), the run's limit of 100 files, the
-// files refused by both importers once either imported them, and the real
-// samples.
+// files refused by both importers once either imported them, a CFDI copied
+// under another name refused by its UUID, and the real samples.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@ using mtl::testing::BatchItems;
 using mtl::testing::read_file;
 using testing::Cfdi;
 using testing::cfdi;
+using testing::uuid;
 
 class CfdiImport : public mtl::testing::ImportDbTest {
 protected:
@@ -56,6 +57,7 @@ TEST_P(CfdiImport, TheThreeVersionsImportIntoHeaderLinesAndOneInstallment) {
         Cfdi c;
         c.version = versions[i];
         c.pretty = i != 1;
+        c.uuid = uuid(i + 1);
         in_.write("CFDI-" + std::string(versions[i]) + ".XML", cfdi(c));
     }
     const BatchItems r = run_zel();
@@ -65,13 +67,14 @@ TEST_P(CfdiImport, TheThreeVersionsImportIntoHeaderLinesAndOneInstallment) {
 
     const auto h = rows("SELECT WRENF_DATA, WRENF_HORA, WRENF_EMPRESA, WRENF_UNIDADE, WRENF_SERIE_NF, "
                         "WRENF_VALOR_NOTA, WRENF_TIPO_EMPRESA, WRENF_CRT, WRENF_DATA_CHEGADA, WRENF_ANEXO, "
-                        "WRENF_MATRICULA FROM UTLWRENF ORDER BY WRENF_HORA", 11);
+                        "WRENF_MATRICULA, WRENF_CHAVE_NFE FROM UTLWRENF ORDER BY WRENF_HORA", 12);
     ASSERT_EQ(h.size(), 3u);
     for (const auto& header : h) {
         EXPECT_EQ(header[2], "01");
         EXPECT_EQ(header[3], "MATRIZ");
         EXPECT_EQ(header[4], "ABC");
-        EXPECT_EQ(dec(header[5]), dec("1234.56"));
+        EXPECT_EQ(dec(header[5]), dec("1234.57"));
+        const bool v32 = header[11] == uuid(1);
         EXPECT_EQ(header[6] + header[7], "F3");
         EXPECT_EQ(header[8], "20240531");
         EXPECT_NE(header[9].find("ESPERA"), std::string::npos);
@@ -86,14 +89,14 @@ TEST_P(CfdiImport, TheThreeVersionsImportIntoHeaderLinesAndOneInstallment) {
         EXPECT_EQ(dec(lines[0][1]), dec("1000.00"));
         EXPECT_EQ(dec(lines[0][2]), dec("16.00"));
         EXPECT_EQ(dec(lines[0][3]), dec("160.00"));
-        EXPECT_EQ(dec(lines[1][3]), dec("0.15"));
+        EXPECT_EQ(dec(lines[1][3]), dec(v32 ? "0.15" : "0.16"));
         EXPECT_EQ(lines[0][4], "");
         const auto dup = rows("SELECT WREDP_LINHA, WREDP_DATA_DUP, WREDP_DOC_DUP, WREDP_VALOR_DUP FROM UTLWREDP, "
                               "UTLWRENF " + where + " AND WREDP_DATA = WRENF_DATA AND WREDP_HORA = WRENF_HORA",
                               4);
         ASSERT_EQ(dup.size(), 1u);
         EXPECT_EQ(dup[0][0] + dup[0][1] + dup[0][2], "00100000000DPL");
-        EXPECT_EQ(dec(dup[0][3]), dec("1234.56"));
+        EXPECT_EQ(dec(dup[0][3]), dec("1234.57"));
     }
 }
 
@@ -113,6 +116,8 @@ TEST_P(CfdiImport, RefusedFilesGoToErroWithTheReportOfTheNfeImporterUnderItsOwnH
     in_.write("E-BOA.XML", cfdi(Cfdi{}));
     Cfdi untaxed;
     untaxed.taxes = false;
+    untaxed.concept_tax = "none";
+    untaxed.uuid = uuid(2);
     in_.write("F-SEM-IMPOSTOS-40.XML", cfdi(untaxed));
     const BatchItems r = run_zel();
     EXPECT_EQ(r.print_path.trimmed(), (work_.path() / "ADMRRECE").string());
@@ -129,11 +134,11 @@ TEST_P(CfdiImport, RefusedFilesGoToErroWithTheReportOfTheNfeImporterUnderItsOwnH
 TEST_P(CfdiImport, ARunTakesAHundredFilesAndLeavesTheRestForTheNext) {
     Cfdi c;
     c.pretty = false;
-    const std::string text = cfdi(c);
     char name[16];
     for (int i = 0; i < 150; ++i) {
         std::snprintf(name, sizeof name, "C%03d.XML", i);
-        in_.write(name, text);
+        c.uuid = uuid(i + 1);
+        in_.write(name, cfdi(c));
     }
     run_zel();
     EXPECT_EQ(in_.files("ESPERA").size(), 100u);
@@ -198,7 +203,8 @@ TEST_P(CfdiImport, TheRealSamplesImport) {
     ASSERT_EQ(lines.size(), 8u);
     Decimal iva;
     for (const auto& l : lines) iva += dec(l[3]);
-    // 7 lines of 3.2 at 16 % (each cut to cents) and 3824.15 x 16 % = 611.86.
+    // 7 lines of 3.2 at 16 % (each cut to cents), and the 4.0 line's own IVA
+    // on its amount less its discount, as the XML states it.
     bool gamepad = false;
     for (const auto& l : lines) {
         EXPECT_EQ(dec(l[4]), dec("16.00"));
@@ -206,7 +212,7 @@ TEST_P(CfdiImport, TheRealSamplesImport) {
             gamepad = true;
             EXPECT_EQ(dec(l[1]), dec("4"));
             EXPECT_EQ(dec(l[2]), dec("3824.15"));
-            EXPECT_EQ(dec(l[3]), dec("611.86"));
+            EXPECT_EQ(dec(l[3]), dec("458.90"));
         }
         if (l[0] == "00279DRM2001") {
             EXPECT_EQ(dec(l[3]), dec("49.48"));
@@ -214,6 +220,33 @@ TEST_P(CfdiImport, TheRealSamplesImport) {
     }
     EXPECT_TRUE(gamepad);
     EXPECT_EQ(count("UTLWREDP"), 2);
+}
+
+TEST_P(CfdiImport, ACopyUnderAnotherNameIsRefusedByItsUuidAndADtdFileGoesToErro) {
+    Cfdi c;
+    c.uuid = uuid(7);
+    in_.write("A-ORIGINAL.XML", cfdi(c));
+    run_zel();
+    ASSERT_EQ(in_.files("ESPERA"), std::set<std::string>{"A-ORIGINAL.XML"});
+
+    c.pretty = false;  // the same document written otherwise
+    in_.write("B-COPIA.XML", cfdi(c));
+    std::string dtd = cfdi(Cfdi{});
+    dtd.insert(dtd.find("<cfdi:Comprobante"), "<!DOCTYPE x [<!ENTITY lol \"lol\"><!ENTITY lol2 \"&lol;&lol;\">]>\n");
+    dtd.replace(dtd.find("Serie=\"ABCD\""), 12, "Serie=\"&lol2;\"");
+    in_.write("C-DTD.XML", dtd);
+    Cfdi other;
+    other.uuid = uuid(8);
+    in_.write("D-OUTRA.XML", cfdi(other));
+    run_zel();
+    EXPECT_EQ(in_.files("ERRO"), (std::set<std::string>{"B-COPIA.XML", "C-DTD.XML"}));
+    EXPECT_EQ(in_.files("ESPERA"), (std::set<std::string>{"A-ORIGINAL.XML", "D-OUTRA.XML"}));
+    EXPECT_NE(report().find("UUID j\xE1 existe: " + uuid(7)), std::string::npos) << report();
+    EXPECT_NE(report().find("XML COM DTD N\xC3O ACEITO"), std::string::npos) << report();
+    EXPECT_EQ(count("UTLWRENF"), 2);
+    EXPECT_EQ(count("UTLWRELN"), 6);
+    EXPECT_EQ(count("UTLWREDP"), 2);
+    EXPECT_EQ(count("UTLWRENF", "WRENF_CHAVE_NFE LIKE '" + uuid(7) + "%'"), 1);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(CfdiImport);

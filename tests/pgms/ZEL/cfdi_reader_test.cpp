@@ -1,6 +1,7 @@
 // The CFDI reader of ZELI0001 without a database: the rows of the three
-// versions, the first transfer's IVA, the missing and oversized groups, the
-// versions not read and the values too wide.
+// versions, the IVA (the concept's own in 3.3 and 4.0, the first transfer's
+// in 3.2), the UUID, the missing and oversized groups, the versions not read,
+// the values too wide and rounded.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +47,8 @@ TEST_P(ThreeVersions, ImportWithTheirSeriesTotalLinesIvaAndOneInstallment) {
     ASSERT_GT(text.find("<cfdi:Emisor"), 2700u) << "the seal and certificate alone exceed the root's limit";
     const mtl::ReadResult r = read(text);
     ASSERT_EQ(r.faults, std::vector<Fault>{});
-    EXPECT_EQ(r.access_key, "");
+    const bool v32 = GetParam().version == "3.2";
+    EXPECT_EQ(r.access_key, "6F35D3B5-3651-5370-BC2C-14CDBE384CD7");
 
     const mtl::HeaderRow& h = r.rows.header;
     EXPECT_EQ(h.tipo_empresa, "F");
@@ -61,7 +63,8 @@ TEST_P(ThreeVersions, ImportWithTheirSeriesTotalLinesIvaAndOneInstallment) {
     EXPECT_EQ(h.data_emissao, "00000000");
     EXPECT_EQ(h.data_chegada, "20240531");
     EXPECT_EQ(h.hora_chegada, "0000000000");
-    EXPECT_EQ(h.valor_nota.view(), "000000123456");
+    EXPECT_EQ(h.chave_nfe.view(), "6F35D3B5-3651-5370-BC2C-14CDBE384CD7        ");
+    EXPECT_EQ(h.valor_nota.view(), "000000123457");  // 1234.567 rounded
     EXPECT_EQ(h.tpnf.str() + h.iddest.str() + h.finnfe.str() + h.indfinal.str() + h.modfrete.str(), "S1109");
     EXPECT_EQ(h.cgc_frete, "00000000000000");
     EXPECT_EQ(h.cpf_frete, "00000000000");
@@ -88,7 +91,9 @@ TEST_P(ThreeVersions, ImportWithTheirSeriesTotalLinesIvaAndOneInstallment) {
     const mtl::LineRow& b = r.rows.lines[1].row;
     EXPECT_EQ(b.linha, "002");
     EXPECT_EQ(b.base_ipi.view(), "000000000099");
-    EXPECT_EQ(b.valor_ipi.view(), "000000000015");  // 0.1584 cut to cents
+    // 3.2: 0.99 x 16 % = 0.1584 cut to cents; 3.3 and 4.0: the concept's
+    // Importe 0.158400 rounded.
+    EXPECT_EQ(b.valor_ipi.view(), v32 ? "000000000015" : "000000000016");
     const mtl::LineRow& k = r.rows.lines[2].row;
     EXPECT_EQ(k.linha, "003");
     EXPECT_EQ(k.item_cotado.view(), std::string(50, ' '));
@@ -98,7 +103,7 @@ TEST_P(ThreeVersions, ImportWithTheirSeriesTotalLinesIvaAndOneInstallment) {
     ASSERT_EQ(r.rows.installments.size(), 1u);
     EXPECT_EQ(r.rows.installments[0].data_dup, "00000000");
     EXPECT_EQ(r.rows.installments[0].doc_dup.view(), "DPL  ");
-    EXPECT_EQ(r.rows.installments[0].valor_dup.view(), "000000123456");
+    EXPECT_EQ(r.rows.installments[0].valor_dup.view(), "000000123457");
     EXPECT_TRUE(r.rows.references.empty());
 
     // The statements of the NF-e importer at their own widths: WRENF_IE and
@@ -109,7 +114,7 @@ TEST_P(ThreeVersions, ImportWithTheirSeriesTotalLinesIvaAndOneInstallment) {
     EXPECT_NE(sql.str().find("'  ','" + std::string(15, ' ') + "','" + std::string(15, ' ') + "','" +
                              std::string(15, ' ') + "','" + std::string(7, ' ') + "','3','"),
               std::string::npos) << sql.str();
-    EXPECT_NE(sql.str().find(",0000001234.56,0000000000.00,00.00,"), std::string::npos) << sql.str();
+    EXPECT_NE(sql.str().find(",0000001234.57,0000000000.00,00.00,"), std::string::npos) << sql.str();
     db::SqlBuilder line;
     mtl::line_statement(line, key, a);
     EXPECT_NE(line.str().find("'00000000','    ',00000012.345,00000012.345,0000000010.99,0000001000.00,'1',"),
@@ -119,7 +124,7 @@ TEST_P(ThreeVersions, ImportWithTheirSeriesTotalLinesIvaAndOneInstallment) {
               std::string::npos) << line.str();
     db::SqlBuilder dup;
     mtl::installment_statement(dup, key, 1, r.rows.installments[0]);
-    EXPECT_NE(dup.str().find("'001','00000000','DPL  ',0000001234.56,'ANA"), std::string::npos) << dup.str();
+    EXPECT_NE(dup.str().find("'001','00000000','DPL  ',0000001234.57,'ANA"), std::string::npos) << dup.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cfdi, ThreeVersions,
@@ -139,19 +144,23 @@ struct TaxCase {
     Cfdi cfdi;
 };
 
-TEST(CfdiTaxes, OnlyAFirstTransferOfIvaAtARateGivesIvaOnTheLines) {
-    const auto with = [](auto change) {
-        Cfdi c;
-        change(c);
-        return c;
-    };
+// The default fixture with `change` applied.
+template <class Change>
+Cfdi with(Change change) {
+    Cfdi c;
+    change(c);
+    return c;
+}
+
+TEST(CfdiTaxes, WhereNoIvaAtARateStandsTheLinesHaveNone) {
     const TaxCase cases[] = {
+        // 3.2: only the document's first transfer counts.
         {"3.2 IEPS then IVA", with([](Cfdi& c) { c.version = "3.2"; c.ieps_first = true; })},
-        {"3.3 003 then 002", with([](Cfdi& c) { c.version = "3.3"; c.ieps_first = true; })},
-        {"4.0 003 then 002", with([](Cfdi& c) { c.ieps_first = true; })},
-        {"4.0 without taxes", with([](Cfdi& c) { c.taxes = false; })},
-        {"3.3 without taxes", with([](Cfdi& c) { c.version = "3.3"; c.taxes = false; })},
-        {"4.0 exempt", with([](Cfdi& c) { c.exempt = true; })},
+        // 3.3 and 4.0: only the concept's own transfers count.
+        {"4.0 concepts without taxes", with([](Cfdi& c) { c.concept_tax = "none"; })},
+        {"3.3 concepts without taxes", with([](Cfdi& c) { c.version = "3.3"; c.concept_tax = "none"; })},
+        {"4.0 concepts exempt", with([](Cfdi& c) { c.concept_tax = "exempt"; })},
+        {"3.3 concepts exempt, document at 16 %", with([](Cfdi& c) { c.version = "3.3"; c.concept_tax = "exempt"; })},
     };
     for (const TaxCase& t : cases) {
         const mtl::ReadResult r = read(cfdi(t.cfdi));
@@ -163,6 +172,58 @@ TEST(CfdiTaxes, OnlyAFirstTransferOfIvaAtARateGivesIvaOnTheLines) {
             EXPECT_EQ(line.row.valor_ipi.view(), "000000000000") << t.name;
         }
     }
+}
+
+TEST(CfdiTaxes, InThreeThreeAndFourTheConceptsOwnIvaIsTakenAsWritten) {
+    // Whatever the document's own taxes say.
+    const TaxCase cases[] = {
+        {"4.0", Cfdi{}},
+        {"4.0 IEPS before IVA on the concept", with([](Cfdi& c) { c.concept_tax = "ieps_then_iva"; })},
+        {"4.0 IEPS first in the document", with([](Cfdi& c) { c.ieps_first = true; })},
+        {"3.3 without document taxes", with([](Cfdi& c) { c.version = "3.3"; c.taxes = false; })},
+    };
+    for (const TaxCase& t : cases) {
+        const mtl::ReadResult r = read(cfdi(t.cfdi));
+        EXPECT_EQ(r.faults, std::vector<Fault>{}) << t.name;
+        ASSERT_EQ(r.rows.lines.size(), 3u) << t.name;
+        EXPECT_EQ(r.rows.lines[0].row.valor_ipi.view(), "000000016000") << t.name;
+        EXPECT_EQ(r.rows.lines[1].row.base_ipi.view(), "000000000099") << t.name;
+        EXPECT_EQ(r.rows.lines[1].row.perc_ipi.view(), "1600") << t.name;
+        EXPECT_EQ(r.rows.lines[1].row.valor_ipi.view(), "000000000016") << t.name;
+    }
+
+    // A line with a discount: the base and the IVA are the XML's, not the
+    // amount's; amounts stated with six decimals are rounded, the unit
+    // value is cut.
+    std::string text = cfdi(Cfdi{});
+    const auto swap = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+    };
+    swap("ValorUnitario=\"10.999\" Importe=\"1000.00\"",
+         "ValorUnitario=\"956.04\" Importe=\"3824.15\" Descuento=\"956.04\"");
+    swap("Base=\"1000.00\" Impuesto=\"002\" TipoFactor=\"Tasa\" TasaOCuota=\"0.160000\" Importe=\"160.000000\"",
+         "Base=\"2868.11\" Impuesto=\"002\" TipoFactor=\"Tasa\" TasaOCuota=\"0.160000\" Importe=\"458.90\"");
+    swap("ValorUnitario=\"0.99\" Importe=\"0.99\"", "ValorUnitario=\"136.559999\" Importe=\"136.551724\"");
+    swap("Base=\"0.99\" Impuesto=\"002\" TipoFactor=\"Tasa\" TasaOCuota=\"0.160000\" Importe=\"0.158400\"",
+         "Base=\"8.620690\" Impuesto=\"002\" TipoFactor=\"Tasa\" TasaOCuota=\"0.160000\" Importe=\"1.379310\"");
+    const mtl::ReadResult r = read(text);
+    ASSERT_EQ(r.faults, std::vector<Fault>{});
+    const mtl::LineRow& a = r.rows.lines.at(0).row;
+    EXPECT_EQ(a.valor_item.view(), "000000382415");
+    EXPECT_EQ(a.base_ipi.view(), "000000286811");
+    EXPECT_EQ(a.perc_ipi.view(), "1600");
+    EXPECT_EQ(a.valor_ipi.view(), "000000045890");
+    const mtl::LineRow& b = r.rows.lines.at(1).row;
+    EXPECT_EQ(b.valor_unit.view(), "000000013655");
+    EXPECT_EQ(b.valor_item.view(), "000000013655");
+    EXPECT_EQ(b.base_ipi.view(), "000000000862");
+    EXPECT_EQ(b.valor_ipi.view(), "000000000138");
+
+    // A rate that does not fit the line's two integer digits is named.
+    text = cfdi(Cfdi{});
+    swap("TasaOCuota=\"0.160000\"", "TasaOCuota=\"1.000000\"");
+    EXPECT_EQ(read(text).faults, std::vector<Fault>{Fault::own("Valor grande demais em <TasaOCuota> do item 001")});
 }
 
 TEST(CfdiTaxes, RetentionsAreMeasuredButDoNotChangeTheIva) {
@@ -235,7 +296,7 @@ TEST(CfdiGroups, WhatTheOldCutsMisreadIsReadAsWritten) {
         c.before_total = before;
         const mtl::ReadResult r = read(cfdi(c));
         EXPECT_EQ(r.faults, std::vector<Fault>{});
-        EXPECT_EQ(r.rows.header.valor_nota.view(), "000000123456");
+        EXPECT_EQ(r.rows.header.valor_nota.view(), "000000123457");
     }
 
     // The document's taxes without attributes.
@@ -270,19 +331,54 @@ TEST(CfdiGroups, GroupsTooLongRecordTheirSizeCodes) {
     EXPECT_EQ(read(text).faults, codes({1660}));
 }
 
-TEST(CfdiGroups, At998ConceptsTheRestIsLeftOut) {
+TEST(CfdiGroups, MoreThan998ConceptsRefuseTheDocument) {
     Cfdi c;
     c.pretty = false;
-    std::string text = cfdi(c);
+    const std::string text = cfdi(c);
     const std::string one = "<cfdi:Concepto ClaveProdServ=\"31161500\" Cantidad=\"1\" ClaveUnidad=\"H87\" "
                             "Descripcion=\"X\" ValorUnitario=\"1\" Importe=\"1\" ObjetoImp=\"01\"/>";
-    std::string many;
-    for (int i = 0; i < 1000; ++i) many += one;
-    text.insert(text.find("</cfdi:Conceptos>"), many);
-    const mtl::ReadResult r = read(text);
+    const auto with = [&](int added) {
+        std::string many;
+        for (int i = 0; i < added; ++i) many += one;
+        return std::string(text).insert(text.find("</cfdi:Conceptos>"), many);
+    };
+    const mtl::ReadResult r = read(with(995));
     EXPECT_EQ(r.faults, std::vector<Fault>{});
     EXPECT_EQ(r.rows.lines.size(), 998u);
     EXPECT_EQ(r.rows.lines.back().row.linha, "998");
+    EXPECT_EQ(read(with(996)).faults, std::vector<Fault>{Fault::own("MAIS DE 998 CONCEITOS (999)")});
+}
+
+TEST(CfdiStamp, TheUuidIsTheAccessKeyAndADocumentWithoutOneIsRefused) {
+    Cfdi lower;
+    lower.uuid = "6f35d3b5-3651-5370-bc2c-14cdbe384cd7";
+    const mtl::ReadResult r = read(cfdi(lower));
+    ASSERT_EQ(r.faults, std::vector<Fault>{});
+    EXPECT_EQ(r.access_key, "6F35D3B5-3651-5370-BC2C-14CDBE384CD7");
+
+    for (const char* version : {"3.2", "4.0"}) {
+        Cfdi unstamped;
+        unstamped.version = version;
+        unstamped.uuid.clear();
+        const mtl::ReadResult u = read(cfdi(unstamped));
+        EXPECT_EQ(u.faults, std::vector<Fault>{Fault::own("CFDI sem UUID do timbre fiscal: não timbrado")}) << version;
+        EXPECT_EQ(u.access_key, "");
+    }
+    Cfdi bad;
+    bad.uuid = "6F35D3B5-3651-5370-BC2C-14CDBE384CD";
+    EXPECT_EQ(read(cfdi(bad)).faults,
+              std::vector<Fault>{Fault::own("UUID do CFDI inválido: 6F35D3B5-3651-5370-BC2C-14CDBE384CD")});
+    // The stamp behind another complement is found.
+    std::string text = cfdi(Cfdi{});
+    text.insert(text.find("<tfd:"), "<implocal:ImpuestosLocales xmlns:implocal=\"x\" version=\"1.0\"/>");
+    EXPECT_EQ(read(text).access_key, "6F35D3B5-3651-5370-BC2C-14CDBE384CD7");
+}
+
+TEST(CfdiValues, ADocumentWithADtdIsRefused) {
+    std::string text = cfdi(Cfdi{});
+    text.insert(text.find("<cfdi:Comprobante"), "<!DOCTYPE x [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]>\n");
+    text.replace(text.find("Serie=\"ABCD\""), 12, "Serie=\"&xxe;\"");
+    EXPECT_EQ(read(text).faults, std::vector<Fault>{Fault::own("XML COM DTD NÃO ACEITO")});
 }
 
 TEST(CfdiVersions, AVersionNotReadIsRefusedWithALineOfOurOwn) {
