@@ -139,6 +139,26 @@ db::SqlBuilder movement_query(const QueryKey& k, const Conditions& c) {
     return sql;
 }
 
+db::SqlBuilder unregistered_movement_query(const QueryKey& k, const Conditions& c) {
+    db::SqlBuilder sql(kStatementBuffer);
+    sql << "SELECT ATRNS_COD_ITEM,ATRNS_DOCUMENTO,SUM(ATRNS_QTD_ESTOQUE)," << kMovementSums[0];
+    sql << " FROM ADMATRNS,ENGAITCD WHERE ATRNS_EMPRESA = ";
+    sql.text(k.company) << " AND ATRNS_UNIDADE = ";
+    sql.text(k.unit) << " AND ";
+    append(sql, c.item_trns);
+    sql << "ATRNS_DATA <= ";
+    date(sql, k);
+    sql << " AND ATRNS_SINAL <> ' ' AND AITCD_COD_ITEM = ATRNS_COD_ITEM AND ";
+    append(sql, c.commodity);
+    append(sql, c.status);
+    sql << "(NOT EXISTS (SELECT ADOCU_CODIGO FROM GRLADOCU WHERE ADOCU_EMPRESA = ATRNS_EMPRESA AND "
+           "ADOCU_UNIDADE = ATRNS_UNIDADE AND ADOCU_CODIGO = ATRNS_DOCUMENTO) OR NOT EXISTS (SELECT AITDT_COD_ITEM "
+           "FROM ENGAITDT,GRLAPROC WHERE AITDT_EMPRESA = ATRNS_EMPRESA AND AITDT_UNIDADE = ATRNS_UNIDADE AND "
+           "AITDT_COD_ITEM = ATRNS_COD_ITEM AND APROC_CODIGO = AITDT_PROCEDENCIA)) "
+           "GROUP BY ATRNS_COD_ITEM,ATRNS_DOCUMENTO ORDER BY 1,2";
+    return sql;
+}
+
 // ---------------------------------------------------------------- receipts
 
 namespace {
