@@ -146,6 +146,7 @@ std::optional<NfeTotals> nfe_totals(std::string_view xml) {
         if (!v) return std::nullopt;
         *to = *v;
     }
+    if (const auto devol = value("vIPIDevol")) t.v_ipi_devol = *devol;
     return t;
 }
 
@@ -232,7 +233,7 @@ std::vector<std::string> against_nfe(const db::DbContext& ctx, std::string_view 
         {"valor contabil / vNF", {sum.accounting, nfe.v_nf}},
         {"ICMS / vICMS", {sum.icms, nfe.v_icms}},
         {"FCP / vFCP", {fcp, nfe.v_fcp}},
-        {"IPI / vIPI", {sum.ipi, nfe.v_ipi}},
+        {"IPI / vIPI + vIPIDevol", {sum.ipi, nfe.v_ipi + nfe.v_ipi_devol}},
         {"ICMS ST / vST + vFCPST", {sum.st, nfe.v_st + nfe.v_fcp_st}},
     };
     for (const auto& [name, v] : pairs)

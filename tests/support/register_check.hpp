@@ -12,7 +12,8 @@
 //   - the rows per fiscal code and rate add up to the invoice's items;
 //   - against the document's NF-e (its <ICMSTot>): the accounting values add
 //     up to vNF, the ICMS to vICMS, the FCP (each item's base at its FCP
-//     rate, to the cent below) to vFCP, the IPI to vIPI and the ST debited
+//     rate, to the cent below) to vFCP, the IPI to vIPI plus vIPIDevol (the
+//     IPI of goods returned, debited again) and the ST debited
 //     to vST plus vFCPST (ST retained earlier, vFCPSTRet and the retained
 //     values of situation 60, is not debited).
 //
@@ -33,6 +34,7 @@ namespace erp::testing::register_check {
 // The totals of an NF-e that the register must agree with.
 struct NfeTotals {
     Decimal v_nf, v_icms, v_fcp, v_ipi, v_st, v_fcp_st;
+    Decimal v_ipi_devol = {};  // optional in the group: zero when absent
 };
 
 // The totals of an NF-e's XML text (its <total><ICMSTot> group); nothing
