@@ -69,7 +69,7 @@ INSERT INTO GRLADOCU (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO, ADOCU_DESCRICA
 VALUES ('01', 'MATRIZ  ', 'NRM  ', 'Recebimento de material', '+', 'N', 'N', 'N', 'N', '1.1.4.01   ', 'S'),
   ('01', 'MATRIZ  ', 'REQ  ', 'Requisição de material', '-', 'N', 'N', 'N', 'N', '1.1.4.01   ', 'S');
 INSERT INTO GRLAPROC (APROC_CODIGO, APROC_DESCRICAO, APROC_GERA_INV)
-VALUES ('C', 'Estrangeira adquirida no mercado interno', 'S');
+VALUES ('C', 'Estrangeira - mercado interno', 'S');
 UPDATE ADMATRNS SET ATRNS_VALOR_MAP_01 = ATRNS_QTD_ESTOQUE * 0.35, ATRNS_VALOR_MAP_02 = ATRNS_QTD_ESTOQUE * 0.07,
   ATRNS_VALOR_MAP_03 = ATRNS_QTD_ESTOQUE * 0.06
 WHERE ATRNS_EMPRESA = '01' AND ATRNS_UNIDADE = 'MATRIZ  ' AND ATRNS_VALOR_MAP_01 IS NULL
