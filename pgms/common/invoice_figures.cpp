@@ -37,14 +37,14 @@ std::string trimmed(std::string_view text) {
 
 // The columns read, in SELECT order.
 enum Col : std::size_t {
-    LINHA, TIPO_LINHA, COD_TRIB, CST_IPI, COD_FISCAL, VALOR_ENTR, VALOR_DSC, VALOR_FRETE, VALOR_SEGURO,
+    LINHA, TIPO_LINHA, COD_TRIB, CSOSN, CST_IPI, COD_FISCAL, VALOR_ENTR, VALOR_DSC, VALOR_FRETE, VALOR_SEGURO,
     VALOR_DSPFIN, BASE_IPI, VALOR_IPI, BASE_ICMS, PERC_ICMS, VALOR_ICMS, BASE_SUBST, VALOR_SUBST, BASE_DIF,
     VALOR_DIF, BASE_PIS, VALOR_PIS, BASE_COFINS, VALOR_COFINS, VALOR_LINHA, PERC_REDUTOR, COM_FCP, PERC_FCP,
     kColumns
 };
 
 constexpr std::string_view kSelect =
-    "SELECT ANFLN_LINHA_NOTA,ANFLN_TIPO_LINHA,ANFLN_COD_TRIB,ANFLN_CST_IPI,ANFLN_COD_FISCAL,ANFLN_VALOR_ENTR,"
+    "SELECT ANFLN_LINHA_NOTA,ANFLN_TIPO_LINHA,ANFLN_COD_TRIB,ANFLN_CSOSN,ANFLN_CST_IPI,ANFLN_COD_FISCAL,ANFLN_VALOR_ENTR,"
     "ANFLN_VALOR_DSC,ANFLN_VALOR_FRETE,ANFLN_VALOR_SEGURO,ANFLN_VALOR_DSPFIN,ANFLN_BASE_IPI,ANFLN_VALOR_IPI,"
     "ANFLN_BASE_ICMS,ANFLN_PERC_ICMS,ANFLN_VALOR_ICMS,ANFLN_BASE_SUBST,ANFLN_VALOR_SUBST,ANFLN_BASE_DIF,"
     "ANFLN_VALOR_DIF,ANFLN_BASE_PIS,ANFLN_VALOR_PIS,ANFLN_BASE_COFINS,ANFLN_VALOR_COFINS,ANFLN_VALOR_LINHA,"
@@ -90,7 +90,7 @@ LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) 
 
     // ST retained by an earlier link of the chain is neither charged again
     // nor part of the document's total.
-    if (f.situation == "60") {
+    if (f.situation == "60" || f.csosn == "500") {
         f.st_retained = f.st;
     } else {
         f.st_charged = f.st;
@@ -152,6 +152,7 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
         s.line = trimmed(text(LINHA));
         s.kind = text(TIPO_LINHA)[0];
         s.situation = trimmed(text(COD_TRIB));
+        s.csosn = trimmed(text(CSOSN));
         s.ipi_situation = trimmed(text(CST_IPI));
         s.fiscal_code = trimmed(text(COD_FISCAL));
         s.goods = value(VALOR_ENTR);

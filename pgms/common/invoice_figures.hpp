@@ -2,7 +2,7 @@
 // them: every amount reduced by the invoice type's reducer, the ICMS of a
 // line split into the ICMS proper and the FCP (the poverty-fund addition the
 // line's rate includes when its fiscal class bears FCP), and the ST an
-// earlier link of the chain retained (tax situation 60) kept apart from the
+// earlier link of the chain retained (tax situation 60, CSOSN 500) kept apart from the
 // ST this invoice charges. The output register, the invoice proof print and
 // the NF-e generators read an invoice's figures from here, so the three
 // never state different values.
@@ -28,6 +28,7 @@ struct StoredLineAmounts {
     std::string line;         // two digits
     char kind = 'P';          // P product, S service, O other (freight, insurance, expenses)
     std::string situation;    // ICMS tax situation (ANFLN_COD_TRIB)
+    std::string csosn;        // the Simples Nacional's situation (ANFLN_CSOSN)
     std::string ipi_situation;
     std::string fiscal_code;  // ANFLN_COD_FISCAL
     Decimal goods, discount, freight, insurance, other_expenses;
@@ -47,7 +48,7 @@ struct LineFigures : StoredLineAmounts {
     Decimal icms_own_rate;  // the ICMS rate less the FCP rate
     Decimal icms_own;       // the ICMS less the FCP
     Decimal fcp;            // the FCP: its rate on the ICMS base, to the cent below
-    Decimal st_retained;    // ST retained earlier (situation 60): not charged by this invoice
+    Decimal st_retained;    // ST retained earlier (situation 60, CSOSN 500): not charged by this invoice
     Decimal st_charged;     // ST this invoice charges (zero for situation 60)
     Decimal accounting;     // the line's part of the document's total: its total less retained ST
 };
