@@ -563,7 +563,7 @@ private:
         const bool st_registration = text(TIPO_NOTA) == "S" && !std::string_view(text(INSC_FAZENDA)).starts_with("  ");
         // The codes run on over the next box when it is empty; else the
         // first code and how many more.
-        if (codes.size() <= 9 || !st_registration) {
+        if (codes.size() <= 8 || !st_registration) {
             pgms::place_at(ident_, 57, codes);
         } else {
             const std::size_t more = (codes.size() - 4) / 5;
