@@ -4,7 +4,9 @@
 // identification box.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/pgms/SLS/SLSI0007_support.hpp"
 
@@ -75,6 +77,35 @@ TEST_P(ProofFigures, ManyFiscalCodesBesideAStateRegistrationShowTheFirstAndHowMa
     Invoice i;
     const std::string p = print(i, {"5101", "6101", "6102", "6101"});
     EXPECT_TRUE(has(p, "5101 +2  111222333444")) << p;
+}
+
+// Invoices whose additional information starts lower and lower on the
+// page: its heading is never printed without a line under it.
+TEST_P(ProofFigures, TheAdditionalInformationHeadingIsNeverAloneAtTheFootOfAPage) {
+    std::string sql;
+    for (int k = 0; k < 40; ++k) {
+        Invoice i;
+        i.number = fmt::format("{:010}", 200 + k);
+        sql += invoice_sql(i) + line_sql(i, Line{});
+        for (int n = 1; n <= k; ++n) sql += observation_sql(i, "01", n, fmt::format("OBSERVACAO {}", n));
+        sql += observation_sql(i, "ZZ", 1, "INFORMACAO DO FISCO");
+    }
+    ASSERT_EQ(db->exec(sql), "");
+    ProofFakes fakes;
+    const std::string record = parameters("N", "S", "0000000200", "0000000239");
+    ASSERT_EQ(run_proof(*db, work_.path() / "VNDLNFCO", &record, (work_.path() / "VNDRNFIM").string()).result.view(),
+              "00000");
+    std::vector<std::string> lines;
+    std::istringstream in(read_file(work_.path() / "VNDRNFIM"));
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    int headings = 0;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (!lines[n].starts_with("INFORMACOES ADICIONAIS")) continue;
+        ++headings;
+        ASSERT_LT(n + 2, lines.size());
+        EXPECT_TRUE(lines[n + 2].find("INFORMACAO DO FISCO") != std::string::npos) << "line " << n;
+    }
+    EXPECT_EQ(headings, 40);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ProofFigures);
