@@ -4,28 +4,14 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <exception>
 #include <map>
 
 namespace erp::testing::register_check {
 
 namespace {
 
-Decimal number_of(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return Decimal();
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    try {
-        return Decimal::parse(text);
-    } catch (const std::exception&) {
-        return Decimal();
-    }
-}
-
-std::string trimmed(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
-}
+// The database's numbers come as texts; NULL as nothing.
+Decimal number_of(const std::string& text) { return text.empty() ? Decimal() : Decimal::parse(text); }
 
 std::string money(const Decimal& d) { return d.rounded(2).str(); }
 
@@ -38,7 +24,10 @@ std::vector<std::vector<std::string>> rows_of(const db::DbContext& ctx, const st
     for (auto& f : fields) q.bind({f.data(), f.size()});
     while (q.fetch()) {
         std::vector<std::string> row;
-        for (auto& f : fields) row.push_back(trimmed({f.data(), f.size()}));
+        for (auto& f : fields) {
+            const std::string_view v(f.data(), f.size());
+            row.emplace_back(v.substr(0, v.find_last_not_of(' ') + 1));
+        }
         out.push_back(std::move(row));
     }
     return out;
@@ -136,7 +125,7 @@ std::optional<NfeTotals> nfe_totals(std::string_view xml) {
         if (a == std::string_view::npos) return std::nullopt;
         const auto b = group.find(end, a);
         if (b == std::string_view::npos) return std::nullopt;
-        return number_of(group.substr(a + start.size(), b - a - start.size()));
+        return number_of(std::string(group.substr(a + start.size(), b - a - start.size())));
     };
     NfeTotals t;
     std::pair<std::string_view, Decimal*> wanted[] = {{"vNF", &t.v_nf},   {"vICMS", &t.v_icms}, {"vFCP", &t.v_fcp},
