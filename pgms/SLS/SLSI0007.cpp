@@ -13,6 +13,11 @@
 // prints one page with the line "NAO HAVIAM REGISTROS A IMPRIMIR". The
 // parameter file is deleted at the end.
 //
+// The amounts of the lines, the totals and the instalments are the
+// invoice's fiscal figures (pgms/common/invoice_figures), as its NF-e states
+// them: reduced by the invoice type's reducer, the ICMS without its FCP, ST
+// retained earlier not charged. The amount in words is the invoice's total.
+//
 // An invoice ends where the type or the number of the row changes. A file
 // error (a status of class 3 or 9 but "9D") goes to STDR0028 with the
 // file's logical name, blanks the print path and ends the run at once: the
@@ -32,6 +37,7 @@
 #include <string_view>
 
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -528,6 +534,9 @@ private:
         report_->break_page();
         key_type_.set(text(TIPO_NOTA));
         key_number_.set(text(NUM_NOTA));
+        figures_ = pgms::read_invoice_figures(ctx_, run_->company().str(), run_->unit().str(), key_type_.view(),
+                                              key_number_.view());
+        if (figures_) values_[TOT_NOTA] = figures_->accounting;
         fill_identification();
         fill_recipient();
         read_instalments();
@@ -550,8 +559,17 @@ private:
     void fill_identification() {
         ident_.assign(kWidth, ' ');
         pgms::place_at(ident_, 1, text(NTOP_DESCRICAO));
-        pgms::place_at(ident_, 57, text(NATU_OPER));
-        if (text(TIPO_NOTA) == "S") pgms::place_at(ident_, 66, text(INSC_FAZENDA));
+        const std::string codes = fiscal_codes();
+        const bool st_registration = text(TIPO_NOTA) == "S" && !std::string_view(text(INSC_FAZENDA)).starts_with("  ");
+        // The codes run on over the next box when it is empty; else the
+        // first code and how many more.
+        if (codes.size() <= 8 || !st_registration) {
+            pgms::place_at(ident_, 57, codes);
+        } else {
+            const std::size_t more = (codes.size() - 4) / 5;
+            pgms::place_at(ident_, 57, codes.substr(0, 4) + " +" + std::to_string(more));
+        }
+        if (st_registration) pgms::place_at(ident_, 66, text(INSC_FAZENDA));
         pgms::place_at(ident_, 84, text(TIPO_OPER));
         pgms::place_at(ident_, 89, "R");
         pgms::place_at(ident_, 90, text(REPRE));
@@ -561,6 +579,19 @@ private:
         pgms::place_at(ident_, 96, partner_names("R", REPRE).short_name.view());
         report_->set_caption_lines(caption_line(kIdentCaptions), ident_);
     }
+    // The fiscal codes of the invoice's lines, each once, in line order,
+    // joined by "/"; the first row's code when the figures are missing.
+    std::string fiscal_codes() const {
+        if (!figures_) return std::string(text(COD_FISCAL));
+        std::string codes;
+        for (const pgms::LineFigures& l : figures_->lines) {
+            if (l.fiscal_code.empty() || codes.find(l.fiscal_code) != std::string::npos) continue;
+            if (!codes.empty()) codes += "/";
+            codes += l.fiscal_code;
+        }
+        return codes;
+    }
+
     // The partner register's names (CHK00028 "C") of a partner of `type`
     // whose code is in column `col`; the routine's result is not kept.
     struct PartnerNames {
@@ -604,6 +635,9 @@ private:
         call("PGMS\\STDR0011.DLL", k, c, p, out);
         return std::string(out.view());
     }
+    // An address line: the street part (district and postal code in their
+    // own columns, so the text leaves them out), the postal code, the
+    // district.
     static std::string address_line(std::string_view address, std::string_view cep8, std::string_view district) {
         std::string line(kWidth, ' ');
         pgms::place_at(line, 1, address.substr(0, 80));
@@ -631,8 +665,8 @@ private:
         cep.set(value(CEP));
         std::string key;
         key.reserve(125);
-        key.append(text(RUA_AV)).append(number.view()).append(text(COMPL)).append(text(BAIRRO_DIST));
-        key.append(cep.view()).append(text(CIDADE)).append(text(ESTADO));
+        key.append(text(RUA_AV)).append(number.view()).append(text(COMPL)).append(30, ' ');
+        key.append(8, '0').append(text(CIDADE)).append(text(ESTADO));
         const std::string main = address_line(formatted_address(key), cep.view(), text(BAIRRO_DIST));
         recipient_[6] = main;
         recipient_[7] = other_address(text(END_ENTR), main);
@@ -670,9 +704,13 @@ private:
             reset_result();
             return main;
         }
+        const std::string district(a.district.view());
+        const std::string cep(a.cep.view());
+        a.district.set("");
+        text_store(a.cep.bytes(), "00000000");
         const std::string address =
             formatted_address(std::string_view(reinterpret_cast<const char*>(&a), sizeof a));
-        return address_line(address, a.cep.view(), a.district.view());
+        return address_line(address, cep, district);
     }
 
     void read_instalments() {
@@ -683,8 +721,14 @@ private:
         words1_.assign(kWidth, ' ');
         words2_.assign(kWidth, ' ');
         pgms::place_at(words1_, 1, "EXTENSO :");
+        // The instalments as the NF-e bills them: reduced with the invoice
+        // type's reducer.
+        if (figures_ && !figures_->factor.is_zero())
+            for (InstalmentEntry& e : instalments_)
+                e.value.set(pgms::reduced_amount(e.value.value(), figures_->factor));
+        // The amount in words is the invoice's total.
         Num<10, 2> total;
-        for (const InstalmentEntry& e : instalments_) total.set(total.value() + e.value.value());
+        total.set(values_[TOT_NOTA]);
         if (instalment_count_.view() == "00") return;
         Text<189> words;
         call("PGMS\\STDR0042.DLL", total, words);
@@ -796,7 +840,28 @@ private:
         add(totals_.other, value(VALOR_DSPFIN));
     }
 
+    // The current row's amounts as its invoice's figures state them.
+    void apply_figures() {
+        const pgms::LineFigures* f = figures_ ? figures_->line(text(LINHA_NOTA)) : nullptr;
+        if (f == nullptr) return;
+        values_[VALOR_ENTR] = f->goods;
+        values_[BASE_ICMS] = f->icms_base;
+        values_[PERC_ICMS] = f->icms_own_rate;
+        values_[VALOR_ICMS] = f->icms_own;
+        values_[VALOR_IPI] = f->ipi;
+        values_[BASE_SUBST] = f->st_charged.is_zero() ? Decimal() : f->st_base;
+        values_[VALOR_SUBST] = f->st_charged;
+        values_[VALOR_DSC] = f->discount;
+        values_[VALOR_DSPFIN] = f->other_expenses;
+        values_[VALOR_FRETE] = f->freight;
+        values_[VALOR_SEGURO] = f->insurance;
+        values_[VALOR_LINHA] = f->accounting;
+        if (!figures_->factor.is_zero() && !value(QTD_IMP).is_zero())
+            values_[VALOR_UNIT] = moved(divide(f->goods, value(QTD_IMP), 9), kColumns[VALOR_UNIT]);
+    }
+
     void handle_row() {
+        apply_figures();
         switch (row_class()) {
             case RowClass::Product:
                 product_line();
@@ -1017,8 +1082,13 @@ private:
         pgms::place_at(carrier_address_, 112, c.state.view());
         pgms::place_at(carrier_address_, 115, c.state_reg.view());
         pgms::place_at(carrier_, 115, formatted_tax_id(c.kind.view(), c.cnpj.view(), c.cpf.view()));
-        pgms::place_at(carrier_address_, 1,
-                       formatted_address(std::string_view(reinterpret_cast<const char*>(&c.street), 125)));
+        // City and state have their columns: the address text leaves them
+        // out and stops before the town column.
+        c.city.set("");
+        c.state.set("");
+        const std::string address =
+            formatted_address(std::string_view(reinterpret_cast<const char*>(&c.street), 125));
+        pgms::place_at(carrier_address_, 1, std::string_view(address).substr(0, 79));
     }
 
     void tax_and_carrier_block() {
@@ -1083,6 +1153,12 @@ private:
         const std::size_t count = observation_count();
         if (count == 0) return;
         checked(report_->page_check());
+        // The heading and its first line stay together: a heading that
+        // would end a page begins the next one instead.
+        if (report_->will_begin_page(4)) {
+            report_->break_page();
+            checked(report_->page_check());
+        }
         const auto title = [this] {
             write_dashes();
             write(kAdditionalTitle);
@@ -1128,6 +1204,7 @@ private:
     std::string insc_mun_, suframa_, carrier_, carrier_address_, freight_;
     Num<2> volume_count_;
     std::array<VolumeEntry, 50> volumes_{};
+    std::optional<pgms::InvoiceFigures> figures_;  // of the invoice being printed
 };
 
 ERP_REGISTER_PROGRAM(SLSI0007, "PGMS\\SLS\\SLSI0007.DLL");

@@ -33,6 +33,8 @@
 // the run at once: the parameter file stays.
 #include "pgms/TXB/TXBI0002.hpp"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
 
@@ -62,6 +64,7 @@ constexpr int kMsgTooManyRows = 597;      // "Limite Máximo de ocorrências exc
 constexpr int kMsgBadItemType = 1436;     // "Código ou Tabela de Tipo de Item não cadastrada"
 constexpr int kMsgFileError = 1472;       // "Erro ao tentar Acessar o Caminho Informado"
 constexpr int kMsgReadFailed = 1599;      // "Falha na Leitura do Registro selecionado"
+constexpr int kMsgNegativeBalance = 1144; // "Item com Saldo Negativo"
 
 // Progress is reported every this many rows of a pass.
 constexpr std::size_t kProgressEvery = 1000;
@@ -194,6 +197,7 @@ private:
             const SourceSpec& spec = source_spec(s.kind);
             run_->progress(0, 0, spec.name);
             if (load(spec)) pass(spec, s.step);
+            if (s.kind == SourceKind::movements && run_->result_is(0)) report_unregistered_movements();
         }
         run_->progress(0, 0, "CABECALHO");
         write_inventory_header();
@@ -280,6 +284,15 @@ private:
             error_line(e.item, kMsgReadFailed);
             return;
         }
+        // A negative balance is no asset: the item is not booked, and the
+        // report names it with its balance so the book is not taken as
+        // complete.
+        if (e.number(kMoveQty).is_negative() || e.number(kMoveValue1).is_negative()) {
+            text_line(e.item, fmt::format("SALDO NEGATIVO  QTD {}  VALOR {}", e.number(kMoveQty).rounded(3).str(),
+                                          e.number(kMoveValue1).rounded(2).str()),
+                      kMsgNegativeBalance);
+            return;
+        }
         Amounts a{};
         a[kQtyInv] = e.number(kMoveQty).abs();
         a[kInv1] = e.number(kMoveValue1).abs();
@@ -287,6 +300,36 @@ private:
         a[kInv3] = e.number(kMoveValue3).abs();
         if (a[kQtyInv].is_zero() || a[kInv1].is_zero()) return;
         write_own_row(e.item, a, false);
+    }
+
+    // Each movement left out because its document or its item's origin is
+    // not registered gets a line: the book would otherwise be short without
+    // a word.
+    void report_unregistered_movements() {
+        Text<16> item;
+        Text<5> document;
+        Text<32> quantity, value;
+        const db::SqlBuilder sql = unregistered_movement_query(key_, conditions_);
+        db::for_each_row(ctx_, sql, {db::text(item), db::text(document), db::text(quantity), db::text(value)},
+                         [&] {
+                             text_line(item, fmt::format("MOVIMENTO FORA DOS CADASTROS  DOCUMENTO {}  QTD {}  VALOR {}",
+                                                         document.view(), number_text(quantity.view(), 3),
+                                                         number_text(value.view(), 2)),
+                                       kMsgNotStored);
+                             return true;
+                         });
+    }
+
+    // A number the database gave as text, with `decimals` decimals, the
+    // same on every back end.
+    static std::string number_text(std::string_view s, int decimals) {
+        const auto first = s.find_first_not_of(' ');
+        if (first == std::string_view::npos) return Decimal().rounded(decimals).str();
+        try {
+            return Decimal::parse(s.substr(first, s.find_last_not_of(' ') - first + 1)).rounded(decimals).str();
+        } catch (const std::exception&) {
+            return std::string(s.substr(first));
+        }
     }
 
     // ------------------------------------------------------------ receipts in transit
@@ -304,9 +347,13 @@ private:
                 if (!fits(cost, kValueIntegers)) return false;
                 received[0] += cost;
                 // The line's values in the second and third currency, as the
-                // currency routine settles them at the quotation date.
+                // currency routine settles them at the quotation date. They
+                // start as the stored values with the same additions as the
+                // cost, at the line's own rate of each currency, so that the
+                // freight and expenses count in every currency.
                 Text<8> quote = e.quote_date;
-                Num<10, 2> cost_field(cost), value2(e.number(kValue2)), value3(e.number(kValue3));
+                Num<10, 2> cost_field(cost), value2(completed(e.number(kValue2), e.number(kCost), cost)),
+                    value3(completed(e.number(kValue3), e.number(kCost), cost));
                 call("PGMS\\CHK\\CHK00100.DLL", quote, cost_field, value2, value3, params_.currency2,
                      params_.currency3, run_->result_code(), run_->database_type(), run_->env(), run_->conn());
                 received[1] += value2.value();
@@ -332,6 +379,14 @@ private:
                                                (received[2] - posted[2]).abs()};
         if (qty.is_zero() || values[0].is_zero()) return;
         write_group(item, kQtyRec, qty, values);
+    }
+
+    // A value of another currency grown as the line's cost grew from
+    // `stored` to `completed`, rounded to the cent; as stored when the line
+    // had no cost.
+    static Decimal completed(const Decimal& value, const Decimal& stored, const Decimal& completed_cost) {
+        if (stored.is_zero()) return value;
+        return divide(value * completed_cost, stored, 2, Rounding::half_away_from_zero);
     }
 
     // ------------------------------------------------------------ work in process
@@ -512,6 +567,17 @@ private:
         std::string line(kWidth, ' ');
         pgms::place_at(line, 1, item.view());
         pgms::place_at(line, 19, text.view());
+        checked(report_->page_check());
+        checked(report_->write(line, 1));
+    }
+
+    // A line of this program's own text for the item; `message` becomes
+    // the run's result when it is the first.
+    void text_line(const Text<16>& item, std::string_view text, int message) {
+        if (first_error_ == 0) first_error_ = message;
+        std::string line(kWidth, ' ');
+        pgms::place_at(line, 1, item.view());
+        pgms::place_at(line, 19, text.substr(0, kWidth - 19));
         checked(report_->page_check());
         checked(report_->write(line, 1));
     }

@@ -67,6 +67,12 @@ inline constexpr std::size_t kStatementBuffer = 20000;
 // Stock from movements: per item and origin the movements' quantity and
 // the cost sums of the three currencies up to the date (6 columns).
 db::SqlBuilder movement_query(const QueryKey& k, const Conditions& c);
+// Movements the book cannot take because their document is not in the
+// stock documents (GRLADOCU), their item's origin not in the origins
+// (GRLAPROC) or their item has no costing row (CSTADCIT): per item and
+// document the quantity and the currency-1 cost up to the date (4
+// columns), so that the run names each one.
+db::SqlBuilder unregistered_movement_query(const QueryKey& k, const Conditions& c);
 // Receipts in transit: one row per receiving-note line not confirmed by
 // the date ('1'), then per item what was posted of those lines ('2') (19
 // columns).

@@ -116,11 +116,12 @@ Conditions build_conditions(const InventoryParameters& p) {
 
 // ---------------------------------------------------------------- movements
 
-db::SqlBuilder movement_query(const QueryKey& k, const Conditions& c) {
-    db::SqlBuilder sql(kStatementBuffer);
-    sql << "SELECT AITCD_COD_ITEM,AITDT_PROCEDENCIA,SUM(ATRNS_QTD_ESTOQUE),";
-    sums(sql, kMovementSums);
-    sql << " FROM ADMATRNS,ENGAITCD,ENGAITDT,GRLADOCU,GRLAPROC,CSTADCIT WHERE ATRNS_EMPRESA = ";
+namespace {
+
+// The movements of the run's items up to the date, joined with their item:
+// the conditions after " WHERE " that both movement statements share.
+void movements_by_the_date(db::SqlBuilder& sql, const QueryKey& k, const Conditions& c) {
+    sql << "ATRNS_EMPRESA = ";
     sql.text(k.company) << " AND ATRNS_UNIDADE = ";
     sql.text(k.unit) << " AND ";
     append(sql, c.item_trns);
@@ -129,6 +130,16 @@ db::SqlBuilder movement_query(const QueryKey& k, const Conditions& c) {
     sql << " AND ATRNS_SINAL <> ' ' AND AITCD_COD_ITEM = ATRNS_COD_ITEM AND ";
     append(sql, c.commodity);
     append(sql, c.status);
+}
+
+}  // namespace
+
+db::SqlBuilder movement_query(const QueryKey& k, const Conditions& c) {
+    db::SqlBuilder sql(kStatementBuffer);
+    sql << "SELECT AITCD_COD_ITEM,AITDT_PROCEDENCIA,SUM(ATRNS_QTD_ESTOQUE),";
+    sums(sql, kMovementSums);
+    sql << " FROM ADMATRNS,ENGAITCD,ENGAITDT,GRLADOCU,GRLAPROC,CSTADCIT WHERE ";
+    movements_by_the_date(sql, k, c);
     sql << "AITDT_EMPRESA = ATRNS_EMPRESA AND AITDT_UNIDADE = ATRNS_UNIDADE AND AITDT_COD_ITEM = ATRNS_COD_ITEM AND ";
     append(sql, c.origin);
     sql << "APROC_CODIGO = AITDT_PROCEDENCIA AND APROC_GERA_INV = 'S' AND ADOCU_EMPRESA = ATRNS_EMPRESA AND "
@@ -136,6 +147,21 @@ db::SqlBuilder movement_query(const QueryKey& k, const Conditions& c) {
            "ADCIT_EMPRESA = AITDT_EMPRESA AND ADCIT_UNIDADE = AITDT_UNIDADE AND ADCIT_COD_ITEM = AITDT_COD_ITEM ";
     append(sql, c.item_type);
     sql << "GROUP BY AITCD_COD_ITEM,AITDT_PROCEDENCIA ORDER BY 1";
+    return sql;
+}
+
+db::SqlBuilder unregistered_movement_query(const QueryKey& k, const Conditions& c) {
+    db::SqlBuilder sql(kStatementBuffer);
+    sql << "SELECT ATRNS_COD_ITEM,ATRNS_DOCUMENTO,SUM(ATRNS_QTD_ESTOQUE)," << kMovementSums[0];
+    sql << " FROM ADMATRNS,ENGAITCD WHERE ";
+    movements_by_the_date(sql, k, c);
+    sql << "(NOT EXISTS (SELECT ADOCU_CODIGO FROM GRLADOCU WHERE ADOCU_EMPRESA = ATRNS_EMPRESA AND "
+           "ADOCU_UNIDADE = ATRNS_UNIDADE AND ADOCU_CODIGO = ATRNS_DOCUMENTO) OR NOT EXISTS (SELECT AITDT_COD_ITEM "
+           "FROM ENGAITDT,GRLAPROC WHERE AITDT_EMPRESA = ATRNS_EMPRESA AND AITDT_UNIDADE = ATRNS_UNIDADE AND "
+           "AITDT_COD_ITEM = ATRNS_COD_ITEM AND APROC_CODIGO = AITDT_PROCEDENCIA) OR NOT EXISTS (SELECT ADCIT_COD_ITEM "
+           "FROM CSTADCIT WHERE ADCIT_EMPRESA = ATRNS_EMPRESA AND ADCIT_UNIDADE = ATRNS_UNIDADE AND ADCIT_COD_ITEM = "
+           "ATRNS_COD_ITEM)) "
+           "GROUP BY ATRNS_COD_ITEM,ATRNS_DOCUMENTO ORDER BY 1,2";
     return sql;
 }
 

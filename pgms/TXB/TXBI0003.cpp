@@ -8,9 +8,17 @@
 //   - the header (LVFARSHD) takes the invoice's data, its document
 //     situation, payment and freight indicators and the freight, insurance
 //     and other-expense totals of its lines;
-//   - each product, service or other line becomes an item (LVFARSIT), with
-//     the base, value, exempt and other amounts of IPI, ICMS, PIS and COFINS
-//     as the line's fiscal code says (recoverable, exempt, other);
+//   - each product, service or other line becomes an item (LVFARSIT). Its
+//     amounts are the invoice's fiscal figures (pgms/common/invoice_figures:
+//     reduced by the invoice type's reducer, the ICMS without the FCP, ST
+//     retained earlier neither debited nor in the accounting value), as its
+//     NF-e states them. The ICMS and IPI columns follow the line's tax
+//     situations, so that on every row the accounting value is the base
+//     plus the exempt plus the other amounts (plus the IPI, for the IPI
+//     columns); PIS and COFINS follow the fiscal code's flags (recoverable,
+//     exempt, other);
+//   - a cancelled, denied or voided document is booked with its number and
+//     situation and every amount zero;
 //   - the lines are summed per fiscal code and ICMS rate (LVFARSCD), at most
 //     20 pairs an invoice;
 //   - the writers run in one transaction per invoice (the save bracket),
@@ -43,6 +51,7 @@
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -73,6 +82,7 @@ constexpr int kSelectionFailed = 1599; // "Falha na Leitura do Registro selecion
 constexpr int kTooManyCodes = 1032;
 constexpr std::string_view kBadLineText = "Linha da NF com n\xfamero fora de 01 a 99 ou repetida";
 constexpr std::string_view kWriteFailedText = "Falha ao gravar no livro; NF n\xe3o lan\xe7" "ada";
+constexpr std::string_view kFiguresFailedText = "Falha ao ler os valores da NF; NF n\xe3o lan\xe7" "ada";
 
 // ---------------------------------------------------------------- the selected line
 
@@ -587,6 +597,9 @@ private:
         key_type_.set(text(TIPO_NOTA));
         key_number_.set(text(NUM_NOTA));
         fill_header();
+        figures_ = pgms::read_invoice_figures(ctx_, run_->company().str(), run_->unit().str(), key_type_.view(),
+                                              key_number_.view());
+        if (!figures_) return refuse(kFiguresFailedText);
 
         bool codes_ok = true, lines_ok = true;
         std::bitset<kItemSlots + 1> seen;
@@ -602,8 +615,13 @@ private:
                 break;
             }
             seen.set(static_cast<std::size_t>(n));
-            add_line_totals(kind);
-            if (!build_item(items_[static_cast<std::size_t>(n - 1)])) codes_ok = false;
+            const pgms::LineFigures* figures = figures_->line(number);
+            if (figures == nullptr) return refuse(kFiguresFailedText);
+            // A document cancelled, denied or voided is booked with its
+            // number and situation, and no values.
+            const pgms::LineFigures line = void_document() ? without_values(*figures) : *figures;
+            add_line_totals(kind, line);
+            if (!build_item(items_[static_cast<std::size_t>(n - 1)], line)) codes_ok = false;
         }
         if (!lines_ok) return refuse(kBadLineText);
         if (!codes_ok) return refuse(message_text(kTooManyCodes));
@@ -627,7 +645,7 @@ private:
         h.sub_series.set(text(SUB_SERIE));
         h.model.set(text(MODELO));
         h.access_key.set(text(CHAVE_NFE));
-        h.suframa.set(value(VALOR_SUF));
+        if (!void_document()) h.suframa.set(value(VALOR_SUF));
         if (flag(FLAG_NOTA, 'C')) h.cancelled.set("C");
 
         // Document situation: denied, voided, cancelled, complementary,
@@ -647,28 +665,44 @@ private:
 
     static void add(Amount& total, const Decimal& v) { total.set(total.value() + v); }
 
-    void add_line_totals(char kind) {
-        add(header_.freight, value(VALOR_FRETE));
-        add(header_.insurance, value(VALOR_SEGURO));
-        add(header_.other, value(VALOR_DSPFIN));
-        if (kind != 'O') return;
-        const std::string_view product = text(PRODUTO);
-        if (product.starts_with("FRETE")) add(header_.freight, value(VALOR_LINHA));
-        else if (product.starts_with("SEGURO")) add(header_.insurance, value(VALOR_ENTR));
-        else add(header_.other, value(VALOR_ENTR));
+    // Cancelled (by its flag or its NF-e status), denied or voided.
+    bool void_document() const { return flag(STS_NFE, 'D') || flag(STS_NFE, 'I') || flag(FLAG_NOTA, 'C'); }
+
+    // A line's codes and rates without any amount.
+    static pgms::LineFigures without_values(const pgms::LineFigures& f) {
+        pgms::LineFigures z;
+        z.line = f.line;
+        z.kind = f.kind;
+        z.situation = f.situation;
+        z.ipi_situation = f.ipi_situation;
+        z.fiscal_code = f.fiscal_code;
+        z.icms_rate = f.icms_rate;
+        z.icms_own_rate = f.icms_own_rate;
+        z.fcp_rate = f.fcp_rate;
+        return z;
     }
 
-    // The rule of the fiscal code's flags for one tax: recoverable (base and
-    // value, then exempt or other the rest of the work amount), or exempt
-    // and other, or exempt alone, or other alone.
-    TaxAmounts tax_rule(std::size_t r, std::size_t e, std::size_t o, std::size_t base, std::size_t tax,
+    void add_line_totals(char kind, const pgms::LineFigures& f) {
+        add(header_.freight, f.freight);
+        add(header_.insurance, f.insurance);
+        add(header_.other, f.other_expenses);
+        if (kind != 'O') return;
+        const std::string_view product = text(PRODUTO);
+        if (product.starts_with("FRETE")) add(header_.freight, f.line_total);
+        else if (product.starts_with("SEGURO")) add(header_.insurance, f.goods);
+        else add(header_.other, f.goods);
+    }
+
+    // The rule of the fiscal code's flags for PIS or COFINS: recoverable
+    // (base and value, then exempt or other the rest of the work amount), or
+    // exempt and other, or exempt alone, or other alone.
+    TaxAmounts tax_rule(std::size_t r, std::size_t e, std::size_t o, const Decimal& b, const Decimal& tax,
                         const Decimal& work) const {
         TaxAmounts t;
-        const Decimal b = value(base);
         const bool exempt = flag(e, 'S'), other = flag(o, 'S');
         if (flag(r, 'S')) {
             t.base.set(b);
-            t.value.set(value(tax));
+            t.value.set(tax);
             if (exempt) t.exempt.set(not_below_zero(work - b));
             else if (other) t.other.set(not_below_zero(work - b));
         } else if (exempt && other) {
@@ -682,23 +716,71 @@ private:
         return t;
     }
 
-    Decimal ipi_work() const { return value(VALOR_ENTR) + value(VALOR_DSPFIN); }
-    Decimal icms_work() const {
-        Decimal w = ipi_work() - value(VALOR_DSC);
-        if (flag(INTEGRA_ICMS, 'S')) w += value(VALOR_IPI);
+    Decimal social_work(const pgms::LineFigures& f, std::size_t ipi_in, std::size_t icms_in,
+                        std::size_t st_in) const {
+        Decimal w = f.goods + f.other_expenses - f.discount;
+        if (flag(ipi_in, 'S')) w += f.ipi;
+        if (flag(icms_in, 'N')) w -= f.icms;
+        if (flag(st_in, 'S')) w += f.st_charged;
         return not_below_zero(w);
     }
-    Decimal social_work(std::size_t ipi_in, std::size_t icms_in, std::size_t st_in) const {
-        Decimal w = ipi_work() - value(VALOR_DSC);
-        if (flag(ipi_in, 'S')) w += value(VALOR_IPI);
-        if (flag(icms_in, 'N')) w -= value(VALOR_ICMS);
-        if (flag(st_in, 'S')) w += value(VALOR_SUBST);
-        return not_below_zero(w);
+
+    // The ICMS columns of a line, by its tax situation, so that the
+    // accounting value is the base plus the exempt or non-taxed plus the
+    // other amounts: situations 30, 40 and 41 put the goods (less the
+    // discount) under exempt; 20 and 70 the part of the full base their
+    // reduction leaves out; a whole deferral (51 without ICMS) and ST
+    // retained earlier (60) debit nothing; IPI outside the base, freight,
+    // insurance and charges outside it and ST go to other.
+    TaxAmounts icms_columns(const pgms::LineFigures& f) const {
+        TaxAmounts t;
+        const Decimal goods = not_below_zero(f.goods - f.discount);
+        Decimal base, exempt;
+        const std::string_view cst = f.situation;
+        if (cst == "30" || cst == "40" || cst == "41") {
+            exempt = goods;
+        } else if (cst == "60" || (cst == "51" && f.icms_own.is_zero())) {
+        } else {
+            base = f.icms_base;
+            t.value.set(f.icms_own);
+            if (cst == "20" || cst == "70") {
+                Decimal full = goods + f.freight + f.insurance + f.other_expenses;
+                if (flag(INTEGRA_ICMS, 'S')) full += f.ipi;
+                exempt = not_below_zero(full - base);
+            }
+        }
+        exempt = std::min(exempt, not_below_zero(f.accounting - base));
+        t.base.set(base);
+        t.exempt.set(exempt);
+        t.other.set(not_below_zero(f.accounting - base - exempt));
+        return t;
+    }
+
+    // The IPI columns of a line: the accounting value is the base plus the
+    // IPI plus the exempt or non-taxed plus the other amounts. An exempt,
+    // non-taxed or immune line (situations 52 to 54, or 02 to 04 on
+    // entries) goes whole to exempt; a suspended one (55, 05) to other.
+    static TaxAmounts ipi_columns(const pgms::LineFigures& f) {
+        TaxAmounts t;
+        const std::string_view cst = f.ipi_situation;
+        const bool exempt = cst == "52" || cst == "53" || cst == "54" || cst == "02" || cst == "03" || cst == "04";
+        const bool suspended = cst == "55" || cst == "05";
+        Decimal base, value;
+        if (!exempt && !suspended) {
+            base = f.ipi_base;
+            value = f.ipi;
+        }
+        const Decimal rest = not_below_zero(f.accounting - base - value);
+        t.base.set(base);
+        t.value.set(value);
+        if (exempt) t.exempt.set(rest);
+        else t.other.set(rest);
+        return t;
     }
 
     // The item of the current line; false when its fiscal code and rate
     // found no entry.
-    bool build_item(RegisterItem& it) {
+    bool build_item(RegisterItem& it, const pgms::LineFigures& f) {
         it = RegisterItem{};
         text_store(it.line.bytes(), text(LINHA_NOTA));
         it.line_type.set(text(TIPO_LINHA));
@@ -706,18 +788,18 @@ private:
         it.ncm.set(text(NBMSH));
         it.quantity.set(value(QTD_IMP));
         it.unit.set(text(UNID_MEDIDA));
-        it.goods.set(value(VALOR_ENTR));
-        it.discount.set(value(VALOR_DSC));
+        it.goods.set(f.goods);
+        it.discount.set(f.discount);
         it.stock.set(text(ESTOQUE));
         it.operation.set(text(NAT_OPER_RED));
         it.fiscal_code.set(text(COD_FISCAL));
         it.fiscal_code2.set(text(COD_FISCAL));
-        it.accounting.set(value(VALOR_LINHA));
+        it.accounting.set(f.accounting);
 
         it.ipi_period.set(text(IND_APUR));
         it.ipi_situation.set(text(CST_IPI));
         it.ipi_rate.set(value(PERC_IPI));
-        const TaxAmounts ipi = tax_rule(RECU_IPI, ISENTO_IPI, OUTRAS_IPI, BASE_IPI, VALOR_IPI, ipi_work());
+        const TaxAmounts ipi = ipi_columns(f);
         it.ipi_base = ipi.base;
         it.ipi_value = ipi.value;
         it.ipi_exempt = ipi.exempt;
@@ -725,25 +807,25 @@ private:
 
         it.origin.set(text(COD_ORIG));
         it.icms_situation.set(text(COD_TRIB));
-        it.icms_rate.set(value(PERC_ICMS));
-        const TaxAmounts icms = tax_rule(RECU_ICMS, ISENTO_ICMS, OUTRAS_ICMS, BASE_ICMS, VALOR_ICMS, icms_work());
+        it.icms_rate.set(f.icms_own_rate);
+        const TaxAmounts icms = icms_columns(f);
         it.icms_base = icms.base;
         it.icms_value = icms.value;
         it.icms_exempt = icms.exempt;
         it.icms_other = icms.other;
 
-        it.dif_base.set(value(BASE_DIF));
+        it.dif_base.set(f.dif_base);
         it.dif_rate.set(value(PERC_DIF));
-        it.fcp_rate.set(value(PERC_FCP));
-        it.dif_value.set(value(VALOR_DIF));
-        it.st_base.set(value(BASE_SUBST));
-        it.st_rate.set(value(PERC_SUBST));
-        it.st_value.set(value(VALOR_SUBST));
+        it.fcp_rate.set(fcp_rate(f));
+        it.dif_value.set(f.dif);
+        if (!f.st_charged.is_zero()) it.st_base.set(f.st_base);
+        it.st_rate.set(f.st_charged.is_zero() ? Decimal() : value(PERC_SUBST));
+        it.st_value.set(f.st_charged);
 
         it.pis_situation.set(text(CST_PIS));
         it.pis_rate.set(value(PERC_PIS));
-        const TaxAmounts pis = tax_rule(RECU_PIS, ISENTO_PIS, OUTRAS_PIS, BASE_PIS, VALOR_PIS,
-                                        social_work(IPI_INT_PIS, ICMS_INT_PIS, SUBT_INT_PIS));
+        const TaxAmounts pis =
+            tax_rule(RECU_PIS, ISENTO_PIS, OUTRAS_PIS, f.pis_base, f.pis, social_work(f, IPI_INT_PIS, ICMS_INT_PIS, SUBT_INT_PIS));
         it.pis_base = pis.base;
         it.pis_value = pis.value;
         it.pis_exempt = pis.exempt;
@@ -751,37 +833,44 @@ private:
 
         it.cofins_situation.set(text(CST_COFINS));
         it.cofins_rate.set(value(PERC_COFINS));
-        const TaxAmounts cofins = tax_rule(RECU_COFINS, ISE_COFINS, OUT_COFINS, BASE_COFINS, VALOR_COFINS,
-                                           social_work(IPI_INT_COF, ICMS_INT_COF, SUBT_INT_COF));
+        const TaxAmounts cofins = tax_rule(RECU_COFINS, ISE_COFINS, OUT_COFINS, f.cofins_base, f.cofins,
+                                           social_work(f, IPI_INT_COF, ICMS_INT_COF, SUBT_INT_COF));
         it.cofins_base = cofins.base;
         it.cofins_value = cofins.value;
         it.cofins_exempt = cofins.exempt;
         it.cofins_other = cofins.other;
         it.revenue_account.set(text(CNT_RECEITA));
 
-        return post_fiscal_code(ipi, icms);
+        return post_fiscal_code(f, ipi, icms, it);
+    }
+
+    // The FCP rate booked: the FCP the line's ICMS includes, else the one
+    // of the destination state's share the line carries.
+    Decimal fcp_rate(const pgms::LineFigures& f) const {
+        return f.fcp_rate.is_zero() ? value(PERC_FCP) : f.fcp_rate;
     }
 
     // Adds the line to the entry of its fiscal code and ICMS rate, or opens
     // the first free one.
-    bool post_fiscal_code(const TaxAmounts& ipi, const TaxAmounts& icms) {
+    bool post_fiscal_code(const pgms::LineFigures& f, const TaxAmounts& ipi, const TaxAmounts& icms,
+                          const RegisterItem& it) {
         const std::string_view code = text(COD_FISCAL);
-        const Decimal rate = value(PERC_ICMS);
+        const Decimal rate = f.icms_own_rate;
         for (FiscalCodeEntry& e : entries_) {
             if (e.in_use && !(e.fiscal_code.view() == code && e.icms_rate.value() == rate)) continue;
             if (!e.in_use) {
                 e.in_use = true;
                 e.fiscal_code.set(code);
                 e.dif_rate.set(value(PERC_DIF));
-                e.fcp_rate.set(value(PERC_FCP));
+                e.fcp_rate.set(fcp_rate(f));
                 e.icms_rate.set(rate);
-                e.st_rate.set(value(PERC_SUBST));
+                e.st_rate.set(it.st_rate.value());
             }
-            add(e.accounting, value(VALOR_LINHA));
-            add(e.dif_base, value(BASE_DIF));
-            add(e.dif_value, value(VALOR_DIF));
-            add(e.st_base, value(BASE_SUBST));
-            add(e.st_value, value(VALOR_SUBST));
+            add(e.accounting, f.accounting);
+            add(e.dif_base, f.dif_base);
+            add(e.dif_value, f.dif);
+            add(e.st_base, it.st_base.value());
+            add(e.st_value, it.st_value.value());
             add(e.ipi_base, ipi.base.value());
             add(e.ipi_value, ipi.value.value());
             add(e.ipi_exempt, ipi.exempt.value());
@@ -881,6 +970,7 @@ private:
     RegisterHeader header_;
     std::array<RegisterItem, kItemSlots> items_{};
     std::array<FiscalCodeEntry, kFiscalCodeEntries> entries_{};
+    std::optional<pgms::InvoiceFigures> figures_;  // of the invoice being booked
 };
 
 ERP_REGISTER_PROGRAM(TXBI0003, "PGMS\\TXB\\TXBI0003.DLL");

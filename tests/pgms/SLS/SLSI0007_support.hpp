@@ -67,8 +67,12 @@ public:
               // street, number, complement, district, postal code, city, state
               const std::string_view k = a[1].str();
               const auto cut = [](std::string_view s) { return s.substr(0, s.find_last_not_of(' ') + 1); };
-              text_store(a[2].bytes(), fmt::format("{}, {} {} - {}/{}", cut(k.substr(0, 40)), k.substr(40, 5),
-                                                   cut(k.substr(45, 10)), cut(k.substr(93, 30)), k.substr(123, 2)));
+              // A blank city and state are left out, as the routine does.
+              std::string line =
+                  fmt::format("{}, {} {}", cut(k.substr(0, 40)), k.substr(40, 5), cut(k.substr(45, 10)));
+              if (!cut(k.substr(93, 32)).empty())
+                  line += fmt::format(" - {}/{}", cut(k.substr(93, 30)), k.substr(123, 2));
+              text_store(a[2].bytes(), line);
               return 0;
           }) {}
 

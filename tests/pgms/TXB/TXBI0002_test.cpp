@@ -55,9 +55,10 @@ TEST_P(InventoryBookTest, MovementsGiveOneRowPerItemWithAQuantityAndAFirstValue)
     std::string sql;
     const auto add = [&](const Movement& x) { sql += movement_sql(x, ++seq); };
     for (const char* item : {"M-PLAIN", "M-ZERO-QTY", "M-ZERO-V1", "M-NEXT-DAY", "M-NOT-BOOK", "M-BLANK-SIGN",
-                             "M-NEGATIVE", "M-TOO-LARGE"})
+                             "M-NEGATIVE", "M-TOO-LARGE", "M-NO-DOCUMENT"})
         sql += item_sql(item);
     sql += item_sql("M-NO-INV", "X");
+    sql += item_sql("M-NO-ORIGIN", "Q");  // an origin the origins register does not have
     // Two movements, one on the inventory date itself: both count.
     add(m("M-PLAIN", [](Movement& x) { x.qty = "4.5"; x.v1 = "40"; x.extra = "5"; }));
     add(m("M-PLAIN", [](Movement& x) { x.date = "20261231"; x.qty = "0.5"; x.v1 = "5.25"; x.v2 = "1"; x.v3 = "1"; }));
@@ -70,23 +71,42 @@ TEST_P(InventoryBookTest, MovementsGiveOneRowPerItemWithAQuantityAndAFirstValue)
     add(m("M-NOT-BOOK", [](Movement& x) { x.document = "EST"; }));
     add(m("M-BLANK-SIGN", [](Movement& x) { x.sign = " "; }));
     add(m("M-NO-INV", [](Movement&) {}));
-    // More issued than received: -5.5 of quantity, -20 of value.
+    // More issued than received: -5.5 of quantity, -20 of value. No asset:
+    // not booked, named on the report.
     add(m("M-NEGATIVE", [](Movement& x) { x.qty = "-5.5"; x.v1 = "-20"; x.v2 = "-2"; x.v3 = "-3"; }));
+    // Movements whose document, or whose item's origin, is not registered:
+    // left out of the book, each named on the report; one of a registered
+    // document of the same item still counts.
+    add(m("M-NO-DOCUMENT", [](Movement& x) { x.document = "NODOC"; x.qty = "2"; x.v1 = "21840"; }));
+    add(m("M-NO-DOCUMENT", [](Movement& x) { x.qty = "3"; x.v1 = "30"; }));
+    add(m("M-NO-ORIGIN", [](Movement& x) { x.qty = "1"; x.v1 = "15"; }));
     // A sum of 110 million: more than a quantity's 8 integer digits.
     add(m("M-TOO-LARGE", [](Movement& x) { x.qty = "60000000"; }));
     add(m("M-TOO-LARGE", [](Movement& x) { x.qty = "50000000"; }));
     rows(sql);
     open();
     const BookRun r = run(parameters());
-    EXPECT_EQ(r.result.view(), "01599");
+    // The first line of the report is the negative balance: the run's code.
+    EXPECT_EQ(r.result.view(), "01144");
     const std::map<std::string, std::string> expected = {
         {"M-PLAIN", "5.000 50.25 3.00 4.00 | 0.000 0.00 0.00 0.00 | 0.000 0.00 0.00 0.00"},
-        {"M-NEGATIVE", "5.500 20.00 2.00 3.00 | 0.000 0.00 0.00 0.00 | 0.000 0.00 0.00 0.00"},
+        {"M-NO-DOCUMENT", "3.000 30.00 2.00 3.00 | 0.000 0.00 0.00 0.00 | 0.000 0.00 0.00 0.00"},
     };
     EXPECT_EQ(own_rows(ctx()), expected);
     const std::string report = print();
     EXPECT_NE(report.find("M-TOO-LARGE       Falha na Leitura do Registro selecionado"), std::string::npos)
         << report;
+    EXPECT_NE(report.find("M-NEGATIVE        SALDO NEGATIVO  QTD -5.500  VALOR -20.00"), std::string::npos) << report;
+    EXPECT_NE(report.find("M-NO-DOCUMENT     MOVIMENTO FORA DOS CADASTROS  DOCUMENTO NODOC  QTD 2.000  VALOR "
+                          "21840.00"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("M-NO-ORIGIN       MOVIMENTO FORA DOS CADASTROS  DOCUMENTO ENT    QTD 1.000  VALOR 15.00"),
+              std::string::npos)
+        << report;
+    // Movements left out by the registers' own flags are not reported.
+    EXPECT_EQ(report.find("M-NOT-BOOK"), std::string::npos) << report;
+    EXPECT_EQ(report.find("M-NO-INV"), std::string::npos) << report;
     EXPECT_EQ(header_row(ctx()), "20270105 01");
 }
 
@@ -104,7 +124,9 @@ TEST_P(InventoryBookTest, ReceiptsInTransitFollowTheirFourRulesAndUpdateTheStock
         edit(r);
         return r;
     };
-    // A costed line with its six additions (freight 4, the others 1 each).
+    // A costed line with its six additions (freight 4, the others 1 each):
+    // 100 grows to 109 and the other currencies likewise, 20 to 21.80 and
+    // 30 to 32.70.
     sql += receipt_sql(line("R-COSTED", "0000000001", [](ReceiptLine& r) { r.additions = true; r.freight = "4"; }));
     // Confirmed on the date: not in transit; confirmed the day after: it is.
     sql += receipt_sql(line("R-CONF-ON", "0000000002", [](ReceiptLine& r) { r.confirmed = "20261231"; }));
@@ -157,7 +179,7 @@ TEST_P(InventoryBookTest, ReceiptsInTransitFollowTheirFourRulesAndUpdateTheStock
     EXPECT_EQ(r.result.view(), "01599");
     const std::string zero = "0.000 0.00 0.00 0.00";
     const std::map<std::string, std::string> expected = {
-        {"R-COSTED", zero + " | 10.000 109.00 20.00 30.00 | " + zero},
+        {"R-COSTED", zero + " | 10.000 109.00 21.80 32.70 | " + zero},
         {"R-CONF-AFTER", zero + " | 10.000 100.00 20.00 30.00 | " + zero},
         {"R-POSTED", zero + " | 6.000 60.00 12.00 18.00 | " + zero},
         {"R-RETURN", zero + " | 10.000 100.00 20.00 30.00 | " + zero},

@@ -108,6 +108,8 @@ struct Line {
     std::string pis = "16.5";
     std::string cofins_base = "1000";
     std::string cofins = "76";
+    std::string cst = "00";      // ANFLN_COD_TRIB
+    std::string ipi_cst = "50";  // ANFLN_CST_IPI
 };
 
 inline std::string line_sql(const Invoice& i, const Line& l) {
@@ -120,9 +122,9 @@ inline std::string line_sql(const Invoice& i, const Line& l) {
         "ANFLN_BASE_SUBST, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, ANFLN_VALOR_ICMS, ANFLN_VALOR_DIF, "
         "ANFLN_VALOR_DSC, ANFLN_VALOR_FRETE, ANFLN_VALOR_SEGURO, ANFLN_VALOR_DSPFIN, ANFLN_VALOR_SUBST, "
         "ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA) VALUES ('01', 'UNID01  ', 'S', '{}', '{}', "
-        "'{:<16}', 'PC  ', '{}', '0', '00', '50', '01', '01', '84829900       ', '0', 5, {}, 0, 0, {}, 1.65, 7.6, "
-        "10, 10, {}, '{}', {}, {}, 0, {}, {}, {}, {}, {}, 0, {}, {}, {}, {}, {}, {}, {}, {});\n",
-        i.number, l.line, l.item, l.code, l.icms_rate, l.st_rate, l.goods, l.kind, l.ipi_base, l.icms_base,
+        "'{:<16}', 'PC  ', '{}', '0', '{}', '{}', '01', '01', '84829900       ', '0', 5, {}, 0, 0, {}, 1.65, "
+        "7.6, 10, 10, {}, '{}', {}, {}, 0, {}, {}, {}, {}, {}, 0, {}, {}, {}, {}, {}, {}, {}, {});\n",
+        i.number, l.line, l.item, l.code, l.cst, l.ipi_cst, l.icms_rate, l.st_rate, l.goods, l.kind, l.ipi_base, l.icms_base,
         l.st_base, l.pis_base, l.cofins_base, l.ipi, l.icms, l.discount, l.freight, l.insurance, l.expenses, l.st,
         l.pis, l.cofins, l.accounting);
 }

@@ -300,14 +300,12 @@ TEST_P(OutputRegister, TotalsOfFreightInsuranceAndOtherLines) {
               (std::vector<std::string>{"01|P|ROL-6204", "02|O|FRETE"}));
 }
 
-TEST_P(OutputRegister, TaxAmountsFollowTheFiscalCodeFlags) {
-    // 5102: ICMS recoverable and exempt; IPI recoverable and other; IPI not
-    // in the ICMS base; PIS recoverable with ICMS out of its base.
-    // 6102: nothing recoverable; ICMS and PIS both exempt and other.
-    // 6102 also: IPI exempt alone, COFINS other alone.
+TEST_P(OutputRegister, PisAndCofinsFollowTheFiscalCodeFlags) {
+    // 5102: PIS recoverable and exempt, ICMS out of its base. 6102: nothing
+    // recoverable; PIS both exempt and other, COFINS other alone.
     add("UPDATE GRLACOFI SET ACOFI_ISENTO_PIS = 'S', ACOFI_ICMS_INT_PIS = 'N' WHERE ACOFI_CODIGO = '5102';");
     add("UPDATE GRLACOFI SET ACOFI_ISENTO_IPI = 'S', ACOFI_OUT_COFINS = 'S' WHERE ACOFI_CODIGO = '6102';");
-    Line a;  // 1,000.00 less 100.00 discount, ICMS base 600.00
+    Line a;  // 1,000.00 less 100.00 discount, ICMS 108.00
     a.discount = "100";
     a.icms_base = "600";
     a.icms = "108";
@@ -328,33 +326,18 @@ TEST_P(OutputRegister, TaxAmountsFollowTheFiscalCodeFlags) {
     c.pis_base = "300";
     invoice(Invoice{}, {a, b, c});
     ASSERT_EQ(run().result.view(), "00000");
-    const std::string sql = fmt::format(
-        "SELECT ARSIT_LINHA_NOTA, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {} FROM LVFARSIT ORDER BY 1",
-        cents("ARSIT_BASE_ICMS"), cents("ARSIT_VALOR_ICMS"), cents("ARSIT_ISENTO_ICMS"), cents("ARSIT_OUTRAS_ICMS"),
-        cents("ARSIT_BASE_IPI"), cents("ARSIT_VALOR_IPI"), cents("ARSIT_ISENTO_IPI"), cents("ARSIT_OUTRAS_IPI"),
-        cents("ARSIT_BASE_PIS"), cents("ARSIT_VALOR_PIS"), cents("ARSIT_ISENTO_PIS"), cents("ARSIT_OUTRAS_PIS"));
-    EXPECT_EQ(query(sql, 13), (std::vector<std::string>{
-                                  // ICMS exempt 900 - 600; IPI other 1000 - 700; PIS work 1000 - 100 - 108
-                                  // = 792, exempt 792 - 500
-                                  "01|60000|10800|30000|0|70000|5000|0|30000|50000|1650|29200|0",
-                                  // ICMS exempt 400, other 1000 - 400; IPI exempt alone 1000; PIS
-                                  // 300 and 700
-                                  "02|0|0|40000|60000|0|0|100000|0|0|0|30000|70000",
-                                  // work 100 below the base 400: other zero
-                                  "03|0|0|40000|0|0|0|10000|0|0|0|30000|0",
-                              }));
-    // Exempt alone takes the whole work amount, other alone likewise.
-    EXPECT_EQ(query(fmt::format("SELECT ARSIT_LINHA_NOTA, {}, {}, {}, {} FROM LVFARSIT ORDER BY 1",
-                                cents("ARSIT_ISENTO_IPI"), cents("ARSIT_OUTRAS_IPI"), cents("ARSIT_ISENTO_COFINS"),
-                                cents("ARSIT_OUTRAS_COFINS")),
-                    5),
-              (std::vector<std::string>{"01|0|30000|0|0", "02|100000|0|0|100000", "03|10000|0|0|10000"}));
-    // The two 6102 lines at 12.00 are one row; sums of both.
-    EXPECT_EQ(query(fmt::format("SELECT ARSCD_COD_FISCAL, {}, {}, {}, {}, {}, {} FROM LVFARSCD ORDER BY 1",
-                                cents("ARSCD_PERC_ICMS"), cents("ARSCD_VALOR_CONTABIL"), cents("ARSCD_ISENTO_ICMS"),
-                                cents("ARSCD_OUTRAS_ICMS"), cents("ARSCD_OUTRAS_IPI"), cents("ARSCD_ISENTO_IPI")),
-                    7),
-              (std::vector<std::string>{"5102|1800|100000|30000|0|30000|0", "6102|1200|200000|80000|60000|0|110000"}));
+    const std::string sql =
+        fmt::format("SELECT ARSIT_LINHA_NOTA, {}, {}, {}, {}, {}, {} FROM LVFARSIT ORDER BY 1", cents("ARSIT_BASE_PIS"),
+                    cents("ARSIT_VALOR_PIS"), cents("ARSIT_ISENTO_PIS"), cents("ARSIT_OUTRAS_PIS"),
+                    cents("ARSIT_ISENTO_COFINS"), cents("ARSIT_OUTRAS_COFINS"));
+    EXPECT_EQ(query(sql, 7), (std::vector<std::string>{
+                                 // PIS work 1000 - 100 - 108 = 792, exempt 792 - 500
+                                 "01|50000|1650|29200|0|0|0",
+                                 // PIS 300 and 700; COFINS other alone: the whole work amount
+                                 "02|0|0|30000|70000|0|100000",
+                                 // work 100 below the base 400: other zero
+                                 "03|0|0|30000|0|0|10000",
+                             }));
 }
 
 TEST_P(OutputRegister, IpiInTheIcmsBaseAndSubstitution) {
@@ -366,6 +349,7 @@ TEST_P(OutputRegister, IpiInTheIcmsBaseAndSubstitution) {
     l.st_rate = "7";
     l.st_base = "150";
     l.st = "10.5";
+    l.accounting = "1060.5";
     // A second line without ICMS: its entry is read back as an ST row.
     Line st = l;
     st.line = "02";
@@ -375,12 +359,12 @@ TEST_P(OutputRegister, IpiInTheIcmsBaseAndSubstitution) {
     add("UPDATE GRLACOFI SET ACOFI_ISENTO_PIS = 'S' WHERE ACOFI_CODIGO = '5102';");
     invoice(Invoice{}, {l, st});
     ASSERT_EQ(run().result.view(), "00000");
-    // ICMS work 1000 + 50 IPI: exempt 450; PIS work 1000 + 10.50 ST, ICMS
-    // left in (flag blank): exempt 510.50.
-    EXPECT_EQ(query(fmt::format("SELECT {}, {} FROM LVFARSIT ORDER BY ARSIT_LINHA_NOTA", cents("ARSIT_ISENTO_ICMS"),
+    // ICMS other: the accounting value 1060.50 less the base; PIS work 1000
+    // + 10.50 ST, ICMS left in (flag blank): exempt 510.50.
+    EXPECT_EQ(query(fmt::format("SELECT {}, {} FROM LVFARSIT ORDER BY ARSIT_LINHA_NOTA", cents("ARSIT_OUTRAS_ICMS"),
                                 cents("ARSIT_ISENTO_PIS")),
                     2),
-              (std::vector<std::string>{"45000|51050", "105000|51050"}));
+              (std::vector<std::string>{"46050|51050", "106050|51050"}));
     // The reader of the adjustment rows finds the substitution rate.
     lkp::testing::ReaderCall c({1, 1, 5, 3, 3, 10, 4, 10, 2, 5, 66600}, true);
     c.set(1, "2").set(2, "F").set(3, "00002").set(4, "NFE").set(5, "1").set(6, "0000000100");

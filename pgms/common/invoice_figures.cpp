@@ -1,0 +1,190 @@
+// The fiscal figures of one issued invoice (invoice_figures.hpp).
+#include "pgms/common/invoice_figures.hpp"
+
+#include <array>
+#include <exception>
+
+#include "runtime/db/sql.hpp"
+
+namespace erp::pgms {
+
+namespace {
+
+const Decimal kHundred(100);
+
+// A rate's share of an amount, to the cent below.
+Decimal percent_of(const Decimal& amount, const Decimal& rate) {
+    return divide(amount * rate, kHundred, 2);
+}
+
+// A number as the database gives it in text ("150.00", "162", blank for
+// NULL); zero when it is not a number.
+Decimal number_of(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return Decimal();
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    try {
+        return Decimal::parse(text);
+    } catch (const std::exception&) {
+        return Decimal();
+    }
+}
+
+std::string trimmed(std::string_view text) {
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+// The columns read, in SELECT order.
+enum Col : std::size_t {
+    LINHA, TIPO_LINHA, COD_TRIB, CSOSN, CST_IPI, COD_FISCAL, VALOR_ENTR, VALOR_DSC, VALOR_FRETE, VALOR_SEGURO,
+    VALOR_DSPFIN, BASE_IPI, VALOR_IPI, BASE_ICMS, PERC_ICMS, VALOR_ICMS, BASE_SUBST, VALOR_SUBST, BASE_DIF,
+    VALOR_DIF, BASE_PIS, VALOR_PIS, BASE_COFINS, VALOR_COFINS, VALOR_LINHA, PERC_REDUTOR, COM_FCP, PERC_FCP,
+    kColumns
+};
+
+constexpr std::string_view kSelect =
+    "SELECT ANFLN_LINHA_NOTA,ANFLN_TIPO_LINHA,ANFLN_COD_TRIB,ANFLN_CSOSN,ANFLN_CST_IPI,ANFLN_COD_FISCAL,ANFLN_VALOR_ENTR,"
+    "ANFLN_VALOR_DSC,ANFLN_VALOR_FRETE,ANFLN_VALOR_SEGURO,ANFLN_VALOR_DSPFIN,ANFLN_BASE_IPI,ANFLN_VALOR_IPI,"
+    "ANFLN_BASE_ICMS,ANFLN_PERC_ICMS,ANFLN_VALOR_ICMS,ANFLN_BASE_SUBST,ANFLN_VALOR_SUBST,ANFLN_BASE_DIF,"
+    "ANFLN_VALOR_DIF,ANFLN_BASE_PIS,ANFLN_VALOR_PIS,ANFLN_BASE_COFINS,ANFLN_VALOR_COFINS,ANFLN_VALOR_LINHA,"
+    "ATINF_PERC_REDUTOR,ACLFI_COM_FCP,AFCUF_PERC_FCP"
+    " FROM VNDANFCD INNER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
+    " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
+    " LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE"
+    " AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER"
+    " LEFT OUTER JOIN CSTADCIT ON ADCIT_EMPRESA = ANFLN_EMPRESA AND ADCIT_UNIDADE = ANFLN_UNIDADE"
+    " AND ADCIT_COD_ITEM = ANFLN_PRODUTO"
+    " LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE"
+    " AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL"
+    " LEFT OUTER JOIN GRLAFCUF ON AFCUF_ESTADO = ANFCD_UF"
+    " WHERE ANFCD_EMPRESA = ";
+
+constexpr std::size_t kFieldWidth = 40;
+
+}  // namespace
+
+Decimal reduction_factor(const Decimal& reducer_percent) {
+    if (reducer_percent.is_zero()) return Decimal();
+    return (Decimal(1) - divide(reducer_percent, kHundred, 4)).truncated(4);
+}
+
+Decimal reduced_amount(const Decimal& amount, const Decimal& factor) {
+    return factor.is_zero() ? amount : (amount * factor).rounded(2);
+}
+
+LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) {
+    LineFigures f;
+    static_cast<StoredLineAmounts&>(f) = stored;
+    for (Decimal* d : {&f.goods, &f.discount, &f.freight, &f.insurance, &f.other_expenses, &f.ipi_base, &f.ipi,
+                       &f.icms_base, &f.icms, &f.st_base, &f.st, &f.dif_base, &f.dif, &f.pis_base, &f.pis,
+                       &f.cofins_base, &f.cofins, &f.line_total})
+        *d = reduced_amount(*d, factor);
+
+    // The FCP is part of the line's ICMS rate and value; the document
+    // states it apart.
+    if (f.icms_rate.is_zero()) f.fcp_rate = Decimal();
+    f.fcp = percent_of(f.icms_base, f.fcp_rate);
+    f.icms_own_rate = f.icms_rate - f.fcp_rate;
+    f.icms_own = f.icms - f.fcp;
+
+    // ST retained by an earlier link of the chain is neither charged again
+    // nor part of the document's total.
+    if (f.situation == "60" || f.csosn == "500") {
+        f.st_retained = f.st;
+    } else {
+        f.st_charged = f.st;
+    }
+    f.accounting = f.line_total - f.st_retained;
+    return f;
+}
+
+const LineFigures* InvoiceFigures::line(std::string_view number) const {
+    for (const LineFigures& l : lines)
+        if (l.line == number) return &l;
+    return nullptr;
+}
+
+void total_invoice(InvoiceFigures& t) {
+    for (Decimal* d : {&t.goods, &t.discount, &t.freight, &t.insurance, &t.other_expenses, &t.ipi, &t.icms_base,
+                       &t.icms_own, &t.fcp, &t.st_base, &t.st_charged, &t.st_retained, &t.pis, &t.cofins,
+                       &t.accounting})
+        *d = Decimal();
+    for (const LineFigures& l : t.lines) {
+        t.goods += l.goods;
+        t.discount += l.discount;
+        t.freight += l.freight;
+        t.insurance += l.insurance;
+        t.other_expenses += l.other_expenses;
+        t.ipi += l.ipi;
+        t.icms_base += l.icms_base;
+        t.icms_own += l.icms_own;
+        t.fcp += l.fcp;
+        if (!l.st_charged.is_zero()) t.st_base += l.st_base;
+        t.st_charged += l.st_charged;
+        t.st_retained += l.st_retained;
+        t.pis += l.pis;
+        t.cofins += l.cofins;
+        t.accounting += l.accounting;
+    }
+}
+
+std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std::string_view company,
+                                                   std::string_view unit, std::string_view type,
+                                                   std::string_view number) {
+    db::SqlBuilder sql;
+    sql << db::Literal(kSelect);
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ANFCD_TIPO_NOTA = ";
+    sql.text(type) << " AND ANFCD_NUM_NOTA = ";
+    sql.digits(number) << " ORDER BY ANFLN_LINHA_NOTA";
+
+    std::array<std::array<char, kFieldWidth>, kColumns> fields{};
+    db::Query query(ctx);
+    query.exec(sql);
+    for (auto& f : fields) query.bind({f.data(), f.size()});
+    InvoiceFigures figures;
+    Decimal reducer;
+    while (query.fetch()) {
+        const auto text = [&](Col c) { return std::string_view(fields[c].data(), fields[c].size()); };
+        const auto value = [&](Col c) { return number_of(text(c)); };
+        StoredLineAmounts s;
+        s.line = trimmed(text(LINHA));
+        s.kind = text(TIPO_LINHA)[0];
+        s.situation = trimmed(text(COD_TRIB));
+        s.csosn = trimmed(text(CSOSN));
+        s.ipi_situation = trimmed(text(CST_IPI));
+        s.fiscal_code = trimmed(text(COD_FISCAL));
+        s.goods = value(VALOR_ENTR);
+        s.discount = value(VALOR_DSC);
+        s.freight = value(VALOR_FRETE);
+        s.insurance = value(VALOR_SEGURO);
+        s.other_expenses = value(VALOR_DSPFIN);
+        s.ipi_base = value(BASE_IPI);
+        s.ipi = value(VALOR_IPI);
+        s.icms_base = value(BASE_ICMS);
+        s.icms_rate = value(PERC_ICMS);
+        s.icms = value(VALOR_ICMS);
+        s.st_base = value(BASE_SUBST);
+        s.st = value(VALOR_SUBST);
+        s.dif_base = value(BASE_DIF);
+        s.dif = value(VALOR_DIF);
+        s.pis_base = value(BASE_PIS);
+        s.pis = value(VALOR_PIS);
+        s.cofins_base = value(BASE_COFINS);
+        s.cofins = value(VALOR_COFINS);
+        s.line_total = value(VALOR_LINHA);
+        // The state's rate, as the rate tables keep it, to two decimals.
+        if (text(COM_FCP)[0] == 'S') s.fcp_rate = value(PERC_FCP).truncated(2);
+        reducer = value(PERC_REDUTOR);
+        figures.factor = reduction_factor(reducer);
+        figures.lines.push_back(figure_line(s, figures.factor));
+    }
+    const bool failed = query.failed();
+    query.close();
+    if (failed || figures.lines.empty()) return std::nullopt;
+    total_invoice(figures);
+    return figures;
+}
+
+}  // namespace erp::pgms

@@ -1,0 +1,88 @@
+// The fiscal figures of one issued invoice, as its electronic invoice states
+// them: every amount reduced by the invoice type's reducer, the ICMS of a
+// line split into the ICMS proper and the FCP (the poverty-fund addition the
+// line's rate includes when its fiscal class bears FCP), and the ST an
+// earlier link of the chain retained (tax situation 60, CSOSN 500) kept apart from the
+// ST this invoice charges. The output register, the invoice proof print and
+// the NF-e generators read an invoice's figures from here, so the three
+// never state different values.
+//
+// Two layers: `figure_line` turns the amounts of one line as stored into
+// its figures (no database), and `read_invoice_figures` reads an invoice's
+// lines with its reducer and FCP rates and figures each of them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/db/runner.hpp"
+#include "runtime/fields/decimal.hpp"
+
+namespace erp::pgms {
+
+// One invoice line's amounts as stored (VNDANFLN), with the FCP rate that
+// applies to it.
+struct StoredLineAmounts {
+    std::string line;         // two digits
+    char kind = 'P';          // P product, S service, O other (freight, insurance, expenses)
+    std::string situation;    // ICMS tax situation (ANFLN_COD_TRIB)
+    std::string csosn;        // the Simples Nacional's situation (ANFLN_CSOSN)
+    std::string ipi_situation;
+    std::string fiscal_code;  // ANFLN_COD_FISCAL
+    Decimal goods, discount, freight, insurance, other_expenses;
+    Decimal ipi_base, ipi;
+    Decimal icms_base, icms_rate, icms;  // the rate and value including the FCP
+    Decimal st_base, st;
+    Decimal dif_base, dif;
+    Decimal pis_base, pis, cofins_base, cofins;
+    Decimal line_total;  // ANFLN_VALOR_LINHA
+    // The state's FCP rate when the line's fiscal class bears FCP and the
+    // line has an ICMS rate; zero otherwise.
+    Decimal fcp_rate;
+};
+
+// One line's figures: the amounts after the reduction, and
+struct LineFigures : StoredLineAmounts {
+    Decimal icms_own_rate;  // the ICMS rate less the FCP rate
+    Decimal icms_own;       // the ICMS less the FCP
+    Decimal fcp;            // the FCP: its rate on the ICMS base, to the cent below
+    Decimal st_retained;    // ST retained earlier (situation 60, CSOSN 500): not charged by this invoice
+    Decimal st_charged;     // ST this invoice charges (zero for situation 60)
+    Decimal accounting;     // the line's part of the document's total: its total less retained ST
+};
+
+// The factor of a reducer percentage (zero: no reduction): one less the
+// percentage as a fraction of four decimals.
+Decimal reduction_factor(const Decimal& reducer_percent);
+
+// An amount times a factor (a zero factor leaves it), rounded to cents.
+Decimal reduced_amount(const Decimal& amount, const Decimal& factor);
+
+// The figures of one line for the invoice type's reduction factor.
+LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor);
+
+// An invoice's figures: its lines in line order and their sums.
+struct InvoiceFigures {
+    Decimal factor;  // zero: the invoice type reduces nothing
+    std::vector<LineFigures> lines;
+    // The document's totals over its lines.
+    Decimal goods, discount, freight, insurance, other_expenses, ipi, icms_base, icms_own, fcp, st_base,
+        st_charged, st_retained, pis, cofins, accounting;
+
+    const LineFigures* line(std::string_view number) const;
+};
+
+// Sums the lines into the totals.
+void total_invoice(InvoiceFigures& figures);
+
+// Reads the invoice (company, unit, type "S"/"E", ten-digit number): its
+// lines, its type's reducer and, for each line, the FCP rate of the
+// invoice's state when the line's fiscal class bears FCP. Nothing when the
+// invoice has no lines or the read failed.
+std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std::string_view company,
+                                                   std::string_view unit, std::string_view type,
+                                                   std::string_view number);
+
+}  // namespace erp::pgms
