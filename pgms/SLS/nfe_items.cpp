@@ -274,14 +274,28 @@ void ItemModel::apportion(std::size_t other_line) {
         e.share.set(Decimal());
         e.share_flag.set(" ");
     }
-    const bool all_items = o.key_ipi.value().is_zero() && o.key_icms.value().is_zero();
-    Decimal participating;
-    for (std::size_t i = 0; i < item_count_; ++i) {
-        ItemEntry& e = items_[i];
-        if (all_items || (e.perc_ipi.value() == o.key_ipi.value() && e.perc_icms.value() == o.key_icms.value())) {
-            e.share_flag.set("X");
-            participating += e.goods_value.value();
+    // The items of the line's own rates take it; where none does (or their
+    // goods add up to nothing), every item does, so that a charge is never
+    // left out of the invoice: its bases and taxes travel with it as the
+    // line has them.
+    const auto select = [&](bool all_items) {
+        Decimal sum;
+        for (std::size_t i = 0; i < item_count_; ++i) {
+            ItemEntry& e = items_[i];
+            if (all_items ||
+                (e.perc_ipi.value() == o.key_ipi.value() && e.perc_icms.value() == o.key_icms.value())) {
+                e.share_flag.set("X");
+                sum += e.goods_value.value();
+            }
         }
+        return sum;
+    };
+    Decimal participating = select(o.key_ipi.value().is_zero() && o.key_icms.value().is_zero());
+    if (participating.is_zero()) participating = select(true);
+    if (participating.is_zero() && item_count_ > 0) {
+        // Goods of no value at all: the first item carries the whole charge.
+        items_[0].share_flag.set("X");
+        items_[0].share.set(Decimal(1));
     }
     const Decimal one(1);
     Decimal share_sum;

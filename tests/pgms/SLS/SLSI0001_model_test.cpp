@@ -289,6 +289,79 @@ TEST(ItemModel, OtherLinesGroupByRatePairAndAnEleventhPairIsRefused) {
     EXPECT_EQ(full.store(line_row({.kind = "S"}), r, '3'), StoreResult::too_many_items);
 }
 
+// A charge line whose rate pair no item has is spread over all the goods by
+// value, with its own ICMS, and the totals keep it; goods of no value leave
+// the whole charge on the first item.
+TEST(ItemModel, AChargeLineOfRatesNoItemHasIsSpreadOverAllTheGoods) {
+    struct Case {
+        std::vector<std::string> goods;
+        std::string charge, charge_ipi, charge_icms;
+        std::vector<std::string> received;
+    } cases[] = {
+        // Goods at IPI 10 / ICMS 18, freight at IPI 0 / ICMS 18.
+        {{"2500", "1600"}, "80", "0", "18", {"48.80", "31.20"}},
+        // Freight at a rate pair of its own beside a single item.
+        {{"1000"}, "35.50", "5", "12", {"35.50"}},
+        {{"0", "0"}, "10", "0", "18", {"10.00", "0.00"}},
+    };
+    FixedRoutines r;
+    for (const Case& c : cases) {
+        ItemModel m;
+        Decimal goods, ipi, icms;
+        const Decimal icms_rate = dec("18"), ipi_rate = dec("10");
+        for (const std::string& g : c.goods) {
+            // The legal figures of each line: ICMS 18 % and IPI 10 % of the goods.
+            const Decimal value = dec(g), line_ipi = divide(value * ipi_rate, Decimal(100), 2, Rounding::half_away_from_zero),
+                          line_icms = divide(value * icms_rate, Decimal(100), 2, Rounding::half_away_from_zero);
+            m.store(line_row({.goods = g, .ipi = line_ipi.str(), .perc_ipi = "10", .perc_icms = "18",
+                              .base_icms = g, .value_icms = line_icms.str()}),
+                    r, '3');
+            goods += value;
+            ipi += line_ipi;
+            icms += line_icms;
+        }
+        const Decimal charge = dec(c.charge);
+        const Decimal charge_icms = divide(charge * dec(c.charge_icms), Decimal(100), 2, Rounding::half_away_from_zero);
+        ASSERT_EQ(m.store(line_row({.kind = "O", .product = "FRETE", .goods = c.charge, .perc_ipi = c.charge_ipi,
+                                    .perc_icms = c.charge_icms, .base_icms = c.charge,
+                                    .value_icms = charge_icms.str()}),
+                          r, '3'),
+                  StoreResult::stored);
+        m.apportion_other_lines();
+        m.prepare_icms('3');
+        Decimal freight;
+        for (std::size_t i = 0; i < c.goods.size(); ++i) {
+            EXPECT_EQ(m.item(i + 1).freight.value(), dec(c.received[i])) << c.charge << " item " << i + 1;
+            freight += m.item(i + 1).freight.value();
+        }
+        EXPECT_EQ(freight, charge);
+        EXPECT_EQ(m.totals().freight, charge);
+        EXPECT_EQ(m.totals().icms, icms + charge_icms) << c.charge;
+        EXPECT_EQ(m.totals().icms_base, goods + charge) << c.charge;
+        EXPECT_EQ(m.totals().ipi, ipi);
+        // What the invoice bills: goods, IPI and the charge.
+        EXPECT_EQ(goods + m.totals().ipi + m.totals().freight, goods + ipi + charge);
+    }
+    // The demo's shipping-order invoice: ICMS 752.40 declared, 4,590.00 billed.
+    {
+        ItemModel m;
+        m.store(line_row({.goods = "2500", .ipi = "250", .perc_ipi = "10", .perc_icms = "18", .base_icms = "2500",
+                          .value_icms = "450"}),
+                r, '3');
+        m.store(line_row({.goods = "1600", .ipi = "160", .perc_ipi = "10", .perc_icms = "18", .base_icms = "1600",
+                          .value_icms = "288"}),
+                r, '3');
+        m.store(line_row({.kind = "O", .product = "FRETE", .goods = "80", .perc_icms = "18", .base_icms = "80",
+                          .value_icms = "14.40"}),
+                r, '3');
+        m.apportion_other_lines();
+        m.prepare_icms('3');
+        EXPECT_EQ(m.totals().freight, dec("80.00"));
+        EXPECT_EQ(m.totals().icms, dec("752.40"));
+        EXPECT_EQ(dec("4100") + m.totals().ipi + m.totals().freight, dec("4590.00"));
+    }
+}
+
 TEST(ItemModel, IcmsPreparationSplitsTheFcpAndSumsTheTotals) {
     FixedRoutines r;
     ItemModel m;
