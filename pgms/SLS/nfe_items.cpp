@@ -217,11 +217,12 @@ void ItemModel::situation_bases(ItemEntry& e, const InvoiceRow& row, const State
         reduction();
         e.situation_icms_work.set(rates.icms);
         copy();
-        e.deferral_percentage.set(kHundred);
-        e.p_dif.set(kHundred);
+        // The deferral is the share the register gives (tax benefit), for
+        // the ICMS and its FCP alike.
+        e.p_dif.set(e.deferral_percentage.value());
         if (!e.situation_icms_rate.value().is_zero() && row.text(col::ACLFI_COM_FCP) == "S") {
             e.situation_fcp_work.set(rates.fcp);
-            e.p_fcp_dif.set(kHundred);
+            e.p_fcp_dif.set(e.deferral_percentage.value());
         }
         e.situation_fcp_rate.set(e.situation_fcp_work.value());
     } else if (cst == "60") {
@@ -442,30 +443,30 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
         } else if (cst == "40") {
             rel_b({"01", "03", "04", "05", "06", "07", "08", "09", "10", "11", "90"});
         } else if (cst == "51") {
+            // The deferral group: the base is the operation's value (after
+            // its reduction), vICMSOp = vBC x pICMS, vICMSDif = vICMSOp x
+            // pDif, vICMS = vICMSOp - vICMSDif.
             red();
             const Decimal sit_rate = e.situation_icms_rate.value(), sit_fcp = e.situation_fcp_rate.value();
-            const Decimal grossed = cents(divide(e.situation_full_base.value(),
-                                                 Decimal(1) - sit_rate * kCent, 10));
-            e.situation_full_base.set(grossed);
-            e.v_bc.set(grossed);
+            const Decimal base51 = e.situation_full_base.value();
+            e.v_bc.set(base51);
             e.p_icms.set(sit_rate - sit_fcp);
             e.p_fcp.set(sit_fcp);
-            const Decimal op = percent_of(grossed, e.p_icms.value());
+            const Decimal op = percent_of(base51, e.p_icms.value());
             e.v_icms_op.set(op);
             const Decimal dif = e.p_dif.value() == kHundred ? op : percent_of(op, e.p_dif.value());
             e.v_icms_dif.set(dif);
             e.v_icms.set(op - dif);
             if (!e.p_fcp.value().is_zero()) {
-                e.v_bc_fcp.set(grossed);
+                e.v_bc_fcp.set(base51);
                 e.v_fcp.set(Decimal());
-                const Decimal fcp_op = percent_of(grossed, e.p_fcp.value());
+                const Decimal fcp_op = percent_of(base51, e.p_fcp.value());
                 e.fcp_operation.set(fcp_op);
                 const Decimal fcp_dif =
                     e.p_fcp_dif.value() == kHundred ? fcp_op : percent_of(fcp_op, e.p_fcp_dif.value());
                 e.v_fcp_dif.set(fcp_dif);
                 e.v_fcp_efet.set(fcp_op - fcp_dif);
             }
-            t.icms_base += grossed;
         } else if (cst == "60") {
             e.v_bc_st_ret.set(st_base);
             e.p_st.set(e.perc_subst.value() - fcp_st_rate);
@@ -485,7 +486,8 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
         }
     }
 
-    t.icms_base += base;
+    // A deferred line counts with the base it declares, once.
+    t.icms_base += tax_regime != '1' && e.cst.view() == "51" ? e.v_bc.value() : base;
     t.st_base += st_base;
     t.iss_base += e.base_iss.value();
     t.iss += e.value_iss.value();

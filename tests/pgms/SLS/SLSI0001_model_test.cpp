@@ -214,9 +214,9 @@ TEST(ItemModel, SituationBasesOfTheWorkedExamples) {
     EXPECT_EQ(m.item(2).situation_full_base.value(), dec("110.00"));
     EXPECT_EQ(m.item(2).situation_st_base.value(), dec("165.00"));
     EXPECT_EQ(m.item(3).situation_full_base.value(), dec("150.00"));
-    EXPECT_EQ(m.item(3).p_dif.value(), dec("100"));
-    EXPECT_EQ(m.item(3).deferral_percentage.value(), dec("100"));  // whatever the benefit said
-    EXPECT_EQ(m.item(3).p_fcp_dif.value(), dec("100"));
+    EXPECT_EQ(m.item(3).p_dif.value(), dec("40"));  // the register's deferral
+    EXPECT_EQ(m.item(3).deferral_percentage.value(), dec("40"));
+    EXPECT_EQ(m.item(3).p_fcp_dif.value(), dec("40"));
     EXPECT_EQ(m.item(3).situation_icms_rate.value(), dec("12"));
     EXPECT_EQ(m.item(4).situation_st_base.value(), dec("44.43"));
     EXPECT_EQ(m.goods_total(), dec("433.33"));
@@ -392,6 +392,48 @@ TEST(ItemModel, IcmsPreparationSplitsTheFcpAndSumsTheTotals) {
     EXPECT_EQ(sn.totals().fcp_st_retained, dec("4.00"));
     EXPECT_TRUE(sn.totals().fcp_st.is_zero());
     EXPECT_TRUE(sn.item(1).v_bc_st.value().is_zero());  // no member ran
+}
+
+// CST 51 with a 25 % base reduction and the register's 40 % deferral: the
+// group as the NF-e defines it, worked out from its formulas (each product
+// cut to the cent, as the item step keeps its figures).
+TEST(ItemModel, DeferralGroupFromTheRegistersPercentage) {
+    struct Case {
+        std::string fcp_class;
+        std::string rate, fcp;  // the state's rate (FCP included) and FCP
+    } cases[] = {{"N", "12", "0"}, {"S", "12", "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fcp_class);
+        FixedRoutines r;  // deferral 40 %, state rate 12 %, FCP 2 %
+        ItemModel m;
+        m.store(line_row({.cst = "51", .goods = "200", .red = "25", .base_icms = "150", .fcp_class = c.fcp_class}), r,
+                '3');
+        m.prepare_icms('3');
+        const ItemEntry& e = m.item(1);
+        const auto cut_pct = [](const Decimal& base, const Decimal& rate) {
+            return divide(base * rate, Decimal(100), 2);
+        };
+        const Decimal base = cut_pct(dec("200"), dec("75"));
+        const Decimal rate = dec(c.rate) - dec(c.fcp);
+        const Decimal op = cut_pct(base, rate), dif = cut_pct(op, dec("40"));
+        EXPECT_EQ(e.v_bc.value(), base);
+        EXPECT_EQ(e.v_bc.value(), dec("150.00"));
+        EXPECT_EQ(e.p_red_bc.value(), dec("25"));
+        EXPECT_EQ(e.p_icms.value(), rate);
+        EXPECT_EQ(e.v_icms_op.value(), op);
+        EXPECT_EQ(e.p_dif.value(), dec("40"));
+        EXPECT_EQ(e.v_icms_dif.value(), dif);
+        EXPECT_EQ(e.v_icms.value(), op - dif);
+        if (c.fcp_class == "S") {
+            const Decimal fcp_op = cut_pct(base, dec(c.fcp)), fcp_dif = cut_pct(fcp_op, dec("40"));
+            EXPECT_EQ(e.fcp_operation.value(), fcp_op);
+            EXPECT_EQ(e.p_fcp_dif.value(), dec("40"));
+            EXPECT_EQ(e.v_fcp_dif.value(), fcp_dif);
+            EXPECT_EQ(e.v_fcp_efet.value(), fcp_op - fcp_dif);
+        }
+        // The invoice's ICMS base counts the line once.
+        EXPECT_EQ(m.totals().icms_base, base);
+    }
 }
 
 // ---------------------------------------------------------------- refusals
