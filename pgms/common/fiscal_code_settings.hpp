@@ -59,6 +59,7 @@ struct FiscalCodeSettings {
 
     char raw(int position) const { return flags.data()[position - 1]; }
     bool flag(int position) const { return raw(position) == 'S'; }
+    bool is(int position, char value) const { return raw(position) == value; }
     const Num<3, 7>& share(BaseShare s) const { return shares[s]; }
 
     // The routine's outputs after the code, in its order: each flag is an
