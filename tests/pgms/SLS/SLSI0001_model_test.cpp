@@ -480,6 +480,43 @@ protected:
     NfeXmlGenerator gen_;
 };
 
+// The shipping-order invoice: goods at IPI 10 % / ICMS 18 % and a freight
+// line at IPI 0 / ICMS 18 % that no item shares. The NF-e declares the
+// freight and its ICMS, and bills what the invoice bills.
+TEST_F(GeneratorFromMemory, AFreightLineOfOtherRatesReachesTheTotals) {
+    const auto line = [&](std::string number, std::string kind, std::string product, std::string goods,
+                          std::string perc_ipi, std::string ipi, std::string icms, std::string total) {
+        InvoiceRow row = header();
+        MemoryRowSource one({fetched({{col::ANFCD_TIPO_NOTA, "S"}, {col::ANFCD_NUM_NOTA, "0000000123"},
+                                      {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ATINF_MODELO, "55"},
+                                      {col::COD_SERIE_NFE, "001"}, {col::ANFLN_LINHA_NOTA, number},
+                                      {col::ANFLN_TIPO_LINHA, kind}, {col::ANFLN_PRODUTO, product},
+                                      {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_VALOR_ENTR, goods},
+                                      {col::ANFLN_PERC_IPI, perc_ipi}, {col::ANFLN_BASE_IPI, perc_ipi == "0" ? "0" : goods},
+                                      {col::ANFLN_VALOR_IPI, ipi}, {col::ANFLN_PERC_ICMS, "18"},
+                                      {col::ANFLN_BASE_ICMS, goods}, {col::ANFLN_VALOR_ICMS, icms},
+                                      {col::ANFLN_VALOR_LINHA, total}})});
+        Decimal factor;
+        fetch_invoice_row(one, row, factor);
+        return row;
+    };
+    ASSERT_EQ(write({line("01", "P", "PARAFUSO", "2500", "10", "250", "450", "2750"),
+                     line("02", "P", "PORCA", "1600", "10", "160", "288", "1760"),
+                     line("03", "O", "FRETE", "80", "0", "0", "14.40", "80")}),
+              std::nullopt);
+    std::string xml;
+    for (const auto& f : std::filesystem::directory_iterator(folder_)) xml = erp::testing::file_bytes(f.path());
+    const auto total = [&](std::string tag) {
+        const std::size_t at = xml.find("<ICMSTot>");
+        const std::size_t from = xml.find("<" + tag + ">", at) + tag.size() + 2;
+        return xml.substr(from, xml.find("</" + tag + ">", from) - from);
+    };
+    // The law's figures: ICMS 18 % of each line, IPI 10 % of the goods.
+    EXPECT_EQ(total("vFrete"), "80.00");
+    EXPECT_EQ(total("vICMS"), "752.40");  // 450.00 + 288.00 + 14.40
+    EXPECT_EQ(total("vNF"), "4590.00");   // 2500 + 1600 + 410 + 80
+}
+
 TEST_F(GeneratorFromMemory, AnInvoiceThatCannotBeWrittenWholeLeavesNothing) {
     ASSERT_EQ(write({header()}), std::nullopt);
     EXPECT_EQ(gen_.nfi_number().view(), "0000000041");
