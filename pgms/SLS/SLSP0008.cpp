@@ -339,6 +339,7 @@ private:
         fiscal_parameters_.clear();
         order_ = Order{};
         operation_ = FiscalOperation{};
+        st_destination_ = {};
         settings_.clear();
         held_key_.clear();
         lines_loaded_ = false;
