@@ -8,8 +8,11 @@
 // untouched. Function "4" (the state of argument 2 to the state of argument
 // 3, both the destination state) gives the internal rate of that pair of
 // GRLAICUF in (5) and the state's FCP rate of GRLAFCUF in (6), zero when the
-// state has none: "00000", or message 3 with both outputs untouched when
-// GRLAICUF has no such pair. Another function code leaves everything as it
+// state has none, with the state's ways of taxing in GRLAFCUF: the first
+// character of (7) "S" when its ST margins are original ones (adjusted on a
+// sale from another state), else "N"; (12) "2" when its rate difference is
+// worked out on two bases, else "1". "00000", or message 3 with the outputs
+// untouched when GRLAICUF has no such pair. Another function code leaves everything as it
 // was.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
@@ -54,13 +57,18 @@ private:
             set_result(args[12], kMsgRecordNotFound);
             return 0;
         }
-        char fcp[18];
+        char fcp[18], original[1], bases[1];
         db::SqlBuilder fcp_sql;
-        fcp_sql << "SELECT AFCUF_PERC_FCP FROM GRLAFCUF WHERE AFCUF_ESTADO = ";
+        fcp_sql << "SELECT AFCUF_PERC_FCP,AFCUF_MVA_ORIGINAL,AFCUF_BASE_DIF FROM GRLAFCUF WHERE AFCUF_ESTADO = ";
         fcp_sql.text(args[2].str());
-        if (read_row(ctx, fcp_sql, {db::text(fcp)}) != Read::Row) fcp[0] = '\0';
+        if (read_row(ctx, fcp_sql, {db::text(fcp), db::text(original), db::text(bases)}) != Read::Row) {
+            fcp[0] = '\0';
+            original[0] = bases[0] = ' ';
+        }
         numeric_text_to_display({rate, sizeof rate}, args[4].bytes(), 2, 7);
         numeric_text_to_display({fcp, sizeof fcp}, args[5].bytes(), 2, 7);
+        put(args[6], original[0] == 'S' ? "S" : "N");
+        put(args[11], bases[0] == '2' ? "2" : "1");
         set_result(args[12], 0);
         return 0;
     }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/fields/field.hpp"
@@ -111,14 +112,6 @@ private:
         Num<2> n2;
         Num<4> n4;
         Text<1> assessment;
-    };
-    struct CodeSettings {  // CHK00165
-        Text<55> description;
-        Text<8> t8;
-        Text<4> group, c1, c2, c3;
-        Text<1> flags[48];
-        Num<3, 7> shares[5];
-        Text<8> t8b;
     };
     struct TaxData {  // CHK00171
         Num<3, 4> n7;
@@ -225,24 +218,23 @@ private:
                 fiscal_code = nature.alternative;
         }
 
-        CodeSettings settings;
+        pgms::FiscalCodeSettings settings;
         {
-            std::vector<ArgView> a{arg(function), arg(fiscal_code), arg(settings.description),
-                                   arg(settings.t8), arg(settings.group), arg(settings.c1),
-                                   arg(settings.c2), arg(settings.c3)};
-            for (auto& f : settings.flags) a.push_back(arg(f));
-            for (auto& s : settings.shares) a.push_back(arg(s));
-            for (ArgView v : {arg(settings.t8b), r.result(), r.company(), r.unit(), r.database_type(),
-                              r.env_handle(), r.conn_handle()})
+            std::vector<ArgView> a{arg(function), arg(fiscal_code)};
+            settings.outputs(a);
+            for (ArgView v : {r.result(), r.company(), r.unit(), r.database_type(), r.env_handle(),
+                              r.conn_handle()})
                 a.push_back(v);
             r.rc = Registry::instance().call(kFiscalCode, Args(a.data(), a.size()));
         }
         if (!r.ok()) return false;
-        const auto flag = [&](std::size_t k) -> const Text<1>& { return settings.flags[k - 1]; };
-        if (flag(2) == "N") return refuse(r, kMsgInactiveCode);
-        if (flag(13) == "S" && is(r.p(15), "N") && is(r.p(2), "P")) return refuse(r, kMsgStockNotAllowed);
-        if (is(r.p(2), "O") && flag(13) == "N" && row.kind == "P") return refuse(r, kMsgStockRequired);
-        if (is(r.p(2), "S") && flag(13) == "S") return refuse(r, kMsgMaterialRequest);
+        namespace rule = pgms::rule;
+        const auto flag = [&](int k) { return Text<1>(std::string_view(&settings.flags.data()[k - 1], 1)); };
+        if (flag(rule::kActive) == "N") return refuse(r, kMsgInactiveCode);
+        const bool moves_stock = settings.flag(rule::kMovesStock);
+        if (moves_stock && is(r.p(15), "N") && is(r.p(2), "P")) return refuse(r, kMsgStockNotAllowed);
+        if (is(r.p(2), "O") && !moves_stock && row.kind == "P") return refuse(r, kMsgStockRequired);
+        if (is(r.p(2), "S") && moves_stock) return refuse(r, kMsgMaterialRequest);
 
         TaxData tax;
         r.call(kTaxData, function, item.tax_class, fiscal_code, tax.n7, tax.n5, tax.pis, tax.cofins,
@@ -270,20 +262,32 @@ private:
         row.base_reduction = item.base_reduction;
         row.assessment = item.assessment;
         row.fiscal_code = fiscal_code;
-        // Offsets 257 to 273 take the code's flags 17 to 33.
-        Text<1>* const rule_fields[] = {
-            &row.fiscal_flag_17,     &row.subst_in_pis_base,   &row.subst_in_cofins_base,
-            &row.stock_posting,      &row.writer_flag_c,       &row.ipi_in_icms_base,
-            &row.ipi_in_pis_base,    &row.ipi_in_cofins_base,  &row.ipi_in_subst_base,
-            &row.icms_in_pis_base,   &row.icms_in_cofins_base, &row.pis_applies,
-            &row.cofins_applies,     &row.ipi_applies,         &row.icms_applies,
-            &row.differential_applies, &row.ask_base_share};
-        for (std::size_t k = 0; k < std::size(rule_fields); ++k) *rule_fields[k] = flag(17 + k);
-        row.ipi_base_share = settings.shares[0];
-        row.icms_base_share = settings.shares[1];
-        row.pis_base_share = settings.shares[2];
-        row.cofins_base_share = settings.shares[3];
-        row.subst_base_share = settings.shares[4];
+        // Offsets 257 to 273 take, each by its meaning, the code's rule
+        // flags that the line builder reads.
+        const std::pair<Text<1>*, int> rule_fields[] = {
+            {&row.fiscal_flag_17, rule::kStLevied},
+            {&row.subst_in_pis_base, rule::kStInPisBase},
+            {&row.subst_in_cofins_base, rule::kStInCofinsBase},
+            {&row.stock_posting, rule::kMovesStock},
+            {&row.writer_flag_c, rule::kWriterFlag9},
+            {&row.ipi_in_icms_base, rule::kIpiInIcmsBase},
+            {&row.ipi_in_pis_base, rule::kIpiInPisBase},
+            {&row.ipi_in_cofins_base, rule::kIpiInCofinsBase},
+            {&row.ipi_in_subst_base, rule::kIpiInStBase},
+            {&row.icms_in_pis_base, rule::kIcmsInPisBase},
+            {&row.icms_in_cofins_base, rule::kIcmsInCofinsBase},
+            {&row.pis_applies, rule::kPisApplies},
+            {&row.cofins_applies, rule::kCofinsApplies},
+            {&row.ipi_applies, rule::kIpiApplies},
+            {&row.icms_applies, rule::kIcmsApplies},
+            {&row.differential_applies, rule::kDifferentialApplies},
+            {&row.ask_base_share, rule::kNoReductionCode}};
+        for (const auto& [field, position] : rule_fields) *field = flag(position);
+        row.ipi_base_share = settings.share(pgms::kIpiShare);
+        row.icms_base_share = settings.share(pgms::kIcmsShare);
+        row.pis_base_share = settings.share(pgms::kPisShare);
+        row.cofins_base_share = settings.share(pgms::kCofinsShare);
+        row.subst_base_share = settings.share(pgms::kStShare);
         row.ipi_situation = tax.ipi;
         row.pis_situation = tax.pis;
         row.cofins_situation = tax.cofins;
@@ -294,7 +298,7 @@ private:
         row.note_group = tax.note_group;
         row.note_code = tax.note_code;
         row.special_detail = master.special_detail;
-        const bool substitution = is(r.p(7), "S") && item.substitution == "S" && flag(17) == "S" &&
+        const bool substitution = is(r.p(7), "S") && item.substitution == "S" && settings.flag(rule::kStLevied) &&
                                   !tax.subst_rate.value().is_zero();
         row.subst_applies.set(substitution ? "S" : "N");
         return true;

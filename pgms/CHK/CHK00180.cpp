@@ -29,6 +29,7 @@
 // fit its field ends the call with 01599, as the routines' frame does for
 // any value that does not fit.
 #include "pgms/common/invoice_line_row.hpp"
+#include "pgms/common/interstate_st.hpp"
 
 #include <array>
 #include <cstring>
@@ -545,7 +546,8 @@ private:
         const Decimal ipi_share = value(p(kIpiShare), 7);
         if (is(p(kIpiApplies1), "S") && is(p(kIpiApplies2), "S") && !ipi_rate.is_zero() && normal) {
             row.ipi_rate.set(ipi_rate);
-            store(row.ipi_base, quotient((v + charge) * ipi_share, 100, 2));
+            // The IPI base leaves out the unconditional discount.
+            store(row.ipi_base, quotient((v + charge - d) * ipi_share, 100, 2));
             store(row.ipi_value, rounded_quotient(row.ipi_base.value() * ipi_rate, 100, 2));
             if (!charge.is_zero())
                 store(row.charge_ipi_value, rounded_quotient(charge * ipi_share * ipi_rate, 10000, 2));
@@ -564,6 +566,7 @@ private:
         }
 
         own_icms_ = {};
+        own_rate_ = {};
         note_prefix_ = {};
         note_code_ = {};
         if (is(p(kIcmsApplies1), "S") && is(p(kIcmsApplies2), "S") && icms_regime)
@@ -635,6 +638,7 @@ private:
                r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
         const Decimal rate = icms_rate_field_.value();
         if (rate.is_zero()) return;
+        own_rate_ = icms_rate_field_;
 
         Decimal base = v + charge - d;
         if (is(r.p(kIpiInIcmsBase), "S")) base += ipi;
@@ -664,35 +668,86 @@ private:
         }
     }
 
-    // The differential rate of the destination state and its FCP rate. The
-    // rate routine's failure is absorbed; a code already in RESULT-CODE (the
-    // ICMS rate's) stays.
-    void differential_rate(Reading& r, InvoiceLineRow& row) {
-        if (!is(r.p(kDifferentialApplies), "S") || row.icms_base.value().is_zero()) return;
+    // What the rate routine knows of the destination state: its internal
+    // rate and FCP rate, whether its ST margins are original ones and
+    // whether its rate difference takes two bases. `found` is false when the
+    // routine does not answer (its failure is absorbed; a code already in
+    // RESULT-CODE, the ICMS rate's, stays).
+    struct DestinationState {
+        bool found = false;
+        Decimal internal, fcp;
+        bool original_margins = false, two_bases = false;
+    };
+    DestinationState destination(Reading& r) {
         Text<1> function("4");
         Num<2, 7> internal, fcp, out3, out4, out5;
-        Text<45> out1;
+        Text<45> ways;
         Text<15> out2;
-        Text<1> out6;
+        Text<1> bases;
         Num<5> rate_result;
         const ArgView& state = destination_state(r);
-        r.call(kStateRate, function, state, state, r.p(kGoodsOrigin), internal, fcp, out1, out2, out3, out4,
-               out5, out6, rate_result, r.company(), r.unit(), r.database_type(), r.env_handle(),
+        r.call(kStateRate, function, state, state, r.p(kGoodsOrigin), internal, fcp, ways, out2, out3, out4,
+               out5, bases, rate_result, r.company(), r.unit(), r.database_type(), r.env_handle(),
                r.conn_handle());
+        DestinationState d;
+        d.found = rate_result.view() == "00000";
+        d.internal = internal.value();
+        d.fcp = fcp.value();
+        d.original_margins = ways.view().starts_with("S");
+        d.two_bases = bases == "2";
+        return d;
+    }
+    static bool interstate(Reading& r) { return origin_state(r).str() != destination_state(r).str(); }
+
+    // The differential rate of the destination state and its FCP rate. With
+    // one base the difference of the rates is taken on the ICMS base; a
+    // state of two bases takes its internal rate "por dentro" on the value
+    // without the origin's ICMS, less that ICMS:
+    //   base = (ICMS base - ICMS) / (1 - internal rate), rounded;
+    //   value = base x internal rate - ICMS, rounded.
+    void differential_rate(Reading& r, InvoiceLineRow& row) {
+        if (!is(r.p(kDifferentialApplies), "S") || row.icms_base.value().is_zero()) return;
+        const DestinationState dest = destination(r);
         const Decimal icms_rate = row.icms_rate.value();
-        if (!(internal.value() > icms_rate)) return;
-        row.fcp_rate.set(fcp.value());
+        if (!(dest.internal > icms_rate)) return;
+        row.fcp_rate.set(dest.fcp);
+        store(row.differential_rate, dest.internal - icms_rate);
+        if (dest.two_bases) {
+            const Decimal net = row.icms_base.value() - row.icms_value.value();
+            store(row.differential_base, rounded_quotient(net * 100, Decimal(100) - dest.internal, 2));
+            store(row.differential_value,
+                  rounded_quotient(row.differential_base.value() * dest.internal - row.icms_value.value() * 100,
+                                   100, 2));
+            return;
+        }
         row.differential_base = row.icms_base;
-        store(row.differential_rate, internal.value() - icms_rate);
         store(row.differential_value,
               rounded_quotient(row.differential_base.value() * row.differential_rate.value(), 100, 2));
     }
 
+    // ICMS substitution. Within a state the rate and margin are the line's.
+    // On a sale to another state the destination's internal rate is the ST
+    // rate, its FCP rate gives the FCP-ST apart, and where the state's
+    // agreements give original margins the margin is adjusted to the rates:
+    //   adjusted = (1 + margin) x (1 - own rate) / (1 - internal rate) - 1,
+    // rounded to 2 decimals (in percent). The row's ST rate and value carry
+    // the FCP-ST with them (rate = internal + FCP, value = ST + FCP-ST), each
+    // part rounded on its own.
     void substitution(Reading& r, InvoiceLineRow& row, const Decimal& v, const Decimal& d,
                       const Decimal& charge, const Decimal& ipi) {
-        const Decimal margin = value(r.p(kMargin), 7);
+        Decimal margin = value(r.p(kMargin), 7);
         const Decimal share = value(r.p(kSubstitutionShare), 7);
-        row.substitution_rate.set(value(r.p(kSubstitutionRate), 7));
+        Decimal st_rate = value(r.p(kSubstitutionRate), 7).truncated(2);
+        Decimal fcp_rate;
+        if (interstate(r)) {
+            const DestinationState dest = destination(r);
+            if (dest.found && !dest.internal.is_zero()) {
+                if (dest.original_margins) margin = pgms::adjusted_st_margin(margin, own_rate_.value(), dest.internal);
+                st_rate = dest.internal.truncated(2);
+                fcp_rate = dest.fcp.truncated(2);
+            }
+        }
+        row.substitution_rate.set(st_rate + fcp_rate);
         row.margin_rate.set(margin);  // a MOVE: the hundreds digit is dropped
         Decimal base = v + charge - d;
         if (is(r.p(kIpiInSubstitutionBase), "S")) base += ipi;
@@ -701,10 +756,10 @@ private:
         base = row.substitution_base.value();
         store(row.substitution_base, quotient(base * 100 + base * margin, 100, 2));
         store(row.substitution_base, quotient(row.substitution_base.value() * share, 100, 2));
-        store(row.substitution_value,
-              rounded_quotient(row.substitution_base.value() * row.substitution_rate.value() -
-                                   own_icms_.value() * 100,
-                               100, 2));
+        const Decimal st_base = row.substitution_base.value();
+        Decimal st = rounded_quotient(st_base * st_rate - own_icms_.value() * 100, 100, 2);
+        if (st.is_negative()) st = Decimal(0);
+        store(row.substitution_value, st + rounded_quotient(st_base * fcp_rate, 100, 2));
     }
 
     // ------------------------------------------------------------- outputs
@@ -901,6 +956,7 @@ private:
     Num<5, 10> base_percent_;
     Num<3, 2> base_reduction_;
     Num<10, 2> own_icms_;
+    Num<2, 2> own_rate_;  // the ICMS rate of the own operation, zero when none
     Text<1> note_prefix_;
     Text<3> note_code_;
     Num<2> extra_line_count_;

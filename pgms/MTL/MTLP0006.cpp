@@ -1548,8 +1548,8 @@ private:
             if (ok()) taxes_.read_settings();
             if (!ok()) return;
         }
-        work_.loaded_flag5.data()[0] = work_.settings.flag(5);
-        work_.loaded_flag13.data()[0] = work_.settings.flag(13);
+        work_.loaded_flag5.data()[0] = work_.settings.raw(5);
+        work_.loaded_flag13.data()[0] = work_.settings.raw(13);
         l.returned_qty.clear();
         l.returned_value.clear();
         if (!new_line()) {

@@ -7,25 +7,14 @@
 
 #include <cstddef>
 
+#include "pgms/common/fiscal_code_settings.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
 
 // FISCAL-CODE-SETTINGS: what CHK00165 returns for a fiscal operation code,
-// kept for the current line.
-struct FiscalCodeSettings {
-    Text<55> description;
-    Text<8> field8;
-    Text<4> group;        // FISCAL-CODE-GROUP
-    Text<4> others[3];
-    Text<48> flags;       // "S" or "N" each
-    Num<3, 7> base_pct[5];  // IPI, ICMS, PIS, COFINS, substitution
-    Text<8> closing;
-
-    // Flag by its position among the 48, from 1.
-    char flag(std::size_t position) const { return flags.data()[position - 1]; }
-    bool is(std::size_t position, char value) const { return flag(position) == value; }
-};
+// kept for the current line (the one record of the settings).
+using FiscalCodeSettings = pgms::FiscalCodeSettings;
 
 // The five base percentages by tax.
 enum class BasePct : std::size_t { Ipi = 0, Icms = 1, Pis = 2, Cofins = 3, St = 4 };

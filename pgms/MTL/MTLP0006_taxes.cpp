@@ -9,6 +9,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "runtime/fields/decimal.hpp"
 
@@ -147,13 +148,9 @@ void LineTaxes::read_settings() {
     std::size_t i = 0;
     a[i++] = arg(one);
     a[i++] = arg(b_.fields.fiscal_code);
-    a[i++] = arg(s.description);
-    a[i++] = arg(s.field8);
-    a[i++] = arg(s.group);
-    for (auto& other : s.others) a[i++] = arg(other);
-    for (std::size_t k = 0; k < 48; ++k) a[i++] = ArgView{s.flags.data() + k, 1};
-    for (auto& pct : s.base_pct) a[i++] = arg(pct);
-    a[i++] = arg(s.closing);
+    std::vector<ArgView> outputs;
+    s.outputs(outputs);
+    for (const ArgView v : outputs) a[i++] = v;
     a[i++] = arg(b_.head.result);
     a[i++] = t.company;
     a[i++] = t.unit;
@@ -213,8 +210,8 @@ void LineTaxes::fiscal_code_check() {
         if (s.is(5, 'N') && !b_.fields.generated_number.value().is_zero()) return set_result(kMsgReturnNote);
         if (s.is(5, 'N') && !l.returned_qty.value().is_zero()) return set_result(kMsgLineReturned);
         if (s.is(5, 'S') && inspected) return set_result(kMsgInspectedLine);
-        if (s.flag(5) != w_.loaded_flag5.data()[0] && confirmed) return set_result(kMsgReturnLineConfirmed);
-        if (s.flag(13) != w_.loaded_flag13.data()[0] && confirmed) return set_result(kMsgStockFlagConfirmed);
+        if (s.raw(5) != w_.loaded_flag5.data()[0] && confirmed) return set_result(kMsgReturnLineConfirmed);
+        if (s.raw(13) != w_.loaded_flag13.data()[0] && confirmed) return set_result(kMsgStockFlagConfirmed);
         if (l.item_service_flag == "S" && inspected) return set_result(kMsgServiceInspected);
     }
     if (s.is(5, 'S')) {
@@ -351,7 +348,7 @@ void LineTaxes::taxes_after_st() {
 }
 
 Decimal LineTaxes::base_pct(BasePct tax) const {
-    return w_.settings.base_pct[static_cast<std::size_t>(tax)].value();
+    return w_.settings.shares[static_cast<std::size_t>(tax)].value();
 }
 
 void LineTaxes::ipi_tax() {

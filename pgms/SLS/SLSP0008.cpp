@@ -23,6 +23,8 @@
 #include <string>
 #include <utility>
 
+#include "pgms/common/fiscal_code_settings.hpp"
+#include "pgms/common/interstate_st.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
@@ -147,19 +149,10 @@ void divide_into(F& target, const Decimal& a, const Decimal& b) {
 void count_up(Num<2>& n) { n.set(std::min<std::int64_t>(n.value().to_int64() + 1, 99)); }
 void count_down(Num<2>& n) { n.set(std::max<std::int64_t>(n.value().to_int64() - 1, 0)); }
 
-// What CHK00165 returns of a fiscal code: its class, nature, the 48 flags
-// and the five factors.
-struct FiscalOperation {
-    Text<55> text;
-    Text<8> nature;
-    Text<4> class1, class2, class3, class4;
-    Text<48> flags;
-    std::array<Num<3, 7>, 5> factors;
-    Text<8> text8;
-
-    bool flag(int n) const { return flags.data()[n - 1] == 'S'; }
-    char raw(int n) const { return flags.data()[n - 1]; }
-};
+// What CHK00165 returns of a fiscal code: its group, nature, the 48 rule
+// flags and the five base shares (factors F1 to F5).
+using FiscalOperation = pgms::FiscalCodeSettings;
+namespace rule = pgms::rule;
 
 // The flags whose copies LINE-SNAPSHOT keeps, in its order.
 inline constexpr int kSnapshotFlags[10] = {1, 2, 18, 19, 21, 22, 23, 24, 31, 32};
@@ -272,6 +265,12 @@ private:
     FiscalOperation operation_;
     Num<2, 7> st_rate_;             // ST-RATE
     Num<3, 7> mva_percent_;         // MVA-PERCENT
+    // The destination state of a sale to another state, read with the ST
+    // data: its internal and FCP rates and whether its margins are original.
+    struct {
+        bool found = false, original_margins = false;
+        Num<2, 7> internal, fcp;
+    } st_destination_;
     Text<1> st_code1_;              // the two codes of CHK00171, for the writers
     Text<3> st_code3_;
     Text<2> icms_tax_code_;
@@ -340,6 +339,7 @@ private:
         fiscal_parameters_.clear();
         order_ = Order{};
         operation_ = FiscalOperation{};
+        st_destination_ = {};
         settings_.clear();
         held_key_.clear();
         lines_loaded_ = false;
@@ -1308,7 +1308,7 @@ private:
         st_data();
         rate_defaults();
         if (l().anfln_perc_subst.value().is_zero() && st_applies()) {
-            l().anfln_perc_subst.set(st_rate_.value());
+            l().anfln_perc_subst.set(st_rate());
             b_.recompute_flag.set("S");
         }
         flag_changes();
@@ -1348,17 +1348,15 @@ private:
     void fiscal_operation_read() {
         if (!ok()) return;
         FiscalOperation& o = operation_;
-        std::vector<ArgView> a{arg(code("1")), arg(l().anfln_cod_fiscal), arg(o.text), arg(o.nature),
-                               arg(o.class1), arg(o.class2), arg(o.class3), arg(o.class4)};
-        for (std::size_t i = 0; i < 48; ++i) a.push_back(ArgView{o.flags.data() + i, 1});
-        for (auto& f : o.factors) a.push_back(arg(f));
-        for (const ArgView v : {arg(o.text8), arg(b_.result), arg(area_->company), arg(area_->unit),
+        std::vector<ArgView> a{arg(code("1")), arg(l().anfln_cod_fiscal)};
+        o.outputs(a);
+        for (const ArgView v : {arg(b_.result), arg(area_->company), arg(area_->unit),
                                 arg(area_->database_type), env_, conn_})
             a.push_back(v);
         Registry::instance().call(kFiscalOperation, Args(a.data(), a.size()));
-        l().fiscal_class = o.class1;
+        l().fiscal_class = o.group;
         l().fiscal_nature = o.nature;
-        l().fiscal_text = o.text;
+        l().fiscal_text = o.description;
     }
 
     // "APLICACAO".
@@ -1403,7 +1401,7 @@ private:
         if (flag13 == 'N' && !b_.header.invoice_location.trimmed().empty()) return set_result(kMsgReservedNeedsStock);
         if (!l().reservation_number.value().is_zero() && flag13 == 'N') return set_result(kMsgLineReserved);
         if (!l().sm_number.value().is_zero() && flag13 == 'S') return set_result(kMsgLineSm);
-        const std::string_view cls = o.class1.view();
+        const std::string_view cls = o.group.view();
         auto among = [&](int a, int b, int c) { return cls == class_code(a) || cls == class_code(b) || cls == class_code(c); };
         if (b_.invoice_type.view() == "E" && !among(1, 2, 3)) return set_result(kMsgNotEntry);
         if (b_.invoice_type.view() == "S" && !among(4, 5, 6)) return set_result(kMsgNotExit);
@@ -1553,10 +1551,10 @@ private:
     }
 
     // ---------------------------------------------------------------- taxes
-    Decimal factor(int n) const { return operation_.factors[n - 1].value(); }
+    Decimal factor(int n) const { return operation_.shares[n - 1].value(); }
     bool st_applies() const {
         return l_const().item_st_flag.view() == "S" &&
-               (b_.tax_regime.view() == "1" || b_.tax_regime.view() == "3") && operation_.flag(17) &&
+               (b_.tax_regime.view() == "1" || b_.tax_regime.view() == "3") && operation_.flag(rule::kStLevied) &&
                b_.customer.st_flag.view() == "S";
     }
     const CurrentLine& l_const() const { return b_.line; }
@@ -1574,6 +1572,41 @@ private:
                 c.anfln_cst_cofins, c.anfln_cst_ipi, icms_tax_code_, st_csosn_, n3, t8, n2, st_rate_, mva_percent_,
                 st_code1_, st_code3_);
         set_result(0);
+        st_destination();
+    }
+
+    // On a sale to another state, the destination state's rates for ST
+    // (CHK00084 "4"); its failure leaves the line's own ST rate and margin.
+    void st_destination() {
+        st_destination_ = {};
+        const bool out = output_invoice();
+        const Text<2>& to = out ? b_.header.customer_state : b_.company_state;
+        const Text<2>& from = out ? b_.company_state : b_.header.customer_state;
+        if (to.view() == from.view() || to.trimmed().empty()) return;
+        Text<2> state(to.view());
+        Text<1> origin(l().anfln_cod_orig.view());
+        Num<2, 7> r3, r4, r5;
+        Text<45> ways;
+        Text<15> t15;
+        Text<1> bases;
+        Num<5> result;
+        call(kStateRates, code("4"), state, state, origin, st_destination_.internal, st_destination_.fcp, ways, t15,
+             r3, r4, r5, bases, result, area_->company, area_->unit, area_->database_type, env_, conn_);
+        st_destination_.found = result.view() == "00000" && !st_destination_.internal.value().is_zero();
+        st_destination_.original_margins = ways.view().starts_with("S");
+    }
+    // The ST rate of the line: the destination's internal rate and its FCP
+    // rate on a sale to another state, else the fiscal code's.
+    Decimal st_rate() const {
+        if (!st_destination_.found) return st_rate_.value();
+        return st_destination_.internal.value().truncated(2) + st_destination_.fcp.value().truncated(2);
+    }
+    // The ST margin: adjusted to the rates where the destination's margins
+    // are original ones.
+    Decimal st_margin() const {
+        if (!st_destination_.found || !st_destination_.original_margins) return mva_percent_.value();
+        const Decimal own = b_.tax_regime.view() == "1" ? b_.sn_icms_rate.value() : l_const().anfln_perc_icms.value();
+        return pgms::adjusted_st_margin(mva_percent_.value(), own, st_destination_.internal.value());
     }
 
     void icms_rate_into(Rate& target) {
@@ -1598,22 +1631,22 @@ private:
         if (mode_char() != 'I') return;
         CurrentLine& c = l();
         const LinesInvoiceHeader& h = b_.header;
-        if (c.anfln_perc_ipi.value().is_zero() && h.type_ipi_flag.view() == "S" && operation_.flag(20) &&
+        if (c.anfln_perc_ipi.value().is_zero() && h.type_ipi_flag.view() == "S" && operation_.flag(rule::kIpiApplies) &&
             !c.item_ipi_rate.value().is_zero() && normal_regime()) {
             c.anfln_perc_ipi = c.item_ipi_rate;
             b_.recompute_flag.set("S");
         }
-        if (c.anfln_perc_icms.value().is_zero() && h.type_icms_flag.view() == "S" && operation_.flag(30) &&
+        if (c.anfln_perc_icms.value().is_zero() && h.type_icms_flag.view() == "S" && operation_.flag(rule::kIcmsApplies) &&
             normal_regime()) {
             icms_rate_into(c.anfln_perc_icms);
             b_.recompute_flag.set("S");
         }
-        if (c.anfln_perc_pis.value().is_zero() && operation_.flag(38) && normal_regime() &&
+        if (c.anfln_perc_pis.value().is_zero() && operation_.flag(rule::kPisApplies) && normal_regime() &&
             (!c.item_pis_rate.value().is_zero() || !b_.pis_rate.value().is_zero())) {
             pis_rate_step();
             b_.recompute_flag.set("S");
         }
-        if (c.anfln_perc_cofins.value().is_zero() && operation_.flag(43) && normal_regime() &&
+        if (c.anfln_perc_cofins.value().is_zero() && operation_.flag(rule::kCofinsApplies) && normal_regime() &&
             (!c.item_cofins_rate.value().is_zero() || !b_.cofins_rate.value().is_zero())) {
             cofins_rate_step();
             b_.recompute_flag.set("S");
@@ -1659,15 +1692,15 @@ private:
     void keep_operation_copies() {
         LineSnapshot& s = b_.snapshot;
         for (int i = 0; i < 10; ++i) s.flags.data()[i] = operation_.raw(kSnapshotFlags[i]);
-        s.factors = operation_.factors;
+        s.factors = operation_.shares;
     }
 
     // The ICMS base cut by the item's reduction or the operation's factor.
     void reduce_icms_base() {
         CurrentLine& c = l();
-        if (operation_.flag(21)) c.anfln_base_icms.set(c.anfln_base_icms.value() + c.anfln_valor_ipi.value());
+        if (operation_.flag(rule::kIpiInIcmsBase)) c.anfln_base_icms.set(c.anfln_base_icms.value() + c.anfln_valor_ipi.value());
         const char reduction = c.icms_reduction_code.data()[0];
-        if (operation_.raw(1) == 'N' && reduction != '0' && reduction != ' ') {
+        if (operation_.raw(rule::kNoReductionCode) == 'N' && reduction != '0' && reduction != ' ') {
             Num<5, 4> rate(c.anfln_perc_icms.value());
             Num<5, 10> kept;
             call(kIcmsReduction, code("1"), c.icms_reduction_code, rate, kept, reduction_out1_, reduction_out3_,
@@ -1699,7 +1732,7 @@ private:
     }
 
     void sn_icms_own() {
-        if (b_.header.type_icms_flag.view() == "S" && operation_.flag(30) && b_.tax_regime.view() == "1" &&
+        if (b_.header.type_icms_flag.view() == "S" && operation_.flag(rule::kIcmsApplies) && b_.tax_regime.view() == "1" &&
             !b_.sn_icms_rate.value().is_zero()) {
             b_.sn_icms_base.set(pct(product_net(), factor(2)));
             icms_own_value_.set(pct(b_.sn_icms_base.value(), b_.sn_icms_rate.value()));
@@ -1718,9 +1751,9 @@ private:
         CurrentLine& c = l();
         b_.st_base_factor.set(factor(5));
         Decimal base = c.anfln_valor_entr.value() + c.anfln_valor_dspfin.value() - c.anfln_valor_dsc.value();
-        if (operation_.flag(24)) base += c.anfln_valor_ipi.value();
+        if (operation_.flag(rule::kIpiInStBase)) base += c.anfln_valor_ipi.value();
         c.anfln_base_subst.set(base);
-        c.anfln_base_subst.set(c.anfln_base_subst.value() + pct(c.anfln_base_subst.value(), mva_percent_.value()));
+        c.anfln_base_subst.set(c.anfln_base_subst.value() + pct(c.anfln_base_subst.value(), st_margin()));
         c.anfln_base_subst.set(pct(c.anfln_base_subst.value(), b_.st_base_factor.value()));
         sn_icms_own();
         st_value();
@@ -1742,25 +1775,26 @@ private:
     void pis_base() {
         CurrentLine& c = l();
         Decimal base = product_net();
-        if (operation_.flag(22)) base += c.anfln_valor_ipi.value();
-        if (operation_.raw(31) == 'N') base -= c.anfln_valor_icms.value();
-        if (operation_.flag(18)) base += c.anfln_valor_subst.value();
+        if (operation_.flag(rule::kIpiInPisBase)) base += c.anfln_valor_ipi.value();
+        if (operation_.raw(rule::kIcmsInPisBase) == 'N') base -= c.anfln_valor_icms.value();
+        if (operation_.flag(rule::kStInPisBase)) base += c.anfln_valor_subst.value();
         c.anfln_base_pis.set(base);
         c.anfln_base_pis.set(pct(c.anfln_base_pis.value(), factor(3)));
     }
     void cofins_base() {
         CurrentLine& c = l();
         Decimal base = product_net();
-        if (operation_.flag(23)) base += c.anfln_valor_ipi.value();
-        if (operation_.raw(32) == 'N') base -= c.anfln_valor_icms.value();
-        if (operation_.flag(19)) base += c.anfln_valor_subst.value();
+        if (operation_.flag(rule::kIpiInCofinsBase)) base += c.anfln_valor_ipi.value();
+        if (operation_.raw(rule::kIcmsInCofinsBase) == 'N') base -= c.anfln_valor_icms.value();
+        if (operation_.flag(rule::kStInCofinsBase)) base += c.anfln_valor_subst.value();
         c.anfln_base_cofins.set(base);
         c.anfln_base_cofins.set(pct(c.anfln_base_cofins.value(), factor(4)));
     }
 
     void ipi_value() {
         CurrentLine& c = l();
-        c.anfln_base_ipi.set(pct(c.anfln_valor_entr.value() + c.anfln_valor_dspfin.value(), factor(1)));
+        // The IPI base leaves out the unconditional discount.
+        c.anfln_base_ipi.set(pct(product_net(), factor(1)));
         c.anfln_valor_ipi.set(pct(c.anfln_base_ipi.value(), c.anfln_perc_ipi.value()));
     }
     void iss_value() {
@@ -1789,7 +1823,7 @@ private:
             c.anfln_valor_dspfin.set(pct(c.anfln_base_dspfin.value(), c.anfln_perc_dspfin.value()));
         }
         c.anfln_valor_linha.set(c.anfln_valor_linha.value() + c.anfln_valor_dspfin.value());
-        if (h.type_ipi_flag.view() == "S" && operation_.flag(20) && !c.item_ipi_rate.value().is_zero() &&
+        if (h.type_ipi_flag.view() == "S" && operation_.flag(rule::kIpiApplies) && !c.item_ipi_rate.value().is_zero() &&
             normal_regime()) {
             c.anfln_perc_ipi = c.item_ipi_rate;
             ipi_value();
@@ -1801,24 +1835,24 @@ private:
         }
         reduction_out1_.clear();
         reduction_out3_.clear();
-        if (h.type_icms_flag.view() == "S" && operation_.flag(30) && normal_regime()) {
+        if (h.type_icms_flag.view() == "S" && operation_.flag(rule::kIcmsApplies) && normal_regime()) {
             icms_rate_into(c.anfln_perc_icms);
             if (!c.anfln_perc_icms.value().is_zero()) icms_value();
         }
         sn_credit();
         c.anfln_valor_linha.set(c.anfln_valor_linha.value() + c.anfln_valor_ipi.value());
         if (st_applies()) {
-            c.anfln_perc_subst.set(st_rate_.value());
+            c.anfln_perc_subst.set(st_rate());
             st_base_and_value();
         }
         c.anfln_valor_linha.set(c.anfln_valor_linha.value() + c.anfln_valor_subst.value());
-        if (operation_.flag(38) && normal_regime() &&
+        if (operation_.flag(rule::kPisApplies) && normal_regime() &&
             (!c.item_pis_rate.value().is_zero() || !b_.pis_rate.value().is_zero())) {
             pis_rate_step();
             pis_base();
             c.anfln_valor_pis.set(pct(c.anfln_base_pis.value(), c.anfln_perc_pis.value()));
         }
-        if (operation_.flag(43) && normal_regime() &&
+        if (operation_.flag(rule::kCofinsApplies) && normal_regime() &&
             (!c.item_cofins_rate.value().is_zero() || !b_.cofins_rate.value().is_zero())) {
             cofins_rate_step();
             cofins_base();
@@ -1916,7 +1950,7 @@ private:
         else
             c.anfln_valor_dspipi = Amount{};
         if (!c.anfln_perc_subst.value().is_zero())
-            c.anfln_perc_mvast.set(mva_percent_.value());
+            c.anfln_perc_mvast.set(st_margin());
         else
             c.anfln_perc_mvast = Rate{};
         c.anfln_red_bcicms.set(Decimal(100) - b_.icms_base_factor.value());

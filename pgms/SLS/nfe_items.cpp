@@ -216,11 +216,12 @@ void ItemModel::situation_bases(ItemEntry& e, const InvoiceRow& row, const State
         reduction();
         e.situation_icms_work.set(rates.icms);
         copy();
-        e.deferral_percentage.set(kHundred);
-        e.p_dif.set(kHundred);
+        // The deferral is the share the register gives (tax benefit), for
+        // the ICMS and its FCP alike.
+        e.p_dif.set(e.deferral_percentage.value());
         if (!e.situation_icms_rate.value().is_zero() && row.text(col::ACLFI_COM_FCP) == "S") {
             e.situation_fcp_work.set(rates.fcp);
-            e.p_fcp_dif.set(kHundred);
+            e.p_fcp_dif.set(e.deferral_percentage.value());
         }
         e.situation_fcp_rate.set(e.situation_fcp_work.value());
     } else if (cst == "60") {
@@ -273,14 +274,28 @@ void ItemModel::apportion(std::size_t other_line) {
         e.share.set(Decimal());
         e.share_flag.set(" ");
     }
-    const bool all_items = o.key_ipi.value().is_zero() && o.key_icms.value().is_zero();
-    Decimal participating;
-    for (std::size_t i = 0; i < item_count_; ++i) {
-        ItemEntry& e = items_[i];
-        if (all_items || (e.perc_ipi.value() == o.key_ipi.value() && e.perc_icms.value() == o.key_icms.value())) {
-            e.share_flag.set("X");
-            participating += e.goods_value.value();
+    // The items of the line's own rates take it; where none does (or their
+    // goods add up to nothing), every item does, so that a charge is never
+    // left out of the invoice: its bases and taxes travel with it as the
+    // line has them.
+    const auto select = [&](bool all_items) {
+        Decimal sum;
+        for (std::size_t i = 0; i < item_count_; ++i) {
+            ItemEntry& e = items_[i];
+            if (all_items ||
+                (e.perc_ipi.value() == o.key_ipi.value() && e.perc_icms.value() == o.key_icms.value())) {
+                e.share_flag.set("X");
+                sum += e.goods_value.value();
+            }
         }
+        return sum;
+    };
+    Decimal participating = select(o.key_ipi.value().is_zero() && o.key_icms.value().is_zero());
+    if (participating.is_zero()) participating = select(true);
+    if (participating.is_zero() && item_count_ > 0) {
+        // Goods of no value at all: the first item carries the whole charge.
+        items_[0].share_flag.set("X");
+        items_[0].share.set(Decimal(1));
     }
     const Decimal one(1);
     Decimal share_sum;
@@ -413,15 +428,16 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
         } else if (cst == "40") {
             rel_b({"01", "03", "04", "05", "06", "07", "08", "09", "10", "11", "90"});
         } else if (cst == "51") {
+            // The deferral group: the base is the operation's value (after
+            // its reduction), vICMSOp = vBC x pICMS, vICMSDif = vICMSOp x
+            // pDif, vICMS = vICMSOp - vICMSDif.
             red();
             const Decimal sit_rate = e.situation_icms_rate.value(), sit_fcp = e.situation_fcp_rate.value();
-            const Decimal grossed = cents(divide(e.situation_full_base.value(),
-                                                 Decimal(1) - sit_rate * kCent, 10));
-            e.situation_full_base.set(grossed);
-            e.v_bc.set(grossed);
+            const Decimal base51 = e.situation_full_base.value();
+            e.v_bc.set(base51);
             e.p_icms.set(sit_rate - sit_fcp);
             e.p_fcp.set(sit_fcp);
-            const Decimal op = percent_of(grossed, e.p_icms.value());
+            const Decimal op = percent_of(base51, e.p_icms.value());
             e.v_icms_op.set(op);
             const Decimal dif = e.p_dif.value() == kHundred ? op : percent_of(op, e.p_dif.value());
             e.v_icms_dif.set(dif);
@@ -429,8 +445,8 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
             // The FCP of the operation, its deferred part and what is left
             // to pay (vFCP, vFCPDif, vFCPEfet).
             if (!e.p_fcp.value().is_zero()) {
-                e.v_bc_fcp.set(grossed);
-                const Decimal fcp_op = percent_of(grossed, e.p_fcp.value());
+                e.v_bc_fcp.set(base51);
+                const Decimal fcp_op = percent_of(base51, e.p_fcp.value());
                 e.v_fcp.set(fcp_op);
                 e.fcp_operation.set(fcp_op);
                 const Decimal fcp_dif =

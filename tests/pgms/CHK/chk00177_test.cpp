@@ -136,7 +136,9 @@ TEST_P(ParameterCheck, CompletesTheRows) {
         std::string_view value;
     };
     const Field row1[] = {{251, 1, "S"},    {252, 1, "P"},     {253, 4, "5102"},
-                          {257, 17, "SABCDEFGHIJKLMNOP"},   {274, 10, "1000000000"},
+                          // The code's flags by meaning: 17, 18, 19, 13, 9, 21 to 24,
+                          // 31, 32, 38, 43, 20, 30, 33 and 1.
+                          {257, 17, "SABNNDEFGNOSSCMPS"},   {274, 10, "1000000000"},
                           {284, 10, "0900000000"},          {314, 10, "0600000000"},
                           {325, 15, "CLASSE-A       "},     {342, 1, "S"},
                           {343, 2, "50"},   {345, 2, "01"},  {347, 2, "02"},

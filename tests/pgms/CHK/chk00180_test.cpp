@@ -30,6 +30,15 @@ INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) 
 INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) VALUES ('SP', 'BA', 'INTER          ', 12.0000000);
 INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) VALUES ('BA', 'BA', 'INTERNA        ', 20.0000000);
 INSERT INTO GRLAFCUF (AFCUF_ESTADO, AFCUF_PERC_FCP) VALUES ('BA', 2.0000000);
+INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) VALUES ('SP', 'RS', 'INTER          ', 12.0000000);
+INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) VALUES ('RS', 'RS', 'INTERNA        ', 20.0000000);
+INSERT INTO GRLAFCUF (AFCUF_ESTADO, AFCUF_PERC_FCP, AFCUF_MVA_ORIGINAL, AFCUF_BASE_DIF) VALUES ('RS', 2.0000000, 'S', '1');
+INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) VALUES ('SP', 'SC', 'INTER          ', 12.0000000);
+INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) VALUES ('SC', 'SC', 'INTERNA        ', 20.0000000);
+INSERT INTO GRLAFCUF (AFCUF_ESTADO, AFCUF_PERC_FCP, AFCUF_MVA_ORIGINAL, AFCUF_BASE_DIF) VALUES ('SC', 2.0000000, 'N', '1');
+INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) VALUES ('SP', 'MS', 'INTER          ', 12.0000000);
+INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) VALUES ('MS', 'MS', 'INTERNA        ', 20.0000000);
+INSERT INTO GRLAFCUF (AFCUF_ESTADO, AFCUF_PERC_FCP, AFCUF_MVA_ORIGINAL, AFCUF_BASE_DIF) VALUES ('MS', 0, 'N', '2');
 INSERT INTO GRLATXCB (ATXCB_MOEDA, ATXCB_DATA, ATXCB_TAXA) VALUES ('US$  ', '20000101', 5.0000);
 )SQL";
 
@@ -138,7 +147,7 @@ enum : std::size_t {
     kIpiBase = 106, kIcmsBase = 107, kDifBase = 108, kChargeBase = 110, kStBase = 111,
     kPisBase = 112, kGross = 114, kDiscounted = 115, kNet = 116, kDiscountTotal = 117,
     kDiscountValue = 118, kLineValue = 119, kIpi = 120, kIcms = 121, kDif = 122, kSt = 123,
-    kChargeValue = 128, kPis = 129, kCredit = 131, kTotal = 132, kReceivable = 133
+    kChargeValue = 128, kPis = 129, kCofins = 130, kCredit = 131, kTotal = 132, kReceivable = 133
 };
 
 TEST_P(LineBuilder, TaxesOfTheWorkedExamples) {
@@ -200,6 +209,119 @@ TEST_P(LineBuilder, TaxesOfTheWorkedExamples) {
         for (const Expect& e : k.expected)
             EXPECT_EQ(c.value(e.param), Decimal::parse(e.value)) << "parameter " << e.param;
     }
+}
+
+// Each case's figures are worked out here from the law's formulas in exact
+// decimals: a tax is its base times its rate, rounded to the cent (PIS and
+// COFINS cut to it).
+Decimal pct(const Decimal& base, const Decimal& rate) { return divide(base * rate, Decimal(100), 8); }
+Decimal cents(const Decimal& v) { return v.rounded(2); }
+Decimal cut(const Decimal& v) { return v.truncated(2); }
+
+TEST_P(LineBuilder, TaxesAsTheLawWorksThemOut) {
+    struct Expect {
+        std::size_t param;
+        Decimal value;
+    };
+    struct Case {
+        std::string_view name;
+        void (*adjust)(LineCall&);
+        std::vector<Expect> expected;
+    };
+    const Decimal hundred(100);
+    // Goods of 1,000.00 with IPI 10 % in the ST base and a margin of 40 %.
+    const Decimal v(1000), ipi_rate(10), margin(40);
+
+    // An unconditional discount of 5 %: IPI, ICMS and ST on 950.00.
+    const Decimal d = pct(v, Decimal(5));
+    const Decimal ipi_base = v - d, ipi = cents(pct(ipi_base, ipi_rate));
+    const Decimal icms_within = cents(pct(v - d, Decimal(18)));
+    const Decimal st_base_within = cut(pct(ipi_base + ipi, hundred + margin));
+    const Decimal st_within = cents(pct(st_base_within, Decimal(18)) - icms_within);
+
+    // To RS (interstate 12 %, internal 20 %, FCP 2 %, original margins):
+    // adjusted margin (1 + MVA) x (1 - 12 %) / (1 - 20 %) - 1.
+    const Decimal full_ipi = cents(pct(v, ipi_rate)), own = cents(pct(v, Decimal(12)));
+    const Decimal adjusted =
+        divide((hundred + margin) * (hundred - Decimal(12)), hundred - Decimal(20), 2, Rounding::half_away_from_zero) -
+        hundred;
+    const Decimal st_base_rs = cut(pct(v + full_ipi, hundred + adjusted));
+    const Decimal st_rs = cents(pct(st_base_rs, Decimal(20)) - own), fcp_st_rs = cents(pct(st_base_rs, Decimal(2)));
+    // To SC (same rates, margins already adjusted by the state): 40 % kept.
+    const Decimal st_base_sc = cut(pct(v + full_ipi, hundred + margin));
+    const Decimal st_sc = cents(pct(st_base_sc, Decimal(20)) - own), fcp_st_sc = cents(pct(st_base_sc, Decimal(2)));
+
+    // Rate difference on 250.00 from 12 % to an internal 20 %: one base
+    // (RS) and two bases (MS, "por dentro" on the value without the
+    // origin's ICMS).
+    const Decimal small(250), own_small = cents(pct(small, Decimal(12)));
+    const Decimal one_base = cents(pct(small, Decimal(20) - Decimal(12)));
+    const Decimal two_base = divide((small - own_small) * hundred, hundred - Decimal(20), 2, Rounding::half_away_from_zero);
+    const Decimal two_value = cents(pct(two_base, Decimal(20)) - own_small);
+
+    // PIS 1.65 % and COFINS 7.60 % on 1,000.31: 16.505115 and 76.02356.
+    const Decimal odd = Decimal::parse("1000.31");
+
+    const Case cases[] = {
+        {"unconditional discount of 5 %: IPI base 950.00",
+         [](LineCall& c) {
+             c.set(4, "P").num(42, "100", 2).num(44, "5", 2).set(58, "N");
+             c.set(52, "S").set(53, "S").num(54, "10", 2).num(57, "100", 7);
+             c.set(60, "S").set(61, "S").set(72, "S").set(73, "S").num(74, "100", 7).num(75, "18", 7);
+             c.num(76, "40", 7);
+         },
+         {{kDiscountValue, d}, {kIpiBase, ipi_base}, {kIpi, ipi}, {kIcmsBase, v - d}, {kIcms, icms_within},
+          {kStBase, st_base_within}, {kSt, st_within}, {kTotal, v - d + ipi + st_within}}},
+        {"interstate ST with the adjusted margin and FCP-ST",
+         [](LineCall& c) {
+             c.set(64, "RS").set(52, "S").set(53, "S").num(54, "10", 2).num(57, "100", 7);
+             c.set(60, "S").set(61, "S").set(72, "S").set(73, "S").num(74, "100", 7).num(75, "12", 7);
+             c.num(76, "40", 7);
+         },
+         {{kIcms, own}, {kStBase, st_base_rs}, {kSt, st_rs + fcp_st_rs}, {kTotal, v + full_ipi + st_rs + fcp_st_rs}}},
+        {"interstate ST where the margin is already adjusted",
+         [](LineCall& c) {
+             c.set(64, "SC").set(52, "S").set(53, "S").num(54, "10", 2).num(57, "100", 7);
+             c.set(60, "S").set(61, "S").set(72, "S").set(73, "S").num(74, "100", 7).num(75, "12", 7);
+             c.num(76, "40", 7);
+         },
+         {{kStBase, st_base_sc}, {kSt, st_sc + fcp_st_sc}}},
+        {"rate difference on one base",
+         [](LineCall& c) { c.num(41, "25", 9).set(64, "RS").set(60, "S").set(61, "S").set(62, "S"); },
+         {{kIcms, own_small}, {kDifBase, small}, {kDif, one_base}}},
+        {"rate difference on two bases",
+         [](LineCall& c) { c.num(41, "25", 9).set(64, "MS").set(60, "S").set(61, "S").set(62, "S"); },
+         {{kIcms, own_small}, {kDifBase, two_base}, {kDif, two_value}}},
+        {"PIS and COFINS on 1,000.31",
+         [](LineCall& c) {
+             c.num(40, "1", 3).num(41, "1000.31", 9).set(86, "S").set(87, "S").num(55, "1.65", 2);
+             c.num(56, "7.6", 2).num(88, "100", 7).num(89, "100", 7);
+         },
+         {{kPisBase, odd}, {kPis, cut(pct(odd, Decimal::parse("1.65")))},
+          {kCofins, cut(pct(odd, Decimal::parse("7.60")))}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        LineCall c = line();
+        k.adjust(c);
+        c.run('C');
+        EXPECT_EQ(c.result(), "00000");
+        for (const Expect& e : k.expected) EXPECT_EQ(c.value(e.param), e.value) << "parameter " << e.param;
+    }
+    // The figures the invoice shows for the sale to RS.
+    EXPECT_EQ(adjusted, Decimal(54));
+    EXPECT_EQ(st_rs, Decimal::parse("218.80"));
+    EXPECT_EQ(fcp_st_rs, Decimal::parse("33.88"));
+    EXPECT_EQ(one_base, Decimal(20));
+    EXPECT_EQ(two_value, Decimal(25));
+
+    // The stored row: the ST rate carries the FCP-ST, the margin is the
+    // adjusted one.
+    LineCall rs = line();
+    rs.set(64, "RS").set(60, "S").set(61, "S").set(72, "S").num(74, "100", 7).num(75, "12", 7).num(76, "40", 7);
+    const RecordedCall row = stored(rs);
+    EXPECT_EQ(arg_value(row, 45, 2), Decimal(22));  // ANFLN_PERC_SUBST
+    EXPECT_EQ(arg_value(row, 44, 2), Decimal(54));  // ANFLN_PERC_MVAST
 }
 
 // Row fields that only the writer sees: reductions, FCP, the IPI on the

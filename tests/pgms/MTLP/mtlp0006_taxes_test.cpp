@@ -35,7 +35,7 @@ public:
         w.settings.flags.set(std::string(48, 'N'));
         flag(31, 'S');
         flag(32, 'S');
-        for (auto& pct : w.settings.base_pct) pct.set("100"_dec);
+        for (auto& pct : w.settings.shares) pct.set("100"_dec);
         w.settings.group.set("1102");
         w.header.group_same_state.set("1102");
         w.header.group_other_state.set("2102");
@@ -161,10 +161,10 @@ TEST_F(LineTaxesTest, TheBasePercentagesShareEachAmount) {
     usual_line();
     substitution();
     flag(24, 'S');
-    w.settings.base_pct[static_cast<std::size_t>(BasePct::Ipi)].set("50"_dec);
-    w.settings.base_pct[static_cast<std::size_t>(BasePct::Icms)].set("80"_dec);
-    w.settings.base_pct[static_cast<std::size_t>(BasePct::St)].set("50"_dec);
-    w.settings.base_pct[static_cast<std::size_t>(BasePct::Pis)].set("33.3333333"_dec);
+    w.settings.shares[static_cast<std::size_t>(BasePct::Ipi)].set("50"_dec);
+    w.settings.shares[static_cast<std::size_t>(BasePct::Icms)].set("80"_dec);
+    w.settings.shares[static_cast<std::size_t>(BasePct::St)].set("50"_dec);
+    w.settings.shares[static_cast<std::size_t>(BasePct::Pis)].set("33.3333333"_dec);
     run("INTEGRA-ITEM");
     EXPECT_EQ(b.note.line_base_ipi.value(), "500"_dec);
     EXPECT_EQ(b.note.line_value_ipi.value(), "50"_dec);
@@ -199,7 +199,7 @@ TEST_F(LineTaxesTest, ResultsAreRoundedHalfAwayFromZeroNotCut) {
     // amount it would be 500.003 -> 500.00).
     substitution();
     b.fields.line.item_value.set("714.29"_dec);
-    w.settings.base_pct[static_cast<std::size_t>(BasePct::St)].set("50"_dec);
+    w.settings.shares[static_cast<std::size_t>(BasePct::St)].set("50"_dec);
     b.note.line_rate_ipi.set(Decimal());
     b.note.line_rate_icm.set(Decimal());
     b.note.line_rate_subt.set("10"_dec);
@@ -530,7 +530,7 @@ TEST_F(FiscalCodeTest, TheSettingsComeBackWholeAndTheRoutinesGetTheLine) {
     EXPECT_EQ(s[64], "UNID01  ");
     EXPECT_EQ(w.settings.flags.str(), flags);
     EXPECT_EQ(w.settings.group.str(), "1102");
-    EXPECT_EQ(w.settings.base_pct[4].value(), "100"_dec);
+    EXPECT_EQ(w.settings.shares[4].value(), "100"_dec);
     ASSERT_EQ(billing.calls().size(), 1u);
     const auto& c = billing.calls()[0].args;
     ASSERT_EQ(c.size(), 35u);

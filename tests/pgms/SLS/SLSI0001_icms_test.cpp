@@ -446,12 +446,16 @@ protected:
         // The homologation environment (tpAmb 2); no text for an exempt IE.
         p_.environment_type.set("2");
         p_.exempt_ie_text.clear();
-        // The state's rates: ICMS 18.00, FCP 2.00; every line's relief reason "09".
+        // The state's rates: ICMS 18.00, FCP 2.00; every line's relief reason
+        // "09" and a deferral of 100 %.
         routines_.answer("CHK00084", [](Args a) {
             text_store(a[4].bytes(), "180000000");
             text_store(a[5].bytes(), "020000000");
         });
-        routines_.answer("CHK00171", [](Args a) { text_store(a[12].bytes(), "09"); });
+        routines_.answer("CHK00171", [](Args a) {
+            text_store(a[3].bytes(), "1000000");
+            text_store(a[12].bytes(), "09");
+        });
     }
 
     // Line `number` of `line_row` on the tests' invoice header, ten

@@ -215,9 +215,9 @@ TEST(ItemModel, SituationBasesOfTheWorkedExamples) {
     EXPECT_EQ(m.item(2).situation_full_base.value(), dec("110.00"));
     EXPECT_EQ(m.item(2).situation_st_base.value(), dec("165.00"));
     EXPECT_EQ(m.item(3).situation_full_base.value(), dec("150.00"));
-    EXPECT_EQ(m.item(3).p_dif.value(), dec("100"));
-    EXPECT_EQ(m.item(3).deferral_percentage.value(), dec("100"));  // whatever the benefit said
-    EXPECT_EQ(m.item(3).p_fcp_dif.value(), dec("100"));
+    EXPECT_EQ(m.item(3).p_dif.value(), dec("40"));  // the register's deferral
+    EXPECT_EQ(m.item(3).deferral_percentage.value(), dec("40"));
+    EXPECT_EQ(m.item(3).p_fcp_dif.value(), dec("40"));
     EXPECT_EQ(m.item(3).situation_icms_rate.value(), dec("12"));
     EXPECT_EQ(m.item(4).situation_st_base.value(), dec("44.43"));
 
@@ -289,6 +289,79 @@ TEST(ItemModel, OtherLinesGroupByRatePairAndAnEleventhPairIsRefused) {
     EXPECT_EQ(full.store(line_row({.kind = "S"}), r, '3'), StoreResult::too_many_items);
 }
 
+// A charge line whose rate pair no item has is spread over all the goods by
+// value, with its own ICMS, and the totals keep it; goods of no value leave
+// the whole charge on the first item.
+TEST(ItemModel, AChargeLineOfRatesNoItemHasIsSpreadOverAllTheGoods) {
+    struct Case {
+        std::vector<std::string> goods;
+        std::string charge, charge_ipi, charge_icms;
+        std::vector<std::string> received;
+    } cases[] = {
+        // Goods at IPI 10 / ICMS 18, freight at IPI 0 / ICMS 18.
+        {{"2500", "1600"}, "80", "0", "18", {"48.80", "31.20"}},
+        // Freight at a rate pair of its own beside a single item.
+        {{"1000"}, "35.50", "5", "12", {"35.50"}},
+        {{"0", "0"}, "10", "0", "18", {"10.00", "0.00"}},
+    };
+    FixedRoutines r;
+    for (const Case& c : cases) {
+        ItemModel m;
+        Decimal goods, ipi, icms;
+        const Decimal icms_rate = dec("18"), ipi_rate = dec("10");
+        for (const std::string& g : c.goods) {
+            // The legal figures of each line: ICMS 18 % and IPI 10 % of the goods.
+            const Decimal value = dec(g), line_ipi = divide(value * ipi_rate, Decimal(100), 2, Rounding::half_away_from_zero),
+                          line_icms = divide(value * icms_rate, Decimal(100), 2, Rounding::half_away_from_zero);
+            m.store(line_row({.goods = g, .ipi = line_ipi.str(), .perc_ipi = "10", .perc_icms = "18",
+                              .base_icms = g, .value_icms = line_icms.str()}),
+                    r, '3');
+            goods += value;
+            ipi += line_ipi;
+            icms += line_icms;
+        }
+        const Decimal charge = dec(c.charge);
+        const Decimal charge_icms = divide(charge * dec(c.charge_icms), Decimal(100), 2, Rounding::half_away_from_zero);
+        ASSERT_EQ(m.store(line_row({.kind = "O", .product = "FRETE", .goods = c.charge, .perc_ipi = c.charge_ipi,
+                                    .perc_icms = c.charge_icms, .base_icms = c.charge,
+                                    .value_icms = charge_icms.str()}),
+                          r, '3'),
+                  StoreResult::stored);
+        m.apportion_other_lines();
+        m.prepare_icms('3');
+        Decimal freight;
+        for (std::size_t i = 0; i < c.goods.size(); ++i) {
+            EXPECT_EQ(m.item(i + 1).freight.value(), dec(c.received[i])) << c.charge << " item " << i + 1;
+            freight += m.item(i + 1).freight.value();
+        }
+        EXPECT_EQ(freight, charge);
+        EXPECT_EQ(m.totals().freight, charge);
+        EXPECT_EQ(m.totals().icms, icms + charge_icms) << c.charge;
+        EXPECT_EQ(m.totals().icms_base, goods + charge) << c.charge;
+        EXPECT_EQ(m.totals().ipi, ipi);
+        // What the invoice bills: goods, IPI and the charge.
+        EXPECT_EQ(goods + m.totals().ipi + m.totals().freight, goods + ipi + charge);
+    }
+    // The demo's shipping-order invoice: ICMS 752.40 declared, 4,590.00 billed.
+    {
+        ItemModel m;
+        m.store(line_row({.goods = "2500", .ipi = "250", .perc_ipi = "10", .perc_icms = "18", .base_icms = "2500",
+                          .value_icms = "450"}),
+                r, '3');
+        m.store(line_row({.goods = "1600", .ipi = "160", .perc_ipi = "10", .perc_icms = "18", .base_icms = "1600",
+                          .value_icms = "288"}),
+                r, '3');
+        m.store(line_row({.kind = "O", .product = "FRETE", .goods = "80", .perc_icms = "18", .base_icms = "80",
+                          .value_icms = "14.40"}),
+                r, '3');
+        m.apportion_other_lines();
+        m.prepare_icms('3');
+        EXPECT_EQ(m.totals().freight, dec("80.00"));
+        EXPECT_EQ(m.totals().icms, dec("752.40"));
+        EXPECT_EQ(dec("4100") + m.totals().ipi + m.totals().freight, dec("4590.00"));
+    }
+}
+
 TEST(ItemModel, IcmsPreparationSplitsTheFcpAndSumsTheTotals) {
     FixedRoutines r;
     ItemModel m;
@@ -321,6 +394,48 @@ TEST(ItemModel, IcmsPreparationSplitsTheFcpAndSumsTheTotals) {
     EXPECT_EQ(snt.v_fcp_st_ret, dec("4.00"));
     EXPECT_TRUE(snt.v_fcp_st.is_zero());
     EXPECT_TRUE(sn.item(1).v_bc_st.value().is_zero());  // no member ran
+}
+
+// CST 51 with a 25 % base reduction and the register's 40 % deferral: the
+// group as the NF-e defines it, worked out from its formulas (each product
+// cut to the cent, as the item step keeps its figures).
+TEST(ItemModel, DeferralGroupFromTheRegistersPercentage) {
+    struct Case {
+        std::string fcp_class;
+        std::string rate, fcp;  // the state's rate (FCP included) and FCP
+    } cases[] = {{"N", "12", "0"}, {"S", "12", "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fcp_class);
+        FixedRoutines r;  // deferral 40 %, state rate 12 %, FCP 2 %
+        ItemModel m;
+        m.store(line_row({.cst = "51", .goods = "200", .red = "25", .base_icms = "150", .fcp_class = c.fcp_class}), r,
+                '3');
+        m.prepare_icms('3');
+        const ItemEntry& e = m.item(1);
+        const auto cut_pct = [](const Decimal& base, const Decimal& rate) {
+            return divide(base * rate, Decimal(100), 2);
+        };
+        const Decimal base = cut_pct(dec("200"), dec("75"));
+        const Decimal rate = dec(c.rate) - dec(c.fcp);
+        const Decimal op = cut_pct(base, rate), dif = cut_pct(op, dec("40"));
+        EXPECT_EQ(e.v_bc.value(), base);
+        EXPECT_EQ(e.v_bc.value(), dec("150.00"));
+        EXPECT_EQ(e.p_red_bc.value(), dec("25"));
+        EXPECT_EQ(e.p_icms.value(), rate);
+        EXPECT_EQ(e.v_icms_op.value(), op);
+        EXPECT_EQ(e.p_dif.value(), dec("40"));
+        EXPECT_EQ(e.v_icms_dif.value(), dif);
+        EXPECT_EQ(e.v_icms.value(), op - dif);
+        if (c.fcp_class == "S") {
+            const Decimal fcp_op = cut_pct(base, dec(c.fcp)), fcp_dif = cut_pct(fcp_op, dec("40"));
+            EXPECT_EQ(e.fcp_operation.value(), fcp_op);
+            EXPECT_EQ(e.p_fcp_dif.value(), dec("40"));
+            EXPECT_EQ(e.v_fcp_dif.value(), fcp_dif);
+            EXPECT_EQ(e.v_fcp_efet.value(), fcp_op - fcp_dif);
+        }
+        // The invoice's ICMS base counts the line once.
+        EXPECT_EQ(m.totals().icms_base, base);
+    }
 }
 
 // ---------------------------------------------------------------- refusals
@@ -366,6 +481,43 @@ protected:
     std::string folder_ = temp_.path().string(), path_;
     NfeXmlGenerator gen_;
 };
+
+// The shipping-order invoice: goods at IPI 10 % / ICMS 18 % and a freight
+// line at IPI 0 / ICMS 18 % that no item shares. The NF-e declares the
+// freight and its ICMS, and bills what the invoice bills.
+TEST_F(GeneratorFromMemory, AFreightLineOfOtherRatesReachesTheTotals) {
+    const auto line = [&](std::string number, std::string kind, std::string product, std::string goods,
+                          std::string perc_ipi, std::string ipi, std::string icms, std::string total) {
+        InvoiceRow row = header();
+        MemoryRowSource one({fetched({{col::ANFCD_TIPO_NOTA, "S"}, {col::ANFCD_NUM_NOTA, "0000000123"},
+                                      {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ATINF_MODELO, "55"},
+                                      {col::COD_SERIE_NFE, "001"}, {col::ANFLN_LINHA_NOTA, number},
+                                      {col::ANFLN_TIPO_LINHA, kind}, {col::ANFLN_PRODUTO, product},
+                                      {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_VALOR_ENTR, goods},
+                                      {col::ANFLN_PERC_IPI, perc_ipi}, {col::ANFLN_BASE_IPI, perc_ipi == "0" ? "0" : goods},
+                                      {col::ANFLN_VALOR_IPI, ipi}, {col::ANFLN_PERC_ICMS, "18"},
+                                      {col::ANFLN_BASE_ICMS, goods}, {col::ANFLN_VALOR_ICMS, icms},
+                                      {col::ANFLN_VALOR_LINHA, total}})});
+        Decimal factor;
+        fetch_invoice_row(one, row, factor);
+        return row;
+    };
+    ASSERT_EQ(write({line("01", "P", "PARAFUSO", "2500", "10", "250", "450", "2750"),
+                     line("02", "P", "PORCA", "1600", "10", "160", "288", "1760"),
+                     line("03", "O", "FRETE", "80", "0", "0", "14.40", "80")}),
+              std::nullopt);
+    std::string xml;
+    for (const auto& f : std::filesystem::directory_iterator(folder_)) xml = erp::testing::file_bytes(f.path());
+    const auto total = [&](std::string tag) {
+        const std::size_t at = xml.find("<ICMSTot>");
+        const std::size_t from = xml.find("<" + tag + ">", at) + tag.size() + 2;
+        return xml.substr(from, xml.find("</" + tag + ">", from) - from);
+    };
+    // The law's figures: ICMS 18 % of each line, IPI 10 % of the goods.
+    EXPECT_EQ(total("vFrete"), "80.00");
+    EXPECT_EQ(total("vICMS"), "752.40");  // 450.00 + 288.00 + 14.40
+    EXPECT_EQ(total("vNF"), "4590.00");   // 2500 + 1600 + 410 + 80
+}
 
 TEST_F(GeneratorFromMemory, AnInvoiceThatCannotBeWrittenWholeLeavesNothing) {
     ASSERT_EQ(write({header()}), std::nullopt);

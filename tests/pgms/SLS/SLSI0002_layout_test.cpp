@@ -651,6 +651,7 @@ TEST(TextLayoutItem, IcmsRecordsBySituation) {
     };
     for (const Case& c : cases) {
         r.on("CHK00171", [&c](Args a) {
+            put_text(a[3], "1000000");  // the register defers 100 %
             put_text(a[12], c.relief);
             return 0;
         });

@@ -436,6 +436,97 @@ TEST_P(Taxes, AnStBelowTheOwnIcmsIsStoredAsZero) {
     EXPECT_EQ(last(L8(anfln_valor_linha), 12), "000000102000");
 }
 
+// The register's flags as the demo holds them for 5102 and 5104 (one
+// layout for the screen and the generation): a line of 10 x 100.00 without
+// financial expenses, IPI 10 %, ICMS 18 % (out of the PIS and COFINS
+// bases), PIS 1.65 % and COFINS 7.60 %, with and without an unconditional
+// discount of 5 % (the IPI base leaves it out). Expected figures from the
+// law's formulas, cut to the cent as the screen stores them.
+TEST_P(Taxes, TheDemoCodesRegisterFlagsGiveTheSameTaxesAsTheGeneration) {
+    struct Case {
+        std::string_view name, flags, discount;
+    } cases[] = {
+        {"5102", "SSNNNNNNNNNNSNNNNNNSNNNSNNNNNSNNNNNNNSNNNNSNNNNN", "0000"},
+        {"5104", "SSNNNNNNNNNNSNNNNNNSNNNNNNNNNSNNNNNNNSNNNNSNNNNN", "0000"},
+        {"5104 with 5 % off", "SSNNNNNNNNNNSNNNNNNSNNNNNNNNNSNNNNNNNSNNNNSNNNNN", "0500"},
+    };
+    const auto amount = [](const Decimal& v) { return std::string(Num<10, 2>(v).view()); };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<int> yes;
+        for (int n = 1; n <= 48; ++n)
+            if (k.flags[n - 1] == 'S') yes.push_back(n);
+        on["PGMS\\CHK\\CHK00165.DLL"] = [yes](Args a) {
+            put(a[4], "S5  ");
+            for (int n = 1; n <= 48; ++n) put(a[7 + n], "N");
+            for (int n : yes) put(a[7 + n], "S");
+            for (int f = 56; f <= 60; ++f) put(a[f], "1000000000");
+        };
+        start_with("0000000090");
+        event("COD-FISCAL", {{L8(anfln_cod_fiscal), "5104"},
+                             {L8(item_ipi_rate), "1000"},
+                             {L8(item_pis_rate), "0165"},
+                             {L8(item_cofins_rate), "0760"}});
+        event("MONTA-NOTA", {{B8(line_origin), "I"},
+                             {L8(item_discount_percent), std::string(k.discount)},
+                             {L8(anfln_qtd_imp), "00000010000"}});
+        close();
+        rerun();
+        const Decimal v(1000), d = divide(v * Decimal::parse(k.discount.substr(0, 2)), Decimal(100), 2);
+        const Decimal net = v - d;
+        const Decimal ipi = divide(net * Decimal(10), Decimal(100), 2);
+        const Decimal icms = divide(net * Decimal(18), Decimal(100), 2);
+        const Decimal pis = divide((net - icms) * Decimal::parse("1.65"), Decimal(100), 2);
+        const Decimal cofins = divide((net - icms) * Decimal::parse("7.60"), Decimal(100), 2);
+        EXPECT_EQ(last(L8(anfln_valor_dsc), 12), amount(d));
+        EXPECT_EQ(last(L8(anfln_base_ipi), 12), amount(net));
+        EXPECT_EQ(last(L8(anfln_valor_ipi), 12), amount(ipi));
+        EXPECT_EQ(last(L8(anfln_base_icms), 12), amount(net));
+        EXPECT_EQ(last(L8(anfln_valor_icms), 12), amount(icms));
+        EXPECT_EQ(last(L8(anfln_base_pis), 12), amount(net - icms));
+        EXPECT_EQ(last(L8(anfln_valor_pis), 12), amount(pis));
+        EXPECT_EQ(last(L8(anfln_valor_cofins), 12), amount(cofins));
+        EXPECT_EQ(last(L8(anfln_valor_linha), 12), amount(net + ipi));
+        fe = screen::ScriptedFrontEnd{};
+    }
+}
+
+// A sale to another state whose margins are original ones: the margin
+// adjusted to (1 + 40 %) x (1 - 12 %) / (1 - 20 %) - 1 = 54 %, the ST at
+// the destination's internal 20 % and its FCP 2 % on the ST base.
+TEST_P(Taxes, InterstateStTakesTheAdjustedMarginAndTheDestinationsRates) {
+    on["PGMS\\CHK\\CHK00181.DLL"] = [](Args a) { put(a[8], "1200"); };
+    on["PGMS\\CHK\\CHK00084.DLL"] = [](Args a) {
+        if (a[0].data[0] != '4') return;
+        put(a[4], "200000000");
+        put(a[5], "020000000");
+        put(a[6], "S");
+        put(a[11], "1");
+        put(a[12], "00000");
+    };
+    on["PGMS\\CHK\\CHK00165.DLL"] = fiscal_operation("S6  ", {2, 17, 20, 24, 30});
+    start_with("0000000090");
+    event("COD-FISCAL", {{L8(anfln_cod_fiscal), "6102"},
+                         {H8(customer_state), "RS"},
+                         {L8(item_ipi_rate), "1000"},
+                         {L8(item_st_flag), "S"},
+                         {C8(st_flag), "S"}});
+    event("MONTA-NOTA", {{B8(line_origin), "I"}, {L8(anfln_qtd_imp), "00000010000"}});
+    close();
+    run();
+    const Decimal v(1000), ipi(100), own(120);
+    const Decimal margin = divide(Decimal(140) * Decimal(88), Decimal(80), 2) - Decimal(100);
+    const Decimal base = divide((v + ipi) * (Decimal(100) + margin), Decimal(100), 2);
+    const Decimal st = divide(base * Decimal(20), Decimal(100), 2) - own + divide(base * Decimal(2), Decimal(100), 2);
+    const auto amount = [](const Decimal& x) { return std::string(Num<10, 2>(x).view()); };
+    EXPECT_EQ(margin, Decimal(54));
+    EXPECT_EQ(last(L8(anfln_perc_subst), 4), "2200");
+    EXPECT_EQ(last(L8(anfln_base_subst), 12), amount(base));
+    EXPECT_EQ(last(L8(anfln_valor_subst), 12), amount(st));
+    EXPECT_EQ(st, Decimal::parse("252.68"));  // 218.80 and FCP-ST 33.88
+    EXPECT_EQ(last(L8(anfln_valor_linha), 12), amount(v + ipi + st));
+}
+
 // ---------------------------------------------------------------- save
 
 class Save : public Lines {

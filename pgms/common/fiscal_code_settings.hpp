@@ -1,0 +1,76 @@
+// The settings of a fiscal operation code as its settings routine CHK00165
+// (functions "1" and "2") returns them, and the one reading of its 48 rule
+// flags that every program taxing an invoice line follows: the invoice
+// generation (the parameter check CHK00177 copies the flags into the line
+// table for the line builder) and the invoice lines screen read the same
+// positions with the same meaning, so an invoice's taxes do not depend on
+// the path that made it. The register (GRLACFRG.ACFRG_REGRAS) holds the
+// flags in this order.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "runtime/call/program.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::pgms {
+
+// Positions of the rule flags among the 48 (from 1). A flag is "S" or "N".
+namespace rule {
+enum Flag : int {
+    kNoReductionCode = 1,       // "N": the item's ICMS base-reduction code applies
+    kActive = 2,                // "N": the code may not be used
+    kNeedsOrder = 3,            // "S": the line must come from an order
+    kReturn = 5,                // "S": a return (devolution) code
+    kWriterFlag7 = 7,           // handed to the line writers
+    kWriterFlag9 = 9,           // handed to the line writers
+    kMovesStock = 13,           // "S": the operation moves stock
+    kStLevied = 17,             // "S": ICMS substitution applies
+    kStInPisBase = 18,          // "S": the ST value is part of the PIS base
+    kStInCofinsBase = 19,       // "S": the ST value is part of the COFINS base
+    kIpiApplies = 20,           // "S": IPI applies
+    kIpiInIcmsBase = 21,        // "S": the IPI value is part of the ICMS base
+    kIpiInPisBase = 22,         // "S": the IPI value is part of the PIS base
+    kIpiInCofinsBase = 23,      // "S": the IPI value is part of the COFINS base
+    kIpiInStBase = 24,          // "S": the IPI value is part of the ST base
+    kIcmsApplies = 30,          // "S": ICMS applies
+    kIcmsInPisBase = 31,        // "N": the ICMS value is taken out of the PIS base
+    kIcmsInCofinsBase = 32,     // "N": the ICMS value is taken out of the COFINS base
+    kDifferentialApplies = 33,  // "S": the destination state's rate difference applies
+    kPisApplies = 38,           // "S": PIS applies
+    kCofinsApplies = 43,        // "S": COFINS applies
+};
+}  // namespace rule
+
+// The five base shares, in the routine's order (percent of the amount that
+// forms each base; 100 is the whole amount).
+enum BaseShare : std::size_t { kIpiShare, kIcmsShare, kPisShare, kCofinsShare, kStShare };
+
+struct FiscalCodeSettings {
+    Text<55> description;
+    Text<8> nature;
+    Text<4> group;          // compared with the groups allowed for the document
+    Text<4> corresponding;  // an exit code's entry code and back
+    Text<4> code3, code4;
+    Text<48> flags;
+    std::array<Num<3, 7>, 5> shares;
+    Text<8> closing;
+
+    char raw(int position) const { return flags.data()[position - 1]; }
+    bool flag(int position) const { return raw(position) == 'S'; }
+    bool is(int position, char value) const { return raw(position) == value; }
+    const Num<3, 7>& share(BaseShare s) const { return shares[s]; }
+
+    // The routine's outputs after the code, in its order: each flag is an
+    // argument of one character.
+    void outputs(std::vector<ArgView>& a) {
+        for (ArgView v : {arg(description), arg(nature), arg(group), arg(corresponding), arg(code3), arg(code4)})
+            a.push_back(v);
+        for (std::size_t i = 0; i < 48; ++i) a.push_back(ArgView{flags.data() + i, 1});
+        for (auto& s : shares) a.push_back(arg(s));
+        a.push_back(arg(closing));
+    }
+};
+
+}  // namespace erp::pgms
