@@ -82,20 +82,24 @@ LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) 
         *d = reduced_amount(*d, factor);
 
     // The FCP is part of the line's ICMS rate and value; the document
-    // states it apart.
-    if (f.icms_rate.is_zero()) f.fcp_rate = Decimal();
+    // states it apart. A Simples Nacional line (with a CSOSN; normal lines
+    // hold blanks or "000") states no FCP of its own operation: its ICMS
+    // stays whole.
+    const bool simples = f.csosn.find_first_not_of(" 0") != std::string::npos;
+    if (f.icms_rate.is_zero() || simples) f.fcp_rate = Decimal();
     f.fcp = percent_of(f.icms_base, f.fcp_rate);
     f.icms_own_rate = f.icms_rate - f.fcp_rate;
     f.icms_own = f.icms - f.fcp;
 
-    // ST retained by an earlier link of the chain is neither charged again
-    // nor part of the document's total.
+    // ST retained by an earlier link of the chain is not charged again: the
+    // line builder leaves it out of the line's value, which is the
+    // document's accounting value as stored.
     if (f.situation == "60" || f.csosn == "500") {
         f.st_retained = f.st;
     } else {
         f.st_charged = f.st;
     }
-    f.accounting = f.line_total - f.st_retained;
+    f.accounting = f.line_total;
     return f;
 }
 

@@ -50,7 +50,7 @@ struct LineFigures : StoredLineAmounts {
     Decimal fcp;            // the FCP: its rate on the ICMS base, to the cent below
     Decimal st_retained;    // ST retained earlier (situation 60, CSOSN 500): not charged by this invoice
     Decimal st_charged;     // ST this invoice charges (zero for situation 60)
-    Decimal accounting;     // the line's part of the document's total: its total less retained ST
+    Decimal accounting;     // the line's part of the document's total (retained ST is not in it)
 };
 
 // The factor of a reducer percentage (zero: no reduction): one less the

@@ -172,7 +172,7 @@ public:
 };
 
 struct LineSpec {
-    std::string kind = "P", cst = "00", product = "ITEM";
+    std::string kind = "P", cst = "00", product = "ITEM", cst_ipi = "";
     std::string goods = "100", ipi = "0", perc_ipi = "0", perc_icms = "0", mva = "0", red = "0";
     std::string base_icms = "0", value_icms = "0", perc_subst = "0", freight = "0";
     std::string fcp_class = "N", ipi_icms = "N", ipi_st = "N";
@@ -185,6 +185,7 @@ InvoiceRow line_row(const LineSpec& l) {
                               {col::ANFLN_VALOR_ENTR, l.goods},
                               {col::ANFLN_VALOR_IPI, l.ipi},
                               {col::ANFLN_PERC_IPI, l.perc_ipi},
+                              {col::ANFLN_CST_IPI, l.cst_ipi},
                               {col::ANFLN_PERC_ICMS, l.perc_icms},
                               {col::ANFLN_PERC_MVAST, l.mva},
                               {col::ANFLN_RED_BCICMS, l.red},
@@ -313,7 +314,7 @@ TEST(ItemModel, AChargeLineOfRatesNoItemHasIsSpreadOverAllTheGoods) {
             // The legal figures of each line: ICMS 18 % and IPI 10 % of the goods.
             const Decimal value = dec(g), line_ipi = divide(value * ipi_rate, Decimal(100), 2, Rounding::half_away_from_zero),
                           line_icms = divide(value * icms_rate, Decimal(100), 2, Rounding::half_away_from_zero);
-            m.store(line_row({.goods = g, .ipi = line_ipi.str(), .perc_ipi = "10", .perc_icms = "18",
+            m.store(line_row({.cst_ipi = "50", .goods = g, .ipi = line_ipi.str(), .perc_ipi = "10", .perc_icms = "18",
                               .base_icms = g, .value_icms = line_icms.str()}),
                     r, '3');
             goods += value;
@@ -335,20 +336,20 @@ TEST(ItemModel, AChargeLineOfRatesNoItemHasIsSpreadOverAllTheGoods) {
             freight += m.item(i + 1).freight.value();
         }
         EXPECT_EQ(freight, charge);
-        EXPECT_EQ(m.totals().freight, charge);
-        EXPECT_EQ(m.totals().icms, icms + charge_icms) << c.charge;
-        EXPECT_EQ(m.totals().icms_base, goods + charge) << c.charge;
-        EXPECT_EQ(m.totals().ipi, ipi);
+        EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_frete, charge);
+        EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_icms, icms + charge_icms) << c.charge;
+        EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_bc, goods + charge) << c.charge;
+        EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_ipi, ipi);
         // What the invoice bills: goods, IPI and the charge.
-        EXPECT_EQ(goods + m.totals().ipi + m.totals().freight, goods + ipi + charge);
+        EXPECT_EQ(goods + sum_invoice_totals(m, {'3', false}).v_ipi + sum_invoice_totals(m, {'3', false}).v_frete, goods + ipi + charge);
     }
     // The demo's shipping-order invoice: ICMS 752.40 declared, 4,590.00 billed.
     {
         ItemModel m;
-        m.store(line_row({.goods = "2500", .ipi = "250", .perc_ipi = "10", .perc_icms = "18", .base_icms = "2500",
+        m.store(line_row({.cst_ipi = "50", .goods = "2500", .ipi = "250", .perc_ipi = "10", .perc_icms = "18", .base_icms = "2500",
                           .value_icms = "450"}),
                 r, '3');
-        m.store(line_row({.goods = "1600", .ipi = "160", .perc_ipi = "10", .perc_icms = "18", .base_icms = "1600",
+        m.store(line_row({.cst_ipi = "50", .goods = "1600", .ipi = "160", .perc_ipi = "10", .perc_icms = "18", .base_icms = "1600",
                           .value_icms = "288"}),
                 r, '3');
         m.store(line_row({.kind = "O", .product = "FRETE", .goods = "80", .perc_icms = "18", .base_icms = "80",
@@ -356,9 +357,9 @@ TEST(ItemModel, AChargeLineOfRatesNoItemHasIsSpreadOverAllTheGoods) {
                 r, '3');
         m.apportion_other_lines();
         m.prepare_icms('3');
-        EXPECT_EQ(m.totals().freight, dec("80.00"));
-        EXPECT_EQ(m.totals().icms, dec("752.40"));
-        EXPECT_EQ(dec("4100") + m.totals().ipi + m.totals().freight, dec("4590.00"));
+        EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_frete, dec("80.00"));
+        EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_icms, dec("752.40"));
+        EXPECT_EQ(dec("4100") + sum_invoice_totals(m, {'3', false}).v_ipi + sum_invoice_totals(m, {'3', false}).v_frete, dec("4590.00"));
     }
 }
 
@@ -434,7 +435,7 @@ TEST(ItemModel, DeferralGroupFromTheRegistersPercentage) {
             EXPECT_EQ(e.v_fcp_efet.value(), fcp_op - fcp_dif);
         }
         // The invoice's ICMS base counts the line once.
-        EXPECT_EQ(m.totals().icms_base, base);
+        EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_bc, base);
     }
 }
 
@@ -495,6 +496,7 @@ TEST_F(GeneratorFromMemory, AFreightLineOfOtherRatesReachesTheTotals) {
                                       {col::ANFLN_TIPO_LINHA, kind}, {col::ANFLN_PRODUTO, product},
                                       {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_VALOR_ENTR, goods},
                                       {col::ANFLN_PERC_IPI, perc_ipi}, {col::ANFLN_BASE_IPI, perc_ipi == "0" ? "0" : goods},
+                                      {col::ANFLN_CST_IPI, perc_ipi == "0" ? "" : "50"},
                                       {col::ANFLN_VALOR_IPI, ipi}, {col::ANFLN_PERC_ICMS, "18"},
                                       {col::ANFLN_BASE_ICMS, goods}, {col::ANFLN_VALOR_ICMS, icms},
                                       {col::ANFLN_VALOR_LINHA, total}})});

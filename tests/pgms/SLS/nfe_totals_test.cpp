@@ -24,7 +24,8 @@ Decimal dec(std::string_view s) { return Decimal::parse(s); }
 class StateRatesOnly : public ItemRoutines {
 public:
     StateRates state_rates(const InvoiceRow&) override { return {dec("12"), dec("2")}; }
-    void tax_benefit(const InvoiceRow&, ItemEntry&) override {}
+    // A deferral of the whole ICMS where the line defers (CST 51).
+    void tax_benefit(const InvoiceRow&, ItemEntry& e) override { e.deferral_percentage.set(dec("100")); }
 };
 
 using Values = std::vector<std::pair<col::Column, std::string_view>>;
@@ -89,10 +90,10 @@ TEST(NfeTotals, EachTotalIsTheSumOfTheItemsGroups) {
          '3', false,
          {{&NfeTotals::v_bc_st, "0"}, {&NfeTotals::v_st, "0"}, {&NfeTotals::v_fcp_st, "0"},
           {&NfeTotals::v_fcp_st_ret, "4.20"}, {&NfeTotals::v_nf, "150"}}},
-        {"CST 51: the base grossed up once, the deferred FCP in vFCP",
+        {"CST 51: the operation's value as the base, once, the operation's FCP in vFCP",
          {{{col::ANFLN_COD_TRIB, "51"}, {col::ANFLN_VALOR_ENTR, "200"}, {col::ANFLN_VALOR_LINHA, "200"}}},
          '3', false,
-         {{&NfeTotals::v_bc, "227.27"}, {&NfeTotals::v_icms, "0"}, {&NfeTotals::v_fcp, "4.54"},
+         {{&NfeTotals::v_bc, "200"}, {&NfeTotals::v_icms, "0"}, {&NfeTotals::v_fcp, "4.00"},
           {&NfeTotals::v_nf, "200"}}},
         {"CSOSN 101, 500 and 900",
          {{{col::ANFLN_CSOSN, "101"}, {col::ANFLN_VALOR_CREDSN, "2.56"}},

@@ -96,10 +96,11 @@ TEST_P(RegisterColumns, EveryTaxSituationBooksColumnsThatAddUp) {
                                                        l.accounting = "1050"; }),
                    // The whole ICMS deferred: the base as computed, no ICMS.
                    situation("06", "51", [](Line& l) { l.icms_rate = "0", l.icms = "0"; }),
-                   // ST retained by the supplier: on the line, not on this invoice.
+                   // ST retained by the supplier: on the line, not on this invoice,
+                   // and not in the line's value the line builder stores.
                    situation("07", "60", [](Line& l) { l.icms_rate = "0", l.icms_base = "0", l.icms = "0",
                                                        l.st_rate = "18", l.st_base = "1400", l.st = "72",
-                                                       l.accounting = "1072"; }),
+                                                       l.accounting = "1000"; }),
                    situation("08", "70", [](Line& l) { l.icms_base = "600", l.icms = "108", l.st_rate = "18",
                                                        l.st_base = "822.22", l.st = "40", l.accounting = "1040"; }),
                    situation("09", "90", [](Line&) {}),
