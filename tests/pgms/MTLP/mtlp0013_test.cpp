@@ -71,7 +71,8 @@ protected:
 
     // The quantity of a position; "<none>" when it is not stored.
     std::string stock(const char* item, const char* location, const char* lot) {
-        return one("SELECT CAST(AESTQ_QTD_ESTOQUE AS CHAR(20)) FROM ADMAESTQ WHERE AESTQ_COD_ITEM = '" +
+        return one("SELECT CAST(CAST(AESTQ_QTD_ESTOQUE * 1000 AS INTEGER) AS CHAR(20)) FROM ADMAESTQ WHERE "
+                   "AESTQ_COD_ITEM = '" +
                    pad(item, 16) + "' AND AESTQ_LOCALIZACAO = '" + pad(location, 10) + "' AND AESTQ_LOTE = '" +
                    pad(lot, 15) + "'");
     }
@@ -133,8 +134,8 @@ TEST_P(Mtlp0013Start, ClosingDateDecidesWhetherTheScreenOpens) {
     };
     for (const Case c : {Case{"20261211", false}, Case{"20261210", true}}) {
         SCOPED_TRACE(c.closing);
-        ASSERT_EQ(db->exec("DELETE FROM GRLAPRMS WHERE APRMS_ROTINA = 'CHK00096';"
-                           "INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES "
+        ASSERT_EQ(db->exec("DELETE FROM GRLAPRMS WHERE APRMS_ROTINA = 'CHK00096';"), "");
+        ASSERT_EQ(db->exec("INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES "
                            "('CHK00096', '01', 'UNID01  ', '      " + std::string(c.closing) + "');"),
                   "");
         screen::ScriptedFrontEnd script;
@@ -215,6 +216,7 @@ TEST_P(Mtlp0013Start, PrintOptionsExchangedAndListingSubmitted) {
                              text_store(a[3].bytes(), "00000");
                              return 0;
                          }};
+    area.heading.set("EMPRESA DEMONSTRACAO LTDA");
     fe.step('I', "OPCOES");
     event('C', "IMPRIMIR", {{AT13(listing_number), "0000000042"}});
     end();
@@ -223,7 +225,7 @@ TEST_P(Mtlp0013Start, PrintOptionsExchangedAndListingSubmitted) {
     EXPECT_EQ(given_title, pad("Rela\xE7\xE3o de Material Transferido do Estoque", 80));
     EXPECT_EQ(kind, "I34");
     EXPECT_EQ(program, "MTLI0013");
-    EXPECT_EQ(record, std::string(area.heading.view()));
+    EXPECT_EQ(record.substr(0, record.find_last_not_of(' ') + 1), "EMPRESA DEMONSTRACAO LTDA");
     EXPECT_EQ(last(AT13(listing_number), 10), "0000000000");
     EXPECT_EQ(result_after(), "00000");
 }
@@ -305,14 +307,27 @@ TEST_P(Mtlp0013Checks, DestinationAndQuantity) {
         {"QTD-TRANSACAO2", FORM13(transfer_qty), 11, "0000000100p", "00309"},
     };
     for (const Case& c : cases) event('C', c.event, {{c.offset, c.value}});
+    // The locks as they stand when the screen ends, before it releases them.
+    std::string location_lock, item_lock;
+    RecordingFake bracket{"PGMS\\CHK\\CHK00035.DLL", [&](Args a) {
+                              if (a[0].data[0] == 'F') {
+                                  location_lock = count("GRLABLOQ WHERE ABLOQ_TABELA = 'GRLALOCA' AND ABLOQ_CHAVE = '" +
+                                                        pad("ALM01", 80) + "'");
+                                  item_lock = count("GRLABLOQ WHERE ABLOQ_TABELA = 'ADMAESTQ' AND ABLOQ_CHAVE = '" +
+                                                    pad("ITEM-B", 80) + "'");
+                              }
+                              text_store(a[20].bytes(), "00000");
+                              return 0;
+                          }};
     end();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(std::string(cases[i].event) + " " + cases[i].value);
         EXPECT_EQ(shown(4 + i, AT13(result), 5), cases[i].result);
     }
     // The locks: the destination location and item, with their keys.
-    EXPECT_EQ(count("GRLABLOQ WHERE ABLOQ_TABELA = 'GRLALOCA' AND ABLOQ_CHAVE = '" + pad("ALM01", 80) + "'"), "1");
-    EXPECT_EQ(count("GRLABLOQ WHERE ABLOQ_TABELA = 'ADMAESTQ' AND ABLOQ_CHAVE = '" + pad("ITEM-B", 80) + "'"), "1");
+    EXPECT_EQ(location_lock, "1");
+    EXPECT_EQ(item_lock, "1");
+    EXPECT_EQ(count("GRLABLOQ"), "0");
 }
 
 TEST_P(Mtlp0013Checks, CapacityCheckedOnlyWithALimit) {
@@ -381,8 +396,8 @@ TEST_P(Mtlp0013Save, PartOfAPositionToANewOne) {
     transfer_to("ALM02", "L003", "00000004000", "P");
     end();
     EXPECT_EQ(result_after(), "00000");
-    EXPECT_EQ(stock("ITEM-A", "ALM01", "L001"), "6.000");
-    EXPECT_EQ(stock("ITEM-A", "ALM02", "L003"), "4.000");
+    EXPECT_EQ(stock("ITEM-A", "ALM01", "L001"), "6000");
+    EXPECT_EQ(stock("ITEM-A", "ALM02", "L003"), "4000");
     // The list: row 1 reduced, the next row offered; the new position is not
     // listed until the list is loaded again.
     EXPECT_EQ(last(ROW13(1, quantity), 11), "00000006000");
@@ -395,24 +410,37 @@ TEST_P(Mtlp0013Save, PartOfAPositionToANewOne) {
     EXPECT_EQ(count("ADMATRNS WHERE ATRNS_DATA = '20261210' AND ATRNS_HORA = '0930000000' AND ATRNS_SEQUENCIA = 2 "
                     "AND ATRNS_SINAL = '+' AND ATRNS_LOCALIZACAO = 'ALM02     ' AND ATRNS_LOTE = 'L003           '"),
               "1");
-    EXPECT_EQ(one("SELECT CAST(SUM(ATRNS_QTD_ESTOQUE) AS CHAR(20)) FROM ADMATRNS"), "0.000");
+    EXPECT_EQ(one("SELECT CAST(CAST(SUM(ATRNS_QTD_ESTOQUE) * 1000 AS INTEGER) AS CHAR(20)) FROM ADMATRNS"), "0");
 }
 
 TEST_P(Mtlp0013Save, WholePositionToAListedOne) {
-    // ALM% lists ALM01 L001, ALM01 L002, ALM02 L001; the last row goes whole
-    // to ALM01 L001, which gains once.
-    event('C', "LOCAL-ESTOQUE", {{AT13(location), pad("ALM%", 10)}, {AT13(grid_state), "1"}});
+    // ALM% lists ALM01 L001, ALM01 L002, ALM02 L001 and ITEM-B's ALM02 L009;
+    // row 3 goes whole to ALM01 L001 (row 1), which gains once.
+    event('C', "LOCAL-ESTOQUE", {{AT13(location), pad("ALM%", 10)}});
     event('C', "CARREGA-TELA");
     event('C', "MONTA-TELA1", {{AT13(selected_row), "003"}});
     transfer_to("ALM01", "L001", "00000020000");
     end();
     EXPECT_EQ(result_after(), "00000");
     EXPECT_EQ(stock("ITEM-A", "ALM02", "L001"), "<none>");
-    EXPECT_EQ(stock("ITEM-A", "ALM01", "L001"), "30.000");
-    EXPECT_EQ(last(AT13(row_count), 3), "002");
-    EXPECT_EQ(last(AT13(selected_row), 3), "002");
+    EXPECT_EQ(stock("ITEM-A", "ALM01", "L001"), "30000");
+    EXPECT_EQ(last(AT13(row_count), 3), "003");
+    EXPECT_EQ(last(AT13(selected_row), 3), "003");
     EXPECT_EQ(last(ROW13(1, quantity), 11), "00000030000");
-    EXPECT_EQ(last(ROW13(3, item), 16), pad("", 16));
+    EXPECT_EQ(last(ROW13(3, item), 16), pad("ITEM-B", 16));
+    EXPECT_EQ(last(ROW13(4, item), 16), pad("", 16));
+}
+
+TEST_P(Mtlp0013Save, LastRowMovedWholeKeepsTheSelectionInTheList) {
+    event('C', "LOCAL-ESTOQUE", {{AT13(location), pad("ALM%", 10)}, {AT13(grid_state), "1"}});
+    event('C', "CARREGA-TELA");
+    event('C', "MONTA-TELA1", {{AT13(selected_row), "004"}});
+    transfer_to("ALM01", "L010", "00000001000");
+    end();
+    EXPECT_EQ(result_after(), "00000");
+    EXPECT_EQ(stock("ITEM-B", "ALM01", "L010"), "1000");
+    EXPECT_EQ(last(AT13(row_count), 3), "003");
+    EXPECT_EQ(last(AT13(selected_row), 3), "003");
 }
 
 TEST_P(Mtlp0013Save, AfterSaveFlagEmptiesTheList) {
@@ -425,44 +453,41 @@ TEST_P(Mtlp0013Save, AfterSaveFlagEmptiesTheList) {
     end();
     EXPECT_EQ(result_after(), "00000");
     EXPECT_EQ(last(AT13(row_count), 3), "000");
-    EXPECT_EQ(stock("ITEM-A", "ALM02", "L004"), "1.000");
+    EXPECT_EQ(stock("ITEM-A", "ALM02", "L004"), "1000");
 }
 
-TEST_P(Mtlp0013Save, RefusedOrUncheckedPostWritesNothing) {
-    // Stock taken away meanwhile: the post refuses and rolls back.
-    // A quantity changed after its check: nothing is posted.
-    for (int kind = 0; kind < 2; ++kind) {
-        SCOPED_TRACE(kind);
-        screen::ScriptedFrontEnd script;
-        screen::ScopedFrontEnd scope{script};
-        const auto ev = [&](char letter, const char* name, std::vector<screen::FieldSetting> fields = {}) {
-            fields.insert(fields.begin(), {AT13(result), "00000"});
-            script.step(letter, name, std::move(fields));
-        };
-        ev('C', "LOCAL-ESTOQUE", {{AT13(location), pad("ALM01", 10)}});
-        ev('C', "CARREGA-TELA");
-        ev('C', "MONTA-TELA1", {{AT13(selected_row), "001"}});
-        ev('C', "LOCAL-ESTOQUE2", {{FORM13(dest_location), pad("ALM02", 10)}});
-        ev('C', "LOTE-ITEM2", {{FORM13(dest_lot), pad("L003", 15)}});
-        ev('C', "QTD-TRANSACAO2", {{FORM13(transfer_qty), "00000004000"}});
-        ev('C', "DATA-LIMITE");
-        if (kind == 0) {
-            ASSERT_EQ(db->exec("UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = 2 WHERE AESTQ_LOCALIZACAO = 'ALM01     ' "
-                               "AND AESTQ_LOTE = 'L001           ';"),
-                      "");
-        }
-        ev('P', "WIN2-MTLP0013", {{AT13(mode), "I"}, {FORM13(transfer_qty), kind == 0 ? "00000004000" : "00000003000"}});
-        script.step(' ', "", {{AT13(mode), "F"}});
-        area.first_call.set("S");
-        run();
-        const screen::ShownScreen& s = script.screens().back();
-        EXPECT_EQ(s.data.substr(AT13(result), 5), kind == 0 ? "00975" : "00003");
-        EXPECT_EQ(stock("ITEM-A", "ALM02", "L003"), "<none>");
-        EXPECT_EQ(count("ADMATRNS"), "0");
-        EXPECT_EQ(s.data.substr(ROW13(1, quantity), 11), "00000010000");
-        EXPECT_EQ(s.data.substr(AT13(row_count), 3), "002");
-        cancel(program_path);
-    }
+TEST_P(Mtlp0013Save, RefusedPostRollsBack) {
+    // The stock is taken away after the list was read: the post refuses.
+    ScopedFake lot_dates{"PGMS\\CHK\\CHK00214.DLL", [&](Args) {
+                             EXPECT_EQ(db->exec("UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = 2 WHERE AESTQ_LOCALIZACAO = "
+                                                "'ALM01     ' AND AESTQ_LOTE = 'L001           ';"),
+                                       "");
+                             return 0;
+                         }};
+    list_and_pick();
+    transfer_to("ALM02", "L003", "00000004000");
+    end();
+    EXPECT_EQ(result_after(), "00975");
+    EXPECT_EQ(stock("ITEM-A", "ALM01", "L001"), "2000");
+    EXPECT_EQ(stock("ITEM-A", "ALM02", "L003"), "<none>");
+    EXPECT_EQ(count("ADMATRNS"), "0");
+    EXPECT_EQ(last(ROW13(1, quantity), 11), "00000010000");
+    EXPECT_EQ(last(FORM13(transfer_qty), 11), "00000004000");
+    EXPECT_EQ(last(AT13(row_count), 3), "002");
+}
+
+TEST_P(Mtlp0013Save, UncheckedQuantityIsNotPosted) {
+    list_and_pick();
+    event('C', "LOCAL-ESTOQUE2", {{FORM13(dest_location), pad("ALM02", 10)}});
+    event('C', "LOTE-ITEM2", {{FORM13(dest_lot), pad("L003", 15)}});
+    event('C', "QTD-TRANSACAO2", {{FORM13(transfer_qty), "00000004000"}});
+    event('C', "DATA-LIMITE");
+    event('P', "WIN2-MTLP0013", {{AT13(mode), "I"}, {FORM13(transfer_qty), "00000003000"}});
+    end();
+    EXPECT_EQ(result_after(), "00003");
+    EXPECT_EQ(stock("ITEM-A", "ALM01", "L001"), "10000");
+    EXPECT_EQ(count("ADMATRNS"), "0");
+    EXPECT_EQ(last(ROW13(1, quantity), 11), "00000010000");
 }
 
 TEST_P(Mtlp0013Save, PostArgumentsInOrder) {
