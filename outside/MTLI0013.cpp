@@ -7,13 +7,13 @@
 // (10) the handles.
 //
 // This installation prints no such listing: the run reads the 80-byte
-// heading record of its run-parameter file, deletes that file and the
+// heading record of its run-parameter file (one line), deletes that file and the
 // output file it was given (blanking the output path: there is no report)
-// and answers "00000". A missing or short record is reported through the
+// and answers "00000". A file that cannot be read is reported through the
 // file-error routine with its status and the run still answers "00000".
 #include "outside/routine.hpp"
 #include "runtime/files/file_status.hpp"
-#include "runtime/files/relative_file.hpp"
+#include "runtime/files/line_file.hpp"
 
 namespace erp::outside {
 namespace {
@@ -28,13 +28,8 @@ public:
     }
     int run(Args args) override {
         char record[kRecordSize];
-        files::RelativeFile file(files::native_path(args[2].str()), kRecordSize);
-        files::FileStatus st = file.open(files::OpenMode::input);
-        if (st.ok()) {
-            st = file.read(1, record);
-            file.close();
-        }
-        if (!st.ok()) {
+        const files::FileStatus st = files::read_parameter_file(files::native_path(args[2].str()), record);
+        if (st.str()[0] == '3' || st.str()[0] == '9') {
             Text<8> name(file_);
             Text<2> code(st.str());
             call("PGMS\\STDR0028.DLL", name, code, args[8], args[9]);

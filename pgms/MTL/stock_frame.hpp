@@ -244,6 +244,8 @@ protected:
         if (this->file_failed(stock_.listing_file, status)) return;
         frame::submit_batch(s, 'I', std::span<const char, 2>(print_choice_.data(), 2), stock_.batch_program, path,
                             this->result(), stock_.program_id);
+        cancel(frame::kBatchSubmit);
+        this->continue_screen();
         listing_number().clear();
     }
 
