@@ -427,12 +427,17 @@ private:
 
     // ---------------------------------------------------------------- exit side
     void exit_document() {
-        if (!ok()) return;
         TransferForm& f = b_.form;
-        fill_document_list(kExitDocuments, b_.option_code_1, f.exit_doc, f.exit_doc_flag, b_.exit_doc_count,
-                           b_.exit_doc_list);
-        if (f.exit_doc == b_.exit_doc_default)
-            document_number('X', f.orig_item, f.exit_doc, f.exit_doc_number, f.orig_location, f.orig_lot);
+        document(kExitDocuments, f.exit_doc, f.exit_doc_flag, b_.exit_doc_count, b_.exit_doc_list,
+                 b_.exit_doc_default, f.orig_item, f.exit_doc_number, f.orig_location, f.orig_lot);
+    }
+    // A document of one side: its list filler with the chosen code, then,
+    // for the unit's default document, its check with the side's position.
+    void document(std::string_view filler, Text<5>& doc, Text<1>& flag, Num<2>& count, Text<540>& list,
+                  const Text<5>& default_doc, Text<16>& item, Text<10>& number, Text<10>& location, Text<15>& lot) {
+        if (!ok()) return;
+        fill_document_list(filler, b_.option_code_1, doc, flag, count, list);
+        if (doc == default_doc) document_number('X', item, doc, number, location, lot);
         form_check_end();
     }
     void exit_document_number() {
@@ -482,13 +487,9 @@ private:
         form_check_end();
     }
     void entry_document() {
-        if (!ok()) return;
         TransferForm& f = b_.form;
-        fill_document_list(kEntryDocuments, b_.option_code_1, f.entry_doc, f.entry_doc_flag, b_.entry_doc_count,
-                           b_.entry_doc_list);
-        if (f.entry_doc == b_.entry_doc_default)
-            document_number('X', f.dest_item, f.entry_doc, f.entry_doc_number, f.dest_location, f.dest_lot);
-        form_check_end();
+        document(kEntryDocuments, f.entry_doc, f.entry_doc_flag, b_.entry_doc_count, b_.entry_doc_list,
+                 b_.entry_doc_default, f.dest_item, f.entry_doc_number, f.dest_location, f.dest_lot);
     }
     void dest_location() {
         if (!ok()) return;
