@@ -457,23 +457,60 @@ TEST_P(Mtlp0013Save, AfterSaveFlagEmptiesTheList) {
 }
 
 TEST_P(Mtlp0013Save, RefusedPostRollsBack) {
-    // The stock is taken away after the list was read: the post refuses.
-    ScopedFake lot_dates{"PGMS\\CHK\\CHK00214.DLL", [&](Args) {
-                             EXPECT_EQ(db->exec("UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = 2 WHERE AESTQ_LOCALIZACAO = "
-                                                "'ALM01     ' AND AESTQ_LOTE = 'L001           ';"),
-                                       "");
-                             return 0;
-                         }};
-    list_and_pick();
-    transfer_to("ALM02", "L003", "00000004000");
-    end();
-    EXPECT_EQ(result_after(), "00975");
-    EXPECT_EQ(stock("ITEM-A", "ALM01", "L001"), "2000");
-    EXPECT_EQ(stock("ITEM-A", "ALM02", "L003"), "<none>");
-    EXPECT_EQ(count("ADMATRNS"), "0");
-    EXPECT_EQ(last(ROW13(1, quantity), 11), "00000010000");
-    EXPECT_EQ(last(FORM13(transfer_qty), 11), "00000004000");
-    EXPECT_EQ(last(AT13(row_count), 3), "002");
+    // The origin changes after the list was read: too little stock left, or
+    // the position gone. The post refuses and nothing of it stays.
+    struct Case {
+        const char* change;
+        const char* result;
+        const char* origin_after;
+    };
+    const Case cases[] = {
+        {"UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = 2", "00975", "2000"},
+        {"DELETE FROM ADMAESTQ", "00953", "<none>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd scope{script};
+        ScopedFake lot_dates{"PGMS\\CHK\\CHK00214.DLL", [&](Args) {
+                                 EXPECT_EQ(db->exec(std::string(c.change) +
+                                                    " WHERE AESTQ_LOCALIZACAO = 'ALM01     ' AND AESTQ_LOTE = "
+                                                    "'L001           ';"),
+                                           "");
+                                 return 0;
+                             }};
+        const auto ev = [&](char letter, const char* name, std::vector<screen::FieldSetting> fields = {}) {
+            fields.insert(fields.begin(), {AT13(result), "00000"});
+            script.step(letter, name, std::move(fields));
+        };
+        ev('C', "LOCAL-ESTOQUE", {{AT13(location), pad("ALM01", 10)}});
+        ev('C', "CARREGA-TELA");
+        ev('C', "MONTA-TELA1", {{AT13(selected_row), "001"}});
+        ev('C', "LOCAL-ESTOQUE2", {{FORM13(dest_location), pad("ALM02", 10)}});
+        ev('C', "LOTE-ITEM2", {{FORM13(dest_lot), pad("L003", 15)}});
+        ev('C', "QTD-TRANSACAO2", {{FORM13(transfer_qty), "00000004000"}});
+        ev('C', "DATA-LIMITE");
+        ev('P', "WIN2-MTLP0013", {{AT13(mode), "I"}});
+        script.step(' ', "", {{AT13(mode), "F"}});
+        area.first_call.set("S");
+        run();
+        const screen::ShownScreen& s = script.screens().back();
+        EXPECT_EQ(s.data.substr(AT13(result), 5), c.result);
+        EXPECT_EQ(stock("ITEM-A", "ALM01", "L001"), c.origin_after);
+        EXPECT_EQ(stock("ITEM-A", "ALM02", "L003"), "<none>");
+        EXPECT_EQ(count("ADMATRNS"), "0");
+        EXPECT_EQ(s.data.substr(ROW13(1, quantity), 11), "00000010000");
+        EXPECT_EQ(s.data.substr(FORM13(transfer_qty), 11), "00000004000");
+        EXPECT_EQ(s.data.substr(AT13(row_count), 3), "002");
+        cancel(program_path);
+        ASSERT_EQ(db->exec("DELETE FROM ADMAESTQ WHERE AESTQ_LOCALIZACAO = 'ALM01     ' AND AESTQ_LOTE = "
+                           "'L001           ';"),
+                  "");
+        ASSERT_EQ(db->exec("INSERT INTO ADMAESTQ (AESTQ_EMPRESA, AESTQ_UNIDADE, AESTQ_COD_ITEM, AESTQ_LOCALIZACAO, "
+                           "AESTQ_LOTE, AESTQ_PROJETO, AESTQ_DATA, AESTQ_QTD_ESTOQUE) VALUES ('01', 'UNID01  ', "
+                           "'ITEM-A          ', 'ALM01     ', 'L001           ', '" + kBlank50 + "', '20261201', 10);"),
+                  "");
+    }
 }
 
 TEST_P(Mtlp0013Save, UncheckedQuantityIsNotPosted) {
