@@ -9,11 +9,12 @@
 // whose location and batch match the patterns (LIKE; blank patterns match
 // everything); never negative. Every stock kind gives the same total.
 // "00000" with the quantity; a quantity too large for its field, or a
-// database failure, gives 01599 and leaves it as it was. Any other function
-// leaves everything as it was, but function "2": the stock of one position
-// of ADMAESTQ (item, location and batch as given, every project code) with
-// a zero date, "00000" only when the position exists, else 00953 "Não
-// existe Estoque para este Local/Lote/Código de Projeto".
+// database failure, gives 01599 and leaves it as it was.
+// Function "2": the stock of one position of ADMAESTQ (item, location and
+// batch as given, every project code) with a zero date, "00000" only when
+// the position exists, else 00953 "Não existe Estoque para este
+// Local/Lote/Código de Projeto". Any other function leaves everything as it
+// was.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
