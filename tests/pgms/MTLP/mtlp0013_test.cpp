@@ -182,6 +182,20 @@ TEST_P(Mtlp0013Start, ClosingDateDecidesWhetherTheScreenOpens) {
     }
 }
 
+TEST_P(Mtlp0013Start, StoredSettingsAreKeptAndUpdated) {
+    RecordingFake settings{"PGMS\\CHK\\CHK00194.DLL", [](Args a) {
+                               if (a[0].data[0] == ' ') text_store(a[3].bytes(), "SNS34");
+                               text_store(a[4].bytes(), "00000");
+                               return 0;
+                           }};
+    fe.step(' ', "", {{AT13(mode), "F"}});
+    run();
+    EXPECT_EQ(shown(0, AT13(kept_option_1), 3), "SNS");
+    ASSERT_EQ(settings.calls().size(), 2u);
+    EXPECT_EQ(settings.calls()[1].args[0], "A");
+    EXPECT_EQ(settings.calls()[1].args[3].substr(0, 5), "SNS34");
+}
+
 TEST_P(Mtlp0013Start, RefusedWindowChangesNothing) {
     RecordingFake refusing{std::string(frame::kLauncher), [](Args a) {
                                text_store(a[5].bytes(), a[0].data[0] == 'I' ? "00356" : "00000");
