@@ -8,8 +8,9 @@
 //   and the two handles;
 // - the receiving-interface manager's, function "1" (18 arguments): (1)
 //   function code; (2) item code text 16; (3) description text 55 (out); (4)
-//   unit text 4 (out); (5) item type text 2 (out); (6) text 16, (7) text 10,
-//   (8) text 16, (9) text 40 (out, blank); (10)-(12) quantities digits 11, 3
+//   unit text 4 (out); (5) item type text 2 (out); (6) text 16 (out,
+//   blank); (7) the commodity code text 10 (out, AITCD_COMMC_CODE); (8) text
+//   16, (9) text 40 (out, blank); (10)-(12) quantities digits 11, 3
 //   decimals (out, zero); (13) RESULT-CODE; then company, unit, database
 //   type and the two handles.
 // Either reads the item in ENGAITCD: "00000" with its description, unit and
@@ -37,12 +38,14 @@ public:
         const auto a = fit("CHK00002", whole, manager ? ManagerList::list() : ScreenList::list());
         if (a[0].data[0] != (manager ? '1' : '4')) return 0;
         const std::size_t rc = manager ? 12 : 11;
-        char description[55], unit[4], type[2];
+        char description[55], unit[4], type[2], commodity[10];
+        std::fill_n(commodity, sizeof commodity, ' ');
         db::SqlBuilder sql;
-        sql << "SELECT AITCD_DESCRICAO,AITCD_UNID_MEDIDA,AITCD_STS_DOCUM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
+        sql << "SELECT AITCD_DESCRICAO,AITCD_UNID_MEDIDA,AITCD_STS_DOCUM,AITCD_COMMC_CODE FROM ENGAITCD WHERE "
+               "AITCD_COD_ITEM = ";
         sql.text(a[1].str());
         if (read_row(context(a[rc + 3], a[rc + 4], a[rc + 5]), sql.str(),
-                     {db::text(description), db::text(unit), db::text(type)}) != Read::Row) {
+                     {db::text(description), db::text(unit), db::text(type), db::text(commodity)}) != Read::Row) {
             set_result(a[rc], kMsgItemNotFound);
             return 0;
         }
@@ -50,7 +53,8 @@ public:
         put(a[3], {unit, sizeof unit});
         put(a[4], {type, sizeof type});
         if (manager) {
-            for (std::size_t i : {5, 6, 7, 8}) put(a[i], "");
+            for (std::size_t i : {5, 7, 8}) put(a[i], "");
+            put(a[6], {commodity, sizeof commodity});
             for (std::size_t i : {9, 10, 11}) std::fill_n(a[i].data, a[i].size, '0');
         } else {
             put(a[5], "00");

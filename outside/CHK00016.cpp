@@ -8,7 +8,8 @@
 //   function code; (2) item code text 16; (3)-(22) the purchase data of the
 //   item's own shape (text 1, text 1, digits 4, digits 8, text 1, text 10,
 //   digits 11, digits 4, text 1, digits 4 three times, text 1, six
-//   quantities digits 11, digits 4; out, left as they came); (23) the
+//   quantities digits 11, digits 4; out, left as they came, but the
+//   default-location flag (7) "N" and the default location (8) blank); (23) the
 //   receipt tolerance digits 4, 2 decimals (out); (24) a user's code text 2;
 //   (25) text 1 (out, left as it came); (26) RESULT-CODE; then company,
 //   unit, database type and the two handles. Function "2" answers "00000"
@@ -74,6 +75,9 @@ public:
             numeric_text_to_display({tolerance, sizeof tolerance}, a[22].bytes(), 2, 2);
         else
             std::fill_n(a[22].data, a[22].size, '0');
+        // No default location is kept for an item here.
+        put(a[6], "N");
+        put(a[7], "");
         set_result(a[25], 0);
         return 0;
     }

@@ -1,5 +1,6 @@
 // CHK00203: reads a stock document of the company and unit (GRLADOCU).
-// Function "2", the document code (text 5); out the description (text 80),
+// Function "2" (or "1", the stock screens' check of a default document),
+// the document code (text 5); out the description (text 80),
 // eight flags (text 1 each) and the accounting account (text 11); the result
 // code. The flags are the sign, the generic flag, the statistics flag, the
 // uses-norm flag, the return flag ADOCU_DEV_ESP ("S" a document of goods
@@ -16,7 +17,7 @@ class CHK00203 : public Writer<Tail::company_unit, 1, 5, 80, 1, 1, 1, 1, 1, 1, 1
     void write(const ParamList& p, WriterFrame& f) override {
         const ArgView& result = p(13);
         outside::set_result(result, 0);
-        if (!is(p(1), "2")) return;
+        if (!is(p(1), "2") && !is(p(1), "1")) return;
         Text<80> description;
         Text<1> sign, generic, statistics, norm, returned;
         Text<11> account;

@@ -10,6 +10,7 @@
 // and answers "00000", so that a submitted request completes. A missing or
 // short record is reported through the file-error routine with its status
 // and the run still answers "00000".
+#include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/relative_file.hpp"
@@ -37,11 +38,7 @@ public:
             Text<2> code(st.str());
             call("PGMS\\STDR0028.DLL", name, code, args[8], args[9]);
         }
-        Text<1> remove("F");
-        call("PGMS\\STDR0019.DLL", remove, args[2], args[7], args[8], args[9]);
-        call("PGMS\\STDR0019.DLL", remove, args[1], args[7], args[8], args[9]);
-        put(args[1], "");
-        set_result(args[3], 0);
+        finish_silent_run(args);
         return 0;
     }
 };

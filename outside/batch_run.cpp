@@ -46,4 +46,12 @@ std::string run_batch_program(const ArgView& kind, const ArgView& id, std::strin
     return std::string(trimmed(output.view()));
 }
 
+void finish_silent_run(Args args) {
+    Text<1> remove("F");
+    call("PGMS\\STDR0019.DLL", remove, args[2], args[7], args[8], args[9]);
+    call("PGMS\\STDR0019.DLL", remove, args[1], args[7], args[8], args[9]);
+    put(args[1], "");
+    set_result(args[3], 0);
+}
+
 }  // namespace erp::outside

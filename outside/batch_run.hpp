@@ -24,4 +24,10 @@ std::string run_batch_program(const ArgView& kind, const ArgView& id, std::strin
                               const ArgView& unit, const ArgView& database_type, const ArgView& env,
                               const ArgView& conn);
 
+// The end of a stand-in for a report run of the wider suite that prints
+// nothing (the batch list's ten items in `args`): its run-parameter file and
+// the output file it was given are deleted, the output path blanked (there
+// is no report) and the run answers "00000".
+void finish_silent_run(Args args);
+
 }  // namespace erp::outside

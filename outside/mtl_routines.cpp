@@ -1,8 +1,9 @@
 // Routines of the wider suite that the receiving-note screen MTLP0006 (and
-// the invoice screens) call and whose answers they only need to be "00000": each takes its arguments
+// the invoice screens and the stock screens) call and whose answers they only need to be "00000": each takes its arguments
 // (the widths below, the routine tail included), writes "00000" into its
 // RESULT-CODE and changes nothing else, but for a fixed answer where one is
 // given. The record readers leave their records as they came.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,17 @@ private:
     std::size_t result_at_;
     int answer_at_;
     const char* answer_;
+};
+
+class LotDates : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 1, 16, 15, 1, 8, 8, 8, 2, 8, 15, 4, 4>::list();
+    }
+    int run(Args args) override {
+        for (std::size_t i : {5, 6, 7}) std::fill_n(args[i].data, args[i].size, '0');
+        return 0;
+    }
 };
 
 struct Entry {
@@ -86,11 +98,30 @@ const bool registered = [] {
         // quotation date (the inventory book): date, cost, the two values,
         // the two currency codes; the values stay as stored on the line
         {"PGMS\\CHK\\CHK00100.DLL", {8, 12, 12, 12, 5, 5, 5, SHORT_TAIL}, 6},
+        // the stock screens: a quantity leaving a position (item, location,
+        // lot, project, application, date, number, quantity, position
+        // quantity, two flags, user), the stock-screen bracket (item, its
+        // texts, each side's document, number, location, lot, project and
+        // quantity, date, number, listing number), a location's capacity
+        // (item, location, lot, quantity, the location's controls and three
+        // limits), a lot, a stock document and its number, the user's access
+        // to a location, an item allowed in a location
+        {"PGMS\\CHK\\CHK00030.DLL", {1, 16, 10, 15, 50, 15, 8, 10, 11, 11, 1, 1, 15, 5, TAIL}, 13},
+        {"PGMS\\CHK\\CHK00035.DLL", {1, 16, 55, 1, 4, 5, 10, 10, 15, 50, 11, 5, 10, 10, 15, 50, 11, 8, 10, 10, 5, TAIL}, 20},
+        {"PGMS\\CHK\\CHK00058.DLL", {1, 16, 10, 15, 11, 1, 1, 5, 1, 5, 11, 11, 11, 5, TAIL}, 13},
+        {"PGMS\\CHK\\CHK00086.DLL", {1, 16, 15, 1, 5, TAIL}, 4},
+        {"PGMS\\CHK\\CHK00101.DLL", {1, 16, 5, 10, 10, 15, 10, 1, 3, 3, 8, 10, 5, TAIL}, 12},
+        {"PGMS\\CHK\\CHK00192.DLL", {1, 10, 8, 15, 5, TAIL}, 4},
+        {"PGMS\\CHK\\CHK00211.DLL", {1, 10, 16, 10, 5, TAIL}, 4},
     };
     for (const Entry& e : entries)
         Registry::instance().add(e.path, [e] {
             return std::make_unique<Accepting>(e.widths, e.result_at, e.answer_at, e.answer);
         });
+    // CHK00214, the dates of a lot (function, lot-control flag, item, lot,
+    // lot flag, the limit date and two dates out, then company, unit,
+    // database type and the handles; no RESULT-CODE): the three dates zero.
+    Registry::instance().add("PGMS\\CHK\\CHK00214.DLL", [] { return std::make_unique<LotDates>(); });
     return true;
 }();
 

@@ -3,7 +3,10 @@
 // register screens: the codes in code order, and for a chosen code its
 // description, sign, generic, statistics, special-return and uses-norm
 // flags and accounting account. Empty table: message 336 "Código ou Tabela
-// de Documentos de Estoque Inexistente".
+// de Documentos de Estoque Inexistente". CBXP0014 is the same filler of the
+// documents of positive sign (the entry documents of the stock screens).
+#include <memory>
+
 #include "pgms/CBX/table_filler.hpp"
 
 namespace erp::pgms {
@@ -17,7 +20,7 @@ constexpr FillerShape kShape{5, kDetails, 90, 90, 336};
 // company, unit, database type, the two handles.
 class CBXP0001 : public TableFiller {
 public:
-    CBXP0001() : TableFiller(kShape) {}
+    explicit CBXP0001(char sign) : TableFiller(kShape), sign_(sign) {}
     std::span<const std::size_t> parameters() const override {
         return Params<1, 5, 80, 1, 1, 1, 1, 1, 11, 2, 90 * 6, 5, 2, 8, 15, 4, 4>::list();
     }
@@ -27,10 +30,16 @@ private:
         sql << "SELECT ADOCU_CODIGO,ADOCU_DESCRICAO,ADOCU_SINAL,ADOCU_GENERICO,ADOCU_ESTATISTICA,ADOCU_DEV_ESP,"
                "ADOCU_USA_NORMA,ADOCU_CONTA_CONTAB FROM GRLADOCU WHERE ADOCU_EMPRESA = ";
         sql.text(args[12].str()) << " AND ADOCU_UNIDADE = ";
-        sql.text(args[13].str()) << " AND ADOCU_SINAL = '-' AND ADOCU_GENERICO = 'S' ORDER BY ADOCU_CODIGO";
+        sql.text(args[13].str()) << " AND ADOCU_SINAL = ";
+        sql.text(std::string_view(&sign_, 1)) << " AND ADOCU_GENERICO = 'S' ORDER BY ADOCU_CODIGO";
     }
+    char sign_;
 };
-ERP_REGISTER_PROGRAM(CBXP0001, "PGMS\\CBX\\CBXP0001.DLL");
+const bool document_fillers_registered = [] {
+    Registry::instance().add("PGMS\\CBX\\CBXP0001.DLL", [] { return std::make_unique<CBXP0001>('-'); });
+    Registry::instance().add("PGMS\\CBX\\CBXP0014.DLL", [] { return std::make_unique<CBXP0001>('+'); });
+    return true;
+}();
 
 }  // namespace
 }  // namespace erp::pgms

@@ -56,9 +56,6 @@ struct ListSpec {
     bool reader_takes_result = true;          // a reader without RESULT-CODE (LKPR0021) says false
 };
 
-inline constexpr std::string_view kParameterPath = "PGMS\\STDR0037.DLL";
-inline constexpr std::string_view kBatchSubmit = "PGMS\\STDR0036.DLL";
-
 template <class Self, class Block>
 class ListWindow : public LookupWindow<Self, Block> {
     using Base = LookupWindow<Self, Block>;
@@ -120,16 +117,15 @@ protected:
     // "IMPRIMIR".
     void print() {
         Text<80> record;
-        Text<1> op("N");
+        const frame::SessionView s{arg(this->caller_->user_id), arg(this->caller_->database_type), this->env_,
+                                   this->conn_, arg(this->caller_->company), arg(this->caller_->unit)};
         Text<100> path;
-        call(kParameterPath, op, path, this->caller_->database_type, this->env_, this->conn_);
+        frame::new_parameter_path(s, path);
         const bool written = write_parameter_file(path, record);
         if (!written) return;
-        Text<3> kind(std::string("I") + std::string(this->print_options_.view()));
-        Text<8> program(this->window_spec().print.batch_program);
-        call(kBatchSubmit, kind, program, path, this->result(), this->program_id_, this->caller_->user_id,
-             this->caller_->company, this->caller_->unit, this->caller_->database_type, this->env_, this->conn_);
-        cancel(kBatchSubmit);
+        frame::submit_batch(s, 'I', std::span<const char, 2>(this->print_options_.data(), 2),
+                            this->window_spec().print.batch_program, path, this->result(), this->program_id_.view());
+        cancel(frame::kBatchSubmit);
     }
 
     // The reader call: the event name as operation, the window's fields,

@@ -35,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
@@ -233,7 +234,7 @@ constexpr WindowSpec window_spec(std::string_view id, std::string_view version, 
 }
 
 using frame::kSettingsStore;
-inline constexpr std::string_view kPrintOptions = "GENP0018";
+inline constexpr std::string_view kPrintOptions = frame::kPrintOptionsWindow;
 using frame::kMsgInvalidOption;
 
 // The parts of the frame that do not depend on the window's types.
@@ -458,16 +459,8 @@ private:
     void print_options() {
         open_program(
             kPrintOptions,
-            [&] {
-                call_area_.start_mode.data()[0] = print_options_.data()[1];
-                *call_key(1) = print_options_.data()[0];
-                std::memcpy(call_key(2), program_id_.data(), 8);
-                call_area_.heading.set(wspec_.print.title);
-            },
-            [&] {
-                print_options_.data()[0] = *call_key(1);
-                print_options_.data()[1] = call_area_.start_mode.data()[0];
-            });
+            [&] { frame::print_choice_given(call_area_, print_options_, program_id_.view(), wspec_.print.title); },
+            [&] { frame::print_choice_taken(call_area_, print_options_); });
     }
 
     const WindowSpec& wspec_;

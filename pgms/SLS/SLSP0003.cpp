@@ -27,9 +27,6 @@ using frame::Range;
 using frame::SessionView;
 using B = Slsp0003Block;
 
-inline constexpr std::string_view kParameterPath = "PGMS\\STDR0037.DLL";
-inline constexpr std::string_view kSubmit = "PGMS\\STDR0036.DLL";
-inline constexpr std::string_view kPrintOptions = "GENP0018";
 inline constexpr std::string_view kLetterRun = "SLSI0003";
 inline constexpr std::string_view kFileName = "VNDLEMCP";
 inline constexpr std::string_view kTitle = "Emiss\xE3o de Carta de Contato com Clientes";
@@ -129,7 +126,7 @@ private:
     void on_other(char letter) override {
         if (letter != 'I') return ScreenProgram::on_other(letter);
         open_program(
-            kPrintOptions, *area_, local_, false,
+            frame::kPrintOptionsWindow, *area_, local_, false,
             [&] {
                 local_.heading.set(kTitle);
                 print_option_.store_high_first(std::span<char>(local_.data() + 215, 2));
@@ -143,17 +140,14 @@ private:
     void submit() {
         b_.flags.clear();
         ContactLetterRequest record;
-        Text<1> kind_n("N");
         Text<100> path;
         const SessionView s = session();
-        call(kParameterPath, kind_n, path, s.database_type, s.env, s.conn);
+        frame::new_parameter_path(s, path);
         build(record);
         if (!write_request(path, record)) return;
-        Text<3> kind("I");
-        print_option_.store_low_first(std::span<char>(kind.data() + 1, 2));
-        Text<8> program(kLetterRun);
-        call(kSubmit, kind, program, path, b_.result, own_id_, s.user, area_->company, area_->unit,
-             s.database_type, s.env, s.conn);
+        char choice[2];
+        print_option_.store_low_first(choice);
+        frame::submit_batch(s, 'I', choice, kLetterRun, path, b_.result, own_id_.view());
     }
 
     void build(ContactLetterRequest& r) {

@@ -8,34 +8,15 @@
 #include <span>
 #include <string_view>
 
+#include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
 
 // PRINT-OPTION: a two-byte binary value, chosen in the print-options window
-// GENP0018. It travels low byte first in the settings record and in the
-// submit's kind field, high byte first in VNDLEMCP and in the window's area.
-class PrintOption {
-public:
-    constexpr PrintOption() = default;
-    static PrintOption low_first(std::span<const char> two) { return PrintOption(byte(two[1]) << 8 | byte(two[0])); }
-    static PrintOption high_first(std::span<const char> two) { return PrintOption(byte(two[0]) << 8 | byte(two[1])); }
-    void store_low_first(std::span<char> two) const {
-        two[0] = static_cast<char>(value_ & 0xFF);
-        two[1] = static_cast<char>(value_ >> 8);
-    }
-    void store_high_first(std::span<char> two) const {
-        two[0] = static_cast<char>(value_ >> 8);
-        two[1] = static_cast<char>(value_ & 0xFF);
-    }
-    std::uint16_t value() const { return value_; }
-
-private:
-    explicit constexpr PrintOption(unsigned v) : value_(static_cast<std::uint16_t>(v)) {}
-    static unsigned byte(char c) { return static_cast<unsigned char>(c); }
-    std::uint16_t value_ = 0;
-};
+// GENP0018 (pgms/frame/print_submit.hpp).
+using frame::PrintOption;
 
 // The run-parameter record VNDLEMCP, 179 bytes, one per request.
 struct ContactLetterRequest : RecordBytes<ContactLetterRequest> {

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "pgms/TXB/efd_parameter_record.hpp"
+#include "pgms/frame/print_submit.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
@@ -34,13 +35,10 @@ using B = Txbp0001Block;
 inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
 inline constexpr std::string_view kRangeCheck = "PGMS\\STDR0006.DLL";
 inline constexpr std::string_view kPathCheck = "PGMS\\STDR0002.DLL";
-inline constexpr std::string_view kParameterPath = "PGMS\\STDR0037.DLL";
-inline constexpr std::string_view kSubmit = "PGMS\\STDR0036.DLL";
 inline constexpr std::string_view kPathStore = "PGMS\\CHK\\CHK00079.DLL";
 inline constexpr std::string_view kFiscalParameters = "PGMS\\CHK\\CHK00143.DLL";
 inline constexpr std::string_view kCompanySettings = "PGMS\\CHK\\CHK00158.DLL";
 inline constexpr std::string_view kCompanyRecord = "PGMS\\CHK\\CHK00163.DLL";
-inline constexpr std::string_view kPrintOptions = "GENP0018";
 inline constexpr std::string_view kFiscalFileRun = "TXBI0001";
 inline constexpr std::string_view kTextFilePath = "01";  // the path code of ARQUIVO-TEXTO
 inline constexpr std::string_view kTitle = "Gera\xE7\xE3o de Arquivo Magn\xE9tico - SPEED Fiscal";
@@ -215,17 +213,9 @@ private:
     void on_other(char letter) override {
         if (letter != 'I') return ScreenProgram::on_other(letter);
         open_program(
-            kPrintOptions, *area_, local_, false,
-            [&] {
-                local_.start_mode.data()[0] = print_choice_.data()[1];
-                local_.start_key.data()[0] = print_choice_.data()[0];
-                std::memcpy(local_.start_key.data() + 1, own_id_.data(), own_id_.size());
-                local_.heading.set(kTitle);
-            },
-            [&] {
-                print_choice_.data()[0] = local_.start_key.data()[0];
-                print_choice_.data()[1] = local_.start_mode.data()[0];
-            });
+            frame::kPrintOptionsWindow, *area_, local_, false,
+            [&] { frame::print_choice_given(local_, print_choice_, own_id_.view(), kTitle); },
+            [&] { frame::print_choice_taken(local_, print_choice_); });
     }
 
     // ---------------------------------------------------------------- generation
@@ -234,16 +224,13 @@ private:
     void generate() {
         b_.screen_flags.clear();
         const SessionView s = session();
-        Text<1> kind_n("N");
         Text<100> path;
-        call(kParameterPath, kind_n, path, s.database_type, s.env, s.conn);
+        frame::new_parameter_path(s, path);
         EfdParameterRecord record;
         build(record);
         write_parameters(files::native_path(path.view()), record);
-        Text<3> kind(std::string("T") + std::string(print_choice_.view()));
-        Text<8> program(kFiscalFileRun);
-        call(kSubmit, kind, program, path, b_.result, own_id_, s.user, s.company, s.unit, s.database_type, s.env,
-             s.conn);
+        frame::submit_batch(s, 'T', std::span<const char, 2>(print_choice_.data(), 2), kFiscalFileRun, path,
+                            b_.result, own_id_.view());
     }
 
     void build(EfdParameterRecord& r) {

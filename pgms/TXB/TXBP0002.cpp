@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 
+#include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/runner.hpp"
@@ -29,8 +30,6 @@ using frame::Range;
 using frame::SessionView;
 using B = Txbp0002Block;
 
-inline constexpr std::string_view kParameterPath = "PGMS\\STDR0037.DLL";
-inline constexpr std::string_view kSubmit = "PGMS\\STDR0036.DLL";
 inline constexpr std::string_view kCompany = "PGMS\\CHK\\CHK00096.DLL";
 inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
 inline constexpr std::string_view kBookExists = "PGMS\\CHK\\CHK00174.DLL";
@@ -209,16 +208,14 @@ private:
 
     void submit() {
         const SessionView s = session();
-        Text<1> kind_n("N");
         Text<100> path;
-        call(kParameterPath, kind_n, path, s.database_type, s.env, s.conn);
+        frame::new_parameter_path(s, path);
         InventoryParameters record;
         build(record);
         write_request(path, record);
-        Text<3> kind("I");
-        Text<8> program(kBookRun);
-        call(kSubmit, kind, program, path, b_.result, own_id_, s.user, area_->company, area_->unit,
-             s.database_type, s.env, s.conn);
+        // The book run takes no print choice: the kind is "I" alone.
+        static constexpr char kNoChoice[2] = {' ', ' '};
+        frame::submit_batch(s, 'I', kNoChoice, kBookRun, path, b_.result, own_id_.view());
     }
 
     void build(InventoryParameters& r) {

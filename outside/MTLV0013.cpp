@@ -1,0 +1,110 @@
+// MTLV0013 stock positions of the transfer screen MTLP0013: (1) event name
+// text 18 ("CARREGA-TELA"); (2) location text 10; (3) resume item text 16
+// (out, left blank: the list is never continued); (4) item code text 16;
+// (5) option text 1; (6) pattern flag text 1 ("S": the location is a
+// pattern of "%" and "_"); (7) row count digits 3 (out); (8) the positions,
+// 100 rows of 173 (out: location, its two texts, item, description, unit,
+// item flag, proposed destination, item type, lot, date DDMMYYYY,
+// quantity digits 8.3, row flag); (9) USER-ID; (10) program id; (11)
+// RESULT-CODE; then company, unit, database type and the two handles.
+//
+// The rows are the stock positions (ADMAESTQ) of the company and unit with
+// the location (equal, or LIKE the pattern) and the item, each when given,
+// in location, item, lot and project order, with the location's texts
+// (GRLALOCA) and the item's description, unit and type (ENGAITCD). At most
+// 100 rows: a 101st answers 00597 "Limite Máximo de ocorrências excedido"
+// with the first 100 in place. A database failure answers 01599 with the
+// rows read before it.
+#include <cstring>
+
+#include "outside/routine.hpp"
+#include "outside/row_values.hpp"
+#include "runtime/db/handles.hpp"
+
+namespace erp::outside {
+namespace {
+
+constexpr std::size_t kRows = 100;
+constexpr std::size_t kRowWidth = 173;
+constexpr int kMsgTooMany = 597;
+constexpr int kMsgReadFailed = 1599;
+
+class MTLV0013 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<18, 10, 16, 16, 1, 1, 3, kRows * kRowWidth, 15, 8, 5, 2, 8, 15, 4, 4>::list();
+    }
+    int run(Args a) override {
+        put(a[2], "");
+        const auto ctx = context(a[13], a[14], a[15]);
+        db::SqlBuilder sql;
+        sql << "SELECT AESTQ_LOCALIZACAO,ALOCA_DESCRICAO,ALOCA_DESCRICAO2,AESTQ_COD_ITEM,AITCD_DESCRICAO,"
+               "AITCD_UNID_MEDIDA,AITCD_STS_DOCUM,AESTQ_LOTE,AESTQ_DATA,AESTQ_QTD_ESTOQUE FROM ADMAESTQ "
+               "LEFT OUTER JOIN GRLALOCA ON ALOCA_EMPRESA = AESTQ_EMPRESA AND ALOCA_UNIDADE = AESTQ_UNIDADE AND "
+               "ALOCA_CODIGO = AESTQ_LOCALIZACAO LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = AESTQ_COD_ITEM "
+               "WHERE AESTQ_EMPRESA = ";
+        sql.text(a[11].bytes()) << " AND AESTQ_UNIDADE = ";
+        sql.text(a[12].bytes());
+        if (!blank(a[1])) {
+            if (a[5].data[0] == 'S') {
+                sql << " AND AESTQ_LOCALIZACAO LIKE ";
+                sql.text(trimmed(a[1]));
+            } else {
+                sql << " AND AESTQ_LOCALIZACAO = ";
+                sql.text(a[1].bytes());
+            }
+        }
+        if (!blank(a[3])) {
+            sql << " AND AESTQ_COD_ITEM = ";
+            sql.text(a[3].bytes());
+        }
+        sql << " ORDER BY AESTQ_LOCALIZACAO,AESTQ_COD_ITEM,AESTQ_LOTE,AESTQ_PROJETO";
+        char location[10], text1[20], text2[20], item[16], description[55], unit[4], type[2], lot[15], date[8];
+        NumberText quantity;
+        std::size_t count = 0;
+        bool too_many = false;
+        const db::Id conn = db::load_id(a[15].bytes());
+        db::clear_failed(conn);
+        db::for_each_row(ctx, sql,
+                         {db::text(location), db::text(text1), db::text(text2), db::text(item),
+                          db::text(description), db::text(unit), db::text(type), db::text(lot), db::text(date),
+                          db::text(quantity.text)},
+                         [&] {
+                             if (count == kRows) {
+                                 too_many = true;
+                                 return false;
+                             }
+                             char* row = a[7].data + count * kRowWidth;
+                             std::memset(row, ' ', kRowWidth);
+                             std::memcpy(row, location, 10);
+                             std::memcpy(row + 10, text1, 20);
+                             std::memcpy(row + 30, text2, 20);
+                             std::memcpy(row + 50, item, 16);
+                             std::memcpy(row + 66, description, 55);
+                             std::memcpy(row + 121, unit, 4);
+                             std::memcpy(row + 136, type, 2);
+                             std::memcpy(row + 138, lot, 15);
+                             // YYYYMMDD stored, DDMMYYYY on the screen; zero without a date.
+                             const std::string_view d(date, 8);
+                             if (d.find_first_not_of("0123456789") == std::string_view::npos) {
+                                 std::memcpy(row + 153, date + 6, 2);
+                                 std::memcpy(row + 155, date + 4, 2);
+                                 std::memcpy(row + 157, date, 4);
+                             } else {
+                                 std::memset(row + 153, '0', 8);
+                             }
+                             if (!store_number(quantity, ArgView{row + 161, 11}, 8, 3)) std::memset(row + 161, '0', 11);
+                             ++count;
+                             return true;
+                         });
+        a[6].data[0] = static_cast<char>('0' + count / 100);
+        a[6].data[1] = static_cast<char>('0' + count / 10 % 10);
+        a[6].data[2] = static_cast<char>('0' + count % 10);
+        set_result(a[10], db::has_failed(conn) ? kMsgReadFailed : too_many ? kMsgTooMany : 0);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(MTLV0013, "PGMS\\MTL\\MTLV0013.DLL");
+
+}  // namespace
+}  // namespace erp::outside

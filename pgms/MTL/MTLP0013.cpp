@@ -1,0 +1,775 @@
+// MTLP0013: transfer of stock between locations ("Transferência entre
+// Localizações"). The user lists stock positions by location (patterns
+// "%" and "_" allowed) or item, picks one, names the destination item,
+// location and lot, the two documents and the quantity; each entry is
+// checked by the outside routines as it is left; the save posts the transfer
+// through CHK00219 in one transaction and keeps the list up to date without
+// reading it again; "IMPRIMIR" submits the listing MTLI0013.
+//
+// The save posts only what the screen has checked: the row picked from the
+// last list loaded without a message, the destination item (when one is
+// named; its stock lock held), the destination location (its lock held),
+// lot, quantity and date, each as it stood when its check answered
+// "00000". A field changed since (typed or brought by a lookup window) must
+// be checked again. A refused post rolls back: tables, list and form stay
+// as they were.
+#include "pgms/MTL/MTLP0013.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "pgms/MTL/stock_frame.hpp"
+#include "pgms/frame/lookups.hpp"
+
+namespace erp::mtl {
+namespace {
+
+using B = Mtlp0013Block;
+using frame::KeyPiece;
+using frame::Lookup;
+
+inline constexpr std::string_view kReader = "PGMS\\MTL\\MTLV0013.DLL";
+inline constexpr std::string_view kPost = "PGMS\\CHK\\CHK00219.DLL";
+inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
+inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
+inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
+inline constexpr std::string_view kItemStockData = "PGMS\\CHK\\CHK00016.DLL";
+inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00019.DLL";
+inline constexpr std::string_view kQuantityOut = "PGMS\\CHK\\CHK00030.DLL";
+inline constexpr std::string_view kCapacity = "PGMS\\CHK\\CHK00058.DLL";
+inline constexpr std::string_view kPositionStock = "PGMS\\CHK\\CHK00085.DLL";
+inline constexpr std::string_view kLotCheck = "PGMS\\CHK\\CHK00086.DLL";
+inline constexpr std::string_view kDocumentNumber = "PGMS\\CHK\\CHK00101.DLL";
+inline constexpr std::string_view kAvailable = "PGMS\\CHK\\CHK00134.DLL";
+inline constexpr std::string_view kLocationAccess = "PGMS\\CHK\\CHK00192.DLL";
+inline constexpr std::string_view kLocation = "PGMS\\CHK\\CHK00209.DLL";
+inline constexpr std::string_view kItemInLocation = "PGMS\\CHK\\CHK00211.DLL";
+inline constexpr std::string_view kLotDates = "PGMS\\CHK\\CHK00214.DLL";
+
+inline constexpr int kMsgNotChecked = 3;        // "Registro não cadastrado"
+inline constexpr int kMsgBadQuantity = 309;     // "Quantidade Inválida"
+inline constexpr int kMsgZeroQuantity = 345;    // "Quantidade não pode ser igual a zeros"
+inline constexpr int kMsgAboveOrigin = 346;     // "Quantidade não pode ser maior que a da Localização"
+inline constexpr int kMsgNoStock = 532;         // "Não existe Estoque Disponível para este Item"
+inline constexpr int kMsgNoMovement = 561;      // "Aplicação não permite Movimentação de Estoque"
+inline constexpr int kMsgSamePosition = 658;    // "Localização/Lote Origem igual ao de Destino"
+inline constexpr int kMsgConsumptionBlock = 1035;  // "Localização Bloqueada para Consumo de Material"
+inline constexpr int kMsgDeactivated = 1097;    // "Localização Desativada"
+inline constexpr int kMsgProduction = 1098;     // "Localização Específica para Produção"
+inline constexpr int kMsgShipping = 1099;       // "Localização Específica para Expedição"
+inline constexpr int kMsgSameItem = 1101;       // "Código de Item não pode ser igual ao anterior"
+inline constexpr int kMsgLocationInUse = 1493;  // "Localização de Estoque sendo utilizada por outro usuário"
+
+inline constexpr std::string_view kStockTable = "ADMAESTQ";
+inline constexpr std::string_view kLocationTable = "GRLALOCA";
+
+#define AT(m) offsetof(B, m)
+#define FORM(m) (offsetof(B, form) + offsetof(TransferForm, m))
+inline constexpr KeyPiece kDestItemTexts[] = {
+    {FORM(dest_item_description), 55, 18}, {FORM(dest_unit), 4, 73}, {FORM(dest_item_flag), 1, 77},
+    {FORM(dest_lot), 15, 78}};
+inline constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0085", "LKPW0085", '1', {AT(location_lookup_code), 10, 2}, {AT(location_lookup_code), 10, 2}},
+    {"WIN-LKPW0050", "LKPW0050", '1', {AT(item_lookup_code), 16, 2}, {AT(item_lookup_code), 16, 2}},
+    {"WIN-LKPW0034", "LKPW0034", '3', {AT(item_lookup_code), 16, 2}, {}},
+    {"WIN-LKPW0044", "LKPW0044", '*', {AT(location_lookup_code), 10, 1}, {}, false,
+     {AT(location_lookup_text), 20, 11}},
+    {"WIN-LKPW0066", "LKPW0066", '1', {FORM(dest_item), 16, 2}, {FORM(dest_lot), 15, 78}, false, {}, kDestItemTexts},
+    {"WIN-LKPW0089", "LKPW0089", '1', {AT(application_lookup_code), 15, 1}, {AT(application_lookup_code), 15, 1}},
+    {"WIN-LKPW00825", "LKPW0082", '5', {FORM(doc_lookup_code), 5, 1}, {FORM(doc_lookup_code), 5, 1}},
+    {"WIN-LKPW00826", "LKPW0082", '6', {FORM(doc_lookup_code), 5, 1}, {FORM(doc_lookup_code), 5, 1}},
+    {"WIN-LKPW0108", "LKPW0108", ' ', {AT(item_lookup_code), 16, 2}, {}, false, {AT(lookup_item_description), 60, 18}},
+};
+#undef AT
+#undef FORM
+
+// What a check answered "00000" for: the values it saw.
+struct Checked {
+    bool done = false;
+    std::string values;
+    void pass(std::string v) { done = true, values = std::move(v); }
+    bool holds(const std::string& v) const { return done && values == v; }
+};
+
+template <std::size_t N>
+void blank(Text<1> (&flags)[N]) {
+    for (Text<1>& f : flags) f.clear();
+}
+
+template <class... T>
+std::string joined(const T&... fields) {
+    std::string s;
+    (s.append(fields.view()), ...);
+    return s;
+}
+
+class MTLP0013 : public StockScreen<MTLP0013> {
+public:
+    MTLP0013() : StockScreen(kMtlp0013Spec, stock_screen("MTLP0013"), b_.bytes()) {}
+
+private:
+    B b_;
+    // Work fields kept between events.
+    Text<1> blank_;
+    Text<16> item_x16_, item_y16_;
+    Text<10> item_ref_10_;  // the commodity code of the last item read
+    Text<40> item_x40_;
+    Num<8, 3> item_q_[3];
+    Text<15> item_x15_;
+    Text<2> item_x2_;
+    Text<1> item_x1_;
+    Text<3> item_x3_;
+    Text<2> item_codes_[3];
+    // CHK00016's outputs.
+    struct StockData {
+        Text<1> a, b;
+        Num<2, 2> c;
+        Num<8> d;
+        Text<1> location_flag;
+        Text<10> location;
+        Num<8, 3> e;
+        Num<4> f;
+        Text<1> g;
+        Num<4> h[3];
+        Text<1> i;
+        Num<8, 3> q[6];
+        Num<2, 2> p[2];
+        Text<2> planner;
+        Text<1> j;
+    } stock_data_;
+    // CHK00101's outputs.
+    Num<10> doc_n10_;
+    Text<1> doc_x1_;
+    Text<3> doc_x3a_, doc_x3b_;
+    Num<8> check_date_;
+    Num<10> check_number_;
+    // CHK00209's flags; the list location's controls.
+    Text<1> loc_flag_, consumption_block_, location_use_, location_state_;
+    LocationAttrs list_attrs_;
+    // CHK00007's application record.
+    struct Application {
+        Text<55> description;
+        Text<2> x2;
+        Num<8> dates[4];
+        Text<15> x15;
+        Text<1> x1[4];
+        Num<5> n5;
+        Text<2> y2[2];
+        Text<20> x20;
+        Text<1> z1;
+        Text<3> x3;
+        Text<15> y15;
+        Text<1> flags[13];
+    } application_;
+    Text<1> lot_flag_;
+    Num<8> lot_dates_[2];
+    SNum<8, 3> test_qty_;
+
+    // What the save may post.
+    bool list_loaded_ = false;  // the last list came with "00000"
+    std::size_t picked_row_ = 0;
+    Checked picked_, dest_item_, dest_location_, dest_lot_, quantity_, date_;
+    int stopped_by_ = 0;  // the last message a form check gave
+
+    // ---------------------------------------------------------------- start
+    void reset() override {
+        b_ = B{};
+        reset_stock();
+        list_loaded_ = false;
+        picked_row_ = 0;
+        forget_checks();
+    }
+    void forget_checks() {
+        for (Checked* c : {&picked_, &dest_item_, &dest_location_, &dest_lot_, &quantity_, &date_}) *c = Checked{};
+        stopped_by_ = 0;
+    }
+
+    void keep_settings(std::string_view kept) override {
+        b_.kept_option_1.set(kept.substr(0, 1));
+        b_.kept_option_2.set(kept.substr(1, 1));
+        b_.kept_option_3.set(kept.substr(2, 1));
+    }
+    void pack_settings(char* s) override {
+        s[0] = b_.kept_option_1.data()[0];
+        s[1] = b_.kept_option_2.data()[0];
+        s[2] = b_.kept_option_3.data()[0];
+    }
+    Num<10>& listing_number() override { return b_.listing_number; }
+
+    // CHK00035 with the item and transfer fields of the form.
+    void bracket(char code) override {
+        Text<1> fc(std::string_view(&code, 1));
+        TransferForm& f = b_.form;
+        routine(kStockBracket, fc, f.orig_item, f.orig_item_description, f.orig_item_flag, f.orig_unit, f.exit_doc,
+                f.exit_doc_number, f.orig_location, f.orig_lot, f.orig_project, f.transfer_qty, f.entry_doc,
+                f.entry_doc_number, f.dest_location, f.dest_lot, f.dest_project, f.transfer_qty, check_date_,
+                check_number_, b_.listing_number, result());
+    }
+
+    void unit_defaults() override {
+        const std::string_view r = unit124_.view();
+        b_.exit_doc_default.set(r.substr(35, 5));
+        b_.entry_doc_default.set(r.substr(30, 5));
+        b_.unit_flag_93.set(r.substr(92, 1));
+        b_.unit_flag_83.set(r.substr(82, 1));
+        b_.default_application.set(r.substr(40, 15));
+    }
+    void unit_switches() override {
+        const std::string_view r = unit99_.view();
+        b_.dest_check_flag.set(r.substr(0, 1));
+        b_.lot_check_flag.set(r.substr(1, 1));
+        b_.dest_user_check_flag.set(r.substr(2, 1));
+        b_.orig_user_check_flag.set(r.substr(3, 1));
+        b_.unit_flag_89.set(r.substr(88, 1));
+    }
+    void default_documents() override {
+        check_document(b_.exit_doc_default, b_.exit_doc_default_flag);
+        check_document(b_.entry_doc_default, b_.entry_doc_default_flag);
+    }
+    void document_lists() override {
+        fill_document_list(kEntryDocuments, b_.option_code_1, b_.form.entry_doc, b_.form.entry_doc_flag,
+                           b_.entry_doc_count, b_.entry_doc_list);
+        fill_document_list(kExitDocuments, b_.option_code_1, b_.form.exit_doc, b_.form.exit_doc_flag,
+                           b_.exit_doc_count, b_.exit_doc_list);
+    }
+
+    // ---------------------------------------------------------------- windows
+    void open_lookup() {
+        if (const Lookup* l = frame::lookup_for(kLookups, event().view())) open_lookup_window(*l, window_area_);
+    }
+
+    // ---------------------------------------------------------------- shared reads
+    // CHK00002 "1" into the description, unit and code fields given.
+    void read_item(Text<16>& item, Text<55>& description, Text<4>& unit, Text<2>& attr_2) {
+        Text<1> one("1");
+        routine(kItemRead, one, item, description, unit, attr_2, item_x16_, item_ref_10_, item_y16_, item_x40_,
+                item_q_[0], item_q_[1], item_q_[2], result());
+    }
+    void check_item(Text<16>& item, Text<1>& flag) {
+        if (!ok()) return;
+        Text<1> one("1");
+        routine(kItemCheck, one, item, flag, item_x15_, item_x2_, item_x1_, item_x3_, item_codes_[0],
+                item_codes_[1], item_codes_[2], result());
+    }
+    void available(Text<16>& item, Num<8, 3>& qty) {
+        if (ok()) routine(kAvailable, item, qty, result());
+    }
+    void read_location(Text<10>& location, Text<20>& text_1, Text<20>& text_2, LocationAttrs& attrs) {
+        Text<1> one("1");
+        routine(kLocation, one, location, text_1, text_2, loc_flag_, consumption_block_, location_use_,
+                attrs.control_1, attrs.control_2, attrs.number_1, attrs.control_3, attrs.number_2, attrs.limits[0],
+                attrs.limits[1], attrs.limits[2], location_state_, result());
+    }
+    void location_access(char code, Text<10>& location) {
+        if (!ok()) return;
+        Text<1> fc(std::string_view(&code, 1));
+        Text<8> unused;
+        routine(kLocationAccess, fc, location, unused, area_->user_id, result());
+    }
+    void document_number(char code, Text<16>& item, Text<5>& doc, Text<10>& number, Text<10>& location,
+                         Text<15>& lot) {
+        if (!ok()) return;
+        Text<1> fc(std::string_view(&code, 1));
+        routine(kDocumentNumber, fc, item, doc, number, location, lot, doc_n10_, doc_x1_, doc_x3a_, doc_x3b_,
+                check_date_, check_number_, result());
+    }
+    void read_application(Text<15>& code) {
+        Text<1> one("1");
+        Application& a = application_;
+        routine(kApplication, one, code, a.description, a.x2, a.dates[0], a.dates[1], a.dates[2], a.dates[3], a.x15,
+                a.x1[0], a.x1[1], a.x1[2], a.x1[3], a.n5, a.y2[0], a.y2[1], a.x20, a.z1, a.x3, a.y15, a.flags[0],
+                a.flags[1], a.flags[2], a.flags[3], a.flags[4], a.flags[5], a.flags[6], a.flags[7], a.flags[8],
+                a.flags[9], a.flags[10], a.flags[11], a.flags[12], result());
+    }
+    void capacity(char code, SNum<8, 3>& qty) {
+        if (!ok()) return;
+        Text<1> fc(std::string_view(&code, 1));
+        TransferForm& f = b_.form;
+        LocationAttrs& a = f.dest_location_attrs;
+        routine(kCapacity, fc, f.dest_item, f.dest_location, f.dest_lot, qty, a.control_1, a.control_2, a.number_1,
+                a.control_3, a.number_2, a.limits[0], a.limits[1], a.limits[2], result());
+    }
+    // The routine's message, remembered as what stopped the form.
+    void form_check_end() {
+        if (!ok()) stopped_by_ = static_cast<int>(result().value().to_int64());
+    }
+
+    // The destination item the post uses: the origin's when none is named.
+    const Text<16>& dest_item_or_origin() const {
+        return b_.form.dest_item.trimmed().empty() ? b_.form.orig_item : b_.form.dest_item;
+    }
+
+    // ---------------------------------------------------------------- list filters
+    // "LOCAL-ESTOQUE": a location with "%" or "_" is a pattern and is not
+    // checked; otherwise its texts and flags, and the user's access.
+    void list_location() {
+        const std::string_view loc = b_.location.view();
+        std::size_t count = std::count(loc.begin(), loc.end(), '%');
+        if (count == 0) count = std::count(loc.begin(), loc.end(), '_');
+        b_.location_pattern_flag.set(count == 0 ? "N" : "S");
+        bool texts = false;
+        if (count == 0 && ok()) {
+            read_location(b_.location, b_.location_text_1, b_.location_text_2, list_attrs_);
+            if (ok()) {
+                texts = true;
+                if (consumption_block_ == "S")
+                    set_result(kMsgConsumptionBlock);
+                else if (location_use_ == "E")
+                    set_result(kMsgShipping);
+                else if (location_use_ == "P")
+                    set_result(kMsgProduction);
+            }
+        }
+        if (!texts) {
+            b_.location_text_1.clear();
+            b_.location_text_2.clear();
+        }
+        if (count == 0 && b_.orig_user_check_flag == "S") location_access('1', b_.location);
+    }
+
+    // "CODIGO-ITEM": the item's texts and available stock.
+    void list_item() {
+        b_.location_pattern_flag.set("N");
+        if (!ok()) return;
+        read_item(b_.item_code, b_.item_description, b_.item_unit, b_.item_attr_2);
+        check_item(b_.item_code, b_.item_flag);
+        available(b_.item_code, b_.item_available_qty);
+        if (ok() && b_.item_available_qty.value().is_zero()) set_result(kMsgNoStock);
+    }
+
+    // "CARREGA-TELA": the position list from the reader.
+    void load_list() {
+        if (ok()) {
+            b_.list_resume_item.clear();
+            b_.row_count.clear();
+            for (PositionRow& r : b_.positions) clear_row(r);
+            list_loaded_ = false;
+            const frame::SessionView s = session();
+            Text<18> name("CARREGA-TELA");
+            const ArgView positions{reinterpret_cast<char*>(b_.positions), sizeof b_.positions};
+            call(kReader, name, b_.location, b_.list_resume_item, b_.item_code, b_.kept_option_1,
+                 b_.location_pattern_flag, b_.row_count, positions, area_->user_id, program_id_, result(),
+                 area_->company, area_->unit, area_->database_type, s.env, s.conn);
+        }
+        if (ok()) {
+            b_.selected_row.set(Decimal(1));
+            list_loaded_ = true;
+        } else if (!b_.list_resume_item.trimmed().empty()) {
+            set_result(0);
+        }
+    }
+    static void clear_row(PositionRow& r) {
+        r = PositionRow{};
+    }
+
+    // The selected row when it names a filled row: 1 to ROW-COUNT.
+    std::size_t selected() const {
+        const long long n = b_.selected_row.value().to_int64();
+        const long long count = b_.row_count.value().to_int64();
+        return n >= 1 && n <= count && count <= static_cast<long long>(kPositionRows) ? static_cast<std::size_t>(n) : 0;
+    }
+
+    // "MONTA-TELA1": the picked row becomes the exit side; the whole
+    // position is proposed.
+    void pick_row() {
+        const std::size_t n = selected();
+        if (n == 0) return;
+        blank(b_.form_flags);
+        const PositionRow& r = b_.positions[n - 1];
+        TransferForm& f = b_.form;
+        f.orig_item = r.item;
+        f.orig_item_description = r.item_description;
+        f.orig_unit = r.unit;
+        f.orig_item_flag = r.item_flag;
+        f.orig_attr_2 = r.attr_2;
+        f.orig_location = r.location;
+        f.orig_location_text_1 = r.location_text_1;
+        f.orig_location_text_2 = r.location_text_2;
+        f.orig_lot = r.lot;
+        f.orig_date = r.date;
+        f.orig_quantity = r.quantity;
+        f.dest_lot = r.lot;
+        f.transfer_qty.set(r.quantity.value());
+        available(f.orig_item, f.orig_available_qty);
+        f.orig_application = b_.default_application;
+        f.dest_application = b_.default_application;
+        f.dest_location = r.dest_location;
+        f.orig_dest_location = r.dest_location;
+        f.dest_location_text_1.clear();
+        f.dest_location_text_2.clear();
+        f.orig_project.clear();
+        f.dest_project.clear();
+        f.exit_doc = b_.exit_doc_default;
+        f.exit_doc_flag = b_.exit_doc_default_flag;
+        f.entry_doc = b_.entry_doc_default;
+        f.entry_doc_flag = b_.entry_doc_default_flag;
+        f.exit_doc_number.clear();
+        f.entry_doc_number.clear();
+        f.dest_item.clear();
+        f.dest_item_description.clear();
+        f.dest_item_flag.clear();
+        f.dest_unit.clear();
+        f.dest_item_attr_2.clear();
+        f.dest_item_location.clear();
+        f.dest_available_qty.clear();
+        f.dest_location_qty.clear();
+        f.limit_date.clear();
+        forget_checks();
+        if (list_loaded_) {
+            picked_row_ = n;
+            picked_.pass(picked_values());
+        }
+    }
+    std::string picked_values() const {
+        const TransferForm& f = b_.form;
+        return joined(f.orig_item, f.orig_location, f.orig_lot, f.orig_quantity);
+    }
+
+    // ---------------------------------------------------------------- exit side
+    void exit_document() {
+        TransferForm& f = b_.form;
+        document(kExitDocuments, f.exit_doc, f.exit_doc_flag, b_.exit_doc_count, b_.exit_doc_list,
+                 b_.exit_doc_default, f.orig_item, f.exit_doc_number, f.orig_location, f.orig_lot);
+    }
+    // A document of one side: its list filler with the chosen code, then,
+    // for the unit's default document, its check with the side's position.
+    void document(std::string_view filler, Text<5>& doc, Text<1>& flag, Num<2>& count, Text<540>& list,
+                  const Text<5>& default_doc, Text<16>& item, Text<10>& number, Text<10>& location, Text<15>& lot) {
+        if (!ok()) return;
+        fill_document_list(filler, b_.option_code_1, doc, flag, count, list);
+        if (doc == default_doc) document_number('X', item, doc, number, location, lot);
+        form_check_end();
+    }
+    void exit_document_number() {
+        if (!ok()) return;
+        TransferForm& f = b_.form;
+        if (b_.orig_user_check_flag == "S") location_access('1', f.orig_location);
+        document_number('4', f.orig_item, f.exit_doc, f.exit_doc_number, f.orig_location, f.orig_lot);
+        form_check_end();
+    }
+    void exit_application() {
+        if (!ok()) return;
+        read_application(b_.form.orig_application);
+        if (ok()) {
+            b_.form.orig_application_flag = application_.flags[0];
+            if (application_.flags[1] == "N") set_result(kMsgNoMovement);
+        }
+        form_check_end();
+    }
+
+    // ---------------------------------------------------------------- entry side
+    void dest_item() {
+        if (!ok()) return;
+        TransferForm& f = b_.form;
+        if (f.dest_item == f.orig_item) set_result(kMsgSameItem);
+        if (ok()) read_item(f.dest_item, f.dest_item_description, f.dest_unit, f.dest_item_attr_2);
+        check_item(f.dest_item, f.dest_item_flag);
+        if (ok()) {
+            Text<1> two("2");
+            StockData& d = stock_data_;
+            routine(kItemStockData, two, f.dest_item, d.a, d.b, d.c, d.d, d.location_flag, d.location, d.e, d.f,
+                    d.g, d.h[0], d.h[1], d.h[2], d.i, d.q[0], d.q[1], d.q[2], d.q[3], d.q[4], d.q[5], d.p[0], d.p[1],
+                    d.planner, d.j, result());
+        }
+        if (ok()) {
+            Text<1> three("3");
+            const frame::SessionView s = session();
+            call(kItemFlags, three, b_.item_check_code_1, f.dest_item_flag, b_.item_check_code_2, result(),
+                 s.database_type, s.env, s.conn);
+        }
+        if (ok() && stock_data_.location_flag == "S") {
+            f.dest_item_location = stock_data_.location;
+            f.dest_location = stock_data_.location;
+        }
+        const bool locked = take_lock(kStockTable, f.dest_item.view());
+        available(f.dest_item, f.dest_available_qty);
+        if (ok() && locked) dest_item_.pass(std::string(f.dest_item.view()));
+        form_check_end();
+    }
+    void entry_document() {
+        TransferForm& f = b_.form;
+        document(kEntryDocuments, f.entry_doc, f.entry_doc_flag, b_.entry_doc_count, b_.entry_doc_list,
+                 b_.entry_doc_default, f.dest_item, f.entry_doc_number, f.dest_location, f.dest_lot);
+    }
+    void dest_location() {
+        if (!ok()) return;
+        TransferForm& f = b_.form;
+        read_location(f.dest_location, f.dest_location_text_1, f.dest_location_text_2, f.dest_location_attrs);
+        if (ok()) {
+            if (location_use_ == "E")
+                set_result(kMsgShipping);
+            else if (location_use_ == "P")
+                set_result(kMsgProduction);
+            else if (location_state_ == "D")
+                set_result(kMsgDeactivated);
+        }
+        if (b_.dest_user_check_flag == "S") location_access('2', f.dest_location);
+        if (ok()) {
+            Text<1> i("I");
+            routine(kItemInLocation, i, f.dest_location, f.dest_item, item_ref_10_, result());
+        }
+        test_qty_.set(Decimal(1));
+        capacity('C', test_qty_);
+        if (take_lock(kLocationTable, f.dest_location.view(), kMsgLocationInUse))
+            dest_location_.pass(std::string(f.dest_location.view()));
+        form_check_end();
+    }
+    void dest_location_stock() {
+        if (!ok() || b_.dest_check_flag != "S") return;
+        TransferForm& f = b_.form;
+        Text<1> one("1");
+        Text<1> switch4(unit99_.view().substr(3, 1));
+        routine(kPositionStock, one, item_ref_10_, f.dest_item, f.dest_location, f.dest_lot, f.limit_date,
+                f.dest_location_qty, blank_, switch4, area_->user_id, result());
+        form_check_end();
+    }
+    void dest_lot() {
+        if (!ok()) return;
+        TransferForm& f = b_.form;
+        if (f.orig_item == dest_item_or_origin() && f.orig_location == f.dest_location && f.orig_lot == f.dest_lot)
+            set_result(kMsgSamePosition);
+        document_number('4', f.dest_item, f.entry_doc, f.entry_doc_number, f.dest_location, f.dest_lot);
+        if (ok() && !f.dest_lot.trimmed().empty()) {
+            Text<1> two("2");
+            routine(kLotCheck, two, f.dest_item, f.dest_lot, lot_flag_, result());
+        }
+        if (ok()) {
+            Text<1> one("1");
+            f.limit_date.clear();
+            routine(kLotDates, one, b_.lot_check_flag, f.dest_item, f.dest_lot, lot_flag_, f.limit_date,
+                    lot_dates_[0], lot_dates_[1]);
+        }
+        test_qty_.set(Decimal(1));
+        capacity('D', test_qty_);
+        if (ok()) dest_lot_.pass(lot_values());
+        form_check_end();
+    }
+    std::string lot_values() const {
+        const TransferForm& f = b_.form;
+        return joined(f.dest_item, f.dest_location, f.dest_lot);
+    }
+    void dest_application() {
+        if (!ok()) return;
+        read_application(b_.form.dest_application);
+        if (ok() && application_.flags[1] == "N") set_result(kMsgNoMovement);
+        form_check_end();
+    }
+
+    // ---------------------------------------------------------------- quantity and date
+    void quantity() {
+        if (!ok()) return;
+        TransferForm& f = b_.form;
+        const Decimal qty = f.transfer_qty.value();
+        if (qty > f.orig_quantity.value())
+            set_result(kMsgAboveOrigin);
+        else if (qty.is_zero())
+            set_result(kMsgZeroQuantity);
+        else if (qty.is_negative())
+            set_result(kMsgBadQuantity);
+        if (ok() && b_.unit_flag_83 == "S") quantity_out('1');
+        if (ok() && f.orig_application_flag == "S" && f.exit_doc_flag == "C") {
+            check_date_.clear();
+            check_number_.clear();
+            quantity_out('8');
+        }
+        const LocationAttrs& a = f.dest_location_attrs;
+        if (ok() && (!a.limits[0].value().is_zero() || !a.limits[1].value().is_zero() || !a.limits[2].value().is_zero()))
+            capacity('B', f.transfer_qty);
+        if (ok()) quantity_.pass(quantity_values());
+        form_check_end();
+    }
+    std::string quantity_values() const {
+        const TransferForm& f = b_.form;
+        return joined(f.transfer_qty, f.orig_quantity);
+    }
+    void quantity_out(char code) {
+        TransferForm& f = b_.form;
+        Text<1> fc(std::string_view(&code, 1));
+        Text<1> switch4(unit99_.view().substr(3, 1));
+        routine(kQuantityOut, fc, f.orig_item, f.orig_location, f.orig_lot, f.orig_project, f.orig_application,
+                check_date_, check_number_, f.transfer_qty, f.orig_quantity, blank_, switch4, area_->user_id, result());
+    }
+
+    void transfer_date() {
+        if (!ok()) return;
+        Text<21> now;
+        routine(kDateTime, now);
+        const std::string_view d = now.view();
+        if (before_closing(d.substr(0, 8))) {
+            set_result(kMsgBeforeClosing);
+        } else {
+            const std::string day = std::string(d.substr(6, 2)) + std::string(d.substr(4, 2)) + std::string(d.substr(0, 4));
+            put_digits(check_date_, day);
+            b_.form.transfer_date = check_date_;
+            put_digits(b_.form.transfer_time, d.substr(8, 10));
+            date_.pass(date_values());
+        }
+        form_check_end();
+    }
+    std::string date_values() const { return joined(b_.form.transfer_date, b_.form.transfer_time); }
+    static void put_digits(auto& field, std::string_view digits) { text_store(field.bytes(), digits); }
+
+    // ---------------------------------------------------------------- save
+    // Whether every check the post relies on answered "00000" for the
+    // values now in the form.
+    bool form_ready() const {
+        const TransferForm& f = b_.form;
+        if (!picked_.holds(picked_values()) || picked_row_ == 0) return false;
+        if (!f.dest_item.trimmed().empty() && !dest_item_.holds(std::string(f.dest_item.view()))) return false;
+        return dest_location_.holds(std::string(f.dest_location.view())) && dest_lot_.holds(lot_values()) &&
+               quantity_.holds(quantity_values()) && date_.holds(date_values());
+    }
+
+    // "WIN2-MTLP0013" of table P: the post in one transaction, then the
+    // list upkeep.
+    void save() {
+        blank(b_.form_flags);
+        if (b_.mode != "I" && b_.mode != "P") return;
+        if (!form_ready()) return set_result(stopped_by_ ? stopped_by_ : kMsgNotChecked);
+        set_result(0);
+        const bool committed = post([&] {
+            call_post();
+            return ok() ? 0 : 1;
+        });
+        if (!committed) {
+            if (ok()) set_result(kMsgNotChecked);
+            return;
+        }
+        if (b_.after_save_flag == "X")
+            b_.row_count.clear();
+        else
+            upkeep();
+        picked_ = Checked{};
+        picked_row_ = 0;
+    }
+
+    void call_post() {
+        TransferForm& f = b_.form;
+        Text<1> one("1");
+        Text<1> c33(install20_.view().substr(17, 1));
+        routine(kPost, one, f.orig_item, f.orig_item_description, f.orig_item_flag, f.orig_unit, f.exit_doc,
+                f.exit_doc_flag, f.exit_doc_number, f.orig_location, f.orig_lot, f.orig_application, f.orig_project,
+                f.orig_date, f.orig_quantity, f.orig_available_qty, f.dest_item, f.dest_item_description,
+                f.dest_item_flag, f.dest_unit, f.entry_doc, f.entry_doc_flag, f.entry_doc_number, f.dest_location,
+                f.dest_lot, f.dest_application, f.dest_project, f.limit_date, f.dest_available_qty, f.transfer_date,
+                f.transfer_time, b_.transfer_option, f.transfer_qty, c33, b_.kept_option_3, b_.unit_flag_89,
+                b_.listing_number, program_id_, area_->user_id, result());
+    }
+
+    // The list after a committed post: the origin row shrinks or goes, a
+    // listed destination (rows 1-99) gains the quantity once.
+    void upkeep() {
+        const long long count = b_.row_count.value().to_int64();
+        if (picked_row_ == 0 || static_cast<long long>(picked_row_) > count) return;
+        const TransferForm& f = b_.form;
+        const Decimal moved = f.transfer_qty.value();
+        PositionRow& origin = b_.positions[picked_row_ - 1];
+        if (origin.quantity.value() == moved) {
+            b_.selected_row.set(Decimal(static_cast<std::int64_t>(picked_row_)));
+            delete_row();
+        } else {
+            origin.quantity.set(origin.quantity.value() - moved);
+            b_.selected_row.set(Decimal(static_cast<std::int64_t>(picked_row_)));
+            if (b_.mode == "P") b_.selected_row.set(Decimal(static_cast<std::int64_t>(picked_row_) + 1));
+        }
+        Decimal gain = moved;
+        const Text<16>& item = dest_item_or_origin();
+        const long long rows = std::min<long long>(b_.row_count.value().to_int64(), kPositionRows - 1);
+        for (long long n = 1; n <= rows; ++n) {
+            PositionRow& r = b_.positions[n - 1];
+            if (r.item == item && r.location == f.dest_location && r.lot == f.dest_lot) {
+                r.quantity.set(r.quantity.value() + gain);
+                gain = Decimal(0);
+            }
+        }
+    }
+
+    // "EXCLUI-LINHA" (and a whole quantity moved): the selected row goes,
+    // the rows after it move up.
+    void delete_row() {
+        const std::size_t n = selected();
+        if (n == 0) return;
+        const std::size_t count = static_cast<std::size_t>(b_.row_count.value().to_int64());
+        for (std::size_t i = n; i < count && i < kPositionRows; ++i) b_.positions[i - 1] = b_.positions[i];
+        clear_row(b_.positions[count - 1]);
+        b_.row_count.set(Decimal(static_cast<std::int64_t>(count - 1)));
+        if (picked_row_ == n) {
+            picked_ = Checked{};
+            picked_row_ = 0;
+        } else if (picked_row_ > n) {
+            --picked_row_;
+        }
+        const long long now = static_cast<long long>(count - 1);
+        if (static_cast<long long>(n) > now && now != 0 && b_.grid_state == "1") b_.selected_row.set(Decimal(now));
+    }
+
+    // ---------------------------------------------------------------- table P and B
+    void item_window_save() { blank(b_.item_window_flags); }
+    void second_window_save() { blank(b_.second_window_flags); }
+
+    void release_all() { release('1', "", ""); }
+    void release_item() {
+        release('3', kStockTable, b_.item_lookup_code.view());
+        release('3', kLocationTable, b_.form.dest_location.view());
+        if (b_.item_lookup_code == b_.form.dest_item) dest_item_ = Checked{};
+        dest_location_ = Checked{};
+    }
+    void release_location() {
+        release('3', kLocationTable, b_.form.dest_location.view());
+        dest_location_ = Checked{};
+    }
+    void release_everything() {
+        release_all();
+        dest_item_ = Checked{};
+        dest_location_ = Checked{};
+    }
+
+    void load_checks() { opening_checks(); }
+    void load_documents() { document_lists(); }
+    void listing() { submit_listing(); }
+
+public:
+    static constexpr auto events = frame::events<MTLP0013>({
+        {'R', "WIN-MTLP0013", &MTLP0013::load_checks},
+        {'R', "WIN2-MTLP0013", &MTLP0013::load_documents},
+        {'C', "SOBRE", &MTLP0013::about},
+        {'C', "WIN-LKPW0085", &MTLP0013::open_lookup},
+        {'C', "WIN-LKPW0050", &MTLP0013::open_lookup},
+        {'C', "WIN-LKPW0034", &MTLP0013::open_lookup},
+        {'C', "WIN-LKPW0044", &MTLP0013::open_lookup},
+        {'C', "WIN-LKPW0066", &MTLP0013::open_lookup},
+        {'C', "WIN-LKPW0089", &MTLP0013::open_lookup},
+        {'C', "WIN-LKPW00825", &MTLP0013::open_lookup},
+        {'C', "WIN-LKPW00826", &MTLP0013::open_lookup},
+        {'C', "WIN-LKPW0108", &MTLP0013::open_lookup},
+        {'C', "LOCAL-ESTOQUE", &MTLP0013::list_location},
+        {'C', "CODIGO-ITEM", &MTLP0013::list_item},
+        {'C', "CARREGA-TELA", &MTLP0013::load_list},
+        {'C', "MONTA-TELA1", &MTLP0013::pick_row},
+        {'C', "DOCUMENTO-TRNS", &MTLP0013::exit_document},
+        {'C', "NUMERO-DOC-ORIG", &MTLP0013::exit_document_number},
+        {'C', "APLICACAO-ORIG", &MTLP0013::exit_application},
+        {'C', "CODIGO-ITEM-DEST", &MTLP0013::dest_item},
+        {'C', "DOCUMENTO-TRNE", &MTLP0013::entry_document},
+        {'C', "LOCAL-ESTOQUE2", &MTLP0013::dest_location},
+        {'C', "LOCAL-ESTOQUE3", &MTLP0013::dest_location_stock},
+        {'C', "LOTE-ITEM2", &MTLP0013::dest_lot},
+        {'C', "APLICACAO-DEST", &MTLP0013::dest_application},
+        {'C', "QTD-TRANSACAO2", &MTLP0013::quantity},
+        {'C', "DATA-LIMITE", &MTLP0013::transfer_date},
+        {'C', "EXCLUI-LINHA", &MTLP0013::delete_row},
+        {'C', "IMPRIMIR", &MTLP0013::listing},
+        {'P', "WIN-MTLP0013", &MTLP0013::item_window_save},
+        {'P', "WIN1-MTLP0013", &MTLP0013::second_window_save},
+        {'P', "WIN2-MTLP0013", &MTLP0013::save},
+        {'B', "GRLALOCA", &MTLP0013::release_everything},
+        {'B', "ADMAESTQ", &MTLP0013::release_item},
+        {'B', "GRL1LOCA", &MTLP0013::release_location},
+    });
+};
+
+}  // namespace
+
+ERP_REGISTER_SCREEN(MTLP0013, kMtlp0013Spec, "PGMS\\MTL\\MTLP0013.DLL");
+
+}  // namespace erp::mtl

@@ -1,0 +1,298 @@
+// The frame of the stock-transaction screens (transfer between locations,
+// transfer between project codes, reversal of stock transactions, inventory
+// adjustment), a layer on frame::AreaScreen.
+//
+// It does once what the four screens share: the settings record (kept
+// fields, then the print choice), the stock-screen bracket CHK00035 "N" at
+// the start and "F" at the end, the opening checks of the company and unit
+// (closing date, installation, transfer defaults, check switches, default
+// documents) in each screen's order, the document lists, the print options,
+// the record locks, the save in one transaction and the submission of the
+// listing. What sets the screens apart is data (kStockScreens); each
+// screen's own fields and steps stay in its own file.
+//
+// The screen program derives from StockScreen<Self> and gives:
+//   keep_settings(kept)   the kept fields from the settings or the defaults
+//   pack_settings(record) the kept fields back into the record
+//   bracket(code)         CHK00035 with its fields ("N" or "F")
+//   unit_defaults()       after CHK00142: its fields from unit124_
+//   unit_switches()       after CHK00097: its fields from unit99_
+//   default_documents()   the CHK00203 checks of its default documents
+//   document_lists()      the document lists
+//   listing_number()      LISTING-NUMBER of its data block
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "pgms/frame/print_submit.hpp"
+#include "pgms/frame/screen_frame.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::mtl {
+
+// The opening checks, in the order a screen runs them.
+enum class OpeningCheck : unsigned char {
+    none,
+    closing_date,       // CHK00096 "1": the unit's closing date; the server date before it gives 00518
+    installation,       // CHK00108: the installation texts
+    transfer_defaults,  // CHK00142 "1": UNIT-RECORD-124
+    check_switches,     // CHK00097 "1": UNIT-RECORD-99
+    default_documents,  // CHK00203 "1" for each default document
+    default_application,  // CHK00007 "1" on the unit's default application
+};
+
+// What each stock screen does differently.
+struct StockScreenSpec {
+    std::string_view program_id;
+    std::string_view documents_event;    // the R event that fills the document lists; empty: none
+    OpeningCheck opening[6];
+    bool bracket;                        // CHK00035 "N" at start, "F" at end
+    std::string_view default_settings;   // kept fields, then the print choice
+    std::size_t print_choice_at;         // position of the print choice in the settings, from 0
+    bool prints;                         // print options and a listing
+    std::string_view listing_file;       // the run-parameter file's name
+    std::string_view batch_program;      // the listing's batch program
+    std::string_view title;              // the print-options window's heading (Latin-1)
+    char release_operation;              // DA019R01 operation of a single lock release
+};
+
+using OC = OpeningCheck;
+inline constexpr StockScreenSpec kStockScreens[] = {
+    {"MTLP0013", "WIN2-MTLP0013",
+     {OC::closing_date, OC::installation, OC::transfer_defaults, OC::check_switches, OC::default_documents, OC::none}, true, "INN12", 3,
+     true, "ADMLTRIT", "MTLI0013", "Rela\xE7\xE3o de Material Transferido do Estoque", '3'},
+    {"MTLP0012", "WIN1-MTLP0012", {OC::closing_date, OC::transfer_defaults, OC::check_switches, OC::default_documents, OC::none, OC::none},
+     true, "NN12", 2, true, "ADMLTRCP", "MTLI0012", "Rela\xE7\xE3o de Transferencia entre Codigos de Projetos", '2'},
+    {"MTLP0001", "WIN1-MTLP0001", {OC::transfer_defaults, OC::closing_date, OC::installation, OC::check_switches, OC::none, OC::none}, true,
+     "SNN12", 3, true, "ADMLDGTR", "MTLI0001", "Rela\xE7\xE3o de Devolu\xE7\xE3o de Transa\xE7oes de Estoque", '2'},
+    {"MTLP0004", "",
+     {OC::transfer_defaults, OC::closing_date, OC::default_application, OC::check_switches, OC::default_documents, OC::none}, false, "N", 1,
+     false, "", "", "", '2'},
+};
+
+constexpr const StockScreenSpec& stock_screen(std::string_view id) {
+    for (const StockScreenSpec& s : kStockScreens)
+        if (s.program_id == id) return s;
+    throw "tela de estoque desconhecida";
+}
+
+inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
+inline constexpr std::string_view kClosingDate = "PGMS\\CHK\\CHK00096.DLL";
+inline constexpr std::string_view kInstallation = "PGMS\\CHK\\CHK00108.DLL";
+inline constexpr std::string_view kTransferDefaults = "PGMS\\CHK\\CHK00142.DLL";
+inline constexpr std::string_view kCheckSwitches = "PGMS\\CHK\\CHK00097.DLL";
+inline constexpr std::string_view kDocumentCheck = "PGMS\\CHK\\CHK00203.DLL";
+inline constexpr std::string_view kStockBracket = "PGMS\\CHK\\CHK00035.DLL";
+inline constexpr std::string_view kRecordLock = "PGMS\\CHK\\CHK00250.DLL";
+inline constexpr std::string_view kExitDocuments = "PGMS\\CBX\\CBXP0001.DLL";
+inline constexpr std::string_view kEntryDocuments = "PGMS\\CBX\\CBXP0014.DLL";
+
+inline constexpr int kMsgBeforeClosing = 518;  // "Data do Sistema menor que a do Fechamento, Favor Acertar"
+
+// DOC-RECORD: what CHK00203 and the document list fillers return of a
+// stock document: description, eight flags, accounting account.
+struct DocRecord {
+    Text<80> description;
+    Text<1> flags[8];  // sign, generic, statistics, special return, norm, three more
+    Text<11> account;
+};
+
+template <class Self>
+class StockScreen : public frame::AreaScreen<Self> {
+protected:
+    using Base = frame::AreaScreen<Self>;
+    StockScreen(const frame::FrameSpec& spec, const StockScreenSpec& stock, std::span<char> data)
+        : Base(spec, data), stock_(stock), program_id_(stock.program_id) {}
+
+    // ---- the screen's part
+    virtual void keep_settings(std::string_view kept) = 0;
+    virtual void pack_settings(char* record) = 0;
+    virtual void bracket(char code) = 0;
+    virtual void unit_defaults() {}
+    virtual void unit_switches() {}
+    virtual void default_documents() {}
+    virtual void default_application() {}
+    virtual void document_lists() {}
+    virtual Num<10>& listing_number() = 0;
+    // The record of the run-parameter file.
+    virtual std::string listing_record() { return std::string(this->area_->heading.view()); }
+
+    // ---- start
+    void reset_stock() {
+        now_.clear();
+        unit77_.clear();
+        heading80_.clear();
+        install20_.clear();
+        unit124_.clear();
+        unit99_.clear();
+        doc_ = DocRecord{};
+        print_choice_.clear();
+        this->settings_.clear();
+        this->settings_code_.clear();
+        routine(kDateTime, now_);
+    }
+
+    // R "PRINCIPAL": settings, bracket, opening checks, document lists.
+    void start() override {
+        const bool found = this->read_settings();
+        std::string kept(stock_.default_settings);
+        if (found) kept = std::string(this->settings_.view().substr(0, kept.size()));
+        keep_settings(kept);
+        if (stock_.prints) print_choice_.set(std::string_view(kept).substr(stock_.print_choice_at, 2));
+        if (stock_.bracket && this->ok()) bracket('N');
+        opening_checks();
+        if (!stock_.documents_event.empty() && this->ok()) document_lists();
+    }
+
+    // R "WIN-" + program id: the checks of the company and unit, in the
+    // screen's order, each only while RESULT-CODE is "00000".
+    void opening_checks() {
+        Text<1> one("1");
+        for (const OpeningCheck c : stock_.opening) {
+            if (!this->ok()) return;
+            switch (c) {
+            case OC::none:
+                break;
+            case OC::closing_date:
+                routine(kClosingDate, one, unit77_, this->result());
+                if (this->ok() && before_closing(now_.view().substr(0, 8))) this->set_result(kMsgBeforeClosing);
+                break;
+            case OC::installation: {
+                const frame::SessionView s = this->session();
+                call(kInstallation, heading80_, install20_, this->result(), s.database_type, s.env, s.conn);
+                break;
+            }
+            case OC::transfer_defaults:
+                routine(kTransferDefaults, one, unit124_, this->result());
+                if (this->ok()) unit_defaults();
+                break;
+            case OC::check_switches:
+                routine(kCheckSwitches, one, unit99_, this->result());
+                if (this->ok()) unit_switches();
+                break;
+            case OC::default_documents:
+                default_documents();
+                break;
+            case OC::default_application:
+                default_application();
+                break;
+            }
+        }
+    }
+
+    // A date (YYYYMMDD) lower than the unit's closing date (positions 7-14
+    // of UNIT-RECORD-77), character by character.
+    bool before_closing(std::string_view date) const { return date < unit77_.view().substr(6, 8); }
+
+    // CHK00203 "1" for a default document: its statistics flag (the third)
+    // becomes the document's flag.
+    void check_document(Text<5>& code, Text<1>& flag) {
+        if (!this->ok()) return;
+        Text<1> one("1");
+        routine(kDocumentCheck, one, code, doc_.description, doc_.flags[0], doc_.flags[1], doc_.flags[2],
+                doc_.flags[3], doc_.flags[4], doc_.flags[5], doc_.flags[6], doc_.flags[7], doc_.account,
+                this->result());
+        if (this->ok()) flag = doc_.flags[2];
+    }
+
+    // A document list filler (CBXP0001 exit, CBXP0014 entry) with the
+    // operation, the chosen code and its flag (the statistics flag).
+    void fill_document_list(std::string_view filler, Text<1>& operation, Text<5>& code, Text<1>& flag,
+                            Num<2>& count, Text<540>& list) {
+        routine(filler, operation, code, doc_.description, doc_.flags[0], doc_.flags[1], flag, doc_.flags[3],
+                doc_.flags[4], doc_.account, count, list, this->result());
+    }
+
+    // ---- end
+    void end_step() override {
+        if (stock_.bracket) {
+            Num<5> kept = this->result();
+            bracket('F');
+            this->result() = kept;
+        }
+        frame::ScreenProgram::end_step();
+    }
+    void save_settings() override {
+        pack_settings(this->settings_.data());
+        if (stock_.prints)
+            std::copy_n(print_choice_.data(), 2, this->settings_.data() + stock_.print_choice_at);
+        this->write_settings();
+    }
+
+    // ---- print options (letter "I")
+    void on_other(char letter) override {
+        if (letter != 'I' || !stock_.prints) return frame::ScreenProgram::on_other(letter);
+        this->open_program(
+            frame::kPrintOptionsWindow, *this->area_, window_area_, false,
+            [&] { frame::print_choice_given(window_area_, print_choice_, stock_.program_id, stock_.title); },
+            [&] { frame::print_choice_taken(window_area_, print_choice_); });
+    }
+
+    // ---- listing ("IMPRIMIR"): the run-parameter file and the batch run,
+    // then LISTING-NUMBER zero. A file that could not be written is
+    // reported and nothing is submitted.
+    void submit_listing() {
+        const frame::SessionView s = this->session();
+        Text<100> path;
+        frame::new_parameter_path(s, path);
+        const std::string status = frame::write_parameter_record(path, listing_record());
+        if (this->file_failed(stock_.listing_file, status)) return;
+        frame::submit_batch(s, 'I', std::span<const char, 2>(print_choice_.data(), 2), stock_.batch_program, path,
+                            this->result(), stock_.program_id);
+        cancel(frame::kBatchSubmit);
+        this->continue_screen();
+        listing_number().clear();
+    }
+
+    // ---- record locks
+    // CHK00250 "1" "M" on the table with the key: true when held. A
+    // refusal stays in RESULT-CODE, or becomes `refused` when given.
+    bool take_lock(std::string_view table, std::string_view key, int refused = 0) {
+        if (!this->ok()) return false;
+        Text<1> one("1"), m("M");
+        Text<8> name(table);
+        Text<80> k(key);
+        routine(kRecordLock, one, m, this->area_->user_id, program_id_, name, k, this->result());
+        if (this->ok()) return true;
+        if (refused) this->set_result(refused);
+        return false;
+    }
+    // DA019R01 with an operation, a table and a key (all blank: every lock
+    // of this user and program).
+    void release(char operation, std::string_view table, std::string_view key) {
+        const frame::SessionView s = this->session();
+        Text<1> op(std::string_view(&operation, 1));
+        Text<8> name(table);
+        Text<80> k(key);
+        call(frame::kLockRelease, op, s.user, program_id_, name, k, s.database_type, s.env, s.conn);
+    }
+
+    // ---- save: the body in one transaction; a non-zero code from it or a
+    // failing statement rolls everything back. True when committed.
+    bool post(const std::function<int()>& body) { return db::run_save(this->context(), body); }
+
+    template <class... F>
+    void routine(std::string_view path, F&... fields) {
+        call(path, fields..., this->area_->company, this->area_->unit, this->area_->database_type, this->env_,
+             this->conn_);
+    }
+
+    const StockScreenSpec& stock_;
+    Text<8> program_id_;
+    Text<21> now_;          // server date-time: YYYYMMDD, then the time
+    Text<77> unit77_;       // CHK00096
+    Text<80> heading80_;    // CHK00108
+    Text<20> install20_;    // CHK00108
+    Text<124> unit124_;     // CHK00142
+    Text<99> unit99_;       // CHK00097
+    DocRecord doc_;
+    CommonArea window_area_;  // WINDOW-AREA
+    Text<2> print_choice_;    // PRINT-OPTIONS
+};
+
+}  // namespace erp::mtl

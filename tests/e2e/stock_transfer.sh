@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The transfer between locations as a person uses it, from the demo menu's
+# Estoque submenu: the demo location ALM01 listed, its 10-unit position of
+# lot L001 picked, 4 units moved to ALM02 lot L003, the position seen with
+# 6; the list loaded again for ALM% shows the new position with 4; the
+# listing submitted. The database holds one exit and one entry.
+#
+# Usage: stock_transfer.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+item="ATRNS_COD_ITEM = 'EST-PARAFUSO    '"
+
+start_demo_trel "$trel" "$setup"
+first_login_demo_admin
+
+menu_option 23
+see "Transferência entre Localizações"
+menu_option 1
+see "Localização"
+
+# ---- the demo location's positions
+type_text "ALM01"
+keys Tab
+see "Almoxarifado Central"
+keys F4
+see "L002"
+see "00000010000"
+keys Tab                                   # from the item to the list
+keys Enter                                 # row 1: lot L001, 10 units
+see "Doc. saída"
+
+# ---- 4 units to ALM02, lot L003
+keys Tab Tab Tab Tab Tab Tab Tab           # to the destination location
+type_text "ALM02"
+keys Tab
+keys BSpace BSpace BSpace BSpace BSpace BSpace
+type_text "L003"
+keys Tab Tab Tab                           # past the applications' project, to the quantity
+keys DC
+type_text "4"
+keys F5
+see "Localização"
+see "00000006000"
+expect_db_row "SELECT COUNT(*) FROM ADMAESTQ WHERE AESTQ_LOCALIZACAO = 'ALM02     ' AND AESTQ_LOTE = 'L003           '" "1"
+
+# ---- the list again, for every ALM location
+keys BTab BTab                             # from the list to the location
+keys BSpace BSpace BSpace BSpace BSpace BSpace
+type_text "ALM%"
+keys Tab
+keys F4
+see "L003"
+see "00000004000"
+
+# ---- the listing (its run-parameter file is read and removed by the run)
+keys F7
+sleep 2
+gone "Opção Inválida"
+[ -z "$(grep -l "ADMLTRIT\|EMPRESA" "$work"/tmp/PARM* 2>/dev/null || true)" ] || fail "arquivo de parâmetros da listagem ficou"
+
+expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_SINAL = '-'" "1"
+expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_SINAL = '+' AND ATRNS_LOTE = 'L003           '" "1"
+
+keys Escape
+see "Nivel"
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: transferência entre localizações no terminal"
