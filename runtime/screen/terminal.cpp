@@ -375,6 +375,14 @@ void Form::sync(std::span<char> data) {
     }
 }
 
+// A step may change the focused text (a refused password cleared): the
+// cursor then stands at most at the end of what is left.
+void Form::keep_cursor_in(std::span<const char> data) {
+    const Field* f = focused_field();
+    if (f && (f->kind == FieldKind::Text || f->kind == FieldKind::Secret))
+        cursor_ = std::min(cursor_, trim_right(bytes_of(data, f->area)).size());
+}
+
 void Form::queue(const std::vector<Step>& steps) {
     for (const Step& s : steps) queue_.push_back({s});
 }
@@ -411,10 +419,14 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
             }
             if (!holds(s.when, data)) continue;
             switch (s.kind) {
-            case Step::Kind::Set: put(data, area(s.name), s.value); break;
+            case Step::Kind::Set:
+                put(data, area(s.name), s.value);
+                keep_cursor_in(data);
+                break;
             case Step::Kind::Copy: {
                 const std::string from(bytes_of(data, area(s.from)));
                 put(data, area(s.name), from);
+                keep_cursor_in(data);
                 break;
             }
             case Step::Kind::Show:

@@ -31,7 +31,7 @@ keys Tab
 see "Aços Fornecedora"
 keys F4
 see "Notas 001"
-see "0000004521 NFE 001 30112021 1102     01122021 OK"
+see "0000004521 NFE 001 30/11/2021 1102     01/12/2021 OK"
 
 # ---- the header of the chosen invoice, then loaded whole
 keys Tab Tab Enter                          # past the CPF to the list
@@ -53,7 +53,7 @@ see "Nota Fiscal Importada"
 keys F9
 see "Duplicatas da Nota Fiscal"
 see "Total         2.970,00"
-see "001 30122021 DP    000000148500 OK"
+see "001 30/12/2021 DP            1.485,00 OK"
 keys Escape
 keys F7
 see "Notas Referenciadas"

@@ -920,3 +920,31 @@ TEST(RichScreen, AListShowsEveryRowThatFitsAndTheFooterCountsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A refused password cleared by a step: what is typed next stands at the
+// start of the field, not where the cursor of the refused one stood.
+TEST(RichScreen, ATextClearedByAStepTakesTheNextTypingFromItsStart) {
+    const char* screen = R"(screenset PGMS\TST\TSTP0003
+window W title "Entrada"
+field NOME 3,12 entry secret label "Senha"
+key Enter "Entrar"
+  raise C CONFERE
+  set NOME "" if RESULT = "00250"
+)";
+    erp::screen::testing::ScreenRun s(parse_description(screen), kMessageLayout, kFields);
+    s.put(kResult, "00000");
+    auto program = [&](const std::string& e) {
+        if (e == "C CONFERE") s.put(kResult, s.at(kName, 10) == "certa     " ? "00000" : "00250");
+    };
+    s.keys.type("errada").add(Kind::Enter);
+    s.run(program, true);
+    EXPECT_EQ(s.at(kName, 10), std::string(10, ' '));
+    s.keys.type("certa").add(Kind::Enter);
+    s.run(program);
+    EXPECT_EQ(s.at(kName, 10), "certa     ");
+    EXPECT_EQ(s.at(kResult, 5), "00000");
+}
+
+}  // namespace
