@@ -1311,6 +1311,11 @@ private:
         if (!ok() || mode_char() != 'I' || l().anfln_cod_fiscal.view() == b_.snapshot.cod_fiscal.view()) return;
         b_.snapshot.cod_fiscal = l().anfln_cod_fiscal;
         st_data();
+        // The ICMS situation follows the new code as the other situations
+        // do; left as the proposed code gave it, the line's NF-e would have
+        // no ICMS group.
+        l().anfln_cod_trib = icms_tax_code_;
+        l().anfln_csosn = st_csosn_;
         rate_defaults();
         if (l().anfln_perc_subst.value().is_zero() && st_applies()) {
             l().anfln_perc_subst.set(st_rate_.value());
