@@ -53,9 +53,9 @@ std::optional<std::string> missing_register(const db::DbContext& ctx, std::strin
     Text<2> country;
     Text<30> city;
     db::SqlBuilder p;
-    p << "SELECT AEMPR_PAIS,AEMPR_CIDADE FROM SUPAEMPR WHERE AEMPR_TIPO = ";
-    p.text(partner_type.view()) << " AND AEMPR_CODIGO = ";
-    p.text(partner.view());
+    p << "SELECT AEMPR_PAIS,AEMPR_CIDADE FROM SUPAEMPR WHERE RTRIM(AEMPR_TIPO) = ";
+    p.text(trim(partner_type.view())) << " AND RTRIM(AEMPR_CODIGO) = ";
+    p.text(trim(partner.view()));
     const std::string who = trim(partner_type.view()) + " " + trim(partner.view());
     if (!db::read_one(ctx, p, {db::text(country), db::text(city)})) return "PARCEIRO " + who + " NAO CADASTRADO";
 
@@ -66,56 +66,56 @@ std::optional<std::string> missing_register(const db::DbContext& ctx, std::strin
     std::vector<Check> checks;
     {
         db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM VNDAEMDF WHERE AEMDF_TIPO = ";
-        sql.text(partner_type.view()) << " AND AEMDF_CODIGO = ";
-        sql.text(partner.view());
+        sql << "SELECT 'X' FROM VNDAEMDF WHERE RTRIM(AEMDF_TIPO) = ";
+        sql.text(trim(partner_type.view())) << " AND RTRIM(AEMDF_CODIGO) = ";
+        sql.text(trim(partner.view()));
         checks.push_back({sql, "DADOS FISCAIS DO PARCEIRO " + who + " NAO CADASTRADOS"});
     }
     {
         db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLANTOP WHERE ANTOP_NAT_OPER = ";
-        sql.text(nature.view());
+        sql << "SELECT 'X' FROM GRLANTOP WHERE RTRIM(ANTOP_NAT_OPER) = ";
+        sql.text(trim(nature.view()));
         checks.push_back({sql, "NATUREZA DE OPERACAO " + trim(nature.view()) + " NAO CADASTRADA"});
     }
     {
         db::SqlBuilder sql;
         sql << "SELECT 'X' FROM GRLACPAG WHERE ACPAG_EMPRESA = ";
         sql.text(company) << " AND ACPAG_UNIDADE = ";
-        sql.text(unit) << " AND ACPAG_PRAZO_PAG = ";
-        sql.text(payment.view());
+        sql.text(unit) << " AND RTRIM(ACPAG_PRAZO_PAG) = ";
+        sql.text(trim(payment.view()));
         checks.push_back({sql, "CONDICAO DE PAGAMENTO " + trim(payment.view()) + " NAO CADASTRADA"});
     }
     {
         db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLACETR WHERE COND_ENTR_VENDA = ";
-        sql.text(freight.view());
+        sql << "SELECT 'X' FROM GRLACETR WHERE RTRIM(COND_ENTR_VENDA) = ";
+        sql.text(trim(freight.view()));
         checks.push_back({sql, "CONDICAO DE ENTREGA " + trim(freight.view()) + " NAO CADASTRADA"});
     }
     {
         db::SqlBuilder sql;
         sql << "SELECT 'X' FROM GRLATINF WHERE ATINF_EMPRESA = ";
         sql.text(company) << " AND ATINF_UNIDADE = ";
-        sql.text(unit) << " AND ATINF_TIPO_NOTA = ";
-        sql.text(invoice_kind.view());
+        sql.text(unit) << " AND RTRIM(ATINF_TIPO_NOTA) = ";
+        sql.text(trim(invoice_kind.view()));
         checks.push_back({sql, "TIPO DE NOTA " + trim(invoice_kind.view()) + " NAO CADASTRADO"});
     }
     {
         db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLAPAIS WHERE PAIS = ";
-        sql.text(country.view());
+        sql << "SELECT 'X' FROM GRLAPAIS WHERE RTRIM(PAIS) = ";
+        sql.text(trim(country.view()));
         checks.push_back({sql, "PAIS " + trim(country.view()) + " NAO CADASTRADO"});
     }
     {
         db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLASERI WHERE SERIE_NOTA_FISCAL = ";
-        sql.text(series.view());
+        sql << "SELECT 'X' FROM GRLASERI WHERE RTRIM(SERIE_NOTA_FISCAL) = ";
+        sql.text(trim(series.view()));
         checks.push_back({sql, "SERIE " + trim(series.view()) + " NAO CADASTRADA"});
     }
     {
         db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLAMUNI WHERE UNIDADE_FEDERACAO = ";
-        sql.text(state.view()) << " AND MUNICIPIO = ";
-        sql.text(city.view());
+        sql << "SELECT 'X' FROM GRLAMUNI WHERE RTRIM(UNIDADE_FEDERACAO) = ";
+        sql.text(trim(state.view())) << " AND RTRIM(MUNICIPIO) = ";
+        sql.text(trim(city.view()));
         checks.push_back({sql, "MUNICIPIO " + trim(city.view()) + " NAO CADASTRADO"});
     }
     {
@@ -142,38 +142,38 @@ std::optional<std::string> missing_register(const db::DbContext& ctx, std::strin
     if (!db::read_one(ctx, line, {db::text(item), db::text(fiscal_code), db::text(measure)})) return std::nullopt;
     {
         db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
-        sql.text(item.view());
+        sql << "SELECT 'X' FROM ENGAITCD WHERE RTRIM(AITCD_COD_ITEM) = ";
+        sql.text(trim(item.view()));
         if (!has_row(ctx, sql)) return "ITEM " + trim(item.view()) + " NAO CADASTRADO";
     }
     Text<15> fiscal_class;
     db::SqlBuilder data;
     data << "SELECT ADCIT_CLASS_FISCAL FROM CSTADCIT WHERE ADCIT_EMPRESA = ";
     data.text(company) << " AND ADCIT_UNIDADE = ";
-    data.text(unit) << " AND ADCIT_COD_ITEM = ";
-    data.text(item.view());
+    data.text(unit) << " AND RTRIM(ADCIT_COD_ITEM) = ";
+    data.text(trim(item.view()));
     if (!db::read_one(ctx, data, {db::text(fiscal_class)}))
         return "DADOS FISCAIS DO ITEM " + trim(item.view()) + " NAO CADASTRADOS";
     {
         db::SqlBuilder sql;
         sql << "SELECT 'X' FROM GRLACLFI WHERE ACLFI_EMPRESA = ";
         sql.text(company) << " AND ACLFI_UNIDADE = ";
-        sql.text(unit) << " AND ACLFI_CLASS_FISCAL = ";
-        sql.text(fiscal_class.view());
+        sql.text(unit) << " AND RTRIM(ACLFI_CLASS_FISCAL) = ";
+        sql.text(trim(fiscal_class.view()));
         if (!has_row(ctx, sql)) return "CLASSIFICACAO FISCAL " + trim(fiscal_class.view()) + " NAO CADASTRADA";
     }
     {
         db::SqlBuilder sql;
         sql << "SELECT 'X' FROM GRLACOFI WHERE ACOFI_EMPRESA = ";
         sql.text(company) << " AND ACOFI_UNIDADE = ";
-        sql.text(unit) << " AND ACOFI_CODIGO = ";
-        sql.text(fiscal_code.view());
+        sql.text(unit) << " AND RTRIM(ACOFI_CODIGO) = ";
+        sql.text(trim(fiscal_code.view()));
         if (!has_row(ctx, sql)) return "CODIGO FISCAL " + trim(fiscal_code.view()) + " NAO CADASTRADO";
     }
     {
         db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLAUNIM WHERE AUNIM_CODIGO = ";
-        sql.text(measure.view());
+        sql << "SELECT 'X' FROM GRLAUNIM WHERE RTRIM(AUNIM_CODIGO) = ";
+        sql.text(trim(measure.view()));
         if (!has_row(ctx, sql)) return "UNIDADE " + trim(measure.view()) + " NAO CADASTRADA";
     }
     return std::nullopt;
