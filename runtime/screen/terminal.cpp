@@ -377,10 +377,12 @@ void Form::sync(std::span<char> data) {
 
 // A step may change the focused text (a refused password cleared): the
 // cursor then stands at most at the end of what is left.
-void Form::keep_cursor_in(std::span<const char> data) {
+void Form::keep_cursor_in(std::span<const char> data, Area written) {
     const Field* f = focused_field();
-    if (f && (f->kind == FieldKind::Text || f->kind == FieldKind::Secret))
-        cursor_ = std::min(cursor_, trim_right(bytes_of(data, f->area)).size());
+    if (!f || (f->kind != FieldKind::Text && f->kind != FieldKind::Secret)) return;
+    // Only a step that wrote the field itself: blanks typed at its end stay.
+    if (written.offset >= f->area.offset + f->area.width || f->area.offset >= written.offset + written.width) return;
+    cursor_ = std::min(cursor_, trim_right(bytes_of(data, f->area)).size());
 }
 
 void Form::queue(const std::vector<Step>& steps) {
@@ -421,12 +423,12 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
             switch (s.kind) {
             case Step::Kind::Set:
                 put(data, area(s.name), s.value);
-                keep_cursor_in(data);
+                keep_cursor_in(data, area(s.name));
                 break;
             case Step::Kind::Copy: {
                 const std::string from(bytes_of(data, area(s.from)));
                 put(data, area(s.name), from);
-                keep_cursor_in(data);
+                keep_cursor_in(data, area(s.name));
                 break;
             }
             case Step::Kind::Show:

@@ -173,7 +173,7 @@ private:
     void edit(const Field& f, const Key& k, std::span<char> data);
     void edit_number(const Field& f, const Key& k, std::span<char> data);
     void queue(const std::vector<Step>& steps);
-    void keep_cursor_in(std::span<const char> data);
+    void keep_cursor_in(std::span<const char> data, Area written);
     // The steps of a person's action (a key, a menu action, a field left
     // changed); when they ask the program for something, the message line is
     // cleared first, so that a message left by an earlier action does not

@@ -929,6 +929,8 @@ TEST(RichScreen, ATextClearedByAStepTakesTheNextTypingFromItsStart) {
     const char* screen = R"(screenset PGMS\TST\TSTP0003
 window W title "Entrada"
 field NOME 3,12 entry secret label "Senha"
+before
+  set RESULT "00000"
 key Enter "Entrar"
   raise C CONFERE
   set NOME "" if RESULT = "00250"
@@ -945,6 +947,14 @@ key Enter "Entrar"
     s.run(program);
     EXPECT_EQ(s.at(kName, 10), "certa     ");
     EXPECT_EQ(s.at(kResult, 5), "00000");
+    // A step before each key that writes another field keeps the blanks
+    // typed at the end of this one.
+    s.keys.add(Kind::End).type(" a b").add(Kind::Enter);
+    s.run(program);
+    EXPECT_EQ(s.at(kName, 10), std::string(10, ' '));  // refused: "certa a b" is not the password
+    s.keys.type("ce rta").add(Kind::Tab);
+    s.run(program);
+    EXPECT_EQ(s.at(kName, 10), "ce rta    ");
 }
 
 }  // namespace
