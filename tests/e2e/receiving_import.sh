@@ -38,7 +38,7 @@ keys Tab Tab Enter                          # past the CPF to the list
 see "Nota Fiscal Importada"
 see "Número 0000004521"
 keys F6
-see "Chave 35211101234567800019055001000004521100045213"
+see "Chave 35211101234567800019055001000004521100045218"
 see "Produtos         2.970,00     Total NF         2.970,00"
 see "Linhas 0002"
 see "Duplicatas 002"
