@@ -4,7 +4,8 @@
 # zero, its customer, nature and type typed over what the screen shows; a
 # line whose quantity and unit price are typed over old values (10, not
 # 110; 30,00, not 2.530,00), saved and shown in the lines list with its
-# amounts edited; and the NF-e XML of that invoice written by erp-batch.
+# amounts edited; and the NF-e XML and text layout of that invoice written
+# by erp-batch.
 #
 # Usage: typed_invoice.sh TREL erp-setup   (erp-batch lies beside TREL)
 set -euo pipefail
@@ -123,3 +124,13 @@ xml=$(ls "$work"/nfe/*-nfe.XML 2>/dev/null | head -1)
 [ -n "$xml" ] || { cat "$work/nfe.txt"; ls -la "$work/nfe"; fail "nenhum XML escrito"; }
 grep -q "<ICMS00>" "$xml" || { cat "$xml"; fail "o XML não tem o grupo do ICMS"; }
 echo "ok: NF-e da nota digitada"
+
+# ---- and its NF-e text layout, from the same record
+ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN --params "$work/vndlcnfe" \
+  --print "$work/nfe-txt.txt" SLSI0002 >"$work/batch2.out" 2>"$work/batch2.err" ||
+  { cat "$work/batch2.out" "$work/batch2.err" "$work/nfe-txt.txt"; fail "erp-batch SLSI0002"; }
+grep -q "NAO GERADA" "$work/nfe-txt.txt" && { cat "$work/nfe-txt.txt"; fail "leiaute texto não gerado"; }
+lot=$(ls "$work"/nfe/*-env-lot.TXT 2>/dev/null | head -1)
+[ -n "$lot" ] || { cat "$work/nfe-txt.txt"; ls -la "$work/nfe"; fail "nenhum lote de texto escrito"; }
+grep -q "PARAFUSO-SX-10" "$lot" || fail "o lote não tem a linha da nota"
+echo "ok: leiaute texto da nota digitada"
