@@ -313,9 +313,12 @@ void Form::focus(std::optional<Item> item, std::span<char> data) {
     focus_ = item;
     changed_ = false;
     fresh_ = true;
-    if (item && item->table) {
+    if (item && item->table && queue_.empty()) {
+        // The chosen row's picks go to their fields; while steps are still
+        // to run (a filter field just left asks for new rows), the rows are
+        // not yet those to pick from: the picks follow when they come.
         const Table& t = window().tables[item->index];
-        choose_row(t, data, chosen_row(t, data));  // the chosen row's picks go to their fields
+        choose_row(t, data, chosen_row(t, data));
     }
     if (!item || item->table) return;
     const Field& f = window().fields[item->index];

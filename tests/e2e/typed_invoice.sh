@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new user at the terminal: a wrong password refused and cleared, the
 # right one typed next; an invoice typed by hand with its number left at
-# zero, its customer, nature and type typed over what the screen shows; a
+# zero, its customer and type typed over what the screen shows, its nature
+# chosen from the list F2 opens; a
 # line whose quantity and unit price are typed over old values (10, not
 # 110; 30,00, not 2.530,00), saved and shown in the lines list with its
 # amounts edited; and the NF-e XML and text layout of that invoice written
@@ -45,7 +46,15 @@ type_text "140"
 keys Tab
 see "Ferramentas Paulista"
 keys Tab Tab
-type_text "5102"                            # typed over the nature shown
+keys F2                                     # the nature register as a list
+see "Naturezas de Operação"
+see "5101"
+see "5102"
+type_text "5102"                            # the filter
+keys Tab                                    # to the list: its one row chosen
+keys Enter
+gone "Naturezas de Operação"
+see "Natureza 5102"
 keys Tab
 type_text "V01"
 keys Tab

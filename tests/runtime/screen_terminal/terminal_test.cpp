@@ -958,3 +958,35 @@ key Enter "Entrar"
 }
 
 }  // namespace
+
+namespace {
+
+// A filter field left for its list: the program gets the filter as typed,
+// and only the rows it then gives are picked into the field.
+TEST(RichScreen, AFilterLeftForItsListReachesTheProgramBeforeARowIsPicked) {
+    const char* screen = R"(screenset PGMS\TST\TSTP0001
+window W title "Lista"
+field NOME 3,12 entry upper label "Filtro"
+  raise C CARREGA
+table LISTA 7,2 lines 2 width 10 max 4 select LINHA pick NOME 0
+column 0 10 "Itens" text
+key Esc "Sair"
+  close
+)";
+    erp::screen::testing::ScreenRun s(parse_description(screen), kLayout, kFields);
+    s.put(kRow, "01");
+    s.put(kRows, "PRIMEIRO  SEGUNDO   ");
+    std::string asked;
+    auto program = [&](const std::string& e) {
+        if (e != "C CARREGA") return;
+        asked = s.at(kName, 10);
+        s.put(kRows, std::string(40, ' '));
+        if (asked.rfind("SEG", 0) == 0) s.put(kRows, "SEGUNDO   ");
+    };
+    s.keys.type("seg").add(Kind::Tab);
+    s.run(program, true);
+    EXPECT_EQ(asked, "SEG       ");
+    EXPECT_EQ(s.at(kName, 10), "SEGUNDO   ");  // the one row given, picked
+}
+
+}  // namespace
