@@ -213,7 +213,7 @@ std::size_t Form::chosen_row(const Table& t, std::span<const char> data) const {
     return std::clamp<std::size_t>(digits_value(bytes_of(data, area(t.select))), 1, visible);
 }
 
-void Form::choose_row(const Table& t, std::span<char> data, std::size_t row) {
+void Form::choose_row(const Table& t, std::span<char> data, std::size_t row, bool with_picks) {
     const std::size_t ti = static_cast<std::size_t>(&t - window().tables.data());
     if (row == 0) return;
     if (!t.select.empty()) {
@@ -225,7 +225,7 @@ void Form::choose_row(const Table& t, std::span<char> data, std::size_t row) {
         chosen_[ti] = row;
     }
     const std::size_t start = t.rows_offset + (std::min(row, t.max) - 1) * t.row_width;
-    for (const auto& [name, at] : t.picks) {
+    for (const auto& [name, at] : with_picks ? t.picks : decltype(t.picks){}) {
         const Area a = area(name);
         put(data, a, bytes_of(data, {start + at, a.width}));
     }
@@ -313,12 +313,12 @@ void Form::focus(std::optional<Item> item, std::span<char> data) {
     focus_ = item;
     changed_ = false;
     fresh_ = true;
-    if (item && item->table && queue_.empty()) {
+    if (item && item->table) {
         // The chosen row's picks go to their fields; while steps are still
         // to run (a filter field just left asks for new rows), the rows are
         // not yet those to pick from: the picks follow when they come.
         const Table& t = window().tables[item->index];
-        choose_row(t, data, chosen_row(t, data));
+        choose_row(t, data, chosen_row(t, data), queue_.empty());
     }
     if (!item || item->table) return;
     const Field& f = window().fields[item->index];

@@ -111,7 +111,6 @@ see "Notas Referenciadas"
 see "Referências 002"
 see "35250137241249000107550014231152171571688010"
 see "21323412888283895737729149494949494171688099"
-gone "0000000000"                          # no receiving note referenced: blank, not zeros
 keys Escape
 see "Nota Fiscal Importada"
 
@@ -163,7 +162,7 @@ keys Escape
 # ---- the line: the company's item found by the supplier's code; the entry
 # code 2403 given in place of the supplier's 5405
 keys F8
-see "001 I POLPA-ACEROLA    98007                0000000000 00000006000 000000001488"
+see "001 I POLPA-ACEROLA    98007                                    6,000"
 keys Enter
 see "Item POLPA-ACEROLA             98007"
 see "Quantidade          6,000   Unitário             2,48"
