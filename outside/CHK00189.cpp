@@ -52,6 +52,18 @@ public:
     }
 
 private:
+    // The item's origin of the company and unit (AITDT_PROCEDENCIA), "0" when none.
+    static char origin_of(const db::DbContext& ctx, ArgView item, ArgView company, ArgView unit) {
+        char origin[1] = {'0'};
+        db::SqlBuilder dt;
+        dt << "SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ";
+        dt.text(company.str()) << " AND AITDT_UNIDADE = ";
+        dt.text(unit.str()) << " AND AITDT_COD_ITEM = ";
+        dt.text(item.str());
+        if (read_row(ctx, dt.str(), {db::text(origin)}) != Read::Row || origin[0] == ' ') return '0';
+        return origin[0];
+    }
+
     // The item's classification and origin into the given outputs, the code
     // blank; message 3 with the outputs untouched when ENGAITFI has none.
     static int fiscal_read(ArgView item, ArgView classification_out, ArgView origin_out, ArgView code_out,
@@ -66,13 +78,7 @@ private:
             set_result(result, kMsgRecordNotFound);
             return 0;
         }
-        char origin[1] = {'0'};
-        db::SqlBuilder dt;
-        dt << "SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ";
-        dt.text(company.str()) << " AND AITDT_UNIDADE = ";
-        dt.text(unit.str()) << " AND AITDT_COD_ITEM = ";
-        dt.text(item.str());
-        if (read_row(ctx, dt.str(), {db::text(origin)}) != Read::Row || origin[0] == ' ') origin[0] = '0';
+        const char origin[1] = {origin_of(ctx, item, company, unit)};
         put(classification_out, {classification, sizeof classification});
         put(origin_out, {origin, 1});
         put(code_out, "");
@@ -91,13 +97,7 @@ private:
         sql.text(item.str());
         if (read_row(ctx, sql.str(), {db::text(classification)}) == Read::Row)
             put(classification_out, {classification, sizeof classification});
-        char origin[1] = {'0'};
-        db::SqlBuilder dt;
-        dt << "SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ";
-        dt.text(company.str()) << " AND AITDT_UNIDADE = ";
-        dt.text(unit.str()) << " AND AITDT_COD_ITEM = ";
-        dt.text(item.str());
-        if (read_row(ctx, dt.str(), {db::text(origin)}) != Read::Row || origin[0] == ' ') origin[0] = '0';
+        const char origin[1] = {origin_of(ctx, item, company, unit)};
         put(origin_out, {origin, 1});
         set_result(result, 0);
         return 0;

@@ -138,6 +138,10 @@ see "CFOP 1102"
 keys Escape
 see "NRM 0000000011"
 keys F8
+for i in $(seq 1 100); do                  # the delete done before the next keys
+  [ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'")" = "0" ] && break
+  sleep 0.1
+done
 keys BTab                                  # back to the number field
 keys BSpace BSpace
 type_text "11"
