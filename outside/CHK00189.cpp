@@ -18,7 +18,9 @@
 //   (blank when it has none), else message 5 "Código de Item não
 //   cadastrado" with the outputs untouched. Function "3" reads as in the
 //   short list: the classification to (8), the code (9) blank and the
-//   origin to (10), or message 3 with the outputs untouched.
+//   origin to (10), or message 3 with the outputs untouched. Function "1"
+//   (the invoice lines screen) puts the origin to (10) always and the
+//   classification to (8) when there is one, and answers "00000".
 // Another function code changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
@@ -40,6 +42,7 @@ public:
         if (whole.size() >= ManagerList::list().size()) {
             const auto a = fit("CHK00189", whole, ManagerList::list());
             if (a[0].data[0] == '3') return fiscal_read(a[1], a[7], a[9], a[8], a[12], a[13], a[14], a[15], a[16], a[17]);
+            if (a[0].data[0] == '1') return sale_read(a[1], a[7], a[9], a[12], a[13], a[14], a[15], a[16], a[17]);
             return item_register(a);
         }
         const auto cut = fit("CHK00189", whole, ScreenList::list());
@@ -49,6 +52,18 @@ public:
     }
 
 private:
+    // The item's origin of the company and unit (AITDT_PROCEDENCIA), "0" when none.
+    static char origin_of(const db::DbContext& ctx, ArgView item, ArgView company, ArgView unit) {
+        char origin[1] = {'0'};
+        db::SqlBuilder dt;
+        dt << "SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ";
+        dt.text(company.str()) << " AND AITDT_UNIDADE = ";
+        dt.text(unit.str()) << " AND AITDT_COD_ITEM = ";
+        dt.text(item.str());
+        if (read_row(ctx, dt.str(), {db::text(origin)}) != Read::Row || origin[0] == ' ') return '0';
+        return origin[0];
+    }
+
     // The item's classification and origin into the given outputs, the code
     // blank; message 3 with the outputs untouched when ENGAITFI has none.
     static int fiscal_read(ArgView item, ArgView classification_out, ArgView origin_out, ArgView code_out,
@@ -63,16 +78,27 @@ private:
             set_result(result, kMsgRecordNotFound);
             return 0;
         }
-        char origin[1] = {'0'};
-        db::SqlBuilder dt;
-        dt << "SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ";
-        dt.text(company.str()) << " AND AITDT_UNIDADE = ";
-        dt.text(unit.str()) << " AND AITDT_COD_ITEM = ";
-        dt.text(item.str());
-        if (read_row(ctx, dt.str(), {db::text(origin)}) != Read::Row || origin[0] == ' ') origin[0] = '0';
+        const char origin[1] = {origin_of(ctx, item, company, unit)};
         put(classification_out, {classification, sizeof classification});
         put(origin_out, {origin, 1});
         put(code_out, "");
+        set_result(result, 0);
+        return 0;
+    }
+    // Function "1" (the invoice lines screen's item step): the origin
+    // always ("0" when the company and unit hold none) and the
+    // classification when ENGAITFI has one; the step goes on either way.
+    static int sale_read(ArgView item, ArgView classification_out, ArgView origin_out, ArgView result,
+                         ArgView company, ArgView unit, ArgView db_type, ArgView env, ArgView conn) {
+        const auto ctx = context(db_type, env, conn);
+        char classification[15];
+        db::SqlBuilder sql;
+        sql << "SELECT AITFI_NBMSH FROM ENGAITFI WHERE AITFI_COD_ITEM = ";
+        sql.text(item.str());
+        if (read_row(ctx, sql.str(), {db::text(classification)}) == Read::Row)
+            put(classification_out, {classification, sizeof classification});
+        const char origin[1] = {origin_of(ctx, item, company, unit)};
+        put(origin_out, {origin, 1});
         set_result(result, 0);
         return 0;
     }

@@ -72,7 +72,6 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0101", "the receiving-note screen MTLP0006 and the receiving screen MTLP0010 open"},
     {"LKP", "LKPW0102", "the invoice lines screen SLSP0008 opens (units of measure)"},
     {"LKP", "LKPW0104", "the invoice header screen SLSP0005 opens (payment terms)"},
-    {"LKP", "LKPW0105", "the receiving-note screen MTLP0006 and the receiving screen MTLP0010 open"},
     {"LKP", "LKPW0106", "the receiving-note screen MTLP0006 opens"},
     {"LKP", "LKPW0108", "the transfer screen MTLP0013 opens (an item's texts)"},
     {"LKP", "LKPW0111", "the fiscal classification window LKPW0017 opens for its current row"},

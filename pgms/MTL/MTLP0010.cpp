@@ -163,9 +163,8 @@ std::size_t row_number(std::string_view digits, std::size_t limit) {
 }
 template <class F>
 void put_row(F& field, std::size_t n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%0*zu", static_cast<int>(field.size()), n);
-    std::memcpy(field.data(), buf, field.size());
+    // Zero-filled digits from the right; a row number is never wider than its field.
+    for (std::size_t i = field.size(); i-- > 0; n /= 10) field.data()[i] = static_cast<char>('0' + n % 10);
 }
 
 // Where a piece of a window's key comes from.

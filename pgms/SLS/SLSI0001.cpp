@@ -402,6 +402,11 @@ private:
                                                              listed.type.view(), listed.number.view());
                 DatabaseRowSource rows(run_->context(), sql);
                 refusal = generator_.write_invoice(rows, file, path);
+                // A stored invoice the selection missed: the log names the register that lacks its row.
+                if (refusal && *refusal == "NOTA FISCAL NAO ENCONTRADA")
+                    if (auto why = missing_register(run_->context(), run_->company().str(), run_->unit().str(),
+                                                    listed.type.view(), listed.number.view()))
+                        refusal = std::move(why);
             }
             if (refusal) {
                 ++refused_;

@@ -171,6 +171,11 @@ private:
                 DatabaseRowSource rows(run_->context(), sql);
                 WrittenFile file{};
                 if (auto refusal = writer_.write_invoice(rows, *sink_, file)) {
+                    // A stored invoice the selection missed: the log names the register that lacks its row.
+                    if (*refusal == "NOTA FISCAL NAO ENCONTRADA")
+                        if (auto why = missing_register(run_->context(), run_->company().str(), run_->unit().str(),
+                                                        listed.type.view(), listed.number.view()))
+                            refusal = std::move(why);
                     write("NOTA FISCAL " + item + " NAO GERADA: " + *refusal);
                     continue;
                 }

@@ -426,6 +426,16 @@ private:
         b.carrier_code = b.default_carrier;
         b.delivery_address_code = b.default_delivery_address;
         b.billing_address_code = b.default_billing_address;
+        // The names beside codes that were just cleared or replaced go too,
+        // so that no name of the previous invoice stays on the new one; the
+        // default carrier's own name is read back.
+        b.representative_short_name.clear();
+        b.redispatch_carrier_short_name.clear();
+        b.carrier_short_name.clear();
+        if (!b.carrier_code.value().is_zero()) {
+            carrier();
+            set_result(0);
+        }
     }
 
     // ---------------------------------------------------------------- customer
@@ -969,7 +979,8 @@ private:
         b_.header_field_flags.clear();
         const char mode = b_.mode.data()[0];
         if (mode == 'I') return insert_header();
-        if (mode != 'A' && mode != 'E') return;
+        // No invoice on the screen yet (no number was given): nothing to save, and the person is told why.
+        if (mode != 'A' && mode != 'E') return set_result(kMsgNumberRequired);
         if (!may_write_stored()) return;
         const bool stored = db::run_save(context(), [&] {
             if (mode == 'E') {

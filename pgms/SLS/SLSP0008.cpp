@@ -300,6 +300,7 @@ private:
     int refusal_ = 0;
     int accepted_new_line_ = 0;
     int accepted_delete_ = 0;
+    bool opening_line_ = false;  // COMPLEMENTA-NFF: a stored line is being opened
 
     // Scratch outputs the screen does not read.
     Text<100> t100_;
@@ -783,7 +784,11 @@ private:
         }
         item();
         sale_type();
+        // A line stored with a fiscal code since made inactive still opens,
+        // so that it can be mended or deleted; its save refuses the code.
+        opening_line_ = true;
         fiscal_code();
+        opening_line_ = false;
         keep_operation_copies();
         if (ok() && mode_char() == 'A') {
             l().anfln_nbmsh = l().item_class_fiscal;
@@ -1306,6 +1311,11 @@ private:
         if (!ok() || mode_char() != 'I' || l().anfln_cod_fiscal.view() == b_.snapshot.cod_fiscal.view()) return;
         b_.snapshot.cod_fiscal = l().anfln_cod_fiscal;
         st_data();
+        // The ICMS situation follows the new code as the other situations
+        // do; left as the proposed code gave it, the line's NF-e would have
+        // no ICMS group.
+        l().anfln_cod_trib = icms_tax_code_;
+        l().anfln_csosn = st_csosn_;
         rate_defaults();
         if (l().anfln_perc_subst.value().is_zero() && st_applies()) {
             l().anfln_perc_subst.set(st_rate());
@@ -1397,7 +1407,7 @@ private:
         if (!ok()) return;
         const FiscalOperation& o = operation_;
         const char flag13 = o.raw(13);
-        if (o.raw(2) == 'N') return set_result(kMsgInactive);
+        if (o.raw(2) == 'N' && !opening_line_) return set_result(kMsgInactive);
         if (flag13 == 'N' && !b_.header.invoice_location.trimmed().empty()) return set_result(kMsgReservedNeedsStock);
         if (!l().reservation_number.value().is_zero() && flag13 == 'N') return set_result(kMsgLineReserved);
         if (!l().sm_number.value().is_zero() && flag13 == 'S') return set_result(kMsgLineSm);
@@ -2000,6 +2010,13 @@ private:
         if (mode != 'I' && mode != 'A' && mode != 'E') return;
         if (!ok()) return;
         if (!may_write(mode)) return;
+        if (mode != 'E') {
+            // The code may have been proposed (by the sale type) rather than
+            // typed: an inactive one is refused here, as the code's own check does.
+            fiscal_operation_read();
+            if (ok() && operation_.raw(2) == 'N') set_result(kMsgInactive);
+            if (!ok()) return;
+        }
         const Slsp0008Block before = b_;
         int failed = 0;
         const bool stored = db::run_save(context(), [&] {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -252,6 +253,13 @@ static_assert(sizeof(InvoiceRow) == kRowSize);
 // `number` must be ten digits (SqlValueError otherwise).
 db::SqlBuilder invoice_selection(std::string_view company, std::string_view unit, std::string_view type,
                                  std::string_view number);
+
+// Why the selection of an invoice that is stored returned no row: the first
+// register its joins need that holds no row for the invoice, as
+// "MUNICIPIO Campinas NAO CADASTRADO". Empty when the invoice itself is not
+// stored, or when every register holds its row.
+std::optional<std::string> missing_register(const db::DbContext& ctx, std::string_view company,
+                                            std::string_view unit, std::string_view type, std::string_view number);
 
 // Where the rows of one invoice come from.
 class InvoiceRowSource {

@@ -233,6 +233,13 @@ std::span<const NfePiece<C>> contribution_form(const ContributionLists& lists, s
     return {};
 }
 
+// GCC 12 at -O2 warns that the short-string buffer of a slot "may be used
+// uninitialized" when a two-character code is copied into it; the slot is a
+// std::string built by its constructor, so the warning is a false one.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 template <class Base, class Rate, class Value>
 void write_contribution(NfeStepContext& c, const ContributionLists& lists, const Text<2>& code, const Base& base,
                         const Rate& percentage, const Value& value) {
@@ -266,6 +273,9 @@ void write_contribution_st(NfeStepContext& c, const ContributionLists& lists, co
     w.value.set(amount(value));
     assemble<C>(c.xml, w, lists.st);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void write_pis(NfeStepContext& c) {
     const ItemEntry& e = entry(c);

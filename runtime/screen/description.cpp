@@ -12,6 +12,7 @@
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/edit.hpp"
+#include "runtime/fields/field.hpp"
 
 namespace erp::screen {
 
@@ -216,6 +217,47 @@ void picture_shape(std::string_view picture, int& decimals, bool& has_sign) {
                p.find("DB") != std::string::npos;
 }
 
+std::size_t Column::shown_width() const {
+    switch (kind) {
+    case ColumnKind::Number: return edit(Decimal(), picture).size();
+    case ColumnKind::Date: return 10;
+    case ColumnKind::Time: return 8;
+    default: return width;
+    }
+}
+
+std::string Column::shown(std::string_view bytes) const {
+    const std::size_t w = shown_width();
+    const bool zeros = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '0' || c == ' '; });
+    switch (kind) {
+    case ColumnKind::Text: return std::string(bytes);
+    case ColumnKind::Code: return blank_zero && zeros ? std::string(w, ' ') : std::string(bytes);
+    case ColumnKind::Date:
+    case ColumnKind::Time: {
+        if (zeros) return std::string(w, ' ');
+        const char sep = kind == ColumnKind::Date ? '/' : ':';
+        std::string out;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (i == 2 || i == 4) out += sep;
+            out += bytes[i];
+        }
+        return out;
+    }
+    case ColumnKind::Number: {
+        const bool blank = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' '; });
+        if (blank || (blank_zero && zeros)) return std::string(w, ' ');
+        try {
+            const Decimal v = display_value(std::span<const char>(bytes.data(), bytes.size()), scale, is_signed);
+            if (blank_zero && v.is_zero()) return std::string(w, ' ');
+            return edit(v, picture);
+        } catch (const std::exception&) {
+            return std::string(w, ' ');  // bytes that are no number (a blank row) show nothing
+        }
+    }
+    }
+    return std::string(bytes);
+}
+
 const KeyBinding* Window::key(std::string_view k) const {
     for (const KeyBinding& b : keys)
         if (b.key == k) return &b;
@@ -408,9 +450,45 @@ Description parse_description(std::string_view text) {
             Window& w = current(l);
             if (w.tables.empty()) l.fail("coluna sem tabela");
             Table& t = w.tables.back();
-            Column c{l.number("deslocamento na linha", kMaxOffset), l.number("largura", kMaxOffset), {}};
+            Column c;
+            c.offset = l.number("deslocamento na linha", kMaxOffset);
+            c.width = l.number("largura", kMaxOffset);
             if (l.next_quoted()) c.heading = l.text("cabeçalho");
-            l.end();
+            int scale = -1;
+            while (!l.done()) {
+                const std::string opt = l.word("opção");
+                if (opt == "text" || opt == "code" || opt == "date" || opt == "time") {
+                    c.kind = opt == "text" ? ColumnKind::Text
+                             : opt == "code" ? ColumnKind::Code
+                             : opt == "date" ? ColumnKind::Date
+                                             : ColumnKind::Time;
+                    c.declared = true;
+                } else if (opt == "number") {
+                    c.kind = ColumnKind::Number;
+                    c.declared = true;
+                    c.picture = l.text("máscara de edição");
+                } else if (opt == "scale") scale = static_cast<int>(l.number("casas decimais", 37));
+                else if (opt == "blank-zero") c.blank_zero = true;
+                else l.fail(fmt::format("opção de coluna desconhecida: '{}'", opt));
+            }
+            if (c.kind == ColumnKind::Number) {
+                try {
+                    picture_shape(c.picture, c.scale, c.is_signed);
+                } catch (const DescriptionError& err) {
+                    l.fail(err.what());
+                }
+                if (scale >= 0) c.scale = scale;
+                // The picture shows every digit the column holds: its largest value keeps them all.
+                if (c.width > 38 || static_cast<std::size_t>(c.scale) > c.width)
+                    l.fail(fmt::format("coluna de {} dígitos e {} decimais", c.width, c.scale));
+                const std::string shown = edit(Decimal::from_digits(std::string(c.width, '9'), c.scale, false), c.picture);
+                if (static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '9')) != c.width)
+                    l.fail(fmt::format("a máscara da coluna não mostra os seus {} dígitos", c.width));
+            } else if (scale >= 0) {
+                l.fail("'scale' só vale para colunas 'number'");
+            }
+            if (c.kind == ColumnKind::Date && c.width != 8) l.fail("coluna de data precisa de 8 dígitos");
+            if (c.kind == ColumnKind::Time && c.width != 6) l.fail("coluna de hora precisa de 6 dígitos");
             if (c.offset + c.width > t.row_width) l.fail("coluna fora da linha da tabela");
             t.columns.push_back(std::move(c));
         } else if (verb == "key" || verb == "menu") {

@@ -115,10 +115,25 @@ struct Field {
     std::string base_name() const;
 };
 
+// How a table column shows its bytes: as they are (text, or a code of
+// digits such as an item number), through an edit picture (amounts,
+// quantities, rates), or as a date (dd/mm/aaaa) or a time (hh:mm:ss).
+enum class ColumnKind { Text, Code, Number, Date, Time };
+
 struct Column {
     std::size_t offset = 0;  // within the row
     std::size_t width = 0;
     std::string heading;     // Latin-1
+    ColumnKind kind = ColumnKind::Text;
+    bool declared = false;   // the description named the kind (text, code, number, date, time)
+    std::string picture;     // Number: the edit picture (Latin-1)
+    int scale = 0;           // Number: decimals the bytes hold
+    bool is_signed = false;  // Number: the bytes hold a sign
+    bool blank_zero = false; // a zero value (an empty row's) shows blank; dates and times always do
+
+    // The text shown for the column's bytes, as wide as shown_width().
+    std::string shown(std::string_view bytes) const;
+    std::size_t shown_width() const;
 };
 
 // Fixed-width rows in a field of the data block. Shown are `count` rows when

@@ -213,7 +213,7 @@ std::size_t Form::chosen_row(const Table& t, std::span<const char> data) const {
     return std::clamp<std::size_t>(digits_value(bytes_of(data, area(t.select))), 1, visible);
 }
 
-void Form::choose_row(const Table& t, std::span<char> data, std::size_t row) {
+void Form::choose_row(const Table& t, std::span<char> data, std::size_t row, bool with_picks) {
     const std::size_t ti = static_cast<std::size_t>(&t - window().tables.data());
     if (row == 0) return;
     if (!t.select.empty()) {
@@ -225,7 +225,7 @@ void Form::choose_row(const Table& t, std::span<char> data, std::size_t row) {
         chosen_[ti] = row;
     }
     const std::size_t start = t.rows_offset + (std::min(row, t.max) - 1) * t.row_width;
-    for (const auto& [name, at] : t.picks) {
+    for (const auto& [name, at] : with_picks ? t.picks : decltype(t.picks){}) {
         const Area a = area(name);
         put(data, a, bytes_of(data, {start + at, a.width}));
     }
@@ -312,9 +312,13 @@ const Field* Form::focused_field() const {
 void Form::focus(std::optional<Item> item, std::span<char> data) {
     focus_ = item;
     changed_ = false;
+    fresh_ = true;
     if (item && item->table) {
+        // The chosen row's picks go to their fields; while steps are still
+        // to run (a filter field just left asks for new rows), the rows are
+        // not yet those to pick from: the picks follow when they come.
         const Table& t = window().tables[item->index];
-        choose_row(t, data, chosen_row(t, data));  // the chosen row's picks go to their fields
+        choose_row(t, data, chosen_row(t, data), queue_.empty());
     }
     if (!item || item->table) return;
     const Field& f = window().fields[item->index];
@@ -367,11 +371,45 @@ void Form::sync(std::span<char> data) {
         if (row == 0) top_[i] = 0;
         else if (row - 1 < top_[i]) top_[i] = row - 1;
         else if (row > top_[i] + lines) top_[i] = row - lines;
+        // Rows the program refilled are shown as many as fit: no blank
+        // lines below the last row while rows above are out of sight.
+        const std::size_t visible = visible_rows(t, data);
+        top_[i] = std::min(top_[i], visible > lines ? visible - lines : 0);
     }
+}
+
+// A step may change the focused text (a refused password cleared): the
+// cursor then stands at most at the end of what is left.
+void Form::keep_cursor_in(std::span<const char> data, Area written) {
+    const Field* f = focused_field();
+    if (!f || (f->kind != FieldKind::Text && f->kind != FieldKind::Secret)) return;
+    // Only a step that wrote the field itself: blanks typed at its end stay.
+    if (written.offset >= f->area.offset + f->area.width || f->area.offset >= written.offset + written.width) return;
+    cursor_ = std::min(cursor_, trim_right(bytes_of(data, f->area)).size());
 }
 
 void Form::queue(const std::vector<Step>& steps) {
     for (const Step& s : steps) queue_.push_back({s});
+}
+
+namespace {
+
+bool asks_program(const std::vector<Step>& steps) {
+    return std::any_of(steps.begin(), steps.end(), [](const Step& s) {
+        return s.kind == Step::Kind::Raise || (s.kind == Step::Kind::Repeat && asks_program(s.body));
+    });
+}
+
+}  // namespace
+
+void Form::queue_action(const std::vector<Step>& steps) {
+    if (asks_program(steps)) {
+        Step clear;
+        clear.kind = Step::Kind::Set;
+        clear.name = "MESSAGE";
+        queue_.push_back({std::move(clear)});
+    }
+    queue(steps);
 }
 
 std::optional<Raised> Form::next_event(std::span<char> data) {
@@ -386,10 +424,14 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
             }
             if (!holds(s.when, data)) continue;
             switch (s.kind) {
-            case Step::Kind::Set: put(data, area(s.name), s.value); break;
+            case Step::Kind::Set:
+                put(data, area(s.name), s.value);
+                keep_cursor_in(data, area(s.name));
+                break;
             case Step::Kind::Copy: {
                 const std::string from(bytes_of(data, area(s.from)));
                 put(data, area(s.name), from);
+                keep_cursor_in(data, area(s.name));
                 break;
             }
             case Step::Kind::Show:
@@ -451,7 +493,7 @@ void Form::refresh_clocks(std::span<char> data) const {
 void Form::leave() {
     if (!focus_ || focus_->table || !changed_) return;
     const Field& f = window().fields[focus_->index];
-    queue(f.on_leave);
+    queue_action(f.on_leave);
     changed_ = false;
 }
 
@@ -475,7 +517,7 @@ void Form::run_binding(const KeyBinding& b, std::span<char> data, bool of_field)
     }
     (void)data;
     if (!of_field) leave();
-    queue(b.steps);
+    queue_action(b.steps);
 }
 
 void Form::edit_number(const Field& f, const Key& k, std::span<char> data) {
@@ -508,7 +550,36 @@ void Form::edit_number(const Field& f, const Key& k, std::span<char> data) {
     changed_ = true;
 }
 
+void Form::replace_value(const Field& f, const Key& k, std::span<char> data) {
+    const char32_t c = k.ch;
+    const bool digit = c >= '0' && c <= '9';
+    bool takes = false;
+    switch (f.kind) {
+    case FieldKind::Number: takes = digit || ((c == ',' || c == '.') && f.scale > 0) || (c == '-' && f.is_signed); break;
+    case FieldKind::Digits:
+    case FieldKind::Date:
+    case FieldKind::Time: takes = digit; break;
+    default: takes = typeable(c); break;
+    }
+    if (!takes) return;
+    fresh_ = false;
+    std::span<char> v = span_of(data, f.area);
+    switch (f.kind) {
+    case FieldKind::Number: number_.clear(); break;
+    case FieldKind::Digits:
+    case FieldKind::Date:
+    case FieldKind::Time: std::fill(v.begin(), v.end(), '0'); break;
+    default: std::fill(v.begin(), v.end(), ' '); break;
+    }
+    cursor_ = f.kind == FieldKind::Digits ? v.size() : 0;
+    changed_ = true;
+}
+
 void Form::edit(const Field& f, const Key& k, std::span<char> data) {
+    if (fresh_) {
+        if (k.kind == Key::Kind::Char) replace_value(f, k, data);
+        else if (k.kind != Key::Kind::Other) fresh_ = false;  // an editing key: the value stays to be edited
+    }
     std::span<char> v = span_of(data, f.area);
     const std::size_t w = v.size();
     if (f.kind == FieldKind::Number) return edit_number(f, k, data);
@@ -592,7 +663,7 @@ void Form::key(const Key& k, std::span<char> data) {
             const MenuAction& a = actions[menu_->chosen];
             menu_.reset();
             leave();
-            queue(a.steps);
+            queue_action(a.steps);
             break;
         }
         default: break;
@@ -705,33 +776,49 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
 
     for (std::size_t i = 0; i < w.tables.size(); ++i) {
         const Table& t = w.tables[i];
+        // A column is as wide as its shown value or its heading; amounts
+        // stand on the right, texts on the left.
+        std::vector<std::size_t> widths;
         std::string heading;
         for (const Column& col : t.columns) {
-            std::string h = col.heading.substr(0, col.width);
-            h.resize(col.width, ' ');
+            const std::size_t cw = std::max(col.shown_width(), col.heading.size());
+            widths.push_back(cw);
+            std::string h = col.heading;
+            if (col.kind == ColumnKind::Number && h.size() < cw) h.insert(0, cw - h.size(), ' ');
+            h.resize(cw, ' ');
             heading += h + ' ';
         }
         c.text(1 + t.row, t.col, heading, Style::Label);
         const std::size_t visible = visible_rows(t, data);
         const std::size_t chosen = chosen_row(t, data);
         const bool focused = focus_ && focus_->table && focus_->index == i;
-        const std::size_t top = i < top_.size() ? top_[i] : 0;
+        const auto lines = static_cast<std::size_t>(t.lines);
+        const std::size_t top = std::min(i < top_.size() ? top_[i] : 0, visible > lines ? visible - lines : 0);
+        std::size_t shown = 0;
         for (int line = 0; line < t.lines; ++line) {
             const std::size_t r = top + static_cast<std::size_t>(line);
             if (r >= visible) break;
+            ++shown;
             std::string text;
-            for (const Column& col : t.columns)
-                text += std::string(bytes_of(data, {t.rows_offset + r * t.row_width + col.offset, col.width})) + ' ';
+            for (std::size_t ci = 0; ci < t.columns.size(); ++ci) {
+                const Column& col = t.columns[ci];
+                std::string v = col.shown(bytes_of(data, {t.rows_offset + r * t.row_width + col.offset, col.width}));
+                if (v.size() < widths[ci])
+                    v.insert(col.kind == ColumnKind::Number ? std::size_t{0} : v.size(), widths[ci] - v.size(), ' ');
+                text += v + ' ';
+            }
             const Style s = r + 1 == chosen ? (focused ? Style::Focus : Style::Selected) : Style::Value;
             c.text(2 + t.row + line, t.col, text, s);
         }
         if (t.paged()) {
-            // Where the group stands in the list: "rows 23-44 of 500".
+            // Where the rows shown stand in the list: "rows 23-34 of 500".
             const std::size_t end = digits_value(bytes_of(data, area(t.group_end)));
             const std::size_t total = digits_value(bytes_of(data, area(t.list_count)));
-            if (total > 0 && end >= visible)
-                c.text(2 + t.row + t.lines, t.col,
-                       fmt::format("{}-{} de {}", end - visible + 1, end, total), Style::Label);
+            if (total > 0 && end >= visible && shown > 0) {
+                const std::size_t first = end - visible + 1 + top;
+                c.text(2 + t.row + t.lines, t.col, fmt::format("{}-{} de {}", first, first + shown - 1, total),
+                       Style::Label);
+            }
         }
     }
 

@@ -15,7 +15,9 @@
 // the chosen row inside a table, PgUp and PgDn by a page, Home and End to
 // the ends; in a paged table past the rows shown they move the group); Enter
 // moves to the next field, and on the last field or a table it is the
-// window's Enter key. A field's own keys (F2 for its lookup) work while it
+// window's Enter key. The first character typed after the cursor entered a
+// field replaces its value; Left, Right, Home, End, Backspace and Delete edit
+// it in place. A field's own keys (F2 for its lookup) work while it
 // has the cursor; a menu key opens a list of actions. Keys the description
 // does not name do nothing.
 //
@@ -162,7 +164,7 @@ private:
     Area area(const std::string& name) const;
     std::size_t visible_rows(const Table& t, std::span<const char> data) const;
     std::size_t chosen_row(const Table& t, std::span<const char> data) const;
-    void choose_row(const Table& t, std::span<char> data, std::size_t row);
+    void choose_row(const Table& t, std::span<char> data, std::size_t row, bool with_picks = true);
     bool page_key(const Table& t, const Key& k, std::span<char> data);
     void show_window(std::size_t index, std::span<char> data);
     void focus(std::optional<Item> item, std::span<char> data);
@@ -171,6 +173,15 @@ private:
     void edit(const Field& f, const Key& k, std::span<char> data);
     void edit_number(const Field& f, const Key& k, std::span<char> data);
     void queue(const std::vector<Step>& steps);
+    void keep_cursor_in(std::span<const char> data, Area written);
+    // The steps of a person's action (a key, a menu action, a field left
+    // changed); when they ask the program for something, the message line is
+    // cleared first, so that a message left by an earlier action does not
+    // stay after this one succeeds.
+    void queue_action(const std::vector<Step>& steps);
+    // The first key typed after the cursor entered a field: the value goes,
+    // when the key is one the field takes.
+    void replace_value(const Field& f, const Key& k, std::span<char> data);
     void run_binding(const KeyBinding& b, std::span<char> data, bool of_field);
     void refresh_clocks(std::span<char> data) const;
     const Field* focused_field() const;
@@ -183,6 +194,7 @@ private:
     std::optional<Item> focus_;
     std::size_t cursor_ = 0;       // within the focused field
     bool changed_ = false;         // the focused field was edited
+    bool fresh_ = false;           // the cursor just entered the field: the first key typed replaces its value
     std::string number_;           // the focused number field as typed: "-1234,5"
     std::optional<Item> help_for_; // the field whose help number was sent last
     std::vector<std::size_t> top_; // first row shown, per table of the window

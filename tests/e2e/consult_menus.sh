@@ -94,16 +94,16 @@ see "Torno CNC 64"
 keys End
 see "Qualificação do Recurso"
 keys Enter
-see "1-22 de 25"
+see "1-12 de 25"                          # the twelve rows shown of the first group
 see "Torneamento externo"                 # qualification 40, the first row
 keys Tab
 keys PageDown
-see "4-25 de 25"
+see "4-15 de 25"
 see "Faceamento de peças fundidas"        # qualification 43: the group starts at row 4
 keys PageUp
-see "1-22 de 25"
+see "1-12 de 25"
 keys Escape
-gone "1-22 de 25"
+gone "1-12 de 25"
 see "Consultas do Recurso"
 keys Escape
 see "Nivel 01"

@@ -19,30 +19,37 @@ see "Classificações Fiscais"
 keys Down Down Enter
 see "Classificação Fiscal"
 see "2710.19.32"                          # the whole list, first group
-see "1-22 de 38"
-# a filter: "%" selects every classification again
-type_text "%"
+see "1-12 de 38"                          # the footer counts the twelve rows shown
+# a filter typed over the one shown: "73%" shows every row it selects
+type_text "73%"
 keys Tab
-see "1-22 de 38"
+see "7306.30.00"
+see "7326.90.90"
+see "1-6 de 6"
+gone "2710.19.32"
+keys BTab
+type_text "%"                             # every classification again
+keys Tab
+see "1-12 de 38"
 keys Tab                                   # to the list
 # forward a group, then back, then to the end and the start
 keys PageDown
-see "17-38 de 38"
+see "17-28 de 38"
 see "7318.16.00"                          # list row 17 at the top
 gone "2710.19.32"
 keys PageUp
-see "1-22 de 38"
+see "1-12 de 38"
 see "2710.19.32"
 keys End
-see "17-38 de 38"
+see "27-38 de 38"
 keys Home
-see "1-22 de 38"
+see "1-12 de 38"
 # past the last row shown: the arrow brings the next row of the list
 keys Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
-see "2-23 de 38"
+see "12-23 de 38"
 # choose a row: its code goes to the code field; Enter hands it back and closes
 keys Home
-see "1-22 de 38"
+see "1-12 de 38"
 keys Down Enter
 gone "Classificação Fiscal"
 see "Nivel 01"

@@ -31,14 +31,14 @@ keys Tab
 see "Aços Fornecedora"
 keys F4
 see "Notas 001"
-see "0000004521 NFE 001 30112021 1102     01122021 OK"
+see "0000004521 NFE 001 30/11/2021 1102     01/12/2021 OK"
 
 # ---- the header of the chosen invoice, then loaded whole
 keys Tab Tab Enter                          # past the CPF to the list
 see "Nota Fiscal Importada"
 see "Número 0000004521"
 keys F6
-see "Chave 35211101234567800019055001000004521100045213"
+see "Chave 35211101234567800019055001000004521100045218"
 see "Produtos         2.970,00     Total NF         2.970,00"
 see "Linhas 0002"
 see "Duplicatas 002"
@@ -53,7 +53,7 @@ see "Nota Fiscal Importada"
 keys F9
 see "Duplicatas da Nota Fiscal"
 see "Total         2.970,00"
-see "001 30122021 DP    000000148500 OK"
+see "001 30/12/2021 DP            1.485,00 OK"
 keys Escape
 keys F7
 see "Notas Referenciadas"

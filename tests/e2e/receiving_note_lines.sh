@@ -95,7 +95,7 @@ see "Qtd recebida      1.000,000"
 see "Valor item         25.000,00"
 see "Cotação 15/03/2024"
 keys F5
-see "002 C PORCA-M8         N 0000000200"
+see "002 C PORCA-M8         N  0000000200      1.000,000        25.000,00"
 expect_db_row "SELECT ANRMI_TIPO || ANRMI_TIPO_OC || ANRMI_OC || ANRMI_LINHA_OC || ANRMI_PARCELA || '|' || ANRMI_QTD_RECEBIDA || '|' || ANRMI_VLR_MATERIAL $lines_of_11 AND ANRMI_LINHA_NRM = '002'" \
   "CN00000002000101|10|25000"
 expect_db_row "SELECT ANRMC_NRO_LINHAS FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "2"
@@ -138,6 +138,10 @@ see "CFOP 1102"
 keys Escape
 see "NRM 0000000011"
 keys F8
+for i in $(seq 1 100); do                  # the delete done before the next keys
+  [ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'")" = "0" ] && break
+  sleep 0.1
+done
 keys BTab                                  # back to the number field
 keys BSpace BSpace
 type_text "11"

@@ -35,20 +35,20 @@ open_lines() {
 
 # ---- the lots of the invoice line, the first one picked
 open_lines
-see "LT-2023-0415    00000006000 00000000000 00000006000 00000000000 I"
+see "LT-2023-0415             6,000          0,000          6,000          0,000 I"
 keys Tab                                   # the lot as picked
 type_text "2"
 keys Tab                                   # the quantity checked
 keys F5                                    # saved
-see "LT-2023-0415    00000006000 00000002000 00000004000 00000002000 A"
+see "LT-2023-0415             6,000          2,000          4,000          2,000 A"
 see "Qtd. Dev.          2,000"
 
 # ---- left, opened again on the same lines
 keys Escape
 see "Nivel 01"
 open_lines
-see "LT-2023-0415    00000006000 00000002000 00000004000 00000002000 A"
-see "LT-2023-0522    00000004000 00000000000 00000004000 00000000000 I"
+see "LT-2023-0415             6,000          2,000          4,000          2,000 A"
+see "LT-2023-0522             4,000          0,000          4,000          0,000 I"
 
 # ---- back to the menu and log off
 keys Escape

@@ -84,7 +84,7 @@ keys Tab
 see "Contribuinte A"
 keys F4
 see "Notas 001"
-see "000664350      001 01072025 5405"
+see "000664350      001 01/07/2025 5405"
 
 # ---- the invoice: refused while marked "ER"; the invoice type the supplier's
 # first invoice lacks typed in, which clears the mark; then loaded whole,
@@ -109,8 +109,8 @@ see "Linhas 0001               Duplicatas 003"
 keys F7
 see "Notas Referenciadas"
 see "Referências 002"
-see "35250137241249000107550014231152171571688010   0000000000"
-see "21323412888283895737729149494949494171688099   0000000000"
+see "35250137241249000107550014231152171571688010"
+see "21323412888283895737729149494949494171688099"
 keys Escape
 see "Nota Fiscal Importada"
 
@@ -119,26 +119,29 @@ see "Nota Fiscal Importada"
 keys F9
 see "Duplicatas da Nota Fiscal"
 see "Total       164.746,81"
-see "001 31122023 DPL   000005491505 ER"
-see "002 10012024 DPL   000005491505 ER"
-see "003 20012024 DPL   000005491671 ER"
+see "001 31/12/2023 DPL          54.915,05 ER"
+see "002 10/01/2024 DPL          54.915,05 ER"
+see "003 20/01/2024 DPL          54.916,71 ER"
 due1=$(date -d '+25 days' +%d%m%Y)
 due2=$(date -d '+35 days' +%d%m%Y)
 due3=$(date -d '+45 days' +%d%m%Y)
+shown1=$(date -d '+25 days' +%d/%m/%Y)     # as the list shows them
+shown2=$(date -d '+35 days' +%d/%m/%Y)
+shown3=$(date -d '+45 days' +%d/%m/%Y)
 keys Enter
 see "Vencimento 31/12/2023"
 keys Tab
 type_text "$due1"
 keys F4
-see "001 $due1 DPL   000005491505"
-gone "001 $due1 DPL   000005491505 ER"
+see "001 $shown1 DPL          54.915,05"
+gone "001 $shown1 DPL          54.915,05 ER"
 keys BTab Down Enter
 see "Vencimento 10/01/2024"
 keys Tab
 type_text "$due2"
 keys F4
-see "002 $due2 DPL   000005491505"
-gone "002 $due2 DPL   000005491505 ER"
+see "002 $shown2 DPL          54.915,05"
+gone "002 $shown2 DPL          54.915,05 ER"
 keys Escape
 see "Nota Fiscal Importada"
 
@@ -146,20 +149,20 @@ see "Nota Fiscal Importada"
 keys F5
 see "Duplicata da Nota Fiscal possui Erros, não pode Efetivar"
 keys F9
-see "003 20012024 DPL   000005491671 ER"
+see "003 20/01/2024 DPL          54.916,71 ER"
 keys Down Down Enter
 see "Vencimento 20/01/2024"
 keys Tab
 type_text "$due3"
 keys F4
-see "003 $due3 DPL   000005491671"
-gone "003 $due3 DPL   000005491671 ER"
+see "003 $shown3 DPL          54.916,71"
+gone "003 $shown3 DPL          54.916,71 ER"
 keys Escape
 
 # ---- the line: the company's item found by the supplier's code; the entry
 # code 2403 given in place of the supplier's 5405
 keys F8
-see "001 I POLPA-ACEROLA    98007                0000000000 00000006000 000000001488"
+see "001 I POLPA-ACEROLA    98007                                    6,000"
 keys Enter
 see "Item POLPA-ACEROLA             98007"
 see "Quantidade          6,000   Unitário             2,48"

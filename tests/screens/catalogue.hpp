@@ -43,4 +43,15 @@ inline void check_against_program(Description& d) {
     check_description(d, *layout, *fields, find_events(d.screenset));
 }
 
+// Every table column says how it shows its bytes: a number or a date is
+// never left to show raw digits. Throws DescriptionError naming the column.
+inline void check_columns(const Description& d) {
+    for (const Window& w : d.windows)
+        for (const Table& t : w.tables)
+            for (const Column& c : t.columns)
+                if (!c.declared)
+                    throw DescriptionError(d.screenset + ": a coluna \"" + c.heading + "\" de " + t.name +
+                                           " não diz como se mostra (text, code, number, date, time)");
+}
+
 }  // namespace erp::screen::testing

@@ -30,7 +30,24 @@ TEST(Catalogue, EveryDescriptionFitsItsProgram) {
         Description d = load_description(file);
         EXPECT_EQ(description_path(screens_dir(), d.screenset), file);  // each file is named after its screenset
         EXPECT_NO_THROW(check_against_program(d));
+        EXPECT_NO_THROW(check_columns(d));
     }
+}
+
+// A column holding an amount with no picture would show raw digits
+// ("000000027500"): the catalogue refuses a column that does not say how it
+// shows, and a picture that drops digits of the column.
+TEST(Catalogue, AColumnWithoutAPictureFails) {
+    const std::string text = read_all(screens_dir() / "SLS" / "SLSP0008.scr");
+    const std::string priced = "\"Valor linha\" number \"Z.ZZZ.ZZZ.ZZ9,99\"";
+    ASSERT_NE(text.find(priced), std::string::npos);
+    std::string bare = text;
+    bare.replace(bare.find(priced), priced.size(), "\"Valor linha\"");
+    Description d = parse_description(bare);
+    EXPECT_THROW(check_columns(d), DescriptionError);
+    std::string short_picture = text;
+    short_picture.replace(short_picture.find(priced), priced.size(), "\"Valor linha\" number \"ZZZ.ZZ9,99\"");
+    EXPECT_THROW(parse_description(short_picture), DescriptionError);
 }
 
 // Every lookup window built on the window frame has its description, so a

@@ -23,6 +23,9 @@ INSERT INTO GRLAATIV VALUES ('01', 'UNID01  ', 'A02', 'PARADA                   
 INSERT INTO GRLAATIV VALUES ('01', 'UNID01  ', 'A03', 'OUTRA', ' ', ' ', ' ', 'OUT', ' ', 'X', '   ', ' ');
 INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_PRODUTO, ANFLN_REVISAO)
   VALUES ('01', 'UNID01  ', 'S', '0000000123', '01', 'ITEM-A          ', '01');
+INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('6101    ', 'VENDA INTERESTADUAL');
+INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('5102    ', 'VENDA DE MERCADORIA');
+INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('5101    ', 'VENDA DE PRODUCAO');
 )SQL";
 
 // A stock transaction with its eight cost components in each slot: MAP and
@@ -64,7 +67,7 @@ std::string declarations() {
 class ListLookups : public ReaderDbTest {
 protected:
     void SetUp() override {
-        for (auto id : {"LKPR0001", "LKPR0017", "LKPR0018", "LKPR0024", "LKPR0028", "LKPR0029",
+        for (auto id : {"LKPR0001", "LKPR0017", "LKPR0018", "LKPR0024", "LKPR0028", "LKPR0029", "LKPR0105",
                         "LKPR0033"})
             Registry::instance().cancel(std::string("PGMS\\LKP\\") + id + ".DLL");
         ReaderDbTest::SetUp();
@@ -255,6 +258,28 @@ TEST_P(ListLookups, RunningBalanceThatDoesNotFitStopsTheLoad) {
     EXPECT_EQ(c.p(15) + c.p(16) + c.p(17), "000000001000000001000000001");
     EXPECT_EQ(row(c.p(14), 233, 1).substr(133, 11), "60000000000");
     EXPECT_EQ(row(c.p(14), 233, 2).substr(0, 8), "00000000") << "no second row";
+}
+
+// The natures of operation in nature order, narrowed by the filter.
+TEST_P(ListLookups, NaturesOfOperationFiltered) {
+    const std::vector<std::size_t> widths = {18, 8, 1386, 9, 9, 9};
+    const struct {
+        const char* filter;
+        const char* count;
+        const char* first;
+    } cases[] = {{"", "000000003", "5101    VENDA DE PRODUCAO"},
+                 {"51%", "000000002", "5101    VENDA DE PRODUCAO"},
+                 {"5102", "000000001", "5102    VENDA DE MERCADORIA"},
+                 {"7%", "000000000", ""}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.filter);
+        ReaderCall c(widths);
+        c.op("CARREGA-GRUPO").set(2, k.filter).set(4, "000000000");
+        c.run("PGMS\\LKP\\LKPR0105.DLL", database());
+        ASSERT_EQ(c.result(), "00000");
+        EXPECT_EQ(c.p(5), k.count);
+        if (*k.first) EXPECT_EQ(row(c.p(3), 63, 1), pad(k.first, 63));
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ListLookups);

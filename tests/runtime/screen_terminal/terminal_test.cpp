@@ -422,7 +422,7 @@ TEST(RichScreen, NumberFieldsShowAndTakeDecimalsAndNegativeAmounts) {
     s.go();
     EXPECT_EQ(s.at(kValue, 9), "009876543");                   // seven integers and two decimals at most
     EXPECT_TRUE(s.shown().shows(erp::edit(erp::Decimal::parse("98765.43"), kPicture))) << s.grid.all();
-    s.keys.add(Kind::BackTab).type("-").add(Kind::Backspace).type("5").add(Kind::Tab);
+    s.keys.add(Kind::BackTab).add(Kind::End).type("-").add(Kind::Backspace).type("5").add(Kind::Tab);
     s.go();
     EXPECT_EQ(s.at(kValue, 9), "00987654u");                   // -98765,45
     EXPECT_TRUE(s.shown().shows(erp::edit(erp::Decimal::parse("-98765.45"), kPicture))) << s.grid.all();
@@ -512,7 +512,7 @@ TEST(RichScreen, PagedTableMovesTheGroupThroughTheList) {
     s.keys.add(Kind::BackTab);
     s.go(true);
     EXPECT_EQ(s.form.focus_name(), "GROUP");
-    EXPECT_TRUE(s.shown().shows("1-10 de 500")) << s.grid.all();
+    EXPECT_TRUE(s.shown().shows("1-5 de 500")) << s.grid.all();  // the five rows shown of the group of ten
     struct Case {
         std::vector<Key::Kind> keys;
         std::size_t end;
@@ -782,3 +782,211 @@ key F4 "Validar"
     want.push_back("C FIM");
     EXPECT_EQ(events, want);
 }
+
+// ---------------------------------------------------------------- typing
+// over a value, the message line after an action, and tables that show
+// amounts, dates and codes through their column pictures.
+namespace {
+
+TEST_F(FormTest, TheFirstKeyTypedReplacesTheValueAndEditingKeysKeepIt) {
+    b.data.replace(kName, 10, "ANTIGO    ");
+    b.data.replace(kCode, 4, "0025");
+    call_once(form, b, keys, grid, true);
+    // Entered by the window's start: "N" replaces the text; Tab to the code,
+    // "30" replaces 25 (not 2530).
+    keys.type("n").add(Key::of(Kind::Tab)).type("30").add(Key::f(3));
+    EXPECT_EQ(call_once(form, b, keys, grid), "C NOME-SAIU");
+    EXPECT_EQ(call_once(form, b, keys, grid), "C SOBRE");
+    EXPECT_EQ(b.field(kName, 10), "N         ");
+    EXPECT_EQ(b.field(kCode, 4), "0030");
+    // Back into the text: End first keeps it, the key then adds to it.
+    keys.add(Key::of(Kind::BackTab)).add(Key::of(Kind::End)).type("OVO").add(Key::f(3));
+    EXPECT_EQ(call_once(form, b, keys, grid), "C NOME-SAIU");
+    EXPECT_EQ(call_once(form, b, keys, grid), "C SOBRE");
+    EXPECT_EQ(b.field(kName, 10), "NOVO      ");
+    // Backspace edits in place; a key the field does not take leaves it whole.
+    keys.add(Key::of(Kind::Tab)).type("x").add(Key::of(Kind::Backspace)).type("7").add(Key::f(3));
+    call_once(form, b, keys, grid);
+    EXPECT_EQ(b.field(kCode, 4), "0037");
+}
+
+TEST(RichScreen, ANumberTypedOverAnAmountReplacesIt) {
+    RichRun s;
+    s.put(kValue, "000002500");  // 25,00
+    s.go(true);
+    s.keys.type("30").add(Kind::Tab);
+    s.go();
+    EXPECT_EQ(s.at(kValue, 9), "000003000");
+    s.keys.add(Kind::BackTab).add(Kind::Backspace).type("5").add(Kind::Tab);
+    s.go();
+    EXPECT_EQ(s.at(kValue, 9), "000003500");  // Backspace first: edited in place
+    // A date typed over replaces every digit it does not reach.
+    s.keys.add(Kind::Tab).type("0103");
+    s.go();
+    EXPECT_EQ(s.at(kDate, 8), "01030000");
+}
+
+const ScreenLayout kMessageLayout{"PGMS\\TST\\TSTP0003", 300, 0, 130};
+const char* kMessageScreen = R"(screenset PGMS\TST\TSTP0003
+window W title "Mensagens"
+field NOME 3,12 entry text label "Nome"
+  raise C NOME-SAIU
+field CODIGO 4,12 entry digits label "Código"
+key F5 "Gravar"
+  raise P GRAVA
+key Esc "Sair"
+  close
+)";
+
+TEST(RichScreen, AnActionThatSucceedsClearsTheMessageOfTheOneBefore) {
+    erp::screen::testing::ScreenRun s(parse_description(kMessageScreen), kMessageLayout, kFields);
+    s.put(kCode, "0000");
+    const std::string refused = "Quantidade não pode ser maior que o saldo do Pedido";
+    auto program = [&](const std::string& e) {
+        if (e == "P GRAVA" && s.at(kCode, 4) == "0000") s.put(2, erp::utf8_to_latin1(refused));
+    };
+    s.keys.add(Key::f(5));
+    s.run(program, true);
+    EXPECT_TRUE(s.shown().shows(refused)) << s.grid.all();
+    s.keys.add(Kind::Tab).type("12");  // moving and typing ask nothing: the message stays
+    s.run(program);
+    EXPECT_TRUE(s.shown().shows(refused)) << s.grid.all();
+    s.keys.add(Key::f(5));
+    s.run(program);
+    EXPECT_FALSE(s.shown().shows(refused)) << s.grid.all();
+    EXPECT_EQ(s.at(2, 62), std::string(62, ' '));
+}
+
+const ScreenLayout kTableLayout{"PGMS\\TST\\TSTP0004", 600, 0, 130};
+constexpr std::size_t kTableRows = 200, kTableCount = 190;
+const std::vector<FieldDef> kTableFields{{"CONTA", kTableCount, 2}, {"LINHAS", kTableRows, 400}};
+const char* kTableScreen = R"(screenset PGMS\TST\TSTP0004
+window W title "Linhas"
+table LINHAS 2,1 lines 5 width 40 count CONTA
+column 0 2 "Ln" code
+column 2 4 "CFOP" code blank-zero
+column 6 11 "Qtd" number "ZZ.ZZZ.ZZ9,999"
+column 17 12 "Valor linha" number "-Z.ZZZ.ZZZ.ZZ9,99"
+column 29 8 "Data" date
+column 37 3 "X" text
+)";
+
+TEST(ColumnPictures, AmountsDatesAndCodesShowAsTheirColumnsSay) {
+    erp::screen::testing::ScreenRun s(parse_description(kTableScreen), kTableLayout, kTableFields);
+    s.put(kTableCount, "02");
+    s.put(kTableRows, std::string("01") + "5102" + "00000010000" + "000000027500" + "30112021" + "abc");
+    s.put(kTableRows + 40, std::string("02") + "0000" + std::string(11, ' ') + "00000001000p" + "00000000" + "   ");
+    s.run([](const std::string&) {}, true);
+    const Grid& g = s.shown();
+    auto right = [](std::string_view t, std::size_t w) { return std::string(w - t.size(), ' ') + std::string(t); };
+    const char* qty = "ZZ.ZZZ.ZZ9,999";
+    const char* amount = "-Z.ZZZ.ZZZ.ZZ9,99";
+    // Numbers stand on the right under headings as wide as the edited value.
+    EXPECT_EQ(g.row(3), " Ln CFOP " + right("Qtd", 14) + " " + right("Valor linha", 17) + " Data       X");
+    EXPECT_EQ(g.row(4), " 01 5102 " + erp::edit(erp::Decimal::parse("10"), qty) + " " +
+                            erp::edit(erp::Decimal::parse("275"), amount) + " 30/11/2021 abc");
+    // An empty code, a quantity that is no number and an empty date show
+    // blank; a negative amount keeps its sign.
+    EXPECT_EQ(g.row(5), " 02      " + std::string(14, ' ') + " " + erp::edit(erp::Decimal::parse("-100"), amount));
+    EXPECT_TRUE(g.shows("100,00")) << g.all();
+}
+
+TEST(ColumnPictures, AColumnPictureMustShowEveryDigitAndDatesTakeEight) {
+    for (const char* column : {"column 0 11 \"Qtd\" number \"ZZZ.ZZ9,999\"", "column 0 6 \"Data\" date",
+                               "column 0 4 \"Hora\" time", "column 0 4 \"X\" code scale 2",
+                               "column 0 4 \"X\" number \"Z9,99\" wide"}) {
+        const std::string text = std::string("screenset S\nwindow W\ntable T 1,1 width 20\n") + column + "\n";
+        EXPECT_THROW(parse_description(text), DescriptionError) << column;
+    }
+}
+
+// A paged list refilled shorter than the window keeps no rows out of sight,
+// and the footer counts the rows the window shows.
+TEST(RichScreen, AListShowsEveryRowThatFitsAndTheFooterCountsThem) {
+    RichRun s;
+    s.keys.add(Kind::BackTab).add(Kind::End);
+    s.go(true);
+    EXPECT_TRUE(s.shown().shows("496-500 de 500")) << s.grid.all();  // five lines of the group of ten
+    // The program filters: six rows now, a list of six.
+    s.put(kEnd, counter(6));
+    s.put(kFirst, counter(6));
+    s.put(kTotal, counter(6));
+    for (std::size_t i = 0; i < 10; ++i) s.put(kGroup + i * 20, i < 6 ? fmt::format("FILTRO {:02}            ", i + 1) : std::string(20, ' '));
+    s.form.sync(s.block());
+    const Grid& g = s.shown();
+    EXPECT_TRUE(g.shows("FILTRO 02")) << g.all();
+    EXPECT_TRUE(g.shows("FILTRO 06")) << g.all();
+    EXPECT_TRUE(g.shows("2-6 de 6")) << g.all();
+}
+
+}  // namespace
+
+namespace {
+
+// A refused password cleared by a step: what is typed next stands at the
+// start of the field, not where the cursor of the refused one stood.
+TEST(RichScreen, ATextClearedByAStepTakesTheNextTypingFromItsStart) {
+    const char* screen = R"(screenset PGMS\TST\TSTP0003
+window W title "Entrada"
+field NOME 3,12 entry secret label "Senha"
+before
+  set RESULT "00000"
+key Enter "Entrar"
+  raise C CONFERE
+  set NOME "" if RESULT = "00250"
+)";
+    erp::screen::testing::ScreenRun s(parse_description(screen), kMessageLayout, kFields);
+    s.put(kResult, "00000");
+    auto program = [&](const std::string& e) {
+        if (e == "C CONFERE") s.put(kResult, s.at(kName, 10) == "certa     " ? "00000" : "00250");
+    };
+    s.keys.type("errada").add(Kind::Enter);
+    s.run(program, true);
+    EXPECT_EQ(s.at(kName, 10), std::string(10, ' '));
+    s.keys.type("certa").add(Kind::Enter);
+    s.run(program);
+    EXPECT_EQ(s.at(kName, 10), "certa     ");
+    EXPECT_EQ(s.at(kResult, 5), "00000");
+    // A step before each key that writes another field keeps the blanks
+    // typed at the end of this one.
+    s.keys.add(Kind::End).type(" a b").add(Kind::Enter);
+    s.run(program);
+    EXPECT_EQ(s.at(kName, 10), std::string(10, ' '));  // refused: "certa a b" is not the password
+    s.keys.type("ce rta").add(Kind::Tab);
+    s.run(program);
+    EXPECT_EQ(s.at(kName, 10), "ce rta    ");
+}
+
+}  // namespace
+
+namespace {
+
+// A filter field left for its list: the program gets the filter as typed,
+// and only the rows it then gives are picked into the field.
+TEST(RichScreen, AFilterLeftForItsListReachesTheProgramBeforeARowIsPicked) {
+    const char* screen = R"(screenset PGMS\TST\TSTP0001
+window W title "Lista"
+field NOME 3,12 entry upper label "Filtro"
+  raise C CARREGA
+table LISTA 7,2 lines 2 width 10 max 4 select LINHA pick NOME 0
+column 0 10 "Itens" text
+key Esc "Sair"
+  close
+)";
+    erp::screen::testing::ScreenRun s(parse_description(screen), kLayout, kFields);
+    s.put(kRow, "01");
+    s.put(kRows, "PRIMEIRO  SEGUNDO   ");
+    std::string asked;
+    auto program = [&](const std::string& e) {
+        if (e != "C CARREGA") return;
+        asked = s.at(kName, 10);
+        s.put(kRows, std::string(40, ' '));
+        if (asked.rfind("SEG", 0) == 0) s.put(kRows, "SEGUNDO   ");
+    };
+    s.keys.type("seg").add(Kind::Tab);
+    s.run(program, true);
+    EXPECT_EQ(asked, "SEG       ");
+    EXPECT_EQ(s.at(kName, 10), "SEGUNDO   ");  // the one row given, picked
+}
+
+}  // namespace

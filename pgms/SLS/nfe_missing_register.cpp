@@ -1,0 +1,182 @@
+// The register an invoice's NF-e selection is missing. The selection joins
+// the invoice to a dozen registers with inner joins, so one missing row (a
+// city written otherwise than the city register has it, a unit of measure
+// nobody registered) makes the whole invoice vanish from it. This looks the
+// rows up one by one, in the order of the joins, so that the run's log can
+// name what to register.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pgms/SLS/nfe_row.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::sls {
+namespace {
+
+std::string trim(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    return std::string(s);
+}
+
+// True when the statement (a SELECT of one constant) returns a row.
+bool has_row(const db::DbContext& ctx, const db::SqlBuilder& sql) {
+    Text<1> found;
+    return db::read_one(ctx, sql, {db::text(found)});
+}
+
+}  // namespace
+
+std::optional<std::string> missing_register(const db::DbContext& ctx, std::string_view company,
+                                            std::string_view unit, std::string_view type, std::string_view number) {
+    Text<1> partner_type;
+    Text<5> partner;
+    Text<8> nature;
+    Text<2> payment, freight, state;
+    Text<3> invoice_kind, series;
+    db::SqlBuilder header;
+    header << "SELECT ANFCD_TIPO_EMPR,ANFCD_CLIENTE,ANFCD_NATU_OPER,ANFCD_COND_PGTO,ANFCD_FRETE,ANFCD_TIPO_OPER,"
+              "ANFCD_SERIE_NF,ANFCD_UF FROM VNDANFCD WHERE ANFCD_EMPRESA = ";
+    header.text(company) << " AND ANFCD_UNIDADE = ";
+    header.text(unit) << " AND ANFCD_TIPO_NOTA = ";
+    header.text(type) << " AND ANFCD_NUM_NOTA = ";
+    header.digits(number);
+    if (!db::read_one(ctx, header,
+                      {db::text(partner_type), db::text(partner), db::text(nature), db::text(payment),
+                       db::text(freight), db::text(invoice_kind), db::text(series), db::text(state)}))
+        return std::nullopt;  // the invoice itself is not stored
+
+    Text<2> country;
+    Text<30> city;
+    db::SqlBuilder p;
+    p << "SELECT AEMPR_PAIS,AEMPR_CIDADE FROM SUPAEMPR WHERE RTRIM(AEMPR_TIPO) = ";
+    p.text(trim(partner_type.view())) << " AND RTRIM(AEMPR_CODIGO) = ";
+    p.text(trim(partner.view()));
+    const std::string who = trim(partner_type.view()) + " " + trim(partner.view());
+    if (!db::read_one(ctx, p, {db::text(country), db::text(city)})) return "PARCEIRO " + who + " NAO CADASTRADO";
+
+    struct Check {
+        db::SqlBuilder sql;
+        std::string says;
+    };
+    std::vector<Check> checks;
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM VNDAEMDF WHERE RTRIM(AEMDF_TIPO) = ";
+        sql.text(trim(partner_type.view())) << " AND RTRIM(AEMDF_CODIGO) = ";
+        sql.text(trim(partner.view()));
+        checks.push_back({sql, "DADOS FISCAIS DO PARCEIRO " + who + " NAO CADASTRADOS"});
+    }
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM GRLANTOP WHERE RTRIM(ANTOP_NAT_OPER) = ";
+        sql.text(trim(nature.view()));
+        checks.push_back({sql, "NATUREZA DE OPERACAO " + trim(nature.view()) + " NAO CADASTRADA"});
+    }
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM GRLACPAG WHERE ACPAG_EMPRESA = ";
+        sql.text(company) << " AND ACPAG_UNIDADE = ";
+        sql.text(unit) << " AND RTRIM(ACPAG_PRAZO_PAG) = ";
+        sql.text(trim(payment.view()));
+        checks.push_back({sql, "CONDICAO DE PAGAMENTO " + trim(payment.view()) + " NAO CADASTRADA"});
+    }
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM GRLACETR WHERE RTRIM(COND_ENTR_VENDA) = ";
+        sql.text(trim(freight.view()));
+        checks.push_back({sql, "CONDICAO DE ENTREGA " + trim(freight.view()) + " NAO CADASTRADA"});
+    }
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM GRLATINF WHERE ATINF_EMPRESA = ";
+        sql.text(company) << " AND ATINF_UNIDADE = ";
+        sql.text(unit) << " AND RTRIM(ATINF_TIPO_NOTA) = ";
+        sql.text(trim(invoice_kind.view()));
+        checks.push_back({sql, "TIPO DE NOTA " + trim(invoice_kind.view()) + " NAO CADASTRADO"});
+    }
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM GRLAPAIS WHERE RTRIM(PAIS) = ";
+        sql.text(trim(country.view()));
+        checks.push_back({sql, "PAIS " + trim(country.view()) + " NAO CADASTRADO"});
+    }
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM GRLASERI WHERE RTRIM(SERIE_NOTA_FISCAL) = ";
+        sql.text(trim(series.view()));
+        checks.push_back({sql, "SERIE " + trim(series.view()) + " NAO CADASTRADA"});
+    }
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM GRLAMUNI WHERE RTRIM(UNIDADE_FEDERACAO) = ";
+        sql.text(trim(state.view())) << " AND RTRIM(MUNICIPIO) = ";
+        sql.text(trim(city.view()));
+        checks.push_back({sql, "MUNICIPIO " + trim(city.view()) + " NAO CADASTRADO"});
+    }
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM VNDANFLN WHERE ANFLN_EMPRESA = ";
+        sql.text(company) << " AND ANFLN_UNIDADE = ";
+        sql.text(unit) << " AND ANFLN_TIPO_NOTA = ";
+        sql.text(type) << " AND ANFLN_NUM_NOTA = ";
+        sql.digits(number);
+        checks.push_back({sql, "NOTA FISCAL SEM LINHAS"});
+    }
+    for (const Check& c : checks)
+        if (!has_row(ctx, c.sql)) return c.says;
+
+    // Every line misses something: name what the first line misses.
+    Text<16> item;
+    Text<4> fiscal_code, measure;
+    db::SqlBuilder line;
+    line << "SELECT ANFLN_PRODUTO,ANFLN_COD_FISCAL,ANFLN_UNID_MEDIDA FROM VNDANFLN WHERE ANFLN_EMPRESA = ";
+    line.text(company) << " AND ANFLN_UNIDADE = ";
+    line.text(unit) << " AND ANFLN_TIPO_NOTA = ";
+    line.text(type) << " AND ANFLN_NUM_NOTA = ";
+    line.digits(number) << " ORDER BY ANFLN_LINHA_NOTA";
+    if (!db::read_one(ctx, line, {db::text(item), db::text(fiscal_code), db::text(measure)})) return std::nullopt;
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM ENGAITCD WHERE RTRIM(AITCD_COD_ITEM) = ";
+        sql.text(trim(item.view()));
+        if (!has_row(ctx, sql)) return "ITEM " + trim(item.view()) + " NAO CADASTRADO";
+    }
+    Text<15> fiscal_class;
+    db::SqlBuilder data;
+    data << "SELECT ADCIT_CLASS_FISCAL FROM CSTADCIT WHERE ADCIT_EMPRESA = ";
+    data.text(company) << " AND ADCIT_UNIDADE = ";
+    data.text(unit) << " AND RTRIM(ADCIT_COD_ITEM) = ";
+    data.text(trim(item.view()));
+    if (!db::read_one(ctx, data, {db::text(fiscal_class)}))
+        return "DADOS FISCAIS DO ITEM " + trim(item.view()) + " NAO CADASTRADOS";
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM GRLACLFI WHERE ACLFI_EMPRESA = ";
+        sql.text(company) << " AND ACLFI_UNIDADE = ";
+        sql.text(unit) << " AND RTRIM(ACLFI_CLASS_FISCAL) = ";
+        sql.text(trim(fiscal_class.view()));
+        if (!has_row(ctx, sql)) return "CLASSIFICACAO FISCAL " + trim(fiscal_class.view()) + " NAO CADASTRADA";
+    }
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM GRLACOFI WHERE ACOFI_EMPRESA = ";
+        sql.text(company) << " AND ACOFI_UNIDADE = ";
+        sql.text(unit) << " AND RTRIM(ACOFI_CODIGO) = ";
+        sql.text(trim(fiscal_code.view()));
+        if (!has_row(ctx, sql)) return "CODIGO FISCAL " + trim(fiscal_code.view()) + " NAO CADASTRADO";
+    }
+    {
+        db::SqlBuilder sql;
+        sql << "SELECT 'X' FROM GRLAUNIM WHERE RTRIM(AUNIM_CODIGO) = ";
+        sql.text(trim(measure.view()));
+        if (!has_row(ctx, sql)) return "UNIDADE " + trim(measure.view()) + " NAO CADASTRADA";
+    }
+    return std::nullopt;
+}
+
+}  // namespace erp::sls

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# A new user at the terminal: a wrong password refused and cleared, the
+# right one typed next; an invoice typed by hand with its number left at
+# zero, its customer and type typed over what the screen shows, its nature
+# chosen from the list F2 opens; a
+# line whose quantity and unit price are typed over old values (10, not
+# 110; 30,00, not 2.530,00), saved and shown in the lines list with its
+# amounts edited; and the NF-e XML and text layout of that invoice written
+# by erp-batch.
+#
+# Usage: typed_invoice.sh TREL erp-setup   (erp-batch lies beside TREL)
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+
+start_demo_trel "$trel" "$setup"
+first_login_demo_admin
+keys F10
+see "FIM DO TREL rc=0"
+
+# ---- a second session: a wrong password is refused and cleared
+"$tmux" -S "$sock" kill-session -t erp
+"$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
+  "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+see "Matrícula"
+keys Tab
+type_text "ADMIN"
+keys Tab
+type_text "errada1"
+keys Enter
+see "Senha Inválida"
+gone "*******"                             # the refused password is gone
+type_text "segredo1"
+keys Enter
+see "Nivel 01"
+
+# ---- an invoice typed by hand, its number left at zero
+menu_option 14
+see "Nota Fiscal"
+see "EMITIDA"                               # a new invoice from the start
+keys Tab Tab                                # over the type and the number
+type_text "C"
+keys Tab
+type_text "140"
+keys Tab
+see "Ferramentas Paulista"
+keys Tab Tab
+keys F2                                     # the nature register as a list
+see "Naturezas de Operação"
+see "5101"
+see "5102"
+type_text "5102"                            # the filter
+keys Tab                                    # to the list: its one row chosen
+keys Enter
+gone "Naturezas de Operação"
+see "Natureza 5102"
+keys Tab
+type_text "V01"
+keys Tab
+see "30/60/90 dias"
+keys Tab Tab
+type_text "63"
+keys Tab
+see "Rodoviário"
+keys F5
+see "Número 0000000101"
+see "Nota fiscal gravada."
+
+# ---- a line: quantity and unit price typed over the values shown
+keys F8
+see "Linhas da nota"
+keys Enter
+see "Linhas da Nota Fiscal"
+see "Gravadas 00"
+keys Tab Tab
+type_text "I"
+keys F6
+see "Linha da Nota Fiscal"
+type_text "PARAFUSO-SX-10"
+keys Tab
+see "Parafuso sextavado M10"
+keys Tab
+type_text "1"
+keys Tab
+type_text "1"
+keys BTab
+type_text "10"                              # over 1: ten, not 110
+keys Tab
+type_text "10"
+keys Tab Tab
+type_text "5102"
+keys Tab
+see "CFOP 5102"
+keys F4                                     # the line built at the listed price
+see "250,00"
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+type_text "30"                              # over the listed 25,00
+keys Tab
+see "30,000000000"
+gone "2.530"
+see "300,00"                                # the product value
+keys F7
+see "330,00"                                # with IPI 10 %
+keys F5
+see "Linhas da Nota Fiscal"
+see "Gravadas 01"
+see "PARAFUSO-SX-10"
+see "10,000"                                # the list shows edited amounts
+see "330,00"
+gone "00000010000"
+expect_db_row "SELECT ANFLN_QTD_IMP || '|' || ANFLN_VALOR_UNIT FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101'" \
+  "10|30"
+keys Escape
+see "Nota Fiscal"
+keys Escape
+see "Nivel 01"
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: nota digitada no terminal"
+
+# ---- its NF-e XML: the demo record with this invoice alone and a folder of the test's own
+apps=$(dirname "$trel")
+mkdir -p "$work/nfe"
+cp "$ERP_SOURCE_DIR/schema/demo/nfe/VNDLCNFE" "$work/vndlcnfe"
+printf '%-256s' "$work/nfe" | dd of="$work/vndlcnfe" bs=1 seek=80 conv=notrunc status=none
+printf '%-1100s' "001S0000000101" | dd of="$work/vndlcnfe" bs=1 seek=1276 conv=notrunc status=none
+ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN --params "$work/vndlcnfe" \
+  --print "$work/nfe.txt" SLSI0001 >"$work/batch.out" 2>"$work/batch.err" ||
+  { cat "$work/batch.out" "$work/batch.err" "$work/nfe.txt"; fail "erp-batch SLSI0001"; }
+grep -q "NAO GERADA" "$work/nfe.txt" && { cat "$work/nfe.txt"; fail "NF-e não gerada"; }
+xml=$(ls "$work"/nfe/*-nfe.XML 2>/dev/null | head -1)
+[ -n "$xml" ] || { cat "$work/nfe.txt"; ls -la "$work/nfe"; fail "nenhum XML escrito"; }
+grep -q "<ICMS00>" "$xml" || { cat "$xml"; fail "o XML não tem o grupo do ICMS"; }
+echo "ok: NF-e da nota digitada"
+
+# ---- and its NF-e text layout, from the same record
+ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN --params "$work/vndlcnfe" \
+  --print "$work/nfe-txt.txt" SLSI0002 >"$work/batch2.out" 2>"$work/batch2.err" ||
+  { cat "$work/batch2.out" "$work/batch2.err" "$work/nfe-txt.txt"; fail "erp-batch SLSI0002"; }
+grep -q "NAO GERADA" "$work/nfe-txt.txt" && { cat "$work/nfe-txt.txt"; fail "leiaute texto não gerado"; }
+lot=$(ls "$work"/nfe/*-env-lot.TXT 2>/dev/null | head -1)
+[ -n "$lot" ] || { cat "$work/nfe-txt.txt"; ls -la "$work/nfe"; fail "nenhum lote de texto escrito"; }
+grep -q "PARAFUSO-SX-10" "$lot" || fail "o lote não tem a linha da nota"
+echo "ok: leiaute texto da nota digitada"
