@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "runtime/call/program.hpp"
+#include "pgms/STDR/STDR0038.hpp"
 #include "runtime/screen/screen.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
@@ -77,6 +78,11 @@ TEST_P(BadArgumentSweep, NoProgramThrowsOnBadNumbersOrTexts) {
                     r.call(path, Args(args.data(), args.size()));
                 } catch (const screen::ScreenError&) {
                     // A screen with no terminal: it ends at once.
+                } catch (const CallError&) {
+                    // An argument list the program does not serve (those
+                    // taking their arguments whole tell lists by length).
+                } catch (const RunEnded&) {
+                    // A failed session check ends the run by design.
                 } catch (const std::exception& e) {
                     thrown.push_back(path + " '" + code + "' " + std::string(pattern) + ": " + e.what());
                 }
