@@ -10,6 +10,8 @@
 
 #include "apps/batch_main.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
@@ -69,6 +71,12 @@ class TSTB9996 : public pgms::BatchProgram {
         if (mode == "D") db::read_one(run.context(), "SELECT X FROM NO_SUCH_TABLE", {db::Column{v}});
         if (mode == "F") run.file_ok("30", "TSTFILE ");
         if (mode == "W") run.work_failed("arquivo não movido");
+        if (mode == "R") {
+            // A report with nothing printed.
+            pgms::ReportPages report(run.print_file(), pgms::PageHeading{"TSTB9996", "01.00", "TESTE"});
+            run.finish_report(report, "TSTFILE ");
+            return;
+        }
         run.no_report();
     }
 };
@@ -89,6 +97,29 @@ TEST_P(BatchEndStep, FailedWorkNeverAnswersSuccess) {
         call("PGMS\\TST\\TSTB9996.DLL", kind, print, params, code, user, company, unit, type, db->env_handle,
              db->conn_handle);
         EXPECT_EQ(code.view(), std::string_view(mode) == "C" ? "00000" : "01599") << mode;
+    }
+    tstb9996_mode().clear();
+}
+
+// A report with nothing printed deletes the empty file its caller made,
+// never a file the user named that held something.
+TEST_P(BatchEndStep, NothingPrintedDeletesOnlyAnEmptyPrintFile) {
+    tstb9996_mode() = "R";
+    erp::testing::TempFolder work;
+    for (const bool held : {true, false}) {
+        const std::string file = (work.path() / (held ? "keep.txt" : "empty.txt")).string();
+        std::ofstream(file) << (held ? "keep" : "");
+        Text<8> kind("C");
+        Text<256> print(file), params;
+        Num<5> code;
+        Text<15> user("OPERADOR");
+        Text<2> company("01");
+        Text<8> unit("MATRIZ");
+        Text<15> type(std::string_view(db->database_type, 15));
+        call("PGMS\\TST\\TSTB9996.DLL", kind, print, params, code, user, company, unit, type, db->env_handle,
+             db->conn_handle);
+        EXPECT_EQ(std::filesystem::exists(file), held) << file;
+        EXPECT_EQ(print.trimmed(), "") << file;
     }
     tstb9996_mode().clear();
 }
