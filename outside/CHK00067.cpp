@@ -21,8 +21,9 @@
 // cut-off part was largest (the earlier line first), so the shares add up
 // to the note's amounts exactly. A note whose lines have no material value
 // keeps its lines' costs at their material values. A read or write the
-// database refused answers message 1599 "Falha na Leitura do Registro
-// selecionado" and the failure is returned.
+// database refused, or a note number that is not digits, answers message
+// 1599 "Falha na Leitura do Registro selecionado" and the failure is
+// returned.
 // Every other function, "7" among them, answers "00000" and writes nothing.
 #include <algorithm>
 #include <string>
@@ -66,7 +67,14 @@ public:
         set_result(args[34], 0);
         switch (args[0].data[0]) {
             case '1': confirmed_lines(args); return 0;
-            case '5': return apportion(args);
+            case '5':
+                try {
+                    return apportion(args);
+                } catch (const db::SqlValueError&) {
+                    // A note number that is not digits: no statement exists.
+                    set_result(args[34], kMsgDataFailure);
+                    return pgms::kRefused;
+                }
             default: return 0;
         }
     }

@@ -19,6 +19,15 @@ public:
     }
 
     int run(Args args) override {
+        try {
+            return path_of(args);
+        } catch (const db::SqlValueError&) {
+            return answer(args, kMsgReadFailed);  // a number that is not digits
+        }
+    }
+
+private:
+    int path_of(Args args) {
         const char code = args[0].data[0];
         if (code != '1' && code != '2') return 0;
         const auto ctx = context(args[8], args[9], args[10]);
@@ -49,7 +58,6 @@ public:
         return answer(args, ok ? 0 : kMsgReadFailed);
     }
 
-private:
     static constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 
     static void key(db::SqlBuilder& sql, Args args) {

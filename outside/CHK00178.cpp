@@ -7,13 +7,18 @@
 // invoice line to the totals of its kind of package; "G" ends the
 // collection of the invoice. This installation keeps no table of packages
 // and volumes, so "G" writes nothing: the totals stay in the routine's
-// storage until the next "N". Every call answers "00000".
+// storage until the next "N". Every call answers "00000", but a "C" whose
+// number of packages or weights are not display numbers, which adds
+// nothing and answers 01599.
+#include <exception>
 #include <map>
 #include <string>
 
 #include "outside/routine.hpp"
 
 namespace erp::outside {
+
+constexpr int kPackagesRefused = 1599;  // "Falha na Leitura do Registro selecionado"
 
 class CHK00178 : public Program {
 public:
@@ -25,10 +30,19 @@ public:
         switch (args[0].data[0]) {
             case 'N': packages_.clear(); break;
             case 'C': {
+                Decimal packages, net, gross;
+                try {
+                    packages = display_value(args[6].bytes(), 0, false);
+                    net = display_value(args[7].bytes(), 3, false);
+                    gross = display_value(args[8].bytes(), 3, false);
+                } catch (const std::exception&) {
+                    set_result(args[9], kPackagesRefused);
+                    return 0;
+                }
                 Totals& t = packages_[std::string(args[3].str())];
-                t.packages += display_value(args[6].bytes(), 0, false);
-                t.net += display_value(args[7].bytes(), 3, false);
-                t.gross += display_value(args[8].bytes(), 3, false);
+                t.packages += packages;
+                t.net += net;
+                t.gross += gross;
                 break;
             }
             default: break;

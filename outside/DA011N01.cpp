@@ -3,7 +3,8 @@
 // text 16; (6) user's name text 40; (7) user's e-mail text 50; (8) buyer
 // text 2; (9) company; (10) unit; (11) database type; (12), (13) the handles.
 // Adds one row to the e-mail queue SUPAOCEM inside the caller's transaction.
-// Returns 0 when the row was written, else the code of the failed statement.
+// Returns 0 when the row was written, else the code of the failed statement
+// (-1 for a number that is not digits: no statement is built).
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -16,6 +17,15 @@ public:
     }
 
     int run(Args args) override {
+        try {
+            return write(args);
+        } catch (const db::SqlValueError&) {
+            return -1;  // an order or note number that is not digits: nothing written
+        }
+    }
+
+private:
+    static int write(Args args) {
         const auto ctx = context(args[10], args[11], args[12]);
         db::SqlBuilder sql;
         sql << "INSERT INTO SUPAOCEM (AOCEM_EMPRESA, AOCEM_UNIDADE, AOCEM_EVENTO, AOCEM_TIPO_OC, AOCEM_OC, "

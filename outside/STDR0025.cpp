@@ -3,8 +3,10 @@
 // number with the decimal comma and two decimals (cut, not rounded), no
 // thousands points and no leading zeros, a minus sign before a negative
 // value, from the first character on and ended by a NUL ("25,60\0"); the
-// rest of the field keeps what it held. Another mask leaves the text as it
-// was and returns 1.
+// rest of the field keeps what it held. Another mask, or a number that is
+// not a display number or does not fit the edit, leaves the text as it was
+// and returns 1.
+#include <exception>
 #include <string>
 
 #include "outside/number_editor.hpp"
@@ -18,7 +20,12 @@ public:
 
     int run(Args args) override {
         if (args[0].data[0] != '3') return 1;
-        std::string text = edit_number(display_value(args[2].bytes(), 8, true), 10, 2);
+        std::string text;
+        try {
+            text = edit_number(display_value(args[2].bytes(), 8, true), 10, 2);
+        } catch (const std::exception&) {
+            return 1;
+        }
         text.push_back('\0');
         std::copy_n(text.data(), std::min(text.size(), args[1].size), args[1].data);
         return 0;

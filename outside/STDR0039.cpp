@@ -17,6 +17,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "runtime/files/file_status.hpp"
 
 namespace erp::outside {
 
@@ -50,6 +51,7 @@ public:
             if (fd < 0) return 1;
             close(fd);
             path = tmpl;
+            files::note_created(path);
         }
         if (path.size() > out.size) {
             if (kind == 'N') std::filesystem::remove(path, ec);

@@ -21,6 +21,14 @@
 //     move rolls the document back and leaves the file, with one line.
 // A subfolder "ESPERA" or "ERRO" that is missing is created; a move never
 // replaces a file: a file that cannot be moved stays (one line says so).
+// No move goes through a symbolic link (the folder, the subfolder or the
+// file itself): a link planted as "ESPERA" or "ERRO" never takes the
+// files out of the folder.
+//
+// An import folder that does not exist or cannot be read answers 01472
+// with a line that says so. A file left for the next run because its
+// reading, its writing or its move failed makes the run answer 01599 (the
+// batch frame's end step), never "00000".
 //
 // Only a failure of the report or of the run-parameter file ends the run
 // early (STDR0028); the report is closed first. The lines of our own are in
@@ -35,6 +43,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/transaction.hpp"
@@ -48,6 +58,7 @@ namespace erp::mtl {
 namespace {
 
 constexpr int kMsgNoFiles = 1603;        // "Não existem arquivos para serem processados"
+constexpr int kMsgBadFolder = 1472;      // "Erro ao tentar Acessar o Caminho Informado"
 constexpr int kMsgAlreadyImported = 1642;  // "Arquivo já existe na tabela de importação"
 
 // Lines of our own.
@@ -63,6 +74,7 @@ constexpr std::string_view kWriteFailed = "Falha ao gravar na interface: fica pa
 constexpr std::string_view kNotToWaiting = "Não foi possível mover para ESPERA: não gravado";
 constexpr std::string_view kNotToError = "Não foi possível mover para ERRO: arquivo fica na pasta";
 constexpr std::string_view kLeftInWaiting = "Gravação desfeita, mas o arquivo ficou em ESPERA";
+constexpr std::string_view kNoFolder = "A pasta de importação não existe ou não pode ser lida";
 
 constexpr std::string_view kReportTitle = "RELATORIO DE IMPORTACAO DE NFE PARA O RECEBIMENTO";
 constexpr std::string_view kLockTable = "UTLWRENF";
@@ -130,7 +142,14 @@ public:
 
         if (company_cnpj() && lock()) {
             list_files();
-            if (names_.empty()) run_.set_result(kMsgNoFiles);
+            if (!folder_readable()) {
+                run_.set_result(kMsgBadFolder);
+                name_ = folder_latin1_;
+                first_line_of_file_ = true;
+                print(kNoFolder);
+            } else if (names_.empty()) {
+                run_.set_result(kMsgNoFiles);
+            }
             for (std::size_t i = 0; i < names_.size() && !fatal_; ++i) {
                 run_.progress(i, names_.size(), names_[i]);
                 import_one(names_[i]);
@@ -157,6 +176,11 @@ private:
         while (latin1.size() > 1 && (latin1.back() == '\\' || latin1.back() == '/')) latin1.pop_back();
         folder_ = files::native_path(latin1);
         folder_latin1_ = utf8_to_latin1(folder_);
+    }
+
+    // The import folder is there and can be listed.
+    bool folder_readable() const {
+        return !folder_.empty() && files::is_folder(folder_) && ::access(folder_.c_str(), R_OK | X_OK) == 0;
     }
 
     bool company_cnpj() {
@@ -241,6 +265,12 @@ private:
         first_line_of_file_ = false;
         if (!run_.file_ok(report_.line(line, 1), "ADMRRECE")) fatal_ = true;
     }
+    // A line for a file the run could not deal with (left in the folder or
+    // not moved): the run does not answer "00000".
+    void trouble(std::string_view own) {
+        run_.work_failed(std::string(own));
+        print(own);
+    }
     void print(std::string_view own) { print(Fault::own(std::string(own))); }
 
     // ------------------------------------------------------------ one file
@@ -257,13 +287,13 @@ private:
 
         switch (name_imported()) {
         case Check::Found: return refuse({Fault::of(kMsgAlreadyImported)});
-        case Check::Failed: return print(kCheckFailed);
+        case Check::Failed: return trouble(kCheckFailed);
         case Check::Free: break;
         }
 
         std::string bytes;
         const auto found = files::regular_file_size(path_);
-        if (!found) return print(kUnreadable);
+        if (!found) return trouble(kUnreadable);
         const std::uint64_t size = *found;
         if (size == 0) return refuse({Fault::own(std::string(kEmptyFile))});
         if (size > kMaxFileBytes) return refuse({Fault::own(std::string(kTooLarge))});
@@ -272,7 +302,7 @@ private:
         const bool read = in.open(path_, files::Access::read) == files::kByteOk &&
                           in.read(0, {bytes.data(), bytes.size()}) == files::kByteOk;
         in.close();
-        if (!read) return print(kUnreadable);
+        if (!read) return trouble(kUnreadable);
 
         Text<21> today;
         run_.server_stamp(today);
@@ -280,7 +310,7 @@ private:
         try {
             doc = spec_.reader(ReadInput{bytes, cnpj_.view(), name_, today.view().substr(0, 8)});
         } catch (const std::exception&) {
-            return print(kReaderFailed);
+            return trouble(kReaderFailed);
         }
         bytes = std::string();
         if (!doc.faults.empty()) return refuse(std::move(doc.faults));
@@ -289,7 +319,7 @@ private:
             switch (key_imported(doc.access_key)) {
             case Check::Found:
                 return refuse({Fault::own(std::string(spec_.key_name) + " já existe: " + doc.access_key)});
-            case Check::Failed: return print(kCheckFailed);
+            case Check::Failed: return trouble(kCheckFailed);
             case Check::Free: break;
             }
         }
@@ -311,7 +341,7 @@ private:
         const std::size_t printed = std::min(faults.size(), spec_.printed_limit);
         for (std::size_t i = 0; i < printed && !fatal_; ++i) print(faults[i]);
         if (fatal_) return;  // the run ends; the file stays for the next one
-        if (!move_into("ERRO")) print(kNotToError);
+        if (!move_into("ERRO")) trouble(kNotToError);
     }
 
     std::string subfolder_path(std::string_view sub) const {
@@ -376,14 +406,14 @@ private:
 
     void write(const PreparedRows& rows) {
         Text<21> stamp;
-        if (!key_time(stamp)) return print(kClockStuck);
+        if (!key_time(stamp)) return trouble(kClockStuck);
         last_key_ = stamp.view().substr(0, 18);
         const RowKey key{run_.company().str(), run_.unit().str(), stamp.view().substr(0, 8),
                          stamp.view().substr(8, 10), run_.user().str()};
         const std::string attachment = folder_latin1_ + "/ESPERA/" + name_;
 
         db::Transaction tx;
-        if (!tx.begin(ctx_)) return print(kWriteFailed);
+        if (!tx.begin(ctx_)) return trouble(kWriteFailed);
         bool ok = true;
         db::StatementRunner w(ctx_);
         db::SqlBuilder sql;
@@ -410,15 +440,15 @@ private:
             run([&](db::SqlBuilder& s) { reference_statement(s, key, ref); });
         if (!ok) {
             tx.rollback();
-            return print(kWriteFailed);
+            return trouble(kWriteFailed);
         }
         if (!move_into("ESPERA")) {
             tx.rollback();
-            return print(kNotToWaiting);
+            return trouble(kNotToWaiting);
         }
         if (!tx.commit()) {
-            print(kWriteFailed);
-            if (files::rename_file(subfolder_path("ESPERA"), path_) != files::kByteOk) print(kLeftInWaiting);
+            trouble(kWriteFailed);
+            if (files::rename_file(subfolder_path("ESPERA"), path_) != files::kByteOk) trouble(kLeftInWaiting);
         }
     }
 
@@ -448,6 +478,7 @@ std::span<const std::size_t> ImportProgram::parameters() const { return pgms::Ba
 int run_import(const ImportSpec& spec, Args batch_list) {
     pgms::BatchRun run(batch_list, spec.program_id);
     Importer(spec, run).run();
+    run.end();
     return 0;
 }
 

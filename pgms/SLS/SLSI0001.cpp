@@ -19,6 +19,8 @@
 // the report ends the run at once (STDR0028, the print path blanked).
 #include "pgms/SLS/SLSI0001.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -30,8 +32,10 @@
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/document_numbers.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -59,6 +63,10 @@ bool valid_offset(std::string_view o) {
 }
 
 }  // namespace
+
+std::string nfe_temporary_file(const std::string& path) {
+    return files::native_path(path) + "." + std::to_string(::getpid()) + ".tmp";
+}
 
 std::string nfe_folder_text(std::string_view xml_folder) {
     std::string folder = trimmed(xml_folder.substr(0, xml_folder.find('\0')));
@@ -90,8 +98,11 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     rows_ = &rows;
     step_refusal_.reset();
     const Num<10> nfi_before = nfi_, nfe_before = nfe_;
+    bool created = false;
     const auto refuse = [&](std::string why) {
-        if (xml_.is_open()) xml_.discard();
+        // Whatever state the writer is in (open, closed after a failed
+        // write), the file it made goes.
+        if (created) xml_.discard();
         nfi_ = nfi_before;
         nfe_ = nfe_before;
         return std::optional<std::string>(std::move(why));
@@ -99,10 +110,12 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
 
     if (!fetch()) return refuse(rows.failed() ? "ERRO NA LEITURA DA NOTA FISCAL" : "NOTA FISCAL NAO ENCONTRADA");
     copy_header();
+    if (!take_control_number()) return refuse("NUMERO DE CONTROLE NAO PODE SER OBTIDO");
     if (!build_key()) return refuse("CHAVE DE ACESSO INVALIDA");
 
     path = folder_ + "\\" + std::string(key_.view()) + "-nfe.XML";
-    if (xml_.create(files::native_path(path)) != 0) return refuse("ERRO AO CRIAR O ARQUIVO XML");
+    created = true;
+    if (xml_.create(nfe_temporary_file(path)) != 0) return refuse("ERRO AO CRIAR O ARQUIVO XML");
     prepare_ide();
     prepare_parties();
 
@@ -190,14 +203,26 @@ void NfeXmlGenerator::write_party_groups() {
 
 // The access key: state code, year and month of issue, the issuer's CNPJ,
 // model, series, number, emission type, control code and check digit.
+// An invoice without its control number takes the next of the series "NFI"
+// (a single series, or an outgoing invoice) or "NFE": drawn and stored at
+// once when the run draws numbers, so no other run or session gets it.
+bool NfeXmlGenerator::take_control_number() {
+    if (!control_.value().is_zero()) return true;
+    const bool single = params_.single_control_series == "S" || type_ == "S";
+    Num<10>& series = single ? nfi_ : nfe_;
+    if (draw_) {
+        Num<10> drawn;
+        if (!draw_(single ? "NFI" : "NFE", drawn)) return false;
+        series = drawn;
+    } else {
+        series.set(series.value() + Decimal(1));
+    }
+    control_ = series;
+    return true;
+}
+
 bool NfeXmlGenerator::build_key() {
     if (issue_ymd_.value().is_zero()) text_store(issue_ymd_.bytes(), std::string_view(stamp_).substr(0, 8));
-    if (control_.value().is_zero()) {
-        const bool single = params_.single_control_series == "S" || type_ == "S";
-        Num<10>& series = single ? nfi_ : nfe_;
-        series.set(series.value() + Decimal(1));
-        control_ = series;
-    }
     std::string key;
     key += params_.emitter_uf_code.view();
     key += issue_ymd_.view().substr(2, 4);
@@ -326,6 +351,9 @@ protected:
         });
         // A file error (reported through STDR0028 already) ends the run.
         if (!ended) run.set_result(kNfeNoBatch);
+        // A file the run did not record (the run ended early, or it did not
+        // reach the recording) goes: only recorded files keep their names.
+        for (const std::string& p : paths_) files::delete_file(nfe_temporary_file(p));
         report_ = nullptr;
         run_ = nullptr;
     }
@@ -383,6 +411,11 @@ private:
         std::memcpy(session.env, run_->env().data, 4);
         std::memcpy(session.conn, run_->conn().data, 4);
         generator_.begin_run(params_, folder_, stamp, session, nfi.value(), nfe.value());
+        generator_.draw_numbers_with([this](std::string_view series, Num<10>& number) {
+            Num<5> result;
+            return pgms::draw_number(series, number, result, run_->company(), run_->unit(), run_->database_type(),
+                                     run_->env(), run_->conn());
+        });
 
         const std::size_t count =
             std::min<std::size_t>(static_cast<std::size_t>(display_value(params_.invoice_count.bytes(), 0, false)
@@ -419,8 +452,9 @@ private:
         run_->progress(count, count, {});
     }
 
-    // Records every file written, in one transaction: a failure rolls all
-    // of it back and removes the run's files, so no file stands unrecorded.
+    // Records every file written and gives each its name, in one
+    // transaction: a failure rolls all of it back and removes the run's
+    // files, so no file stands unrecorded; the log report says why.
     void bookkeeping() {
         if (files_.empty()) {
             run_->set_result(kNfeNoBatch);
@@ -429,6 +463,8 @@ private:
         if (!run_->result_is(0)) return;
         Text<1> mark(params_.emission_type == "1" ? "N" : "C");
         const db::DbContext ctx = run_->context();
+        std::size_t renamed = 0;
+        std::string why = "A GRAVACAO NO BANCO DE DADOS FALHOU";
         const bool saved = db::run_save(ctx, [&] {
             // A writer's failure (any code but success, success with
             // information and "no row") fails the whole recording.
@@ -456,11 +492,21 @@ private:
                       run_->database_type(), run_->env(), run_->conn()));
             keep(call("PGMS\\UPD\\DA073C01.DLL", nfe_series, nfe, run_->company(), run_->unit(),
                       run_->database_type(), run_->env(), run_->conn()));
-            return failure;
+            if (failure != 0) return failure;
+            for (; renamed < paths_.size(); ++renamed) {
+                const std::string& p = paths_[renamed];
+                // The invoice's earlier file of this key (written again) is
+                // replaced; anything else of that name stops the recording.
+                if (files::replace_file(nfe_temporary_file(p), files::native_path(p)) == files::kByteOk) continue;
+                why = "O ARQUIVO " + p.substr(p.find_last_of('\\') + 1) + " NAO PODE SER GRAVADO NA PASTA";
+                return -1;
+            }
+            return 0;
         });
         if (!saved) {
-            for (const std::string& p : paths_) files::delete_file(files::native_path(p));
-            write("OS ARQUIVOS XML NAO PUDERAM SER REGISTRADOS E FORAM REMOVIDOS");
+            for (std::size_t i = 0; i < paths_.size(); ++i)
+                files::delete_file(i < renamed ? files::native_path(paths_[i]) : nfe_temporary_file(paths_[i]));
+            write("OS ARQUIVOS XML NAO PUDERAM SER REGISTRADOS E FORAM REMOVIDOS: " + why);
             run_->set_result(kNfeNoBatch);
             return;
         }

@@ -11,6 +11,7 @@
 // benchmark or a test can write invoices from rows held in memory.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ namespace erp::sls {
 // and one trailing backslash (or slash). Empty when the folder is blank.
 std::string nfe_folder_text(std::string_view xml_folder);
 
+// The name an invoice's file is written under until the run records it
+// (`path` in the program's form): no other run's, as it carries this
+// process's number.
+std::string nfe_temporary_file(const std::string& path);
+
 // The longest path an attachment row keeps.
 inline constexpr std::size_t kMaxStoredPath = 100;
 
@@ -50,6 +56,13 @@ public:
     // is empty; otherwise the file is removed, the series numbers are as
     // before and the answer says why (a line of the log report).
     std::optional<std::string> write_invoice(InvoiceRowSource& rows, WrittenFile& file, std::string& path);
+
+    // How the run draws a control number of a series ("NFI" or "NFE"):
+    // false when none was handed out. Without it the numbers follow on from
+    // those begin_run was given.
+    void draw_numbers_with(std::function<bool(std::string_view series, Num<10>& number)> draw) {
+        draw_ = std::move(draw);
+    }
 
     const Num<10>& nfi_number() const { return nfi_; }
     const Num<10>& nfe_number() const { return nfe_; }
@@ -88,6 +101,7 @@ public:
 private:
     bool fetch();
     void copy_header();
+    bool take_control_number();
     bool build_key();
     void prepare_ide();
     void write_head();
@@ -113,6 +127,7 @@ private:
     std::string stamp_;
     NfeSession session_;
     Num<10> nfi_, nfe_;
+    std::function<bool(std::string_view, Num<10>&)> draw_;
 
     InvoiceRowSource* rows_ = nullptr;
     InvoiceRow row_;

@@ -2,25 +2,30 @@
 //
 // The server's date and time (STDR0033), the run parameters (VNDLCNFE),
 // the log report (VNDRCNFT), the checks of the record and of the folder,
-// the next lot number of the series "LNE" (CHK00027 "1"), then each listed
-// invoice in turn into the text file VNDTCNFT, opened at the first line of
-// the first invoice with the line "NOTAFISCAL|<count>". The file is written
-// as "<lot>-env-lot.TXT.tmp" in the output folder; once every listed invoice
-// is in it, the recording runs in one transaction (DA027C03, DA026R01 "2"
-// and DA026N01 per invoice, DA073C01 for the lot) and the file takes its
-// name "<folder>\<lot>-env-lot.TXT", never over an existing file.
+// then each listed invoice in turn into the text file VNDTCNFT, opened at
+// the first line of the first invoice with the line "NOTAFISCAL|<count>".
+// The file is written under a temporary name of this run
+// ("<folder>\T<process>-env-lot.TXT.tmp"); once every listed invoice is in
+// it, the recording runs in one transaction: the next lot number of the
+// series "LNE" drawn and stored under its row's lock (CHK00027 "2"),
+// DA027C03, DA026R01 "2" and DA026N01 per invoice, DA073C01 for the lot,
+// and the file takes its name "<folder>\<lot>-env-lot.TXT", never over an
+// existing file. Runs at the same time each get a lot of their own.
 //
 // Outcomes (RESULT-CODE): "00000" the file written and recorded (a run
 // listing no invoice writes no file but still advances the lot); 01444 a
 // listed invoice could not be written (each named in the log report): no
 // file, nothing recorded; 01443 an invalid record (empty, count not three
 // digits, a listed entry without its type and ten-digit number), a file
-// error, a recording that failed (rolled back) or a file of that name
-// already there; 01472 a blank or missing folder or one whose path would
+// error, a recording that failed (rolled back, the report saying why) or a
+// file of that name already there; 01472 a blank or missing folder or one whose path would
 // not fit the 100 characters an attachment row keeps; 01442 no parameter
 // file. A code given on entry is kept: the run then only prints its log
 // report and deletes the parameter file.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,6 +34,7 @@
 #include "pgms/SLS/nfe_run.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/document_numbers.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/byte_stream.hpp"
@@ -141,15 +147,15 @@ private:
                files::is_folder(files::native_path(folder_));
     }
 
-    void run_invoices(std::string_view stamp) {
-        Text<1> code("1");
-        Text<3> series(kLotSeries);
-        Num<10> last;
-        call("PGMS\\CHK\\CHK00027.DLL", code, series, last, run_->result_code(), run_->company(), run_->unit(),
-             run_->database_type(), run_->env(), run_->conn());
-        lot_.set(last.value() + Decimal(1));
-        path_ = folder_ + "\\" + std::string(lot_.view()) + "-env-lot.TXT";
+    // The run's temporary file name: no other run's, whatever lot either
+    // will draw.
+    std::string temporary_path() const {
+        char name[24];
+        std::snprintf(name, sizeof name, "T%09u", static_cast<unsigned>(::getpid()) % 1000000000u);
+        return files::native_path(folder_ + "\\" + name + "-env-lot.TXT.tmp");
+    }
 
+    void run_invoices(std::string_view stamp) {
         const std::size_t count = listed_count();
         const std::size_t taken = std::min(count, kMaxListedInvoices);
         if (run_->result_is(0)) {
@@ -160,7 +166,7 @@ private:
             std::memcpy(session.env, run_->env().data, 4);
             std::memcpy(session.conn, run_->conn().data, 4);
             writer_.begin_run(params_, stamp, session);
-            sink_.emplace(*run_, files::native_path(path_ + ".tmp"),
+            sink_.emplace(*run_, temporary_path(),
                           number_text('1', display_value(params_.invoice_count.bytes(), 0, false), 5));
             for (std::size_t k = 0; k < taken; ++k) {
                 const ListedInvoice& listed = params_.invoices[k];
@@ -196,14 +202,22 @@ private:
         record();
     }
 
-    // Records the lot against every invoice written and the lot number,
-    // and gives the file its name, in one transaction: a failure rolls all
-    // of it back and removes the file.
+    // Draws the lot, records it against every invoice written and gives the
+    // file its name, in one transaction: a failure rolls all of it back,
+    // removes the file and says why in the log report.
     void record() {
         const bool has_file = sink_ && !written_.empty();
         Text<1> mark(params_.emission_type == "1" ? "N" : "C");
-        bool name_taken = false;
+        bool renamed = false;
+        std::string why = "A GRAVACAO NO BANCO DE DADOS FALHOU";
         const bool saved = db::run_save(run_->context(), [&] {
+            Num<5> drawn;
+            if (!pgms::draw_number(kLotSeries, lot_, drawn, run_->company(), run_->unit(), run_->database_type(),
+                                   run_->env(), run_->conn())) {
+                why = "O NUMERO DO LOTE NAO PODE SER OBTIDO";
+                return -1;
+            }
+            path_ = folder_ + "\\" + std::string(lot_.view()) + "-env-lot.TXT";
             // A writer's failure (any code but success, success with
             // information and "no row") fails the whole recording.
             int failure = 0;
@@ -226,15 +240,23 @@ private:
             keep(call("PGMS\\UPD\\DA073C01.DLL", series, lot_, run_->company(), run_->unit(), run_->database_type(),
                       run_->env(), run_->conn()));
             if (failure == 0 && has_file) {
-                if (files::rename_file(sink_->path(), files::native_path(path_)) != 0) return -1;
-                name_taken = true;
+                const int rc = files::rename_file(sink_->path(), files::native_path(path_));
+                if (rc == files::kByteExists) {
+                    why = "JA EXISTE UM ARQUIVO " + std::string(lot_.view()) + "-env-lot.TXT";
+                    return -1;
+                }
+                if (rc != files::kByteOk) {
+                    why = "O ARQUIVO NAO PODE SER RENOMEADO NA PASTA";
+                    return -1;
+                }
+                renamed = true;
             }
             return failure;
         });
         if (saved) return;
-        if (name_taken) files::delete_file(files::native_path(path_));
+        if (renamed) files::delete_file(files::native_path(path_));
         discard_file();
-        write("O ARQUIVO TEXTO NAO PODE SER REGISTRADO E FOI REMOVIDO");
+        write("O ARQUIVO TEXTO NAO PODE SER REGISTRADO E FOI REMOVIDO: " + why);
         run_->set_result(kNfeNoBatch);
     }
 

@@ -18,10 +18,15 @@
 // sign) and its step; the load (TXBI0002_stock.hpp) and the pass are the
 // same for all four.
 //
-// Every write (each own-item row, each other-party row, the header) is one
-// transaction in the save bracket: a writer that fails rolls it back, and
-// the item gets an error line on the report with message 3 ("Registro não
-// cadastrado"). A fetched number or a total that does not fit its field (8
+// The book's rows and its header are one unit: every write (each own-item
+// row, each other-party row, the header) runs in the save bracket inside
+// one transaction over the whole book, committed once the header is
+// written. A writer that fails gives the item an error line on the report
+// with message 3 ("Registro não cadastrado") and the whole book rolls back:
+// no row is ever left without its header. A book not stored gets a line
+// that says so; when the database failed (an error it reported, a refused
+// commit) the run ends with 1599, not with an item's message. A fetched
+// number or a total that does not fit its field (8
 // integer digits for quantities, 10 for values) is never cut: the item gets
 // an error line with message 1599 and nothing is written for it; a load that
 // the database ended with an error gets a line too, and that source's
@@ -36,6 +41,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "pgms/TXB/TXBI0002_stock.hpp"
@@ -43,6 +49,8 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/handles.hpp"
+#include "runtime/db/transaction.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/decimal.hpp"
 
@@ -192,6 +200,12 @@ private:
             {SourceKind::work_in_process, &TXBI0002::post_work_in_process_item},
             {SourceKind::parties, &TXBI0002::write_party_group},
         };
+        db::Transaction book;
+        const std::uint64_t failures_before = db::failure_count(ctx_.conn);
+        if (!book.begin(ctx_)) {
+            book_not_stored(true);
+            return;
+        }
         for (const Source& s : kSources) {
             if (!run_->result_is(0)) break;
             const SourceSpec& spec = source_spec(s.kind);
@@ -201,6 +215,23 @@ private:
         }
         run_->progress(0, 0, "CABECALHO");
         write_inventory_header();
+        if (!book.commit()) book_not_stored(db::failure_count(ctx_.conn) != failures_before);
+    }
+
+    // The book's rows and header rolled back together: said on the report.
+    // When the database failed (an error it reported, a commit it refused)
+    // the run answers 1599 whatever item lines came before; otherwise it
+    // answers with its first line's message.
+    void book_not_stored(bool database_failed) {
+        std::string line(kWidth, ' ');
+        pgms::place_at(line, 1, database_failed ? "LIVRO NAO GRAVADO: FALHA DO BANCO DE DADOS; NADA FOI GRAVADO"
+                                                : "LIVRO NAO GRAVADO: UM REGISTRO FOI RECUSADO; NADA FOI GRAVADO");
+        checked(report_->page_check());
+        checked(report_->write(line, 1));
+        if (database_failed || first_error_ == 0) {
+            first_error_ = kMsgReadFailed;
+            run_->set_result(kMsgReadFailed);
+        }
     }
 
     // The date's book of the selected items goes, in one committed
@@ -529,9 +560,8 @@ private:
     // ------------------------------------------------------------ header
 
     // DA068N01, and DA068C01 with the same values once an item row was
-    // handed to a writer, in one transaction. A header of the date that was
-    // already there (a narrower run left it) makes the insert fail: it is
-    // then updated on its own.
+    // handed to a writer, in the book's transaction. A header of the date
+    // that is already there (a narrower run left it) is updated instead.
     void write_inventory_header() {
         const std::string_view s = stamp_.view();
         Text<8> generated;
@@ -541,14 +571,39 @@ private:
             return call("PGMS\\UPD\\DA068C01.DLL", params_.inventory_date, generated, params_.kind, run_->company(),
                         run_->unit(), run_->database_type(), run_->env(), run_->conn());
         };
-        bool stored = db::run_save(ctx_, [&] {
+        const bool stored = db::run_save(ctx_, [&] {
+            const HeaderRead there = header_there();
+            if (there == HeaderRead::failed) return -1;
+            if (there == HeaderRead::found) return update();
             const int rc = call("PGMS\\INS\\DA068N01.DLL", params_.inventory_date, generated, params_.kind,
                                 run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
             if (rc != 0 || !items_written_) return rc;
             return update();
         });
-        if (!stored) stored = db::run_save(ctx_, update);
         if (!stored) error_line(Text<16>{}, kMsgNotStored);
+    }
+
+    enum class HeaderRead { found, missing, failed };
+    // Whether the date's header is there.
+    HeaderRead header_there() {
+        db::SqlBuilder sql;
+        try {
+            sql << "SELECT ARIHD_TIPO_INV FROM LVFARIHD WHERE ARIHD_EMPRESA = ";
+            sql.text(run_->company().bytes()) << " AND ARIHD_UNIDADE = ";
+            sql.text(run_->unit().bytes()) << " AND ARIHD_DATA_INV = ";
+            sql.date_dmy(params_.inventory_date.bytes());
+        } catch (const db::SqlValueError&) {
+            return HeaderRead::failed;
+        }
+        db::Query q(ctx_);
+        q.exec(sql);
+        char kind[2];
+        q.bind(kind);
+        const bool found = q.fetch();
+        const bool failed = q.failed();
+        q.close();
+        if (failed) return HeaderRead::failed;
+        return found ? HeaderRead::found : HeaderRead::missing;
     }
 
     // ------------------------------------------------------------ report

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pgms/common/report_pages.hpp"
+#include "runtime/db/handles.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -17,6 +18,25 @@ std::function<void(const BatchProgress&)>& batch_progress_observer() {
 
 BatchRun::BatchRun(Args list, std::string_view program_id) : program_id_(program_id) {
     for (std::size_t i = 0; i < 10; ++i) items_[i] = list[i];
+    failures_at_start_ = db::failure_count(context().conn);
+    const auto size = files::regular_file_size(print_file());
+    print_held_something_ = size && *size > 0;
+}
+
+void BatchRun::work_failed(std::string_view why) {
+    if (failure_.empty()) failure_ = why.empty() ? std::string("falha de arquivo") : std::string(why);
+}
+
+bool BatchRun::any_work_failed() const {
+    return !failure_.empty() || db::failure_count(context().conn) != failures_at_start_;
+}
+
+void BatchRun::end() {
+    if (!result_is(0) || !any_work_failed()) return;
+    set_result(kRunWorkFailed);
+    const std::string why = !failure_.empty() ? failure_ : std::string("falha no banco de dados");
+    std::fprintf(stderr, "%.*s: %s: a execução não terminou bem\n", static_cast<int>(program_id_.size()),
+                 program_id_.data(), why.c_str());
 }
 
 db::DbContext BatchRun::context() const { return db::DbContext::from_fields(database_type().str(), env(), conn()); }
@@ -51,6 +71,7 @@ void BatchRun::delete_parameters() {
 
 bool BatchRun::file_ok(files::FileStatus status, std::string_view logical_name) {
     if (!status.is_error()) return true;
+    work_failed("erro " + std::string(status.str()) + " no arquivo " + std::string(logical_name));
     Text<8> name(logical_name);
     Text<2> code(status.str());
     char no_connection[4] = {};
@@ -69,7 +90,10 @@ void BatchRun::server_stamp(Text<21>& stamp) const {
 
 bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name) {
     if (!report.printed()) {
-        if (!report.to_printer()) {
+        // Only a file this process made, or the empty file the run's caller
+        // made, is deleted: a file the user named that held something when
+        // the run began stays.
+        if (!report.to_printer() && (files::created_by_this_process(print_file()) || !print_held_something_)) {
             Text<1> mode("F");
             call("PGMS\\STDR0019.DLL", mode, items_[1], items_[7], items_[8], items_[9]);
         }

@@ -20,6 +20,14 @@
 // logical name) and its progress, which the caller may show: erp-batch
 // installs an observer (batch_progress_observer) and prints each step.
 //
+// The run's end step (end(), which BatchProgram and the import frame call
+// once the program's steps are done) decides the result for every program:
+// a run whose database work failed (an error reported on its connection, a
+// writer's refusal, a broken connection) or whose file work failed (a file
+// status of the error class, or a failure the program notes with
+// work_failed) never answers "00000": it answers 01599 and says why on
+// standard error, so erp-batch exits with a failure status.
+//
 // A program that leaves a report runs its steps through run_with_report:
 // a step that meets a file error (reported already) throws FileError, which
 // ends the run there with the report closed as it stands and no report
@@ -27,6 +35,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -45,6 +54,10 @@ struct PageHeading;
 // Thrown by a step of a report run after a file error that the file-status
 // check has reported: the run ends at once (run_with_report).
 struct FileError {};
+
+// The result of a run whose database or file work failed and that gave no
+// code of its own: "Falha na Leitura do Registro selecionado".
+inline constexpr int kRunWorkFailed = 1599;
 
 // The widths of the ten items.
 using BatchListParams = Params<8, 256, 256, 5, 15, 2, 8, 15, 4, 4>;
@@ -110,8 +123,10 @@ public:
     void server_stamp(Text<21>& stamp) const;
 
     // Ends the run's report. Nothing printed: the file the print path names
-    // (an empty file its caller made) is deleted through STDR0019 and the
-    // print path blanked, so the caller knows there is no report. Otherwise
+    // (an empty file its caller made, or one this process made) is deleted
+    // through STDR0019 and the print path blanked, so the caller knows there
+    // is no report; a file that held something when the run began is never
+    // deleted. Otherwise
     // the report ends (":LP:" ejects its last page) and is closed; a failure
     // is reported through STDR0028 under `logical_name`, the print path is
     // blanked and the answer is false.
@@ -120,10 +135,23 @@ public:
     // Reports progress to the observer, if any.
     void progress(std::size_t done, std::size_t total, std::string_view item) const;
 
+    // A failure of the run's database or file work that the program found
+    // itself (a file not moved, a document not written): the end step
+    // will not answer "00000". `why` is a short line (UTF-8).
+    void work_failed(std::string_view why);
+    // True once any database or file work of the run failed.
+    bool any_work_failed() const;
+    // The end step: a run still answering "00000" after failed database or
+    // file work answers 01599 and says why on standard error.
+    void end();
+
 private:
     ArgView items_[10];
     std::string_view program_id_;
     files::FileStatus parameters_status_;
+    std::uint64_t failures_at_start_ = 0;
+    bool print_held_something_ = false;  // the print file was not empty at the start
+    std::string failure_;  // the first failure the run noted, UTF-8
 };
 
 // Runs `steps` with the run's report, on the print path under `heading`.
@@ -139,6 +167,7 @@ public:
     int run(Args args) final {
         BatchRun run(args, program_id());
         run_batch(run);
+        run.end();
         return 0;
     }
 

@@ -1,5 +1,9 @@
-// The next number of a document series ("NRM", "NFF", "NFE", "ROM" ...) for
-// the writers and routines that build documents through the table writers.
+// The next number of a document series ("NRM", "NFF", "NFE", "ROM", "LNE"
+// ...): the one way a program gets a number to hand out. CHK00027 function
+// "2" locks the series' row, reads it and stores the next number in one
+// step, inside the caller's open transaction (the one that uses the number)
+// or in one of its own committed at once. A number is never read with
+// function "1" and stored later: two runs or sessions would get the same.
 #pragma once
 
 #include <string_view>
@@ -25,6 +29,19 @@ inline bool draw_number(WriterFrame& f, std::string_view series, Num<10>& number
     if (result.view() == "00000" && number.is_numeric() && !number.value().is_zero()) return true;
     f.fail(kRefused);
     return false;
+}
+
+// The same for a run or routine outside the writers, on its routine tail
+// (company, unit, database type and the two handles). True when a number
+// was handed out; `result` holds CHK00027's code.
+inline bool draw_number(std::string_view series, Num<10>& number, Num<5>& result, const ArgView& company,
+                        const ArgView& unit, const ArgView& database_type, const ArgView& env, const ArgView& conn) {
+    Text<1> function("2");
+    Text<3> series_field(series);
+    number.clear();
+    erp::call("PGMS\\CHK\\CHK00027.DLL", function, series_field, number, result, company, unit, database_type,
+              env, conn);
+    return result.view() == "00000" && number.is_numeric() && !number.value().is_zero();
 }
 
 }  // namespace erp::pgms

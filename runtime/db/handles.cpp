@@ -20,6 +20,7 @@ struct Slot {
     SQLHANDLE handle = nullptr;
     Id parent = 0;
     bool failed = false;
+    std::uint64_t failures = 0;
     TxInfo tx;  // connections only
     Dbms dbms = Dbms::Other;
 };
@@ -71,6 +72,7 @@ Id add_handle(HandleKind kind, SQLHANDLE handle, Id parent) {
         s.handle = handle;
         s.parent = parent;
         s.failed = false;
+        s.failures = 0;
         s.tx = {};
         s.dbms = Dbms::Other;
         t.next = index % (kMaxHandles - 1) + 1;
@@ -112,6 +114,7 @@ void mark_failed(Id conn) {
     std::lock_guard lock(t.mutex);
     if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) {
         s->failed = true;
+        ++s->failures;
         if (s->tx.state == TxState::Active) s->tx.state = TxState::RollbackOnly;
     }
 }
@@ -121,6 +124,13 @@ bool has_failed(Id conn) {
     std::lock_guard lock(t.mutex);
     Slot* s = live(t, conn);
     return s && s->kind == HandleKind::Conn && s->failed;
+}
+
+std::uint64_t failure_count(Id conn) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    Slot* s = live(t, conn);
+    return s && s->kind == HandleKind::Conn ? s->failures : 0;
 }
 
 void clear_failed(Id conn) {

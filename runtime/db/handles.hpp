@@ -31,6 +31,9 @@ void store_id(std::span<char> field, Id id);
 void mark_failed(Id conn);
 bool has_failed(Id conn);
 void clear_failed(Id conn);
+// How many times the connection was marked failed since it opened; never
+// cleared, so a batch run tells whether any of its database work failed.
+std::uint64_t failure_count(Id conn);
 
 // The state of the connection's one transaction (see transaction.hpp):
 // idle (autocommit on), active, rollback-only (something failed inside; the

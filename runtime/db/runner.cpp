@@ -623,6 +623,79 @@ void deliver(const char* src, std::size_t len, std::span<char> field) {
     std::memset(field.data() + n, ' ', width - n);
 }
 
+// SQLite keeps DECIMAL values, their sums and computed values as binary
+// floating numbers and its driver writes them with up to 17 significant
+// digits: 12.30 summed comes back as "12.299999999999997", which a field
+// with two decimals would cut to 12.29. A double holds 15 significant
+// decimal digits exactly, so a number written with more is rounded half up
+// to 15 significant digits, once, here: "12.3". Only texts that are wholly
+// a number with a point or an exponent are touched. False when the text
+// stays as it is.
+bool round_floating_text(std::string_view in, std::string& out) {
+    if (in.empty() || in.size() > 40) return false;
+    std::size_t i = 0;
+    const bool negative = in[0] == '-';
+    if (negative || in[0] == '+') ++i;
+    std::string digits;
+    long point = -1;
+    for (; i < in.size() && ((in[i] >= '0' && in[i] <= '9') || in[i] == '.'); ++i) {
+        if (in[i] == '.') {
+            if (point >= 0) return false;
+            point = static_cast<long>(digits.size());
+        } else {
+            digits += in[i];
+        }
+    }
+    long exponent = 0;
+    bool has_exponent = false;
+    if (i < in.size() && (in[i] == 'e' || in[i] == 'E')) {
+        has_exponent = true;
+        ++i;
+        bool minus = false;
+        if (i < in.size() && (in[i] == '-' || in[i] == '+')) minus = in[i++] == '-';
+        if (i == in.size()) return false;
+        for (; i < in.size(); ++i) {
+            if (in[i] < '0' || in[i] > '9' || exponent > 400) return false;
+            exponent = exponent * 10 + (in[i] - '0');
+        }
+        if (minus) exponent = -exponent;
+    }
+    if (i != in.size() || digits.empty() || (point < 0 && !has_exponent)) return false;
+    constexpr std::size_t kExactDigits = 15;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos || digits.size() - first <= kExactDigits) return false;
+    long place = (point < 0 ? static_cast<long>(digits.size()) : point) + exponent;  // digits before the point
+    const bool up = digits[first + kExactDigits] >= '5';
+    digits.resize(first + kExactDigits);
+    if (up) {
+        std::size_t k = digits.size();
+        while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+        if (k > 0) {
+            ++digits[k - 1];
+        } else {
+            digits.insert(digits.begin(), '1');
+            ++place;
+        }
+    }
+    std::string whole, fraction;
+    if (place <= 0) {
+        whole = "0";
+        fraction = std::string(static_cast<std::size_t>(-place), '0') + digits;
+    } else if (static_cast<std::size_t>(place) >= digits.size()) {
+        whole = digits + std::string(static_cast<std::size_t>(place) - digits.size(), '0');
+    } else {
+        whole = digits.substr(0, static_cast<std::size_t>(place));
+        fraction = digits.substr(static_cast<std::size_t>(place));
+    }
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    out.clear();
+    if (negative && (whole != "0" || !fraction.empty())) out += '-';
+    out += whole;
+    if (!fraction.empty()) out += '.' + fraction;
+    return true;
+}
+
 // True when the only warnings of a fetch are our own right truncation
 // (01004): a value wider than its field, which is cut as the field says.
 bool only_truncation(SQLHSTMT h) {
@@ -717,6 +790,8 @@ bool Query::fetch() {
         return false;
     }
     const char* base = buffer_.get();
+    const bool floating = dbms(runner_.context().conn) == Dbms::SQLite;
+    std::string rounded;
     for (const Bound& c : columns_) {
         if (c.indicator == SQL_NULL_DATA) {
             reset(c.field, c.kind);
@@ -726,7 +801,10 @@ bool Query::fetch() {
         std::size_t len = c.indicator >= 0 ? static_cast<std::size_t>(c.indicator) : c.capacity;
         len = std::min(len, c.capacity - 1);
         if (c.indicator < 0) len = strnlen(src, len);  // SQL_NO_TOTAL
-        deliver(src, len, c.field);
+        if (floating && round_floating_text(std::string_view(src, len), rounded))
+            deliver(rounded.data(), rounded.size(), c.field);
+        else
+            deliver(src, len, c.field);
     }
     return true;
 }

@@ -33,7 +33,14 @@ int ByteStream::open_flags(const std::string& path, Access access, int flags) {
     case Access::read_write: flags |= O_RDWR; break;
     default: return kByteFailed;
     }
-    detail::Fd fd(::open(path.c_str(), flags | O_CLOEXEC, 0666));
+    if (access != Access::read) {
+        // No write through a link, anywhere on the path.
+        if (link_on_the_way(path)) return rc_from_errno(EACCES);
+        flags |= O_NOFOLLOW;
+    }
+    const bool create = (flags & O_CREAT) != 0;
+    detail::Fd fd(create ? detail::open_new_or_existing(path, flags & ~(O_CREAT | O_TRUNC), (flags & O_TRUNC) != 0)
+                         : ::open(path.c_str(), flags | O_CLOEXEC, 0666));
     if (!fd) return rc_from_errno(errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return kByteFailed;
@@ -83,9 +90,8 @@ int ByteStream::close() {
     return rc;
 }
 
-int rename_file(const std::string& from, const std::string& to) {
-    struct stat st {};
-    if (::lstat(from.c_str(), &st) != 0) return rc_from_errno(errno);
+namespace {
+int rename_no_replace(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return kByteOk;
     int err = errno;
     if (err == EINVAL || err == ENOSYS) {
@@ -97,6 +103,27 @@ int rename_file(const std::string& from, const std::string& to) {
     }
     if (err == EEXIST) return kByteExists;
     return err == ENOENT ? kByteFailed : rc_from_errno(err);  // ENOENT here: the new folder is missing
+}
+}  // namespace
+
+int rename_file(const std::string& from, const std::string& to) {
+    struct stat st {};
+    if (::lstat(from.c_str(), &st) != 0) return rc_from_errno(errno);
+    // Neither the file nor where it goes may be reached through a link.
+    if (link_on_the_way(from) || link_on_the_way(to)) return rc_from_errno(EACCES);
+    const int rc = rename_no_replace(from, to);
+    if (rc == kByteOk) detail::moved_created(from, to);
+    return rc;
+}
+
+int replace_file(const std::string& from, const std::string& to) {
+    struct stat st {};
+    if (::lstat(from.c_str(), &st) != 0) return rc_from_errno(errno);
+    if (link_on_the_way(from) || link_on_the_way(to)) return rc_from_errno(EACCES);
+    if (::lstat(to.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return rc_from_errno(EACCES);
+    if (::rename(from.c_str(), to.c_str()) != 0) return rc_from_errno(errno);
+    detail::moved_created(from, to);
+    return kByteOk;
 }
 
 // ---- The routines by name ---------------------------------------------------

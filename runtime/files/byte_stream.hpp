@@ -66,6 +66,10 @@ private:
 // Renames a file. The new name must not exist: an existing file is never
 // replaced (kByteExists), so a move can not destroy a file silently.
 int rename_file(const std::string& from, const std::string& to);
+// Gives a file finished under a temporary name its own name, replacing the
+// earlier file of that name (a document written again). Only a regular
+// file is replaced, and neither path may have a link on the way.
+int replace_file(const std::string& from, const std::string& to);
 
 // Registers the CBL_... routines under their names (once; later calls do
 // nothing). Executables and tests that call them by name call this first.

@@ -75,8 +75,16 @@ protected:
 std::string native_path(std::string_view field);
 
 // Whether a symbolic link stands anywhere on a path of this system (the
-// path itself or one of its folders), for moves that must stay inside the
-// folders a user named.
+// path itself or one of its folders). The file handler refuses every write,
+// move, folder creation and delete on such a path ("37"), so that no file
+// outside the folders a user named is ever written, moved or removed.
 bool link_on_the_way(const std::string& native);
+
+// The files this process made through the file handler (a file created by
+// an output open, a byte-stream create, a rename of such a file), and those
+// a routine that made a file itself notes here. A run deletes a file it
+// was given only when it made it (see the batch frame's report end).
+void note_created(const std::string& native);
+bool created_by_this_process(const std::string& native);
 
 }  // namespace erp::files

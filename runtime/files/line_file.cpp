@@ -113,8 +113,13 @@ FileStatus read_parameter_file(const std::string& path, std::span<char> record) 
 }
 
 FileStatus delete_file(const std::string& path) {
-    if (::unlink(path.c_str()) == 0) return "00";
-    return detail::status_from_errno(errno);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return detail::status_from_errno(errno);
+    // Only a regular file, never a link nor a file reached through one.
+    if (!S_ISREG(st.st_mode) || link_on_the_way(path)) return "37";
+    if (::unlink(path.c_str()) != 0) return detail::status_from_errno(errno);
+    detail::forget_created(path);
+    return "00";
 }
 
 std::optional<std::uint64_t> regular_file_size(const std::string& path) {
@@ -129,6 +134,7 @@ bool is_folder(const std::string& path) {
 }
 
 bool make_folder(const std::string& path) {
+    if (link_on_the_way(path)) return false;
     if (::mkdir(path.c_str(), 0777) == 0) return true;
     return errno == EEXIST && is_folder(path);
 }

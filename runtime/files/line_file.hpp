@@ -60,7 +60,8 @@ private:
 FileStatus write_parameter_file(const std::string& path, std::string_view record);
 // "35" when the file does not exist, "10" when it is empty (record unchanged).
 FileStatus read_parameter_file(const std::string& path, std::span<char> record);
-// Deletes a file: "35" when it does not exist, "37" when not allowed.
+// Deletes a regular file: "35" when it does not exist, "37" when not
+// allowed (a link, a link on the way, not a regular file).
 FileStatus delete_file(const std::string& path);
 
 // The size in bytes of a regular file, or nothing when there is none that

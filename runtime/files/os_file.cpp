@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 
 namespace erp::files {
@@ -29,7 +31,54 @@ bool link_on_the_way(const std::string& native) {
     return false;
 }
 
+namespace {
+struct CreatedFiles {
+    std::mutex mutex;
+    std::set<std::string> paths;
+};
+CreatedFiles& created_files() {
+    static CreatedFiles c;
+    return c;
+}
+}  // namespace
+
+void note_created(const std::string& native) {
+    CreatedFiles& c = created_files();
+    std::lock_guard lock(c.mutex);
+    c.paths.insert(native);
+}
+
+bool created_by_this_process(const std::string& native) {
+    CreatedFiles& c = created_files();
+    std::lock_guard lock(c.mutex);
+    return c.paths.contains(native);
+}
+
 namespace detail {
+
+void forget_created(const std::string& native) {
+    CreatedFiles& c = created_files();
+    std::lock_guard lock(c.mutex);
+    c.paths.erase(native);
+}
+
+void moved_created(const std::string& from, const std::string& to) {
+    CreatedFiles& c = created_files();
+    std::lock_guard lock(c.mutex);
+    if (c.paths.erase(from) > 0) c.paths.insert(to);
+}
+
+int open_new_or_existing(const std::string& path, int flags, bool truncate) {
+    // First as a new file (never through a link), so that the file handler
+    // knows the files it made; then the existing one.
+    int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        note_created(path);
+        return fd;
+    }
+    if (errno != EEXIST) return -1;
+    return ::open(path.c_str(), flags | (truncate ? O_TRUNC : 0) | O_NOFOLLOW | O_CLOEXEC);
+}
 
 std::string_view without_trailing_blanks(std::string_view text) {
     std::size_t used = text.find_last_not_of(' ');
@@ -41,7 +90,8 @@ FileStatus status_from_errno(int err, FileStatus missing) {
     case ENOENT: return missing;
     case EACCES:
     case EPERM:
-    case EROFS: return "37";
+    case EROFS:
+    case ELOOP: return "37";  // a link where no link may be followed
     default: return "30";
     }
 }
@@ -50,11 +100,12 @@ FileStatus open_file(const std::string& path, OpenMode mode, Fd& out) {
     int flags = O_CLOEXEC;
     switch (mode) {
     case OpenMode::input: flags |= O_RDONLY; break;
-    case OpenMode::output: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
-    case OpenMode::extend: flags |= O_WRONLY | O_APPEND; break;
+    case OpenMode::output: flags |= O_WRONLY; break;
+    case OpenMode::extend: flags |= O_WRONLY | O_APPEND | O_NOFOLLOW; break;
     default: return "37";  // no i-o on sequential text files
     }
-    Fd fd(::open(path.c_str(), flags, 0666));
+    if (mode != OpenMode::input && link_on_the_way(path)) return "37";
+    Fd fd(mode == OpenMode::output ? open_new_or_existing(path, flags, true) : ::open(path.c_str(), flags, 0666));
     if (!fd) return status_from_errno(errno, mode == OpenMode::output ? FileStatus("30") : FileStatus("35"));
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return "30";

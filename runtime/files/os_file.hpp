@@ -46,8 +46,17 @@ private:
 
 // Opens a regular file for a mode of a sequential file: input reads an
 // existing file, output creates or empties it, extend appends to an existing
-// one. A directory is refused with "30".
+// one. A directory is refused with "30"; output or extend on a path with a
+// symbolic link on the way with "37".
 FileStatus open_file(const std::string& path, OpenMode mode, Fd& out);
+
+// Opens a file for writing (`flags` the access), as a new file when it is
+// not there (noted as made by this process), else the existing one, emptied
+// when `truncate`. Never through a link at the end. The descriptor or -1.
+int open_new_or_existing(const std::string& path, int flags, bool truncate);
+// The file is gone, or has a new name: the record of files made follows.
+void forget_created(const std::string& native);
+void moved_created(const std::string& from, const std::string& to);
 
 // The text without its trailing blanks.
 std::string_view without_trailing_blanks(std::string_view text);

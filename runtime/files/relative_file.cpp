@@ -34,6 +34,8 @@ FileStatus RelativeFile::open(OpenMode mode) {
     FileStatus s = "00";
     if (mode == OpenMode::output || mode == OpenMode::extend) {
         s = out_.open(path_, mode);
+    } else if (mode == OpenMode::io && link_on_the_way(path_)) {
+        s = "37";
     } else if (mode == OpenMode::input || mode == OpenMode::io) {
         detail::Fd fd(::open(path_.c_str(), (mode == OpenMode::input ? O_RDONLY : O_RDWR) | O_CLOEXEC));
         struct stat st {};

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "runtime/fields/charset.hpp"
+#include "runtime/files/line_file.hpp"
 
 namespace erp::files {
 
@@ -104,7 +105,7 @@ void XmlWriter::discard() {
     if (open_) file_.close();
     open_ = false;
     buffer_.clear();
-    if (!path_.empty()) ::unlink(path_.c_str());
+    if (!path_.empty()) delete_file(path_);
 }
 
 }  // namespace erp::files

@@ -10,7 +10,10 @@
 
 #include "apps/batch_main.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -49,6 +52,102 @@ TEST_P(ErpBatchCallError, EndsWithAMessageAndAFailureStatus) {
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ErpBatchCallError);
+
+// Batch programs that leave "00000" whatever their work met: a statement
+// the database refused (D), a file of the error class (F), a failure noted
+// by the program (W); nothing failed (C). The end step answers 01599 and
+// erp-batch exits with 1.
+std::string& tstb9996_mode() {
+    static std::string mode;
+    return mode;
+}
+
+class TSTB9996 : public pgms::BatchProgram {
+    std::string_view program_id() const override { return "TSTB9996"; }
+    void run_batch(pgms::BatchRun& run) override {
+        run.set_result(0);
+        char v[8];
+        const std::string& mode = tstb9996_mode();
+        if (mode == "D") db::read_one(run.context(), "SELECT X FROM NO_SUCH_TABLE", {db::Column{v}});
+        if (mode == "F") run.file_ok("30", "TSTFILE ");
+        if (mode == "W") run.work_failed("arquivo não movido");
+        if (mode == "R") {
+            // A report with nothing printed.
+            pgms::ReportPages report(run.print_file(), pgms::PageHeading{"TSTB9996", "01.00", "TESTE"});
+            run.finish_report(report, "TSTFILE ");
+            return;
+        }
+        run.no_report();
+    }
+};
+ERP_REGISTER_PROGRAM(TSTB9996, "PGMS\\TST\\TSTB9996.DLL");
+
+class BatchEndStep : public erp::testing::DbTest {};
+
+TEST_P(BatchEndStep, FailedWorkNeverAnswersSuccess) {
+    for (const char* mode : {"D", "F", "W", "C"}) {
+        tstb9996_mode() = mode;
+        Text<8> kind("C");
+        Text<256> print, params;
+        Num<5> code;
+        Text<15> user("OPERADOR");
+        Text<2> company("01");
+        Text<8> unit("MATRIZ");
+        Text<15> type(std::string_view(db->database_type, 15));
+        call("PGMS\\TST\\TSTB9996.DLL", kind, print, params, code, user, company, unit, type, db->env_handle,
+             db->conn_handle);
+        EXPECT_EQ(code.view(), std::string_view(mode) == "C" ? "00000" : "01599") << mode;
+    }
+    tstb9996_mode().clear();
+}
+
+// A report with nothing printed deletes the empty file its caller made,
+// never a file the user named that held something.
+TEST_P(BatchEndStep, NothingPrintedDeletesOnlyAnEmptyPrintFile) {
+    tstb9996_mode() = "R";
+    erp::testing::TempFolder work;
+    for (const bool held : {true, false}) {
+        const std::string file = (work.path() / (held ? "keep.txt" : "empty.txt")).string();
+        std::ofstream(file) << (held ? "keep" : "");
+        Text<8> kind("C");
+        Text<256> print(file), params;
+        Num<5> code;
+        Text<15> user("OPERADOR");
+        Text<2> company("01");
+        Text<8> unit("MATRIZ");
+        Text<15> type(std::string_view(db->database_type, 15));
+        call("PGMS\\TST\\TSTB9996.DLL", kind, print, params, code, user, company, unit, type, db->env_handle,
+             db->conn_handle);
+        EXPECT_EQ(std::filesystem::exists(file), held) << file;
+        EXPECT_EQ(print.trimmed(), "") << file;
+    }
+    tstb9996_mode().clear();
+}
+
+TEST_P(BatchEndStep, ErpBatchExitsWithAFailureStatus) {
+    if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "the connection file names the SQLite file";
+    const std::string dir = std::filesystem::path(db->sqlite_file()).parent_path().string();
+    const std::string conn = dir + "/erp.conn";
+    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
+    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "tstb9996"};
+    for (const char* mode : {"W", "C"}) {
+        tstb9996_mode() = mode;
+        std::ostringstream out, err;
+        const int status = batch_main(4, argv, out, err);
+        if (std::string_view(mode) == "C") {
+            EXPECT_EQ(status, 0) << err.str();
+            EXPECT_EQ(out.str(), "TSTB9996: 00000\nSem relatório\n");
+        } else {
+            EXPECT_EQ(status, 1) << err.str();
+            EXPECT_EQ(out.str(), "TSTB9996: 01599 Falha na Leitura do Registro selecionado\nSem relatório\n");
+        }
+    }
+    tstb9996_mode().clear();
+    unsetenv("ERP_TEMP_DIR");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(BatchEndStep);
 
 }  // namespace
 }  // namespace erp::apps

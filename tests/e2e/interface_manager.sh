@@ -117,11 +117,7 @@ see "$work/xml"
 } | "$sqlite" "$work/erp.db"
 keys F4
 see "Validadas"
-for i in $(seq 1 1200); do
-  screen | grep -qF -- "00500" && break
-  sleep 0.1
-done
-screen | grep -qF -- "00500" || fail "a contagem não chegou a 00500"
+wait_for shows "00500" || fail "a contagem não chegou a 00500"
 see "05/01/2024"                                          # the last invoice in hand
 [ "$("$sqlite" "$work/erp.db" "SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_DATA = '20240105' AND WRENF_STATUS IN ('OK', 'ER');")" = 500 ] ||
   fail "nem todas as notas receberam situação"

@@ -28,11 +28,11 @@ gone "Inventário nesta data já existe"
 
 # ---- generate
 keys F5
-for i in $(seq 1 300); do
-  screen | grep -qF "Opção Inválida" && break
-  [ "$(db_row "SELECT COUNT(*) FROM LVFARIHD $book AND ARIHD_TIPO_INV = '01'")" = "1" ] && break
-  sleep 0.1
-done
+generated() {
+  screen | grep -qF "Opção Inválida" ||
+    [ "$(db_row "SELECT COUNT(*) FROM LVFARIHD $book AND ARIHD_TIPO_INV = '01'")" = "1" ]
+}
+wait_for generated || true
 if screen | grep -qF "Opção Inválida"; then
   # No run here: the request waits in its run-parameter file.
   request=$(grep -l "TXBP0002" "$work"/tmp/* 2>/dev/null | head -n 1 || true)

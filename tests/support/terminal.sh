@@ -3,9 +3,12 @@
 # and $sock, removes both on exit, and defines:
 #   screen            what the terminal shows now
 #   fail TEXT         ends the test, printing the screen
-#   see TEXT          waits (up to 30 s, for slow sanitizer builds) until the
-#                     screen shows TEXT (a fixed string)
+#   see TEXT          waits until the screen shows TEXT (a fixed string)
 #   gone TEXT         waits until the screen no longer shows TEXT
+#   wait_for CMD...   waits until the command succeeds
+#                     Each wait lasts at most $ERP_TERMINAL_WAIT seconds
+#                     (default 180: a loaded two-core machine or a sanitizer
+#                     build is slow, and a wait ends as soon as it is met)
 #   keys KEY...       sends keys by name (Tab, Enter, F5 ...)
 #   type_text TEXT    types TEXT as it is
 #   start_demo_trel TREL SETUP
@@ -31,22 +34,21 @@ fail() {
   echo "----------------"
   exit 1
 }
-see() {
-  local text=$1 i
-  for i in $(seq 1 300); do
-    screen | grep -qF -- "$text" && return 0
+wait_budget=${ERP_TERMINAL_WAIT:-180}
+# Runs the command until it succeeds or the wait budget is spent (measured
+# by the clock, not by tries: a slow capture must not shorten the wait).
+wait_for() {
+  local deadline=$((SECONDS + wait_budget))
+  while :; do
+    "$@" && return 0
+    ((SECONDS >= deadline)) && return 1
     sleep 0.1
   done
-  fail "a tela não mostrou: $text"
 }
-gone() {
-  local text=$1 i
-  for i in $(seq 1 300); do
-    screen | grep -qF -- "$text" || return 0
-    sleep 0.1
-  done
-  fail "a tela ainda mostra: $text"
-}
+shows() { screen | grep -qF -- "$1"; }
+hides() { ! screen | grep -qF -- "$1"; }
+see() { wait_for shows "$1" || fail "a tela não mostrou: $1"; }
+gone() { wait_for hides "$1" || fail "a tela ainda mostra: $1"; }
 keys() { "$tmux" -S "$sock" send-keys -t erp "$@"; }
 type_text() { "$tmux" -S "$sock" send-keys -t erp -l -- "$1"; }
 # Opens option N of the demo menu's first level: from the first row, N-1

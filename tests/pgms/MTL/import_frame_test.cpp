@@ -246,12 +246,14 @@ TEST_P(ImportRun, AnInsertFailingHalfwayRollsTheDocumentBackAndLeavesTheFile) {
     in_.write("B.XML", "OK 2");
     // B's referenced key is the last of its rows; the table refuses it.
     ASSERT_EQ(db->exec("CREATE UNIQUE INDEX UTLWRERF_ONE ON UTLWRERF (WRERF_REFNFE);"), "");
-    import(spec([](const ReadInput& in) {
+    const BatchItems run = import(spec([](const ReadInput& in) {
             ReadResult r = answer(in);
             if (std::string(in.file_name) == "B.XML") r.rows.references.push_back(r.rows.references.front());
             return r;
         }),
         in_.path().string());
+    // A document left for the next run: the run does not answer success.
+    EXPECT_EQ(run.result.view(), "01599");
     EXPECT_EQ(count("UTLWRENF"), 1);
     EXPECT_EQ(count("UTLWRELN"), 1);
     EXPECT_EQ(count("UTLWRELT"), 1);
@@ -285,11 +287,36 @@ TEST_P(ImportRun, AFileThatCannotGoIntoEsperaIsNotWritten) {
     in_.write("A.XML", "OK 1");
     fs::create_directory(in_ / "ESPERA");
     in_.write("ESPERA/A.XML", "an older file of that name");
-    import(spec(), in_.path().string());
+    EXPECT_EQ(import(spec(), in_.path().string()).result.view(), "01599");
     EXPECT_EQ(rows_everywhere(), 0);
     EXPECT_EQ(in_.files(), std::set<std::string>{"A.XML"});
     EXPECT_EQ(read_file(in_ / "ESPERA" / "A.XML"), "an older file of that name");
     EXPECT_NE(report().find(latin1("Não foi possível mover para ESPERA: não gravado")), std::string::npos);
+}
+
+// "ESPERA" and "ERRO" planted as links to a folder outside: no file leaves
+// the import folder, nothing is written, and the run does not answer
+// success.
+TEST_P(ImportRun, LinkedSubfoldersTakeNoFileOutOfTheFolder) {
+    erp::testing::TempFolder outside;
+    fs::create_directory_symlink(outside.path(), in_ / "ESPERA");
+    fs::create_directory_symlink(outside.path(), in_ / "ERRO");
+    in_.write("A.XML", "OK 1");
+    in_.write("B.XML", "FAULTS 1");
+    EXPECT_EQ(import(spec(), in_.path().string()).result.view(), "01599");
+    EXPECT_TRUE(fs::is_empty(outside.path()));
+    EXPECT_EQ(in_.files(), (std::set<std::string>{"A.XML", "B.XML"}));
+    EXPECT_EQ(rows_everywhere(), 0);
+    EXPECT_NE(report().find(latin1("Não foi possível mover para ESPERA: não gravado")), std::string::npos);
+    EXPECT_NE(report().find(latin1("Não foi possível mover para ERRO: arquivo fica na pasta")), std::string::npos);
+}
+
+// A folder that is not there is named as such, not as a folder without
+// files.
+TEST_P(ImportRun, AFolderThatDoesNotExistIsSaidSo) {
+    const BatchItems r = import(spec(), (in_ / "nao-existe").string());
+    EXPECT_EQ(r.result.view(), "01472");
+    EXPECT_NE(report().find(latin1("A pasta de importação não existe ou não pode ser lida")), std::string::npos);
 }
 
 TEST_P(ImportRun, AnotherRunOfTheSameCompanyAndUnitIsRefused) {

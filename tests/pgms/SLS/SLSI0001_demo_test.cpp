@@ -45,7 +45,8 @@ TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
         std::string path;
         ASSERT_EQ(gen.write_invoice(rows, file, path), std::nullopt) << name;
         std::replace(path.begin(), path.end(), '\\', '/');
-        const std::string xml = file_bytes(path);
+        // Until a run records it, the file stands under its temporary name.
+        const std::string xml = file_bytes(nfe_temporary_file(path));
         EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "") << name << "\n" << xml;
         all += xml;
     }

@@ -202,7 +202,8 @@ inline Written write_once(NfeXmlGenerator& gen, std::vector<InvoiceRow> rows, bo
     Written w;
     w.refusal = gen.write_invoice(source, file, path);
     if (w.refusal) return w;
-    std::replace(path.begin(), path.end(), '\\', '/');
+    // The file stands under its temporary name until a run records it.
+    path = nfe_temporary_file(path);
     std::ifstream in(path, std::ios::binary);
     w.xml.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     in.close();

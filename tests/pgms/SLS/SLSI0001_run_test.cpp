@@ -3,6 +3,10 @@
 // a failed recording, and the identification group with its references.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -17,6 +21,7 @@
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/overlapping_runs.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -234,7 +239,9 @@ TEST_P(NfeRun, AFailedRecordingRollsBackAndRemovesTheFiles) {
     EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "01443");
     EXPECT_TRUE(files_in_folder().empty());
     EXPECT_EQ(query("SELECT ANFCD_CONTROLE FROM VNDANFCD ORDER BY ANFCD_NUM_NOTA"), "0000000000|0000000000|");
-    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000040|");
+    // The control numbers were drawn and stored when the files were
+    // written: they are not handed out again, whatever became of the run.
+    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000042|");
     expect_golden(report(), golden("recording_failed.txt"));
 }
 
@@ -335,6 +342,47 @@ TEST_P(NfeRun, TheItemTaxBenefitComesFromItsTableAndLeavesTheSituations) {
     ask("99999999", none, result);
     EXPECT_EQ(result.view(), "00003");
     EXPECT_EQ(none.benefit_code.view(), "        ");
+}
+
+// Four runs started together, each with two invoices without a control
+// number: eight different control numbers, the series advanced by eight.
+TEST_P(NfeRun, OverlappingRunsNeverShareAControlNumber) {
+    std::string sql;
+    for (int n = 0; n < 8; ++n) sql += invoice_sql("S", fmt::format("{:010}", 201 + n));
+    add(sql);
+    const auto status = erp::testing::run_overlapping(db->config(), 4, [&](std::size_t i, erp::testing::RunSession& s) {
+        const std::string record = record_of(run_parameters(
+            folder().string(), {fmt::format("S {:010}", 201 + 2 * i), fmt::format("S {:010}", 202 + 2 * i)}));
+        const auto items = erp::testing::run_batch_program(
+            "PGMS\\SLS\\SLSI0001.DLL", {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
+            work_.path() / fmt::format("VNDLCNFE{}", i), &record, (work_.path() / fmt::format("REL{}", i)).string());
+        return items.result.view() == "00000" ? 0 : 1;
+    });
+    EXPECT_EQ(status, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000048|");
+    EXPECT_EQ(query("SELECT COUNT(DISTINCT ANFCD_CONTROLE) FROM VNDANFCD WHERE ANFCD_CONTROLE > '0000000040'"), "8|");
+    EXPECT_EQ(files_in_folder().size(), 8u);
+}
+
+// A disk that fills while the XML is written (files larger than 2 KB
+// refused in the run's process): the invoice is refused, no file is left
+// behind, not even an empty one, and the run does not answer success.
+TEST_P(NfeRun, AFullDiskLeavesNoFile) {
+    // Its own control number: no number to draw, so the file is what fails.
+    add(invoice_sql("S", "0000000123", "00001", "0000000555"));
+    const auto status = erp::testing::run_overlapping(db->config(), 1, [&](std::size_t, erp::testing::RunSession& s) {
+        const std::string record = record_of(run_parameters(folder().string(), {"S 0000000123"}));
+        files::write_parameter_file((work_.path() / "VNDLCNFE0").string(), record);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{2048, 2048};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const auto items = erp::testing::run_batch_program(
+            "PGMS\\SLS\\SLSI0001.DLL", {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
+            work_.path() / "VNDLCNFE0", nullptr, (work_.path() / "REL0").string());
+        return items.result.view() == "00000" ? 0 : 1;
+    });
+    EXPECT_EQ(status, std::vector<int>{1});
+    EXPECT_TRUE(files_in_folder().empty());
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(NfeRun);

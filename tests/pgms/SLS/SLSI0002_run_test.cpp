@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_checker.hpp"
+#include "tests/support/overlapping_runs.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -285,6 +287,41 @@ TEST_P(TextRun, TheLogReportOnThePrinterEndsWithOneEject) {
     EXPECT_NE(on_paper.find("NAO HAVIAM REGISTROS A IMPRIMIR"), std::string::npos);
     EXPECT_EQ(std::count(on_paper.begin(), on_paper.end(), '\f'), 1);
     EXPECT_TRUE(on_paper.ends_with("\f\n") || on_paper.ends_with("\f")) << on_paper;
+}
+
+// Four runs started together, each with an invoice of its own: four lots,
+// four files, each invoice with its own lot and one attachment row, and the
+// series advanced by four.
+TEST_P(TextRun, OverlappingRunsEachGetALotOfTheirOwn) {
+    add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000124") + invoice_sql("S", "0000000125") +
+        invoice_sql("S", "0000000126"));
+    const auto status = erp::testing::run_overlapping(db->config(), 4, [&](std::size_t i, erp::testing::RunSession& s) {
+        const std::string record =
+            nfe_record_rig::record_of(run_parameters(folder().string(), {fmt::format("S {:010}", 123 + i)}));
+        const auto items = erp::testing::run_batch_program(
+            "PGMS\\SLS\\SLSI0002.DLL", {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
+            work_.path() / fmt::format("VNDLCNFE{}", i), &record, (work_.path() / fmt::format("REL{}", i)).string());
+        return items.result.view() == "00000" ? 0 : 1;
+    });
+    EXPECT_EQ(status, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(files_in_folder(), (std::vector<std::string>{"0000000123-env-lot.TXT", "0000000124-env-lot.TXT",
+                                                           "0000000125-env-lot.TXT", "0000000126-env-lot.TXT"}));
+    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'LNE'"), "0000000126|");
+    EXPECT_EQ(query("SELECT COUNT(DISTINCT ANFCD_LOTE_NFE) FROM VNDANFCD"), "4|");
+    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "4|");
+}
+
+// A lot file that cannot take its name: the report says why.
+TEST_P(TextRun, ARecordingThatFailsSaysWhy) {
+    add(invoice_sql("S", "0000000123"));
+    std::ofstream(lot_file()) << "taken";
+    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "01443");
+    EXPECT_NE(file_bytes(print_file()).find("O ARQUIVO TEXTO NAO PODE SER REGISTRADO E FOI REMOVIDO: JA EXISTE UM "
+                                            "ARQUIVO 0000000123-env-lot.TXT"),
+              std::string::npos)
+        << file_bytes(print_file());
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{"0000000123-env-lot.TXT"});
+    EXPECT_EQ(file_bytes(lot_file()), "taken");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(TextRun);

@@ -346,7 +346,8 @@ TEST_P(ProofPrint, AnUnwritablePrintPathEndsTheRunAndKeepsTheParameterFile) {
     EXPECT_EQ(r.print.trimmed(), "");
     EXPECT_TRUE(fs::exists(param_file()));
     EXPECT_TRUE(company.calls().empty()) << "the print file opens before the company check";
-    EXPECT_EQ(r.result.view(), "00000");
+    // A run whose file work failed never answers success.
+    EXPECT_EQ(r.result.view(), "01599");
 }
 
 // ---------------------------------------------------------------- rows and masks

@@ -559,9 +559,33 @@ TEST_P(InventoryBookTest, AnUpdateTheWriterRefusesLeavesTheRowAsItWasAndIsReport
     ScopedFake refuse("PGMS\\UPD\\DA067C01.DLL", [](Args) { return -1; });
     const BookRun r = run(parameters());
     EXPECT_EQ(r.result.view(), "00003");
-    EXPECT_EQ(own_rows(ctx()), (std::map<std::string, std::string>{
-                                   {"U-ITEM", "7.000 70.00 2.00 3.00 | 0.000 0.00 0.00 0.00 | 0.000 0.00 0.00 0.00"}}));
+    // The book is one unit: its row written before the refusal goes too.
+    EXPECT_TRUE(own_rows(ctx()).empty());
     EXPECT_NE(print().find("U-ITEM            Registro n\xe3o cadastrado"), std::string::npos);
+    EXPECT_NE(print().find("LIVRO NAO GRAVADO: UM REGISTRO FOI RECUSADO; NADA FOI GRAVADO"), std::string::npos);
+}
+
+// The header and the rows are one unit: a header the database refuses
+// leaves no row of the book, the report says nothing was stored and the
+// run answers 1599, not an item's message.
+TEST_P(InventoryBookTest, AHeaderTheDatabaseRefusesLeavesNoRowOfTheBook) {
+    std::string sql = item_sql("H-ITEM");
+    Movement m;
+    m.item = "H-ITEM";
+    sql += movement_sql(m, 1);
+    rows(sql);
+    open();
+    // The header's insert meets a database error (a table that is not there).
+    ScopedFake refused("PGMS\\INS\\DA068N01.DLL", [&](Args) {
+        db::StatementRunner w(ctx());
+        w.run("INSERT INTO TSTNOTABLE VALUES (1)");
+        return -1;
+    });
+    const BookRun r = run(parameters());
+    EXPECT_EQ(r.result.view(), "01599");
+    EXPECT_TRUE(own_rows(ctx()).empty());
+    EXPECT_NE(print().find("LIVRO NAO GRAVADO: FALHA DO BANCO DE DADOS; NADA FOI GRAVADO"), std::string::npos)
+        << print();
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(InventoryBookTest);

@@ -186,6 +186,35 @@ TEST_P(RunnerTest, LatinOneRoundTripAndWideCut) {
     EXPECT_TRUE(reports.empty());
 }
 
+// Amounts summed or computed by the database read as the amounts they are
+// (SQLite sums floating values: 1.23 ten times is 12.299999999999997), and
+// values that need all their digits keep them.
+TEST_P(RunnerTest, SumsAndComputedAmountsReadAsTheirDecimals) {
+    std::string rows;
+    for (int i = 0; i < 10; ++i) rows += "INSERT INTO TSTAPECA (APECA_COD, APECA_VALOR) VALUES ('1" +
+                                         std::to_string(1000 + i) + "', 1.23);\n";
+    ASSERT_EQ(db->exec(rows), "");
+    struct Case {
+        std::string select, read;
+    } cases[] = {
+        {"SELECT SUM(APECA_VALOR) FROM TSTAPECA WHERE APECA_COD LIKE '11%'", "12.3"},
+        {"SELECT SUM(APECA_VALOR) * 3 FROM TSTAPECA WHERE APECA_COD LIKE '11%'", "36.9"},
+        {"SELECT 0.1 + 0.2 FROM TSTAPECA WHERE APECA_COD = '00001'", "0.3"},
+        {"SELECT -1.1 - 2.2 FROM TSTAPECA WHERE APECA_COD = '00001'", "-3.3"},
+        {"SELECT APECA_VALOR FROM TSTAPECA WHERE APECA_COD = '00001'", "12.5"},
+        {"SELECT APECA_COD FROM TSTAPECA WHERE APECA_COD = '00001'", "00001"},
+    };
+    for (const Case& c : cases) {
+        char v[30];
+        ASSERT_TRUE(read_one(ctx(), c.select, {text(v)})) << c.select;
+        std::string got(v, sizeof v);
+        got.erase(got.find_last_not_of(' ') + 1);
+        // PostgreSQL keeps the decimals of its exact numbers ("12.30").
+        if (got.find('.') != std::string::npos) got.erase(got.find_last_not_of('0') + 1);
+        EXPECT_EQ(got, c.read) << c.select;
+    }
+}
+
 TEST_P(RunnerTest, NoRowLeavesFieldsAsPassed) {
     char nome[10];
     std::memset(nome, 'x', sizeof nome);
