@@ -200,7 +200,7 @@ public:
         Params<18, 1, 1, 1, 5, 15, 11, 1, 8, 10, 10, 2, 15, 15, 15, 7, 1, 2, 3, 8, 10, 2, 15,
                12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12,
                4, 4, 4, 4, 4, 4, 1, 1, 1, 1, 1, 15, 11, 2, 2000, 5000, 100, 15, 1, 1, 5, 3, 10300, 3,
-               2400, 4, 198000, 251200, 601000, 12, 3, 620, 80, 50, 3, 3, 15, 8, 1, 5, 2, 8, 15, 4, 4>;
+               2400, 4, 205200, 251200, 601000, 12, 3, 3020, 80, 50, 3, 3, 15, 8, 1, 5, 2, 8, 15, 4, 4>;
     std::span<const std::size_t> parameters() const override { return Parameters::list(); }
 
     // The dispatch: RESULT-CODE "00000", then the operation whose name equals
@@ -368,7 +368,8 @@ private:
                "WRELN_PERC_PIS,WRELN_PERC_COFINS,WRELN_PERC_ISS,WRELN_PERC_IPI,WRELN_PERC_ICMS,WRELN_PERC_DESC,"
                "WRELN_PERC_SUBT,WRELN_CFOP,WRELN_COD_ORIGEM,WRELN_COD_TRIB,WRELN_CSOSN,WRELN_NBMSH,WRELN_CEST,"
                "WRELN_EXTIPI,WRELN_CST_IPI,WRELN_CST_PIS,WRELN_CST_COF,WRELN_XPED,WRELN_NITEMPED,"
-               "WRELN_INFADPROD,WRELN_STATUS FROM UTLWRELN WHERE ";
+               "WRELN_INFADPROD,WRELN_STATUS,WRELN_VALOR_FRETE,WRELN_VALOR_SEGURO,WRELN_VALOR_OUTRO FROM UTLWRELN "
+               "WHERE ";
         if (!invoice_key(r, sql, kLineKey)) return r.set_result(kNoLines);
         sql << " ORDER BY 1";
 
@@ -385,6 +386,7 @@ private:
         columns.push_back(text(15));
         columns.push_back(code(7));
         for (std::size_t w : {3, 2, 2, 2, 15, 6, 500, 2}) columns.push_back(text(w));
+        for (int i = 0; i < 3; ++i) columns.push_back(number(kConverterInput));
         Row row(columns);
 
         // Where each of the 21 taxes fetched (bases, values, rates in the
@@ -446,6 +448,9 @@ private:
             put_clean_text(e.additional_info.bytes(), row(48));
             text_store(e.status.bytes(), row(49));
             e.mark.set("X");
+            put_number(e.freight.bytes(), 2, value_of_text(r, row(50)));
+            put_number(e.insurance.bytes(), 2, value_of_text(r, row(51)));
+            put_number(e.other.bytes(), 2, value_of_text(r, row(52)));
             set_count(count, n);
             return true;
         });
@@ -516,13 +521,14 @@ private:
 
     void instalments(NoteReading& r) {
         auto sql = Reading::statement();
-        sql << "SELECT WREDP_LINHA,WREDP_DATA_DUP,WREDP_DOC_DUP,WREDP_VALOR_DUP,WREDP_STATUS FROM UTLWREDP WHERE ";
+        sql << "SELECT WREDP_LINHA,WREDP_DATA_DUP,WREDP_DOC_DUP,WREDP_VALOR_DUP,WREDP_STATUS,WREDP_NUM_DUP,"
+               "WREDP_NUM_FAT FROM UTLWREDP WHERE ";
         if (!invoice_key(r, sql, kInstalmentKey)) return;
         sql << " ORDER BY 1";
         auto& total = field_at<Num<10, 2>>(r.p(kInstalmentTotal).bytes());
         auto& count = field_at<Num<3>>(r.p(kInstalmentCount).bytes());
         auto* rows = reinterpret_cast<InstalmentRow*>(r.p(kInstalmentTable).data);
-        Row row{code(3), code(8), text(5), number(kConverterInput), text(2)};
+        Row row{code(3), code(8), text(5), number(kConverterInput), text(2), text(60), text(60)};
         read_each_checked(r, sql, row, [&] {
             const Decimal amount = value_of_text(r, row(4)).abs().truncated(2);
             char due[8];
@@ -543,6 +549,8 @@ private:
                 text_store(e.document.bytes(), row(3));
                 put_number(e.amount.bytes(), 2, amount);
                 text_store(e.status.bytes(), row(5));
+                text_store(e.bill_number.bytes(), row(6));
+                text_store(e.invoice_bill.bytes(), row(7));
                 e.in_use.set("X");
                 return true;
             }
