@@ -26,6 +26,7 @@
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/files/file_status.hpp"
 
 namespace erp::mtl {
@@ -653,7 +654,24 @@ private:
         const InvoiceListRow* row = current_invoice();
         if (!ok() || !row) return;
         if (row->mark.view() == "B") return set_result(kMsgInUse);
-        if (b_.mode.view() == "I" && row->status.view() == "ER") set_result(kMsgInvoiceErrors);
+        if (b_.mode.view() == "I" && row->status.view() == "ER") header_errors();
+    }
+    // An invoice the interface manager marked "ER": the message names the
+    // errors it logged for the header, so the clerk knows what to correct
+    // ("Nota Fiscal possui Erros: TIPO DE NOTA FISCAL NÃO INFORMADO").
+    void header_errors() {
+        read("ERROS-NRM");
+        set_result(0);
+        std::string words;
+        const std::string_view texts = fiscal_info_.view();
+        for (std::size_t at = 0; at + 80 <= texts.size(); at += 80) {
+            const std::string_view text = trimmed_view(texts.substr(at, 80));
+            if (text.empty()) break;
+            words += (words.empty() ? "" : "; ") + latin1_to_utf8(text);
+        }
+        fiscal_info_.clear();
+        if (words.empty()) return set_result(kMsgInvoiceErrors);
+        set_result(kMsgInvoiceErrors, "Nota Fiscal possui Erros: " + words);
     }
     // The loads: each clears its table, then asks the reader.
     void load_header() { read("REG-INTERFACE"); }

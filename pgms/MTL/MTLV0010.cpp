@@ -16,6 +16,9 @@
 //                    a line summed (00987 for a line number that is not 001
 //                    to 200, 00597 on a 51st lot of a line);
 //   "GRUPO-DUPL"     its instalments by due date (00597 on a 21st date);
+//   "ERROS-NRM"      the errors the interface manager logged for its header,
+//                    their texts one after another (80 characters each, 25
+//                    at most) into parameter 57, which is blank without any;
 //   "VERIFICA-OCS"   the open instalments of the supplier's orders for the
 //                    items of the lines without an order, each order locked
 //                    ("SUPAOCCD"), and the lines assigned to them, a line that
@@ -50,7 +53,7 @@ namespace {
 enum : std::size_t {
     kCnpjOnly = 2, kSearchKind, kPartnerType, kPartnerCode, kPartnerCnpj, kPartnerCpf, kPartnerKind,
     kDate, kTime, kNoteNumber,
-    kDefaultType = 19,
+    kDefaultType = 19, kHeaderErrors = 57,
     kHeaderFirst = 12, kHeaderLast = 60,
     kMatchMode = 61, kAuthorisedOnly, kCurrency, kInvoiceCount, kInvoiceList, kKeyCount, kKeyList,
     kLineCount, kLineTable, kOrderTable, kLotTable, kInstalmentTotal, kInstalmentCount, kInstalmentTable,
@@ -119,6 +122,8 @@ constexpr KeyColumns kReferenceKey{"WRERF_EMPRESA = ", " AND WRERF_UNIDADE = ", 
                                    " AND WRERF_HORA = "};
 constexpr KeyColumns kLineKey{"WRELN_EMPRESA = ", " AND WRELN_UNIDADE = ", " AND WRELN_DATA = ",
                               " AND WRELN_HORA = "};
+constexpr KeyColumns kLogKey{"WRELG_EMPRESA = ", " AND WRELG_UNIDADE = ", " AND WRELG_DATA = ",
+                             " AND WRELG_HORA = "};
 constexpr KeyColumns kLotKey{"WRELT_EMPRESA = ", " AND WRELT_UNIDADE = ", " AND WRELT_DATA = ",
                              " AND WRELT_HORA = "};
 constexpr KeyColumns kInstalmentKey{"WREDP_EMPRESA = ", " AND WREDP_UNIDADE = ", " AND WREDP_DATA = ",
@@ -356,6 +361,25 @@ private:
         });
     }
 
+    // ---------------------------------------------------------- ERROS-NRM
+
+    void header_errors(NoteReading& r) {
+        std::span<char> out = r.p(kHeaderErrors).bytes();
+        std::fill(out.begin(), out.end(), ' ');
+        auto sql = Reading::statement();
+        sql << "SELECT WRELG_MENSAGEM FROM UTLWRELG WHERE ";
+        if (!invoice_key(r, sql, kLogKey)) return;
+        sql << " AND WRELG_TIPO = 'NF' AND WRELG_TIPOM = 'E' ORDER BY 1";
+        constexpr std::size_t kText = 80;
+        std::size_t n = 0;
+        Row row{text(kText)};
+        read_each_checked(r, sql, row, [&] {
+            if ((n + 1) * kText > out.size()) return false;
+            text_store(out.subspan(n++ * kText, kText), row(1));
+            return true;
+        });
+    }
+
     // ---------------------------------------------------------- GRUPO-LINHA
 
     void lines(NoteReading& r) {
@@ -571,7 +595,7 @@ private:
 
     void emails(NoteReading& r);
 
-    static const NoteOperation<MTLV0010> operations[8];
+    static const NoteOperation<MTLV0010> operations[9];
 };
 
 // ---------------------------------------------------------------- VERIFICA-OCS
@@ -817,11 +841,12 @@ void MTLV0010::emails(NoteReading& r) {
     }
 }
 
-const NoteOperation<MTLV0010> MTLV0010::operations[8] = {
+const NoteOperation<MTLV0010> MTLV0010::operations[9] = {
     {"GRUPO-NRM", &MTLV0010::invoice_list},   {"REG-INTERFACE", &MTLV0010::header},
     {"GRUPO-REFNFE", &MTLV0010::referenced_keys}, {"GRUPO-LINHA", &MTLV0010::lines},
     {"GRUPO-LOTE", &MTLV0010::lots},          {"GRUPO-DUPL", &MTLV0010::instalments},
     {"VERIFICA-OCS", &MTLV0010::orders},      {"ENVIA-EMAIL", &MTLV0010::emails},
+    {"ERROS-NRM", &MTLV0010::header_errors},
 };
 
 ERP_REGISTER_PROGRAM(MTLV0010, ERP_MTL_PATH("MTLV0010"));

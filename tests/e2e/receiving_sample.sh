@@ -96,7 +96,7 @@ keys Tab Enter
 see "Nota Fiscal Importada"
 see "Status ER"
 keys F6
-see "Nota Fiscal possui Erros, não pode Efetivar"
+see "Nota Fiscal possui Erros: TIPO DE NOTA FISCAL NÃO INFORMADO"
 type_text "NFE"
 keys Tab
 gone "Status ER"
@@ -123,10 +123,9 @@ see "Nota Fiscal Importada"
 keys F9
 see "Duplicatas da Nota Fiscal"
 see "Total       164.746,81"
-see "001 31122023 DPL   000005491505    001"
-see "002 10012024 DPL   000005491505    002"
-see "003 20012024 DPL   000005491671    003"
-see "0000664350"
+see "001 31122023 DPL   000005491505 OK 001                  0000664350"
+see "002 10012024 DPL   000005491505 OK 002"
+see "003 20012024 DPL   000005491671 OK 003"
 keys Escape
 see "Nota Fiscal Importada"
 

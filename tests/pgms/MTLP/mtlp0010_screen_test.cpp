@@ -176,6 +176,31 @@ TEST_P(Mtlp0010Screen, AnInvoiceWithErrorsIsRefusedInModeIUntilCorrected) {
     }
 }
 
+// The refusal of an invoice marked "ER" names the errors the interface
+// manager logged for its header (its warnings and its lines' messages are
+// not the header's errors).
+TEST_P(Mtlp0010Screen, AnInvoiceWithErrorsNamesItsHeadersErrors) {
+    ASSERT_EQ(db->exec("INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'NF', '000', 'E', "
+                       "'TIPO DE NOTA FISCAL NÃO INFORMADO');\n"
+                       "INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'NF', '000', 'E', "
+                       "'SÉRIE 009 NÃO CADASTRADA');\n"
+                       "INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'NF', '000', 'A', "
+                       "'AVISO');\n"
+                       "INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'LN', '001', 'E', "
+                       "'DA LINHA');"),
+              "");
+    fe.step('C', "COD-EMPRESA", {{AT10(search_kind), "C"}, {AT10(supplier_type), "F"},
+                                 {AT10(supplier_code), "00002"}})
+        .step('C', "GRUPO-NRM")
+        .step('C', "MONTA-NRM", {{AT10(current_invoice), "002"}})
+        .step('C', "CONFIRMA-NRM", {{kMode10, "I"}})
+        .step(' ', "", {{kMode10, "F"}});
+    run();
+    const auto& shown = fe.screen_at(fe.screens().size() - 1);
+    EXPECT_EQ(shown.data.substr(kResult10, 5), "01335");
+    EXPECT_EQ(shown.message, "Nota Fiscal possui Erros: SÉRIE 009 NÃO CADASTRADA; TIPO DE NO");
+}
+
 TEST_P(Mtlp0010Screen, TheLoadsFillHeaderReferencesLinesAndInstalments) {
     list_supplier();
     load();
