@@ -15,7 +15,22 @@ namespace {
 
 using namespace erp::mtl::testing;
 
-class Mtlp0010Screen : public Mtlp0010OnDb {};
+class Mtlp0010Screen : public Mtlp0010OnDb {
+protected:
+    // A fresh screen with supplier F 00002 listed, then `events`: the screen
+    // after the last of them.
+    screen::ShownScreen after_listing(std::initializer_list<const char*> events) {
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script);
+        for (const char* e : events) script.step('C', e);
+        end(script);
+        run();
+        return script.screen_at(script.screens().size() - 1);
+    }
+};
 
 TEST_P(Mtlp0010Screen, StartReadsTheSettingsOrTheFirstStartsDefaults) {
     struct Case {
@@ -189,12 +204,8 @@ TEST_P(Mtlp0010Screen, AnInvoiceWithErrorsNamesItsHeadersErrors) {
                        "INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'LN', '001', 'E', "
                        "'DA LINHA');"),
               "");
-    fe.step('C', "COD-EMPRESA", {{AT10(search_kind), "C"}, {AT10(supplier_type), "F"},
-                                 {AT10(supplier_code), "00002"}})
-        .step('C', "GRUPO-NRM")
-        .step('C', "MONTA-NRM", {{AT10(current_invoice), "002"}})
-        .step('C', "CONFIRMA-NRM", {{kMode10, "I"}})
-        .step(' ', "", {{kMode10, "F"}});
+    list_supplier().step('C', "MONTA-NRM", {{AT10(current_invoice), "002"}}).step('C', "CONFIRMA-NRM", {{kMode10, "I"}});
+    end();
     run();
     const auto& shown = fe.screen_at(fe.screens().size() - 1);
     EXPECT_EQ(shown.data.substr(kResult10, 5), "01335");
@@ -572,6 +583,29 @@ TEST_P(Mtlp0010Lines, TheSuppliersExitSituationsBecomeTheNotesEntrySituations) {
     }
 }
 
+// "Criticar" right after typing a CFOP in the shown line keeps it: the
+// typed value goes into the row before the row is shown again. A value in
+// the edit area of another row is not written into this one.
+TEST_P(Mtlp0010Lines, ACfopTypedInTheShownLineIsKeptByCriticar) {
+    for (const char* shown_row : {"001", "002"}) {
+        SCOPED_TRACE(shown_row);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script).step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        script.step('C', "TELA-NRMI", {{AT10(current_line), shown_row}})
+            .step('C', "GUARDA-NRMI", {{AT10(line.cfop), "2102"}, {AT10(current_line), "001"}})
+            .step('C', "DESEDITA-NRMI");
+        end(script);
+        run();
+        const std::string& d = script.screen_at(script.screens().size() - 1).data;
+        const bool same = std::string_view(shown_row) == "001";
+        EXPECT_EQ(d.substr(AT10(line.cfop), 4), same ? "2102" : "    ");
+        EXPECT_EQ(d.substr(line_at(1) + 386, 4), same ? "2102" : "    ");
+    }
+}
+
 TEST_P(Mtlp0010Lines, TheItemCheckSetsTheLinesCheckFlag) {
     // Record 103 position 33 switches the check on; flag 13 "S", flag 5
     // "N"; the destination's classification flag from CHK00098.
@@ -680,26 +714,15 @@ TEST_P(Mtlp0010Screen, InstalmentChecksKeepAPastDueDateAndRefuseATakenOne) {
 TEST_P(Mtlp0010Screen, APastDueDateIsAWarningAfterTheLoad) {
     for (const char* today : {"20211205", "20211221"}) {
         SCOPED_TRACE(today);
-        cancel(kMtlp0010Path);
-        area = caller_area();
         ScopedFake later{"PGMS\\STDR0033.DLL", [today](Args a) {
                              text_store(a[0].bytes(), std::string(today) + "0930000000   ");
                              return 0;
                          }};
-        screen::ScriptedFrontEnd script;
-        screen::ScopedFrontEnd installed{script};
-        script.step('C', "COD-EMPRESA", {{AT10(search_kind), "C"}, {AT10(supplier_type), "F"},
-                                         {AT10(supplier_code), "00002"}})
-            .step('C', "GRUPO-NRM")
-            .step('C', "GRUPO-DUPL")
-            .step('C', "AVISO-DUPL")
-            .step(' ', "", {{kMode10, "F"}});
-        call(program_path, area, env, conn);
-        const std::string& d = script.screen_at(4).data;
+        const auto shown = after_listing({"GRUPO-DUPL", "AVISO-DUPL"});
         const bool past = std::string_view(today) == "20211221";
-        EXPECT_EQ(d.substr(kResult10, 5), past ? "00106" : "00000");
-        EXPECT_EQ(script.screen_at(4).message, past ? "Data não pode ser menor que a Data de hoje" : "");
-        EXPECT_EQ(d.substr(instalment_at(1) + 3, 8), "20122021");
+        EXPECT_EQ(shown.data.substr(kResult10, 5), past ? "00106" : "00000");
+        EXPECT_EQ(shown.message, past ? "Data não pode ser menor que a Data de hoje" : "");
+        EXPECT_EQ(shown.data.substr(instalment_at(1) + 3, 8), "20122021");
     }
 }
 
@@ -712,21 +735,11 @@ TEST_P(Mtlp0010Screen, AnUnregisteredSeriesOrTypeIsNamed) {
     } cases[] = {{"CHK00237", "SÉRIE 001 NÃO CADASTRADA"}, {"CHK00232", "TIPO DE NOTA FISCAL NFE NÃO CADASTRADO"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine);
-        cancel(kMtlp0010Path);
-        area = caller_area();
         rig.at(c.routine).answer = 3;
-        screen::ScriptedFrontEnd script;
-        screen::ScopedFrontEnd installed{script};
-        script.step('C', "COD-EMPRESA", {{AT10(search_kind), "C"}, {AT10(supplier_type), "F"},
-                                         {AT10(supplier_code), "00002"}})
-            .step('C', "GRUPO-NRM")
-            .step('C', "REG-INTERFACE")
-            .step('C', "CRITICA-NRM")
-            .step(' ', "", {{kMode10, "F"}});
-        call(program_path, area, env, conn);
+        const auto shown = after_listing({"REG-INTERFACE", "CRITICA-NRM"});
         rig.at(c.routine).answer = 0;
-        EXPECT_EQ(script.screen_at(4).data.substr(kResult10, 5), "00003");
-        EXPECT_EQ(script.screen_at(4).message, c.message);
+        EXPECT_EQ(shown.data.substr(kResult10, 5), "00003");
+        EXPECT_EQ(shown.message, c.message);
     }
 }
 
