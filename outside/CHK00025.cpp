@@ -9,8 +9,10 @@
 // Function "4" reads the item in ENGAITFI: "00000" with its data (the
 // outputs it does not keep blank or zero), or message 3 "Registro não
 // cadastrado" with the outputs untouched. Function "3" (the receiving-note
-// screen's item read: IPI rate and substitution flag) reads and answers as
-// "4". Function "1" (the classification check, and the invoice lines
+// screen's item read: IPI rate and substitution flag; the classification
+// checks: the item's registered classification) answers as "4" but leaves
+// (3) as the caller gave it, the classification the caller compares with
+// the item's (13). Function "1" (the classification check, and the invoice lines
 // screen's item taxes) fills the outputs but the tax class (3) from the
 // item's row as "4" does, when the item has one: the classification (13)
 // becomes the item's registered one, and stays as the caller gave it only
@@ -45,7 +47,7 @@ public:
             set_result(args[18], function == '1' && !blank(args[12]) ? 0 : kMsgRecordNotFound);
             return 0;
         }
-        if (function != '1') put(args[2], {tax_class, sizeof tax_class});
+        if (function == '4') put(args[2], {tax_class, sizeof tax_class});
         put(args[3], {description, sizeof description});
         numeric_text_to_display({ipi, sizeof ipi}, args[4].bytes(), 2, 2);
         numeric_text_to_display({pis, sizeof pis}, args[5].bytes(), 2, 2);

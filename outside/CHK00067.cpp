@@ -13,17 +13,21 @@
 // date.
 // Function "0" proposes a line's defaults: this installation keeps none, so
 // the proposals (26)-(30) are left as the caller set them.
-// Function "5" apportions, inside the caller's transaction, the note's
-// freight, insurance and three expenses (ADMANRMC) over its saved lines in
-// proportion to their material values: each line's material cost
-// (ANRMI_CUSTO_MAT) becomes its material value plus its share. Shares are
-// whole cents, cut, and the cents left over go one each to the lines whose
-// cut-off part was largest (the earlier line first), so the shares add up
-// to the note's amounts exactly. A note whose lines have no material value
-// keeps its lines' costs at their material values. A read or write the
-// database refused, or a note number that is not digits, answers message
-// 1599 "Falha na Leitura do Registro selecionado" and the failure is
-// returned.
+// Function "5" gives each saved line of the note its material cost
+// (ANRMI_CUSTO_MAT), inside the caller's transaction. Freight, insurance
+// and other expenses (the first expense) that the lines carry themselves
+// (ANRMI_VALOR_FRETE, ANRMI_VALOR_SEGURO, ANRMI_VALOR_DESP1, as the
+// supplier's invoice gives them per item) stay with their lines; each of
+// them that no line carries, and the second and third expenses, is spread
+// from the note's header (ADMANRMC) over the lines in proportion to their
+// material values. A line's cost is its material value, plus its own
+// charges and its share, less its own discount (ANRMI_VALOR_DESC). Shares
+// are whole cents, cut, and the cents left over go one each to the lines
+// whose cut-off part was largest (the earlier line first), so the shares
+// add up to the spread amount exactly. A note whose lines have no material
+// value spreads nothing. A read or write the
+// database refused, or a note number that is not digits, answers message 1599 "Falha na Leitura do Registro
+// selecionado" and the failure is returned.
 // Every other function, "7" among them, answers "00000" and writes nothing.
 #include <algorithm>
 #include <string>
@@ -55,6 +59,8 @@ Decimal amount(std::string_view text) {
 struct Line {
     char number[3];
     Decimal material, share, lost;
+    Decimal own[3];  // freight, insurance, other expenses
+    Decimal discount;
 };
 
 class CHK00067 : public Program {
@@ -111,32 +117,46 @@ private:
         const Read header = read_row(f.context(), head.str(),
                                      {db::text(v[0]), db::text(v[1]), db::text(v[2]), db::text(v[3]), db::text(v[4])});
         if (header == Read::Failed) return fail();
-        Decimal extras;
+        Decimal header_amount[5];
         if (header == Read::Row)
-            for (const auto& text : v) extras += amount({text, sizeof text});
+            for (std::size_t i = 0; i < 5; ++i) header_amount[i] = amount({v[i], sizeof v[i]});
 
-        // Its lines, in line order.
+        // Its lines, in line order, with their own charges.
         std::vector<Line> lines;
         Decimal total;
+        bool carried[3] = {false, false, false};
         {
             db::SqlBuilder sql;
-            sql << "SELECT ANRMI_LINHA_NRM,ANRMI_VLR_MATERIAL FROM ADMANRMI WHERE ANRMI_EMPRESA = ";
+            sql << "SELECT ANRMI_LINHA_NRM,ANRMI_VLR_MATERIAL,ANRMI_VALOR_FRETE,ANRMI_VALOR_SEGURO,"
+                   "ANRMI_VALOR_DESP1,ANRMI_VALOR_DESC FROM ADMANRMI WHERE ANRMI_EMPRESA = ";
             sql.text(f.company().str()) << " AND ANRMI_UNIDADE = ";
             sql.text(f.unit().str()) << " AND ANRMI_NUM_NRM = ";
             sql.digits(note.str()) << " ORDER BY ANRMI_LINHA_NRM";
             db::Query q(f.context());
             q.exec(sql);
             Line row{};
-            char material[40];
+            char material[40], own[3][40], discount[40];
             q.bind(db::text(row.number));
             q.bind(db::text(material));
+            for (auto& o : own) q.bind(db::text(o));
+            q.bind(db::text(discount));
             while (q.fetch()) {
                 row.material = amount({material, sizeof material}).truncated(2);
+                for (std::size_t i = 0; i < 3; ++i) {
+                    row.own[i] = amount({own[i], sizeof own[i]}).truncated(2);
+                    if (!row.own[i].is_zero()) carried[i] = true;
+                }
+                row.discount = amount({discount, sizeof discount}).truncated(2);
                 total += row.material;
                 lines.push_back(row);
             }
             if (q.failed()) return fail();
         }
+        // A charge some line carries is the lines' own: the header's amount
+        // of it is their sum, never spread again.
+        Decimal extras = header_amount[3] + header_amount[4];
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!carried[i]) extras += header_amount[i];
 
         // Whole cents, cut, then the cents left over by the largest cut-off
         // parts.
@@ -161,7 +181,7 @@ private:
 
         for (const Line& l : lines) {
             std::string cost(14, '0');
-            (l.material + l.share).to_digits(cost, 2);
+            (l.material + l.own[0] + l.own[1] + l.own[2] + l.share - l.discount).to_digits(cost, 2);
             const pgms::Column set[] = {{"ANRMI_CUSTO_MAT", pgms::decimal(std::string_view(cost), 2)}};
             const pgms::Column where[] = {{"ANRMI_EMPRESA", pgms::text(f.company())},
                                           {"ANRMI_UNIDADE", pgms::text(f.unit())},

@@ -18,7 +18,9 @@
 // decimals); (62) quotation date (DDMMYYYY); (63) returned number digits 10
 // (out); (64) flag of the line checks; (65) text 2; (66) USER-ID; (67)
 // invoice-type group text 5; (68) text 1; (69) text 2; (70) RESULT-CODE;
-// then company, unit, database type and the two handles.
+// (71)-(74) the line's own freight, insurance, other expenses and discount
+// as the supplier's invoice gives them (digits 12, 2 decimals); then
+// company, unit, database type and the two handles.
 // The row takes the quantities in purchase units (divided by the factor).
 // The header's data, the flags, the description and the company settings
 // are kept by no column of the line. This installation keeps no inspection
@@ -37,7 +39,7 @@ constexpr int kMsgDataFailure = 1599;  // "Falha na Leitura do Registro selecion
 class DA049N03
     : public Writer<Tail::company_unit, 10, 1, 5, 10, 8, 8, 10, 3, 1, 1, 10, 2, 2, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                     2, 3, 7, 3, 15, 2, 2, 2, 15, 50, 16, 2, 11, 11, 15, 12, 11, 11, 12, 12, 12, 12, 12, 12, 12, 12,
-                    12, 12, 12, 12, 4, 4, 4, 4, 4, 4, 8, 10, 1, 2, 15, 5, 1, 2, 5> {
+                    12, 12, 12, 12, 4, 4, 4, 4, 4, 4, 8, 10, 1, 2, 15, 5, 1, 2, 5, 12, 12, 12, 12> {
     void write(const ParamList& p, WriterFrame& f) override {
         std::fill_n(p(63).data, p(63).size, '0');
         const std::string received = purchase_quantity(p(38), p(40));
@@ -88,6 +90,10 @@ class DA049N03
                                {"ANRMI_PERC_IPI", decimal(p(60), 2)},
                                {"ANRMI_PERC_ISS", decimal(p(61), 2)},
                                {"ANRMI_DATA_COTACAO", date_dmy(p(62))},
+                               {"ANRMI_VALOR_FRETE", decimal(p(71), 2)},
+                               {"ANRMI_VALOR_SEGURO", decimal(p(72), 2)},
+                               {"ANRMI_VALOR_DESP1", decimal(p(73), 2)},
+                               {"ANRMI_VALOR_DESC", decimal(p(74), 2)},
                                {"ANRMI_NUM_LANC", text("")}};
         f.insert("ADMANRMI", cols);
         outside::set_result(p(70), f.failed() ? kMsgDataFailure : 0);

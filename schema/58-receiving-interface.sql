@@ -138,7 +138,12 @@ CREATE TABLE UTLWRELN (
   WRELN_NITEMPED      CHAR(6),
   WRELN_INFADPROD     VARCHAR(500),
   WRELN_MATRICULA     CHAR(15),
-  WRELN_STATUS        CHAR(2)
+  WRELN_STATUS        CHAR(2),
+  -- The item's own freight, insurance and other expenses (prod/vFrete,
+  -- vSeg, vOutro); its discount (vDesc) is WRELN_VALOR_DESC.
+  WRELN_VALOR_FRETE   DECIMAL(12,2),
+  WRELN_VALOR_SEGURO  DECIMAL(12,2),
+  WRELN_VALOR_OUTRO   DECIMAL(12,2)
 );
 CREATE INDEX UTLWRELN_CHAVE ON UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA);
 
@@ -170,6 +175,10 @@ CREATE TABLE UTLWREDP (
   WREDP_VALOR_DUP     DECIMAL(12,2),
   WREDP_MATRICULA     CHAR(15),
   WREDP_STATUS        CHAR(2),
+  -- The supplier's bill number (cobr/dup/nDup) and invoice bill number
+  -- (cobr/fat/nFat), as the bank slip and the payment refer to them.
+  WREDP_NUM_DUP       VARCHAR(60),
+  WREDP_NUM_FAT       VARCHAR(60),
   PRIMARY KEY (WREDP_EMPRESA, WREDP_UNIDADE, WREDP_DATA, WREDP_HORA, WREDP_LINHA)
 );
 

@@ -21,10 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "pgms/MTL/entry_situations.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/files/file_status.hpp"
 
 namespace erp::mtl {
@@ -154,6 +156,10 @@ std::string year_first(std::string_view dmy) {
 }
 bool zero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
 bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+std::string_view trimmed_view(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
 // A three-digit row number within 1..limit, else 0.
 std::size_t row_number(std::string_view digits, std::size_t limit) {
     if (digits.find_first_not_of("0123456789") != std::string_view::npos) return 0;
@@ -647,7 +653,24 @@ private:
         const InvoiceListRow* row = current_invoice();
         if (!ok() || !row) return;
         if (row->mark.view() == "B") return set_result(kMsgInUse);
-        if (b_.mode.view() == "I" && row->status.view() == "ER") set_result(kMsgInvoiceErrors);
+        if (b_.mode.view() == "I" && row->status.view() == "ER") header_errors();
+    }
+    // An invoice the interface manager marked "ER": the message names the
+    // errors it logged for the header, so the clerk knows what to correct
+    // ("Nota Fiscal possui Erros: TIPO DE NOTA FISCAL NÃO INFORMADO").
+    void header_errors() {
+        read("ERROS-NRM");
+        set_result(0);
+        std::string words;
+        const std::string_view texts = fiscal_info_.view();
+        for (std::size_t at = 0; at + 80 <= texts.size(); at += 80) {
+            const std::string_view text = trimmed_view(texts.substr(at, 80));
+            if (text.empty()) break;
+            words += (words.empty() ? "" : "; ") + latin1_to_utf8(text);
+        }
+        fiscal_info_.clear();
+        if (words.empty()) return set_result(kMsgInvoiceErrors);
+        set_result(kMsgInvoiceErrors, "Nota Fiscal possui Erros: " + words);
     }
     // The loads: each clears its table, then asks the reader.
     void load_header() { read("REG-INTERFACE"); }
@@ -756,6 +779,7 @@ private:
         b_.note_number.clear();
         b_.line_counter.clear();
         note_type();
+        name_missing("TIPO DE NOTA FISCAL", b_.invoice_type.view(), false);
         if (ok()) delivery_condition();
         if (ok()) {
             Text<80> t80;
@@ -764,6 +788,7 @@ private:
             Num<3> d3;
             Text<1> t1;
             call(kSeries, b_.series, t80, t20, t3, d3, t1, result(), area_->database_type, env_, conn_);
+            name_missing("SÉRIE", b_.series.view(), true);
         }
         if (ok() && blank(b_.invoice_number.view())) set_result(kMsgNumberRequired);
         if (ok()) {
@@ -808,6 +833,16 @@ private:
     void date_order(Num<8>& first, Num<8>& second, int message) {
         call(kDateRange, first, second, result());
         if (!ok()) set_result(message);
+    }
+    // "Registro não cadastrado" from a register check names the register
+    // and the code, so the clerk knows what to register before trying
+    // again ("SÉRIE 003 NÃO CADASTRADA").
+    void name_missing(std::string_view what, std::string_view code, bool feminine) {
+        if (result().view() != "00003") return;
+        const std::string_view end = feminine ? "A" : "O";
+        const std::string_view c = trimmed_view(code);
+        if (c.empty()) set_result(kMsgNotStored, std::string(what) + " NÃO INFORMAD" + std::string(end));
+        else set_result(kMsgNotStored, std::string(what) + " " + std::string(c) + " NÃO CADASTRAD" + std::string(end));
     }
     // CHK00232: the invoice type; a type whose purpose or model differ from
     // the invoice's is asked again with code "4" and the invoice's.
@@ -887,6 +922,20 @@ private:
             const InterfaceLine& l = b_.lines[i];
             if (l.kind.view() == "I" && !blank(l.item.view()) && l.mark.view() == "X")
                 return set_result(kMsgNoOrderForAll);
+        }
+    }
+    // AVISO-DUPL: a due date already past is kept as the invoice gives it;
+    // the clerk is told (message 106 in the message line) and nothing is
+    // refused.
+    void past_due_warning() {
+        if (!ok()) return;
+        routine(kDateTime, now_);
+        Num<8> today;
+        put_digits(today, day_first(now_.view().substr(0, 8)));
+        for (InstalmentRow& r : b_.instalments) {
+            if (r.in_use.view() != "X") continue;
+            call(kDateRange, today, r.due_date, result());
+            if (!ok()) return set_result(kMsgBeforeToday106);
         }
     }
     void line_with_errors() {
@@ -971,6 +1020,19 @@ private:
         r->ncm = b_.line.ncm;
         r->spare_3 = b_.line.application;
         r->status.clear();
+    }
+
+    // GUARDA-NRMI: a fiscal code, classification or application code typed
+    // in the edit area of the current row is kept in the row before the
+    // row is shown again, as ALTERA-NRMI would keep it: a typed value is
+    // never dropped.
+    void keep_typed_line() {
+        const InterfaceLine* r = current_line_row();
+        if (!r || b_.line.sequence.view() != r->row.view()) return;
+        const LineEdit& e = b_.line;
+        if (e.cfop.view() != r->spare_2.view() || e.ncm.view() != r->ncm.view() ||
+            e.application.view() != r->spare_3.view())
+            line_corrected();
     }
 
     // VERIFICA-ITEM: the company's item code of every marked line, once per
@@ -1151,6 +1213,7 @@ private:
         }
         if (!ok()) return;
         fiscal_code();
+        name_missing("CFOP", e.cfop.view(), false);
         if (!ok()) return;
         if (flag(2) == 'N') return set_result(kMsgFiscalInactive);
         if (flag(3) == 'S' && !order) return set_result(kMsgFiscalNeedsOrder);
@@ -1325,6 +1388,11 @@ private:
             e.cst_ipi = blank(proposed_cst_[0].view()) ? ipi : proposed_cst_[0];
             e.cst_pis = blank(proposed_cst_[1].view()) ? pis : proposed_cst_[1];
             e.cst_cofins = blank(proposed_cst_[2].view()) ? cofins : proposed_cst_[2];
+            // The supplier's exit is our entry: the note keeps the entry
+            // situations.
+            entry_ipi_situation(e.cst_ipi);
+            entry_pis_cofins_situation(e.cst_pis);
+            entry_pis_cofins_situation(e.cst_cofins);
         }
         Text<100> d100;
         Text<80> d80;
@@ -1616,12 +1684,21 @@ private:
             put_digits(b_.work_date, day_first(now_.view().substr(0, 8)));
         }
         if (ok()) call(kDateCheck, b_.billing.due_date, result());
-        if (ok()) date_order(b_.work_date, b_.billing.due_date, kMsgBeforeToday106);
+        // A due date already past is kept as the invoice gives it: the clerk
+        // is told, and the save goes on.
+        if (ok()) {
+            date_order(b_.work_date, b_.billing.due_date, kMsgBeforeToday106);
+            if (!ok()) {
+                set_result(0);
+                message_box(kMsgBeforeToday106);
+            }
+        }
         if (ok()) {
             Text<1> one("1");
             Text<80> description;
             Text<20> t20;
             routine(kDocument, one, b_.billing.document, description, t20, result());
+            name_missing("DOCUMENTO", b_.billing.document.view(), false);
         }
         if (ok() && zero(b_.billing.value.view())) set_result(kMsgZeroDocument);
     }
@@ -1822,8 +1899,11 @@ private:
         for (int t = 7; t < 13; ++t) a.push_back(arg(e.taxes[t]));
         // Rates PIS, COFINS, substitution, ICMS, IPI, ISS.
         for (int t : {0, 1, 2, 5, 3, 4}) a.push_back(arg(e.rates[t]));
+        // The line's own freight, insurance, other expenses and discount, as
+        // the invoice gives them.
         for (ArgView v : {arg(e.quote_date), arg(e.returned_number), arg(e.check_flag), arg(code103),
                           arg(area_->user_id), arg(b_.type_group), arg(flag97), arg(company_state_), arg(result()),
+                          arg(row->freight), arg(row->insurance), arg(row->other), arg(e.taxes[13]),
                           arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})
             a.push_back(v);
         const int rc = Registry::instance().call(kLineWriter, Args(a.data(), a.size()));
@@ -1840,8 +1920,9 @@ private:
     void save_instalment() {
         b_.markers.clear();
         if (!chain_step() || !current_instalment()) return;
+        InstalmentRow& r = *current_instalment();
         check(writer(kInstalmentWriter, b_.note_number, b_.billing.due_date, b_.billing.document,
-                     b_.billing.currency, b_.billing.value, b_.billing.text48));
+                     b_.billing.currency, b_.billing.value, b_.billing.text48, r.bill_number, r.invoice_bill));
     }
     // "RATEIO-VALOR": the note's values over its lines (CHK00067 "5" and
     // "7"); either failing fails the note.
@@ -2036,8 +2117,10 @@ public:
         {'C', "VERIFICA-ITEM", G(item_lookup)},
         {'C', "VERIFICA-OCS", G(order_matching)},
         {'C', "AVISO-OCS", G(order_warning)},
+        {'C', "AVISO-DUPL", G(past_due_warning)},
         {'C', "VERIFICA-NRMI", G(line_with_errors)},
         {'C', "DESEDITA-NRMI", G(line_to_edit)},
+        {'C', "GUARDA-NRMI", G(keep_typed_line)},
         {'C', "CRITICA-NRMI", G(line_checks)},
         {'C', "EDITA-NRMI", G(edit_to_line)},
         {'C', "TELA-NRMI", G(line_shown)},

@@ -1,6 +1,6 @@
 // MTLP0010, the receiving screen of imported invoices: its data block.
 //
-// The block (213,689 bytes) is the screen's whole state as the screenset
+// The block (223,289 bytes) is the screen's whole state as the screenset
 // sees it: the frame's head, the supplier, the supplier's imported invoices
 // (INVOICE-LIST), the header of the chosen one, its referenced keys, its
 // lines with the line being edited, and its instalments with the one being
@@ -18,7 +18,7 @@
 
 namespace erp::mtl {
 
-inline constexpr std::size_t kMtlp0010BlockSize = 213689;
+inline constexpr std::size_t kMtlp0010BlockSize = 223289;
 
 // One withheld tax of the header: base, rate, value.
 struct WithheldTax {
@@ -95,13 +95,13 @@ static_assert(sizeof(ReferenceEdit) == 80);
 
 // The billing fields with the instalment being edited.
 struct Billing {
-    Text<67> other;              // 212907
-    Num<8> due_date;             // 212974
-    Text<5> document;            // 212982
-    Text<5> currency;            // 212987
-    Num<10, 2> value;            // 212992
-    Num<10, 2> total;            // 213004 INSTALMENT-TOTAL
-    Text<48> text48;             // 213016
+    Text<67> other;              // 220107
+    Num<8> due_date;             // 220174
+    Text<5> document;            // 220182
+    Text<5> currency;            // 220187
+    Num<10, 2> value;            // 220192
+    Num<10, 2> total;            // 220204 INSTALMENT-TOTAL
+    Text<48> text48;             // 220216
 };
 static_assert(sizeof(Billing) == 157);
 
@@ -209,10 +209,10 @@ struct Mtlp0010Block : RecordBytes<Mtlp0010Block> {
     Num<3> current_line;         //  14899
     Num<4> line_count;           //  14902
     InterfaceLine lines[kInterfaceLines];  // 14906
-    Billing billing;             // 212906
-    Num<3> current_instalment;   // 213063
-    Num<3> instalment_count;     // 213066
-    InstalmentRow instalments[kInstalmentRows];  // 213069
+    Billing billing;             // 220106
+    Num<3> current_instalment;   // 220263
+    Num<3> instalment_count;     // 220266
+    InstalmentRow instalments[kInstalmentRows];  // 220269
 };
 static_assert(sizeof(Mtlp0010Block) == kMtlp0010BlockSize);
 // Positions counted from 1 in the layout; offsets here from 0.
@@ -319,16 +319,16 @@ ERP_MTLP0010_AT(line.description, 14850);
 ERP_MTLP0010_AT(current_line, 14900);
 ERP_MTLP0010_AT(line_count, 14903);
 ERP_MTLP0010_AT(lines, 14907);
-ERP_MTLP0010_AT(billing, 212907);
-ERP_MTLP0010_AT(billing.due_date, 212974);
-ERP_MTLP0010_AT(billing.document, 212982);
-ERP_MTLP0010_AT(billing.currency, 212987);
-ERP_MTLP0010_AT(billing.value, 212992);
-ERP_MTLP0010_AT(billing.total, 213004);
-ERP_MTLP0010_AT(billing.text48, 213016);
-ERP_MTLP0010_AT(current_instalment, 213064);
-ERP_MTLP0010_AT(instalment_count, 213067);
-ERP_MTLP0010_AT(instalments, 213070);
+ERP_MTLP0010_AT(billing, 220107);
+ERP_MTLP0010_AT(billing.due_date, 220174);
+ERP_MTLP0010_AT(billing.document, 220182);
+ERP_MTLP0010_AT(billing.currency, 220187);
+ERP_MTLP0010_AT(billing.value, 220192);
+ERP_MTLP0010_AT(billing.total, 220204);
+ERP_MTLP0010_AT(billing.text48, 220216);
+ERP_MTLP0010_AT(current_instalment, 220264);
+ERP_MTLP0010_AT(instalment_count, 220267);
+ERP_MTLP0010_AT(instalments, 220270);
 #undef ERP_MTLP0010_AT
 
 inline constexpr frame::FrameSpec kMtlp0010Spec{

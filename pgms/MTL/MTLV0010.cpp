@@ -16,6 +16,9 @@
 //                    a line summed (00987 for a line number that is not 001
 //                    to 200, 00597 on a 51st lot of a line);
 //   "GRUPO-DUPL"     its instalments by due date (00597 on a 21st date);
+//   "ERROS-NRM"      the errors the interface manager logged for its header,
+//                    their texts one after another (80 characters each, 25
+//                    at most) into parameter 57, which is blank without any;
 //   "VERIFICA-OCS"   the open instalments of the supplier's orders for the
 //                    items of the lines without an order, each order locked
 //                    ("SUPAOCCD"), and the lines assigned to them, a line that
@@ -50,7 +53,7 @@ namespace {
 enum : std::size_t {
     kCnpjOnly = 2, kSearchKind, kPartnerType, kPartnerCode, kPartnerCnpj, kPartnerCpf, kPartnerKind,
     kDate, kTime, kNoteNumber,
-    kDefaultType = 19,
+    kDefaultType = 19, kHeaderErrors = 57,
     kHeaderFirst = 12, kHeaderLast = 60,
     kMatchMode = 61, kAuthorisedOnly, kCurrency, kInvoiceCount, kInvoiceList, kKeyCount, kKeyList,
     kLineCount, kLineTable, kOrderTable, kLotTable, kInstalmentTotal, kInstalmentCount, kInstalmentTable,
@@ -119,6 +122,8 @@ constexpr KeyColumns kReferenceKey{"WRERF_EMPRESA = ", " AND WRERF_UNIDADE = ", 
                                    " AND WRERF_HORA = "};
 constexpr KeyColumns kLineKey{"WRELN_EMPRESA = ", " AND WRELN_UNIDADE = ", " AND WRELN_DATA = ",
                               " AND WRELN_HORA = "};
+constexpr KeyColumns kLogKey{"WRELG_EMPRESA = ", " AND WRELG_UNIDADE = ", " AND WRELG_DATA = ",
+                             " AND WRELG_HORA = "};
 constexpr KeyColumns kLotKey{"WRELT_EMPRESA = ", " AND WRELT_UNIDADE = ", " AND WRELT_DATA = ",
                              " AND WRELT_HORA = "};
 constexpr KeyColumns kInstalmentKey{"WREDP_EMPRESA = ", " AND WREDP_UNIDADE = ", " AND WREDP_DATA = ",
@@ -200,7 +205,7 @@ public:
         Params<18, 1, 1, 1, 5, 15, 11, 1, 8, 10, 10, 2, 15, 15, 15, 7, 1, 2, 3, 8, 10, 2, 15,
                12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12,
                4, 4, 4, 4, 4, 4, 1, 1, 1, 1, 1, 15, 11, 2, 2000, 5000, 100, 15, 1, 1, 5, 3, 10300, 3,
-               2400, 4, 198000, 251200, 601000, 12, 3, 620, 80, 50, 3, 3, 15, 8, 1, 5, 2, 8, 15, 4, 4>;
+               2400, 4, 205200, 251200, 601000, 12, 3, 3020, 80, 50, 3, 3, 15, 8, 1, 5, 2, 8, 15, 4, 4>;
     std::span<const std::size_t> parameters() const override { return Parameters::list(); }
 
     // The dispatch: RESULT-CODE "00000", then the operation whose name equals
@@ -356,6 +361,25 @@ private:
         });
     }
 
+    // ---------------------------------------------------------- ERROS-NRM
+
+    void header_errors(NoteReading& r) {
+        std::span<char> out = r.p(kHeaderErrors).bytes();
+        std::fill(out.begin(), out.end(), ' ');
+        auto sql = Reading::statement();
+        sql << "SELECT WRELG_MENSAGEM FROM UTLWRELG WHERE ";
+        if (!invoice_key(r, sql, kLogKey)) return;
+        sql << " AND WRELG_TIPO = 'NF' AND WRELG_TIPOM = 'E' ORDER BY 1";
+        constexpr std::size_t kText = 80;
+        std::size_t n = 0;
+        Row row{text(kText)};
+        read_each_checked(r, sql, row, [&] {
+            if ((n + 1) * kText > out.size()) return false;
+            text_store(out.subspan(n++ * kText, kText), row(1));
+            return true;
+        });
+    }
+
     // ---------------------------------------------------------- GRUPO-LINHA
 
     void lines(NoteReading& r) {
@@ -368,7 +392,8 @@ private:
                "WRELN_PERC_PIS,WRELN_PERC_COFINS,WRELN_PERC_ISS,WRELN_PERC_IPI,WRELN_PERC_ICMS,WRELN_PERC_DESC,"
                "WRELN_PERC_SUBT,WRELN_CFOP,WRELN_COD_ORIGEM,WRELN_COD_TRIB,WRELN_CSOSN,WRELN_NBMSH,WRELN_CEST,"
                "WRELN_EXTIPI,WRELN_CST_IPI,WRELN_CST_PIS,WRELN_CST_COF,WRELN_XPED,WRELN_NITEMPED,"
-               "WRELN_INFADPROD,WRELN_STATUS FROM UTLWRELN WHERE ";
+               "WRELN_INFADPROD,WRELN_STATUS,WRELN_VALOR_FRETE,WRELN_VALOR_SEGURO,WRELN_VALOR_OUTRO FROM UTLWRELN "
+               "WHERE ";
         if (!invoice_key(r, sql, kLineKey)) return r.set_result(kNoLines);
         sql << " ORDER BY 1";
 
@@ -385,6 +410,7 @@ private:
         columns.push_back(text(15));
         columns.push_back(code(7));
         for (std::size_t w : {3, 2, 2, 2, 15, 6, 500, 2}) columns.push_back(text(w));
+        for (int i = 0; i < 3; ++i) columns.push_back(number(kConverterInput));
         Row row(columns);
 
         // Where each of the 21 taxes fetched (bases, values, rates in the
@@ -446,6 +472,9 @@ private:
             put_clean_text(e.additional_info.bytes(), row(48));
             text_store(e.status.bytes(), row(49));
             e.mark.set("X");
+            put_number(e.freight.bytes(), 2, value_of_text(r, row(50)));
+            put_number(e.insurance.bytes(), 2, value_of_text(r, row(51)));
+            put_number(e.other.bytes(), 2, value_of_text(r, row(52)));
             set_count(count, n);
             return true;
         });
@@ -516,13 +545,14 @@ private:
 
     void instalments(NoteReading& r) {
         auto sql = Reading::statement();
-        sql << "SELECT WREDP_LINHA,WREDP_DATA_DUP,WREDP_DOC_DUP,WREDP_VALOR_DUP,WREDP_STATUS FROM UTLWREDP WHERE ";
+        sql << "SELECT WREDP_LINHA,WREDP_DATA_DUP,WREDP_DOC_DUP,WREDP_VALOR_DUP,WREDP_STATUS,WREDP_NUM_DUP,"
+               "WREDP_NUM_FAT FROM UTLWREDP WHERE ";
         if (!invoice_key(r, sql, kInstalmentKey)) return;
         sql << " ORDER BY 1";
         auto& total = field_at<Num<10, 2>>(r.p(kInstalmentTotal).bytes());
         auto& count = field_at<Num<3>>(r.p(kInstalmentCount).bytes());
         auto* rows = reinterpret_cast<InstalmentRow*>(r.p(kInstalmentTable).data);
-        Row row{code(3), code(8), text(5), number(kConverterInput), text(2)};
+        Row row{code(3), code(8), text(5), number(kConverterInput), text(2), text(60), text(60)};
         read_each_checked(r, sql, row, [&] {
             const Decimal amount = value_of_text(r, row(4)).abs().truncated(2);
             char due[8];
@@ -543,6 +573,8 @@ private:
                 text_store(e.document.bytes(), row(3));
                 put_number(e.amount.bytes(), 2, amount);
                 text_store(e.status.bytes(), row(5));
+                text_store(e.bill_number.bytes(), row(6));
+                text_store(e.invoice_bill.bytes(), row(7));
                 e.in_use.set("X");
                 return true;
             }
@@ -563,7 +595,7 @@ private:
 
     void emails(NoteReading& r);
 
-    static const NoteOperation<MTLV0010> operations[8];
+    static const NoteOperation<MTLV0010> operations[9];
 };
 
 // ---------------------------------------------------------------- VERIFICA-OCS
@@ -809,11 +841,12 @@ void MTLV0010::emails(NoteReading& r) {
     }
 }
 
-const NoteOperation<MTLV0010> MTLV0010::operations[8] = {
+const NoteOperation<MTLV0010> MTLV0010::operations[9] = {
     {"GRUPO-NRM", &MTLV0010::invoice_list},   {"REG-INTERFACE", &MTLV0010::header},
     {"GRUPO-REFNFE", &MTLV0010::referenced_keys}, {"GRUPO-LINHA", &MTLV0010::lines},
     {"GRUPO-LOTE", &MTLV0010::lots},          {"GRUPO-DUPL", &MTLV0010::instalments},
     {"VERIFICA-OCS", &MTLV0010::orders},      {"ENVIA-EMAIL", &MTLV0010::emails},
+    {"ERROS-NRM", &MTLV0010::header_errors},
 };
 
 ERP_REGISTER_PROGRAM(MTLV0010, ERP_MTL_PATH("MTLV0010"));

@@ -59,7 +59,9 @@ static_assert(offsetof(ReferencedKeyRow, status) == 77);
 // the fourteen bases and tax values.
 inline constexpr std::size_t kLineAmounts = 15;
 
-// LINE-TABLE row, 990 bytes: one interface line.
+// LINE-TABLE row, 1026 bytes: one interface line; after its 990 bytes the
+// item's own freight, insurance and other expenses (its discount is the
+// DESC value among the taxes).
 struct InterfaceLine {
     Num<3> line;                  //   0 WRELN_LINHA
     Num<3> row;                   //   3 the row's number in the table
@@ -106,8 +108,11 @@ struct InterfaceLine {
     Text<15> spare_3;             // 972
     Text<2> status;               // 987 WRELN_STATUS
     Text<1> mark;                 // 989 "X" from the interface
+    Num<10, 2> freight;           // 990 WRELN_VALOR_FRETE
+    Num<10, 2> insurance;         // 1002 WRELN_VALOR_SEGURO
+    Num<10, 2> other;             // 1014 WRELN_VALOR_OUTRO
 };
-static_assert(sizeof(InterfaceLine) == 990);
+static_assert(sizeof(InterfaceLine) == 1026);
 static_assert(offsetof(InterfaceLine, order_type) == 86);
 static_assert(offsetof(InterfaceLine, quote_date) == 101);
 static_assert(offsetof(InterfaceLine, quantity) == 128);
@@ -170,7 +175,7 @@ struct LineLots {
 };
 static_assert(sizeof(LineLots) == 3005);
 
-// INSTALMENT-TABLE row, 31 bytes: the instalments of one due date.
+// INSTALMENT-TABLE row, 151 bytes: the instalments of one due date.
 struct InstalmentRow {
     Num<3> line;                  //  0 WREDP_LINHA of the first
     Num<8> due_date;              //  3 WREDP_DATA_DUP, DDMMYYYY
@@ -178,8 +183,10 @@ struct InstalmentRow {
     Num<10, 2> amount;            // 16 the sum of WREDP_VALOR_DUP
     Text<2> status;               // 28 WREDP_STATUS of the first
     Text<1> in_use;               // 30 "X" in use
+    Text<60> bill_number;         // 31 WREDP_NUM_DUP of the first
+    Text<60> invoice_bill;        // 91 WREDP_NUM_FAT of the first
 };
-static_assert(sizeof(InstalmentRow) == 31);
+static_assert(sizeof(InstalmentRow) == 151);
 
 inline constexpr std::size_t kInvoiceRows = 100;
 inline constexpr std::size_t kReferencedKeys = 30;
@@ -260,10 +267,10 @@ static_assert(offsetof(Mtlv0010Call, amounts) == 176);
 static_assert(offsetof(Mtlv0010Call, fiscal_info) - offsetof(Mtlv0010Call, amounts) == 19 * 12 + 6 * 4 + 33);
 static_assert(sizeof(Mtlv0010Call::invoices) == 10300);
 static_assert(sizeof(Mtlv0010Call::referenced_keys) == 2400);
-static_assert(sizeof(Mtlv0010Call::lines) == 198000);
+static_assert(sizeof(Mtlv0010Call::lines) == 205200);
 static_assert(sizeof(Mtlv0010Call::orders) == 251200);
 static_assert(sizeof(Mtlv0010Call::lots) == 601000);
-static_assert(sizeof(Mtlv0010Call::instalments) == 620);
+static_assert(sizeof(Mtlv0010Call::instalments) == 3020);
 
 // USER-ID, CALLER-PROGRAM-ID, CALLER-MODE and RESULT-CODE.
 inline constexpr lkp::NoteTail kMtlv0010Tail = {79, 80, 81, 82};

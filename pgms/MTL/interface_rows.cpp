@@ -186,8 +186,11 @@ void line_statement(db::SqlBuilder& sql, const RowKey& key, const LineRow& r, co
         {"WRELN_INFADPROD", long_text(r.infadprod)},
         {"WRELN_MATRICULA", text(k.user)},
         {"WRELN_STATUS", text(kStatus)},
+        {"WRELN_VALOR_FRETE", number(r.valor_frete)},
+        {"WRELN_VALOR_SEGURO", number(r.valor_seguro)},
+        {"WRELN_VALOR_OUTRO", number(r.valor_outro)},
     };
-    static_assert(std::size(cols) == 61);
+    static_assert(std::size(cols) == 64);
     pgms::insert_text(sql, "UTLWRELN", cols, ",");
 }
 
@@ -224,6 +227,8 @@ void installment_statement(db::SqlBuilder& sql, const RowKey& key, std::size_t n
         {"WREDP_VALOR_DUP", number(r.valor_dup)},
         {"WREDP_MATRICULA", text(k.user)},
         {"WREDP_STATUS", text(kStatus)},
+        {"WREDP_NUM_DUP", pgms::text(r.num_dup.trimmed())},
+        {"WREDP_NUM_FAT", pgms::text(r.num_fat.trimmed())},
     };
     pgms::insert_text(sql, "UTLWREDP", cols, ",");
 }

@@ -129,7 +129,8 @@ struct HeaderRow {
 };
 
 // UTLWRELN columns 5 to 59, in statement order. Columns 1 to 4 are the row
-// key, 60 the user and 61 the status (two blanks).
+// key, 60 the user and 61 the status (two blanks); 62 to 64 the item's own
+// freight, insurance and other expenses.
 struct LineRow {
     Text<3> linha;             //  5 three digits
     Text<1> tipo_item;         //  6 "I"
@@ -186,6 +187,9 @@ struct LineRow {
     Text<15> xped;             // 57
     Text<6> nitemped;          // 58
     LongText<500> infadprod;   // 59
+    Amount valor_frete;        // 62
+    Amount valor_seguro;       // 63
+    Amount valor_outro;        // 64
 };
 
 // UTLWRELT columns 5 to 9 (after the row key; then the user and the status).
@@ -197,12 +201,15 @@ struct LotRow {
     Quantity qtd_recebida;     //  9
 };
 
-// UTLWREDP columns 6 to 8; column 5, WREDP_LINHA, is the installment's
-// position in the document ("001" for the first).
+// UTLWREDP columns 6 to 8, 11 and 12; column 5, WREDP_LINHA, is the
+// installment's position in the document ("001" for the first). The bill
+// numbers are written without their trailing blanks.
 struct InstallmentRow {
     Text<8> data_dup;          //  6 year, month, day
     Text<5> doc_dup;           //  7 "DPL  "
     Amount valor_dup;          //  8
+    Text<60> num_dup;          // 11 nDup
+    Text<60> num_fat;          // 12 nFat
 };
 
 // UTLWRERF column 5.

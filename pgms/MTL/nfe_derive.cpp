@@ -143,6 +143,10 @@ void derive_item_line(const ParsedDocument& d, const ParsedItem& it, PreparedLin
     r.perc_pis = it.pis_rate;
     r.perc_cofins = it.cofins_rate;
     r.perc_ipi = it.ipi_rate;
+    r.valor_frete = it.freight;
+    r.valor_seguro = it.insurance;
+    r.valor_outro = it.other;
+    r.valor_desc = it.discount;
     const std::string_view item = it.number.view();
     sum_into(r.valor_icms, it.icms_value, it.fcp_value, "vICMS>+<vFCP", item, faults, faulted);
     sum_into(r.valor_subt, it.icms_st_value, it.fcp_st_value, "vICMSST>+<vFCPST", item, faults, faulted);
@@ -215,6 +219,8 @@ void derive_rows(const ParsedDocument& d, std::string_view run_date, PreparedRow
             set_ymd(ins.data_dup, dup.due_date);
             ins.doc_dup.set("DPL");
             ins.valor_dup = dup.value;
+            ins.num_dup = dup.number;
+            ins.num_fat = d.bill_number;
         }
         for (const Text<44>& key : d.references)
             if (key != "") rows.references.emplace_back().refnfe = key;

@@ -84,12 +84,20 @@ struct ParsedItem {
     Num<2, 2> cofins_rate;
     Num<10, 2> cofins_value;
 
+    // The item's own freight, insurance, other expenses and discount
+    // (prod/vFrete, vSeg, vOutro, vDesc); zero when the item states none.
+    Num<10, 2> freight;
+    Num<10, 2> insurance;
+    Num<10, 2> other;
+    Num<10, 2> discount;
+
     std::string additional_info;  // det/infAdProd, at most 500 characters
 };
 
 struct ParsedDup {
     Text<8> due_date{"00000000"};
     Num<10, 2> value;
+    Text<60> number;  // nDup
 };
 
 struct ParsedDocument {
@@ -113,6 +121,7 @@ struct ParsedDocument {
     Text<1> cte_type{"0"};
     Text<1> final_consumer{"0"};
     std::vector<Text<44>> references;  // refNFe keys, then refCTe keys; at most 30
+    Text<60> bill_number;  // cobr/fat/nFat
 
     // Parties.
     Text<14> issuer_cnpj{"00000000000000"};

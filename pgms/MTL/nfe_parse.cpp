@@ -14,6 +14,13 @@ enum : int {
     kInfAdicTooLong = 1666, kProtNfeMissing = 1595, kProtNfeTooLong = 1667, kDupTooLong = 1668,
 };
 
+// The text of the child `name` of `from`, not counted in any group's size.
+std::optional<std::string_view> uncounted(pugi::xml_node from, const char* name) {
+    const pugi::xml_node n = from ? from.child(name) : pugi::xml_node{};
+    if (!n) return std::nullopt;
+    return std::string_view(n.child_value());
+}
+
 }  // namespace
 
 void DocumentParser::too_wide(std::string_view name) {
@@ -162,6 +169,12 @@ bool DocumentParser::parse_item(pugi::xml_node det) {
     number_in(g, prod, "qCom", it.commercial_quantity);
     number_in(g, prod, "vUnCom", it.commercial_unit_value);
     number_in(g, prod, "vProd", it.product_value);
+    // The item's own charges, read outside the group's size: the limits
+    // measure the values the import has always read.
+    number_value(uncounted(prod, "vFrete"), it.freight, "vFrete");
+    number_value(uncounted(prod, "vSeg"), it.insurance, "vSeg");
+    number_value(uncounted(prod, "vOutro"), it.other, "vOutro");
+    number_value(uncounted(prod, "vDesc"), it.discount, "vDesc");
     text_in(g, prod, "indTot", it.total_indicator, "1");
     text_in(g, prod, "xPed", it.order_number);
     text_in(g, prod, "nItemPed", it.order_item);
@@ -274,6 +287,12 @@ void DocumentParser::parse_transp(XmlGroup& g) {
 }
 
 void DocumentParser::parse_cobr(XmlGroup& g) {
+    // The bill numbers, read outside the sizes as the item charges are.
+    std::string latin1;
+    if (auto v = uncounted(g.node().child("fat"), "nFat")) {
+        xml_latin1(*v, latin1);
+        put_text(d_.bill_number.bytes(), latin1);
+    }
     // Each dup is measured against its own limit; one too long ends the
     // dups (those before it, and itself, are kept). More than 20 refuse the
     // document.
@@ -282,6 +301,10 @@ void DocumentParser::parse_cobr(XmlGroup& g) {
         XmlGroup dg(dup);
         ParsedDup& p = d_.dups.emplace_back();
         date(dg, {"dVenc"}, p.due_date);
+        if (auto v = uncounted(dup, "nDup")) {
+            xml_latin1(*v, latin1);
+            put_text(p.number.bytes(), latin1);
+        }
         number(dg, {"vDup"}, p.value, "vDup");
         if (dg.size() > kDupLimit) {
             faults_.push_back(Fault::of(kDupTooLong));

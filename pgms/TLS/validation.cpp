@@ -18,6 +18,7 @@
 #include "pgms/common/writer.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/charset.hpp"
 
 namespace erp::tls {
 
@@ -139,7 +140,24 @@ db::DbContext ValidationRun::context() const {
 
 bool ValidationRun::ok() const { return s_.result.view() == "00000"; }
 
-void ValidationRun::clear(MessageList& list) { list = MessageList{}; }
+void ValidationRun::clear(MessageList& list) {
+    list = MessageList{};
+    std::erase_if(own_words_, [&](const OwnWords& w) { return w.list == &list; });
+}
+
+void ValidationRun::add_result_naming(MessageList& list, std::string_view what, std::string_view code,
+                                      bool feminine) {
+    if (ok()) return;
+    const bool missing = s_.result.view() == "00003";
+    add_result(list);
+    if (!missing) return;
+    const std::size_t last = code.find_last_not_of(' ');
+    const std::string c(last == std::string_view::npos ? std::string_view{} : code.substr(0, last + 1));
+    const std::string ending = feminine ? "A" : "O";
+    const std::string words = c.empty() ? std::string(what) + " NÃO INFORMAD" + ending
+                                        : std::string(what) + " " + c + " NÃO CADASTRAD" + ending;
+    own_words_.push_back({&list, static_cast<int>(list.count.value().to_int64()) - 1, utf8_to_latin1(words)});
+}
 
 // ADD-MESSAGE: count + 1, the number at that position, RESULT-CODE reset.
 void ValidationRun::add(MessageList& list, int number) {
@@ -329,13 +347,13 @@ void ValidationRun::check_header() {
         const bool own = last_type_.trimmed().empty();
         Text<3>& type = own ? header_.invoice_type : last_type_;
         type_call(type);
-        if (own) add_result(errors);
+        if (own) add_result_naming(errors, "TIPO DE NOTA FISCAL", type.view(), false);
         else s_.result.set(Decimal(0));
     }
     if (ok() && last_series_.trimmed().empty()) {
         call("PGMS\\CHK\\CHK00237.DLL", header_.series, series_.description, series_.short_description,
              series_.code, series_.number, series_.flag, s_.result, db_type, env, conn);
-        add_result(errors);
+        add_result_naming(errors, "SÉRIE", header_.series.view(), true);
     }
     if (ok() && header_.number.trimmed().empty()) add(errors, kMsgNumberRequired);
     if (ok() && last_nature_.trimmed().empty()) {
@@ -594,7 +612,7 @@ void ValidationRun::check_line_fields() {
              f[27], f[28], f[29], f[30], f[31], f[32], f[33], f[34], f[35], f[36], f[37], f[38], f[39], f[40],
              f[41], f[42], f[43], f[44], f[45], f[46], f[47], shares[0], shares[1], shares[2], shares[3],
              shares[4], tail8, s_.result, run_.session.company, run_.session.unit, db_type, env, conn);
-        add_result(errors);
+        add_result_naming(errors, "CFOP", l.cfop.view(), false);
     }
     auto flag = [&](int k, char v) { return cfop_flags_[static_cast<std::size_t>(k - 1)].data()[0] == v; };
     if (ok() && flag(2, 'N')) add(errors, kMsgCfopInactive);
@@ -980,14 +998,16 @@ void ValidationRun::check_instalment() {
         call("PGMS\\STDR0013.DLL", due, s_.result);
         add_result(errors);
     }
-    if (ok()) date_order(s_.check_date, due, errors, kMsgDueBeforeToday);
+    // An invoice received late keeps its due dates: a date already past is
+    // a warning, never a reason to change what the invoice says.
+    if (ok()) date_order(s_.check_date, due, s_.instalment_warnings, kMsgDueBeforeToday);
     if (ok()) {
         Text<1> op("1");
         Text<80> description;
         Text<20> short_description;
         call("PGMS\\CHK\\CHK00186.DLL", op, instalment_.document_type, description, short_description, s_.result,
              run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
-        add_result(errors);
+        add_result_naming(errors, "DOCUMENTO", instalment_.document_type.view(), false);
     }
     if (ok() && all_zero(instalment_.value)) add(errors, kMsgValueZero);
 }
@@ -1156,6 +1176,8 @@ void ValidationRun::log_list(const MessageList& list, char kind) {
         s_.result = list.numbers[i];
         call("PGMS\\STDR0029.DLL", s_.result, s_.head.message);
         s_.log_message_text.set(s_.head.message.view());
+        for (const OwnWords& w : own_words_)
+            if (w.list == &list && w.position == i) s_.log_message_text.set(w.text);
         insert_message();
     }
     s_.log_message_text.clear();

@@ -183,7 +183,11 @@ private:
     bool ok() const;
     void add(MessageList& list, int number);
     void add_result(MessageList& list);
-    static void clear(MessageList& list);
+    // add_result for a register check: "Registro não cadastrado" is logged
+    // with words naming the register and the code ("SÉRIE 003 NÃO
+    // CADASTRADA", `what` and the ending given in UTF-8).
+    void add_result_naming(MessageList& list, std::string_view what, std::string_view code, bool feminine);
+    void clear(MessageList& list);
     void convert(std::string_view text, std::span<char> value, int integer_digits, int decimals);
 
     enum class RowKind { lot, line, instalment, header };
@@ -209,6 +213,13 @@ private:
     Num<3> lot_line_cleared_;       // the line whose "LT" rows were deleted in this run
     bool lot_rows_cleared_ = false;
     std::vector<std::span<char>> header_digits_, line_digits_;
+    // The own words of list entries (list, position), Latin-1.
+    struct OwnWords {
+        const MessageList* list;
+        int position;
+        std::string text;
+    };
+    std::vector<OwnWords> own_words_;
 
     // What the header checks derive for the later steps of the invoice.
     struct UserData {  // MATRICULA-DATA

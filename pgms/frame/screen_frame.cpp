@@ -6,6 +6,7 @@
 
 #include "runtime/db/handles.hpp"
 #include "runtime/db/wait_hook.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::frame {
@@ -55,6 +56,12 @@ EventName& ScreenProgram::event() { return field_at<EventName>(data_, spec_.lett
 Num<5>& ScreenProgram::result() { return field_at<Num<5>>(data_, spec_.result_offset); }
 void ScreenProgram::set_result(int message) { result().set(Decimal(message)); }
 
+void ScreenProgram::set_result(int message, std::string_view own_words) {
+    set_result(message);
+    own_words_for_ = result();
+    own_words_.set(utf8_to_latin1(own_words));
+}
+
 int ScreenProgram::run_frame(char& first_call) {
     if (wait_text_.trimmed().empty()) {
         Num<4> help{Decimal(kWaitHelp)};
@@ -88,6 +95,7 @@ int ScreenProgram::run_frame(char& first_call) {
             call("DSGRUN", control_, data_, third_);
             // Whatever the screen did, the next call continues it.
             control_.control_letter.set("C");
+            own_words_.clear();
             act();
             if (!ok()) show_result();
         }
@@ -228,7 +236,13 @@ void ScreenProgram::progress(long long count) {
     screen::front_end().progress({spec_.screenset, data_, count, wait_text_.view()});
 }
 
-void ScreenProgram::show_result() { call(kMessageText, result(), head().message); }
+void ScreenProgram::show_result() {
+    if (!own_words_.trimmed().empty() && own_words_for_.view() == result().view()) {
+        head().message = own_words_;
+        return;
+    }
+    call(kMessageText, result(), head().message);
+}
 
 void ScreenProgram::message_box(int message) {
     Num<5> number{Decimal(message)};

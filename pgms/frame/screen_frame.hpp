@@ -301,6 +301,11 @@ protected:
     Num<5>& result();
     bool ok() { return result().view() == "00000"; }
     void set_result(int message);
+    // A message number with words of the program's own (UTF-8) that name
+    // what the message is about ("SÉRIE 003 NÃO CADASTRADA"): the message
+    // line shows them in place of the number's text while RESULT-CODE still
+    // holds that number after the action.
+    void set_result(int message, std::string_view own_words);
     // The event name compared with a name over its 18 characters.
     bool event_is(std::string_view name) { return event() == name; }
 
@@ -402,6 +407,8 @@ private:
     char third_[54];
     bool loaded_ = false;  // the screenset was shown once by this instance
     Text<62> wait_text_;   // the wait indicator's help text
+    Num<5> own_words_for_;    // the message number own_words_ are for
+    Text<62> own_words_;      // set_result's own words, Latin-1
     std::atomic<bool> waiting_{false};  // the program's wait indicator is on
     std::optional<std::chrono::steady_clock::time_point> last_progress_;
 };

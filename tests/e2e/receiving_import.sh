@@ -30,14 +30,16 @@ type_text "10"
 keys Tab
 see "Aços Fornecedora"
 keys F4
-see "Notas 001"
+see "Notas 002"
 see "0000004521 NFE 001 30/11/2021 1102     01/12/2021 OK"
+see "0000009021 NFE 001 01/12/2021 1102     02/12/2021 OK"
 
 # ---- the header of the chosen invoice, then loaded whole
 keys Tab Tab Enter                          # past the CPF to the list
 see "Nota Fiscal Importada"
 see "Número 0000004521"
 keys F6
+see "Data não pode ser menor que a Data de hoje"   # due dates already past: kept, with a warning
 see "Chave 35211101234567800019055001000004521100045218"
 see "Produtos         2.970,00     Total NF         2.970,00"
 see "Linhas 0002"
@@ -46,8 +48,8 @@ see "Duplicatas 002"
 # ---- the lines, the instalments and the references
 keys F8
 see "Linhas da Nota Fiscal"
-see "001 I CHAPA-ACO-2MM    CH2MM"
-see "002 I CHAPA-ACO-3MM    CH3MM"
+see "001 OK      I CHAPA-ACO-2MM           300,000         1.800,00"
+see "002 OK      I CHAPA-ACO-3MM           150,000         1.170,00"
 keys Escape
 see "Nota Fiscal Importada"
 keys F9
@@ -73,6 +75,26 @@ note=$(db_row "SELECT ANRMC_TIPO || ANRMC_FORNECEDOR || ' ' || ANRMC_TIPO_NF || 
   fail "duplicatas da nota"
 left=$(db_row "SELECT (SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_HORA = '0000090000') || (SELECT COUNT(*) FROM UTLWRELN WHERE WRELN_HORA = '0000090000') || (SELECT COUNT(*) FROM UTLWREDP WHERE WREDP_HORA = '0000090000');")
 [ "$left" = 000 ] || fail "registros da interface restantes: $left"
+
+# ---- the second invoice: its freight on its first item alone, a discount
+# on the second, the supplier's bill numbers; received as note 12
+keys Escape
+see "Recebimento de Notas Fiscais Eletrônicas"
+see "Notas 001"
+see "0000009021 NFE 001 01/12/2021 1102     02/12/2021 OK"
+keys Enter
+see "Número 0000009021"
+keys F6
+see "Frete           120,00"
+keys F9
+see "001 15/12/2021 DP              550,00 OK 9021/1"
+keys Escape
+keys F5
+see "NRM 0000000012"
+expect_db_row "SELECT group_concat(ANRMI_LINHA_NRM || printf(' %.2f %.2f %.2f %.2f ', ANRMI_VLR_MATERIAL, COALESCE(ANRMI_VALOR_FRETE, 0), COALESCE(ANRMI_VALOR_DESC, 0), ANRMI_CUSTO_MAT) || ANRMI_CST_IPI || ANRMI_CST_PIS || ANRMI_CST_COFINS, ', ') FROM (SELECT * FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000012' ORDER BY ANRMI_LINHA_NRM);" \
+  "001 600.00 120.00 0.00 720.00 005050, 002 390.00 0.00 10.00 380.00 005050"
+expect_db_row "SELECT group_concat(ATPAG_DATA_VENC || ' ' || ATPAG_NUM_DUP || '/' || ATPAG_NUM_FAT, ', ') FROM (SELECT * FROM FINATPAG WHERE ATPAG_NUM_NRM = '0000000012' ORDER BY ATPAG_PARCELA);" \
+  "20211215 9021/1/9021, 20220115 9021/2/9021"
 
 # ---- the screen ended, back to the menu and log off
 keys Escape

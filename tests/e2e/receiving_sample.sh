@@ -55,13 +55,16 @@ keys F10
 see "FIM DO TLSP0002 rc=0"
 "$tmux" -S "$sock" kill-server 2>/dev/null || true
 sleep 0.2
-# The manager's verdict: the line passes (warnings only); the invoice has no
-# type yet (a first invoice of the supplier) and its three instalments fell
-# due in 2023 and 2024, before today.
+# The manager's verdict: the line passes (warnings only: no order, and its
+# NCM is the item's own, so no 1334); the invoice has no type yet (a first
+# invoice of the supplier), which the log names; its three instalments fell
+# due in 2023 and 2024, before today: warnings, the dates kept.
 expect_db_row "SELECT WRENF_STATUS FROM UTLWRENF WHERE WRENF_DATA || WRENF_HORA = '$stamp';" "ER"
 expect_db_row "SELECT WRELN_STATUS FROM UTLWRELN WHERE WRELN_DATA || WRELN_HORA = '$stamp';" "OK"
 expect_db_row "SELECT group_concat(WRELG_TIPO || WRELG_LINHA || ' ' || trim(WRELG_MENSAGEM), '; ') FROM (SELECT * FROM UTLWRELG WHERE WRELG_TIPOM = 'E' ORDER BY WRELG_TIPO, WRELG_LINHA);" \
-  "DP001 Data não pode ser menor que a Data de hoje; DP002 Data não pode ser menor que a Data de hoje; DP003 Data não pode ser menor que a Data de hoje; NF000 Registro não cadastrado"
+  "NF000 TIPO DE NOTA FISCAL NÃO INFORMADO"
+expect_db_row "SELECT group_concat(WRELG_TIPO || WRELG_LINHA || ' ' || trim(WRELG_MENSAGEM), '; ') FROM (SELECT * FROM UTLWRELG WHERE WRELG_TIPOM = 'A' ORDER BY WRELG_TIPO, WRELG_LINHA);" \
+  "DP001 Data não pode ser menor que a Data de hoje; DP002 Data não pode ser menor que a Data de hoje; DP003 Data não pode ser menor que a Data de hoje; LN001 Recebimento sendo feito sem Ordem de Compra"
 
 # ---- the receiving screen
 "$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
@@ -93,11 +96,12 @@ keys Tab Enter
 see "Nota Fiscal Importada"
 see "Status ER"
 keys F6
-see "Nota Fiscal possui Erros, não pode Efetivar"
+see "Nota Fiscal possui Erros: TIPO DE NOTA FISCAL NÃO INFORMADO"
 type_text "NFE"
 keys Tab
 gone "Status ER"
 keys F6
+see "Data não pode ser menor que a Data de hoje"   # the due dates already past: a warning
 see "Entrada $(date +%d/%m/%Y)"
 see "Chave ${sample:0:44}"
 see "Protocolo 315230052780138"
@@ -114,55 +118,21 @@ see "21323412888283895737729149494949494171688099"
 keys Escape
 see "Nota Fiscal Importada"
 
-# ---- the instalments (dup) as the XML holds them, marked "ER" by the
-# manager: two new due dates given here, the third left for now
+# ---- the instalments (dup) as the XML holds them, with the supplier's bill
+# numbers; no due date to type: those already past are kept
 keys F9
 see "Duplicatas da Nota Fiscal"
 see "Total       164.746,81"
-see "001 31/12/2023 DPL          54.915,05 ER"
-see "002 10/01/2024 DPL          54.915,05 ER"
-see "003 20/01/2024 DPL          54.916,71 ER"
-due1=$(date -d '+25 days' +%d%m%Y)
-due2=$(date -d '+35 days' +%d%m%Y)
-due3=$(date -d '+45 days' +%d%m%Y)
-shown1=$(date -d '+25 days' +%d/%m/%Y)     # as the list shows them
-shown2=$(date -d '+35 days' +%d/%m/%Y)
-shown3=$(date -d '+45 days' +%d/%m/%Y)
-keys Enter
-see "Vencimento 31/12/2023"
-keys Tab
-type_text "$due1"
-keys F4
-see "001 $shown1 DPL          54.915,05"
-gone "001 $shown1 DPL          54.915,05 ER"
-keys BTab Down Enter
-see "Vencimento 10/01/2024"
-keys Tab
-type_text "$due2"
-keys F4
-see "002 $shown2 DPL          54.915,05"
-gone "002 $shown2 DPL          54.915,05 ER"
+see "001 31/12/2023 DPL          54.915,05 OK 001"
+see "002 10/01/2024 DPL          54.915,05 OK 002"
+see "003 20/01/2024 DPL          54.916,71 OK 003"
 keys Escape
 see "Nota Fiscal Importada"
-
-# ---- F5 refuses while an instalment keeps its mark; the third one corrected
-keys F5
-see "Duplicata da Nota Fiscal possui Erros, não pode Efetivar"
-keys F9
-see "003 20/01/2024 DPL          54.916,71 ER"
-keys Down Down Enter
-see "Vencimento 20/01/2024"
-keys Tab
-type_text "$due3"
-keys F4
-see "003 $shown3 DPL          54.916,71"
-gone "003 $shown3 DPL          54.916,71 ER"
-keys Escape
 
 # ---- the line: the company's item found by the supplier's code; the entry
 # code 2403 given in place of the supplier's 5405
 keys F8
-see "001 I POLPA-ACEROLA    98007                                    6,000"
+see "001 OK      I POLPA-ACEROLA             6,000            14,88"
 keys Enter
 see "Item POLPA-ACEROLA             98007"
 see "Quantidade          6,000   Unitário             2,48"
@@ -170,6 +140,7 @@ keys Tab
 type_text "2403"
 keys F4
 see "CFOP 2403"
+see "001    2403 I POLPA-ACEROLA"
 keys Escape
 
 # ---- F5 again: checked and saved as receiving note 11; the invoice leaves
@@ -182,10 +153,18 @@ expect_db_row "SELECT ANRMC_TIPO || ANRMC_FORNECEDOR || ' ' || ANRMC_TIPO_NF || 
   "F00050 NFE001 000664350  ${sample:0:44}"
 expect_db_row "SELECT printf('%.2f %.2f %.2f %d', ANRMC_VALOR_NF, ANRMC_VALOR_FRETE, ANRMC_VALOR_SEGURO, ANRMC_NRO_LINHAS) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';" \
   "164746.81 30.00 20.00 1"
-expect_db_row "SELECT trim(ANRMI_COD_ITEM) || printf(' %.3f %.2f', ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000011';" \
-  "POLPA-ACEROLA 6.000 14.88"
-expect_db_row "SELECT group_concat(ANRDP_DATA_VENC || printf(' %.2f', ANRDP_VALOR), ', ') FROM (SELECT * FROM ADMANRDP WHERE ANRDP_NUM_NRM = '0000000011' ORDER BY ANRDP_DATA_VENC);" \
-  "$(date -d '+25 days' +%Y%m%d) 54915.05, $(date -d '+35 days' +%Y%m%d) 54915.05, $(date -d '+45 days' +%Y%m%d) 54916.71"
+# The line: its own discount 1.40 kept; the freight, insurance and other
+# expenses the invoice states in its total alone (30 + 20 + 50) spread onto
+# it, less its discount, in its cost; the supplier's exit situations (IPI
+# 51, PIS and COFINS 01) as the entry ones (01, 50, 50).
+expect_db_row "SELECT trim(ANRMI_COD_ITEM) || printf(' %.3f %.2f %.2f %.2f ', ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_DESC, ANRMI_CUSTO_MAT) || ANRMI_CST_IPI || ANRMI_CST_PIS || ANRMI_CST_COFINS FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000011';" \
+  "POLPA-ACEROLA 6.000 14.88 1.40 113.48 015050"
+# The instalments and their payables with the XML's due dates and the
+# supplier's bill numbers.
+expect_db_row "SELECT group_concat(ANRDP_DATA_VENC || printf(' %.2f ', ANRDP_VALOR) || ANRDP_NUM_DUP || '/' || ANRDP_NUM_FAT, ', ') FROM (SELECT * FROM ADMANRDP WHERE ANRDP_NUM_NRM = '0000000011' ORDER BY ANRDP_DATA_VENC);" \
+  "20231231 54915.05 001/0000664350, 20240110 54915.05 002/0000664350, 20240120 54916.71 003/0000664350"
+expect_db_row "SELECT group_concat(ATPAG_DATA_VENC || ' ' || ATPAG_NUM_DUP || '/' || ATPAG_NUM_FAT, ', ') FROM (SELECT * FROM FINATPAG WHERE ATPAG_NUM_NRM = '0000000011' ORDER BY ATPAG_DATA_VENC);" \
+  "20231231 001/0000664350, 20240110 002/0000664350, 20240120 003/0000664350"
 expect_db_row "SELECT (SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_DATA || WRENF_HORA = '$stamp') || (SELECT COUNT(*) FROM UTLWRELN WHERE WRELN_DATA || WRELN_HORA = '$stamp') || (SELECT COUNT(*) FROM UTLWREDP WHERE WREDP_DATA || WREDP_HORA = '$stamp') || (SELECT COUNT(*) FROM UTLWRERF WHERE WRERF_DATA || WRERF_HORA = '$stamp');" \
   "0000"
 

@@ -107,6 +107,33 @@ TEST_P(ReceivingChecks, ApportionmentSharesTheExtrasByMaterialValueToTheCent) {
     }
 }
 
+// An invoice that states its freight on one item of four (788.00, inside
+// that item's value as the supplier booked it): the freight stays on that
+// line alone, never spread by value over the others. Insurance and other
+// expenses that no line carries are still spread; a line's discount lowers
+// its own cost.
+TEST_P(ReceivingChecks, ChargesTheLinesCarryStayOnTheirLines) {
+    Tail t(ctx());
+    ASSERT_EQ(db->exec("INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_VALOR_FRETE, "
+                       "ANRMC_VALOR_SEGURO, ANRMC_VALOR_DESP1, ANRMC_VALOR_DESP2, ANRMC_VALOR_DESP3) VALUES "
+                       "('01', 'UN1     ', '0000000050', 788, 0, 1.00, 0, 0);\n"
+                       "INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, "
+                       "ANRMI_VLR_MATERIAL, ANRMI_VALOR_FRETE, ANRMI_VALOR_DESC) VALUES "
+                       "('01', 'UN1     ', '0000000050', '001', 10000, 788, 0),"
+                       "('01', 'UN1     ', '0000000050', '002', 55, 0, 0),"
+                       "('01', 'UN1     ', '0000000050', '003', 187.5, 0, 2.50),"
+                       "('01', 'UN1     ', '0000000050', '004', 75.5, NULL, NULL);"),
+              "");
+    LineRoutine r(t, '5', "0000000050");
+    EXPECT_EQ(r.call(), 0);
+    EXPECT_EQ(r.result(), "00000");
+    // Freight 788.00 on line 1 only; the other expenses (1.00) by value:
+    // 0.9691, 0.0053, 0.0181, 0.0073 cut to 0.96, 0.00, 0.01, 0.00, the
+    // three cents left over to the largest cut-off parts (lines 1, 3, 4);
+    // line 3 less its discount of 2.50.
+    EXPECT_EQ(costs("0000000050"), (std::vector<long>{1078897, 5500, 18502, 7551}));
+}
+
 TEST_P(ReceivingChecks, OtherFunctionsWriteNothingAndAFailedReadIsAMessage) {
     Tail t(ctx());
     note("0000000042", {"100", "200"});

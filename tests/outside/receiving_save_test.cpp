@@ -80,7 +80,8 @@ protected:
         a.num("2", 3).num("100000", 12).num("104284", 12);              // 2 lines, 1000.00, 1042.84
         return a;
     }
-    // The line writer's 70 arguments for one line of note 42.
+    // The line writer's 74 arguments for one line of note 42: freight 7.88,
+    // no insurance, other expenses 0.12 and a discount of 1.50 of its own.
     static ArgList line(std::string_view sequence) {
         ArgList a;
         a.num("42", 10).add("F", 1).num("42", 5).add("000012 345", 10).add("01122021", 8).add("06122021", 8);
@@ -96,11 +97,13 @@ protected:
         for (int i = 0; i < 6; ++i) a.num(std::to_string(165 + i), 4);   // rates 1.65 ... 1.70
         a.add("03122021", 8).num("9999", 10).add("N", 1).add("", 2).add("JOANA", 15).add("NFE", 5);
         a.add("", 1).add("", 2).num("99999", 5);
+        a.num("788", 12).num("0", 12).num("12", 12).num("150", 12);
         return a;
     }
-    static ArgList instalment(std::string_view due, std::string_view value) {
+    static ArgList instalment(std::string_view due, std::string_view value, std::string_view bill = "47428/1-1") {
         ArgList a;
         a.num("42", 10).add(due, 8).add("DPL", 5).add("R$", 5).num(value, 12).add("PARCELA", 48);
+        a.add(bill, 60).add("47428", 60);
         return a;
     }
     static ArgList payables(std::string_view mode) {
@@ -151,14 +154,16 @@ TEST_P(ReceivingSave, LineInstalmentAndAttachmentWritersWriteWhatTheyAreGiven) {
                     "ANRMI_VLR_MATERIAL = 500 AND ANRMI_BASE_ICM = 500 AND ANRMI_VALOR_PIS = 8.2 AND "
                     "ANRMI_VALOR_SUBT = 8.22 AND ANRMI_VALOR_ICM = 8.23 AND ANRMI_VALOR_ISS = 8.25 AND "
                     "ANRMI_PERC_PIS = 1.65 AND ANRMI_PERC_ICM = 1.68 AND ANRMI_PERC_ISS = 1.7 AND "
-                    "ANRMI_DATA_COTACAO = '20211203'"),
+                    "ANRMI_DATA_COTACAO = '20211203' AND ANRMI_VALOR_FRETE = 7.88 AND ANRMI_VALOR_SEGURO = 0 AND "
+                    "ANRMI_VALOR_DESP1 = 0.12 AND ANRMI_VALOR_DESC = 1.5"),
               1);
 
-    ASSERT_EQ(instalment("05012022", "52142").call("PGMS\\INS\\DA044N01.DLL", t), 0);
-    ASSERT_EQ(instalment("05022022", "52142").call("PGMS\\INS\\DA044N01.DLL", t), 0);
+    ASSERT_EQ(instalment("05012022", "52142", "47428/1-1").call("PGMS\\INS\\DA044N01.DLL", t), 0);
+    ASSERT_EQ(instalment("05022022", "52142", "47428/1-2").call("PGMS\\INS\\DA044N01.DLL", t), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADMANRDP WHERE ANRDP_NUM_NRM = '0000000042' AND ((ANRDP_PARCELA = 1 "
-                    "AND ANRDP_DATA_VENC = '20220105') OR (ANRDP_PARCELA = 2 AND ANRDP_DATA_VENC = '20220205')) "
-                    "AND ANRDP_DOCUMENTO = 'DPL  ' AND ANRDP_MOEDA = 'R$   ' AND ANRDP_VALOR = 521.42 AND "
+                    "AND ANRDP_DATA_VENC = '20220105' AND ANRDP_NUM_DUP = '47428/1-1') OR (ANRDP_PARCELA = 2 AND "
+                    "ANRDP_DATA_VENC = '20220205' AND ANRDP_NUM_DUP = '47428/1-2')) AND ANRDP_NUM_FAT = '47428' AND "
+                    "ANRDP_DOCUMENTO = 'DPL  ' AND ANRDP_MOEDA = 'R$   ' AND ANRDP_VALOR = 521.42 AND "
                     "ANRDP_TEXTO = '" + std::string("PARCELA").append(41, ' ') + "'"),
               2);
 
@@ -203,8 +208,8 @@ TEST_P(ReceivingSave, AFailingStatementIsReportedNeverAnsweredWithZeros) {
 
 TEST_P(ReceivingSave, PayablesOfANewNoteAreItsInstalments) {
     Tail t(ctx());
-    ASSERT_EQ(instalment("05012022", "52142").call("PGMS\\INS\\DA044N01.DLL", t), 0);
-    ASSERT_EQ(instalment("05022022", "52142").call("PGMS\\INS\\DA044N01.DLL", t), 0);
+    ASSERT_EQ(instalment("05012022", "52142", "47428/1-1").call("PGMS\\INS\\DA044N01.DLL", t), 0);
+    ASSERT_EQ(instalment("05022022", "52142", "47428/1-2").call("PGMS\\INS\\DA044N01.DLL", t), 0);
     ASSERT_EQ(db->exec("INSERT INTO ADMANRDP (ANRDP_EMPRESA, ANRDP_UNIDADE, ANRDP_NUM_NRM, ANRDP_PARCELA, "
                        "ANRDP_VALOR) VALUES ('01', 'UN1     ', '0000000043', 1, 9.99);"),
               "");
@@ -221,8 +226,9 @@ TEST_P(ReceivingSave, PayablesOfANewNoteAreItsInstalments) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM FINATPAG WHERE ATPAG_NUM_NRM = '0000000042' AND ATPAG_TIPO_EMPR = 'F' "
                     "AND ATPAG_FORNECEDOR = '00042' AND ATPAG_TIPO_NF = 'NFE' AND ATPAG_SERIE_NF = '1  ' AND "
                     "ATPAG_NUM_NF = '000012 345' AND ATPAG_DOCUMENTO = 'DPL  ' AND ATPAG_MOEDA = 'R$   ' AND "
-                    "ATPAG_VALOR = 521.42 AND ATPAG_USUARIO = 'JOANA          ' AND ((ATPAG_PARCELA = 1 AND "
-                    "ATPAG_DATA_VENC = '20220105') OR (ATPAG_PARCELA = 2 AND ATPAG_DATA_VENC = '20220205'))"),
+                    "ATPAG_VALOR = 521.42 AND ATPAG_USUARIO = 'JOANA          ' AND ATPAG_NUM_FAT = '47428' AND "
+                    "((ATPAG_PARCELA = 1 AND ATPAG_DATA_VENC = '20220105' AND ATPAG_NUM_DUP = '47428/1-1') OR "
+                    "(ATPAG_PARCELA = 2 AND ATPAG_DATA_VENC = '20220205' AND ATPAG_NUM_DUP = '47428/1-2'))"),
               2);
 }
 

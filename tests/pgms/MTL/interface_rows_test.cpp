@@ -35,13 +35,16 @@ TEST(InterfaceRows, LotInstallmentAndReferenceStatementsAreExactly) {
     dup.data_dup.set("20240531");
     dup.doc_dup.set("DPL");
     dup.valor_dup.set(Decimal(12345, 1));  // 1234.5
+    dup.num_dup.set("4521/1");
     sql.clear();
     installment_statement(sql, kKey, 7, dup);
+    // The bill numbers without their trailing blanks.
     EXPECT_EQ(sql.str(),
               "INSERT INTO UTLWREDP (WREDP_EMPRESA,WREDP_UNIDADE,WREDP_DATA,WREDP_HORA,WREDP_LINHA,WREDP_DATA_DUP,"
-              "WREDP_DOC_DUP,WREDP_VALOR_DUP,WREDP_MATRICULA,WREDP_STATUS) VALUES ('01','MATRIZ  ','20240531',"
-              "'1405090001','007','20240531','DPL  ',0000001234.50,'ANA            ','  ')");
-    EXPECT_EQ(sql.size(), 269u);
+              "WREDP_DOC_DUP,WREDP_VALOR_DUP,WREDP_MATRICULA,WREDP_STATUS,WREDP_NUM_DUP,WREDP_NUM_FAT) VALUES "
+              "('01','MATRIZ  ','20240531','1405090001','007','20240531','DPL  ',0000001234.50,'ANA            ','  ',"
+              "'4521/1','')");
+    EXPECT_EQ(sql.size(), 309u);
 
     ReferenceRow ref;
     ref.refnfe.set("35240512345678000195550010000001231000001234");
@@ -143,10 +146,11 @@ TEST(InterfaceRows, LineStatementForAnNfeItemAndACteFreightLine) {
     item.cfop.set("5102");
     item.nbmsh.set("73181500");
     item.infadprod.set("Lote \"A\"");
+    item.valor_frete.set(Decimal(788));
     db::SqlBuilder sql;
     line_statement(sql, kKey, item);
     const std::string s = sql.str();
-    EXPECT_EQ(s.size(), 1614u + 8);
+    EXPECT_EQ(s.size(), 1711u + 8);
     EXPECT_EQ(s.substr(0, s.find(") VALUES (") + 10),
               "INSERT INTO UTLWRELN (WRELN_EMPRESA,WRELN_UNIDADE,WRELN_DATA,WRELN_HORA,WRELN_LINHA,WRELN_TIPO_ITEM,"
               "WRELN_TIPO_OC,WRELN_NUMERO_OCS,WRELN_LINHA_OC,WRELN_PARCELA_OC,WRELN_CODIGO_ITEM,WRELN_ITEM_COTADO,"
@@ -157,7 +161,8 @@ TEST(InterfaceRows, LineStatementForAnNfeItemAndACteFreightLine) {
               "WRELN_VALOR_DESC,WRELN_PERC_FCP,WRELN_PERC_FCPST,WRELN_PERC_PIS,WRELN_PERC_COFINS,WRELN_PERC_ISS,"
               "WRELN_PERC_IPI,WRELN_PERC_ICMS,WRELN_PERC_DESC,WRELN_PERC_SUBT,WRELN_CFOP,WRELN_COD_ORIGEM,"
               "WRELN_COD_TRIB,WRELN_CSOSN,WRELN_NBMSH,WRELN_CEST,WRELN_EXTIPI,WRELN_CST_IPI,WRELN_CST_PIS,"
-              "WRELN_CST_COF,WRELN_XPED,WRELN_NITEMPED,WRELN_INFADPROD,WRELN_MATRICULA,WRELN_STATUS) VALUES (");
+              "WRELN_CST_COF,WRELN_XPED,WRELN_NITEMPED,WRELN_INFADPROD,WRELN_MATRICULA,WRELN_STATUS,"
+              "WRELN_VALOR_FRETE,WRELN_VALOR_SEGURO,WRELN_VALOR_OUTRO) VALUES (");
     EXPECT_NE(s.find("'012','I',' ','0000000000','00','00','" + pad("PROD-1", 16) + "','" + pad("PROD-1", 50) +
                      "','00000000','UN  ',00000002.500,00000002.500,0000000004.00,0000000010.00,'1',"),
               std::string::npos)
@@ -166,18 +171,18 @@ TEST(InterfaceRows, LineStatementForAnNfeItemAndACteFreightLine) {
                      "20.00,00.00,00.00,'5102',' ','  ','   ','73181500       ',"),
               std::string::npos)
         << s;
-    EXPECT_TRUE(s.ends_with(",'Lote \"A\"','ANA            ','  ')")) << s;
+    EXPECT_TRUE(s.ends_with(",'Lote \"A\"','ANA            ','  ',0000000788.00,0000000000.00,0000000000.00)")) << s;
 
     // The CT-e line: 500 blanks of additional information.
     LineRow freight;
     freight.infadprod.set(std::string(500, ' '));
     sql.clear();
     line_statement(sql, kKey, freight);
-    EXPECT_EQ(sql.size(), 1614u + 500);
+    EXPECT_EQ(sql.size(), 1711u + 500);
     // The CFDI writes WRELN_uCom at six characters.
     sql.clear();
     line_statement(sql, kKey, LineRow{}, StatementWidths{15, 6});
-    EXPECT_EQ(sql.size(), 1616u);
+    EXPECT_EQ(sql.size(), 1713u);
     EXPECT_NE(sql.str().find(",'        ','      ',00000000.000,"), std::string::npos) << sql.str();
 }
 

@@ -29,7 +29,7 @@ constexpr std::size_t kWidths[87] = {
     18, 1, 1, 1, 5, 15, 11, 1, 8, 10, 10, 2, 15, 15, 15, 7, 1, 2, 3, 8, 10, 2, 15,
     12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12,
     4, 4, 4, 4, 4, 4, 1, 1, 1, 1, 1, 15, 11, 2, 2000, 5000, 100, 15, 1, 1, 5, 3, 10300, 3,
-    2400, 4, 198000, 251200, 601000, 12, 3, 620, 80, 50, 3, 3, 15, 8, 1, 5, 2, 8, 15, 4, 4};
+    2400, 4, 205200, 251200, 601000, 12, 3, 3020, 80, 50, 3, 3, 15, 8, 1, 5, 2, 8, 15, 4, 4};
 
 constexpr std::size_t total_width() {
     std::size_t s = 0;
@@ -442,8 +442,10 @@ TEST_P(Mtlv0010, GrupoDuplCases) {
     EXPECT_EQ(c->result.view(), "00000");
     EXPECT_EQ(c->instalment_count.view(), "002");
     EXPECT_EQ(c->instalment_total.view(), "000000016025");
-    EXPECT_EQ(bytes_of(c->instalments[0]), std::string("001") + "05042021" + "D1   " + "000000015025" + "OK" + "X");
-    EXPECT_EQ(bytes_of(c->instalments[1]), std::string("003") + "05052021" + "D3   " + "000000001000" + "OK" + "X");
+    EXPECT_EQ(bytes_of(c->instalments[0]),
+              std::string("001") + "05042021" + "D1   " + "000000015025" + "OK" + "X" + std::string(120, ' '));
+    EXPECT_EQ(bytes_of(c->instalments[1]),
+              std::string("003") + "05052021" + "D3   " + "000000001000" + "OK" + "X" + std::string(120, ' '));
 
     auto many = prepared("GRUPO-DUPL");
     many->interface_time.set(Decimal(21));

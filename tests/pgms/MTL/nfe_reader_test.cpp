@@ -674,6 +674,36 @@ TEST(NfeReaderValues, TransportBillingAndInformation) {
     EXPECT_EQ(r.rows.installments[1].valor_dup.view(), "000000005000");
 }
 
+// Each item's own freight, insurance, other expenses and discount are kept
+// on its line (an item without them keeps zeros), and the bill numbers with
+// each instalment.
+TEST(NfeReaderValues, ItemChargesAndBillNumbersAreKept) {
+    NfeParts p;
+    p.items = p.item(1, "<vFrete>788.00</vFrete>") + p.item(2) +
+              p.item(3, "<vSeg>1.25</vSeg><vDesc>2.50</vDesc><vOutro>0.40</vOutro>") + p.item(4);
+    p.total = "<ICMSTot><vProd>400.00</vProd><vFrete>788.00</vFrete><vSeg>1.25</vSeg><vDesc>2.50</vDesc>"
+              "<vOutro>0.40</vOutro><vNF>1187.15</vNF></ICMSTot>";
+    p.after_total = "<cobr><fat><nFat>47428</nFat></fat><dup><nDup>47428/1-1</nDup><dVenc>2018-09-25</dVenc>"
+                    "<vDup>1187.15</vDup></dup></cobr>";
+    const ReadResult r = read(p.xml());
+    ASSERT_TRUE(r.faults.empty()) << own_line(r);
+    ASSERT_EQ(r.rows.lines.size(), 4u);
+    const auto charges = [&](std::size_t n) {
+        const LineRow& l = r.rows.lines[n].row;
+        return std::string(l.valor_frete.view()) + " " + std::string(l.valor_seguro.view()) + " " +
+               std::string(l.valor_outro.view()) + " " + std::string(l.valor_desc.view());
+    };
+    EXPECT_EQ(charges(0), "000000078800 000000000000 000000000000 000000000000");
+    EXPECT_EQ(charges(1), "000000000000 000000000000 000000000000 000000000000");
+    EXPECT_EQ(charges(2), "000000000000 000000000125 000000000040 000000000250");
+    EXPECT_EQ(charges(3), "000000000000 000000000000 000000000000 000000000000");
+    EXPECT_EQ(r.rows.header.valor_frete.view(), "000000078800");
+    ASSERT_EQ(r.rows.installments.size(), 1u);
+    EXPECT_EQ(r.rows.installments[0].data_dup.view(), "20180925");  // past, kept as given
+    EXPECT_EQ(r.rows.installments[0].num_dup.trimmed(), "47428/1-1");
+    EXPECT_EQ(r.rows.installments[0].num_fat.trimmed(), "47428");
+}
+
 // ---------------------------------------------------------------------------
 // Limits.
 

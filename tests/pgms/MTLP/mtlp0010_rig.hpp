@@ -93,22 +93,26 @@ inline std::string interface_rows(const std::string& attachment) {
     };
     header("20211201", "0000123456", "000012 345", "  ", attachment);
     header("20211202", "0000000002", "0000200000", "ER", "");
-    const auto line = [&](int n, const char* quantity, const char* value, const char* info) {
+    // Line 1 carries freight 7.88 and a discount of 1.50 of its own.
+    const auto line = [&](int n, const char* quantity, const char* value, const char* info, const char* freight,
+                          const char* discount) {
         sql += "INSERT INTO UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA, "
                "WRELN_TIPO_ITEM, WRELN_CODIGO_ITEM, WRELN_DATA_COTA, WRELN_QTD_RECEBIDA, WRELN_VALOR_ITEM, "
-               "WRELN_CFOP, WRELN_INFADPROD, WRELN_STATUS) VALUES ('01', 'UNID01  ', '20211201', '0000123456', '" +
+               "WRELN_CFOP, WRELN_INFADPROD, WRELN_STATUS, WRELN_VALOR_FRETE, WRELN_VALOR_DESC) VALUES ('01', "
+               "'UNID01  ', '20211201', '0000123456', '" +
                dmy_digits(n, 3) + "', 'I', 'ITEM-A', '20211201', " + quantity + ", " + value + ", '5102', '" + info +
-               "', '  ');\n";
+               "', '  ', " + freight + ", " + discount + ");\n";
     };
-    line(1, "2", "100.00", "INFO DA LINHA");
-    line(2, "1", "50.00", "");
-    const auto instalment = [&](int n, const char* due, const char* doc, const char* value) {
+    line(1, "2", "100.00", "INFO DA LINHA", "7.88", "1.50");
+    line(2, "1", "50.00", "", "0", "NULL");
+    const auto instalment = [&](int n, const char* due, const char* doc, const char* value, const char* bill) {
         sql += "INSERT INTO UTLWREDP (WREDP_EMPRESA, WREDP_UNIDADE, WREDP_DATA, WREDP_HORA, WREDP_LINHA, "
-               "WREDP_DATA_DUP, WREDP_DOC_DUP, WREDP_VALOR_DUP, WREDP_STATUS) VALUES ('01', 'UNID01  ', '20211201', "
-               "'0000123456', '" + dmy_digits(n, 3) + "', '" + due + "', '" + doc + "', " + value + ", '  ');\n";
+               "WREDP_DATA_DUP, WREDP_DOC_DUP, WREDP_VALOR_DUP, WREDP_STATUS, WREDP_NUM_DUP, WREDP_NUM_FAT) VALUES "
+               "('01', 'UNID01  ', '20211201', '0000123456', '" + dmy_digits(n, 3) + "', '" + due + "', '" + doc +
+               "', " + value + ", '  ', '" + bill + "', '345');\n";
     };
-    instalment(1, "20211220", "DP", "100.00");
-    instalment(2, "20220120", "DP", "50.00");
+    instalment(1, "20211220", "DP", "100.00", "345/1");
+    instalment(2, "20220120", "DP", "50.00", "345/2");
     sql += "INSERT INTO UTLWRERF VALUES ('01', 'UNID01  ', '20211201', '0000123456', '" + std::string(44, '4') +
            "', 'TESTE', '  ');\n";
     return sql;

@@ -117,12 +117,18 @@ protected:
                                }
                                std::memcpy(a[62].data, "00000007", 8);
                                std::memcpy(a[62].data + 8, a[7].data, 2);
-                               return log("DA049N03", std::string(a[7].str()) + " " + std::string(a[35].str()));
+                               // The line's own freight and discount (of its four charges).
+                               std::string charges;
+                               for (std::size_t i : {70, 73}) charges += " " + std::string(a[i].str());
+                               return log("DA049N03", std::string(a[7].str()) + " " + std::string(a[35].str()) +
+                                                          charges);
                            }};
     ScopedFake instalment_writer{"PGMS\\INS\\DA044N01.DLL", [this](Args a) {
                                      return fails("DA044N01") ? 1
                                                               : log("DA044N01", std::string(a[1].str()) + " " +
-                                                                                    std::string(a[4].str()));
+                                                                                    std::string(a[4].str()) + " " +
+                                                                                    std::string(a[6].str()).substr(0, 5) + "/" +
+                                                                                    std::string(a[7].str()).substr(0, 3));
                                  }};
     ScopedFake attachment_writer{"PGMS\\INS\\DA047N01.DLL", [this](Args a) {
                                      return fails("DA047N01") ? 1
@@ -180,8 +186,12 @@ TEST_P(Mtlp0010Save, TheWholeNoteIsSavedAndTheFileMovesToItsMonthFolder) {
     // writers' arguments.
     EXPECT_EQ(one("SELECT ANRMC_DATA_CHE FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000041'"), "20211205");
     EXPECT_EQ(one("SELECT WHAT FROM TSTWRLOG WHERE WHO = 'DA048N03'"), "002");
-    EXPECT_EQ(one("SELECT WHAT FROM TSTWRLOG WHERE SEQ = 3"), "001 ITEM-A");
-    EXPECT_EQ(one("SELECT WHAT FROM TSTWRLOG WHERE SEQ = 6"), "20012022 000000005000");
+    // Line 1 with its own freight 7.88 and discount 1.50; the second
+    // instalment with the supplier's bill numbers.
+    EXPECT_EQ(one("SELECT WHAT FROM TSTWRLOG WHERE SEQ = 3"),
+              "001 ITEM-A           000000000788 000000000150");
+    EXPECT_EQ(one("SELECT WHAT FROM TSTWRLOG WHERE SEQ = 4").substr(0, 10), "002 ITEM-A");
+    EXPECT_EQ(one("SELECT WHAT FROM TSTWRLOG WHERE SEQ = 6"), "20012022 000000005000 345/2/345");
     EXPECT_EQ(one("SELECT WHAT FROM TSTWRLOG WHERE SEQ = 9"), "I");
     EXPECT_EQ(one("SELECT WHAT FROM TSTWRLOG WHERE SEQ = 2"), "ARQUIVO ORIGEM DA NRM");
     // The observations of the header and of line 1; the reference.

@@ -15,7 +15,22 @@ namespace {
 
 using namespace erp::mtl::testing;
 
-class Mtlp0010Screen : public Mtlp0010OnDb {};
+class Mtlp0010Screen : public Mtlp0010OnDb {
+protected:
+    // A fresh screen with supplier F 00002 listed, then `events`: the screen
+    // after the last of them.
+    screen::ShownScreen after_listing(std::initializer_list<const char*> events) {
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script);
+        for (const char* e : events) script.step('C', e);
+        end(script);
+        run();
+        return script.screen_at(script.screens().size() - 1);
+    }
+};
 
 TEST_P(Mtlp0010Screen, StartReadsTheSettingsOrTheFirstStartsDefaults) {
     struct Case {
@@ -174,6 +189,27 @@ TEST_P(Mtlp0010Screen, AnInvoiceWithErrorsIsRefusedInModeIUntilCorrected) {
             EXPECT_EQ(script.screen_at(last).data.substr(invoice_at(2) + 94, 2), "  ");
         }
     }
+}
+
+// The refusal of an invoice marked "ER" names the errors the interface
+// manager logged for its header (its warnings and its lines' messages are
+// not the header's errors).
+TEST_P(Mtlp0010Screen, AnInvoiceWithErrorsNamesItsHeadersErrors) {
+    ASSERT_EQ(db->exec("INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'NF', '000', 'E', "
+                       "'TIPO DE NOTA FISCAL NÃO INFORMADO');\n"
+                       "INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'NF', '000', 'E', "
+                       "'SÉRIE 009 NÃO CADASTRADA');\n"
+                       "INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'NF', '000', 'A', "
+                       "'AVISO');\n"
+                       "INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'LN', '001', 'E', "
+                       "'DA LINHA');"),
+              "");
+    list_supplier().step('C', "MONTA-NRM", {{AT10(current_invoice), "002"}}).step('C', "CONFIRMA-NRM", {{kMode10, "I"}});
+    end();
+    run();
+    const auto& shown = fe.screen_at(fe.screens().size() - 1);
+    EXPECT_EQ(shown.data.substr(kResult10, 5), "01335");
+    EXPECT_EQ(shown.message, "Nota Fiscal possui Erros: SÉRIE 009 NÃO CADASTRADA; TIPO DE NO");
 }
 
 TEST_P(Mtlp0010Screen, TheLoadsFillHeaderReferencesLinesAndInstalments) {
@@ -524,6 +560,52 @@ TEST_P(Mtlp0010Lines, ProposedDefaultsComeBeforeTheFiscalCodesSituations) {
     }
 }
 
+// The supplier's invoice states the situations of its own exit; the note
+// books an entry and keeps the entry situations: IPI fifty below, PIS and
+// COFINS by the entry table (taxed 50, single-phase 70, exempt 71,
+// suspended 72, zero rate 73, no incidence 74, other 98). Entry codes and
+// codes of no table stay.
+TEST_P(Mtlp0010Lines, TheSuppliersExitSituationsBecomeTheNotesEntrySituations) {
+    struct Case {
+        const char* given;     // IPI, PIS, COFINS as the invoice gives them
+        const char* expected;  // as the note keeps them
+    } cases[] = {
+        {"500101", "005050"}, {"510202", "015050"}, {"520303", "025050"}, {"530404", "037070"},
+        {"540505", "045050"}, {"550606", "057373"}, {"990707", "497171"}, {"500808", "007474"},
+        {"500909", "007272"}, {"504949", "009898"}, {"005073", "005073"}, {"499999", "499999"},
+        {"  9898", "  9898"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        const auto screen = line_checked({{AT10(line.cst_ipi), c.given}});
+        EXPECT_EQ(screen.data.substr(kResult10, 5), "00000");
+        EXPECT_EQ(screen.data.substr(AT10(line.cst_ipi), 6), c.expected);
+    }
+}
+
+// "Criticar" right after typing a CFOP in the shown line keeps it: the
+// typed value goes into the row before the row is shown again. A value in
+// the edit area of another row is not written into this one.
+TEST_P(Mtlp0010Lines, ACfopTypedInTheShownLineIsKeptByCriticar) {
+    for (const char* shown_row : {"001", "002"}) {
+        SCOPED_TRACE(shown_row);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script).step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        script.step('C', "TELA-NRMI", {{AT10(current_line), shown_row}})
+            .step('C', "GUARDA-NRMI", {{AT10(line.cfop), "2102"}, {AT10(current_line), "001"}})
+            .step('C', "DESEDITA-NRMI");
+        end(script);
+        run();
+        const std::string& d = script.screen_at(script.screens().size() - 1).data;
+        const bool same = std::string_view(shown_row) == "001";
+        EXPECT_EQ(d.substr(AT10(line.cfop), 4), same ? "2102" : "    ");
+        EXPECT_EQ(d.substr(line_at(1) + 386, 4), same ? "2102" : "    ");
+    }
+}
+
 TEST_P(Mtlp0010Lines, TheItemCheckSetsTheLinesCheckFlag) {
     // Record 103 position 33 switches the check on; flag 13 "S", flag 5
     // "N"; the destination's classification flag from CHK00098.
@@ -585,20 +667,23 @@ TEST_P(Mtlp0010Screen, AnUnresolvedReferenceWarnsOnlyWithTheSwitchOn) {
 }
 
 // An instalment corrected before the header checks (no working date yet)
-// is compared with today's date all the same.
-TEST_P(Mtlp0010Screen, InstalmentChecksRefuseAPastOrTakenDueDate) {
+// is compared with today's date all the same. A due date already past is
+// kept as typed, with message 106 in a box; a date another instalment has
+// is refused.
+TEST_P(Mtlp0010Screen, InstalmentChecksKeepAPastDueDateAndRefuseATakenOne) {
     struct Case {
         const char* row;
         const char* due;
         const char* result;
         bool header_checked;
+        bool past = false;
     } cases[] = {
-        {"001", "05122021", "00000", true},   // today
-        {"001", "04122021", "00106", true},   // yesterday
-        {"001", "20012022", "00279", true},   // instalment 2's date
-        {"002", "20012022", "00000", true},   // its own date
-        {"001", "06122021", "00000", false},  // tomorrow, before the header checks
-        {"001", "04122021", "00106", false},  // yesterday, before the header checks
+        {"001", "05122021", "00000", true},         // today
+        {"001", "04122021", "00000", true, true},   // yesterday
+        {"001", "20012022", "00279", true},         // instalment 2's date
+        {"002", "20012022", "00000", true},         // its own date
+        {"001", "06122021", "00000", false},        // tomorrow, before the header checks
+        {"001", "04122021", "00000", false, true},  // yesterday, before the header checks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " " + c.due + (c.header_checked ? "" : " sem crítica do cabeçalho"));
@@ -618,6 +703,43 @@ TEST_P(Mtlp0010Screen, InstalmentChecksRefuseAPastOrTakenDueDate) {
         call(program_path, area, env, conn);
         const std::size_t last = script.screens().size() - 1;
         EXPECT_EQ(script.screen_at(last).data.substr(kResult10, 5), c.result);
+        EXPECT_EQ(script.message_boxes(),
+                  c.past ? std::vector<std::string>{"Data não pode ser menor que a Data de hoje"}
+                         : std::vector<std::string>{});
+    }
+}
+
+// The load ends with a warning when a due date is already past: the
+// message line says so, and the dates stay as the invoice gives them.
+TEST_P(Mtlp0010Screen, APastDueDateIsAWarningAfterTheLoad) {
+    for (const char* today : {"20211205", "20211221"}) {
+        SCOPED_TRACE(today);
+        ScopedFake later{"PGMS\\STDR0033.DLL", [today](Args a) {
+                             text_store(a[0].bytes(), std::string(today) + "0930000000   ");
+                             return 0;
+                         }};
+        const auto shown = after_listing({"GRUPO-DUPL", "AVISO-DUPL"});
+        const bool past = std::string_view(today) == "20211221";
+        EXPECT_EQ(shown.data.substr(kResult10, 5), past ? "00106" : "00000");
+        EXPECT_EQ(shown.message, past ? "Data não pode ser menor que a Data de hoje" : "");
+        EXPECT_EQ(shown.data.substr(instalment_at(1) + 3, 8), "20122021");
+    }
+}
+
+// "Registro não cadastrado" from the header checks names the register and
+// the code.
+TEST_P(Mtlp0010Screen, AnUnregisteredSeriesOrTypeIsNamed) {
+    struct Case {
+        const char* routine;
+        const char* message;
+    } cases[] = {{"CHK00237", "SÉRIE 001 NÃO CADASTRADA"}, {"CHK00232", "TIPO DE NOTA FISCAL NFE NÃO CADASTRADO"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        rig.at(c.routine).answer = 3;
+        const auto shown = after_listing({"REG-INTERFACE", "CRITICA-NRM"});
+        rig.at(c.routine).answer = 0;
+        EXPECT_EQ(shown.data.substr(kResult10, 5), "00003");
+        EXPECT_EQ(shown.message, c.message);
     }
 }
 

@@ -74,7 +74,8 @@ INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO
 // One interface invoice: header, lines with a lot each, instalments.
 struct Invoice {
     std::string company = "01", unit = "UNIDADE1", date = "20240105", time = "0000000001";
-    std::string type = "NFE", number = "123", issue = "20240105", status = "  ";
+    std::string type = "NFE", series = "001", number = "123", issue = "20240105", status = "  ";
+    std::string ncm;  // WRELN_NBMSH
     int lines = 1;
     std::string lot = "L'1", lot_made = "20240101", lot_expiry = "20250101", lot_qty = "2.000";
     std::string line_qty = "2.000";
@@ -92,7 +93,7 @@ struct Invoice {
             "WRENF_COD_EMPRESA, WRENF_TIPO_CGC_CPF, WRENF_CGC_EMPRESA, WRENF_CPF_EMPRESA, WRENF_TIPO_NF, "
             "WRENF_SERIE_NF, WRENF_NUMERO_NF, WRENF_DATA_EMISSAO, WRENF_DATA_CHEGADA, WRENF_NTOP, "
             "WRENF_CHAVE_NFE, WRENF_CGC_FRETE, WRENF_MATRICULA, WRENF_STATUS) VALUES (" +
-            key + ", 'F', '" + supplier + "', ' ', '000000000000000', '00000000000', '" + type + "', '001', '" + number +
+            key + ", 'F', '" + supplier + "', ' ', '000000000000000', '00000000000', '" + type + "', '" + series + "', '" + number +
             "', '" + issue + "', '00000000', '1102', '', '12345678000195', 'ADMIN', '" + status + "');\n";
         for (int i = 1; i <= lines; ++i) {
             char n[12];
@@ -100,11 +101,11 @@ struct Invoice {
             s += "INSERT INTO UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA, "
                  "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_NUMERO_OCS, WRELN_LINHA_OC, WRELN_PARCELA_OC, WRELN_CODIGO_ITEM, "
                  "WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
-                 "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS) VALUES (" +
+                 "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS, WRELN_NBMSH) VALUES (" +
                  key + ", '" + n + "', '" + line_type + "', '" + order_type + "', '" +
                  (order_number.empty() ? "00000" + supplier : order_number) + "', '01', '01', 'ITEM''A', " +
                  line_qty + ", " + line_qty + ", " + line_value + ", '" + cfop + "', '0', '00', '" + quote_date + "', '" +
-                 status + "');\n";
+                 status + "', '" + ncm + "');\n";
             s += "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, "
                  "WRELT_LOTE_ITEM, WRELT_DATA_FAB, WRELT_DATA_VAL, WRELT_QTD_RECEBIDA, WRELT_STATUS) VALUES (" +
                  key + ", '" + n + "', '" + quote(pad(lot, 15)) + "', '" + lot_made + "', '" + lot_expiry + "', " + lot_qty +
@@ -212,6 +213,10 @@ protected:
     static std::string row(const char* tipo, const char* linha, char kind, int message) {
         return std::string(tipo) + " " + linha + " " + kind + " " + pad(std::string(message_text(message)), 62) +
                std::string(18, ' ');
+    }
+    // A log row in words of its own (UTF-8 here, Latin-1 in the log).
+    static std::string row(const char* tipo, const char* linha, char kind, std::string_view words) {
+        return std::string(tipo) + " " + linha + " " + kind + " " + pad(utf8_to_latin1(words), 80);
     }
 
     // Validates `inv` on a fresh database and compares the log (in any
@@ -326,8 +331,10 @@ TEST_P(ValidationTest, InstalmentChecksAndTheRequiredRule) {
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {"NFE", "20000101", "DPL", "10.00", 1, {row("DP", "001", 'E', 106)}},
-        {"NFE", "20991231", "XYZ", "0.00", 1, {row("DP", "001", 'E', 184), row("DP", "001", 'E', 3)}},
+        // A due date already past is kept, with a warning.
+        {"NFE", "20000101", "DPL", "10.00", 1, {row("DP", "001", 'A', 106)}},
+        {"NFE", "20991231", "XYZ", "0.00", 1,
+         {row("DP", "001", 'E', 184), row("DP", "001", 'E', "DOCUMENTO XYZ NÃO CADASTRADO")}},
         {"DUP", "20991231", "DPL", "10.00", 0, {row("NF", "000", 'E', 880)}},
         {"DUP", "20991231", "DPL", "10.00", 1, {}},
     };
@@ -346,7 +353,9 @@ TEST_P(ValidationTest, InstalmentChecksAndTheRequiredRule) {
         std::vector<std::string> want = c.log;
         std::sort(want.begin(), want.end());
         EXPECT_EQ(log(), want);
-        EXPECT_EQ(status("UTLWRENF"), c.log.empty() ? "OK" : "ER");
+        bool error = false;
+        for (const auto& r : c.log) error = error || r[7] == 'E';
+        EXPECT_EQ(status("UTLWRENF"), error ? "ER" : "OK");
     }
 }
 
@@ -367,7 +376,8 @@ TEST_P(ValidationTest, LineChecks) {
         {"C", "N", "1102", "00005", {}},  // abroad with the same state code
         {"C", "N", "5102", "00002", {row("LN", "001", 'E', 1177), row("LN", "001", 'E', 1315)}},
         // an unregistered code leaves its flags blank: no location check
-        {"C", "N", "9999", "00002", {row("LN", "001", 'E', 3), row("LN", "001", 'E', 1177)}},
+        {"C", "N", "9999", "00002",
+         {row("LN", "001", 'E', "CFOP 9999 NÃO CADASTRADO"), row("LN", "001", 'E', 1177)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type + "/" + c.order_type + "/" + c.cfop + "/" + c.supplier);
@@ -499,6 +509,37 @@ TEST_P(ValidationTest, HeaderChecks) {
     std::sort(want.begin(), want.end());
     EXPECT_EQ(log(), want);
     EXPECT_EQ(status("UTLWRENF"), "ER");
+}
+
+// An invoice type or series nobody registered is named in the log with
+// its code, so the clerk knows what to register.
+TEST_P(ValidationTest, UnregisteredTypeAndSeriesAreNamed) {
+    Invoice inv;
+    inv.type = "XYZ";
+    inv.series = "777";
+    extra = inv.sql();
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    validate();
+    std::vector<std::string> want = {row("NF", "000", 'E', "TIPO DE NOTA FISCAL XYZ NÃO CADASTRADO"),
+                                     row("NF", "000", 'E', "SÉRIE 777 NÃO CADASTRADA")};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(log(), want);
+    EXPECT_EQ(status("UTLWRENF"), "ER");
+}
+
+// The line's NCM against the item's registered one: a warning only when
+// they differ.
+TEST_P(ValidationTest, NcmWarnsOnlyWhenItDiffersFromTheItems) {
+    after = "INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_CLASSE, AITFI_NBMSH) VALUES ('ITEM''A          ', 'CL01', "
+            "'90211010');\n";
+    for (const char* ncm : {"", "90211010", "90211090"}) {
+        SCOPED_TRACE(ncm);
+        Invoice inv;
+        inv.ncm = ncm;
+        std::vector<std::string> want;
+        if (std::string_view(ncm) == "90211090") want.push_back(row("LN", "001", 'A', 1334));
+        expect_log(inv, want);
+    }
 }
 
 // An invoice another session holds is skipped untouched and checked by a
@@ -656,19 +697,19 @@ TEST_P(ValidationTest, ImportedSampleIsValidated) {
 }
 
 // The supplier found by its CNPJ and the item by the supplier's own code
-// pass; the invoice is "ER" only for its three instalments, all due before
-// today.
+// pass; its three instalments, all due before today, are kept with a
+// warning each.
 TEST_P(ValidationTest, ImportedSampleOfASupplierFoundByItsCnpj) {
     extra = kIbsCbsRegisters;
     ASSERT_NO_FATAL_FAILURE(SetUp());
     import_sample(*db, mtl::testing::kSampleIbsCbs, "000127912000129");  // the recipient
     validate();
-    std::vector<std::string> want = {row("LN", "001", 'A', 1333), row("DP", "001", 'E', 106),
-                                     row("DP", "002", 'E', 106), row("DP", "003", 'E', 106)};
+    std::vector<std::string> want = {row("LN", "001", 'A', 1333), row("DP", "001", 'A', 106),
+                                     row("DP", "002", 'A', 106), row("DP", "003", 'A', 106)};
     std::sort(want.begin(), want.end());
     EXPECT_EQ(log(), want);
     EXPECT_EQ(status("UTLWRELN"), "OK");
-    EXPECT_EQ(status("UTLWRENF"), "ER");
+    EXPECT_EQ(status("UTLWRENF"), "OK");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ValidationTest);
