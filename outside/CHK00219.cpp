@@ -51,7 +51,13 @@ public:
     int run(Args a) override {
         if (a[0].data[0] != '1') return 0;
         const ArgView& rc = a[38];
-        const Decimal qty = display_value(a[31].bytes(), 3, true);
+        // A quantity that is not a number is refused as a bad quantity.
+        Decimal qty;
+        try {
+            qty = display_value(a[31].bytes(), 3, true);
+        } catch (const std::exception&) {
+            return set_result(rc, kMsgBadQuantity), 0;
+        }
         if (qty.is_negative() || qty.is_zero()) return set_result(rc, kMsgBadQuantity), 0;
         const ArgView& dest_item = blank(a[15]) ? a[1] : a[15];
         Side exit{a[1], a[8], a[9], a[11], a[5], a[7], a[10]};

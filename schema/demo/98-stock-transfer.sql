@@ -22,9 +22,9 @@ WHERE NOT EXISTS (SELECT 1 FROM GRLADIRE D WHERE D.ADIRE_MATRICULA = 'ADMIN     
 -- The transfer's exit and entry documents, the unit's defaults (CHK00142
 -- positions 31-35 the entry document, 36-40 the exit document).
 INSERT INTO GRLADOCU (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO, ADOCU_DESCRICAO, ADOCU_SINAL, ADOCU_GENERICO,
-  ADOCU_ESTATISTICA, ADOCU_DEV_ESP, ADOCU_USA_NORMA, ADOCU_CONTA_CONTAB) VALUES
-  ('01', 'MATRIZ  ', 'TRS  ', 'Transferência - saída', '-', 'S', 'N', 'N', 'N', '1.1.4.01   '),
-  ('01', 'MATRIZ  ', 'TRE  ', 'Transferência - entrada', '+', 'S', 'N', 'N', 'N', '1.1.4.01   ');
+  ADOCU_ESTATISTICA, ADOCU_DEV_ESP, ADOCU_USA_NORMA, ADOCU_CONTA_CONTAB, ADOCU_USA_LIVRO) VALUES
+  ('01', 'MATRIZ  ', 'TRS  ', 'Transferência - saída', '-', 'S', 'N', 'N', 'N', '1.1.4.01   ', 'S'),
+  ('01', 'MATRIZ  ', 'TRE  ', 'Transferência - entrada', '+', 'S', 'N', 'N', 'N', '1.1.4.01   ', 'S');
 UPDATE GRLAPRMS SET APRMS_REGISTRO = SUBSTR(APRMS_REGISTRO, 1, 30) || 'TRE  TRS  ' || SUBSTR(APRMS_REGISTRO, 41)
 WHERE APRMS_ROTINA = 'CHK00142' AND APRMS_EMPRESA = '01' AND APRMS_UNIDADE = 'MATRIZ  ';
 
@@ -57,3 +57,19 @@ INSERT INTO ADMATRNS (ATRNS_EMPRESA, ATRNS_UNIDADE, ATRNS_COD_ITEM, ATRNS_DATA, 
    'L002           ', '                                                  ', 'ADMIN          ', '+', 'ADMIN          ', 5),
   ('01', 'MATRIZ  ', 'EST-PARAFUSO    ', '20261203', '0000080000', 1, 'TRE  ', '0000009803', 'ALM02     ',
    'L001           ', '                                                  ', 'ADMIN          ', '+', 'ADMIN          ', 20);
+
+-- The item's origin, costing row and values, so the inventory book counts
+-- the positions the transfers stand on (0.35 a unit, 0.07 and 0.06 in the
+-- other currencies).
+INSERT INTO ENGAITDT (AITDT_EMPRESA, AITDT_UNIDADE, AITDT_COD_ITEM, AITDT_PROCEDENCIA)
+VALUES ('01', 'MATRIZ  ', 'EST-PARAFUSO    ', 'C');
+INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_TIPO_ITEM)
+VALUES ('01', 'MATRIZ  ', 'EST-PARAFUSO    ', '01');
+UPDATE ADMATRNS SET ATRNS_VALOR_MAP_01 = ATRNS_QTD_ESTOQUE * 0.35, ATRNS_VALOR_MAP_02 = ATRNS_QTD_ESTOQUE * 0.07,
+  ATRNS_VALOR_MAP_03 = ATRNS_QTD_ESTOQUE * 0.06, ATRNS_VALOR_MOD_01 = 0, ATRNS_VALOR_CIF_01 = 0,
+  ATRNS_VALOR_BEN_01 = 0, ATRNS_VALOR_CEP_01 = 0, ATRNS_VALOR_CEI_01 = 0, ATRNS_VALOR_CGQ_01 = 0,
+  ATRNS_VALOR_DBD_01 = 0, ATRNS_VALOR_MOD_02 = 0, ATRNS_VALOR_CIF_02 = 0, ATRNS_VALOR_BEN_02 = 0,
+  ATRNS_VALOR_CEP_02 = 0, ATRNS_VALOR_CEI_02 = 0, ATRNS_VALOR_CGQ_02 = 0, ATRNS_VALOR_DBD_02 = 0,
+  ATRNS_VALOR_MOD_03 = 0, ATRNS_VALOR_CIF_03 = 0, ATRNS_VALOR_BEN_03 = 0, ATRNS_VALOR_CEP_03 = 0,
+  ATRNS_VALOR_CEI_03 = 0, ATRNS_VALOR_CGQ_03 = 0, ATRNS_VALOR_DBD_03 = 0
+WHERE ATRNS_EMPRESA = '01' AND ATRNS_UNIDADE = 'MATRIZ  ' AND ATRNS_COD_ITEM = 'EST-PARAFUSO    ';

@@ -82,20 +82,28 @@ class TSTB9996 : public pgms::BatchProgram {
 };
 ERP_REGISTER_PROGRAM(TSTB9996, "PGMS\\TST\\TSTB9996.DLL");
 
-class BatchEndStep : public erp::testing::DbTest {};
-
-TEST_P(BatchEndStep, FailedWorkNeverAnswersSuccess) {
-    for (const char* mode : {"D", "F", "W", "C"}) {
-        tstb9996_mode() = mode;
+class BatchEndStep : public erp::testing::DbTest {
+protected:
+    // Runs the test batch program with its batch list; the print path and
+    // the result code come back.
+    void run_batch(Text<256>& print, Num<5>& code) {
         Text<8> kind("C");
-        Text<256> print, params;
-        Num<5> code;
+        Text<256> params;
         Text<15> user("OPERADOR");
         Text<2> company("01");
         Text<8> unit("MATRIZ");
         Text<15> type(std::string_view(db->database_type, 15));
         call("PGMS\\TST\\TSTB9996.DLL", kind, print, params, code, user, company, unit, type, db->env_handle,
              db->conn_handle);
+    }
+};
+
+TEST_P(BatchEndStep, FailedWorkNeverAnswersSuccess) {
+    for (const char* mode : {"D", "F", "W", "C"}) {
+        tstb9996_mode() = mode;
+        Text<256> print;
+        Num<5> code;
+        run_batch(print, code);
         EXPECT_EQ(code.view(), std::string_view(mode) == "C" ? "00000" : "01599") << mode;
     }
     tstb9996_mode().clear();
@@ -109,15 +117,9 @@ TEST_P(BatchEndStep, NothingPrintedDeletesOnlyAnEmptyPrintFile) {
     for (const bool held : {true, false}) {
         const std::string file = (work.path() / (held ? "keep.txt" : "empty.txt")).string();
         std::ofstream(file) << (held ? "keep" : "");
-        Text<8> kind("C");
-        Text<256> print(file), params;
+        Text<256> print(file);
         Num<5> code;
-        Text<15> user("OPERADOR");
-        Text<2> company("01");
-        Text<8> unit("MATRIZ");
-        Text<15> type(std::string_view(db->database_type, 15));
-        call("PGMS\\TST\\TSTB9996.DLL", kind, print, params, code, user, company, unit, type, db->env_handle,
-             db->conn_handle);
+        run_batch(print, code);
         EXPECT_EQ(std::filesystem::exists(file), held) << file;
         EXPECT_EQ(print.trimmed(), "") << file;
     }

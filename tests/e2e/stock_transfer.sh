@@ -26,7 +26,7 @@ keys Tab
 see "Almoxarifado Central"
 keys F4
 see "L002"
-see "00000010000"
+see "10,000"
 keys Tab                                   # from the item to the list
 keys Enter                                 # row 1: lot L001, 10 units
 see "Doc. saída"
@@ -42,7 +42,7 @@ keys DC
 type_text "4"
 keys F5
 see "Localização"
-see "00000006000"
+see "6,000"
 expect_db_row "SELECT COUNT(*) FROM ADMAESTQ WHERE AESTQ_LOCALIZACAO = 'ALM02     ' AND AESTQ_LOTE = 'L003           '" "1"
 
 # ---- the list again, for every ALM location
@@ -52,7 +52,7 @@ type_text "ALM%"
 keys Tab
 keys F4
 see "L003"
-see "00000004000"
+see "4,000"
 
 # ---- the listing (its run-parameter file is read and removed by the run)
 keys F7
