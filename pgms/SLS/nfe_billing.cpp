@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 
@@ -52,7 +53,7 @@ std::optional<BillingData> read_billing(const BillingRequest& request, const Nfe
         if (!d.due_dmy.is_numeric()) d.due_dmy.clear();
         text_store(d.value.bytes(), e.substr(45, 12));
         if (!d.value.is_numeric()) d.value.clear();
-        if (scaled) d.value.set((d.value.value() * request.reduction_factor).rounded(2));
+        if (scaled) d.value.set(pgms::reduced_amount(d.value.value(), request.reduction_factor));
         b.total += d.value.value();
         if (d.due_dmy.value().is_zero() && request.run_ymd.size() >= 8) {
             const std::string_view y = request.run_ymd;

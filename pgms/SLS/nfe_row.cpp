@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {
@@ -221,7 +222,7 @@ bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& facto
     clean_text({row.bytes + kHeaderPart, kRowSize - kHeaderPart});
     convert_numbers(row);
     const Decimal reducer = row.value(col::ATINF_PERC_REDUTOR);
-    factor = reducer.is_zero() ? Decimal() : (Decimal(1) - divide(reducer, Decimal(100), 4)).truncated(4);
+    factor = pgms::reduction_factor(reducer);
     if (reduce) reduce_row(row, factor);
     return true;
 }

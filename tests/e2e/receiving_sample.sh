@@ -67,8 +67,7 @@ expect_db_row "SELECT group_concat(WRELG_TIPO || WRELG_LINHA || ' ' || trim(WREL
   "DP001 Data não pode ser menor que a Data de hoje; DP002 Data não pode ser menor que a Data de hoje; DP003 Data não pode ser menor que a Data de hoje; LN001 Recebimento sendo feito sem Ordem de Compra"
 
 # ---- the receiving screen
-"$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
-  "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+open_trel "$trel"
 see "Matrícula"
 keys Tab
 type_text "ADMIN"

@@ -21,8 +21,7 @@ see "FIM DO TREL rc=0"
 
 # ---- a second session: a wrong password is refused and cleared
 "$tmux" -S "$sock" kill-session -t erp
-"$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
-  "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+open_trel "$trel"
 see "Matrícula"
 keys Tab
 type_text "ADMIN"

@@ -59,12 +59,17 @@ menu_option() {
   while ((n > 1)); do keys Down; n=$((n - 1)); done
   keys Enter
 }
+# TREL in the test's terminal, on the test's connection file.
+open_trel() {
+  local trel=$1
+  "$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
+    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+}
 start_demo_trel() {
   local trel=$1 setup=$2
   "$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
   mkdir -p "$work/tmp"
-  "$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
-    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+  open_trel "$trel"
 }
 first_login_demo_admin() {
   see "Matrícula"
