@@ -21,11 +21,7 @@ class DA048N01 : public Writer<Tail::company_unit, 10, 15, 8, 8, 10, 1, 5, 3, 3,
     void write(const ParamList& p, WriterFrame& f) override {
         const ArgView& number = p(1);
         if (is_zero(number)) {
-            const Num<5> rc = next_note_number(f, number);
-            if (rc.view() != "00000") {
-                f.fail(static_cast<int>(rc.value().to_int64()));
-                return;
-            }
+            if (!next_note_number(f, number)) return;
         }
         const std::array<Column, 5> rest = {{{"ANRMC_VALOR_NF", constant("0")},
                                              {"ANRMC_NRO_LINHAS", constant("0")},

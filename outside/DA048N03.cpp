@@ -24,11 +24,7 @@ class DA048N03 : public Writer<Tail::company_unit, 10, 15, 8, 8, 10, 1, 5, 3, 3,
     void write(const ParamList& p, WriterFrame& f) override {
         const ArgView& number = p(1);
         if (is_zero(number)) {
-            const Num<5> rc = next_note_number(f, number);
-            if (rc.view() != "00000" || is_zero(number)) {
-                f.fail(rc.view() != "00000" ? static_cast<int>(rc.value().to_int64()) : kRefused);
-                return;
-            }
+            if (!next_note_number(f, number)) return;
         }
         const std::array<Column, 1> protocol = {{{"ANRMC_PROTOCOLO", digits(p(15))}}};
         const std::array<Column, 6> rest = {{{"ANRMC_NRO_LINHAS", decimal(p(39), 0)},

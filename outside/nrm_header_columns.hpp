@@ -5,22 +5,26 @@
 // freight, insurance and rates.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
+#include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
 
-// Note number 0: the next number of series "NRM" (CHK00027, inside the
-// caller's transaction) written into `number`; the routine's result code.
-inline Num<5> next_note_number(WriterFrame& f, const ArgView& number) {
-    Text<1> next("2");
-    Text<3> series("NRM");
-    Num<5> rc;
-    f.call_writer("PGMS\\CHK\\CHK00027.DLL", next, series, number, rc);
-    return rc;
+// Note number 0: the next number of series "NRM", drawn through the one
+// numbering helper inside the caller's transaction and written into
+// `number`. False when none was handed out; the frame then holds the
+// failure and the caller's save rolls back.
+inline bool next_note_number(WriterFrame& f, const ArgView& number) {
+    Num<10> drawn;
+    if (!draw_number(f, "NRM", drawn)) return false;
+    const std::string_view digits = drawn.view();
+    std::copy(digits.end() - static_cast<std::ptrdiff_t>(number.size), digits.end(), number.data);
+    return true;
 }
 
 // Company, unit, note number and arguments (3) to (14): dates, supplier,

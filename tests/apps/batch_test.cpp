@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -71,6 +72,15 @@ class TSTB9996 : public pgms::BatchProgram {
         if (mode == "D") db::read_one(run.context(), "SELECT X FROM NO_SUCH_TABLE", {db::Column{v}});
         if (mode == "F") run.file_ok("30", "TSTFILE ");
         if (mode == "W") run.work_failed("arquivo não movido");
+        if (mode == "I") {
+            // One document saved as the programs save theirs.
+            db::run_save(run.context(), [&] {
+                db::StatementRunner w(run.context());
+                w.run("INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) "
+                      "VALUES ('01', 'MATRIZ  ', 'TST', '0000000001')");
+                return w.result();
+            });
+        }
         if (mode == "R") {
             // A report with nothing printed.
             pgms::ReportPages report(run.print_file(), pgms::PageHeading{"TSTB9996", "01.00", "TESTE"});
@@ -105,6 +115,44 @@ TEST_P(BatchEndStep, FailedWorkNeverAnswersSuccess) {
         Num<5> code;
         run_batch(print, code);
         EXPECT_EQ(code.view(), std::string_view(mode) == "C" ? "00000" : "01599") << mode;
+    }
+    tstb9996_mode().clear();
+}
+
+// A database made read-only under the run, and on PostgreSQL a server
+// that drops the run's session: the document is not saved and the run
+// does not answer success.
+TEST_P(BatchEndStep, ReadOnlyDatabaseOrLostServerNeverAnswersSuccess) {
+    tstb9996_mode() = "I";
+    const auto saved = [&] {
+        char n[12];
+        EXPECT_TRUE(db::read_one(db->second(), "SELECT COUNT(*) FROM GRLANUMS WHERE ANUMS_SERIE = 'TST'",
+                                 {db::text(n)}));
+        return std::stol(std::string(n, sizeof n));
+    };
+    const bool sqlite = db->backend() == erp::testing::Backend::SQLite;
+    db::StatementRunner(ctx()).run(sqlite ? "PRAGMA query_only = 1"
+                                          : "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
+    Text<256> print;
+    Num<5> code;
+    run_batch(print, code);
+    EXPECT_EQ(code.view(), "01599") << "read-only";
+    EXPECT_EQ(saved(), 0);
+    db::StatementRunner(ctx()).run(sqlite ? "PRAGMA query_only = 0"
+                                          : "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE");
+    run_batch(print, code);
+    EXPECT_EQ(code.view(), "00000") << "writable again";
+    EXPECT_EQ(saved(), 1);
+    if (!sqlite) {
+        char pid[12];
+        ASSERT_TRUE(db::read_one(ctx(), "SELECT CAST(pg_backend_pid() AS VARCHAR(11))", {db::text(pid)}));
+        char done[1];
+        EXPECT_TRUE(db::read_one(db->second(),
+                                 "SELECT pg_terminate_backend(" + std::string(pid, strnlen(pid, 11)) + ")",
+                                 {db::text(done)}));
+        run_batch(print, code);
+        EXPECT_EQ(code.view(), "01599") << "server gone";
+        EXPECT_EQ(saved(), 1);
     }
     tstb9996_mode().clear();
 }

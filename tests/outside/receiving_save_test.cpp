@@ -15,6 +15,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/outside/tail.hpp"
+#include "tests/support/overlapping_runs.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace {
@@ -137,6 +138,29 @@ TEST_P(ReceivingSave, HeaderWriterNumbersTheNoteAndWritesWhatItIsGiven) {
     EXPECT_EQ(next.call("PGMS\\INS\\DA048N03.DLL", t), 0);
     EXPECT_EQ(next(1), "0000000043");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADMANRMC"), 3);
+}
+
+// Four sessions saving a new note at the same moment, each in its own
+// transaction: every note gets a number of its own and the series ends at
+// the last one handed out.
+TEST_P(ReceivingSave, SessionsSavingAtOnceGetNumbersOfTheirOwn) {
+    const std::string type(db->database_type, 15);
+    const auto status = erp::testing::run_overlapping(db->config(), 4, [&](std::size_t, erp::testing::RunSession& s) {
+        const auto session = erp::db::DbContext::from_fields(type, std::span<const char>(s.env), std::span<const char>(s.conn));
+        Tail t(session);
+        ArgList a = header("0");
+        int rc = 1;
+        const bool committed = erp::db::run_save(session, [&] {
+            rc = a.call("PGMS\\INS\\DA048N03.DLL", t);
+            return rc;
+        });
+        return committed && rc == 0 ? 0 : 1;
+    });
+    EXPECT_EQ(status, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT ANRMC_NUM_NRM) FROM ADMANRMC WHERE ANRMC_NUM_NRM BETWEEN '0000000042' AND "
+                    "'0000000045'"),
+              4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GRLANUMS WHERE ANUMS_SERIE = 'NRM' AND ANUMS_ULT_NUM = '0000000045'"), 1);
 }
 
 TEST_P(ReceivingSave, LineInstalmentAndAttachmentWritersWriteWhatTheyAreGiven) {
