@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "pgms/common/invoice_figures.hpp"
+
 namespace erp::sls {
 
 namespace {
@@ -347,7 +349,8 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
     const Decimal icms_value = e.value_icms.value(), st_value = e.value_subst.value();
     const Decimal fcp_rate = e.item_fcp_rate.value(), fcp_st_rate = e.item_fcp_st_rate.value();
 
-    const Decimal fcp = percent_of(base, fcp_rate);
+    const pgms::IcmsSplit split = pgms::split_fcp(base, e.perc_icms.value(), icms_value, fcp_rate);
+    const Decimal fcp = split.fcp;
     Decimal fcp_st = percent_of(st_base, fcp_st_rate);
     if (!fcp_st.is_zero()) fcp_st -= fcp;
     const Decimal suframa = percent_of(base, suframa_rate_);
@@ -357,8 +360,8 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
 
     const auto own = [&] {
         e.v_bc.set(base);
-        e.p_icms.set(e.perc_icms.value() - fcp_rate);
-        e.v_icms.set(icms_value - fcp);
+        e.p_icms.set(split.own_rate);
+        e.v_icms.set(split.own);
     };
     const auto fcp_fields = [&] {
         e.v_bc_fcp.set(e.v_bc.value());

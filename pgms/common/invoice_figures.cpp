@@ -73,6 +73,11 @@ Decimal reduced_amount(const Decimal& amount, const Decimal& factor) {
     return factor.is_zero() ? amount : (amount * factor).rounded(2);
 }
 
+IcmsSplit split_fcp(const Decimal& base, const Decimal& rate, const Decimal& icms, const Decimal& fcp_rate) {
+    const Decimal fcp = percent_of(base, fcp_rate);
+    return {rate - fcp_rate, icms - fcp, fcp};
+}
+
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) {
     LineFigures f;
     static_cast<StoredLineAmounts&>(f) = stored;
@@ -87,9 +92,10 @@ LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) 
     // stays whole.
     const bool simples = f.csosn.find_first_not_of(" 0") != std::string::npos;
     if (f.icms_rate.is_zero() || simples) f.fcp_rate = Decimal();
-    f.fcp = percent_of(f.icms_base, f.fcp_rate);
-    f.icms_own_rate = f.icms_rate - f.fcp_rate;
-    f.icms_own = f.icms - f.fcp;
+    const IcmsSplit split = split_fcp(f.icms_base, f.icms_rate, f.icms, f.fcp_rate);
+    f.fcp = split.fcp;
+    f.icms_own_rate = split.own_rate;
+    f.icms_own = split.own;
 
     // ST retained by an earlier link of the chain is not charged again: the
     // line builder leaves it out of the line's value, which is the

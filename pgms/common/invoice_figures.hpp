@@ -60,6 +60,15 @@ Decimal reduction_factor(const Decimal& reducer_percent);
 // An amount times a factor (a zero factor leaves it), rounded to cents.
 Decimal reduced_amount(const Decimal& amount, const Decimal& factor);
 
+// The ICMS of a line whose rate and value include the FCP, split apart:
+// the FCP is its rate on the ICMS base, to the cent below; the ICMS proper
+// keeps the rest of the value and the rate less the FCP's. The NF-e item
+// groups and the line figures both split through here.
+struct IcmsSplit {
+    Decimal own_rate, own, fcp;
+};
+IcmsSplit split_fcp(const Decimal& base, const Decimal& rate, const Decimal& icms, const Decimal& fcp_rate);
+
 // The figures of one line for the invoice type's reduction factor.
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor);
 
