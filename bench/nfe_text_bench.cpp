@@ -69,11 +69,11 @@ std::string invoice_sql(int n) {
            "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, "
            "ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_PERC_ICMS, ANFLN_BASE_ICMS, "
            "ANFLN_VALOR_ICMS, ANFLN_PERC_IPI, ANFLN_BASE_IPI, ANFLN_VALOR_IPI, ANFLN_VALOR_LINHA, ANFLN_MOD_BCICMS, "
-           "ANFLN_IND_TOT, ANFLN_NBMSH, ANFLN_PEDIDO) VALUES ";
+           "ANFLN_IND_TOT, ANFLN_NBMSH, ANFLN_PEDIDO, ANFLN_CST_IPI) VALUES ";
     for (int l = 1; l <= kItems; ++l)
         sql += fmt::format("{}('01', 'MATRIZ  ', 'S', '{:010}', '{:02}', 'ROL-6204        ', 'PC  ', '5101', '0', "
                            "'00', 'P', 10, 10, 12.5, 125, 18, 125, 22.5, 10, 125, 12.5, 137.5, '3', '1', "
-                           "'8482.99.00     ', '0000004711')",
+                           "'8482.99.00     ', '0000004711', '50')",
                            l == 1 ? "" : ", ", n, l);
     return sql + ";\n";
 }

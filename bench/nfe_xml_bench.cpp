@@ -64,9 +64,9 @@ InvoiceRow invoice_row(std::string_view type, int number, int line, std::string_
         {col::ANFLN_PRODUTO, freight ? "FRETE01" : "ROL-6204"}, {col::ANFLN_COD_TRIB, "00"},
         {col::ANFLN_QTD_IMP, freight ? "1" : "10"}, {col::ANFLN_QTD_ENTR, freight ? "1" : "10"},
         {col::ANFLN_VALOR_UNIT, freight ? "80" : "12.5"}, {col::ANFLN_VALOR_ENTR, freight ? "80" : "125"},
-        {col::ANFLN_VALOR_LINHA, freight ? "80" : "147.5"}, {col::ANFLN_PERC_ICMS, "18"},
+        {col::ANFLN_VALOR_LINHA, freight ? "80" : "137.5"}, {col::ANFLN_PERC_ICMS, "18"},
         {col::ANFLN_BASE_ICMS, freight ? "80" : "125"}, {col::ANFLN_VALOR_ICMS, freight ? "14.4" : "22.5"},
-        {col::ANFLN_PERC_IPI, freight ? "0" : "10"}, {col::ANFLN_VALOR_IPI, freight ? "0" : "12.5"},
+        {col::ANFLN_PERC_IPI, freight ? "0" : "10"}, {col::ANFLN_CST_IPI, freight ? "" : "50"}, {col::ANFLN_VALOR_IPI, freight ? "0" : "12.5"},
         {col::AITCD_DESCRICAO, freight ? "FRETE SOBRE VENDAS" : "ROLAMENTO RIGIDO DE ESFERAS 6204"},
         {col::AITCD_UNID_MEDIDA, "PC"}, {col::AUNIM_COD_FISCAL, "UN"}, {col::ANFLN_NBMSH, "8482.10.10"},
         {col::ACOFI_NAT_OPER_RED, "5.101-01"}, {col::ANFLN_IND_TOT, "1"}, {col::ANFLN_MOD_BCICMS, "3"},
@@ -197,9 +197,11 @@ void write_all(benchmark::State& state, const Invoices& invoices, bool rich) {
     }
     state.counters["invoices_per_second"] = benchmark::Counter(static_cast<double>(written), benchmark::Counter::kIsRate);
 
-    // The last file holds what was meant to be measured.
-    std::replace(last.begin(), last.end(), '\\', '/');
-    std::ifstream in(last, std::ios::binary);
+    // The last file holds what was meant to be measured; the run records it
+    // under its own name later, so it is still under its temporary one.
+    std::string written_file = nfe_temporary_file(last);
+    std::replace(written_file.begin(), written_file.end(), '\\', '/');
+    std::ifstream in(written_file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     const std::string xml = text.str();

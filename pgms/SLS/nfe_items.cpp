@@ -270,11 +270,13 @@ void ItemModel::apportion_other_lines() {
 
 void ItemModel::apportion(std::size_t other_line) {
     const OtherLineEntry& o = others_[other_line - 1];
-    Decimal remaining[kOtherAmounts];
-    for (std::size_t k = 0; k < kOtherAmounts; ++k) remaining[k] = o.amounts[k].value();
-    for (ItemEntry& e : items_) {
-        e.share.set(Decimal());
-        e.share_flag.set(" ");
+    // The line's amounts, read once; most of them are zero for a charge.
+    Decimal amount[kOtherAmounts], remaining[kOtherAmounts];
+    for (std::size_t k = 0; k < kOtherAmounts; ++k) remaining[k] = amount[k] = o.amounts[k].value();
+    const Decimal key_ipi = o.key_ipi.value(), key_icms = o.key_icms.value();
+    for (std::size_t i = 0; i < item_count_; ++i) {
+        items_[i].share.set(Decimal());
+        items_[i].share_flag.set(" ");
     }
     // The items of the line's own rates take it; where none does (or their
     // goods add up to nothing), every item does, so that a charge is never
@@ -284,15 +286,14 @@ void ItemModel::apportion(std::size_t other_line) {
         Decimal sum;
         for (std::size_t i = 0; i < item_count_; ++i) {
             ItemEntry& e = items_[i];
-            if (all_items ||
-                (e.perc_ipi.value() == o.key_ipi.value() && e.perc_icms.value() == o.key_icms.value())) {
+            if (all_items || (e.perc_ipi.value() == key_ipi && e.perc_icms.value() == key_icms)) {
                 e.share_flag.set("X");
                 sum += e.goods_value.value();
             }
         }
         return sum;
     };
-    Decimal participating = select(o.key_ipi.value().is_zero() && o.key_icms.value().is_zero());
+    Decimal participating = select(key_ipi.is_zero() && key_icms.is_zero());
     if (participating.is_zero()) participating = select(true);
     if (participating.is_zero() && item_count_ > 0) {
         // Goods of no value at all: the first item carries the whole charge.
@@ -324,12 +325,16 @@ void ItemModel::apportion(std::size_t other_line) {
     for (std::size_t i = 0; i < item_count_; ++i) {
         ItemEntry& e = items_[i];
         const Decimal s = e.share.value();
+        if (s.is_zero()) continue;  // an item without a share takes nothing
         Decimal shares[kOtherAmounts];
-        for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k) shares[k] = cents(o.amounts[k].value() * s);
+        for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k)
+            if (!amount[k].is_zero()) shares[k] = cents(amount[k] * s);
         shares[28] = shares[kOtherExpenses] + shares[kFreight] + shares[kInsurance];
-        for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k) remaining[k] -= shares[k];
-        for (std::size_t k = 0; k < kOtherAmounts; ++k)
+        for (std::size_t k = 0; k < kOtherAmounts; ++k) {
+            if (shares[k].is_zero()) continue;
+            if (k + 1 < kOtherAmounts) remaining[k] -= shares[k];
             item_amount(e, k).set(item_amount(e, k).value() + shares[k]);
+        }
     }
     bool rest = false;
     for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k) rest = rest || !remaining[k].is_zero();
