@@ -118,6 +118,7 @@ private:
         }
         if (query.failed()) run_->report_incomplete("leitura das ordens de produção interrompida");
         query.close();
+        run_->progress(rows, rows, "ORDENS DE PRODUCAO");
     }
 
     bool fetch_order_header(db::Query& query) {

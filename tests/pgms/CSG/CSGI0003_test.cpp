@@ -4,6 +4,7 @@
 // before the end of the run deletes the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -293,7 +294,63 @@ TEST_P(CostReportRun, AQueryThatFailsLeavesAnIncompleteReport) {
     EXPECT_TRUE(temp_empty());
 }
 
+TEST_P(CostReportRun, OnlyThePrinterPathEndsWithABlankLineAfterAPage) {
+    const std::string empty;
+    const fs::path spooled = out_.path() / "impresso";
+    setenv("ERP_PRINTER_COMMAND", ("sh -c 'cat > " + spooled.string() + "'").c_str(), 1);
+    auto r = run(&empty, "00000", ":LP:");
+    unsetenv("ERP_PRINTER_COMMAND");
+    EXPECT_EQ(r.result.view(), "00000");
+    const std::string text = file_bytes(spooled);
+    EXPECT_TRUE(text.ends_with(std::string(kEmptyRunLine) + "\n\f\n")) << text.substr(text.size() - 20);
+    // ":LP:X" is a file of that name: no page eject after the last line.
+    const fs::path before = fs::current_path();
+    fs::current_path(out_.path());
+    r = run(&empty, "00000", ":LP:X");
+    fs::current_path(before);
+    EXPECT_EQ(r.result.view(), "00000");
+    const std::string file = file_bytes(out_.path() / ":LP:X");
+    EXPECT_TRUE(file.ends_with(std::string(kEmptyRunLine) + "\n")) << file.substr(file.size() - 20);
+    EXPECT_EQ(file.find('\f'), std::string::npos);
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(CostReportRun);
+
+// The demo: its parameter file selects the demo orders 9701 to 9704; 9704's
+// item is not registered.
+class CostReportDemo : public CostReportRun {
+protected:
+    std::string fixture_sql() const override {
+        std::vector<fs::path> scripts;
+        for (const auto& f : fs::directory_iterator(erp::testing::source_path("schema/demo")))
+            if (f.path().extension() == ".sql") scripts.push_back(f.path());
+        std::sort(scripts.begin(), scripts.end());
+        std::string sql;
+        for (const fs::path& p : scripts) sql += file_bytes(p) + "\n";
+        return sql;
+    }
+};
+
+TEST_P(CostReportDemo, TheDemoParameterFileWritesTheDemoOrders) {
+    const std::string record = file_bytes(erp::testing::source_path("schema/demo/csg/CSTLHOPR"));
+    ASSERT_EQ(record.size(), sizeof(CostReportParameters) + 1);
+    const auto r = run(&record);
+    EXPECT_EQ(r.result.view(), "00000");
+    ASSERT_EQ(work_records.size(), 6u);
+    EXPECT_EQ(work_records[0].substr(0, 39), "0000009701" "0" "00000000" "0000000000" "0000000001");
+    EXPECT_EQ(work_records[0].substr(39, 33), "CSG-EIXO-TRAS   " "02" "MONTADORA      ");
+    EXPECT_EQ(hex(work_records[0].substr(72, 12)), "00000250000F" "00000120500F");
+    EXPECT_EQ(work_records[0].substr(100, 26), "EIXO TRASEIRO USINADO 40MM");
+    EXPECT_EQ(work_records[1].substr(0, 11), "00000097016");
+    EXPECT_EQ(hex(work_records[1].substr(330, 7)), "0000000152040C");           // MAP 1: 1,520.40
+    EXPECT_EQ(hex(work_records[1].substr(330 + 23 * 7, 7)), "0000000002182C");  // DBD 3: 21.82
+    EXPECT_EQ(hex(work_records[3].substr(330 + 3 * 7, 7)), "0000000001234C");   // 9702 MOD 1: -12.34
+    EXPECT_EQ(work_records[5].substr(0, 11), "00000097036");
+    EXPECT_EQ(hex(work_records[5].substr(330, 7)), "0000000000000C");
+    EXPECT_TRUE(temp_empty());
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(CostReportDemo);
 
 }  // namespace
 }  // namespace erp::csg
