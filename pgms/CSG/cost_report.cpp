@@ -1,6 +1,7 @@
 #include "pgms/CSG/cost_report.hpp"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -344,6 +345,108 @@ Decimal converted(std::string_view fetched) {
     SNum<10, 8> out;
     call("PGMS\\STDR0018.DLL", in, out);
     return out.value();
+}
+
+// ---------------------------------------------------------------- query steps
+
+std::size_t run_query_step(pgms::BatchRun& run, const QueryStep& step) {
+    std::optional<db::SqlBuilder> sql;
+    try {
+        sql.emplace(step.statement());
+    } catch (const db::SqlValueError&) {
+        run.report_incomplete("condição de seleção inválida");
+        return 0;
+    } catch (const db::SqlLengthError&) {
+        run.report_incomplete("comando de seleção longo demais");
+        return 0;
+    }
+    db::Query query(run.context());
+    query.exec(*sql);
+    step.bind(query);
+    std::size_t rows = 0;
+    run.progress(0, 0, step.name);
+    while (true) {
+        step.clear();
+        if (!query.fetch()) break;
+        step.convert();
+        step.write();
+        run.progress(++rows, 0, step.name);
+    }
+    if (query.failed()) run.report_incomplete("consulta interrompida");
+    query.close();
+    run.progress(rows, rows, step.name);
+    return rows;
+}
+
+void bind_order_header(db::Query& query, CostQueryRow& row) {
+    query.bind(row.section.bytes());
+    query.bind(row.order.bytes());
+    query.bind(row.item.bytes());
+    query.bind(row.revision.bytes());
+    query.bind(row.application.bytes());
+    query.bind(row.to_make_text.bytes());
+    query.bind(row.made_text.bytes());
+    query.bind(row.description.bytes());
+    query.bind(row.unit.bytes());
+    query.bind(row.batch.bytes());
+    for (auto& t : row.total_text) query.bind(t.bytes());
+}
+
+void convert_order_header(CostQueryRow& row) {
+    row.to_make.set(converted(row.to_make_text.view()));
+    row.made.set(converted(row.made_text.view()));
+    for (std::size_t i = 0; i < kCostPositions; ++i) row.total[i].set(converted(row.total_text[i].view()));
+}
+
+// ---------------------------------------------------------------- the program
+
+void CostReportProgram::run_batch(pgms::BatchRun& run) {
+    run_ = &run;
+    where_.clear();
+    run.server_stamp(stamp_);
+    if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
+        run.no_report();
+        run_ = nullptr;
+        return;
+    }
+    title_ = CostReportHeading::title(params_);
+    const pgms::PageHeading heading{program_id(), version(), title_};
+    const bool ended = pgms::run_with_report(run, heading, [this](pgms::ReportPages& report) {
+        report_ = &report;
+        run_cost_report();
+    });
+    report_ = nullptr;
+    run_ = nullptr;
+    if (!ended) {
+        // A fatal file status: the work file is closed and stays on disk,
+        // as the report does; the parameter file is kept.
+        work_.abandon();
+        return;
+    }
+    run.delete_parameters();
+}
+
+void CostReportProgram::run_cost_report() {
+    run_->check_file(report_->open(), print_name());
+    work_.create(*run_, program_id());
+    report_->set_run_stamp(stamp_.view());
+    heading_.set(*report_, params_, false);
+    for (auto& n : names_) n.clear();
+    Text<1> function("2");
+    call("PGMS\\CHK\\CHK00087.DLL", function, names_[0], names_[1], names_[2], names_[3], names_[4], names_[5],
+         names_[6], names_[7], run_->result_code(), run_->company(), run_->unit(), run_->database_type(), run_->env(),
+         run_->conn());
+    if (run_->result_is(0)) {
+        const int fault = where_.build(params_);
+        heading_.set(*report_, params_, true);
+        if (fault != 0) {
+            run_->set_result(fault);
+        } else {
+            run_queries();
+            print_orders();
+        }
+    }
+    end_of_run(*run_, *report_, work_, print_name());
 }
 
 }  // namespace erp::csg

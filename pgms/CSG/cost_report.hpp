@@ -17,12 +17,14 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/indexed_file.hpp"
@@ -356,5 +358,64 @@ void end_of_run(pgms::BatchRun& run, pgms::ReportPages& report, CostWorkFile& wo
 // The numeric-text converter STDR0018 on a fetched column: the text
 // left-justified in 18 characters, blank-filled.
 Decimal converted(std::string_view fetched);
+
+// ---------------------------------------------------------------- query steps
+
+// One query step of a cost report: its statement, the columns it binds
+// into COST-QUERY-ROW, the clearing of those columns before each fetch,
+// the conversion of its numbers after it and the writer of each row.
+struct QueryStep {
+    std::string_view name;  // shown in the run's progress
+    std::function<db::SqlBuilder()> statement;
+    std::function<void(db::Query&)> bind;
+    std::function<void()> clear;
+    std::function<void()> convert;
+    std::function<void()> write;
+};
+
+// Runs a step: the statement (one that cannot be built selects nothing),
+// the fetch loop to the first fetch that delivers no row, the writer per
+// row and the progress per row. A database failure is reported and lets
+// the run go on, but the run's report is marked incomplete. Returns the
+// rows read.
+std::size_t run_query_step(pgms::BatchRun& run, const QueryStep& step);
+
+// The order-header columns bound in select-list order.
+void bind_order_header(db::Query& query, CostQueryRow& row);
+// Their numbers through STDR0018 into the row's unsigned fields.
+void convert_order_header(CostQueryRow& row);
+
+// ---------------------------------------------------------------- the program
+
+// The run of a cost report, shared by CSGI0003 and CSGI0004: START-RUN,
+// the component names, the six builders, the program's query steps, its
+// report body and END-OF-RUN, with the file-error rule of the batch frame.
+class CostReportProgram : public pgms::BatchProgram {
+protected:
+    virtual std::string_view version() const = 0;
+    // The logical name of the print file.
+    virtual std::string_view print_name() const = 0;
+    // The query steps, order headers first; run only when CHK00087 answered
+    // "00000" and the conditions could be built.
+    virtual void run_queries() = 0;
+    // PRINT-ORDERS: the work file read back in key order and printed.
+    virtual void print_orders() {}
+
+    void run_batch(pgms::BatchRun& run) final;
+
+    pgms::BatchRun* run_ = nullptr;
+    pgms::ReportPages* report_ = nullptr;
+    CostReportParameters params_;
+    SelectionConditions where_;
+    CostWorkFile work_;
+    CostQueryRow row_;
+    CostReportHeading heading_;
+    std::array<Text<13>, kComponents> names_;  // CHK00087, in cost-table order
+
+private:
+    void run_cost_report();
+    Text<21> stamp_;
+    std::string title_;
+};
 
 }  // namespace erp::csg

@@ -96,10 +96,11 @@ protected:
     }
 
     // Runs the report; the work file's records are read back when the end
-    // of the run deletes it.
+    // of the run deletes it, and the deletes of this run are counted.
     erp::testing::BatchRunItems run(const std::string* record, std::string_view code = "00000",
                                     std::string print = {}) {
         work_records.clear();
+        work_deletes = parameter_deletes = 0;
         ScopedFake deleter("PGMS\\STDR0019.DLL", [this](Args a) {
             const std::string path = files::native_path(a[1].str());
             if (a[0].data[0] == 'D') {
@@ -134,6 +135,14 @@ fs::path golden(std::string_view name) {
 }
 
 TEST_P(CostReportRun, AnEmptyParameterFileRunsAsAFirstCallAndPrintsTheEmptyRunPage) {
+    // A run with ranges first: the program stays loaded, and its record
+    // must not carry over into the next run.
+    CostReportParameters ranged = analytic_all();
+    ranged.order_range.set("1");
+    ranged.first_order.set("0000000101");
+    ranged.last_order.set("0000000101");
+    const std::string first = record_of(ranged);
+    run(&first);
     const std::string empty;
     const auto r = run(&empty);
     EXPECT_EQ(r.result.view(), "00000");
@@ -280,6 +289,29 @@ TEST_P(CostReportRun, AMissingParameterFileEndsTheRunAndTheNextRunWorks) {
     EXPECT_EQ(again.result.view(), "00000");
     EXPECT_EQ(work_records.size(), 6u);
     EXPECT_TRUE(temp_empty());
+}
+
+TEST_P(CostReportRun, AWorkFileThatCannotBeMadeEndsTheRunWithItsFilesClosed) {
+    RecordingFake errors("PGMS\\STDR0028.DLL");
+    const std::string record = record_of(analytic_all());
+    {
+        ScopedFake nowhere("PGMS\\STDR0039.DLL", [this](Args a) {
+            text_store(a[3].bytes(), (temp_.path() / "missing" / "CSTWHOPR").string());
+            return 0;
+        });
+        const auto r = run(&record);
+        EXPECT_EQ(r.print.view(), std::string(256, ' '));
+        EXPECT_NE(r.result.view(), "00000");
+    }
+    ASSERT_EQ(errors.calls().size(), 1u);
+    EXPECT_EQ(errors.calls()[0].args[0], "CSTWHOPR");
+    EXPECT_EQ(parameter_deletes, 0);
+    EXPECT_TRUE(fs::exists(out_.path() / "CSTLHOPR")) << "the parameter file stays";
+    // The print file was closed: the next run of the loaded program opens
+    // it again and works.
+    const auto again = run(&record);
+    EXPECT_EQ(again.result.view(), "00000");
+    EXPECT_EQ(work_records.size(), 6u);
 }
 
 TEST_P(CostReportRun, AQueryThatFailsLeavesAnIncompleteReport) {
