@@ -363,22 +363,53 @@ protected:
     }
 };
 
+// Packed decimal from its digits: two digits a byte, the sign half-byte
+// last (C plus, F unsigned).
+std::string packed(std::string digits_and_sign) {
+    std::string out;
+    for (std::size_t i = 0; i + 1 < digits_and_sign.size(); i += 2) {
+        const auto nibble = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
+        out += static_cast<char>(nibble(digits_and_sign[i]) * 16 + nibble(digits_and_sign[i + 1]));
+    }
+    return out;
+}
+
+// An amount of the cost table: 13 digits with two decimals, sign C.
+std::string amount(std::string_view cents) {
+    return packed(std::string(13 - cents.size(), '0') + std::string(cents) + "C");
+}
+
 TEST_P(CostReportDemo, TheDemoParameterFileWritesTheDemoOrders) {
     const std::string record = file_bytes(erp::testing::source_path("schema/demo/csg/CSTLHOPR"));
     ASSERT_EQ(record.size(), sizeof(CostReportParameters) + 1);
     const auto r = run(&record);
     EXPECT_EQ(r.result.view(), "00000");
     ASSERT_EQ(work_records.size(), 6u);
-    EXPECT_EQ(work_records[0].substr(0, 39), "0000009701" "0" "00000000" "0000000000" "0000000001");
-    EXPECT_EQ(work_records[0].substr(39, 33), "CSG-EIXO-TRAS   " "02" "MONTADORA      ");
-    EXPECT_EQ(hex(work_records[0].substr(72, 12)), "00000250000F" "00000120500F");
-    EXPECT_EQ(work_records[0].substr(100, 26), "EIXO TRASEIRO USINADO 40MM");
-    EXPECT_EQ(work_records[1].substr(0, 11), "00000097016");
-    EXPECT_EQ(hex(work_records[1].substr(330, 7)), "0000000152040C");           // MAP 1: 1,520.40
-    EXPECT_EQ(hex(work_records[1].substr(330 + 23 * 7, 7)), "0000000002182C");  // DBD 3: 21.82
-    EXPECT_EQ(hex(work_records[3].substr(330 + 3 * 7, 7)), "0000000001234C");   // 9702 MOD 1: -12.34
+
+    // Order 9701, open, byte for byte: header fields, then every other
+    // field cleared (text blank, display zeros), then the cost table.
+    const std::string data = std::string("CSG-EIXO-TRAS   ") + "02" + "MONTADORA      " +
+                             packed("00000250000F") + packed("00000120500F") + std::string(16, ' ') +
+                             "EIXO TRASEIRO USINADO 40MM" + std::string(55 - 26, ' ') + "PC  " + "00000000000" +
+                             std::string(5 + 10 + 1, ' ') + "L2611-01       " + "00000" + std::string(15, ' ') +
+                             "00000000" + std::string(5, ' ') + "00000000" + std::string(3 + 15, ' ') +
+                             "0000000000" + "000" + std::string(10 + 20 + 8 + 15 + 3 + 1, ' ');
+    std::string zero_costs, totals;
+    for (int i = 0; i < 24; ++i) zero_costs += amount("0");
+    for (const char* cents : {"152040", "30408", "27644", "83015", "16603", "15094", "41277", "8255", "7505", "0",
+                              "0", "0", "3520", "704", "640", "0", "0", "0", "1890", "378", "344", "12000", "2400",
+                              "2182"})
+        totals += amount(cents);
+    const std::string key = "0000009701";
+    const std::string zeros = "000000000000000000";
+    EXPECT_EQ(work_records[0], key + "0" + zeros + "0000000001" + data + zero_costs);
+    EXPECT_EQ(work_records[1], key + "6" + zeros + "0000000001" + data + totals);
+    // 9702 closed: MOD slot 1 of -12.34 stored as 12.34.
+    EXPECT_EQ(work_records[3].substr(0, 11), "00000097026");
+    EXPECT_EQ(work_records[3].substr(330 + 3 * 7, 7), amount("1234"));
+    // 9703 without a totals row: zero amounts.
     EXPECT_EQ(work_records[5].substr(0, 11), "00000097036");
-    EXPECT_EQ(hex(work_records[5].substr(330, 7)), "0000000000000C");
+    EXPECT_EQ(work_records[5].substr(330), zero_costs);
     EXPECT_TRUE(temp_empty());
 }
 
