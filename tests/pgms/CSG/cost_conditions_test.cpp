@@ -5,6 +5,8 @@
 #include <string>
 
 #include "pgms/CSG/cost_report.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace erp::csg {
 namespace {
@@ -166,6 +168,41 @@ TEST(CostConditions, TheOrderHeaderStatementInBothDialects) {
                   .str()
                   .find("'0000000100' AND " + std::string(67, ' ') + "AITCD_COD_ITEM"),
               std::string::npos);
+}
+
+}  // namespace
+}  // namespace erp::csg
+
+namespace erp::csg {
+namespace {
+
+// PRINT-PAGE-HEADING: nine heading lines, the count 11 after them, a new
+// page only once more than 55 lines are used; lines 8 and 9 as the body
+// sets them for the order being printed.
+TEST(CostReportPages, TheHeadingCountsElevenAndANewPageBeginsAbove55) {
+    erp::testing::TempFolder dir;
+    const std::string path = (dir.path() / "CSTRHOP1").string();
+    pgms::ReportPages report(path, {"CSGI0003", "01.02", "TITULO"});
+    CostReportHeading heading;
+    heading.set(report, CostReportParameters{}, true);
+    heading.set_order_lines(report, "0000009701  CSG-EIXO-TRAS", "EIXO TRASEIRO");
+    ASSERT_TRUE(report.page_check().ok());
+    EXPECT_EQ(report.line_count(), 11);
+    for (int i = 0; i < 44; ++i) ASSERT_TRUE(report.write("LINHA").ok());
+    EXPECT_EQ(report.line_count(), 55);
+    ASSERT_TRUE(report.page_check().ok());
+    EXPECT_EQ(report.page_number(), 1);
+    ASSERT_TRUE(report.write("LINHA").ok());
+    ASSERT_TRUE(report.page_check().ok());
+    EXPECT_EQ(report.page_number(), 2);
+    EXPECT_EQ(report.line_count(), 11);
+    ASSERT_TRUE(report.end().ok());
+    const std::string text = erp::testing::file_bytes(path);
+    const std::size_t second = text.find('\f');
+    ASSERT_NE(second, std::string::npos);
+    // Lines 8 and 9 of the second page: after line 7, a blank line, then
+    // the order line and its description.
+    EXPECT_NE(text.find("LOTE\n\n0000009701  CSG-EIXO-TRAS\nEIXO TRASEIRO\n", second), std::string::npos);
 }
 
 }  // namespace
