@@ -5,7 +5,9 @@
 // system's temporary folder, created for the user alone when missing.
 // "N" creates a new empty file there, named after the caller and base name
 // (letters and digits only; anything else is left out) and made unique, and
-// returns its path. "X" returns the folder's path. A path that does not fit
+// returns its path. "I" does the same for an indexed work file of the run:
+// the empty file holds the name for the caller, who creates the work file
+// there and deletes it through STDR0019 mode "D". "X" returns the folder's path. A path that does not fit
 // 256 characters, or a folder that cannot be made, gives a blank path and
 // return code 1.
 #include <fcntl.h>
@@ -37,7 +39,7 @@ public:
         const char kind = args[0].data[0];
         const ArgView& out = args[3];
         put(out, "");
-        if (kind != 'N' && kind != 'X') return 0;
+        if (kind != 'N' && kind != 'I' && kind != 'X') return 0;
         std::error_code ec;
         const char* env = std::getenv("ERP_TEMP_DIR");
         const std::filesystem::path dir =
@@ -45,7 +47,7 @@ public:
         if (ec) return 1;
         if (!std::filesystem::exists(dir) && mkdir(dir.c_str(), 0700) != 0) return 1;
         std::string path = dir.string();
-        if (kind == 'N') {
+        if (kind == 'N' || kind == 'I') {
             std::string tmpl = path + "/" + name_part(args[1].str()) + name_part(args[2].str()) + "-XXXXXX";
             const int fd = mkstemp(tmpl.data());
             if (fd < 0) return 1;
@@ -54,7 +56,7 @@ public:
             files::note_created(path);
         }
         if (path.size() > out.size) {
-            if (kind == 'N') std::filesystem::remove(path, ec);
+            if (kind != 'X') std::filesystem::remove(path, ec);
             return 1;
         }
         put(out, path);

@@ -27,6 +27,11 @@ void BatchRun::work_failed(std::string_view why) {
     if (failure_.empty()) failure_ = why.empty() ? std::string("falha de arquivo") : std::string(why);
 }
 
+void BatchRun::report_incomplete(std::string_view why) {
+    incomplete_ = true;
+    work_failed(why.empty() ? std::string_view("consulta interrompida") : why);
+}
+
 bool BatchRun::any_work_failed() const {
     return !failure_.empty() || db::failure_count(context().conn) != failures_at_start_;
 }
@@ -89,6 +94,11 @@ void BatchRun::server_stamp(Text<21>& stamp) const {
 }
 
 bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name) {
+    if (incomplete_ && !file_ok(report.line(kIncompleteReportLine, 2), logical_name)) {
+        report.abandon();
+        no_report();
+        return false;
+    }
     if (!report.printed()) {
         // Only a file this process made, or the empty file the run's caller
         // made, is deleted: a file the user named that held something when

@@ -59,6 +59,10 @@ struct FileError {};
 // code of its own: "Falha na Leitura do Registro selecionado".
 inline constexpr int kRunWorkFailed = 1599;
 
+// The last line of a report whose query could not read all its rows.
+inline constexpr std::string_view kIncompleteReportLine =
+    "* * * * *   RELATORIO INCOMPLETO: FALHA NA LEITURA DO BANCO DE DADOS   * * * * *";
+
 // The widths of the ten items.
 using BatchListParams = Params<8, 256, 256, 5, 15, 2, 8, 15, 4, 4>;
 
@@ -139,6 +143,11 @@ public:
     // itself (a file not moved, a document not written): the end step
     // will not answer "00000". `why` is a short line (UTF-8).
     void work_failed(std::string_view why);
+    // A query of the run stopped before its last row (the failure has been
+    // reported): the report lacks rows. The run will not answer "00000",
+    // and finish_report ends the report with kIncompleteReportLine.
+    void report_incomplete(std::string_view why);
+    bool report_is_incomplete() const { return incomplete_; }
     // True once any database or file work of the run failed.
     bool any_work_failed() const;
     // The end step: a run still answering "00000" after failed database or
@@ -151,6 +160,7 @@ private:
     files::FileStatus parameters_status_;
     std::uint64_t failures_at_start_ = 0;
     bool print_held_something_ = false;  // the print file was not empty at the start
+    bool incomplete_ = false;            // the report lacks rows a query could not read
     std::string failure_;  // the first failure the run noted, UTF-8
 };
 
