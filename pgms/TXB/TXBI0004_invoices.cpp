@@ -5,7 +5,9 @@
 // invoice order, into the one row buffer, and walk them invoice by invoice;
 // the loops end on the fetch alone. A number the converter refuses ends the
 // run (01599) and so does an amount or a total too wide for its field
-// (00597): a file is never written with a cut number.
+// (00597): a file is never written with a cut number. Within an invoice the
+// rows come by line value and, for lines of equal value, by line number,
+// so that every database gives the same file.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -83,7 +85,7 @@ constexpr std::string_view kIssuedJoins =
     "ACTRN_CODIGO = ANFCD_VIA_TRNS AND ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND "
     "ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND ACOFI_EMPRESA = ANFLN_EMPRESA AND "
     "ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND ANTOP_NAT_OPER = ACOFI_NAT_OPER_RED AND "
-    "AITCD_COD_ITEM = ANFLN_PRODUTO ORDER BY 1,2,24";
+    "AITCD_COD_ITEM = ANFLN_PRODUTO ORDER BY 1,2,24,13";
 
 // The service-invoice query's 35 columns.
 constexpr RowColumn kServiceColumns[] = {
@@ -112,7 +114,7 @@ constexpr std::string_view kServiceFrom = " FROM VNDANFCD,SUPAEMPR,VNDANFLN,ENGA
 constexpr std::string_view kServiceJoins =
     "AEMPR_TIPO   = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE AND ANFLN_EMPRESA = ANFCD_EMPRESA AND "
     "ANFLN_UNIDADE = ANFCD_UNIDADE AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND "
-    "AITCD_COD_ITEM = ANFLN_PRODUTO ORDER BY 1,2,17";
+    "AITCD_COD_ITEM = ANFLN_PRODUTO ORDER BY 1,2,17,11";
 
 // ---------------------------------------------------------------- layouts
 
