@@ -107,6 +107,11 @@ extern const std::array<In86File, kIn86FileCount> kIn86Files;
 // characters. A path as the programs hold it (Latin-1, backslashes).
 std::string in86_file_name(std::string_view folder, std::string_view file_name);
 
+// The statements of the issued-invoice and service-invoice options for
+// checked parameters (the benchmark runs them bare).
+db::SqlBuilder issued_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder service_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+
 // ---------------------------------------------------------------- the set
 
 // The file operations that replace a set (the files layer's; a test may

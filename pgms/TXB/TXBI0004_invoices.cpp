@@ -295,13 +295,7 @@ void In86Run::address_text(ParticipantArea& p) {
 // ---------------------------------------------------------------- issued invoices
 
 void In86Run::export_issued_invoices() {
-    db::SqlBuilder sql(kQueryBuffer);
-    sql << db::Literal(kIssuedSelect) << db::Literal(kIssuedFrom);
-    sql.text(run_.company().str()) << " AND ANFCD_UNIDADE = ";
-    sql.text(run_.unit().str()) << " AND ";
-    // The period's entry, built by the typed builder from checked dates.
-    append_period_condition(sql, params_, 4);
-    sql << db::Literal(kIssuedJoins);
+    const db::SqlBuilder sql = issued_invoice_query(params_, run_.company().str(), run_.unit().str());
     db::Query query(run_.context());
     query.exec(sql);
     std::vector<char> buffer = bind_columns(query, kIssuedColumns);
@@ -504,12 +498,7 @@ void In86Run::write_issued_line() {
 // ---------------------------------------------------------------- service invoices
 
 void In86Run::export_service_invoices() {
-    db::SqlBuilder sql(kQueryBuffer);
-    sql << db::Literal(kServiceSelect) << db::Literal(kServiceFrom);
-    sql.text(run_.company().str()) << " AND ANFCD_UNIDADE = ";
-    sql.text(run_.unit().str()) << " AND ";
-    append_period_condition(sql, params_, 4);
-    sql << db::Literal(kServiceJoins);
+    const db::SqlBuilder sql = service_invoice_query(params_, run_.company().str(), run_.unit().str());
     db::Query query(run_.context());
     query.exec(sql);
     std::vector<char> buffer = bind_columns(query, kServiceColumns);
@@ -570,3 +559,31 @@ void In86Run::write_service_document(db::Query& query, std::vector<char>& buffer
 }
 
 }  // namespace erp::txb::in86
+
+namespace erp::txb {
+
+using namespace in86;
+
+// The company and unit, then the period's entry (built by the typed
+// builder from checked dates), then the joins.
+db::SqlBuilder issued_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << db::Literal(kIssuedSelect) << db::Literal(kIssuedFrom);
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ";
+    append_period_condition(sql, p, 4);
+    sql << db::Literal(kIssuedJoins);
+    return sql;
+}
+
+db::SqlBuilder service_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << db::Literal(kServiceSelect) << db::Literal(kServiceFrom);
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ";
+    append_period_condition(sql, p, 4);
+    sql << db::Literal(kServiceJoins);
+    return sql;
+}
+
+}  // namespace erp::txb
