@@ -181,6 +181,7 @@ protected:
                   .delivery = "02", .carrier = "00000", .flag = "C"};
         sql += invoice_sql(b);
         sql += line_sql(b, {});
+        sql += observation_sql(b, "01", "ENTREGAR; NA PORTARIA");
         sql += "INSERT INTO VNDANFVL (ANFVL_EMPRESA, ANFVL_UNIDADE, ANFVL_TIPO_NOTA, ANFVL_NUM_NOTA, ANFVL_SEQUENCIA, "
                "ANFVL_ESPECIE, ANFVL_DESC_ESPECIE, ANFVL_QUANTIDADE, ANFVL_PESO_LIQ, ANFVL_PESO_BRUTO) VALUES ('01', "
                "'UNID01  ', 'S', '0012000101', '01', 'CX  ', 'CAIXA', 3, 12.5, 13.75);\n";
@@ -271,6 +272,7 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     EXPECT_EQ(at(s101, 303, 2), "S2") << "cancelled, written all the same";
     EXPECT_EQ(at(s101, 164, 17), "00000000000105000") << "a cancelled invoice keeps its totals";
     EXPECT_EQ(at(s100, 305, 45), "AB CD" + std::string(40, ' '));
+    EXPECT_EQ(at(s101, 305, 45), "ENTREGAR" + std::string(37, ' ')) << "a \";\" ends the line";
 
     // NFLN: the product lines only, in line-value order.
     const auto nfln = recs("NFLN.TXT");
@@ -390,6 +392,12 @@ TEST_P(In86Run, AFailureReplacesNothingAndLeavesItsPage) {
         const In86Result r = run_in86(*db, work_.path() / "NENHUM", nullptr, print());
         EXPECT_EQ(r.result.view(), "01442");
         page(r);
+        unchanged();
+    }
+    {  // An empty parameter file.
+        const std::string empty;
+        const In86Result r = run_in86(*db, work_.path() / "LVFLIN86", &empty, print());
+        EXPECT_EQ(r.result.view(), "01442");
         unchanged();
     }
     {  // A first day after the last.
