@@ -294,15 +294,21 @@ void In86Run::address_text(ParticipantArea& p) {
 
 // ---------------------------------------------------------------- issued invoices
 
-void In86Run::export_issued_invoices() {
-    const db::SqlBuilder sql = issued_invoice_query(params_, run_.company().str(), run_.unit().str());
+// The loop of an option: the statement, its columns bound into one buffer,
+// then one document after another while rows come.
+void In86Run::document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step) {
     db::Query query(run_.context());
     query.exec(sql);
-    std::vector<char> buffer = bind_columns(query, kIssuedColumns);
+    std::vector<char> buffer = bind_columns(query, columns);
     documents_ = 0;
-    fetch(query, kIssuedColumns, buffer);
-    while (row_ok_ && !failed()) write_issued_document(query, buffer);
+    fetch(query, columns, buffer);
+    while (row_ok_ && !failed()) (this->*step)(query, buffer);
     query.close();
+}
+
+void In86Run::export_issued_invoices() {
+    document_loop(issued_invoice_query(params_, run_.company().str(), run_.unit().str()), kIssuedColumns,
+                  &In86Run::write_issued_document);
 }
 
 void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer) {
@@ -498,14 +504,8 @@ void In86Run::write_issued_line() {
 // ---------------------------------------------------------------- service invoices
 
 void In86Run::export_service_invoices() {
-    const db::SqlBuilder sql = service_invoice_query(params_, run_.company().str(), run_.unit().str());
-    db::Query query(run_.context());
-    query.exec(sql);
-    std::vector<char> buffer = bind_columns(query, kServiceColumns);
-    documents_ = 0;
-    fetch(query, kServiceColumns, buffer);
-    while (row_ok_ && !failed()) write_service_document(query, buffer);
-    query.close();
+    document_loop(service_invoice_query(params_, run_.company().str(), run_.unit().str()), kServiceColumns,
+                  &In86Run::write_service_document);
 }
 
 void In86Run::write_service_document(db::Query& query, std::vector<char>& buffer) {

@@ -15,6 +15,7 @@
 #include "pgms/common/fixed_record.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/indexed_file.hpp"
 #include "runtime/files/relative_file.hpp"
@@ -195,6 +196,8 @@ private:
     bool convert(const RowColumn& c, std::string_view fetched);
     void fill_customer(ParticipantArea& p);
     void address_text(ParticipantArea& p);
+    using DocumentStep = void (In86Run::*)(db::Query&, std::vector<char>&);
+    void document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step);
     void write_issued_document(db::Query& query, std::vector<char>& buffer);
     void process_issued_row();
     void write_issued_line();

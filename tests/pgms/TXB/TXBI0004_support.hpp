@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pgms/TXB/TXBI0004.hpp"
+#include "tests/pgms/TXB/TXBI0003_support.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
@@ -140,18 +141,7 @@ inline std::string parameters(std::string_view flags, std::string_view folder, s
     return std::string(reinterpret_cast<const char*>(&p), sizeof p);
 }
 
-// The server clock: 13/12/2026 15:30.
-class Clock {
-public:
-    Clock()
-        : fake_("PGMS\\STDR0033.DLL", [](Args a) {
-              text_store(a[0].bytes(), "202612131530000000");
-              return 0;
-          }) {}
-
-private:
-    ScopedFake fake_;
-};
+using register_testing::Clock;  // 13/12/2026 15:30
 
 using In86Result = erp::testing::BatchRunItems;
 
