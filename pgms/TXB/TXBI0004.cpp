@@ -259,6 +259,10 @@ void In86Run::end_run() {
     std::vector<SetMember> members;
     for (const OutputFile& out : files_)
         if (out.file) members.push_back(out.member);
+    // A database error that an outside reader reported (and went on) still
+    // fails the run: such a set is not put in place.
+    if (!failed() && run_.any_work_failed())
+        fail(kReadFailed, {"erro de banco de dados ou de arquivo informado durante a gera\xe7\xe3o"});
     if (!failed()) {
         const SetOutcome placed = replace_set(members, ops_);
         if (!placed.ok) fail(kFolderUnusable, placed.lines);

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "runtime/db/runner.hpp"
 #include "tests/pgms/TXB/TXBI0004_support.hpp"
 
 namespace erp::txb::in86_testing {
@@ -381,6 +382,19 @@ TEST_P(In86Run, AFailureReplacesNothingAndLeavesItsPage) {
         EXPECT_NE(page(r).find("S 0000000100"), std::string::npos);
         unchanged();
         ASSERT_EQ(db->exec("UPDATE VNDANFLN SET ANFLN_VALOR_LINHA = 200 WHERE ANFLN_LINHA_NOTA = '07'"), "");
+    }
+    {  // An outside reader meets a database error and goes on: the run
+       // answers 01599 and puts nothing in place.
+        const db::DbContext c = ctx();
+        ScopedFake broken("PGMS\\CHK\\CHK00160.DLL", [c](Args) {
+            char field[4];
+            db::read_one(c, "SELECT NADA FROM TABELA_INEXISTENTE", {{{field, sizeof field}}});
+            return 0;
+        });
+        const In86Result r = run("3");
+        EXPECT_EQ(r.result.view(), "01599");
+        page(r);
+        unchanged();
     }
     {  // A code set on entry.
         const In86Result r = run("35", "00077");
