@@ -340,19 +340,25 @@ void In86Run::register_participant(const ParticipantArea& p) {
     registry_write_once(registries_[kParticipants], {reinterpret_cast<char*>(&rec), sizeof rec});
 }
 
-void In86Run::register_nature(std::string_view code, std::string_view description) {
-    NatureRecord rec;
+namespace {
+// A nature or item registry record: its code, description and the run date.
+template <class Record>
+Record code_record(std::string_view code, std::string_view description, std::string_view date) {
+    Record rec;
     rec.code.set(code);
     rec.description.set(description);
-    rec.date.set(run_date_);
+    rec.date.set(date);
+    return rec;
+}
+}  // namespace
+
+void In86Run::register_nature(std::string_view code, std::string_view description) {
+    auto rec = code_record<NatureRecord>(code, description, run_date_);
     registry_write_once(registries_[kNatures], {reinterpret_cast<char*>(&rec), sizeof rec});
 }
 
 void In86Run::register_item(std::string_view code, std::string_view description) {
-    ItemRecord rec;
-    rec.code.set(code);
-    rec.description.set(description);
-    rec.date.set(run_date_);
+    auto rec = code_record<ItemRecord>(code, description, run_date_);
     registry_write_once(registries_[kItems], {reinterpret_cast<char*>(&rec), sizeof rec});
 }
 
