@@ -30,5 +30,7 @@ if [ ! -f "$ERP_CONNECTION_FILE" ] || grep -qxF "database=$database" "$ERP_CONNE
 fi
 # The folder the demo's electronic invoices are written into.
 mkdir -p var/nfe
+# The folder of the demo IN86 audit files (schema/demo/sped/LVFLIN86).
+mkdir -p var/in86
 if [ "$program" = erp-batch ]; then exec "$bin/erp-batch" "$@"; fi
 exec "$bin/$program"

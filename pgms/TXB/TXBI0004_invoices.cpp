@@ -1,0 +1,589 @@
+// TXBI0004: the issued-invoice option (NFCD.TXT, one header per invoice,
+// NFLN.TXT, one line per product line) and the service-invoice option
+// (NSCD.TXT, one header per invoice, NSLN.TXT, one line per service line).
+// Both read the invoice lines of the company and unit in the period, in
+// invoice order, into the one row buffer, and walk them invoice by invoice;
+// the loops end on the fetch alone. A number the converter refuses ends the
+// run (01599) and so does an amount or a total too wide for its field
+// (00597): a file is never written with a cut number. Within an invoice the
+// rows come by line value and, for lines of equal value, by line number,
+// so that every database gives the same file.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "pgms/TXB/TXBI0004_run.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::txb::in86 {
+
+namespace {
+
+using pgms::fixed_date;
+using pgms::fixed_digits;
+using pgms::fixed_text;
+
+constexpr std::size_t kQueryBuffer = 20000;
+constexpr std::size_t kProgressEvery = 1000;
+
+constexpr RowColumn T(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::text}; }
+constexpr RowColumn D(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::digits}; }
+constexpr RowColumn N(std::string_view n, RowField f, int i, int d) { return {n, f, 18, Conv::stdr18, i, d}; }
+
+// The issued-invoice query's 69 columns, in select order.
+constexpr RowColumn kIssuedColumns[] = {
+    T("ANFCD_TIPO_NOTA", TIPO_NOTA, 1), D("ANFCD_NUM_NOTA", NUM_NOTA, 10), D("ANFCD_CLIENTE", CLIENTE, 5),
+    T("ANFCD_SERIE_NF", SERIE_NF, 3), D("ANFCD_DATA_EMISSAO", DATA_EMISSAO, 8), T("ANFCD_TIPO_EMPR", TIPO_EMPR, 1),
+    D("ANFCD_DATA_ENT_SAI", DATA_ENT_SAI, 8), T("ANFCD_FRETE", FRETE, 2), T("ANFCD_COND_PGTO", COND_PGTO, 2),
+    T("ANFCD_VIA_TRNS", VIA_TRNS, 2), D("ANFCD_TRANSP", TRANSP, 5), T("ANFCD_FLAG_NOTA", FLAG_NOTA, 1),
+    D("ANFLN_LINHA_NOTA", LINHA_NOTA, 2), T("ANFLN_PRODUTO", PRODUTO, 16), T("ANFLN_UNID_MEDIDA", UNID_MEDIDA, 4),
+    T("ANFLN_COD_FISCAL", COD_FISCAL, 4), T("ANFLN_COD_ORIG", COD_ORIG, 1), T("ANFLN_COD_TRIB", COD_TRIB, 2),
+    N("ANFLN_PERC_IPI", PERC_IPI, 2, 2), N("ANFLN_PERC_ICMS", PERC_ICMS, 2, 2), N("ANFLN_PERC_ISS", PERC_ISS, 2, 2),
+    N("ANFLN_QTD_IMP", QTD_IMP, 8, 3), {"ANFLN_VALOR_UNIT", VALOR_UNIT, 20, Conv::stdr17, 8, 9},
+    N("ANFLN_VALOR_ENTR", VALOR_ENTR, 10, 2), T("ANFLN_TIPO_LINHA", TIPO_LINHA, 1),
+    N("ANFLN_BASE_IPI", BASE_IPI, 10, 2), N("ANFLN_BASE_ICMS", BASE_ICMS, 10, 2), N("ANFLN_BASE_ISS", BASE_ISS, 10, 2),
+    N("ANFLN_BASE_SUBST", BASE_SUBST, 10, 2), N("ANFLN_VALOR_IPI", VALOR_IPI, 10, 2),
+    N("ANFLN_VALOR_DSPFIN", VALOR_DSPFIN, 10, 2), N("ANFLN_VALOR_ICMS", VALOR_ICMS, 10, 2),
+    N("ANFLN_VALOR_ISS", VALOR_ISS, 10, 2), N("ANFLN_VALOR_DSC", VALOR_DSC, 10, 2),
+    N("ANFLN_VALOR_SUBST", VALOR_SUBST, 10, 2), N("ANFLN_VALOR_FRETE", VALOR_FRETE, 10, 2),
+    N("ANFLN_VALOR_SEGURO", VALOR_SEGURO, 10, 2), N("ANFLN_VALOR_LINHA", VALOR_LINHA, 10, 2),
+    D("AEMPR_CGC", CGC, 15), D("AEMPR_CPF", CPF, 11), T("AEMPR_RAZAO_SOCIAL", RAZAO_SOCIAL, 55),
+    T("AEMPR_CGC_CPF", CGC_CPF, 1), T("AEMPR_INSC_EST", INSC_EST, 15), T("AEMPR_INSC_MUN", INSC_MUN, 15),
+    T("AEMPR_RUA_AV", RUA_AV, 40), N("AEMPR_NRO", NRO, 5, 0), T("AEMPR_COMPL", COMPL, 10),
+    T("AEMPR_BAIRRO_DIST", BAIRRO_DIST, 30), N("AEMPR_CEP", CEP, 8, 0), T("AEMPR_CIDADE", CIDADE, 30),
+    T("AEMPR_ESTADO", ESTADO, 2), T("AEMPR_PAIS", PAIS, 2), D("AEMPR_DT_ULT_ATUAL", DT_ULT_ATUAL, 8),
+    T("ATINF_MODELO", MODELO, 2), T("ACPAG_TIPO_PGTO", TIPO_PGTO, 1), D("MODA_COND_ENTREGA", MODA_COND_ENTREGA, 1),
+    T("ACOFI_NAT_OPER_RED", NAT_OPER_RED, 8), T("ACOFI_ESTOQUE", ESTOQUE, 1), T("ACOFI_RECU_IPI", RECU_IPI, 1),
+    T("ACOFI_ISENTO_IPI", ISENTO_IPI, 1), T("ACOFI_OUTRAS_IPI", OUTRAS_IPI, 1), T("ACOFI_RECU_ICMS", RECU_ICMS, 1),
+    T("ACOFI_ISENTO_ICMS", ISENTO_ICMS, 1), T("ACOFI_OUTRAS_ICMS", OUTRAS_ICMS, 1),
+    T("ANTOP_DESCRICAO", NTOP_DESCRICAO, 55), T("ANFLN_NBMSH", NBMSH, 15), T("ANFCD_INSC_FAZENDA", INSC_FAZENDA, 15),
+    T("AITCD_DESCRICAO", AITCD_DESCRICAO, 55), T("ACTRN_ABREVIADA", ACTRN_ABREVIADA, 20),
+};
+static_assert(std::size(kIssuedColumns) == 69);
+
+constexpr std::string_view kIssuedSelect =
+    "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_CLIENTE,ANFCD_SERIE_NF,ANFCD_DATA_EMISSAO,ANFCD_TIPO_EMPR,"
+    "ANFCD_DATA_ENT_SAI,ANFCD_FRETE,ANFCD_COND_PGTO,ANFCD_VIA_TRNS,ANFCD_TRANSP,ANFCD_FLAG_NOTA,ANFLN_LINHA_NOTA,"
+    "ANFLN_PRODUTO,ANFLN_UNID_MEDIDA,ANFLN_COD_FISCAL,ANFLN_COD_ORIG,ANFLN_COD_TRIB,ANFLN_PERC_IPI,ANFLN_PERC_ICMS,"
+    "ANFLN_PERC_ISS,ANFLN_QTD_IMP,ANFLN_VALOR_UNIT,ANFLN_VALOR_ENTR,ANFLN_TIPO_LINHA,ANFLN_BASE_IPI,ANFLN_BASE_ICMS,"
+    "ANFLN_BASE_ISS,ANFLN_BASE_SUBST,ANFLN_VALOR_IPI,ANFLN_VALOR_DSPFIN,ANFLN_VALOR_ICMS,ANFLN_VALOR_ISS,"
+    "ANFLN_VALOR_DSC,ANFLN_VALOR_SUBST,ANFLN_VALOR_FRETE,ANFLN_VALOR_SEGURO,ANFLN_VALOR_LINHA,AEMPR_CGC,AEMPR_CPF,"
+    "AEMPR_RAZAO_SOCIAL,AEMPR_CGC_CPF,AEMPR_INSC_EST,AEMPR_INSC_MUN,AEMPR_RUA_AV,AEMPR_NRO,AEMPR_COMPL,"
+    "AEMPR_BAIRRO_DIST,AEMPR_CEP,AEMPR_CIDADE,AEMPR_ESTADO,AEMPR_PAIS,AEMPR_DT_ULT_ATUAL,ATINF_MODELO,"
+    "ACPAG_TIPO_PGTO,MODA_COND_ENTREGA,ACOFI_NAT_OPER_RED,ACOFI_ESTOQUE,ACOFI_RECU_IPI,ACOFI_ISENTO_IPI,"
+    "ACOFI_OUTRAS_IPI,ACOFI_RECU_ICMS,ACOFI_ISENTO_ICMS,ACOFI_OUTRAS_ICMS,ANTOP_DESCRICAO,ANFLN_NBMSH,"
+    "ANFCD_INSC_FAZENDA,AITCD_DESCRICAO,ACTRN_ABREVIADA";
+static_assert(db::select_list_matches_columns(kIssuedSelect, kIssuedColumns));
+constexpr std::string_view kIssuedFrom =
+    " FROM VNDANFCD,SUPAEMPR,GRLATINF,GRLACPAG,GRLACETR,VNDANFLN,GRLACOFI,GRLANTOP,ENGAITCD,GRLACTRN WHERE "
+    "ANFCD_EMPRESA = ";
+constexpr std::string_view kIssuedJoins =
+    "AEMPR_TIPO   = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE AND ATINF_EMPRESA = ANFCD_EMPRESA AND "
+    "ATINF_UNIDADE = ANFCD_UNIDADE AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER AND ACPAG_EMPRESA = ANFCD_EMPRESA AND "
+    "ACPAG_UNIDADE = ANFCD_UNIDADE AND ACPAG_PRAZO_PAG = ANFCD_COND_PGTO AND COND_ENTR_VENDA = ANFCD_FRETE AND "
+    "ACTRN_CODIGO = ANFCD_VIA_TRNS AND ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND "
+    "ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND ACOFI_EMPRESA = ANFLN_EMPRESA AND "
+    "ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND ANTOP_NAT_OPER = ACOFI_NAT_OPER_RED AND "
+    "AITCD_COD_ITEM = ANFLN_PRODUTO ORDER BY 1,2,24,13";
+
+// The service-invoice query's 35 columns.
+constexpr RowColumn kServiceColumns[] = {
+    T("ANFCD_TIPO_NOTA", TIPO_NOTA, 1), D("ANFCD_NUM_NOTA", NUM_NOTA, 10), D("ANFCD_CLIENTE", CLIENTE, 5),
+    T("ANFCD_SERIE_NF", SERIE_NF, 3), D("ANFCD_DATA_EMISSAO", DATA_EMISSAO, 8), T("ANFCD_TIPO_EMPR", TIPO_EMPR, 1),
+    N("ANFCD_PERC_IRRF", PERC_IRRF, 2, 2), T("ANFCD_FLAG_NOTA", FLAG_NOTA, 1), N("ANFCD_BASE_IRRF", BASE_IRRF, 10, 2),
+    N("ANFCD_VALOR_IRRF", VALOR_IRRF, 10, 2), D("ANFLN_LINHA_NOTA", LINHA_NOTA, 2), T("ANFLN_PRODUTO", PRODUTO, 16),
+    N("ANFLN_PERC_ISS", PERC_ISS, 2, 2), N("ANFLN_VALOR_ENTR", VALOR_ENTR, 10, 2), T("ANFLN_TIPO_LINHA", TIPO_LINHA, 1),
+    N("ANFLN_BASE_ISS", BASE_ISS, 10, 2), N("ANFLN_VALOR_ISS", VALOR_ISS, 10, 2), N("ANFLN_VALOR_DSC", VALOR_DSC, 10, 2),
+    N("ANFLN_VALOR_LINHA", VALOR_LINHA, 10, 2), D("AEMPR_CGC", CGC, 15), D("AEMPR_CPF", CPF, 11),
+    T("AEMPR_RAZAO_SOCIAL", RAZAO_SOCIAL, 55), T("AEMPR_CGC_CPF", CGC_CPF, 1), T("AEMPR_INSC_EST", INSC_EST, 15),
+    T("AEMPR_INSC_MUN", INSC_MUN, 15), T("AEMPR_RUA_AV", RUA_AV, 40), N("AEMPR_NRO", NRO, 5, 0),
+    T("AEMPR_COMPL", COMPL, 10), T("AEMPR_BAIRRO_DIST", BAIRRO_DIST, 30), N("AEMPR_CEP", CEP, 8, 0),
+    T("AEMPR_CIDADE", CIDADE, 30), T("AEMPR_ESTADO", ESTADO, 2), T("AEMPR_PAIS", PAIS, 2),
+    D("AEMPR_DT_ULT_ATUAL", DT_ULT_ATUAL, 8), T("AITCD_DESCRICAO", AITCD_DESCRICAO, 55),
+};
+static_assert(std::size(kServiceColumns) == 35);
+constexpr std::string_view kServiceSelect =
+    "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_CLIENTE,ANFCD_SERIE_NF,ANFCD_DATA_EMISSAO,ANFCD_TIPO_EMPR,"
+    "ANFCD_PERC_IRRF,ANFCD_FLAG_NOTA,ANFCD_BASE_IRRF,ANFCD_VALOR_IRRF,ANFLN_LINHA_NOTA,ANFLN_PRODUTO,ANFLN_PERC_ISS,"
+    "ANFLN_VALOR_ENTR,ANFLN_TIPO_LINHA,ANFLN_BASE_ISS,ANFLN_VALOR_ISS,ANFLN_VALOR_DSC,ANFLN_VALOR_LINHA,AEMPR_CGC,"
+    "AEMPR_CPF,AEMPR_RAZAO_SOCIAL,AEMPR_CGC_CPF,AEMPR_INSC_EST,AEMPR_INSC_MUN,AEMPR_RUA_AV,AEMPR_NRO,AEMPR_COMPL,"
+    "AEMPR_BAIRRO_DIST,AEMPR_CEP,AEMPR_CIDADE,AEMPR_ESTADO,AEMPR_PAIS,AEMPR_DT_ULT_ATUAL,AITCD_DESCRICAO";
+static_assert(db::select_list_matches_columns(kServiceSelect, kServiceColumns));
+constexpr std::string_view kServiceFrom = " FROM VNDANFCD,SUPAEMPR,VNDANFLN,ENGAITCD WHERE ANFCD_EMPRESA = ";
+constexpr std::string_view kServiceJoins =
+    "AEMPR_TIPO   = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE AND ANFLN_EMPRESA = ANFCD_EMPRESA AND "
+    "ANFLN_UNIDADE = ANFCD_UNIDADE AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND "
+    "AITCD_COD_ITEM = ANFLN_PRODUTO ORDER BY 1,2,17,11";
+
+// ---------------------------------------------------------------- layouts
+
+constexpr pgms::FixedField kNfcdFields[] = {
+    fixed_text(1, 1), fixed_text(2, 2), fixed_text(4, 5), fixed_digits(9, 6), fixed_date(15), fixed_text(23, 14),
+    fixed_date(37), fixed_digits(45, 17, 2), fixed_digits(62, 17, 2), fixed_digits(79, 17, 2),
+    fixed_digits(96, 17, 2), fixed_digits(113, 17, 2), fixed_digits(130, 17, 2), fixed_digits(147, 17, 2),
+    fixed_digits(164, 17, 2), fixed_text(181, 14), fixed_text(195, 15), fixed_text(210, 14), fixed_digits(224, 17),
+    fixed_text(241, 10), fixed_digits(251, 17, 3), fixed_digits(268, 17, 3), fixed_text(285, 3), fixed_text(288, 15),
+    fixed_text(303, 1), fixed_text(304, 1), fixed_text(305, 45)};
+static_assert(pgms::layout_covers(kNfcdFields, 349));
+enum {
+    C_TYPE, C_MODEL, C_SERIES, C_NUMBER, C_DATE, C_CUSTOMER, C_EXIT, C_PRODUCTS, C_DISCOUNT, C_FREIGHT, C_INSURANCE,
+    C_OTHER, C_IPI, C_ST, C_TOTAL, C_INSC_FAZENDA, C_TRANSPORT, C_CARRIER, C_VOLUMES, C_SPECIES, C_GROSS, C_NET,
+    C_DELIVERY, C_BLANK, C_CANCELLED, C_PAYMENT, C_OBSERVATION
+};
+
+constexpr pgms::FixedField kNflnFields[] = {
+    fixed_text(1, 1), fixed_text(2, 2), fixed_text(4, 5), fixed_digits(9, 6), fixed_date(15), fixed_digits(23, 3),
+    fixed_text(26, 20), fixed_text(46, 45), fixed_text(91, 3), fixed_text(94, 6), fixed_text(100, 8),
+    fixed_digits(108, 17, 3), fixed_text(125, 3), fixed_digits(128, 17, 4), fixed_digits(145, 17, 2),
+    fixed_digits(162, 17, 2), fixed_text(179, 1), fixed_digits(180, 5, 2), fixed_digits(185, 17, 2),
+    fixed_digits(202, 17, 2), fixed_text(219, 3), fixed_text(222, 1), fixed_digits(223, 5, 2),
+    fixed_digits(228, 17, 2), fixed_digits(245, 17, 2), fixed_digits(262, 17, 2), fixed_digits(279, 17, 2),
+    fixed_text(296, 1)};
+static_assert(pgms::layout_covers(kNflnFields, 296));
+enum {
+    L_TYPE, L_MODEL, L_SERIES, L_NUMBER, L_DATE, L_LINE, L_PRODUCT, L_DESCRIPTION, L_NATURE, L_CFOP, L_NCM,
+    L_QUANTITY, L_UNIT, L_UNIT_VALUE, L_VALUE, L_DISCOUNT, L_IPI_CLASS, L_IPI_RATE, L_IPI_BASE, L_IPI_VALUE,
+    L_SITUATION, L_ICMS_CLASS, L_ICMS_RATE, L_ICMS_BASE, L_ICMS_VALUE, L_ST_BASE, L_ST_VALUE, L_STOCK
+};
+
+constexpr pgms::FixedField kNscdFields[] = {
+    fixed_text(1, 5), fixed_digits(6, 6), fixed_date(12), fixed_text(20, 14), fixed_digits(34, 17, 2),
+    fixed_digits(51, 17, 2), fixed_digits(68, 5, 2), fixed_digits(73, 17, 2), fixed_digits(90, 17, 2),
+    fixed_text(107, 1)};
+static_assert(pgms::layout_covers(kNscdFields, 107));
+enum { S_SERIES, S_NUMBER, S_DATE, S_CUSTOMER, S_SERVICES, S_DISCOUNT, S_IRRF_RATE, S_IRRF_BASE, S_IRRF, S_CANCELLED };
+
+constexpr pgms::FixedField kNslnFields[] = {
+    fixed_text(1, 5), fixed_digits(6, 6), fixed_date(12), fixed_digits(20, 3), fixed_text(23, 20), fixed_text(43, 45),
+    fixed_digits(88, 17, 2), fixed_digits(105, 17, 2), fixed_digits(122, 5, 2), fixed_digits(127, 17, 2),
+    fixed_digits(144, 17, 2)};
+static_assert(pgms::layout_covers(kNslnFields, 160));
+enum { V_SERIES, V_NUMBER, V_DATE, V_LINE, V_PRODUCT, V_DESCRIPTION, V_VALUE, V_DISCOUNT, V_ISS_RATE, V_ISS_BASE,
+       V_ISS };
+
+// The totals of an issued invoice are held to 10 integer digits.
+constexpr std::size_t kTotalDigits = 10;
+
+// The customer's (or carrier's) tax id of 14: three blanks and the CPF for
+// a person, else the CNPJ without its first digit.
+std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_view cpf) {
+    if (text_equal(flag, "F")) return "   " + std::string(cpf);
+    return std::string(cnpj.substr(1, 14));
+}
+
+// The number of integer digits a numeric text carries, leading zeros not
+// counted; 0 for a text in exponent form (only small values come so).
+std::size_t integer_digits(std::string_view text) {
+    std::size_t n = 0;
+    bool leading = true;
+    for (char c : text) {
+        if (c == '.' || c == 'e' || c == 'E') break;
+        if (c < '0' || c > '9') continue;
+        if (leading && c == '0') continue;
+        leading = false;
+        ++n;
+    }
+    return text.find_first_of("eE") == std::string_view::npos ? n : 0;
+}
+
+}  // namespace
+
+const pgms::FixedLayout kNfcdLayout{"NFCD.TXT", 349, kNfcdFields};
+const pgms::FixedLayout kNflnLayout{"NFLN.TXT", 296, kNflnFields};
+const pgms::FixedLayout kNscdLayout{"NSCD.TXT", 107, kNscdFields};
+const pgms::FixedLayout kNslnLayout{"NSLN.TXT", 160, kNslnFields};
+
+// ---------------------------------------------------------------- fetching
+
+bool In86Run::convert(const RowColumn& c, std::string_view fetched) {
+    if (integer_digits(fetched) > static_cast<std::size_t>(c.int_digits)) {
+        fail(kTooWide, {std::string(c.name) + " = " + std::string(fetched.substr(0, fetched.find_last_not_of(' ') + 1))});
+        return false;
+    }
+    int rc = 0;
+    Decimal value;
+    if (c.conv == Conv::stdr17) {
+        Text<20> in(fetched);
+        SNum<8, 10> out;
+        rc = call("PGMS\\STDR0017.DLL", in, out);
+        value = out.value();
+    } else {
+        Text<18> in(fetched);
+        SNum<10, 8> out;
+        rc = call("PGMS\\STDR0018.DLL", in, out);
+        value = out.value();
+    }
+    if (rc != 0) {
+        fail(kReadFailed, {"valor recusado em " + std::string(c.name) + ": " + std::string(fetched)});
+        return false;
+    }
+    row_.number[c.field] = value.truncated(c.decimals);
+    return true;
+}
+
+bool In86Run::fetch(db::Query& query, std::span<const RowColumn> columns, std::vector<char>& buffer) {
+    row_ok_ = false;
+    if (failed()) return false;
+    if (!query.fetch()) {
+        if (query.failed()) fail(kReadFailed, {"leitura das notas interrompida pelo banco de dados"});
+        return false;
+    }
+    std::size_t at = 0;
+    for (const RowColumn& c : columns) {
+        const std::string_view v(buffer.data() + at, c.width);
+        at += c.width;
+        if (c.conv == Conv::text || c.conv == Conv::digits) {
+            row_.text[c.field].assign(v);
+        } else {
+            row_.text[c.field].assign(v);
+            if (!convert(c, v)) return false;
+        }
+    }
+    row_ok_ = true;
+    return true;
+}
+
+namespace {
+// Binds every column of a query into one buffer, each at its width.
+std::vector<char> bind_columns(db::Query& query, std::span<const RowColumn> columns) {
+    std::size_t total = 0;
+    for (const RowColumn& c : columns) total += c.width;
+    std::vector<char> buffer(total, ' ');
+    std::size_t at = 0;
+    for (const RowColumn& c : columns) {
+        query.bind({buffer.data() + at, c.width}, c.conv == Conv::digits ? db::Kind::Digits : db::Kind::Text);
+        at += c.width;
+    }
+    return buffer;
+}
+}  // namespace
+
+void In86Run::document_progress(std::string_view file) {
+    ++documents_;
+    if (documents_ % kProgressEvery == 0) run_.progress(documents_, 0, fmt::format("{} {}", file, documents_));
+}
+
+// ---------------------------------------------------------------- customer
+
+void In86Run::fill_customer(ParticipantArea& p) {
+    p = ParticipantArea{};
+    p.kind.set(row_[TIPO_EMPR]);
+    text_store(p.code.bytes(), row_[CLIENTE]);
+    text_store(p.cnpj.bytes(), row_[CGC]);
+    text_store(p.cpf.bytes(), row_[CPF]);
+    p.name.set(row_[RAZAO_SOCIAL]);
+    p.flag.set(row_[CGC_CPF]);
+    p.state_registration.set(row_[INSC_EST]);
+    p.municipal_registration.set(row_[INSC_MUN]);
+    p.group.street.set(row_[RUA_AV]);
+    p.group.number.set(row_.num(NRO));
+    p.group.complement.set(row_[COMPL]);
+    p.group.district.set(row_[BAIRRO_DIST]);
+    p.group.postal_code.set(row_.num(CEP));
+    p.group.city.set(row_[CIDADE]);
+    p.group.state.set(row_[ESTADO]);
+    p.country.set(row_[PAIS]);
+}
+
+void In86Run::address_text(ParticipantArea& p) {
+    Text<1> function("1");
+    call("PGMS\\CHK\\CHK00080.DLL", function, p.group, p.address, run_.company(), run_.unit(), run_.database_type(),
+         run_.env(), run_.conn());
+}
+
+// ---------------------------------------------------------------- issued invoices
+
+// The loop of an option: the statement, its columns bound into one buffer,
+// then one document after another while rows come.
+void In86Run::document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step) {
+    db::Query query(run_.context());
+    query.exec(sql);
+    std::vector<char> buffer = bind_columns(query, columns);
+    documents_ = 0;
+    fetch(query, columns, buffer);
+    while (row_ok_ && !failed()) (this->*step)(query, buffer);
+    query.close();
+}
+
+void In86Run::export_issued_invoices() {
+    document_loop(issued_invoice_query(params_, run_.company().str(), run_.unit().str()), kIssuedColumns,
+                  &In86Run::write_issued_document);
+}
+
+void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer) {
+    const std::string type(row_[TIPO_NOTA]), number(row_[NUM_NOTA]);
+    invoice_ = type + " " + number;
+    pgms::FixedRecord h(kNfcdLayout);
+    h.text(C_TYPE, type);
+    h.text(C_MODEL, row_[MODELO]);
+    h.text(C_SERIES, row_[SERIE_NF]);
+    h.digits(C_NUMBER, number);
+    h.date(C_DATE, row_[DATA_EMISSAO]);
+    h.text(C_CUSTOMER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
+    h.date(C_EXIT, row_[DATA_ENT_SAI]);
+    totals_.fill(Decimal());
+    if (type == "S") h.text(C_INSC_FAZENDA, row_[INSC_FAZENDA].substr(0, 14));
+    h.text(C_TRANSPORT, row_[ACTRN_ABREVIADA].substr(0, 15));
+    h.text(C_DELIVERY, row_[MODA_COND_ENTREGA] == "1" ? "FOB" : "CIF");
+
+    // Volumes: quantities, gross and net weights summed; the species of
+    // the first.
+    {
+        Text<1> function("1"), spare;
+        Text<1> t(type);
+        Num<10> n;
+        text_store(n.bytes(), number);
+        Text<4250> table;
+        Num<2> count;
+        Num<5> result;
+        call("PGMS\\CHK\\CHK00161.DLL", function, t, n, table, count, spare, result, run_.company(), run_.unit(),
+             run_.database_type(), run_.env(), run_.conn());
+        const std::string_view v = table.view();
+        h.text(C_SPECIES, v.substr(64, 10));
+        Decimal quantity, gross, net;
+        const auto digits_at = [&](std::size_t entry, std::size_t pos, std::size_t len, int decimals) {
+            const std::string_view d = v.substr(entry * 85 + pos - 1, len);
+            return d.find_first_not_of("0123456789 ") == std::string_view::npos
+                       ? display_value({d.data(), d.size()}, decimals, false)
+                       : Decimal();
+        };
+        const std::size_t entries = std::min<std::size_t>(50, static_cast<std::size_t>(count.value().to_int64()));
+        for (std::size_t i = 0; i < entries; ++i) {
+            quantity += digits_at(i, 27, 5, 0);
+            net += digits_at(i, 32, 11, 3);
+            gross += digits_at(i, 43, 11, 3);
+        }
+        if (!put_number(h, C_VOLUMES, quantity) || !put_number(h, C_GROSS, gross) || !put_number(h, C_NET, net)) return;
+    }
+    h.text(C_CANCELLED, row_[FLAG_NOTA] == "C" ? "S" : "N");
+    h.text(C_PAYMENT, row_[TIPO_PGTO] == "0" ? "1" : "2");
+
+    // Observations: each line up to its ";" (one is put two places after
+    // its last character when the line leaves room), one after another.
+    {
+        Text<1> function("1"), t(type);
+        Num<10> n;
+        text_store(n.bytes(), number);
+        Text<2> line("00");
+        Num<2> count;
+        Text<5445> table;
+        call("PGMS\\CHK\\CHK00160.DLL", function, t, n, line, count, table, run_.company(), run_.unit(),
+             run_.database_type(), run_.env(), run_.conn());
+        char* lines = table.data();
+        const std::size_t used = std::min<std::size_t>(98, static_cast<std::size_t>(count.value().to_int64()));
+        for (std::size_t i = 0; i < used; ++i) {
+            char* l = lines + i * 55;
+            std::size_t j = 55;
+            while (j > 1 && l[j - 1] == ' ') --j;
+            if (j <= 52) l[j + 1] = ';';
+        }
+        std::string text;
+        for (std::size_t i = 0; i < 50 && text.size() < 45; ++i) {
+            const std::string_view l(lines + i * 55, 55);
+            text += l.substr(0, l.find(';'));
+        }
+        h.text(C_OBSERVATION, text.substr(0, std::min<std::size_t>(45, text.size())));
+    }
+
+    ParticipantArea customer;
+    fill_customer(customer);
+    address_text(customer);
+    register_participant(customer);
+
+    if (row_.text[TRANSP].find_first_not_of('0') == std::string::npos) {
+        h.text(C_CARRIER, "00000000000000");
+    } else {
+        ParticipantArea c;
+        c.kind.set("T");
+        text_store(c.code.bytes(), row_[TRANSP]);
+        Text<20> u1, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11;
+        Text<2> u2, u5;
+        Num<5> u3;
+        Text<11> u4;
+        Num<8> e12;
+        Text<10> e13;
+        Text<55> e14;
+        Num<5> result;
+        call("PGMS\\CHK\\CHK00157.DLL", c.kind, c.code, c.cnpj, c.cpf, c.name, u1, u2, u3, u4, u5, c.flag,
+             c.state_registration, c.municipal_registration, c.group.street, c.group.number, c.group.complement,
+             c.group.district, c.group.postal_code, c.group.city, c.group.state, c.country, e1, e2, e3, e4, e5, e6,
+             e7, e8, e9, e10, e11, e12, e13, e14, result, run_.database_type(), run_.env(), run_.conn());
+        address_text(c);
+        h.text(C_CARRIER, tax_id(c.flag.view(), c.cnpj.view(), c.cpf.view()));
+        register_participant(c);
+    }
+
+    while (row_ok_ && !failed() && row_[TIPO_NOTA] == type && row_[NUM_NOTA] == number) {
+        process_issued_row();
+        if (failed()) return;
+        fetch(query, kIssuedColumns, buffer);
+    }
+    if (failed()) return;
+    // products, discount, freight, insurance, other, IPI, ST, total
+    constexpr int kOrder[] = {C_PRODUCTS, C_DISCOUNT, C_FREIGHT, C_INSURANCE, C_OTHER, C_IPI, C_ST, C_TOTAL};
+    for (std::size_t i = 0; i < 8; ++i)
+        if (!put_number(h, static_cast<std::size_t>(kOrder[i]), totals_[i])) return;
+    write(kNFCD, h);
+    invoice_.clear();
+    document_progress("NFCD.TXT");
+}
+
+void In86Run::process_issued_row() {
+    enum { PRODUCTS, DISCOUNT, FREIGHT, INSURANCE, OTHER, IPI, ST, TOTAL };
+    const auto add = [&](int total, RowField f) {
+        totals_[static_cast<std::size_t>(total)] += row_.num(f);
+        if (!pgms::fits_integer_digits(totals_[static_cast<std::size_t>(total)], kTotalDigits))
+            fail(kTooWide, {"total da nota " + totals_[static_cast<std::size_t>(total)].str() +
+                            " maior que 9999999999,99"});
+    };
+    const std::string_view kind = row_[TIPO_LINHA];
+    const std::string_view product = row_[PRODUTO];
+    if (kind == "P") {
+        add(PRODUCTS, VALOR_ENTR);
+        add(DISCOUNT, VALOR_DSC);
+        add(IPI, VALOR_IPI);
+        add(ST, VALOR_SUBST);
+        add(FREIGHT, VALOR_FRETE);
+        add(INSURANCE, VALOR_SEGURO);
+        add(OTHER, VALOR_DSPFIN);
+        add(TOTAL, VALOR_LINHA);
+        if (!failed()) write_issued_line();
+    } else if (kind == "O") {
+        add(DISCOUNT, VALOR_DSC);
+        add(IPI, VALOR_IPI);
+        add(ST, VALOR_SUBST);
+        add(OTHER, VALOR_DSPFIN);
+        add(TOTAL, VALOR_LINHA);
+        if (product.starts_with("FRETE")) add(FREIGHT, VALOR_ENTR);
+        else if (product.starts_with("SEGURO")) add(INSURANCE, VALOR_ENTR);
+        else add(OTHER, VALOR_ENTR);
+    }
+}
+
+void In86Run::write_issued_line() {
+    pgms::FixedRecord l(kNflnLayout);
+    l.text(L_TYPE, row_[TIPO_NOTA]);
+    l.text(L_MODEL, row_[MODELO]);
+    l.text(L_SERIES, row_[SERIE_NF]);
+    l.digits(L_NUMBER, row_[NUM_NOTA]);
+    l.date(L_DATE, row_[DATA_EMISSAO]);
+    l.digits(L_LINE, row_[LINHA_NOTA]);
+    l.text(L_PRODUCT, row_[PRODUTO]);
+    l.text(L_DESCRIPTION, row_[AITCD_DESCRICAO].substr(0, 45));
+    l.text(L_NATURE, row_[NAT_OPER_RED].substr(0, 3));
+    l.text(L_CFOP, row_[COD_FISCAL]);
+    l.text(L_NCM, row_[NBMSH].substr(0, 8));
+    l.text(L_UNIT, row_[UNID_MEDIDA].substr(0, 3));
+    l.text(L_SITUATION, std::string(row_[COD_ORIG]) + std::string(row_[COD_TRIB]));
+    l.text(L_STOCK, row_[ESTOQUE]);
+    const auto tax_class = [&](RowField recoverable, RowField value, RowField exempt, RowField other) {
+        if (row_[recoverable] == "S") {
+            if (!row_.num(value).is_zero()) return "1";
+            if (row_[exempt] == "S") return "2";
+            if (row_[other] == "S") return "3";
+            return "1";
+        }
+        if (row_[exempt] == "S") return "2";
+        if (row_[other] == "S") return "3";
+        return " ";
+    };
+    l.text(L_IPI_CLASS, tax_class(RECU_IPI, VALOR_IPI, ISENTO_IPI, OUTRAS_IPI));
+    l.text(L_ICMS_CLASS, tax_class(RECU_ICMS, VALOR_ICMS, ISENTO_ICMS, OUTRAS_ICMS));
+    const std::pair<int, RowField> amounts[] = {
+        {L_QUANTITY, QTD_IMP}, {L_UNIT_VALUE, VALOR_UNIT}, {L_VALUE, VALOR_ENTR}, {L_DISCOUNT, VALOR_DSC},
+        {L_IPI_RATE, PERC_IPI}, {L_IPI_BASE, BASE_IPI}, {L_IPI_VALUE, VALOR_IPI}, {L_ICMS_RATE, PERC_ICMS},
+        {L_ICMS_BASE, BASE_ICMS}, {L_ICMS_VALUE, VALOR_ICMS}, {L_ST_BASE, BASE_SUBST}, {L_ST_VALUE, VALOR_SUBST}};
+    for (const auto& [field, column] : amounts)
+        if (!put_number(l, static_cast<std::size_t>(field), row_.num(column))) return;
+    if (!write(kNFLN, l)) return;
+    register_nature(row_[NAT_OPER_RED], row_[NTOP_DESCRICAO]);
+    register_item(row_[PRODUTO], row_[AITCD_DESCRICAO]);
+}
+
+// ---------------------------------------------------------------- service invoices
+
+void In86Run::export_service_invoices() {
+    document_loop(service_invoice_query(params_, run_.company().str(), run_.unit().str()), kServiceColumns,
+                  &In86Run::write_service_document);
+}
+
+void In86Run::write_service_document(db::Query& query, std::vector<char>& buffer) {
+    const std::string type(row_[TIPO_NOTA]), number(row_[NUM_NOTA]);
+    invoice_ = type + " " + number;
+    pgms::FixedRecord h(kNscdLayout);
+    h.text(S_SERIES, row_[SERIE_NF]);
+    h.digits(S_NUMBER, number);
+    h.date(S_DATE, row_[DATA_EMISSAO]);
+    h.text(S_CUSTOMER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
+    Decimal services, discount;
+    if (!put_number(h, S_IRRF_RATE, row_.num(PERC_IRRF)) || !put_number(h, S_IRRF_BASE, row_.num(BASE_IRRF)) ||
+        !put_number(h, S_IRRF, row_.num(VALOR_IRRF)))
+        return;
+    h.text(S_CANCELLED, row_[FLAG_NOTA] == "C" ? "S" : "N");
+
+    ParticipantArea customer;
+    fill_customer(customer);
+    address_text(customer);
+    register_participant(customer);
+
+    while (row_ok_ && !failed() && row_[TIPO_NOTA] == type && row_[NUM_NOTA] == number) {
+        if (row_[TIPO_LINHA] == "S") {
+            services += row_.num(VALOR_ENTR);
+            discount += row_.num(VALOR_DSC);
+            if (!pgms::fits_integer_digits(services, kTotalDigits) || !pgms::fits_integer_digits(discount, kTotalDigits)) {
+                fail(kTooWide, {"total da nota maior que 9999999999,99"});
+                return;
+            }
+            pgms::FixedRecord l(kNslnLayout);
+            l.text(V_SERIES, row_[SERIE_NF]);
+            l.digits(V_NUMBER, number);
+            l.date(V_DATE, row_[DATA_EMISSAO]);
+            l.digits(V_LINE, row_[LINHA_NOTA]);
+            l.text(V_PRODUCT, row_[PRODUTO]);
+            l.text(V_DESCRIPTION, row_[AITCD_DESCRICAO].substr(0, 45));
+            if (!put_number(l, V_VALUE, row_.num(VALOR_ENTR)) || !put_number(l, V_DISCOUNT, row_.num(VALOR_DSC)) ||
+                !put_number(l, V_ISS_RATE, row_.num(PERC_ISS)) || !put_number(l, V_ISS_BASE, row_.num(BASE_ISS)) ||
+                !put_number(l, V_ISS, row_.num(VALOR_ISS)))
+                return;
+            if (!write(kNSLN, l)) return;
+            register_item(row_[PRODUTO], row_[AITCD_DESCRICAO]);
+        }
+        fetch(query, kServiceColumns, buffer);
+    }
+    if (failed()) return;
+    if (!put_number(h, S_SERVICES, services) || !put_number(h, S_DISCOUNT, discount)) return;
+    write(kNSCD, h);
+    invoice_.clear();
+    document_progress("NSCD.TXT");
+}
+
+}  // namespace erp::txb::in86
+
+namespace erp::txb {
+
+using namespace in86;
+
+// The company and unit, then the period's entry (built by the typed
+// builder from checked dates), then the joins.
+db::SqlBuilder issued_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << db::Literal(kIssuedSelect) << db::Literal(kIssuedFrom);
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ";
+    append_period_condition(sql, p, 4);
+    sql << db::Literal(kIssuedJoins);
+    return sql;
+}
+
+db::SqlBuilder service_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << db::Literal(kServiceSelect) << db::Literal(kServiceFrom);
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ";
+    append_period_condition(sql, p, 4);
+    sql << db::Literal(kServiceJoins);
+    return sql;
+}
+
+}  // namespace erp::txb

@@ -1,0 +1,234 @@
+// TXBI0004 inside: one run of the IN86 set (TXBI0004.cpp holds the frame,
+// the files and the registries; TXBI0004_invoices.cpp the issued- and
+// service-invoice options).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pgms/TXB/TXBI0004.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/fixed_record.hpp"
+#include "runtime/db/handles.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/field.hpp"
+#include "runtime/files/indexed_file.hpp"
+#include "runtime/files/relative_file.hpp"
+
+namespace erp::txb::in86 {
+
+// Result codes of the run.
+inline constexpr int kBadDate = 18;            // "Data Inválida"
+inline constexpr int kFirstAfterLast = 79;     // "Data Final menor que a Inicial"
+inline constexpr int kTooWide = 597;           // "Limite Máximo de ocorrências excedido"
+inline constexpr int kNoParameters = 1442;     // "Arquivo não encontrado"
+inline constexpr int kFolderUnusable = 1472;   // "Erro ao tentar Acessar o Caminho Informado"
+inline constexpr int kReadFailed = 1599;       // "Falha na Leitura do Registro selecionado"
+
+// ---------------------------------------------------------------- row
+
+// The fields of IN86-INVOICE-ROW that the invoice queries fill.
+enum RowField : std::size_t {
+    TIPO_NOTA, NUM_NOTA, CLIENTE, SERIE_NF, DATA_EMISSAO, TIPO_EMPR, DATA_ENT_SAI, FRETE, COND_PGTO, VIA_TRNS,
+    TRANSP, FLAG_NOTA, LINHA_NOTA, PRODUTO, UNID_MEDIDA, COD_FISCAL, COD_ORIG, COD_TRIB, PERC_IPI, PERC_ICMS,
+    PERC_ISS, QTD_IMP, VALOR_UNIT, VALOR_ENTR, TIPO_LINHA, BASE_IPI, BASE_ICMS, BASE_ISS, BASE_SUBST, VALOR_IPI,
+    VALOR_DSPFIN, VALOR_ICMS, VALOR_ISS, VALOR_DSC, VALOR_SUBST, VALOR_FRETE, VALOR_SEGURO, VALOR_LINHA, CGC, CPF,
+    RAZAO_SOCIAL, CGC_CPF, INSC_EST, INSC_MUN, RUA_AV, NRO, COMPL, BAIRRO_DIST, CEP, CIDADE, ESTADO, PAIS,
+    DT_ULT_ATUAL, MODELO, TIPO_PGTO, MODA_COND_ENTREGA, NAT_OPER_RED, ESTOQUE, RECU_IPI, ISENTO_IPI, OUTRAS_IPI,
+    RECU_ICMS, ISENTO_ICMS, OUTRAS_ICMS, NTOP_DESCRICAO, NBMSH, INSC_FAZENDA, AITCD_DESCRICAO, ACTRN_ABREVIADA,
+    PERC_IRRF, BASE_IRRF, VALOR_IRRF,
+    kRowFields
+};
+
+// How a column comes into the row: text as fetched, digits as fetched
+// (zeros for a null), or a number turned by a numeric-text converter
+// (STDR0018, or STDR0017 for the one unit value) into i integer and d
+// decimal digits.
+enum class Conv : unsigned char { text, digits, stdr18, stdr17 };
+
+struct RowColumn {
+    std::string_view name;
+    RowField field;
+    std::size_t width;  // the field's width (text and digits)
+    Conv conv = Conv::text;
+    int int_digits = 0;
+    int decimals = 0;
+};
+
+// One fetched row: texts by field, converted numbers by field.
+struct InvoiceRow {
+    std::array<std::string, kRowFields> text;
+    std::array<Decimal, kRowFields> number;
+    std::string_view operator[](RowField f) const { return text[f]; }
+    const Decimal& num(RowField f) const { return number[f]; }
+};
+
+// ---------------------------------------------------------------- areas
+
+struct ParticipantArea {
+    Text<1> kind;
+    Num<5> code;
+    Num<15> cnpj;
+    Num<11> cpf;
+    Text<55> name;
+    Text<1> flag;   // "F": a person, keyed by the CPF
+    Text<15> state_registration;
+    Text<15> municipal_registration;
+    Text<2> country;
+    Text<80> address;
+    // ADDRESS-GROUP, 125
+    struct Address {
+        Text<40> street;
+        Num<5> number;
+        Text<10> complement;
+        Text<30> district;
+        Num<8> postal_code;
+        Text<30> city;
+        Text<2> state;
+        char* data() { return street.data(); }
+        std::size_t size() const { return 125; }
+    } group;
+    static_assert(sizeof(Address) == 125);
+};
+
+// The registry records.
+struct ParticipantRecord {
+    Text<15> key;
+    Text<1> flag;
+    Text<1> kind;
+    Num<5> code;
+    Text<55> name;
+    Text<15> state_registration;
+    Text<15> municipal_registration;
+    Text<80> address;
+    Text<30> district;
+    Num<8> postal_code;
+    Text<30> city;
+    Text<2> state;
+    Text<2> country;
+    Text<8> updated;  // yyyymmdd
+};
+static_assert(sizeof(ParticipantRecord) == 267);
+struct NatureRecord {
+    Text<8> code;
+    Text<55> description;
+    Text<8> date;
+};
+static_assert(sizeof(NatureRecord) == 71);
+struct ItemRecord {
+    Text<16> code;
+    Text<55> description;
+    Text<8> date;
+};
+static_assert(sizeof(ItemRecord) == 79);
+
+// ---------------------------------------------------------------- the run
+
+class In86Run;
+using OptionStep = void (In86Run::*)();
+
+// One option of the dispatcher: its flag, its name on the failure page and
+// its step (none for the options that write nothing).
+struct Option {
+    int flag;
+    std::string_view name;
+    OptionStep step;
+};
+
+class In86Run {
+public:
+    explicit In86Run(pgms::BatchRun& run);
+    ~In86Run();
+    void execute();
+
+    // The options, in the order the dispatcher runs them.
+    static const std::vector<Option>& options();
+
+    void export_issued_invoices();
+    void export_service_invoices();
+
+private:
+    struct OutputFile {
+        std::unique_ptr<files::RelativeFile> file;
+        SetMember member;
+        bool chosen = false;
+    };
+    struct Registry {
+        std::unique_ptr<files::IndexedFile> file;
+        std::string path;
+        std::size_t record_size = 0;
+        std::size_t key_length = 0;
+        FlagSet flags = 0;
+        In86FileId table;
+    };
+    enum RegistryId : std::size_t { kParticipants, kNatures, kItems, kRegistryCount };
+
+    // Frame steps.
+    bool read_parameters();
+    bool open_files();
+    bool create_registries();
+    void run_options();
+    void copy_registries();
+    bool close_files();
+    void delete_work_files();
+    void end_run();
+
+    // The first failure ends the run: its message, the option and the
+    // invoice at hand, and any further lines for the failure page.
+    void fail(int message, std::vector<std::string> more = {});
+    bool failed() const { return failure_.has_value(); }
+    bool write(In86FileId id, const pgms::FixedRecord& record);
+    bool put_number(pgms::FixedRecord& r, std::size_t field, const Decimal& value);
+
+    // Registries.
+    void register_participant(const ParticipantArea& p);
+    void register_nature(std::string_view code, std::string_view description);
+    void register_item(std::string_view code, std::string_view description);
+    bool registry_write_once(Registry& r, std::span<char> record);
+
+    // The invoice options' shared pieces.
+    bool fetch(db::Query& query, std::span<const RowColumn> columns, std::vector<char>& buffer);
+    bool convert(const RowColumn& c, std::string_view fetched);
+    void fill_customer(ParticipantArea& p);
+    void address_text(ParticipantArea& p);
+    using DocumentStep = void (In86Run::*)(db::Query&, std::vector<char>&);
+    void document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step);
+    void write_issued_document(db::Query& query, std::vector<char>& buffer);
+    void process_issued_row();
+    void write_issued_line();
+    void write_service_document(db::Query& query, std::vector<char>& buffer);
+    void document_progress(std::string_view file);
+
+    pgms::BatchRun& run_;
+    In86Parameters params_;
+    PeriodConditions conditions_;
+    std::string run_date_;  // yyyymmdd
+    std::array<OutputFile, kIn86FileCount> files_;
+    std::array<Registry, kRegistryCount> registries_;
+    SetFileOps ops_;
+
+    struct Failure {
+        int message;
+        std::string option, invoice;
+        std::vector<std::string> more;
+    };
+    std::optional<Failure> failure_;
+    std::string option_;   // the option at hand
+    std::string invoice_;  // the invoice at hand: type and number
+
+    InvoiceRow row_;
+    bool row_ok_ = false;
+    std::size_t documents_ = 0;
+    std::array<Decimal, 8> totals_{};  // issued: products, IPI, ST, discount, freight, insurance, other, total
+};
+
+// The record layouts of the files this order writes.
+extern const pgms::FixedLayout kNfcdLayout, kNflnLayout, kNscdLayout, kNslnLayout, kEmprLayout, kNtopLayout,
+    kItemLayout;
+
+}  // namespace erp::txb::in86

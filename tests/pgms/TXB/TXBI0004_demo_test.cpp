@@ -1,0 +1,52 @@
+// The IN86 set over the whole demo: the demo parameter record (December
+// 2026, issued and service invoices) writes NFCD, NFLN, NSCD, NSLN and the
+// table files of the demo's December invoices; every file passes the IN86
+// check and matches its golden.
+#include <gtest/gtest.h>
+
+#include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/pgms/TXB/TXBI0004_support.hpp"
+
+namespace erp::txb::in86_testing {
+namespace {
+
+namespace check = erp::testing::in86_check;
+
+class In86Demo : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
+    Clock clock_;
+    TempFolder work_, out_;
+};
+
+TEST_P(In86Demo, TheDemoRecordWritesTheDecemberInvoices) {
+    std::string record = erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLIN86"));
+    ASSERT_EQ(record.size(), sizeof(In86Parameters));
+    In86Parameters p;
+    std::memcpy(&p, record.data(), sizeof p);
+    EXPECT_EQ(p.date_from.view(), "01122026");
+    EXPECT_EQ(p.flags.view(), "0010100000000");
+    p.folder.set(out_.path().string() + "/");
+    record.assign(reinterpret_cast<const char*>(&p), sizeof p);
+    const In86Result r = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0004.DLL", {"01", "MATRIZ  "}, *db,
+                                                         work_.path() / "LVFLIN86", &record,
+                                                         (work_.path() / "LVFRIN86").string());
+    ASSERT_EQ(r.result.view(), "00000");
+    std::size_t files = 0;
+    for (const auto& e : fs::directory_iterator(out_.path())) {
+        const std::string name = e.path().filename().string();
+        const std::string bytes = erp::testing::file_bytes(e.path());
+        ++files;
+        EXPECT_EQ(check::problems(name, bytes), std::vector<std::string>{}) << name;
+        erp::testing::expect_golden(bytes, erp::testing::source_path("tests/pgms/TXB/TXBI0004_golden/demo/" + name));
+    }
+    EXPECT_EQ(files, 7u);
+    EXPECT_FALSE(check::records(erp::testing::file_bytes(out_.path() / "NFCD.TXT")).empty());
+    EXPECT_FALSE(check::records(erp::testing::file_bytes(out_.path() / "NFLN.TXT")).empty());
+    EXPECT_FALSE(check::records(erp::testing::file_bytes(out_.path() / "NSCD.TXT")).empty());
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(In86Demo);
+
+}  // namespace
+}  // namespace erp::txb::in86_testing

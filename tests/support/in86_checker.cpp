@@ -1,0 +1,115 @@
+#include "tests/support/in86_checker.hpp"
+
+#include <map>
+
+namespace erp::testing::in86_check {
+
+namespace {
+
+// N: digits; D: a date ddmmyyyy (all zeros for none); A: any text;
+// a string of letters: one of those one-character codes.
+struct Field {
+    int pos;
+    int len;
+    std::string_view kind;
+};
+
+struct Layout {
+    int length;
+    std::vector<Field> fields;  // only fields with a rule; the rest is text
+};
+
+const std::map<std::string_view, Layout>& layouts() {
+    static const std::map<std::string_view, Layout> all = {
+        {"CONT.TXT", {284, {}}}, {"MENS.TXT", {106, {}}}, {"DUPL.TXT", {178, {}}},
+        {"NFCD.TXT",
+         {349,
+          {{1, 1, "ES"}, {9, 6, "N"}, {15, 8, "D"}, {37, 8, "D"}, {45, 17, "N"}, {62, 17, "N"}, {79, 17, "N"},
+           {96, 17, "N"}, {113, 17, "N"}, {130, 17, "N"}, {147, 17, "N"}, {164, 17, "N"}, {224, 17, "N"},
+           {251, 17, "N"}, {268, 17, "N"}, {285, 3, "CIF|FOB"}, {303, 1, "SN"}, {304, 1, "12"}}}},
+        {"NFLN.TXT",
+         {296,
+          {{1, 1, "ES"}, {9, 6, "N"}, {15, 8, "D"}, {23, 3, "N"}, {108, 17, "N"}, {128, 17, "N"}, {145, 17, "N"},
+           {162, 17, "N"}, {179, 1, "123 "}, {180, 5, "N"}, {185, 17, "N"}, {202, 17, "N"}, {222, 1, "123 "},
+           {223, 5, "N"}, {228, 17, "N"}, {245, 17, "N"}, {262, 17, "N"}, {279, 17, "N"}}}},
+        {"NRMC.TXT", {239, {}}}, {"NRMI.TXT", {309, {}}},
+        {"NSCD.TXT",
+         {107,
+          {{6, 6, "N"}, {12, 8, "D"}, {34, 17, "N"}, {51, 17, "N"}, {68, 5, "N"}, {73, 17, "N"}, {90, 17, "N"},
+           {107, 1, "SN"}}}},
+        {"NSLN.TXT",
+         {160,
+          {{6, 6, "N"}, {12, 8, "D"}, {20, 3, "N"}, {88, 17, "N"}, {105, 17, "N"}, {122, 5, "N"}, {127, 17, "N"},
+           {144, 17, "N"}}}},
+        {"NFEX.TXT", {44, {}}}, {"NFIM.TXT", {31, {}}}, {"RCPE.TXT", {154, {}}}, {"INVE.TXT", {66, {}}},
+        {"ESTE.TXT", {84, {}}}, {"BENS.TXT", {271, {}}}, {"FOLH.TXT", {51, {}}}, {"FUNC.TXT", {151, {}}},
+        {"EMPR.TXT", {264, {{1, 8, "D"}, {257, 8, "N"}}}},
+        {"PLCO.TXT", {110, {{1, 8, "D"}}}}, {"CETR.TXT", {81, {{1, 8, "D"}}}},
+        {"NTOP.TXT", {59, {{1, 8, "D"}}}}, {"ITEM.TXT", {73, {{1, 8, "D"}, {25, 4, "A"}}}},
+        {"PROV.TXT", {56, {{1, 8, "D"}}}},
+    };
+    return all;
+}
+
+bool digits(std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; }
+
+bool real_date(std::string_view d) {
+    if (!digits(d)) return false;
+    if (d == "00000000") return true;
+    const int day = std::stoi(std::string(d.substr(0, 2))), month = std::stoi(std::string(d.substr(2, 2))),
+              year = std::stoi(std::string(d.substr(4, 4)));
+    if (month < 1 || month > 12 || day < 1 || year < 1900) return false;
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= days[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+}  // namespace
+
+std::vector<std::string> records(std::string_view bytes) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", at);
+        if (end == std::string_view::npos) {
+            out.emplace_back(bytes.substr(at));
+            break;
+        }
+        out.emplace_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    return out;
+}
+
+std::vector<std::string> problems(std::string_view file_name, std::string_view bytes) {
+    std::vector<std::string> out;
+    const auto it = layouts().find(file_name);
+    if (it == layouts().end()) return {std::string(file_name) + ": not a file of the set"};
+    const Layout& layout = it->second;
+    if (!bytes.empty() && !bytes.ends_with("\r\n")) out.push_back(std::string(file_name) + ": last record without CR LF");
+    int n = 0;
+    for (const std::string& r : records(bytes)) {
+        ++n;
+        const std::string where = std::string(file_name) + " record " + std::to_string(n);
+        if (static_cast<int>(r.size()) != layout.length) {
+            out.push_back(where + ": length " + std::to_string(r.size()) + ", not " + std::to_string(layout.length));
+            continue;
+        }
+        if (r.find_first_of("\r\n") != std::string::npos) out.push_back(where + ": line end inside the record");
+        for (const Field& f : layout.fields) {
+            const std::string_view v = std::string_view(r).substr(static_cast<std::size_t>(f.pos - 1),
+                                                                  static_cast<std::size_t>(f.len));
+            bool ok = true;
+            if (f.kind == "N") ok = digits(v);
+            else if (f.kind == "D") ok = real_date(v);
+            else if (f.kind == "A") ok = true;
+            else if (f.kind.find('|') != std::string_view::npos)
+                ok = f.kind.substr(0, 3) == v || f.kind.substr(4, 3) == v;
+            else ok = v.size() == 1 && f.kind.find(v[0]) != std::string_view::npos;
+            if (!ok) out.push_back(where + ": position " + std::to_string(f.pos) + " holds \"" + std::string(v) + "\"");
+        }
+    }
+    return out;
+}
+
+}  // namespace erp::testing::in86_check

@@ -1,0 +1,22 @@
+// The outside check of IN86 audit files, written from the published
+// layout of the files (fixed-width records, one per line ended by CR LF;
+// text blank-padded, numbers unsigned zero-padded digits, dates ddmmyyyy):
+// every record of a file has its file's length, and each field of the
+// documented layouts holds what its kind allows.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace erp::testing::in86_check {
+
+// The problems of one file's bytes, named by the file's name ("NFCD.TXT");
+// empty when it passes. A name the checker does not know is a problem.
+std::vector<std::string> problems(std::string_view file_name, std::string_view bytes);
+
+// The records of a file, without their line ends (for goldens and
+// position checks).
+std::vector<std::string> records(std::string_view bytes);
+
+}  // namespace erp::testing::in86_check
