@@ -113,7 +113,7 @@ protected:
     // The ADMATRNS row of a document number: sign, document, quantity in
     // thousandths, location, lot.
     std::string movement(const char* number) {
-        return one("SELECT ATRNS_SINAL || ' ' || ATRNS_DOCUMENTO || CAST(CAST(ATRNS_QTD_ESTOQUE * 1000 AS INTEGER) "
+        return one("SELECT ATRNS_SINAL || ' ' || TRIM(ATRNS_DOCUMENTO) || ' ' || CAST(CAST(ATRNS_QTD_ESTOQUE * 1000 AS INTEGER) "
                    "AS CHAR(20)) FROM ADMATRNS WHERE ATRNS_NUM_DOCUM = '" + std::string(number) + "'");
     }
 
@@ -449,8 +449,8 @@ TEST_P(Mtlp0004Save, ChangedQuantitiesPostTheirDifference) {
     EXPECT_EQ(stock("ALM01", "L001"), "7500");
     EXPECT_EQ(stock("ALM01", "L003"), "10000");
     // One number of the series per save; the exit and the entry.
-    EXPECT_EQ(movement("0000000042"), "- IVS  -2500");
-    EXPECT_EQ(movement("0000000043"), "+ IVE  2500");
+    EXPECT_EQ(movement("0000000042"), "- IVS -2500");
+    EXPECT_EQ(movement("0000000043"), "+ IVE 2500");
     EXPECT_EQ(last_number(), "0000000043");
     EXPECT_EQ(count("ADMATRNS WHERE ATRNS_DATA = '20261210' AND ATRNS_HORA = '0930000000' AND ATRNS_MATRICULA = '" +
                     pad("ANA", 15) + "' AND ATRNS_APLICACAO = '" + pad("ADMIN", 15) + "'"),
@@ -471,7 +471,7 @@ TEST_P(Mtlp0004Save, RemovalClosesTheGap) {
     end();
     EXPECT_EQ(result_after(), "00000");
     EXPECT_EQ(stock("ALM01", "L003"), "<none>");
-    EXPECT_EQ(movement("0000000042"), "- IVS  -7500");
+    EXPECT_EQ(movement("0000000042"), "- IVS -7500");
     EXPECT_EQ(last(AT4(row_count), 3), "002");
     EXPECT_EQ(last(ROW4(2, location), 10), pad("QUA01", 10));
     EXPECT_EQ(last(ROW4(3, in_use), 1), " ");
@@ -486,7 +486,7 @@ TEST_P(Mtlp0004Save, RemovingTheLastRowSelectsTheNewLast) {
     end();
     EXPECT_EQ(result_after(), "00000");
     EXPECT_EQ(stock("QUA01", "L001"), "<none>");
-    EXPECT_EQ(movement("0000000042"), "- IVS  -4000");
+    EXPECT_EQ(movement("0000000042"), "- IVS -4000");
     EXPECT_EQ(last(AT4(row_count), 3), "002");
     EXPECT_EQ(last(AT4(selected_row), 3), "002");
 }
@@ -498,7 +498,7 @@ TEST_P(Mtlp0004Save, NewPositionSortsIntoTheList) {
     end();
     EXPECT_EQ(result_after(), "00000");
     EXPECT_EQ(stock("ALM01", "L002"), "3000");
-    EXPECT_EQ(movement("0000000042"), "+ IVE  3000");
+    EXPECT_EQ(movement("0000000042"), "+ IVE 3000");
     EXPECT_EQ(last(AT4(row_count), 3), "004");
     EXPECT_EQ(last(AT4(selected_row), 3), "002");
     EXPECT_EQ(last(ROW4(2, lot), 15), pad("L002", 15));
