@@ -40,7 +40,6 @@ inline constexpr std::string_view kNextNumber = "PGMS\\CHK\\CHK00027.DLL";
 inline constexpr std::string_view kMovement = "PGMS\\CHK\\CHK00089.DLL";
 inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
 inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
 inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00019.DLL";
 inline constexpr std::string_view kQuantityOut = "PGMS\\CHK\\CHK00030.DLL";
 inline constexpr std::string_view kCapacity = "PGMS\\CHK\\CHK00058.DLL";
@@ -81,13 +80,6 @@ inline constexpr Lookup kLookups[] = {
 };
 #undef AT
 
-template <class... T>
-std::string joined(const T&... fields) {
-    std::string s;
-    (s.append(fields.view()), ...);
-    return s;
-}
-
 class MTLP0004 : public StockScreen<MTLP0004> {
 public:
     MTLP0004() : StockScreen(kMtlp0004Spec, stock_screen("MTLP0004"), b_.bytes()) {}
@@ -106,21 +98,6 @@ private:
     Text<1> item_x1_;
     Text<3> item_x3_;
     Text<2> item_codes_[4];
-    // CHK00007's application record.
-    struct Application {
-        Text<55> description;
-        Text<2> x2;
-        Num<8> dates[4];
-        Text<15> x15;
-        Text<1> x1[4];
-        Num<5> n5;
-        Text<2> y2[2];
-        Text<20> x20;
-        Text<1> z1;
-        Text<3> x3;
-        Text<15> y15;
-        Text<1> flags[13];
-    } application_;
     // The checks' work fields.
     Text<20> location_text_[2];
     Text<1> location_flag_;
@@ -179,15 +156,10 @@ private:
     // CHK00007 on the unit's default application: its first flag selects
     // the consumption check, a second flag "N" refuses the screen.
     void default_application() override {
-        Text<1> one("1");
-        Application& a = application_;
-        routine(kApplication, one, b_.default_application, a.description, a.x2, a.dates[0], a.dates[1], a.dates[2],
-                a.dates[3], a.x15, a.x1[0], a.x1[1], a.x1[2], a.x1[3], a.n5, a.y2[0], a.y2[1], a.x20, a.z1, a.x3, a.y15,
-                a.flags[0], a.flags[1], a.flags[2], a.flags[3], a.flags[4], a.flags[5], a.flags[6], a.flags[7],
-                a.flags[8], a.flags[9], a.flags[10], a.flags[11], a.flags[12], result());
+        read_application(b_.default_application);
         if (!ok()) return;
-        b_.application_flag = a.flags[0];
-        if (a.flags[1] == "N") set_result(kMsgNoMovement);
+        b_.application_flag = application_.flags[0];
+        if (application_.flags[1] == "N") set_result(kMsgNoMovement);
     }
     void load_checks() { opening_checks(); }
 
