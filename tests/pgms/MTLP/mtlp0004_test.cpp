@@ -365,6 +365,28 @@ TEST_P(Mtlp0004Checks, LocationLotAndProject) {
                                                         "DALM0200000001000", "CALM0100000001000"}));
 }
 
+TEST_P(Mtlp0004Checks, ProjectAndRowsOutsideTheList) {
+    // The unit asks for the project checks (UNIT-RECORD-124 position 83).
+    ASSERT_EQ(db->exec("UPDATE GRLAPRMS SET APRMS_REGISTRO = '" + pad("", 40) + pad("ADMIN", 42) +
+                       "S' WHERE APRMS_ROTINA = 'CHK00142'"),
+              "");
+    load();
+    const std::vector<screen::FieldSetting> listed = {{AT4(location), pad("ALM01", 10)}, {AT4(lot), pad("L001", 15)}};
+    std::vector<screen::FieldSetting> blank_project = listed, other_project = listed;
+    blank_project.push_back({AT4(project), kBlank50});
+    other_project.push_back({AT4(project), pad("P1", 50)});
+    event('C', "COD-PROJETO", blank_project);
+    event('C', "COD-PROJETO", other_project);
+    // A row beyond the list is not shown.
+    pick("002");
+    pick("005");
+    end();
+    EXPECT_EQ(result_at(2), "00828");
+    EXPECT_EQ(result_at(3), "00000");
+    EXPECT_EQ(shown(5, AT4(lot), 15), pad("L003", 15));
+    EXPECT_EQ(shown(5, AT4(current_quantity), 11), "00000007500");
+}
+
 TEST_P(Mtlp0004Checks, CapacityOnlyWithLimitsAndOnlyForIncreases) {
     std::vector<std::string> calls;
     RecordingFake capacity{"PGMS\\CHK\\CHK00058.DLL", [&](Args a) {
