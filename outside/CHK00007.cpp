@@ -11,7 +11,8 @@
 //   text 20, (18) text 1, (19) text 3, (20) text 15, (21)-(33) text 1 (out,
 //   left as they came); (34) RESULT-CODE; then company, unit, database type
 //   and the two handles.
-// Function "1" reads GRLAAPLC: "00000" with its short name and status, or
+// Function "1" reads GRLAAPLC: "00000" with its short name and status (and
+// in the long list its two stock flags, blank when not set), or
 // message 16 "Aplicação Inexistente" with the outputs untouched. Another
 // function code changes nothing.
 #include "outside/argument_shapes.hpp"
@@ -36,17 +37,21 @@ public:
         const auto args = fit("CHK00007", whole, manager ? ManagerList::list() : ScreenList::list());
         if (args[0].data[0] != '1') return 0;
         const std::size_t rc = manager ? 33 : 4, status_at = manager ? 9 : 3;
-        char name[20], status[1];
+        char name[20], status[1], consumption[1], movement[1];
         db::SqlBuilder sql;
-        sql << "SELECT AAPLC_ABREVIADA,AAPLC_STATUS FROM GRLAAPLC WHERE AAPLC_CODIGO = ";
+        sql << "SELECT AAPLC_ABREVIADA,AAPLC_STATUS,AAPLC_CONSUMO,AAPLC_MOVIMENTA FROM GRLAAPLC WHERE AAPLC_CODIGO = ";
         sql.text(args[1].str());
         if (read_row(context(args[rc + 3], args[rc + 4], args[rc + 5]), sql.str(),
-                     {db::text(name), db::text(status)}) != Read::Row) {
+                     {db::text(name), db::text(status), db::text(consumption), db::text(movement)}) != Read::Row) {
             set_result(args[rc], kMsgNoApplication);
             return 0;
         }
         put(args[2], {name, sizeof name});
         put(args[status_at], {status, 1});
+        if (manager) {
+            put(args[20], {consumption, 1});
+            put(args[21], {movement, 1});
+        }
         set_result(args[rc], 0);
         return 0;
     }

@@ -6,23 +6,16 @@
 // (12) database type; (13), (14) the handles.
 //
 // The page shows ten lines of the text from the line in the first counter
-// (1 to 90), and the user types over it in place:
-//   "INICIALIZA"  the page from the first counter's line;
-//   "PRO-INICIO"  the page written back, then the ten lines before it;
-//   "PRO-FINAL"   the page written back, then the ten lines after it;
-//   "EFETIVA"     the page written back into the text (before a save).
-// Every event answers "00000"; the other events change nothing else.
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-
+// (1 to 90), and the user types over it in place (text_page.hpp: the
+// events "INICIALIZA", "PRO-INICIO", "PRO-FINAL" and "EFETIVA"). Every
+// event answers "00000"; the other events change nothing else.
 #include "outside/routine.hpp"
+#include "outside/text_page.hpp"
 
 namespace erp::outside {
 namespace {
 
-constexpr std::size_t kWidth = 55, kPageLines = 10, kLines = 99;
-constexpr std::size_t kLastFirst = kLines - kPageLines + 1;  // 90
+constexpr std::size_t kWidth = text_page::kWidth, kPageLines = text_page::kPageLines, kLines = 99;
 
 class CHK00008 : public Program {
 public:
@@ -31,44 +24,9 @@ public:
     }
 
     int run(Args args) override {
-        const std::string_view event = trimmed(args[0]);
-        const ArgView& counter = args[2];
-        char* page = args[5].data;
-        char* text = args[6].data;
-        std::size_t first = first_line(counter);
-        if (event == "INICIALIZA") {
-            show(page, text, first, counter);
-        } else if (event == "PRO-INICIO" || event == "PRO-FINAL") {
-            keep(page, text, first);
-            first = event == "PRO-INICIO" ? (first > kPageLines ? first - kPageLines : 1)
-                                          : std::min(first + kPageLines, kLastFirst);
-            show(page, text, first, counter);
-        } else if (event == "EFETIVA") {
-            keep(page, text, first);
-        }
+        text_page::step(trimmed(args[0]), args[2], args[5].bytes(), args[6].bytes());
         set_result(args[8], 0);
         return 0;
-    }
-
-private:
-    // The first counter as a line from 1 to 90; anything else is line 1.
-    static std::size_t first_line(const ArgView& counter) {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < counter.size; ++i) {
-            const char c = counter.data[i];
-            if (c < '0' || c > '9') return 1;
-            n = n * 10 + static_cast<std::size_t>(c - '0');
-        }
-        return std::clamp<std::size_t>(n, 1, kLastFirst);
-    }
-    static void show(char* page, const char* text, std::size_t first, const ArgView& counter) {
-        std::memcpy(page, text + (first - 1) * kWidth, kPageLines * kWidth);
-        char digits[4];
-        std::snprintf(digits, sizeof digits, "%03zu", first);
-        std::memcpy(counter.data, digits, 3);
-    }
-    static void keep(const char* page, char* text, std::size_t first) {
-        std::memcpy(text + (first - 1) * kWidth, page, kPageLines * kWidth);
     }
 };
 

@@ -1,26 +1,35 @@
-// GENP0019 text editor of the wider suite (a line's observation lines):
-// (1) calling program id text 8; (2) USER-ID; (3) title text 80; (4) text 1;
-// (5) changed flag text 1 (out); (6) length of the text digits 5; (7) the
-// text, 5445 characters (99 lines of 55); (8) help number digits 4; then
-// company, unit, database type and the two handles.
-// This installation has no such editor: it leaves the text as it came and
-// answers "N", nothing changed.
-#include "outside/routine.hpp"
+// GENP0019 text window of the wider suite (text_window.hpp): the
+// observation of a stock transaction (the inventory adjustment MTLP0004) or
+// of a receiving-note line (MTLP0006), 99 lines of 55 characters;
+// screens/GEN/GENP0019.scr.
+#include "outside/text_window.hpp"
+#include "runtime/screen/field_map.hpp"
 
 namespace erp::outside {
 namespace {
 
-class GENP0019 : public Program {
+inline constexpr frame::FrameSpec kGenp0019Spec = text_window_spec("GENP0019", "PGMS\\GEN\\GENP0019");
+
+class GENP0019 : public TextWindow<GENP0019, 99> {
 public:
-    std::span<const std::size_t> parameters() const override {
-        return Params<8, 15, 80, 1, 1, 5, 5445, 4, 2, 8, 15, 4, 4>::list();
-    }
-    int run(Args args) override {
-        put(args[4], "N");
-        return 0;
-    }
+    GENP0019() : TextWindow(kGenp0019Spec) {}
+
+    static constexpr auto events = frame::events<GENP0019>({
+        {'C', "SOBRE", &GENP0019::about},
+        {'C', "PRO-INICIO", &GENP0019::page_step},
+        {'C', "PRO-FINAL", &GENP0019::page_step},
+        {'P', "WIN-GENP0019", &GENP0019::confirm},
+    });
 };
-ERP_REGISTER_PROGRAM(GENP0019, "PGMS\\GEN\\GENP0019.DLL");
+
+#define FIELD(m) ERP_SCREEN_FIELD(TextWindowBlock, m)
+const screen::FieldMapRegistrar fields{kGenp0019Spec.screenset, {
+    FIELD(result), FIELD(caption), FIELD(edit_flag), FIELD(first_line), FIELD(line_count), FIELD(page),
+}};
+#undef FIELD
 
 }  // namespace
+
+ERP_REGISTER_SCREEN(GENP0019, kGenp0019Spec, "PGMS\\GEN\\GENP0019.DLL");
+
 }  // namespace erp::outside

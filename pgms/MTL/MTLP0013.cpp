@@ -32,7 +32,6 @@ inline constexpr std::string_view kReader = "PGMS\\MTL\\MTLV0013.DLL";
 inline constexpr std::string_view kPost = "PGMS\\CHK\\CHK00219.DLL";
 inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
 inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
 inline constexpr std::string_view kItemStockData = "PGMS\\CHK\\CHK00016.DLL";
 inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00019.DLL";
 inline constexpr std::string_view kQuantityOut = "PGMS\\CHK\\CHK00030.DLL";
@@ -96,13 +95,6 @@ void blank(Text<1> (&flags)[N]) {
     for (Text<1>& f : flags) f.clear();
 }
 
-template <class... T>
-std::string joined(const T&... fields) {
-    std::string s;
-    (s.append(fields.view()), ...);
-    return s;
-}
-
 class MTLP0013 : public StockScreen<MTLP0013> {
 public:
     MTLP0013() : StockScreen(kMtlp0013Spec, stock_screen("MTLP0013"), b_.bytes()) {}
@@ -146,21 +138,6 @@ private:
     // CHK00209's flags; the list location's controls.
     Text<1> loc_flag_, consumption_block_, location_use_, location_state_;
     LocationAttrs list_attrs_;
-    // CHK00007's application record.
-    struct Application {
-        Text<55> description;
-        Text<2> x2;
-        Num<8> dates[4];
-        Text<15> x15;
-        Text<1> x1[4];
-        Num<5> n5;
-        Text<2> y2[2];
-        Text<20> x20;
-        Text<1> z1;
-        Text<3> x3;
-        Text<15> y15;
-        Text<1> flags[13];
-    } application_;
     Text<1> lot_flag_;
     Num<8> lot_dates_[2];
     SNum<8, 3> test_qty_;
@@ -272,14 +249,6 @@ private:
         Text<1> fc(std::string_view(&code, 1));
         routine(kDocumentNumber, fc, item, doc, number, location, lot, doc_n10_, doc_x1_, doc_x3a_, doc_x3b_,
                 check_date_, check_number_, result());
-    }
-    void read_application(Text<15>& code) {
-        Text<1> one("1");
-        Application& a = application_;
-        routine(kApplication, one, code, a.description, a.x2, a.dates[0], a.dates[1], a.dates[2], a.dates[3], a.x15,
-                a.x1[0], a.x1[1], a.x1[2], a.x1[3], a.n5, a.y2[0], a.y2[1], a.x20, a.z1, a.x3, a.y15, a.flags[0],
-                a.flags[1], a.flags[2], a.flags[3], a.flags[4], a.flags[5], a.flags[6], a.flags[7], a.flags[8],
-                a.flags[9], a.flags[10], a.flags[11], a.flags[12], result());
     }
     void capacity(char code, SNum<8, 3>& qty) {
         if (!ok()) return;

@@ -87,6 +87,7 @@ inline constexpr std::string_view kInstallation = "PGMS\\CHK\\CHK00108.DLL";
 inline constexpr std::string_view kTransferDefaults = "PGMS\\CHK\\CHK00142.DLL";
 inline constexpr std::string_view kCheckSwitches = "PGMS\\CHK\\CHK00097.DLL";
 inline constexpr std::string_view kDocumentCheck = "PGMS\\CHK\\CHK00203.DLL";
+inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
 inline constexpr std::string_view kStockBracket = "PGMS\\CHK\\CHK00035.DLL";
 inline constexpr std::string_view kRecordLock = "PGMS\\CHK\\CHK00250.DLL";
 inline constexpr std::string_view kExitDocuments = "PGMS\\CBX\\CBXP0001.DLL";
@@ -101,6 +102,32 @@ struct DocRecord {
     Text<1> flags[8];  // sign, generic, statistics, special return, norm, three more
     Text<11> account;
 };
+
+// CHK00007's application record: description and the fields the screens
+// pass on, then thirteen flags (the first: the consumption check applies;
+// the second "N": no stock movement allowed).
+struct ApplicationRecord {
+    Text<55> description;
+    Text<2> x2;
+    Num<8> dates[4];
+    Text<15> x15;
+    Text<1> x1[4];
+    Num<5> n5;
+    Text<2> y2[2];
+    Text<20> x20;
+    Text<1> z1;
+    Text<3> x3;
+    Text<15> y15;
+    Text<1> flags[13];
+};
+
+// The fields' bytes one after the other: what a check saw.
+template <class... T>
+std::string joined(const T&... fields) {
+    std::string s;
+    (s.append(fields.view()), ...);
+    return s;
+}
 
 template <class Self>
 class StockScreen : public frame::AreaScreen<Self> {
@@ -208,6 +235,16 @@ protected:
                 doc_.flags[4], doc_.account, count, list, this->result());
     }
 
+    // CHK00007 "1" on an application into application_.
+    void read_application(Text<15>& code) {
+        Text<1> one("1");
+        ApplicationRecord& a = application_;
+        routine(kApplication, one, code, a.description, a.x2, a.dates[0], a.dates[1], a.dates[2], a.dates[3], a.x15,
+                a.x1[0], a.x1[1], a.x1[2], a.x1[3], a.n5, a.y2[0], a.y2[1], a.x20, a.z1, a.x3, a.y15, a.flags[0],
+                a.flags[1], a.flags[2], a.flags[3], a.flags[4], a.flags[5], a.flags[6], a.flags[7], a.flags[8],
+                a.flags[9], a.flags[10], a.flags[11], a.flags[12], this->result());
+    }
+
     // ---- end
     void end_step() override {
         if (stock_.bracket) {
@@ -291,6 +328,7 @@ protected:
     Text<124> unit124_;     // CHK00142
     Text<99> unit99_;       // CHK00097
     DocRecord doc_;
+    ApplicationRecord application_;  // CHK00007
     CommonArea window_area_;  // WINDOW-AREA
     Text<2> print_choice_;    // PRINT-OPTIONS
 };

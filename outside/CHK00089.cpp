@@ -1,0 +1,85 @@
+// CHK00089 one stock movement on a position, called by the inventory
+// adjustment screen MTLP0004 inside its save's transaction (it never
+// commits). Function "1", 27 arguments: (1) function code; (2) item text
+// 16; (3) document text 5; (4) document number text 10; (5) location text
+// 10; (6) lot text 15; (7) lot limit date digits 8; (8) date DDMMYYYY; (9)
+// time digits 10; (10) quantity signed digits 8.3 (negative: an exit); (11)
+// the position's quantity as the caller read it, digits 8.3; (12) the
+// item's available quantity digits 8.3; (13) sign text 1; (14) document
+// flag text 1; (15) origin text 2; (16) USER-ID; (17) application text 15;
+// (18) project text 50; (19) exit flag text 1; (20) cost table text 288;
+// (21) observation text 5445; (22) RESULT-CODE; then company, unit,
+// database type and the two handles.
+//
+// The quantity goes into or out of the position of ADMAESTQ (made when
+// new, removed when it comes to zero) and ADMATRNS gets one row with the
+// document, its number, the sign, the user, the application, the project,
+// the quantity (negative for an exit) and the observation, numbered in
+// ATRNS_SEQUENCIA as the transfer's rows are. Answers: 00000; 00309
+// "Quantidade Inválida" for a quantity that is not a number; 00975
+// "Estoque neste Local/Lote/Código de Projeto Insuficiente" when an exit
+// exceeds the stored stock; 00001 "Registro Sendo Utilizado por outro
+// usuário" when the stored stock is no longer the quantity the caller read
+// (someone moved it since: the caller reads it again); 01599 when the
+// database refused a statement (reported already; the caller's save rolls
+// back). Another function code changes nothing.
+#include <string>
+
+#include "outside/routine.hpp"
+#include "outside/stock_posting.hpp"
+
+namespace erp::outside {
+namespace {
+
+constexpr int kMsgChanged = 1;
+constexpr int kMsgBadQuantity = 309;
+constexpr int kMsgTooLittle = 975;
+constexpr int kMsgReadFailed = 1599;
+
+class CHK00089 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 16, 5, 10, 10, 15, 8, 8, 10, 11, 11, 11, 1, 1, 2, 15, 15, 50, 1, 288, 5445, 5, 2, 8, 15, 4,
+                      4>::list();
+    }
+
+    int run(Args a) override {
+        if (a[0].data[0] != '1') return 0;
+        const ArgView& rc = a[21];
+        Decimal qty, read_before;
+        try {
+            qty = display_value(a[9].bytes(), 3, true);
+            read_before = display_value(a[10].bytes(), 3, false);
+        } catch (const std::exception&) {
+            return set_result(rc, kMsgBadQuantity), 0;
+        }
+        const stock::Position p{a[1], a[4], a[5], a[17]};
+        const ArgView& company = a[22];
+        const ArgView& unit = a[23];
+        db::StatementRunner w(context(a[24], a[25], a[26]));
+        Decimal held;
+        const Read found = stock::quantity(w, company, unit, p, held);
+        if (found == Read::Failed) return set_result(rc, kMsgReadFailed), 0;
+        if (found == Read::None) held = Decimal(0);
+        if (qty.is_negative() && held + qty < Decimal(0)) return set_result(rc, kMsgTooLittle), 0;
+        if (held != read_before) return set_result(rc, kMsgChanged), 0;
+
+        const Text<8> day = stock::day_of(a[7].str());
+        if (qty.is_negative()) {
+            SNum<8, 3> out;
+            out.set(Decimal(0) - qty);
+            stock::take_out(w, company, unit, p, arg(out));
+        } else if (stock::put_in(w, company, unit, p, day, a[9]) == Read::Failed) {
+            return set_result(rc, kMsgReadFailed), 0;
+        }
+        if (w.failed()) return set_result(rc, kMsgReadFailed), 0;
+        const stock::Movement m{a[2], a[3], a[16], a[15], a[8], a[9], a[12].data[0], false, &a[20]};
+        if (!stock::record(w, company, unit, p, day, m)) return set_result(rc, kMsgReadFailed), 0;
+        set_result(rc, 0);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00089, "PGMS\\CHK\\CHK00089.DLL");
+
+}  // namespace
+}  // namespace erp::outside

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The inventory adjustment as a person uses it, from the demo menu's Estoque
+# submenu: the demo item's positions loaded, 7,5 counted where 10 stood in
+# ALM01 lot L001 with an observation typed in the text window (an
+# apostrophe in it), the position of lot L002 removed, a new position in
+# ALM03 lot L009 with 3 added; the screen opened again shows the three
+# changes. A second person at another terminal loading the same item
+# meanwhile is told that it is in use. The database holds three "IVA"
+# transactions.
+#
+# Usage: stock_adjustment.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+item="ATRNS_COD_ITEM = 'EST-PARAFUSO    '"
+
+# The two people's terminals are two windows of the tmux session; the steps
+# go to the window chosen last.
+at() { "$tmux" -S "$sock" select-window -t "erp:$1"; }
+start_second_trel() {
+  "$tmux" -S "$sock" new-window -d -t erp:1 -n second \
+    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+}
+open_adjustment() {
+  menu_option 23
+  see "Transferência entre Localizações"
+  menu_option 2
+  see "Ajuste de Inventário"
+}
+
+start_demo_trel "$trel" "$setup"
+"$tmux" -S "$sock" rename-window -t erp:0 first
+first_login_demo_admin
+open_adjustment
+
+# ---- the demo item's positions; observations asked for
+type_text "EST-PARAFUSO"
+keys Tab
+see "Parafuso sextavado M8"
+see "L002"
+see "20,000"
+type_text "S"                              # Observação
+keys Tab                                   # to the list, row 1: ALM01 L001, 10
+
+# ---- 7,5 counted where 10 stood, with an observation
+keys Enter
+see "Posição de Estoque"
+see "Em estoque"
+type_text "7,5"
+keys F5
+see "Atualiza Observação da Transação de Estoque"
+type_text "Contagem d'agua conferida"
+keys F5
+see "Ajuste de Inventário"
+see "7,500"
+expect_db_row "SELECT CAST(AESTQ_QTD_ESTOQUE * 1000 AS INTEGER) FROM ADMAESTQ WHERE AESTQ_LOCALIZACAO = 'ALM01     ' AND AESTQ_LOTE = 'L001           '" "7500"
+
+# ---- the position of lot L002 removed (no observation typed)
+keys Down
+keys F8
+see "Atualiza Observação da Transação de Estoque"
+keys Escape
+see "Ajuste de Inventário"
+gone "L002"
+
+# ---- a new position: ALM03, lot L009, 3 units
+keys F6
+see "Posição de Estoque"
+type_text "ALM03"
+keys Tab
+type_text "L009"
+keys Tab Tab
+type_text "3"
+keys F5
+see "Atualiza Observação da Transação de Estoque"
+keys Escape
+see "Ajuste de Inventário"
+see "ALM03"
+expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_NUM_DOCUM LIKE '000000000%' AND ATRNS_DOCUMENTO IN ('IVE  ', 'IVS  ')" "3"
+
+# ---- opened again: the three changes
+keys Escape
+see "Transferência entre Localizações"
+menu_option 2
+see "Ajuste de Inventário"
+type_text "EST-PARAFUSO"
+keys Tab
+see "ALM03"
+see "L009"
+see "7,500"
+see "3,000"
+gone "L002"
+
+# ---- a second person loading the same item meanwhile
+db_row "INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA) VALUES ('VENDAS         ', 'MTLP0004')" >/dev/null
+start_second_trel
+at second
+see "Matrícula"
+keys Tab
+type_text "VENDAS"
+keys Tab Enter
+see "Troca de Senha"
+type_text "vendas22"
+keys Enter
+type_text "vendas22"
+keys Enter
+see "Nivel 01"
+open_adjustment
+type_text "EST-PARAFUSO"
+keys Tab
+see "Código de Item Sendo Utilizado por outro usuário"
+keys Escape
+keys Escape
+see "Nivel 01"
+keys F10
+see "FIM DO TREL rc=0"
+
+# ---- what was stored: three transactions of the series, the observation
+at first
+expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_DOCUMENTO IN ('IVE  ', 'IVS  ')" "3"
+expect_db_row "SELECT ATRNS_SINAL || CAST(ATRNS_QTD_ESTOQUE * 1000 AS INTEGER) FROM ADMATRNS WHERE $item AND ATRNS_LOTE = 'L001           ' AND ATRNS_DOCUMENTO = 'IVS  '" "--2500"
+expect_db_row "SELECT ATRNS_OBSERVACAO FROM ADMATRNS WHERE $item AND ATRNS_LOTE = 'L001           ' AND ATRNS_DOCUMENTO = 'IVS  '" "Contagem d'agua conferida"
+expect_db_row "SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'IVA'" "0000000003"
+keys Escape
+see "Transferência entre Localizações"
+keys Escape
+see "Nivel"
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: ajuste de inventário no terminal"
