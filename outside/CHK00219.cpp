@@ -27,19 +27,13 @@
 // the quantity; 01599 when the database refused a statement (reported
 // already; the caller's save rolls back). Another function code changes
 // nothing.
-#include <string>
-
 #include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "outside/stock_posting.hpp"
 
 namespace erp::outside {
 namespace {
 
-constexpr int kMsgBadQuantity = 309;
 constexpr int kMsgSamePosition = 658;
-constexpr int kMsgNoPosition = 953;
-constexpr int kMsgTooLittle = 975;
-constexpr int kMsgReadFailed = 1599;
 
 class CHK00219 : public Program {
 public:
@@ -53,159 +47,22 @@ public:
         const ArgView& rc = a[38];
         // A quantity that is not a number is refused as a bad quantity.
         Decimal qty;
-        try {
-            qty = display_value(a[31].bytes(), 3, true);
-        } catch (const std::exception&) {
-            return set_result(rc, kMsgBadQuantity), 0;
-        }
-        if (qty.is_negative() || qty.is_zero()) return set_result(rc, kMsgBadQuantity), 0;
+        if (!stock::quantity_of(a[31], qty) || qty.is_negative() || qty.is_zero())
+            return set_result(rc, stock::kMsgBadQuantity), 0;
         const ArgView& dest_item = blank(a[15]) ? a[1] : a[15];
-        Side exit{a[1], a[8], a[9], a[11], a[5], a[7], a[10]};
-        Side entry{dest_item, a[22], a[23], a[25], a[19], a[21], a[24]};
+        const stock::Side exit{a[1], a[8], a[9], a[11], a[5], a[7], a[10]};
+        const stock::Side entry{dest_item, a[22], a[23], a[25], a[19], a[21], a[24]};
         if (exit.same_position(entry)) return set_result(rc, kMsgSamePosition), 0;
 
         db::StatementRunner w(context(a[41], a[42], a[43]));
-        const ArgView& company = a[39];
-        const ArgView& unit = a[40];
-        Decimal held;
-        switch (position(w, company, unit, exit, held)) {
-        case Read::Failed:
-            return set_result(rc, kMsgReadFailed), 0;
-        case Read::None:
-            return set_result(rc, kMsgNoPosition), 0;
-        case Read::Row:
-            break;
-        }
-        if (held < qty) return set_result(rc, kMsgTooLittle), 0;
-
-        // YYYYMMDD of the DDMMYYYY date.
-        const std::string_view dmy = a[28].str();
-        Text<8> day(std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2)));
-
-        db::SqlBuilder sql;
-        sql << "UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = AESTQ_QTD_ESTOQUE - ";
-        sql.signed_decimal(a[31].bytes(), 3);
-        where(sql, company, unit, exit);
-        w.run(sql);
-        sql.clear();
-        sql << "DELETE FROM ADMAESTQ";
-        where(sql, company, unit, exit);
-        sql << " AND AESTQ_QTD_ESTOQUE <= 0";
-        w.run(sql);
-
-        Decimal there;
-        const Read found = position(w, company, unit, entry, there);
-        if (found == Read::Failed) return set_result(rc, kMsgReadFailed), 0;
-        sql.clear();
-        if (found == Read::Row) {
-            sql << "UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = AESTQ_QTD_ESTOQUE + ";
-            sql.signed_decimal(a[31].bytes(), 3);
-            where(sql, company, unit, entry);
-        } else {
-            sql << "INSERT INTO ADMAESTQ (AESTQ_EMPRESA,AESTQ_UNIDADE,AESTQ_COD_ITEM,AESTQ_LOCALIZACAO,AESTQ_LOTE,"
-                   "AESTQ_PROJETO,AESTQ_DATA,AESTQ_QTD_ESTOQUE) VALUES (";
-            sql.text(company.bytes()) << ",";
-            sql.text(unit.bytes()) << ",";
-            sql.text(entry.item.bytes()) << ",";
-            sql.text(entry.location.bytes()) << ",";
-            sql.text(entry.lot.bytes()) << ",";
-            sql.text(entry.project.bytes()) << ",";
-            sql.text(day.bytes()) << ",";
-            sql.signed_decimal(a[31].bytes(), 3) << ")";
-        }
-        w.run(sql);
-        if (w.failed()) return set_result(rc, kMsgReadFailed), 0;
-
-        if (!transaction(w, a, company, unit, exit, day, '-') || !transaction(w, a, company, unit, entry, day, '+'))
-            return set_result(rc, kMsgReadFailed), 0;
-        set_result(rc, 0);
+        const Text<8> day = stock::day_of(a[28].str());
+        const stock::Posting p{w, a[39], a[40], day, a[29], a[37]};
+        int code = stock::take_out(p, exit, qty);
+        if (code == 0) code = stock::bring_in(p, entry, qty);
+        if (code == 0) code = stock::record(p, exit, '-', qty);
+        if (code == 0) code = stock::record(p, entry, '+', qty);
+        set_result(rc, code);
         return 0;
-    }
-
-private:
-    struct Side {
-        const ArgView& item;
-        const ArgView& location;
-        const ArgView& lot;
-        const ArgView& project;
-        const ArgView& document;
-        const ArgView& number;
-        const ArgView& application;
-        bool same_position(const Side& o) const {
-            return item.str() == o.item.str() && location.str() == o.location.str() && lot.str() == o.lot.str() &&
-                   project.str() == o.project.str();
-        }
-    };
-
-    static void where(db::SqlBuilder& sql, const ArgView& company, const ArgView& unit, const Side& s) {
-        sql << " WHERE AESTQ_EMPRESA = ";
-        sql.text(company.bytes()) << " AND AESTQ_UNIDADE = ";
-        sql.text(unit.bytes()) << " AND AESTQ_COD_ITEM = ";
-        sql.text(s.item.bytes()) << " AND AESTQ_LOCALIZACAO = ";
-        sql.text(s.location.bytes()) << " AND AESTQ_LOTE = ";
-        sql.text(s.lot.bytes()) << " AND AESTQ_PROJETO = ";
-        sql.text(s.project.bytes());
-    }
-
-    // The quantity of a position.
-    static Read position(db::StatementRunner& w, const ArgView& company, const ArgView& unit, const Side& s,
-                         Decimal& qty) {
-        db::SqlBuilder sql;
-        sql << "SELECT AESTQ_QTD_ESTOQUE FROM ADMAESTQ";
-        where(sql, company, unit, s);
-        NumberText value;
-        const Read r = read_row(w.context(), sql, {db::text(value.text)});
-        if (r != Read::Row) return r;
-        char digits[11];
-        if (!store_number(value, ArgView{digits, sizeof digits}, 8, 3)) return Read::Failed;
-        qty = display_value(std::span<const char>(digits, sizeof digits), 3, false);
-        return Read::Row;
-    }
-
-    // One row of ADMATRNS with the next free sequence number of its item,
-    // date and time.
-    static bool transaction(db::StatementRunner& w, Args a, const ArgView& company, const ArgView& unit,
-                            const Side& s, const Text<8>& day, char sign) {
-        db::SqlBuilder sql;
-        sql << "SELECT MAX(ATRNS_SEQUENCIA) FROM ADMATRNS WHERE ATRNS_EMPRESA = ";
-        sql.text(company.bytes()) << " AND ATRNS_UNIDADE = ";
-        sql.text(unit.bytes()) << " AND ATRNS_COD_ITEM = ";
-        sql.text(s.item.bytes()) << " AND ATRNS_DATA = ";
-        sql.text(day.bytes()) << " AND ATRNS_HORA = ";
-        sql.digits(a[29].bytes());
-        NumberText last;
-        std::fill_n(last.text, sizeof last.text, ' ');
-        if (read_row(w.context(), sql, {db::text(last.text)}) == Read::Failed) return false;
-        char digits[9];
-        if (trimmed(last.view()).empty())
-            std::fill_n(digits, sizeof digits, '0');
-        else if (!store_number(last, ArgView{digits, sizeof digits}, 9, 0))
-            return false;
-        Num<9> next;
-        next.set(display_value(std::span<const char>(digits, sizeof digits), 0, false) + Decimal(1));
-        const Text<1> sign_text(std::string_view(&sign, 1));
-        sql.clear();
-        sql << "INSERT INTO ADMATRNS (ATRNS_EMPRESA,ATRNS_UNIDADE,ATRNS_COD_ITEM,ATRNS_DATA,ATRNS_HORA,"
-               "ATRNS_SEQUENCIA,ATRNS_DOCUMENTO,ATRNS_NUM_DOCUM,ATRNS_LOCALIZACAO,ATRNS_LOTE,ATRNS_PROJETO,"
-               "ATRNS_MATRICULA,ATRNS_SINAL,ATRNS_APLICACAO,ATRNS_QTD_ESTOQUE) VALUES (";
-        sql.text(company.bytes()) << ",";
-        sql.text(unit.bytes()) << ",";
-        sql.text(s.item.bytes()) << ",";
-        sql.text(day.bytes()) << ",";
-        sql.digits(a[29].bytes()) << ",";
-        sql.decimal(next.bytes(), 0) << ",";
-        sql.text(s.document.bytes()) << ",";
-        sql.text(s.number.bytes()) << ",";
-        sql.text(s.location.bytes()) << ",";
-        sql.text(s.lot.bytes()) << ",";
-        sql.text(s.project.bytes()) << ",";
-        sql.text(a[37].bytes()) << ",";
-        sql.text(sign_text.bytes()) << ",";
-        sql.text(s.application.bytes()) << ",";
-        if (sign == '-') sql << "0 - ";
-        sql.signed_decimal(a[31].bytes(), 3) << ")";
-        w.run(sql);
-        return !w.failed();
     }
 };
 ERP_REGISTER_PROGRAM(CHK00219, "PGMS\\CHK\\CHK00219.DLL");
