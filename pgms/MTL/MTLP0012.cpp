@@ -30,7 +30,6 @@ using frame::Lookup;
 
 inline constexpr std::string_view kReader = "PGMS\\MTL\\MTLV0012.DLL";
 inline constexpr std::string_view kPost = "PGMS\\CHK\\CHK00037.DLL";
-inline constexpr std::string_view kItemStockData = "PGMS\\CHK\\CHK00016.DLL";
 
 inline constexpr int kMsgAboveLocation = 346;  // "Quantidade não pode ser maior que a da Localização"
 inline constexpr int kMsgNoStock = 532;        // "Não existe Estoque Disponível para este Item"
@@ -62,24 +61,6 @@ public:
 
 private:
     B b_;
-    // CHK00016's outputs.
-    struct StockData {
-        Text<1> a, b;
-        Num<2, 2> c;
-        Num<8> d;
-        Text<1> location_flag;
-        Text<10> location;
-        Num<8, 3> e;
-        Num<4> f;
-        Text<1> g;
-        Num<4> h[3];
-        Text<1> i;
-        Num<8, 3> q[6];
-        Num<2, 2> p[2];
-        Text<2> planner;
-        Text<1> j;
-    } stock_data_;
-
     // What the save may post.
     bool list_loaded_ = false;  // the last list came with "00000", the item locked
     std::size_t picked_row_ = 0;
@@ -90,7 +71,6 @@ private:
         b_ = B{};
         reset_stock();
         reset_entry();
-        stock_data_ = StockData{};
         list_loaded_ = false;
         forget_checks();
     }
@@ -161,14 +141,8 @@ private:
         if (!ok()) return;
         read_item(b_.item_code, b_.item_description, b_.item_unit, b_.item_attr_2);
         check_item(b_.item_code, b_.item_flag);
-        if (ok()) {
-            Text<1> two("2");
-            StockData& d = stock_data_;
-            routine(kItemStockData, two, b_.item_code, d.a, d.b, d.c, d.d, d.location_flag, d.location, d.e, d.f,
-                    d.g, d.h[0], d.h[1], d.h[2], d.i, d.q[0], d.q[1], d.q[2], d.q[3], d.q[4], d.q[5], d.p[0], d.p[1],
-                    d.planner, d.j, result());
-            if (ok() && d.location_flag == "S") b_.item_default_location = d.location;
-        }
+        read_item_stock_data(b_.item_code);
+        if (ok() && stock_data_.location_flag == "S") b_.item_default_location = stock_data_.location;
         available(b_.item_code, b_.item_available_qty);
         if (ok() && b_.item_available_qty.value().is_zero()) set_result(kMsgNoStock);
         read_positions();
@@ -264,7 +238,7 @@ private:
         form_check_end();
     }
     void exit_application() {
-        read_application(b_.form.orig_application);
+        check_application(b_.form.orig_application);
         form_check_end();
     }
 
@@ -318,7 +292,7 @@ private:
     }
     std::string project_values() const { return joined(b_.form.dest_location, b_.form.dest_lot, b_.form.dest_project); }
     void dest_application() {
-        read_application(b_.form.dest_application);
+        check_application(b_.form.dest_application);
         form_check_end();
     }
 

@@ -1,5 +1,5 @@
 // The outside item, location, document and quantity checks that the
-// transfer between project codes (MTLP0012) and the reversal of stock
+// transfer screens (MTLP0013, MTLP0012) and the reversal of stock
 // transactions (MTLP0001) call as their fields are entered, with the work
 // fields those routines fill; and what the saves keep of each check that
 // answered "00000". A layer on the stock-screen frame.
@@ -16,6 +16,7 @@ namespace erp::mtl {
 inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
 inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
 inline constexpr std::string_view kApplicationCheck = "PGMS\\CHK\\CHK00007.DLL";
+inline constexpr std::string_view kItemStockData = "PGMS\\CHK\\CHK00016.DLL";
 inline constexpr std::string_view kQuantityOut = "PGMS\\CHK\\CHK00030.DLL";
 inline constexpr std::string_view kCapacity = "PGMS\\CHK\\CHK00058.DLL";
 inline constexpr std::string_view kPositionStock = "PGMS\\CHK\\CHK00085.DLL";
@@ -100,8 +101,7 @@ protected:
         routine(kDocumentNumber, fc, item, doc, number, location, lot, doc_n10_, doc_x1_, doc_x3a_, doc_x3b_,
                 check_date_, check_number_, this->result());
     }
-    // CHK00007 "1": the application; its second flag "N" allows no stock
-    // movement.
+    // CHK00007 "1": the application.
     void read_application(Text<15>& code) {
         if (!ok()) return;
         Text<1> one("1");
@@ -110,7 +110,21 @@ protected:
                 a.x15, a.x1[0], a.x1[1], a.x1[2], a.x1[3], a.n5, a.y2[0], a.y2[1], a.x20, a.z1, a.x3, a.y15,
                 a.flags[0], a.flags[1], a.flags[2], a.flags[3], a.flags[4], a.flags[5], a.flags[6], a.flags[7],
                 a.flags[8], a.flags[9], a.flags[10], a.flags[11], a.flags[12], this->result());
+    }
+    // The application, refused when its second flag "N" allows no stock
+    // movement.
+    void check_application(Text<15>& code) {
+        read_application(code);
         if (ok() && application_.flags[1] == "N") this->set_result(kMsgNoMovement);
+    }
+    // CHK00016 "2": the item's stock data, its default location among them.
+    void read_item_stock_data(Text<16>& item) {
+        if (!ok()) return;
+        Text<1> two("2");
+        StockData& d = stock_data_;
+        routine(kItemStockData, two, item, d.a, d.b, d.c, d.d, d.location_flag, d.location, d.e, d.f, d.g, d.h[0],
+                d.h[1], d.h[2], d.i, d.q[0], d.q[1], d.q[2], d.q[3], d.q[4], d.q[5], d.p[0], d.p[1], d.planner, d.j,
+                this->result());
     }
     // CHK00085 with a position: its limit date and quantity.
     void position_stock(char code, Text<16>& item, Text<10>& location, Text<15>& lot, Num<8>& limit_date,
@@ -204,6 +218,23 @@ protected:
         Text<15> y15;
         Text<1> flags[13];
     } application_;
+    // CHK00016's outputs.
+    struct StockData {
+        Text<1> a, b;
+        Num<2, 2> c;
+        Num<8> d;
+        Text<1> location_flag;
+        Text<10> location;
+        Num<8, 3> e;
+        Num<4> f;
+        Text<1> g;
+        Num<4> h[3];
+        Text<1> i;
+        Num<8, 3> q[6];
+        Num<2, 2> p[2];
+        Text<2> planner;
+        Text<1> j;
+    } stock_data_;
     SNum<8, 3> test_qty_;
     int stopped_by_ = 0;  // the last message a form check gave
 
@@ -212,6 +243,7 @@ protected:
         check_date_.clear();
         check_number_.clear();
         test_qty_.clear();
+        stock_data_ = StockData{};
         stopped_by_ = 0;
     }
 };

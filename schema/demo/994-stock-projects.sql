@@ -3,7 +3,7 @@
 -- administrator to both and to every window they open; the unit's default
 -- documents where the project transfer reads them (CHK00142 positions 72-76
 -- the entry document, 77-81 the exit document); and the demo item in a
--- position of project "A" at ALM01, lot L003, with the stock transaction
+-- position of project "A" at ALM01, lot L004, with the stock transaction
 -- that brought it in.
 INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
   AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU) VALUES
@@ -24,10 +24,10 @@ WHERE APRMS_ROTINA = 'CHK00142' AND APRMS_EMPRESA = '01' AND APRMS_UNIDADE = 'MA
 
 INSERT INTO ADMAESTQ (AESTQ_EMPRESA, AESTQ_UNIDADE, AESTQ_COD_ITEM, AESTQ_LOCALIZACAO, AESTQ_LOTE, AESTQ_PROJETO,
   AESTQ_DATA, AESTQ_QTD_ESTOQUE) VALUES
-  ('01', 'MATRIZ  ', 'EST-PARAFUSO    ', 'ALM01     ', 'L003           ', 'A                                                 ', '20261204', 8);
+  ('01', 'MATRIZ  ', 'EST-PARAFUSO    ', 'ALM01     ', 'L004           ', 'A                                                 ', '20261204', 8);
 INSERT INTO ADMATRNS (ATRNS_EMPRESA, ATRNS_UNIDADE, ATRNS_COD_ITEM, ATRNS_DATA, ATRNS_HORA, ATRNS_SEQUENCIA,
   ATRNS_DOCUMENTO, ATRNS_NUM_DOCUM, ATRNS_LOCALIZACAO, ATRNS_LOTE, ATRNS_PROJETO, ATRNS_MATRICULA, ATRNS_SINAL,
   ATRNS_APLICACAO, ATRNS_QTD_ESTOQUE, ATRNS_VALOR_MAP_01, ATRNS_VALOR_MAP_02, ATRNS_VALOR_MAP_03) VALUES
   ('01', 'MATRIZ  ', 'EST-PARAFUSO    ', '20261204', '0000080000', 1, 'TRE  ', '0000009804', 'ALM01     ',
-   'L003           ', 'A                                                 ', 'ADMIN          ', '+', 'ADMIN          ', 8,
+   'L004           ', 'A                                                 ', 'ADMIN          ', '+', 'ADMIN          ', 8,
    2.80, 0.56, 0.48);

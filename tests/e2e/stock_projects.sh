@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The transfer between project codes and the reversal of stock transactions
 # as a person uses them, from the demo menu's Estoque submenu: 3 of the demo
-# item's 8 units of project "A" at ALM01, lot L003, moved to project "B";
+# item's 8 units of project "A" at ALM01, lot L004, moved to project "B";
 # the list read again shows both positions. Then the item's transactions
 # listed, the newest (the entry of 3 into "B") reversed by 2 and saved; the
 # list is read again with the reversal first. Meanwhile a second TREL in the
@@ -28,8 +28,8 @@ type_text "EST-PARAFUSO"
 keys Tab
 see "Parafuso sextavado M8"
 keys F4
-see "L003"
-keys Down Down                             # row 3: ALM01 L003 project A, 8 units
+see "L004"
+keys Down Down                             # row 3: ALM01 L004 project A, 8 units
 keys Enter
 see "Doc. saída"
 
@@ -57,7 +57,7 @@ type_text "EST-PARAFUSO"
 keys Tab
 see "Parafuso sextavado M8"
 keys F4
-see "L003"
+see "L004"
 
 # ---- meanwhile the demo salesperson, given the right to the project
 # transfer, lists the item there in a second TREL
