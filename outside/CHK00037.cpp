@@ -48,11 +48,7 @@ public:
         db::StatementRunner w(context(a[34], a[35], a[36]));
         const Text<8> day = stock::day_of(a[20].str());
         const stock::Posting p{w, a[32], a[33], day, a[21], a[30]};
-        int code = stock::take_out(p, exit, qty);
-        if (code == 0) code = stock::bring_in(p, entry, qty);
-        if (code == 0) code = stock::record(p, exit, '-', qty);
-        if (code == 0) code = stock::record(p, entry, '+', qty);
-        set_result(rc, code);
+        set_result(rc, stock::transfer(p, exit, entry, qty));
         return 0;
     }
 };

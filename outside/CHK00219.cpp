@@ -57,11 +57,7 @@ public:
         db::StatementRunner w(context(a[41], a[42], a[43]));
         const Text<8> day = stock::day_of(a[28].str());
         const stock::Posting p{w, a[39], a[40], day, a[29], a[37]};
-        int code = stock::take_out(p, exit, qty);
-        if (code == 0) code = stock::bring_in(p, entry, qty);
-        if (code == 0) code = stock::record(p, exit, '-', qty);
-        if (code == 0) code = stock::record(p, entry, '+', qty);
-        set_result(rc, code);
+        set_result(rc, stock::transfer(p, exit, entry, qty));
         return 0;
     }
 };

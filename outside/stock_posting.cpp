@@ -146,4 +146,12 @@ int record(const Posting& p, const Side& s, char sign, const Decimal& qty) {
     return p.w.failed() ? kMsgReadFailed : 0;
 }
 
+int transfer(const Posting& p, const Side& exit, const Side& entry, const Decimal& qty) {
+    int code = take_out(p, exit, qty);
+    if (code == 0) code = bring_in(p, entry, qty);
+    if (code == 0) code = record(p, exit, '-', qty);
+    if (code == 0) code = record(p, entry, '+', qty);
+    return code;
+}
+
 }  // namespace erp::outside::stock

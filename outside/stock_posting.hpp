@@ -63,5 +63,8 @@ int bring_in(const Posting& p, const Side& s, const Decimal& qty);
 // unit, item, date and time, so that rows of one second never collide:
 // 0 or 01599.
 int record(const Posting& p, const Side& s, char sign, const Decimal& qty);
+// A transfer: the quantity out of the exit position into the entry one,
+// with an exit row and an entry row: 0 or the first code above.
+int transfer(const Posting& p, const Side& exit, const Side& entry, const Decimal& qty);
 
 }  // namespace erp::outside::stock
