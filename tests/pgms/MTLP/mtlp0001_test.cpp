@@ -238,6 +238,69 @@ TEST_P(Mtlp0001Screen, ChecksByDirection) {
     EXPECT_EQ(locks, "2");
 }
 
+TEST_P(Mtlp0001Screen, ConsumptionChecksAndTheDateOfAnExit) {
+    // The unit checks reservations (flag 83 "S"); the transaction's flag T2
+    // "S" with a consumption document ("C") adds the consumption check.
+    ASSERT_EQ(db->exec("INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES "
+                       "('CHK00142', '01', 'UNID01  ', '" + pad("", 82) + "S');"),
+              "");
+    RecordingFake quantity_out{"PGMS\\CHK\\CHK00030.DLL", [](Args a) {
+                                   text_store(a[13].bytes(), "00000");
+                                   return 0;
+                               }};
+    int clock_reads = 0;
+    ScopedFake early_clock{"PGMS\\STDR0033.DLL", [&](Args a) {
+                               // The second date taken lies before the closing date.
+                               text_store(a[0].bytes(), ++clock_reads == 3 ? "202611300930000000   "
+                                                                            : "202612100930000000   ");
+                               return 0;
+                           }};
+    list("002");  // the entry of 10: an exit reversal
+    event('C', "LOCAL-ESTOQUE", {{AT01(location_code), pad("ALM01", 10)}});
+    event('C', "QTD-TRANSACAO", {{AT01(reversal_qty), "00000002000"}, {SEL01(flag_t2), "S"},
+                                 {AT01(document_statistics), "C"}});
+    event('C', "DATA-LIMITE1");
+    event('C', "DATA-LIMITE1");
+    end();
+    EXPECT_EQ(shown(5, AT01(result), 5), "00000");
+    ASSERT_EQ(quantity_out.calls().size(), 2u);
+    EXPECT_EQ(quantity_out.calls()[0].args[0], "1");
+    EXPECT_EQ(quantity_out.calls()[0].args[6], "00000000");  // nothing dated yet
+    EXPECT_EQ(quantity_out.calls()[1].args[0], "8");
+    EXPECT_EQ(quantity_out.calls()[1].args[5], pad("ADMIN", 15));  // the transaction's application
+    EXPECT_EQ(quantity_out.calls()[1].args[8], "00000002000");
+    EXPECT_EQ(quantity_out.calls()[1].args[9], "00000006000");   // the location's stock
+    EXPECT_EQ(shown(6, AT01(result), 5), "00000");
+    EXPECT_EQ(shown(6, AT01(reversal_date), 8), "10122026");
+    EXPECT_EQ(shown(7, AT01(result), 5), "00518");
+}
+
+TEST_P(Mtlp0001Screen, EventNamesCompareWhole) {
+    std::vector<std::string> modes;
+    RecordingFake documents{"PGMS\\LKP\\LKPW0082.DLL", [&](Args a) {
+                                CommonArea& w = field_at<CommonArea>(a[0].bytes());
+                                modes.push_back(std::string(w.start_mode.view()) + w.start_key.view().substr(0, 6).data());
+                                text_store(w.start_key.bytes().first(6), "DEV  -");
+                                return 0;
+                            }};
+    RecordingFake location{"PGMS\\CHK\\CHK00209.DLL"};
+    list("001");                     // an exit ("-"): "WIN-LKPW0082" in mode "5"
+    event('C', "WIN-LKPW0082");
+    event('C', "WIN-LKPW00826");     // mode "6" whatever the sign
+    event('C', "EDITA-TELA", {{AT01(selected_row), "002"}});
+    event('C', "WIN-LKPW0082");      // an entry ("+"): mode "6"
+    event('C', "LOCAL-ESTOQUE1", {{AT01(location_code), pad("ALM01", 10)}});
+    end();
+    ASSERT_EQ(modes.size(), 3u);
+    EXPECT_EQ(modes[0].substr(0, 7), "5TRE  +");
+    EXPECT_EQ(modes[1].substr(0, 1), "6");
+    EXPECT_EQ(modes[2].substr(0, 1), "6");
+    EXPECT_EQ(shown(4, AT01(document_code), 6).substr(0, 5), "DEV  ");
+    EXPECT_EQ(shown(4, AT01(document_sign), 1), "-");
+    EXPECT_TRUE(location.calls().empty());  // LOCAL-ESTOQUE1 is not LOCAL-ESTOQUE
+    EXPECT_EQ(result_after(), "00000");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0001Screen);
 
 class Mtlp0001Save : public Mtlp0001Test {};
