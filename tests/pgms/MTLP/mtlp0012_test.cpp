@@ -226,6 +226,56 @@ TEST_P(Mtlp0012Screen, EntryChecks) {
     EXPECT_EQ(location_lock, "1");  // LIM01 only
 }
 
+TEST_P(Mtlp0012Screen, DocumentsLocationStockLocksAndReleases) {
+    // The origin location holds 5 by CHK00085 "2"; ALM02 is held by another
+    // session.
+    RecordingFake position{"PGMS\\CHK\\CHK00085.DLL", [](Args a) {
+                               text_store(a[6].bytes(), "00000005000");
+                               text_store(a[10].bytes(), "00000");
+                               return 0;
+                           }};
+    RecordingFake numbers{"PGMS\\CHK\\CHK00101.DLL", [](Args a) {
+                              text_store(a[12].bytes(), "00000");
+                              return 0;
+                          }};
+    RecordingFake releases{"PGMS\\DEL\\DA019R01.DLL"};
+    ASSERT_EQ(db->exec("INSERT INTO GRLADOCU (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO, ADOCU_DESCRICAO, "
+                       "ADOCU_SINAL, ADOCU_GENERICO, ADOCU_ESTATISTICA, ADOCU_DEV_ESP, ADOCU_USA_NORMA, "
+                       "ADOCU_CONTA_CONTAB) VALUES ('01', 'UNID01  ', 'DEV  ', 'Devolucao', '-', 'S', 'N', 'N', "
+                       "'N', '1          ');\n"
+                       "INSERT INTO GRLABLOQ VALUES ('GRLALOCA', '" + pad("ALM02", 80) +
+                       "', 'OUTRO          ', 'MTLP0012', 'outro-servidor:1:3');"),
+              "");
+    list_and_pick();
+    event('C', "DOCUMENTO-TRCPS", {{AT12(option_code_1), "R"}, {FORM12(exit_doc), "DEV  "}});  // the list read again
+    event('C', "DOCUMENTO-TRCPS", {{AT12(option_code_1), "C"}, {FORM12(exit_doc), "TRS  "}});
+    event('C', "QTD-TRANSACAO", {{FORM12(transfer_qty), "00000006000"}});
+    event('C', "QTD-TRANSACAO", {{FORM12(transfer_qty), "00000005000"}});
+    event('C', "LOCAL-ESTOQUE", {{FORM12(dest_location), pad("ALM02", 10)}});
+    event('B', "GRLALOCA");
+    event('B', "ADMAESTQ");
+    end();
+    EXPECT_EQ(shown(4, AT12(result), 5), "00000");
+    EXPECT_EQ(shown(5, AT12(result), 5), "00000");
+    EXPECT_EQ(shown(6, AT12(result), 5), "00346");
+    EXPECT_EQ(shown(7, AT12(result), 5), "00000");
+    EXPECT_EQ(shown(8, AT12(result), 5), "01493");
+    // CHK00101 "X" for the default exit document only; "4" on the location.
+    std::string codes;
+    for (const RecordedCall& c : numbers.calls()) codes += c.args[0];
+    EXPECT_EQ(codes, "X4");
+    // Releases by table with blank keys, then the end's.
+    ASSERT_EQ(releases.calls().size(), 4u);
+    const char* tables[] = {"GRLALOCA", "ADMAESTQ", "GRLALOCA", "        "};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(releases.calls()[i].args[0], i < 3 ? "2" : "1");
+        EXPECT_EQ(releases.calls()[i].args[2], "MTLP0012");
+        EXPECT_EQ(releases.calls()[i].args[3], tables[i]);
+        EXPECT_EQ(releases.calls()[i].args[4], pad("", 80));
+    }
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0012Screen);
 
 // ---------------------------------------------------------------- save
