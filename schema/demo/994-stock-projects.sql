@@ -4,7 +4,8 @@
 -- documents where the project transfer reads them (CHK00142 positions 72-76
 -- the entry document, 77-81 the exit document); and the demo item in a
 -- position of project "A" at ALM01, lot L004, with the stock transaction
--- that brought it in.
+-- that brought it in (0.35 a unit, 0.07 and 0.06 in the other currencies,
+-- as the item's other entries).
 INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
   AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU) VALUES
   ('0001', '0000000002', '02', 'Transferência entre Códigos de Projeto', '', '9', 'S', 'N', 'MTLP0012', ''),
@@ -31,3 +32,11 @@ INSERT INTO ADMATRNS (ATRNS_EMPRESA, ATRNS_UNIDADE, ATRNS_COD_ITEM, ATRNS_DATA, 
   ('01', 'MATRIZ  ', 'EST-PARAFUSO    ', '20261204', '0000080000', 1, 'TRE  ', '0000009804', 'ALM01     ',
    'L004           ', 'A                                                 ', 'ADMIN          ', '+', 'ADMIN          ', 8,
    2.80, 0.56, 0.48);
+UPDATE ADMATRNS SET ATRNS_VALOR_MOD_01 = 0, ATRNS_VALOR_CIF_01 = 0, ATRNS_VALOR_BEN_01 = 0, ATRNS_VALOR_CEP_01 = 0,
+  ATRNS_VALOR_CEI_01 = 0, ATRNS_VALOR_CGQ_01 = 0, ATRNS_VALOR_DBD_01 = 0, ATRNS_VALOR_MOD_02 = 0,
+  ATRNS_VALOR_CIF_02 = 0, ATRNS_VALOR_BEN_02 = 0, ATRNS_VALOR_CEP_02 = 0, ATRNS_VALOR_CEI_02 = 0,
+  ATRNS_VALOR_CGQ_02 = 0, ATRNS_VALOR_DBD_02 = 0, ATRNS_VALOR_MOD_03 = 0, ATRNS_VALOR_CIF_03 = 0,
+  ATRNS_VALOR_BEN_03 = 0, ATRNS_VALOR_CEP_03 = 0, ATRNS_VALOR_CEI_03 = 0, ATRNS_VALOR_CGQ_03 = 0,
+  ATRNS_VALOR_DBD_03 = 0
+WHERE ATRNS_EMPRESA = '01' AND ATRNS_UNIDADE = 'MATRIZ  ' AND ATRNS_COD_ITEM = 'EST-PARAFUSO    '
+  AND ATRNS_NUM_DOCUM = '0000009804';
