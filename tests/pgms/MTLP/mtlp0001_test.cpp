@@ -12,7 +12,7 @@
 #include "pgms/MTL/MTLP0001.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
-#include "tests/pgms/MTLP/screen_rig.hpp"
+#include "tests/pgms/MTLP/stock_rig.hpp"
 
 namespace erp::mtl::testing {
 namespace {
@@ -60,24 +60,13 @@ std::string reversal_fixture() {
     return sql;
 }
 
-class Mtlp0001Test : public ScreenOnDb {
+class Mtlp0001Test : public StockScreenTest {
 protected:
-    Mtlp0001Test() { program_path = kMtlp0001Path; area = erp::testing::test_caller_area("PGMS\\MTL\\MTLP0001.DLL"); }
+    Mtlp0001Test() : StockScreenTest(kMtlp0001Path, AT01(result), AT01(mode)) {}
     std::string fixture_sql() const override { return reversal_fixture(); }
 
     std::string stock() {
         return one("SELECT CAST(CAST(AESTQ_QTD_ESTOQUE * 1000 AS INTEGER) AS CHAR(20)) FROM ADMAESTQ");
-    }
-    std::string count(const std::string& from_where) {
-        return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM " + from_where);
-    }
-    std::string shown(std::size_t screen, std::size_t offset, std::size_t width) {
-        return fe.screen_at(screen).data.substr(offset, width);
-    }
-    std::string last(std::size_t offset, std::size_t width) { return shown(fe.screens().size() - 1, offset, width); }
-    screen::ScriptedFrontEnd& event(char letter, const char* name, std::vector<screen::FieldSetting> fields = {}) {
-        fields.insert(fields.begin(), {AT01(result), "00000"});
-        return fe.step(letter, name, std::move(fields));
     }
     // The item, its list, row n selected with the document its sign
     // proposes.
@@ -92,23 +81,6 @@ protected:
         event('C', "DATA-LIMITE1");
         event('P', "WIN1-MTLP0001", {{AT01(mode), "I"}});
     }
-    void end() {
-        fe.step(' ', "", {{AT01(mode), "F"}});
-        run();
-    }
-    std::string result_after() { return last(AT01(result), 5); }
-
-    RecordingFake launcher{std::string(frame::kLauncher), [](Args a) {
-                               const std::string target(a[2].str().substr(0, 8));
-                               if (a[0].data[0] == 'I')
-                                   text_store(a[3].bytes(), "PGMS\\" + target.substr(0, 3) + "\\" + target + ".DLL");
-                               text_store(a[5].bytes(), "00000");
-                               return 0;
-                           }};
-    ScopedFake clock{"PGMS\\STDR0033.DLL", [](Args a) {
-                         text_store(a[0].bytes(), "202612100930000000   ");
-                         return 0;
-                     }};
 };
 
 class Mtlp0001Screen : public Mtlp0001Test {};

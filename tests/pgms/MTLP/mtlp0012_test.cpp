@@ -12,7 +12,7 @@
 #include "pgms/MTL/MTLP0012.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
-#include "tests/pgms/MTLP/screen_rig.hpp"
+#include "tests/pgms/MTLP/stock_rig.hpp"
 
 namespace erp::mtl::testing {
 namespace {
@@ -57,25 +57,14 @@ std::string project_fixture() {
     return sql;
 }
 
-class Mtlp0012Test : public ScreenOnDb {
+class Mtlp0012Test : public StockScreenTest {
 protected:
-    Mtlp0012Test() { program_path = kMtlp0012Path; area = erp::testing::test_caller_area("PGMS\\MTL\\MTLP0012.DLL"); }
+    Mtlp0012Test() : StockScreenTest(kMtlp0012Path, AT12(result), AT12(mode)) {}
     std::string fixture_sql() const override { return project_fixture(); }
 
     std::string stock(const char* location, const char* project) {
         return one("SELECT CAST(CAST(AESTQ_QTD_ESTOQUE * 1000 AS INTEGER) AS CHAR(20)) FROM ADMAESTQ WHERE "
                    "AESTQ_LOCALIZACAO = '" + pad(location, 10) + "' AND AESTQ_PROJETO = '" + pad(project, 50) + "'");
-    }
-    std::string count(const std::string& from_where) {
-        return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM " + from_where);
-    }
-    std::string shown(std::size_t screen, std::size_t offset, std::size_t width) {
-        return fe.screen_at(screen).data.substr(offset, width);
-    }
-    std::string last(std::size_t offset, std::size_t width) { return shown(fe.screens().size() - 1, offset, width); }
-    screen::ScriptedFrontEnd& event(char letter, const char* name, std::vector<screen::FieldSetting> fields = {}) {
-        fields.insert(fields.begin(), {AT12(result), "00000"});
-        return fe.step(letter, name, std::move(fields));
     }
     void list_and_pick(const char* row = "001") {
         event('C', "CODIGO-ITEM", {{AT12(item_code), pad("ITEM-A", 16)}});
@@ -89,23 +78,6 @@ protected:
         event('C', "DATA-LIMITE");
         event('P', "WIN1-MTLP0012", {{AT12(mode), mode}});
     }
-    void end() {
-        fe.step(' ', "", {{AT12(mode), "F"}});
-        run();
-    }
-    std::string result_after() { return last(AT12(result), 5); }
-
-    RecordingFake launcher{std::string(frame::kLauncher), [](Args a) {
-                               const std::string target(a[2].str().substr(0, 8));
-                               if (a[0].data[0] == 'I')
-                                   text_store(a[3].bytes(), "PGMS\\" + target.substr(0, 3) + "\\" + target + ".DLL");
-                               text_store(a[5].bytes(), "00000");
-                               return 0;
-                           }};
-    ScopedFake clock{"PGMS\\STDR0033.DLL", [](Args a) {
-                         text_store(a[0].bytes(), "202612100930000000   ");
-                         return 0;
-                     }};
 };
 
 // ---------------------------------------------------------------- start, list and form
