@@ -169,11 +169,7 @@ private:
     }
 
     // The selected row when it names a filled row: 1 to ROW-COUNT.
-    std::size_t selected() const {
-        const long long n = b_.selected_row.value().to_int64();
-        const long long count = b_.row_count.value().to_int64();
-        return n >= 1 && n <= count && count <= static_cast<long long>(kPositionRows) ? static_cast<std::size_t>(n) : 0;
-    }
+    std::size_t selected() const { return filled_row(b_.selected_row, b_.row_count, kPositionRows); }
 
     // "MONTA-TELA1": the selected row becomes the origin; the whole position
     // is proposed in the same lot, into the item's default location, with a
@@ -397,18 +393,8 @@ private:
     void delete_row() {
         const std::size_t n = selected();
         if (n == 0) return;
-        const std::size_t count = static_cast<std::size_t>(b_.row_count.value().to_int64());
-        for (std::size_t i = n; i < count && i < kPositionRows; ++i) b_.positions[i - 1] = b_.positions[i];
-        b_.positions[count - 1] = ProjectPositionRow{};
-        b_.row_count.set(Decimal(static_cast<std::int64_t>(count - 1)));
-        if (picked_row_ == n) {
-            picked_ = Checked{};
-            picked_row_ = 0;
-        } else if (picked_row_ > n) {
-            --picked_row_;
-        }
-        const long long now = static_cast<long long>(count - 1);
-        if (static_cast<long long>(n) > now && now != 0 && b_.grid_state == "1") b_.selected_row.set(Decimal(now));
+        remove_row(b_.positions, n, b_.row_count, b_.selected_row, b_.grid_state, picked_row_);
+        if (picked_row_ == 0) picked_ = Checked{};
     }
 
     // ---------------------------------------------------------------- table P and B

@@ -47,6 +47,34 @@ void blank_flags(Text<1> (&flags)[N]) {
     for (Text<1>& f : flags) f.clear();
 }
 
+// The selected row of a list of `capacity` rows when it names a filled one
+// (1 to ROW-COUNT); 0 otherwise.
+inline std::size_t filled_row(const Num<3>& selected, const Num<3>& count, std::size_t capacity) {
+    const long long n = selected.value().to_int64();
+    const long long rows = count.value().to_int64();
+    return n >= 1 && n <= rows && rows <= static_cast<long long>(capacity) ? static_cast<std::size_t>(n) : 0;
+}
+
+// Row n (1 to ROW-COUNT) taken out of a position list of 100 rows: the rows
+// after it move up (within rows 1-99), the last filled row is blanked and
+// ROW-COUNT goes down by one; with GRID-STATE "1" a selection past the new
+// end moves to the new last row. `picked`, the row a form was filled from,
+// follows its row (0 when it was n itself).
+template <class Row>
+void remove_row(Row* rows, std::size_t n, Num<3>& count, Num<3>& selected, const Text<1>& grid_state,
+                std::size_t& picked) {
+    const std::size_t filled = static_cast<std::size_t>(count.value().to_int64());
+    for (std::size_t i = n; i < filled && i < kPositionRows; ++i) rows[i - 1] = rows[i];
+    rows[filled - 1] = Row{};
+    count.set(Decimal(static_cast<std::int64_t>(filled - 1)));
+    if (picked == n)
+        picked = 0;
+    else if (picked > n)
+        --picked;
+    const long long now = static_cast<long long>(filled - 1);
+    if (static_cast<long long>(n) > now && now != 0 && grid_state == "1") selected.set(Decimal(now));
+}
+
 template <class Self>
 class StockEntryScreen : public StockScreen<Self> {
 protected:
