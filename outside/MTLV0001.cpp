@@ -7,7 +7,8 @@
 // unused byte); (6) USER-ID; (7) program id; (8) RESULT-CODE; then company,
 // unit, database type and the two handles.
 //
-// The reader first takes the item's stock lock ("ADMAESTQ" + item) for the
+// A date limit that is not eight digits answers 00018 "Data Inválida" with
+// no rows. The reader first takes the item's stock lock ("ADMAESTQ" + item) for the
 // user and program; held by someone else it answers 00574 "Código de Item
 // Sendo Utilizado por outro usuário" with no rows. The rows are the item's
 // transactions of ADMATRNS in the company and unit dated on or after the
@@ -30,6 +31,7 @@ namespace {
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 426;
 constexpr std::size_t kGroups = 24;
+constexpr int kMsgBadDate = 18;  // "Data Inválida"
 constexpr int kMsgItemInUse = 574;
 constexpr int kMsgTooMany = 597;
 constexpr int kMsgReadFailed = 1599;
@@ -41,6 +43,8 @@ public:
     }
     int run(Args a) override {
         std::memcpy(a[3].data, "000", 3);
+        if (a[2].str().find_first_not_of("0123456789") != std::string_view::npos)
+            return set_result(a[7], kMsgBadDate), 0;
         Text<1> op("1"), mode("M");
         Text<8> table("ADMAESTQ");
         Text<80> key(a[1].str());
