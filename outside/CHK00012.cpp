@@ -10,7 +10,9 @@
 // amount (the other two amounts zero). Function "6", and an item without
 // costs, answer a zero quantity and table. The result is "00000"; message
 // 1599 "Falha na Leitura do Registro selecionado" when the costs could not
-// be read, with the quantity and table zero.
+// be read, with the quantity and table zero. Function "1" (the reversal
+// screen's check of the reversed quantity's costs) answers "00000" and
+// leaves every argument as it came.
 #include <algorithm>
 
 #include "outside/numeric_text.hpp"
@@ -26,6 +28,9 @@ public:
     }
 
     int run(Args args) override {
+        // Function "1" checks the costs of a reversal against the
+        // transaction's: this installation accepts them and changes nothing.
+        if (args[0].data[0] == '1') return set_result(args[15], 0), 0;
         std::fill_n(args[9].data, args[9].size, '0');
         std::fill_n(args[11].data, args[11].size, '0');
         set_result(args[15], 0);

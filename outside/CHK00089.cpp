@@ -23,6 +23,7 @@
 // (someone moved it since: the caller reads it again); 01599 when the
 // database refused a statement (reported already; the caller's save rolls
 // back). Another function code changes nothing.
+#include <exception>
 #include <string>
 
 #include "outside/routine.hpp"
@@ -32,9 +33,6 @@ namespace erp::outside {
 namespace {
 
 constexpr int kMsgChanged = 1;
-constexpr int kMsgBadQuantity = 309;
-constexpr int kMsgTooLittle = 975;
-constexpr int kMsgReadFailed = 1599;
 
 class CHK00089 : public Program {
 public:
@@ -47,35 +45,30 @@ public:
         if (a[0].data[0] != '1') return 0;
         const ArgView& rc = a[21];
         Decimal qty, read_before;
+        if (!stock::quantity_of(a[9], qty)) return set_result(rc, stock::kMsgBadQuantity), 0;
         try {
-            qty = display_value(a[9].bytes(), 3, true);
             read_before = display_value(a[10].bytes(), 3, false);
         } catch (const std::exception&) {
-            return set_result(rc, kMsgBadQuantity), 0;
+            return set_result(rc, stock::kMsgBadQuantity), 0;
         }
-        const stock::Position p{a[1], a[4], a[5], a[17]};
-        const ArgView& company = a[22];
-        const ArgView& unit = a[23];
         db::StatementRunner w(context(a[24], a[25], a[26]));
-        Decimal held;
-        const Read found = stock::quantity(w, company, unit, p, held);
-        if (found == Read::Failed) return set_result(rc, kMsgReadFailed), 0;
-        if (found == Read::None) held = Decimal(0);
-        if (qty.is_negative() && held + qty < Decimal(0)) return set_result(rc, kMsgTooLittle), 0;
-        if (held != read_before) return set_result(rc, kMsgChanged), 0;
-
         const Text<8> day = stock::day_of(a[7].str());
-        if (qty.is_negative()) {
-            SNum<8, 3> out;
-            out.set(Decimal(0) - qty);
-            stock::take_out(w, company, unit, p, arg(out));
-        } else if (stock::put_in(w, company, unit, p, day, a[9]) == Read::Failed) {
-            return set_result(rc, kMsgReadFailed), 0;
-        }
-        if (w.failed()) return set_result(rc, kMsgReadFailed), 0;
-        const stock::Movement m{a[2], a[3], a[16], a[15], a[8], a[9], a[12].data[0], false, &a[20]};
-        if (!stock::record(w, company, unit, p, day, m)) return set_result(rc, kMsgReadFailed), 0;
-        set_result(rc, 0);
+        const stock::Posting posting{w, a[22], a[23], day, a[8], a[15]};
+        const stock::Side side{a[1], a[4], a[5], a[17], a[2], a[3], a[16]};
+        Decimal stored;
+        const Read found = stock::held(posting, side, stored);
+        if (found == Read::Failed) return set_result(rc, stock::kMsgReadFailed), 0;
+        if (found == Read::None) stored = Decimal(0);
+        if (qty.is_negative() && stored + qty < Decimal(0)) return set_result(rc, stock::kMsgTooLittle), 0;
+        if (stored != read_before) return set_result(rc, kMsgChanged), 0;
+
+        const Decimal size = qty.is_negative() ? Decimal(0) - qty : qty;
+        int code = qty.is_negative() ? stock::take_out(posting, side, size) : stock::bring_in(posting, side, size);
+        // The row holds the quantity as given (negative for an exit) under
+        // the document's sign.
+        const char sign = a[12].data[0];
+        if (code == 0) code = stock::record(posting, side, sign, sign == '-' ? Decimal(0) - qty : qty, &a[20]);
+        set_result(rc, code);
         return 0;
     }
 };

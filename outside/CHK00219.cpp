@@ -27,19 +27,13 @@
 // the quantity; 01599 when the database refused a statement (reported
 // already; the caller's save rolls back). Another function code changes
 // nothing.
-#include <string>
-
 #include "outside/routine.hpp"
 #include "outside/stock_posting.hpp"
 
 namespace erp::outside {
 namespace {
 
-constexpr int kMsgBadQuantity = 309;
 constexpr int kMsgSamePosition = 658;
-constexpr int kMsgNoPosition = 953;
-constexpr int kMsgTooLittle = 975;
-constexpr int kMsgReadFailed = 1599;
 
 class CHK00219 : public Program {
 public:
@@ -53,54 +47,19 @@ public:
         const ArgView& rc = a[38];
         // A quantity that is not a number is refused as a bad quantity.
         Decimal qty;
-        try {
-            qty = display_value(a[31].bytes(), 3, true);
-        } catch (const std::exception&) {
-            return set_result(rc, kMsgBadQuantity), 0;
-        }
-        if (qty.is_negative() || qty.is_zero()) return set_result(rc, kMsgBadQuantity), 0;
+        if (!stock::quantity_of(a[31], qty) || qty.is_negative() || qty.is_zero())
+            return set_result(rc, stock::kMsgBadQuantity), 0;
         const ArgView& dest_item = blank(a[15]) ? a[1] : a[15];
-        Side exit{{a[1], a[8], a[9], a[11]}, a[5], a[7], a[10]};
-        Side entry{{dest_item, a[22], a[23], a[25]}, a[19], a[21], a[24]};
-        if (exit.position.same(entry.position)) return set_result(rc, kMsgSamePosition), 0;
+        const stock::Side exit{a[1], a[8], a[9], a[11], a[5], a[7], a[10]};
+        const stock::Side entry{dest_item, a[22], a[23], a[25], a[19], a[21], a[24]};
+        if (exit.same_position(entry)) return set_result(rc, kMsgSamePosition), 0;
 
         db::StatementRunner w(context(a[41], a[42], a[43]));
-        const ArgView& company = a[39];
-        const ArgView& unit = a[40];
-        Decimal held;
-        switch (stock::quantity(w, company, unit, exit.position, held)) {
-        case Read::Failed:
-            return set_result(rc, kMsgReadFailed), 0;
-        case Read::None:
-            return set_result(rc, kMsgNoPosition), 0;
-        case Read::Row:
-            break;
-        }
-        if (held < qty) return set_result(rc, kMsgTooLittle), 0;
-
         const Text<8> day = stock::day_of(a[28].str());
-        stock::take_out(w, company, unit, exit.position, a[31]);
-        if (stock::put_in(w, company, unit, entry.position, day, a[31]) == Read::Failed)
-            return set_result(rc, kMsgReadFailed), 0;
-        if (w.failed()) return set_result(rc, kMsgReadFailed), 0;
-
-        if (!stock::record(w, company, unit, exit.position, day, exit.movement(a, '-')) ||
-            !stock::record(w, company, unit, entry.position, day, entry.movement(a, '+')))
-            return set_result(rc, kMsgReadFailed), 0;
-        set_result(rc, 0);
+        const stock::Posting p{w, a[39], a[40], day, a[29], a[37]};
+        set_result(rc, stock::transfer(p, exit, entry, qty));
         return 0;
     }
-
-private:
-    struct Side {
-        stock::Position position;
-        const ArgView& document;
-        const ArgView& number;
-        const ArgView& application;
-        stock::Movement movement(Args a, char sign) const {
-            return {document, number, application, a[37], a[29], a[31], sign, sign == '-'};
-        }
-    };
 };
 ERP_REGISTER_PROGRAM(CHK00219, "PGMS\\CHK\\CHK00219.DLL");
 

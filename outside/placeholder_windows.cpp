@@ -53,6 +53,7 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0073", "the invoice consult menu LKPW0010 opens"},
     {"LKP", "LKPW0074", "the item revisions window LKPW0002 opens"},
     {"LKP", "LKPW0075", "the item revisions window LKPW0002 opens"},
+    {"LKP", "LKPW0076", "the project-code transfer screen MTLP0012 opens (the origin's project code)"},
     {"LKP", "LKPW0077", "the item position window LKPW0015 opens"},
     {"LKP", "LKPW0078", "the item data window LKPW0003 opens for its item"},
     {"LKP", "LKPW0080", "the invoice header screen SLSP0005 opens (operation types)"},

@@ -1,168 +1,73 @@
-// The posting code of the stock routines (the transfer CHK00219, the single
-// movement CHK00089): a position's stock in ADMAESTQ read and changed, and
-// one ADMATRNS row numbered in ATRNS_SEQUENCIA with the next free number of
-// its company, unit, item, date and time, so rows of one second never
-// collide. Every statement runs in the caller's transaction.
+// The stock postings of the stock screens' posting routines (CHK00219,
+// CHK00037, CHK00226): a quantity out of one position of ADMAESTQ, into
+// another, and the rows of ADMATRNS that record them. They run inside the
+// caller's transaction and never commit; a failing statement answers 01599
+// and the caller's save rolls back.
 #pragma once
 
-#include <string>
+#include <span>
 
 #include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside::stock {
 
-// A stock position: item, location, lot, project code.
-struct Position {
+inline constexpr int kMsgBadQuantity = 309;  // "Quantidade Inválida"
+inline constexpr int kMsgNoPosition = 953;   // "Não existe Estoque para este Local/Lote/Código de Projeto"
+inline constexpr int kMsgTooLittle = 975;    // "Estoque neste Local/Lote/Código de Projeto Insuficiente"
+inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
+
+// One side of a movement: the stock position (item, location, lot, project)
+// and the document that moves it.
+struct Side {
     const ArgView& item;
     const ArgView& location;
     const ArgView& lot;
     const ArgView& project;
-    bool same(const Position& o) const {
+    const ArgView& document;
+    const ArgView& number;
+    const ArgView& application;
+    bool same_position(const Side& o) const {
         return item.str() == o.item.str() && location.str() == o.location.str() && lot.str() == o.lot.str() &&
                project.str() == o.project.str();
     }
 };
 
-inline void where(db::SqlBuilder& sql, const ArgView& company, const ArgView& unit, const Position& p) {
-    sql << " WHERE AESTQ_EMPRESA = ";
-    sql.text(company.bytes()) << " AND AESTQ_UNIDADE = ";
-    sql.text(unit.bytes()) << " AND AESTQ_COD_ITEM = ";
-    sql.text(p.item.bytes()) << " AND AESTQ_LOCALIZACAO = ";
-    sql.text(p.location.bytes()) << " AND AESTQ_LOTE = ";
-    sql.text(p.lot.bytes()) << " AND AESTQ_PROJETO = ";
-    sql.text(p.project.bytes());
-}
-
-// The quantity of a position.
-inline Read quantity(db::StatementRunner& w, const ArgView& company, const ArgView& unit, const Position& p,
-                     Decimal& qty) {
-    db::SqlBuilder sql;
-    sql << "SELECT AESTQ_QTD_ESTOQUE FROM ADMAESTQ";
-    where(sql, company, unit, p);
-    NumberText value;
-    const Read r = read_row(w.context(), sql, {db::text(value.text)});
-    if (r != Read::Row) return r;
-    char digits[11];
-    if (!store_number(value, ArgView{digits, sizeof digits}, 8, 3)) return Read::Failed;
-    qty = display_value(std::span<const char>(digits, sizeof digits), 3, false);
-    return Read::Row;
-}
-
-// The signed quantity (S9(8)V9(3)) taken out of a position: the row is
-// removed when nothing is left.
-inline void take_out(db::StatementRunner& w, const ArgView& company, const ArgView& unit, const Position& p,
-                     const ArgView& qty) {
-    db::SqlBuilder sql;
-    sql << "UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = AESTQ_QTD_ESTOQUE - ";
-    sql.signed_decimal(qty.bytes(), 3);
-    where(sql, company, unit, p);
-    w.run(sql);
-    sql.clear();
-    sql << "DELETE FROM ADMAESTQ";
-    where(sql, company, unit, p);
-    sql << " AND AESTQ_QTD_ESTOQUE <= 0";
-    w.run(sql);
-}
-
-// The signed quantity put into a position, made with the day (YYYYMMDD)
-// when it does not exist yet.
-inline Read put_in(db::StatementRunner& w, const ArgView& company, const ArgView& unit, const Position& p,
-                   const Text<8>& day, const ArgView& qty) {
-    Decimal there;
-    const Read found = quantity(w, company, unit, p, there);
-    if (found == Read::Failed) return found;
-    db::SqlBuilder sql;
-    if (found == Read::Row) {
-        sql << "UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = AESTQ_QTD_ESTOQUE + ";
-        sql.signed_decimal(qty.bytes(), 3);
-        where(sql, company, unit, p);
-    } else {
-        sql << "INSERT INTO ADMAESTQ (AESTQ_EMPRESA,AESTQ_UNIDADE,AESTQ_COD_ITEM,AESTQ_LOCALIZACAO,AESTQ_LOTE,"
-               "AESTQ_PROJETO,AESTQ_DATA,AESTQ_QTD_ESTOQUE) VALUES (";
-        sql.text(company.bytes()) << ",";
-        sql.text(unit.bytes()) << ",";
-        sql.text(p.item.bytes()) << ",";
-        sql.text(p.location.bytes()) << ",";
-        sql.text(p.lot.bytes()) << ",";
-        sql.text(p.project.bytes()) << ",";
-        sql.text(day.bytes()) << ",";
-        sql.signed_decimal(qty.bytes(), 3) << ")";
-    }
-    w.run(sql);
-    return found;
-}
-
-// What one ADMATRNS row records besides its position.
-struct Movement {
-    const ArgView& document;     // text 5
-    const ArgView& number;       // text 10
-    const ArgView& application;  // text 15
-    const ArgView& user;         // text 15
-    const ArgView& time;         // digits 10
-    const ArgView& qty;          // signed digits 8.3
-    char sign;                   // "+" entry, "-" exit
-    bool negated = false;        // the row holds the quantity with its sign turned
-    const ArgView* observation = nullptr;  // the transaction's text, when it has one
+// Where a posting is: company, unit, the day (YYYYMMDD), the time (digits
+// 10) and the user who posts.
+struct Posting {
+    db::StatementRunner& w;
+    const ArgView& company;
+    const ArgView& unit;
+    const Text<8>& day;
+    const ArgView& time;
+    const ArgView& user;
 };
 
-// One ADMATRNS row with the next free sequence number of its item, day and
-// time. False when a statement failed (reported already).
-inline bool record(db::StatementRunner& w, const ArgView& company, const ArgView& unit, const Position& p,
-                   const Text<8>& day, const Movement& m) {
-    db::SqlBuilder sql;
-    sql << "SELECT MAX(ATRNS_SEQUENCIA) FROM ADMATRNS WHERE ATRNS_EMPRESA = ";
-    sql.text(company.bytes()) << " AND ATRNS_UNIDADE = ";
-    sql.text(unit.bytes()) << " AND ATRNS_COD_ITEM = ";
-    sql.text(p.item.bytes()) << " AND ATRNS_DATA = ";
-    sql.text(day.bytes()) << " AND ATRNS_HORA = ";
-    sql.digits(m.time.bytes());
-    NumberText last;
-    std::fill_n(last.text, sizeof last.text, ' ');
-    if (read_row(w.context(), sql, {db::text(last.text)}) == Read::Failed) return false;
-    char digits[9];
-    if (trimmed(last.view()).empty())
-        std::fill_n(digits, sizeof digits, '0');
-    else if (!store_number(last, ArgView{digits, sizeof digits}, 9, 0))
-        return false;
-    Num<9> next;
-    next.set(display_value(std::span<const char>(digits, sizeof digits), 0, false) + Decimal(1));
-    const Text<1> sign_text(std::string_view(&m.sign, 1));
-    sql.clear();
-    sql << "INSERT INTO ADMATRNS (ATRNS_EMPRESA,ATRNS_UNIDADE,ATRNS_COD_ITEM,ATRNS_DATA,ATRNS_HORA,"
-           "ATRNS_SEQUENCIA,ATRNS_DOCUMENTO,ATRNS_NUM_DOCUM,ATRNS_LOCALIZACAO,ATRNS_LOTE,ATRNS_PROJETO,"
-           "ATRNS_MATRICULA,ATRNS_SINAL,ATRNS_APLICACAO,ATRNS_QTD_ESTOQUE";
-    if (m.observation) sql << ",ATRNS_OBSERVACAO";
-    sql << ") VALUES (";
-    sql.text(company.bytes()) << ",";
-    sql.text(unit.bytes()) << ",";
-    sql.text(p.item.bytes()) << ",";
-    sql.text(day.bytes()) << ",";
-    sql.digits(m.time.bytes()) << ",";
-    sql.decimal(next.bytes(), 0) << ",";
-    sql.text(m.document.bytes()) << ",";
-    sql.text(m.number.bytes()) << ",";
-    sql.text(p.location.bytes()) << ",";
-    sql.text(p.lot.bytes()) << ",";
-    sql.text(p.project.bytes()) << ",";
-    sql.text(m.user.bytes()) << ",";
-    sql.text(sign_text.bytes()) << ",";
-    sql.text(m.application.bytes()) << ",";
-    if (m.negated) sql << "0 - ";
-    sql.signed_decimal(m.qty.bytes(), 3);
-    if (m.observation) {
-        sql << ",";
-        sql.text(std::string(trimmed(*m.observation)));
-    }
-    sql << ")";
-    w.run(sql);
-    return !w.failed();
-}
-
 // YYYYMMDD of a DDMMYYYY date.
-inline Text<8> day_of(std::string_view dmy) {
-    return Text<8>(std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2)));
-}
+Text<8> day_of(std::string_view dmy);
+
+// A quantity argument (signed digits 8.3) as a value; false when it is not
+// a number.
+bool quantity_of(const ArgView& digits, Decimal& qty);
+
+// The quantity out of a position (removed when it comes to zero): 0,
+// 00953 without the position, 00975 when it holds less, 01599.
+int take_out(const Posting& p, const Side& s, const Decimal& qty);
+// The quantity into a position (made when new, dated the posting's day):
+// 0 or 01599.
+int bring_in(const Posting& p, const Side& s, const Decimal& qty);
+// The quantity a position holds now: Row, None (no such position) or
+// Failed (reported already).
+Read held(const Posting& p, const Side& s, Decimal& qty);
+// One row of ADMATRNS with the sign and the quantity (negative for "-"),
+// numbered in ATRNS_SEQUENCIA with the next free number of its company,
+// unit, item, date and time, so that rows of one second never collide, and
+// the transaction's observation when there is one: 0 or 01599.
+int record(const Posting& p, const Side& s, char sign, const Decimal& qty, const ArgView* observation = nullptr);
+// A transfer: the quantity out of the exit position into the entry one,
+// with an exit row and an entry row: 0 or the first code above.
+int transfer(const Posting& p, const Side& exit, const Side& entry, const Decimal& qty);
 
 }  // namespace erp::outside::stock

@@ -18,7 +18,7 @@
 #include <cstring>
 #include <string>
 
-#include "pgms/MTL/stock_frame.hpp"
+#include "pgms/MTL/stock_routines.hpp"
 #include "pgms/frame/lookups.hpp"
 
 namespace erp::mtl {
@@ -30,34 +30,13 @@ using frame::Lookup;
 
 inline constexpr std::string_view kReader = "PGMS\\MTL\\MTLV0013.DLL";
 inline constexpr std::string_view kPost = "PGMS\\CHK\\CHK00219.DLL";
-inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kItemStockData = "PGMS\\CHK\\CHK00016.DLL";
 inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00019.DLL";
-inline constexpr std::string_view kQuantityOut = "PGMS\\CHK\\CHK00030.DLL";
-inline constexpr std::string_view kCapacity = "PGMS\\CHK\\CHK00058.DLL";
-inline constexpr std::string_view kPositionStock = "PGMS\\CHK\\CHK00085.DLL";
 inline constexpr std::string_view kLotCheck = "PGMS\\CHK\\CHK00086.DLL";
-inline constexpr std::string_view kDocumentNumber = "PGMS\\CHK\\CHK00101.DLL";
-inline constexpr std::string_view kAvailable = "PGMS\\CHK\\CHK00134.DLL";
-inline constexpr std::string_view kLocationAccess = "PGMS\\CHK\\CHK00192.DLL";
-inline constexpr std::string_view kLocation = "PGMS\\CHK\\CHK00209.DLL";
-inline constexpr std::string_view kItemInLocation = "PGMS\\CHK\\CHK00211.DLL";
-inline constexpr std::string_view kLotDates = "PGMS\\CHK\\CHK00214.DLL";
 
-inline constexpr int kMsgNotChecked = 3;        // "Registro não cadastrado"
-inline constexpr int kMsgBadQuantity = 309;     // "Quantidade Inválida"
-inline constexpr int kMsgZeroQuantity = 345;    // "Quantidade não pode ser igual a zeros"
 inline constexpr int kMsgAboveOrigin = 346;     // "Quantidade não pode ser maior que a da Localização"
 inline constexpr int kMsgNoStock = 532;         // "Não existe Estoque Disponível para este Item"
-inline constexpr int kMsgNoMovement = 561;      // "Aplicação não permite Movimentação de Estoque"
 inline constexpr int kMsgSamePosition = 658;    // "Localização/Lote Origem igual ao de Destino"
-inline constexpr int kMsgConsumptionBlock = 1035;  // "Localização Bloqueada para Consumo de Material"
-inline constexpr int kMsgDeactivated = 1097;    // "Localização Desativada"
-inline constexpr int kMsgProduction = 1098;     // "Localização Específica para Produção"
-inline constexpr int kMsgShipping = 1099;       // "Localização Específica para Expedição"
 inline constexpr int kMsgSameItem = 1101;       // "Código de Item não pode ser igual ao anterior"
-inline constexpr int kMsgLocationInUse = 1493;  // "Localização de Estoque sendo utilizada por outro usuário"
 
 inline constexpr std::string_view kStockTable = "ADMAESTQ";
 inline constexpr std::string_view kLocationTable = "GRLALOCA";
@@ -82,76 +61,27 @@ inline constexpr Lookup kLookups[] = {
 #undef AT
 #undef FORM
 
-// What a check answered "00000" for: the values it saw.
-struct Checked {
-    bool done = false;
-    std::string values;
-    void pass(std::string v) { done = true, values = std::move(v); }
-    bool holds(const std::string& v) const { return done && values == v; }
-};
-
-template <std::size_t N>
-void blank(Text<1> (&flags)[N]) {
-    for (Text<1>& f : flags) f.clear();
-}
-
-class MTLP0013 : public StockScreen<MTLP0013> {
+class MTLP0013 : public StockEntryScreen<MTLP0013> {
 public:
-    MTLP0013() : StockScreen(kMtlp0013Spec, stock_screen("MTLP0013"), b_.bytes()) {}
+    MTLP0013() : StockEntryScreen(kMtlp0013Spec, stock_screen("MTLP0013"), b_.bytes()) {}
 
 private:
     B b_;
-    // Work fields kept between events.
-    Text<1> blank_;
-    Text<16> item_x16_, item_y16_;
-    Text<10> item_ref_10_;  // the commodity code of the last item read
-    Text<40> item_x40_;
-    Num<8, 3> item_q_[3];
-    Text<15> item_x15_;
-    Text<2> item_x2_;
-    Text<1> item_x1_;
-    Text<3> item_x3_;
-    Text<2> item_codes_[3];
-    // CHK00016's outputs.
-    struct StockData {
-        Text<1> a, b;
-        Num<2, 2> c;
-        Num<8> d;
-        Text<1> location_flag;
-        Text<10> location;
-        Num<8, 3> e;
-        Num<4> f;
-        Text<1> g;
-        Num<4> h[3];
-        Text<1> i;
-        Num<8, 3> q[6];
-        Num<2, 2> p[2];
-        Text<2> planner;
-        Text<1> j;
-    } stock_data_;
-    // CHK00101's outputs.
-    Num<10> doc_n10_;
-    Text<1> doc_x1_;
-    Text<3> doc_x3a_, doc_x3b_;
-    Num<8> check_date_;
-    Num<10> check_number_;
-    // CHK00209's flags; the list location's controls.
-    Text<1> loc_flag_, consumption_block_, location_use_, location_state_;
+    // The list location's controls.
     LocationAttrs list_attrs_;
     Text<1> lot_flag_;
     Num<8> lot_dates_[2];
-    SNum<8, 3> test_qty_;
 
     // What the save may post.
     bool list_loaded_ = false;  // the last list came with "00000"
     std::size_t picked_row_ = 0;
     Checked picked_, dest_item_, dest_location_, dest_lot_, quantity_, date_;
-    int stopped_by_ = 0;  // the last message a form check gave
 
     // ---------------------------------------------------------------- start
     void reset() override {
         b_ = B{};
         reset_stock();
+        reset_entry();
         list_loaded_ = false;
         picked_row_ = 0;
         forget_checks();
@@ -213,54 +143,6 @@ private:
     // ---------------------------------------------------------------- windows
     void open_lookup() {
         if (const Lookup* l = frame::lookup_for(kLookups, event().view())) open_lookup_window(*l, window_area_);
-    }
-
-    // ---------------------------------------------------------------- shared reads
-    // CHK00002 "1" into the description, unit and code fields given.
-    void read_item(Text<16>& item, Text<55>& description, Text<4>& unit, Text<2>& attr_2) {
-        Text<1> one("1");
-        routine(kItemRead, one, item, description, unit, attr_2, item_x16_, item_ref_10_, item_y16_, item_x40_,
-                item_q_[0], item_q_[1], item_q_[2], result());
-    }
-    void check_item(Text<16>& item, Text<1>& flag) {
-        if (!ok()) return;
-        Text<1> one("1");
-        routine(kItemCheck, one, item, flag, item_x15_, item_x2_, item_x1_, item_x3_, item_codes_[0],
-                item_codes_[1], item_codes_[2], result());
-    }
-    void available(Text<16>& item, Num<8, 3>& qty) {
-        if (ok()) routine(kAvailable, item, qty, result());
-    }
-    void read_location(Text<10>& location, Text<20>& text_1, Text<20>& text_2, LocationAttrs& attrs) {
-        Text<1> one("1");
-        routine(kLocation, one, location, text_1, text_2, loc_flag_, consumption_block_, location_use_,
-                attrs.control_1, attrs.control_2, attrs.number_1, attrs.control_3, attrs.number_2, attrs.limits[0],
-                attrs.limits[1], attrs.limits[2], location_state_, result());
-    }
-    void location_access(char code, Text<10>& location) {
-        if (!ok()) return;
-        Text<1> fc(std::string_view(&code, 1));
-        Text<8> unused;
-        routine(kLocationAccess, fc, location, unused, area_->user_id, result());
-    }
-    void document_number(char code, Text<16>& item, Text<5>& doc, Text<10>& number, Text<10>& location,
-                         Text<15>& lot) {
-        if (!ok()) return;
-        Text<1> fc(std::string_view(&code, 1));
-        routine(kDocumentNumber, fc, item, doc, number, location, lot, doc_n10_, doc_x1_, doc_x3a_, doc_x3b_,
-                check_date_, check_number_, result());
-    }
-    void capacity(char code, SNum<8, 3>& qty) {
-        if (!ok()) return;
-        Text<1> fc(std::string_view(&code, 1));
-        TransferForm& f = b_.form;
-        LocationAttrs& a = f.dest_location_attrs;
-        routine(kCapacity, fc, f.dest_item, f.dest_location, f.dest_lot, qty, a.control_1, a.control_2, a.number_1,
-                a.control_3, a.number_2, a.limits[0], a.limits[1], a.limits[2], result());
-    }
-    // The routine's message, remembered as what stopped the form.
-    void form_check_end() {
-        if (!ok()) stopped_by_ = static_cast<int>(result().value().to_int64());
     }
 
     // The destination item the post uses: the origin's when none is named.
@@ -332,18 +214,14 @@ private:
     }
 
     // The selected row when it names a filled row: 1 to ROW-COUNT.
-    std::size_t selected() const {
-        const long long n = b_.selected_row.value().to_int64();
-        const long long count = b_.row_count.value().to_int64();
-        return n >= 1 && n <= count && count <= static_cast<long long>(kPositionRows) ? static_cast<std::size_t>(n) : 0;
-    }
+    std::size_t selected() const { return filled_row(b_.selected_row, b_.row_count, kPositionRows); }
 
     // "MONTA-TELA1": the picked row becomes the exit side; the whole
     // position is proposed.
     void pick_row() {
         const std::size_t n = selected();
         if (n == 0) return;
-        blank(b_.form_flags);
+        blank_flags(b_.form_flags);
         const PositionRow& r = b_.positions[n - 1];
         TransferForm& f = b_.form;
         f.orig_item = r.item;
@@ -433,13 +311,7 @@ private:
         if (f.dest_item == f.orig_item) set_result(kMsgSameItem);
         if (ok()) read_item(f.dest_item, f.dest_item_description, f.dest_unit, f.dest_item_attr_2);
         check_item(f.dest_item, f.dest_item_flag);
-        if (ok()) {
-            Text<1> two("2");
-            StockData& d = stock_data_;
-            routine(kItemStockData, two, f.dest_item, d.a, d.b, d.c, d.d, d.location_flag, d.location, d.e, d.f,
-                    d.g, d.h[0], d.h[1], d.h[2], d.i, d.q[0], d.q[1], d.q[2], d.q[3], d.q[4], d.q[5], d.p[0], d.p[1],
-                    d.planner, d.j, result());
-        }
+        read_item_stock_data(f.dest_item);
         if (ok()) {
             Text<1> three("3");
             const frame::SessionView s = session();
@@ -473,12 +345,9 @@ private:
                 set_result(kMsgDeactivated);
         }
         if (b_.dest_user_check_flag == "S") location_access('2', f.dest_location);
-        if (ok()) {
-            Text<1> i("I");
-            routine(kItemInLocation, i, f.dest_location, f.dest_item, item_ref_10_, result());
-        }
+        item_in_location(f.dest_location, f.dest_item);
         test_qty_.set(Decimal(1));
-        capacity('C', test_qty_);
+        capacity('C', f.dest_item, f.dest_location, f.dest_lot, test_qty_, f.dest_location_attrs);
         if (take_lock(kLocationTable, f.dest_location.view(), kMsgLocationInUse))
             dest_location_.pass(std::string(f.dest_location.view()));
         form_check_end();
@@ -486,10 +355,7 @@ private:
     void dest_location_stock() {
         if (!ok() || b_.dest_check_flag != "S") return;
         TransferForm& f = b_.form;
-        Text<1> one("1");
-        Text<1> switch4(unit99_.view().substr(3, 1));
-        routine(kPositionStock, one, item_ref_10_, f.dest_item, f.dest_location, f.dest_lot, f.limit_date,
-                f.dest_location_qty, blank_, switch4, area_->user_id, result());
+        position_stock('1', f.dest_item, f.dest_location, f.dest_lot, f.limit_date, f.dest_location_qty);
         form_check_end();
     }
     void dest_lot() {
@@ -509,7 +375,7 @@ private:
                     lot_dates_[0], lot_dates_[1]);
         }
         test_qty_.set(Decimal(1));
-        capacity('D', test_qty_);
+        capacity('D', f.dest_item, f.dest_location, f.dest_lot, test_qty_, f.dest_location_attrs);
         if (ok()) dest_lot_.pass(lot_values());
         form_check_end();
     }
@@ -519,8 +385,7 @@ private:
     }
     void dest_application() {
         if (!ok()) return;
-        read_application(b_.form.dest_application);
-        if (ok() && application_.flags[1] == "N") set_result(kMsgNoMovement);
+        check_application(b_.form.dest_application);
         form_check_end();
     }
 
@@ -535,15 +400,14 @@ private:
             set_result(kMsgZeroQuantity);
         else if (qty.is_negative())
             set_result(kMsgBadQuantity);
-        if (ok() && b_.unit_flag_83 == "S") quantity_out('1');
+        if (b_.unit_flag_83 == "S") quantity_out('1', f);
         if (ok() && f.orig_application_flag == "S" && f.exit_doc_flag == "C") {
             check_date_.clear();
             check_number_.clear();
-            quantity_out('8');
+            quantity_out('8', f);
         }
-        const LocationAttrs& a = f.dest_location_attrs;
-        if (ok() && (!a.limits[0].value().is_zero() || !a.limits[1].value().is_zero() || !a.limits[2].value().is_zero()))
-            capacity('B', f.transfer_qty);
+        if (ok() && has_limit(f.dest_location_attrs))
+            capacity('B', f.dest_item, f.dest_location, f.dest_lot, f.transfer_qty, f.dest_location_attrs);
         if (ok()) quantity_.pass(quantity_values());
         form_check_end();
     }
@@ -551,32 +415,17 @@ private:
         const TransferForm& f = b_.form;
         return joined(f.transfer_qty, f.orig_quantity);
     }
-    void quantity_out(char code) {
-        TransferForm& f = b_.form;
-        Text<1> fc(std::string_view(&code, 1));
-        Text<1> switch4(unit99_.view().substr(3, 1));
-        routine(kQuantityOut, fc, f.orig_item, f.orig_location, f.orig_lot, f.orig_project, f.orig_application,
-                check_date_, check_number_, f.transfer_qty, f.orig_quantity, blank_, switch4, area_->user_id, result());
+    void quantity_out(char code, TransferForm& f) {
+        StockEntryScreen::quantity_out(code, f.orig_item, f.orig_location, f.orig_lot, f.orig_project,
+                                       f.orig_application, f.transfer_qty, f.orig_quantity);
     }
 
     void transfer_date() {
         if (!ok()) return;
-        Text<21> now;
-        routine(kDateTime, now);
-        const std::string_view d = now.view();
-        if (before_closing(d.substr(0, 8))) {
-            set_result(kMsgBeforeClosing);
-        } else {
-            const std::string day = std::string(d.substr(6, 2)) + std::string(d.substr(4, 2)) + std::string(d.substr(0, 4));
-            put_digits(check_date_, day);
-            b_.form.transfer_date = check_date_;
-            put_digits(b_.form.transfer_time, d.substr(8, 10));
-            date_.pass(date_values());
-        }
+        if (today(b_.form.transfer_date, b_.form.transfer_time)) date_.pass(date_values());
         form_check_end();
     }
     std::string date_values() const { return joined(b_.form.transfer_date, b_.form.transfer_time); }
-    static void put_digits(auto& field, std::string_view digits) { text_store(field.bytes(), digits); }
 
     // ---------------------------------------------------------------- save
     // Whether every check the post relies on answered "00000" for the
@@ -592,7 +441,7 @@ private:
     // "WIN2-MTLP0013" of table P: the post in one transaction, then the
     // list upkeep.
     void save() {
-        blank(b_.form_flags);
+        blank_flags(b_.form_flags);
         if (b_.mode != "I" && b_.mode != "P") return;
         if (!form_ready()) return set_result(stopped_by_ ? stopped_by_ : kMsgNotChecked);
         set_result(0);
@@ -658,23 +507,13 @@ private:
     void delete_row() {
         const std::size_t n = selected();
         if (n == 0) return;
-        const std::size_t count = static_cast<std::size_t>(b_.row_count.value().to_int64());
-        for (std::size_t i = n; i < count && i < kPositionRows; ++i) b_.positions[i - 1] = b_.positions[i];
-        clear_row(b_.positions[count - 1]);
-        b_.row_count.set(Decimal(static_cast<std::int64_t>(count - 1)));
-        if (picked_row_ == n) {
-            picked_ = Checked{};
-            picked_row_ = 0;
-        } else if (picked_row_ > n) {
-            --picked_row_;
-        }
-        const long long now = static_cast<long long>(count - 1);
-        if (static_cast<long long>(n) > now && now != 0 && b_.grid_state == "1") b_.selected_row.set(Decimal(now));
+        remove_row(b_.positions, n, b_.row_count, b_.selected_row, b_.grid_state, picked_row_);
+        if (picked_row_ == 0) picked_ = Checked{};
     }
 
     // ---------------------------------------------------------------- table P and B
-    void item_window_save() { blank(b_.item_window_flags); }
-    void second_window_save() { blank(b_.second_window_flags); }
+    void item_window_save() { blank_flags(b_.item_window_flags); }
+    void second_window_save() { blank_flags(b_.second_window_flags); }
 
     void release_all() { release('1', "", ""); }
     void release_item() {

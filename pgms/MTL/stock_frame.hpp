@@ -16,6 +16,7 @@
 //   pack_settings(record) the kept fields back into the record
 //   bracket(code)         CHK00035 with its fields ("N" or "F")
 //   unit_defaults()       after CHK00142: its fields from unit124_
+//   closing_date_read()   after CHK00096: its fields from unit77_
 //   unit_switches()       after CHK00097: its fields from unit99_
 //   default_documents()   the CHK00203 checks of its default documents
 //   document_lists()      the document lists
@@ -141,6 +142,7 @@ protected:
     virtual void pack_settings(char* record) = 0;
     virtual void bracket(char code) = 0;
     virtual void unit_defaults() {}
+    virtual void closing_date_read() {}
     virtual void unit_switches() {}
     virtual void default_documents() {}
     virtual void default_application() {}
@@ -187,6 +189,7 @@ protected:
                 break;
             case OC::closing_date:
                 routine(kClosingDate, one, unit77_, this->result());
+                if (this->ok()) closing_date_read();
                 if (this->ok() && before_closing(now_.view().substr(0, 8))) this->set_result(kMsgBeforeClosing);
                 break;
             case OC::installation: {

@@ -14,7 +14,7 @@
 #include "pgms/MTL/MTLP0013.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
-#include "tests/pgms/MTLP/screen_rig.hpp"
+#include "tests/pgms/MTLP/stock_rig.hpp"
 
 namespace erp::mtl::testing {
 namespace {
@@ -64,9 +64,9 @@ std::string stock_fixture(const std::string& closing) {
     return sql;
 }
 
-class Mtlp0013Test : public ScreenOnDb {
+class Mtlp0013Test : public StockScreenTest {
 protected:
-    Mtlp0013Test() { program_path = kMtlp0013Path; area = erp::testing::test_caller_area("PGMS\\MTL\\MTLP0013.DLL"); }
+    Mtlp0013Test() : StockScreenTest(kMtlp0013Path, AT13(result), AT13(mode)) {}
     std::string fixture_sql() const override { return stock_fixture(closing); }
 
     // The quantity of a position; "<none>" when it is not stored.
@@ -75,18 +75,6 @@ protected:
                    "AESTQ_COD_ITEM = '" +
                    pad(item, 16) + "' AND AESTQ_LOCALIZACAO = '" + pad(location, 10) + "' AND AESTQ_LOTE = '" +
                    pad(lot, 15) + "'");
-    }
-    std::string count(const std::string& from_where) {
-        return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM " + from_where);
-    }
-    std::string shown(std::size_t screen, std::size_t offset, std::size_t width) {
-        return fe.screen_at(screen).data.substr(offset, width);
-    }
-    std::string last(std::size_t offset, std::size_t width) { return shown(fe.screens().size() - 1, offset, width); }
-    // A step with RESULT cleared first, as the screen's "before" does.
-    screen::ScriptedFrontEnd& event(char letter, const char* name, std::vector<screen::FieldSetting> fields = {}) {
-        fields.insert(fields.begin(), {AT13(result), "00000"});
-        return fe.step(letter, name, std::move(fields));
     }
     // List ALM01 and pick row n.
     void list_and_pick(const char* location = "ALM01", const char* row = "001") {
@@ -102,25 +90,8 @@ protected:
         event('C', "DATA-LIMITE");
         event('P', "WIN2-MTLP0013", {{AT13(mode), mode}});
     }
-    void end() {
-        fe.step(' ', "", {{AT13(mode), "F"}});
-        run();
-    }
-    std::string result_after() { return last(AT13(result), 5); }
 
     std::string closing = "20261201";
-    RecordingFake launcher{std::string(frame::kLauncher), [](Args a) {
-                               const std::string target(a[2].str().substr(0, 8));
-                               if (a[0].data[0] == 'I')
-                                   text_store(a[3].bytes(), "PGMS\\" + target.substr(0, 3) + "\\" + target + ".DLL");
-                               text_store(a[5].bytes(), "00000");
-                               return 0;
-                           }};
-    // The server's date and time: 10/12/2026 09:30.
-    ScopedFake clock{"PGMS\\STDR0033.DLL", [](Args a) {
-                         text_store(a[0].bytes(), "202612100930000000   ");
-                         return 0;
-                     }};
 };
 
 // ---------------------------------------------------------------- start and end

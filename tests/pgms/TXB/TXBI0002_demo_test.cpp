@@ -33,8 +33,8 @@ TEST_P(InventoryBookDemo, TheDemoBookHoldsEveryItemAndLeavesNothingOut) {
         // Received 1,200 and 800, 350 issued; the other sheets received.
         {"CHAPA-ACO-2MM", "1650.000 15090.00 3018.00 2778.50 | " + none + " | " + none},
         {"CHAPA-ACO-3MM", "500.000 6750.00 1350.00 1237.50 | " + none + " | " + none},
-        // The stock positions the transfers stand on: 35 screws at 0.35.
-        {"EST-PARAFUSO", "35.000 12.25 2.45 2.10 | " + none + " | " + none},
+        // The stock positions the transfers stand on: 43 screws at 0.35.
+        {"EST-PARAFUSO", "43.000 15.05 3.01 2.58 | " + none + " | " + none},
         // 15 sheets in transit, 1,200.00 and its freight of 60.00 in every
         // currency (240.00 and 200.00 grown by the same 5 %).
         {"INV-CHAPA", "40.000 3200.00 640.00 533.33 | 15.000 1260.00 252.00 210.00 | " + none},

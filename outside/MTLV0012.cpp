@@ -1,0 +1,92 @@
+// MTLV0012 stock positions of the transfer screen MTLP0012: (1) event name
+// text 18 ("CODIGO-ITEM" or "CARREGA-TELA"); (2) item code text 16; (3) row
+// count digits 3 (out); (4) the positions, 100 rows of 127 (out: location
+// 10, its two texts 20 and 20, lot 15, project code 50, quantity digits
+// 8.3, row flag 1); (5) USER-ID; (6) program id; (7) RESULT-CODE; then
+// company, unit, database type and the two handles.
+//
+// The reader first takes the item's stock lock ("ADMAESTQ" + item) for the
+// user and program; held by someone else it answers 00574 "Código de Item
+// Sendo Utilizado por outro usuário" with no rows. The rows are the item's
+// positions of ADMAESTQ in the company and unit, with the location's texts
+// (GRLALOCA), by location, lot and project. At most 100 rows: a 101st
+// answers 00597 "Limite Máximo de ocorrências excedido" with the first 100
+// in place. A database failure answers 01599 with the rows read before it.
+// Rows past the count are left as they came.
+#include <cstring>
+
+#include "outside/routine.hpp"
+#include "outside/row_values.hpp"
+#include "runtime/db/handles.hpp"
+
+namespace erp::outside {
+namespace {
+
+constexpr std::size_t kRows = 100;
+constexpr std::size_t kRowWidth = 127;
+constexpr int kMsgItemInUse = 574;
+constexpr int kMsgTooMany = 597;
+constexpr int kMsgReadFailed = 1599;
+
+void put_count(const ArgView& out, std::size_t count) {
+    out.data[0] = static_cast<char>('0' + count / 100);
+    out.data[1] = static_cast<char>('0' + count / 10 % 10);
+    out.data[2] = static_cast<char>('0' + count % 10);
+}
+
+class MTLV0012 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<18, 16, 3, kRows * kRowWidth, 15, 8, 5, 2, 8, 15, 4, 4>::list();
+    }
+    int run(Args a) override {
+        put_count(a[2], 0);
+        Text<1> op("1"), mode("M");
+        Text<8> table("ADMAESTQ");
+        Text<80> key(a[1].str());
+        call("PGMS\\CHK\\CHK00250.DLL", op, mode, a[4], a[5], table, key, a[6], a[7], a[8], a[9], a[10], a[11]);
+        if (a[6].str() != "00000") return set_result(a[6], kMsgItemInUse), 0;
+
+        const auto ctx = context(a[9], a[10], a[11]);
+        db::SqlBuilder sql;
+        sql << "SELECT AESTQ_LOCALIZACAO,ALOCA_DESCRICAO,ALOCA_DESCRICAO2,AESTQ_LOTE,AESTQ_PROJETO,AESTQ_QTD_ESTOQUE "
+               "FROM ADMAESTQ LEFT OUTER JOIN GRLALOCA ON ALOCA_EMPRESA = AESTQ_EMPRESA AND ALOCA_UNIDADE = "
+               "AESTQ_UNIDADE AND ALOCA_CODIGO = AESTQ_LOCALIZACAO WHERE AESTQ_EMPRESA = ";
+        sql.text(a[7].bytes()) << " AND AESTQ_UNIDADE = ";
+        sql.text(a[8].bytes()) << " AND AESTQ_COD_ITEM = ";
+        sql.text(a[1].bytes());
+        sql << " ORDER BY AESTQ_LOCALIZACAO,AESTQ_LOTE,AESTQ_PROJETO";
+        char location[10], text1[20], text2[20], lot[15], project[50];
+        NumberText quantity;
+        std::size_t count = 0;
+        bool too_many = false;
+        const db::Id conn = db::load_id(a[11].bytes());
+        db::clear_failed(conn);
+        db::for_each_row(ctx, sql,
+                         {db::text(location), db::text(text1), db::text(text2), db::text(lot), db::text(project),
+                          db::text(quantity.text)},
+                         [&] {
+                             if (count == kRows) {
+                                 too_many = true;
+                                 return false;
+                             }
+                             char* row = a[3].data + count * kRowWidth;
+                             std::memset(row, ' ', kRowWidth);
+                             std::memcpy(row, location, 10);
+                             std::memcpy(row + 10, text1, 20);
+                             std::memcpy(row + 30, text2, 20);
+                             std::memcpy(row + 50, lot, 15);
+                             std::memcpy(row + 65, project, 50);
+                             if (!store_number(quantity, ArgView{row + 115, 11}, 8, 3)) std::memset(row + 115, '0', 11);
+                             ++count;
+                             return true;
+                         });
+        put_count(a[2], count);
+        set_result(a[6], db::has_failed(conn) ? kMsgReadFailed : too_many ? kMsgTooMany : 0);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(MTLV0012, "PGMS\\MTL\\MTLV0012.DLL");
+
+}  // namespace
+}  // namespace erp::outside
