@@ -131,6 +131,37 @@ const Branch kFinishedLots{
     false,
 };
 
+Branch invoice_branch(db::Literal select, db::Literal group_by) {
+    return Branch{
+        select,
+        "FROM ADMANFMS,ENGAITCD,ENGAITDT",
+        "FROM ADMANFMS,ENGAITCD,ENGAITDT,ADMAPEST",
+        "WHERE ANFMS_EMPRESA = ",
+        " AND ANFMS_UNIDADE = ",
+        ItemColumn::anfms,
+        "ANFMS_TIPO = 'E' AND ANFMS_DATA_ENC = '00000000' AND ANFMS_QTD_NF > ANFMS_QTD_DEV AND AITCD_COD_ITEM = "
+        "ANFMS_CODIGO_ITEM AND ",
+        "AITDT_EMPRESA = ANFMS_EMPRESA AND AITDT_UNIDADE = ANFMS_UNIDADE AND AITDT_COD_ITEM = ANFMS_CODIGO_ITEM ",
+        group_by,
+    };
+}
+
+Branch receipt_branch(db::Literal select, db::Literal from, db::Literal from_other, db::Literal tail,
+                      db::Literal group_by) {
+    return Branch{
+        select,
+        from,
+        from_other,
+        "WHERE ANRMI_EMPRESA = ",
+        " AND ANRMI_UNIDADE = ",
+        ItemColumn::anrmi,
+        "ANRMI_DATA_CONF = '00000000' AND ACOFI_EMPRESA = ANRMI_EMPRESA AND ACOFI_UNIDADE = ANRMI_UNIDADE AND "
+        "ACOFI_CODIGO = ANRMI_COD_FISCAL AND ACOFI_DE_TERCEIRO = 'S' AND AITCD_COD_ITEM = ANRMI_COD_ITEM AND ",
+        tail,
+        group_by,
+    };
+}
+
 StatementBuilder::StatementBuilder(const Parameters& p, std::string_view database_type, std::string_view company,
                                    std::string_view unit)
     : p_(p), ansi_(db::uses_left_outer_join(database_type)), company_(company), unit_(unit) {}

@@ -113,6 +113,12 @@ struct Branch {
 extern const Branch kLotStock;
 extern const Branch kOrderLots;
 extern const Branch kFinishedLots;
+// The open entry invoices of other parties (source "1") and the receiving
+// lines not confirmed (source "5"): the programs select and group them
+// differently, over the same conditions.
+Branch invoice_branch(db::Literal select, db::Literal group_by);
+Branch receipt_branch(db::Literal select, db::Literal from, db::Literal from_other, db::Literal tail,
+                      db::Literal group_by);
 
 // Builds statements for one run: dialect, company, unit and ranges.
 class StatementBuilder {
