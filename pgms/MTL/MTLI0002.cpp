@@ -134,7 +134,7 @@ private:
     };
 
     void receipts() {
-        const db::SqlBuilder sql = run_->statements().statement(kReceiptBranches, " ORDER BY 5,8,6,1");
+        const db::SqlBuilder sql = analytic_receipts(run_->statements());
         run_->batch().progress(1, 2, "recebimentos");
         Row r;
         const bool ok = run_query(
@@ -148,7 +148,7 @@ private:
     }
 
     void stock() {
-        const db::SqlBuilder sql = run_->statements().statement(kStockBranches, " ORDER BY 2,3,1");
+        const db::SqlBuilder sql = analytic_stock(run_->statements());
         run_->batch().progress(2, 2, "estoques");
         Row r;
         const bool ok = run_query(run_->context(), sql,
@@ -412,4 +412,10 @@ private:
 ERP_REGISTER_PROGRAM(MTLI0002, "PGMS\\MTL\\MTLI0002.DLL");
 
 }  // namespace
+
+namespace analysis {
+db::SqlBuilder analytic_receipts(const StatementBuilder& b) { return b.statement(kReceiptBranches, " ORDER BY 5,8,6,1"); }
+db::SqlBuilder analytic_stock(const StatementBuilder& b) { return b.statement(kStockBranches, " ORDER BY 2,3,1"); }
+}  // namespace analysis
+
 }  // namespace erp::mtl

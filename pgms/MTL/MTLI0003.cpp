@@ -78,7 +78,7 @@ protected:
 
 private:
     void query() {
-        const db::SqlBuilder sql = run_->statements().statement(kBranches, " ORDER BY 2,3,1");
+        const db::SqlBuilder sql = synthetic_statement(run_->statements());
         run_->batch().progress(0, 0, "consulta");
         Text<1> source;
         std::array<char, 40> quantity;
@@ -219,4 +219,9 @@ private:
 ERP_REGISTER_PROGRAM(MTLI0003, "PGMS\\MTL\\MTLI0003.DLL");
 
 }  // namespace
+
+namespace analysis {
+db::SqlBuilder synthetic_statement(const StatementBuilder& b) { return b.statement(kBranches, " ORDER BY 2,3,1"); }
+}  // namespace analysis
+
 }  // namespace erp::mtl

@@ -138,6 +138,12 @@ private:
     Text<8> unit_;
 };
 
+// The statements of the two programs: MTLI0002's receipts (sources "1" and
+// "5") and stock ("2", "3", "4"), MTLI0003's one statement of all five.
+db::SqlBuilder analytic_receipts(const StatementBuilder& b);
+db::SqlBuilder analytic_stock(const StatementBuilder& b);
+db::SqlBuilder synthetic_statement(const StatementBuilder& b);
+
 // A quantity of the work records: 9(8)V9(3).
 inline bool fits_quantity(const Decimal& v) { return v.abs() < Decimal::parse("100000000"); }
 
