@@ -321,6 +321,48 @@ TEST_P(StockAnalysisRun, AReceivingLineSpreadsOverItsLots) {
     EXPECT_EQ(pending(""), "        5,000");
 }
 
+TEST_P(StockAnalysisRun, PagesBreakBeforeAnItemOrADetailLine) {
+    // 24 items known only from open invoices (zero total, negative
+    // difference): 23 a page, the 24th after a page eject. One item in 50
+    // lots of stock: its detail lines go on over the page, the item line
+    // not repeated.
+    std::string sql =
+        "DELETE FROM ADMANFMS;\nDELETE FROM ADMAESTQ;\nDELETE FROM CGQAOPLO;\n"
+        "UPDATE ADMANRMI SET ANRMI_DATA_CONF = '20261231';\n"
+        "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('TER-LOTES       ', "
+        "'Item em muitos lotes', 'PC  ');\n"
+        "INSERT INTO ENGAITDT (AITDT_EMPRESA, AITDT_UNIDADE, AITDT_COD_ITEM) VALUES ('01', 'MATRIZ  ', "
+        "'TER-LOTES       ');\n";
+    for (int i = 1; i <= 24; ++i)
+        sql += fmt::format(
+            "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('NF-{0:02}           ', "
+            "'Item {0}', 'UN  ');\n"
+            "INSERT INTO ENGAITDT (AITDT_EMPRESA, AITDT_UNIDADE, AITDT_COD_ITEM) VALUES ('01', 'MATRIZ  ', "
+            "'NF-{0:02}           ');\n"
+            "INSERT INTO ADMANFMS (ANFMS_EMPRESA, ANFMS_UNIDADE, ANFMS_TIPO, ANFMS_TIPO_EMP, ANFMS_COD_EMPRESA, "
+            "ANFMS_NF_ABERTURA, ANFMS_ITEM_NF_AB, ANFMS_CODIGO_ITEM, ANFMS_QTD_NF, ANFMS_QTD_DEV, ANFMS_DATA_ENC, "
+            "ANFMS_NUMERO_NRM, ANFMS_LINHA_NRM) VALUES ('01', 'MATRIZ  ', 'E', 'F', '00300', '00000080{0:02}', '001', "
+            "'NF-{0:02}           ', {0}, 0, '00000000', '0000000000', '000');\n",
+            i);
+    for (int i = 1; i <= 50; ++i)
+        sql += fmt::format(
+            "INSERT INTO ADMANRTR (ANRTR_EMPRESA, ANRTR_UNIDADE, ANRTR_NUM_NRM, ANRTR_LINHA_NRM, ANRTR_COD_ITEM, "
+            "ANRTR_DOCUMENTO, ANRTR_NUM_DOCUM, ANRTR_LOCALIZACAO, ANRTR_LOTE) VALUES ('01', 'MATRIZ  ', '0000099501', "
+            "'001', 'TER-LOTES       ', 'TRE  ', '0000099501', 'ALM01     ', 'M{0:02}            ');\n"
+            "INSERT INTO ADMAESTQ (AESTQ_EMPRESA, AESTQ_UNIDADE, AESTQ_COD_ITEM, AESTQ_LOCALIZACAO, AESTQ_LOTE, "
+            "AESTQ_PROJETO, AESTQ_QTD_ESTOQUE) VALUES ('01', 'MATRIZ  ', 'TER-LOTES       ', 'ALM01     ', "
+            "'M{0:02}            ', ' ', {0});\n",
+            i);
+    ASSERT_EQ(db->exec(sql), "");
+    Ranges r;
+    const std::string record = record_of(r);
+    for (const char* program : {"MTLI0002", "MTLI0003"}) {
+        const auto res = run(program, &record);
+        EXPECT_EQ(res.items.result.view(), "00000") << program;
+        erp::testing::expect_golden(res.print, kGolden / fmt::format("{}-pages.txt", program));
+    }
+}
+
 // ---------------------------------------------------------------- CHK00208
 
 class LotComponents : public erp::testing::DbTest {
