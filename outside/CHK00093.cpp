@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/decimal.hpp"
@@ -46,13 +47,9 @@ public:
         char quantity[40];
         std::size_t n = 0;
         db::for_each_row(context(a[6], a[7], a[8]), sql, {db::text(lot), db::text(quantity)}, [&] {
-            std::string_view q(quantity, sizeof quantity);
-            q = q.substr(0, q.find_last_not_of(' ') + 1);
-            Decimal v;
-            try {
-                if (!q.empty()) v = Decimal::parse(q).abs().rounded(3);
-            } catch (const std::exception&) {
-            }
+            SNum<8, 3> signed_stock;
+            numeric_text_to_display({quantity, sizeof quantity}, signed_stock.bytes(), 8, 3);
+            const Decimal v = signed_stock.value().abs();
             Num<8, 3> stock(v);
             std::memcpy(table + n * kWidth, lot.b, 15);
             std::memcpy(table + n * kWidth + 15, stock.b, 11);

@@ -64,8 +64,6 @@ struct WorkRecord {
 };
 static_assert(sizeof(WorkRecord) == 147);
 
-enum Source : std::size_t { kFiscal, kReceiving, kStock, kOrder, kComponent };
-
 const Branch kInvoices = invoice_branch(
     "SELECT '1',ANFMS_TIPO_EMP,ANFMS_COD_EMPRESA,ANFMS_NF_ABERTURA,ANFMS_CODIGO_ITEM,'               ',"
     "SUM(ANFMS_QTD_NF - ANFMS_QTD_DEV),ANFMS_NUMERO_NRM,ANFMS_LINHA_NRM,AITCD_DESCRICAO,AITCD_UNID_MEDIDA,"

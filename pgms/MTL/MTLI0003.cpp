@@ -44,8 +44,6 @@ struct ItemTotals {
 };
 static_assert(sizeof(ItemTotals) == 105);
 
-enum Source : std::size_t { kInvoice, kPending, kStock, kOrder, kComponent };
-
 const Branch kInvoices = invoice_branch(
     "SELECT '1',ANFMS_CODIGO_ITEM,'               ',SUM(ANFMS_QTD_NF - ANFMS_QTD_DEV),AITCD_DESCRICAO,"
     "AITCD_UNID_MEDIDA,AITDT_PROCEDENCIA,AITCD_COMMC_CODE,APEST_PLANEJADOR",
@@ -111,10 +109,10 @@ private:
 
     void handle(char source, const Decimal& quantity) {
         switch (source) {
-            case '1': return add(row_.item.view(), row_.description.view(), row_.unit.view(), kInvoice, quantity);
+            case '1': return add(row_.item.view(), row_.description.view(), row_.unit.view(), kFiscal, quantity);
             case '2': return add(row_.item.view(), row_.description.view(), row_.unit.view(), kStock, quantity);
             case '3': return add(row_.item.view(), row_.description.view(), row_.unit.view(), kOrder, quantity);
-            case '5': return add(row_.item.view(), row_.description.view(), row_.unit.view(), kPending, quantity);
+            case '5': return add(row_.item.view(), row_.description.view(), row_.unit.view(), kReceiving, quantity);
             case '4': break;
             default: return;
         }
@@ -156,8 +154,8 @@ private:
 
     static Packed<8, 3>& total(ItemTotals& r, Source s) {
         switch (s) {
-            case kInvoice: return r.invoice_balance;
-            case kPending: return r.pending_receipt;
+            case kFiscal: return r.invoice_balance;
+            case kReceiving: return r.pending_receipt;
             case kStock: return r.lot_stock;
             case kOrder: return r.order_lot;
             case kComponent: break;
@@ -181,16 +179,10 @@ private:
             pgms::place_at(line1, 1, r.item.view());
             pgms::place_at(line1, 18, r.description.view());
             pgms::place_at(line1, 74, r.unit.view());
-            if (run_->overflowed(r.item.view())) {
-                run_->check_print(report.page_check());
-                run_->check_print(report.write(line1, 1));
-                run_->check_print(report.write(std::string(17, ' ') + std::string(kOverflow), 1));
-                continue;
-            }
             const Decimal in_production = r.order_lot.value() + r.component.value();
             const Decimal total = r.lot_stock.value() + in_production + r.pending_receipt.value();
-            if (!fits_quantity(total)) {
-                run_->overflow(r.item.view());
+            if (!fits_quantity(total)) run_->overflow(r.item.view());
+            if (run_->overflowed(r.item.view())) {
                 run_->check_print(report.page_check());
                 run_->check_print(report.write(line1, 1));
                 run_->check_print(report.write(std::string(17, ' ') + std::string(kOverflow), 1));

@@ -85,6 +85,12 @@ inline constexpr std::string_view kQueryFailed =
 // A sum of an item beyond 8 integer digits: printed in place of its lines.
 inline constexpr std::string_view kOverflow = "*** QUANTIDADE ACIMA DE 99.999.999,999: ITEM NAO IMPRESSO ***";
 
+// The five places where the goods are, in the order of the work records'
+// quantities: the fiscal quantity of open entry invoices (source "1"),
+// received not accepted ("5"), lot stock ("2"), lots served to open
+// orders ("3") and components of finished lots ("4").
+enum Source : std::size_t { kFiscal, kReceiving, kStock, kOrder, kComponent };
+
 // The item column that an item range restricts in a branch.
 enum class ItemColumn { none, anfms, aestq, aoplo, anrmi };
 
