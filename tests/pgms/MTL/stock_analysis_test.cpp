@@ -321,6 +321,52 @@ TEST_P(StockAnalysisRun, AReceivingLineSpreadsOverItsLots) {
     EXPECT_EQ(pending(""), "        5,000");
 }
 
+TEST_P(StockAnalysisRun, OnlyFiftyLotsAndOnlyLotsOfANoteCount) {
+    // A line of 60 pending over 51 lots of 1: the 51st lot is not read, so
+    // 10 go to the blank lot. A lot whose note has no header (CHK00210
+    // finds no note) is not reported.
+    std::string sql =
+        "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('TER-PINO        ', "
+        "'Pino', 'PC  ');\n"
+        "INSERT INTO ENGAITDT (AITDT_EMPRESA, AITDT_UNIDADE, AITDT_COD_ITEM) VALUES ('01', 'MATRIZ  ', "
+        "'TER-PINO        ');\n"
+        "INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, "
+        "ANRMC_NUM_NF) VALUES ('01', 'MATRIZ  ', '0000099701', 'F', '00200', '0000007101');\n"
+        "INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_COD_ITEM, "
+        "ANRMI_QTD_RECEBIDA, ANRMI_QTD_ACEITA, ANRMI_DATA_CONF, ANRMI_COD_FISCAL) VALUES ('01', 'MATRIZ  ', "
+        "'0000099701', '001', 'TER-PINO        ', 60, 0, '00000000', '1901'), ('01', 'MATRIZ  ', '0000099702', "
+        "'001', 'TER-PINO        ', 0, 0, '20261231', '1901');\n"
+        "INSERT INTO ADMANRTR (ANRTR_EMPRESA, ANRTR_UNIDADE, ANRTR_NUM_NRM, ANRTR_LINHA_NRM, ANRTR_COD_ITEM, "
+        "ANRTR_DOCUMENTO, ANRTR_NUM_DOCUM, ANRTR_LOCALIZACAO, ANRTR_LOTE) VALUES ('01', 'MATRIZ  ', '0000099702', "
+        "'001', 'TER-PINO        ', 'TRE  ', '0000099702', 'ALM01     ', 'SEM-NOTA       ');\n"
+        "INSERT INTO ADMAESTQ (AESTQ_EMPRESA, AESTQ_UNIDADE, AESTQ_COD_ITEM, AESTQ_LOCALIZACAO, AESTQ_LOTE, "
+        "AESTQ_PROJETO, AESTQ_QTD_ESTOQUE) VALUES ('01', 'MATRIZ  ', 'TER-PINO        ', 'ALM01     ', "
+        "'SEM-NOTA       ', ' ', 7);\n";
+    for (int i = 1; i <= 51; ++i)
+        sql += fmt::format(
+            "INSERT INTO ADMANRTR (ANRTR_EMPRESA, ANRTR_UNIDADE, ANRTR_NUM_NRM, ANRTR_LINHA_NRM, ANRTR_COD_ITEM, "
+            "ANRTR_DOCUMENTO, ANRTR_NUM_DOCUM, ANRTR_LOCALIZACAO, ANRTR_LOTE) VALUES ('01', 'MATRIZ  ', "
+            "'0000099701', '001', 'TER-PINO        ', 'TRE  ', '0000099701', 'QUA01     ', 'P{0:02}            ');\n"
+            "INSERT INTO ADMAESTQ (AESTQ_EMPRESA, AESTQ_UNIDADE, AESTQ_COD_ITEM, AESTQ_LOCALIZACAO, AESTQ_LOTE, "
+            "AESTQ_PROJETO, AESTQ_QTD_ESTOQUE) VALUES ('01', 'MATRIZ  ', 'TER-PINO        ', 'QUA01     ', "
+            "'P{0:02}            ', ' ', 1);\n",
+            i);
+    ASSERT_EQ(db->exec(sql), "");
+    Ranges r;
+    r.item = "1", r.item_from = r.item_to = "TER-PINO";
+    const std::string record = record_of(r);
+    const auto res = run("MTLI0002", &record);
+    // The lots' stock (1 each, 51) and the receiving column of the lines.
+    EXPECT_NE(res.print.find("TOTAL DO ITEM :        60,000        51,000"), std::string::npos) << res.print;
+    const auto line = [](std::string_view lot, std::string_view receiving, std::string_view stock) {
+        return fmt::format("F00200 {:<16}{:>13} {:>13}", lot, receiving, stock);
+    };
+    EXPECT_NE(res.print.find(line("P50", "1,000", "1,000")), std::string::npos) << res.print;
+    EXPECT_NE(res.print.find(line("P51", "0,000", "1,000")), std::string::npos);
+    EXPECT_NE(res.print.find(line("", "10,000", "0,000")), std::string::npos);
+    EXPECT_EQ(res.print.find("SEM-NOTA"), std::string::npos);
+}
+
 TEST_P(StockAnalysisRun, PagesBreakBeforeAnItemOrADetailLine) {
     // 24 items known only from open invoices (zero total, negative
     // difference): 23 a page, the 24th after a page eject. One item in 50
