@@ -6,7 +6,8 @@
 //   (7), (8) text 1; (9) digits 8; (10) text 15; (11) a quantity digits 11,
 //   3 decimals (out); (12) RESULT-CODE; then company, unit, database type
 //   and the two handles;
-// - the receiving-interface manager's, function "1" (18 arguments): (1)
+// - the receiving-interface manager's, function "1", and the analyses of
+//   other parties' stock, function "3" (18 arguments): (1)
 //   function code; (2) item code text 16; (3) description text 55 (out); (4)
 //   unit text 4 (out); (5) item type text 2 (out); (6) text 16 (out,
 //   blank); (7) the commodity code text 10 (out, AITCD_COMMC_CODE); (8) text
@@ -36,7 +37,8 @@ public:
     int run(Args whole) override {
         const bool manager = whole.size() >= ManagerList::list().size();
         const auto a = fit("CHK00002", whole, manager ? ManagerList::list() : ScreenList::list());
-        if (a[0].data[0] != (manager ? '1' : '4')) return 0;
+        const char f = a[0].data[0];
+        if (manager ? f != '1' && f != '3' : f != '4') return 0;
         const std::size_t rc = manager ? 12 : 11;
         char description[55], unit[4], type[2], commodity[10];
         std::fill_n(commodity, sizeof commodity, ' ');

@@ -17,6 +17,10 @@
 //   item is in the item register ENGAITCD, else message 5 "Código de Item
 //   não cadastrado" with the tolerance untouched; another function code
 //   changes nothing;
+//   Function "3" (the analyses of other parties' stock, the same 31
+//   arguments) answers "00000" with the item's planner of the company and
+//   unit (ADMAPEST) in (24), blank when it has none, or message 5 when the
+//   item is not in ENGAITCD;
 // - the invoice lines screen's, function "4" (10 arguments): (1) function
 //   code; (2) item code text 16; (3) the sales multiple digits 8.3 (out);
 //   (4) the least quantity of a sale digits 8.3 (out, zero); (5)
@@ -57,6 +61,7 @@ public:
             return 0;
         }
         const auto a = fit("CHK00016", whole, ManagerList::list());
+        if (a[0].data[0] == '3') return planner(a);
         if (a[0].data[0] != '2') return 0;
         const auto ctx = context(a[28], a[29], a[30]);
         char found[16];
@@ -83,6 +88,30 @@ public:
     }
 
 private:
+    // Function "3": the item's planner of the company and unit (ADMAPEST),
+    // blank when the item has no planning row.
+    static int planner(const std::vector<ArgView>& a) {
+        const auto ctx = context(a[28], a[29], a[30]);
+        char found[16];
+        db::SqlBuilder item;
+        item << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
+        item.text(a[1].str());
+        if (read_row(ctx, item, {db::text(found)}) != Read::Row) {
+            set_result(a[25], kMsgItemNotFound);
+            return 0;
+        }
+        char planner[2] = {' ', ' '};
+        db::SqlBuilder sql;
+        sql << "SELECT APEST_PLANEJADOR FROM ADMAPEST WHERE APEST_EMPRESA = ";
+        sql.text(a[26].str()) << " AND APEST_UNIDADE = ";
+        sql.text(a[27].str()) << " AND APEST_COD_ITEM = ";
+        sql.text(a[1].str());
+        read_row(ctx, sql, {db::text(planner)});
+        put(a[23], {planner, sizeof planner});
+        set_result(a[25], 0);
+        return 0;
+    }
+
     static int sales_data(const std::vector<ArgView>& a) {
         if (a[0].data[0] != '4') return 0;
         char found[16];

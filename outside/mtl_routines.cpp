@@ -60,7 +60,6 @@ const bool registered = [] {
         // record readers: code "1", the record, RESULT-CODE
         // a new note's number, the inspection and line checks
         {"PGMS\\CHK\\CHK00202.DLL", {1, 3, 10, 5, TAIL}, 3},
-        {"PGMS\\CHK\\CHK00210.DLL", {1, 16, 15, 10, 3, 1, 5, 10, 11, 8, 5, TAIL}, 10},
         {"PGMS\\CHK\\CHK00193.DLL", {1, 10, 3, 10, 8, 10, 11, 12, 3, 12, 12, 12, 3, 12, 12, 12, 3, 12, 12, 12, 5, TAIL}, 20},
         // the duplicate invoice
         {"PGMS\\CHK\\CHK00248.DLL", {1, 1, 5, 3, 3, 10, 5, 10, 5, TAIL}, 8},

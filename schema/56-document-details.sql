@@ -24,7 +24,8 @@ CREATE TABLE VNDANFDE (
 -- of the documents of this code (blank: none). The "S"/"N" flags say
 -- whether the code is a resale, a return, an import, carries the rate
 -- difference, which taxes are recovered, and whether it sends goods to
--- other parties' stock (ACOFI_EM_TERCEIRO).
+-- other parties' stock (ACOFI_EM_TERCEIRO) or receives other parties'
+-- goods (ACOFI_DE_TERCEIRO).
 CREATE TABLE GRLACOFI (
   ACOFI_EMPRESA     CHAR(2)  NOT NULL,
   ACOFI_UNIDADE     CHAR(8)  NOT NULL,
@@ -42,6 +43,7 @@ CREATE TABLE GRLACOFI (
   ACOFI_RECU_PIS     CHAR(1),
   ACOFI_RECU_COFINS  CHAR(1),
   ACOFI_EM_TERCEIRO  CHAR(1),
+  ACOFI_DE_TERCEIRO  CHAR(1) DEFAULT 'N',
   ACOFI_NAT_OPER_RED CHAR(8),
   -- The books: whether the code is booked (ACOFI_LIVROS "S"), its booking
   -- code, and per tax the exempt and other flags and what the PIS and

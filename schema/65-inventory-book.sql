@@ -123,6 +123,12 @@ CREATE TABLE ADMANFMS (
   ANFMS_DATA_CHE      CHAR(8),
   ANFMS_QTD_NF        DECIMAL(11,3),
   ANFMS_VLR_MATERIAL  DECIMAL(12,2),
+  -- Returned so far, the closing date and the receiving note and line of
+  -- the entry (zeros when none): the analyses of other parties' stock.
+  ANFMS_QTD_DEV       DECIMAL(11,3) DEFAULT 0,
+  ANFMS_DATA_ENC      CHAR(8) DEFAULT '00000000',
+  ANFMS_NUMERO_NRM    CHAR(10) DEFAULT '0000000000',
+  ANFMS_LINHA_NRM     CHAR(3) DEFAULT '000',
   PRIMARY KEY (ANFMS_EMPRESA, ANFMS_UNIDADE, ANFMS_TIPO, ANFMS_TIPO_EMP, ANFMS_COD_EMPRESA, ANFMS_NF_ABERTURA,
                ANFMS_ITEM_NF_AB)
 );

@@ -1,0 +1,66 @@
+// CHK00093 the lots of a receiving-note line. Arguments: (1) note number
+// digits 10; (2) note line digits 3; (3) lot count digits 2 (out); (4) the
+// lot table (out: 50 entries of 48 characters, each a lot text 15 and three
+// quantities digits 8.3); then company, unit, database type and the two
+// handles. No result code.
+// The lots are those the line entered into (ADMANRTR), in lot order, at
+// most 50; each entry's first quantity is the lot's stock where the line
+// put it (ADMAESTQ), the second and third zero, so that first plus second
+// less third is what the lot still holds of the line. Unused entries are
+// blank with zero quantities.
+#include <algorithm>
+#include <cstring>
+
+#include "outside/numeric_text.hpp"
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/decimal.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::outside {
+namespace {
+
+constexpr std::size_t kEntries = 50;
+constexpr std::size_t kWidth = 48;
+
+using Arguments = Params<10, 3, 2, kEntries * kWidth, 2, 8, 15, 4, 4>;
+
+class CHK00093 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Arguments::list(); }
+    int run(Args a) override {
+        char* table = a[3].data;
+        for (std::size_t i = 0; i < kEntries; ++i) {
+            std::memset(table + i * kWidth, ' ', 15);
+            std::memset(table + i * kWidth + 15, '0', 33);
+        }
+        std::memcpy(a[2].data, "00", 2);
+        db::SqlBuilder sql;
+        sql << "SELECT ANRTR_LOTE,SUM(AESTQ_QTD_ESTOQUE) FROM ADMANRTR LEFT OUTER JOIN ADMAESTQ ON "
+               "AESTQ_EMPRESA = ANRTR_EMPRESA AND AESTQ_UNIDADE = ANRTR_UNIDADE AND AESTQ_COD_ITEM = ANRTR_COD_ITEM "
+               "AND AESTQ_LOCALIZACAO = ANRTR_LOCALIZACAO AND AESTQ_LOTE = ANRTR_LOTE WHERE ANRTR_EMPRESA = ";
+        sql.text(a[4].str()) << " AND ANRTR_UNIDADE = ";
+        sql.text(a[5].str()) << " AND ANRTR_NUM_NRM = ";
+        sql.text(a[0].str()) << " AND ANRTR_LINHA_NRM = ";
+        sql.text(a[1].str()) << " GROUP BY ANRTR_LOTE ORDER BY ANRTR_LOTE";
+        Text<15> lot;
+        char quantity[40];
+        std::size_t n = 0;
+        db::for_each_row(context(a[6], a[7], a[8]), sql, {db::text(lot), db::text(quantity)}, [&] {
+            SNum<8, 3> signed_stock;
+            numeric_text_to_display({quantity, sizeof quantity}, signed_stock.bytes(), 8, 3);
+            const Decimal v = signed_stock.value().abs();
+            Num<8, 3> stock(v);
+            std::memcpy(table + n * kWidth, lot.b, 15);
+            std::memcpy(table + n * kWidth + 15, stock.b, 11);
+            return ++n < kEntries;
+        });
+        Num<2> count(Decimal(static_cast<std::int64_t>(n)));
+        std::memcpy(a[2].data, count.b, 2);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00093, "PGMS\\CHK\\CHK00093.DLL");
+
+}  // namespace
+}  // namespace erp::outside

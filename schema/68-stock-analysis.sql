@@ -1,0 +1,44 @@
+-- Production lots for the analyses of other parties' stock (MTLI0002,
+-- MTLI0003) and the lot breakdown CHK00208.
+--
+-- CGQAOPLO: the component lots served to a production order and the
+-- quantity served.
+CREATE TABLE CGQAOPLO (
+  AOPLO_EMPRESA       CHAR(2)  NOT NULL,
+  AOPLO_UNIDADE       CHAR(8)  NOT NULL,
+  AOPLO_NUM_OP        CHAR(10) NOT NULL,
+  AOPLO_COD_ITEM      CHAR(16) NOT NULL,
+  AOPLO_LOTE_COMP     CHAR(15) NOT NULL,
+  AOPLO_QTD_ATENDIDA  DECIMAL(11,3) NOT NULL,
+  PRIMARY KEY (AOPLO_EMPRESA, AOPLO_UNIDADE, AOPLO_NUM_OP, AOPLO_COD_ITEM, AOPLO_LOTE_COMP)
+);
+
+-- CGQAFLOC: the composition of a produced lot: each component item and lot
+-- it consumed, the quantity used per unit produced and the quantity served.
+CREATE TABLE CGQAFLOC (
+  AFLOC_EMPRESA       CHAR(2)  NOT NULL,
+  AFLOC_UNIDADE       CHAR(8)  NOT NULL,
+  AFLOC_COD_ITEM      CHAR(16) NOT NULL,
+  AFLOC_NS_MP         CHAR(15) NOT NULL,
+  AFLOC_COD_COMP      CHAR(16) NOT NULL,
+  AFLOC_NS_MP_COMP    CHAR(15) NOT NULL,
+  AFLOC_QTD_UTL_PRO   DECIMAL(13,6) NOT NULL,
+  AFLOC_QTD_ATENDIDA  DECIMAL(11,3) NOT NULL,
+  PRIMARY KEY (AFLOC_EMPRESA, AFLOC_UNIDADE, AFLOC_COD_ITEM, AFLOC_NS_MP, AFLOC_COD_COMP, AFLOC_NS_MP_COMP)
+);
+
+-- CGQALOTE: the lots of an item and their type ("C" a component or raw
+-- material lot, "I" an intermediate lot, "F" a finished lot).
+CREATE TABLE CGQALOTE (
+  ALOTE_EMPRESA       CHAR(2)  NOT NULL,
+  ALOTE_UNIDADE       CHAR(8)  NOT NULL,
+  ALOTE_COD_ITEM      CHAR(16) NOT NULL,
+  ALOTE_LOTE          CHAR(15) NOT NULL,
+  ALOTE_TIPO          CHAR(1)  NOT NULL,
+  PRIMARY KEY (ALOTE_EMPRESA, ALOTE_UNIDADE, ALOTE_COD_ITEM, ALOTE_LOTE)
+);
+
+CREATE VIEW CGQVSELO AS
+SELECT ALOTE_EMPRESA AS EMPRESA, ALOTE_UNIDADE AS UNIDADE, ALOTE_COD_ITEM AS CODIGO_ITEM, ALOTE_LOTE AS LOTE_ITEM,
+  ALOTE_TIPO AS TIPO_LOTE_ITEM
+FROM CGQALOTE;
