@@ -17,7 +17,7 @@ struct EfdParameterRecord : RecordBytes<EfdParameterRecord> {
     Text<1> period_flag;         //  80 (81) "1": every selection limited to the period
     Num<8> first_day;            //  81 (82-89) DATA-EMI-INI, DDMMYYYY
     Num<8> last_day;             //  89 (90-97) DATA-EMI-FIN, DDMMYYYY
-    Text<3> layout_version;      //  97 (98-100) LAYOUT-VERSION "001" to "017"
+    Text<3> layout_version;      //  97 (98-100) LAYOUT-VERSION "001" to "020"
     Text<1> purpose;             // 100 (101) COD-FIN
     Text<1> profile;             // 101 (102) IND-PERFIL
     Text<1> activity;            // 102 (103) IND-ATIV

@@ -39,13 +39,13 @@ type_text "$text_file"
 keys F5
 see "Opção Inválida"
 
-# ---- the record the run would read: period, layout version 017 (2024),
+# ---- the record the run would read: period, layout version 018 (2024),
 # blocks and options as offered, the inventory date and the path
 parameters=$(grep -l -F -- "$text_file" "$work"/tmp/* || true)
 [ -n "$parameters" ] || fail "nenhum arquivo de parâmetros com $text_file em $work/tmp"
 # Positions counted in bytes: the record is Latin-1.
 bytes() { head -n 1 "$parameters" | LC_ALL=C cut -b "$1"; }
-[ "$(bytes 81-100)" = "10103202431032024017" ] || fail "período e versão no registro: '$(bytes 81-100)'"
+[ "$(bytes 81-100)" = "10103202431032024018" ] || fail "período e versão no registro: '$(bytes 81-100)'"
 [ "$(bytes 101-110)" = "0A00111111" ] || fail "códigos e blocos no registro: '$(bytes 101-110)'"
 [ "$(bytes 112-121)" = "1311220231" ] || fail "opções do bloco H no registro: '$(bytes 112-121)'"
 [ "$(bytes 122-132)" = "P1011000000" ] || fail "opções do bloco K no registro: '$(bytes 122-132)'"
