@@ -9,6 +9,10 @@
 // file's name by a replacing rename: an earlier file of that name is
 // replaced only by a complete one.
 //
+// All blocks read in one read-only snapshot of the database (a row
+// committed meanwhile is seen by none of them), so the counts and sums of
+// the file agree with one another.
+//
 // The parameters are checked before anything is read: the record present
 // (01442), both dates real days (00018) and in order (00079), the layout
 // version the one of both days (00205), the text file's folder writable
@@ -29,6 +33,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/snapshot.hpp"
 #include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
@@ -116,11 +121,18 @@ private:
             return {kMsgNoParameters, "LVFLGEFD " + std::string(run.parameter_path().str().substr(0, 60))};
         if (const efd::RunFailure f = check_parameters(run); f.message != 0) return f;
         efd::EfdRun efd(run, params_);
+        // Every block reads the same moment of the database.
+        db::ReadSnapshot snapshot;
+        if (!snapshot.begin(run.context())) return {kMsgReadFailed, "SNAPSHOT"};
         try {
             main_line(efd);
         } catch (const efd::RunFailure& f) {
             return f;
         }
+        snapshot.end();
+        // A statement refused or a read broken off on the way: the file
+        // would lie, and is not written.
+        if (run.any_work_failed()) return {kMsgReadFailed, "BANCO DE DADOS"};
         return write_text_file(run, efd);
     }
 

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
@@ -159,6 +161,112 @@ TEST_P(Txbi0001, ARefusedRunLeavesTheOldFileAndAFailurePage) {
         EXPECT_NE(page.find("TXBI0001"), std::string::npos);
         EXPECT_NE(page.find(std::string("MENSAGEM ") + c.result), std::string::npos) << page;
     }
+}
+
+TEST_P(Txbi0001, MissingOrEmptyParametersAReadOnlyFolderAndABrokenReadAreRefused) {
+    std::ofstream(work_.path() / "efd.txt") << "old";
+    const auto page_says = [&](std::string_view code) {
+        const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+        return page.find("MENSAGEM " + std::string(code)) != std::string::npos;
+    };
+    {
+        SCOPED_TRACE("no parameter file");
+        std::ofstream(work_.path() / "print.txt").close();
+        const auto r = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
+                                                       work_.path() / "NONE", nullptr,
+                                                       (work_.path() / "print.txt").string());
+        EXPECT_EQ(r.result.view(), "01442");
+        EXPECT_TRUE(page_says("01442"));
+    }
+    {
+        SCOPED_TRACE("an empty parameter file");
+        std::ofstream(work_.path() / "print.txt").close();
+        const std::string empty;
+        const auto r = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
+                                                       work_.path() / "EMPTY", &empty,
+                                                       (work_.path() / "print.txt").string());
+        EXPECT_EQ(r.result.view(), "01442");
+        EXPECT_TRUE(page_says("01442"));
+    }
+    if (::geteuid() != 0) {
+        SCOPED_TRACE("a read-only folder");
+        const fs::path locked = work_.path() / "locked";
+        fs::create_directory(locked);
+        std::ofstream(locked / "efd.txt") << "old";
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+        EfdParameterRecord r = record("01122026", "31122026", "020");
+        r.text_file.set((locked / "efd.txt").string());
+        EXPECT_EQ(run(r).result.view(), "01472");
+        EXPECT_TRUE(page_says("01472"));
+        fs::permissions(locked, fs::perms::owner_all);
+        EXPECT_EQ(erp::testing::file_bytes(locked / "efd.txt"), "old");
+    }
+    {
+        SCOPED_TRACE("a read the database refuses");
+        ASSERT_EQ(db->exec("DROP TABLE LVFARACD;"), "");
+        EXPECT_EQ(run(record("01122026", "31122026", "020")).result.view(), "01599");
+        EXPECT_TRUE(page_says("01599"));
+        EXPECT_EQ(erp::testing::file_bytes(work_.path() / "efd.txt"), "old");
+        EXPECT_EQ(temporaries(), 0u);
+    }
+}
+
+// CHK00053 "5" answers the fiscal register of any partner type: the IE
+// flag and the SUFRAMA registration.
+TEST_P(Txbi0001, TheFiscalRegisterOfCustomersAndSuppliers) {
+    ASSERT_EQ(db->exec("DELETE FROM VNDAEMDF WHERE AEMDF_CODIGO IN ('90001', '90002');\n"
+                       "INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_SUFRAMA, AEMDF_CONTB_ICMS) "
+                       "VALUES ('C', '90001', '123456789', 'N'), ('F', '90002', ' ', 'S');"),
+              "");
+    struct Case {
+        const char* type;
+        const char* code;
+        const char* flag;
+        const char* suframa;
+    };
+    for (const Case& c : {Case{"C", "90001", "N", "123456789"}, Case{"F", "90002", "S", ""},
+                          Case{"F", "90009", "S", ""}}) {
+        SCOPED_TRACE(std::string(c.type) + c.code);
+        Text<1> f5("5"), type(c.type);
+        Num<5> code;
+        std::memcpy(code.data(), c.code, 5);
+        Text<1> a1[5];
+        Text<10> a10[2];
+        Text<1> a7[7];
+        Text<20> hours;
+        Num<3> n3;
+        Text<110> t110;
+        Num<8> d8;
+        Text<15> suframa("X");
+        Text<7> t7;
+        Text<1> taxpayer, b1, b2;
+        Num<5> result;
+        call("PGMS\\CHK\\CHK00053.DLL", f5, type, code, a1[0], a1[1], a1[2], a1[3], a1[4], a10[0], a10[1], a7[0],
+             a7[1], a7[2], a7[3], a7[4], a7[5], a7[6], hours, n3, t110, d8, suframa, t7, taxpayer, b1, b2, result,
+             db->database_type, db->env_handle, db->conn_handle);
+        EXPECT_EQ(result.view(), "00000");
+        EXPECT_EQ(taxpayer.view(), c.flag);
+        EXPECT_EQ(suframa.trimmed(), c.suframa);
+    }
+}
+
+TEST(EfdStore, AKeyStoredTwiceEndsTheRunAndCountsOnce) {
+    char items[10][256];
+    std::memset(items, ' ', sizeof items);
+    ArgView views[10];
+    for (int i = 0; i < 10; ++i) views[i] = {items[i], 256};
+    pgms::BatchRun batch(Args(views, 10), "TXBI0001");
+    EfdParameterRecord p;
+    efd::EfdRun run(batch, p);
+    run.file(efd::Block::b0, "0001", efd::EfdRun::line("0001").add("0"));
+    try {
+        run.file(efd::Block::b0, "0001", efd::EfdRun::line("0001").add("0"));
+        ADD_FAILURE() << "a second line under one key";
+    } catch (const efd::RunFailure& f) {
+        EXPECT_EQ(f.message, 863);
+    }
+    EXPECT_EQ(run.record_count("0001"), 1u);
+    EXPECT_EQ(run.total(), 1u);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Txbi0001);
