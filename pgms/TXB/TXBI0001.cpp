@@ -180,7 +180,7 @@ private:
 
     // The store in key order into a temporary file beside ARQUIVO-TEXTO,
     // which then replaces the file of that name.
-    efd::RunFailure write_text_file(pgms::BatchRun& run, const efd::EfdRun& efd) {
+    efd::RunFailure write_text_file(pgms::BatchRun& run, efd::EfdRun& efd) {
         const std::string target = files::native_path(params_.text_file.view());
         const std::string temporary = target + "." + std::to_string(::getpid()) + ".tmp";
         pgms::TextLayoutFile file(temporary);
@@ -189,7 +189,7 @@ private:
         for (const auto& [key, line] : efd.lines()) {
             if (!ok) break;
             ok = run.file_ok(file.write(line), kTextFile);
-            if (++written % 1000 == 0) run.progress(written, efd.total(), "LVFTGEFD");
+            if (++written % 1000 == 0) run.progress(written, efd.total(), "LINHAS");
         }
         if (file.is_open()) ok = run.file_ok(file.close(), kTextFile) && ok;
         if (ok && files::replace_file(temporary, target) != 0) ok = false;
@@ -197,7 +197,7 @@ private:
             files::delete_file(temporary);
             return {kMsgPathFailed, "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
         }
-        run.progress(efd.total(), efd.total(), "ARQUIVO-TEXTO");
+        efd.progress("ARQUIVO-TEXTO");
         return {0, {}};
     }
 

@@ -60,6 +60,9 @@ std::string municipality(Session& s, std::string_view state, std::string_view ci
 }
 
 // The company: CHK00144 "L", CHK00157, CHK00111, CHK00053 "5", CHK00099.
+// CHK00053 "5" serves where the routine's function "3" once did: "3" keeps
+// the substitution flag in (24) for the invoice screens, "5" gives the
+// fiscal register's taxpayer flag there.
 void read_company(EfdRun& run, Session& s) {
     CompanyData& c = run.company();
     Text<1> op("L"), type, kind;
@@ -114,6 +117,15 @@ void read_company(EfdRun& run, Session& s) {
     c.city = std::string(city.view());
     c.phone = std::string(contacts[1].view());
     c.fax = std::string(contacts[3].view());
+
+    // The country's code, which tells a domestic participant in 0150.
+    Text<80> country_name;
+    Text<20> country_text;
+    Num<5> country_code;
+    call("PGMS\\CHK\\CHK00111.DLL", country, country_name, country_text, country_code, s.result, s.database_type,
+         s.env, s.conn);
+    s.reset();
+    c.country_code = std::string(country_code.view());
 
     // The partner's fiscal register: SUFRAMA (22) and the taxpayer flag (24).
     Text<1> f5("5");

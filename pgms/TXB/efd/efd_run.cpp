@@ -138,6 +138,11 @@ std::string EfdRun::digits(std::string_view s, std::size_t keep) {
     return d;
 }
 
-void EfdRun::progress(std::string_view what) { batch_->progress(++steps_, 0, what); }
+// One step per block: block 0's head, B (from "013"), C, D, E, G, H, K
+// (from "010"), 1, and the file written.
+void EfdRun::progress(std::string_view what) {
+    const std::size_t blocks = 8 + (version_from("013") ? 1 : 0) + (version_from("010") ? 1 : 0);
+    batch_->progress(++steps_, blocks, what);
+}
 
 }  // namespace erp::txb::efd

@@ -5,10 +5,12 @@
 // pieces and STDR0025's masks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -103,6 +105,39 @@ TEST_P(Txbi0001, AnAllOffRunWritesTheFrameOfTheFile) {
     EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
     erp::testing::expect_golden(file, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_all_off.golden"));
     EXPECT_EQ(temporaries(), 0u);
+}
+
+// The demo as the README runs it: the output register and the inventory
+// book first, then the fiscal file of December 2026 from the demo record
+// (its text file put in the test's folder), with progress per block.
+TEST_P(Txbi0001, TheDemoRecordWritesDecember2026) {
+    const auto demo = [](std::string_view name) {
+        return erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/" + std::string(name)));
+    };
+    const std::string rsa = demo("LVFLGRSA"), riv = demo("LVFLGRIV");
+    ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
+                                              work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
+                  .result.view(),
+              "00000");
+    erp::testing::run_batch_program("PGMS\\TXB\\TXBI0002.DLL", {"01", "MATRIZ  "}, *db, work_.path() / "LVFLGRIV",
+                                    &riv, (work_.path() / "riv.txt").string());
+    std::string bytes = demo("LVFLGEFD");
+    ASSERT_EQ(bytes.size(), sizeof(EfdParameterRecord));
+    EfdParameterRecord r;
+    std::memcpy(&r, bytes.data(), sizeof r);
+    EXPECT_EQ(r.text_file.trimmed(), "sped/efd_122026.txt");
+    EXPECT_EQ(r.layout_version.view(), "020");
+    r.text_file.set((work_.path() / "efd_122026.txt").string());
+    std::vector<std::string> steps;
+    pgms::batch_progress_observer() = [&](const pgms::BatchProgress& p) { steps.emplace_back(p.item); };
+    const auto items = run(r);
+    pgms::batch_progress_observer() = nullptr;
+    ASSERT_EQ(items.result.view(), "00000");
+    const std::string file = erp::testing::file_bytes(work_.path() / "efd_122026.txt");
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    erp::testing::expect_golden(file, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo.golden"));
+    for (const char* step : {"0000", "B990", "C990", "D990", "E990", "G990", "H990", "K990", "1990", "ARQUIVO-TEXTO"})
+        EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
 }
 
 TEST_P(Txbi0001, OlderVersionsLeaveOutBlocksBAndK) {
@@ -248,6 +283,33 @@ TEST_P(Txbi0001, TheFiscalRegisterOfCustomersAndSuppliers) {
         EXPECT_EQ(taxpayer.view(), c.flag);
         EXPECT_EQ(suframa.trimmed(), c.suframa);
     }
+}
+
+TEST_P(Txbi0001, CountryCodeAndDateLiteral) {
+    Text<2> country("BR");
+    Text<80> name;
+    Text<20> unused;
+    Num<5> code;
+    Num<5> result;
+    call("PGMS\\CHK\\CHK00111.DLL", country, name, unused, code, result, db->database_type, db->env_handle,
+         db->conn_handle);
+    EXPECT_EQ(result.view(), "00000");
+    EXPECT_EQ(code.view(), "01058");
+    country.set("ZZ");
+    call("PGMS\\CHK\\CHK00111.DLL", country, name, unused, code, result, db->database_type, db->env_handle,
+         db->conn_handle);
+    EXPECT_EQ(result.view(), "00003");
+    EXPECT_EQ(code.view(), "00000");
+
+    Text<15> type("SYBASEANY");
+    Text<30> literal;
+    Num<8> day;
+    std::memcpy(day.data(), "31122026", 8);
+    EXPECT_EQ(call("PGMS\\STDR0014.DLL", type, literal, day), 0);
+    EXPECT_EQ(literal.trimmed(), "'2026-12-31'");
+    std::memcpy(day.data(), "31022026", 8);
+    EXPECT_EQ(call("PGMS\\STDR0014.DLL", type, literal, day), 1);
+    EXPECT_EQ(literal.trimmed(), "");
 }
 
 TEST(EfdStore, AKeyStoredTwiceEndsTheRunAndCountsOnce) {
