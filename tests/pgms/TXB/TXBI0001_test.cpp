@@ -140,6 +140,72 @@ TEST_P(Txbi0001, TheDemoRecordWritesDecember2026) {
         EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
 }
 
+// Record 0000, 0005 and 0100 from the company, its fiscal register and the
+// accountant as they vary; each case changes the demo rows, runs and reads
+// the line.
+TEST_P(Txbi0001, TheHeadFollowsTheCompanyAndTheAccountant) {
+    struct Case {
+        const char* name;
+        const char* sql;  // run before the case
+        const char* version;
+        const char* first;
+        const char* last;
+        const char* line;  // the start of the line expected
+    };
+    const Case cases[] = {
+        {"person F: CPF, no CNPJ",
+         "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'F', AEMPR_CPF = '12345678909' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
+         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda||12345678909|SP||"},
+        {"registered taxpayer: IE written",
+         "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'J', AEMPR_INSC_EST = '123456789012345' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n"
+         "INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_SUFRAMA, AEMDF_CONTB_ICMS) VALUES ('E', '00001', '987654321012345', 'S');\n",
+         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP|12345678901234|3509502|12345|987654321|"},
+        {"no ICMS taxpayer: IE empty",
+         "UPDATE VNDAEMDF SET AEMDF_CONTB_ICMS = 'N' WHERE AEMDF_TIPO = 'E' AND AEMDF_CODIGO = '00001';\n",
+         "019", "01012025", "31012025", "|0000|019|0|01012025|31012025|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP||3509502|"},
+        {"unknown municipality: empty",
+         "UPDATE SUPAEMPR SET AEMPR_CIDADE = 'NENHURES' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
+         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP|||12345|"},
+        {"0005: blank short name, number 0, twelve digits",
+         "UPDATE SUPAEMPR SET AEMPR_NOME_ABREV = ' ', AEMPR_NRO = 0, AEMPR_FONE_CONT1 = '+55 (11) 3456-7890', "
+         "AEMPR_FAX_CONT1 = '(11) 3456-7890' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
+         "020", "01122026", "31122026", "|0005|Ind\xFAstria Demonstra\xE7|13087000|Avenida Industrial|||Distrito Industrial|55113456789|1134567890||"},
+        {"0100: no CPF, no CNPJ, no number",
+         "UPDATE GRLACONT SET ACONT_CPF = '00000000000', ACONT_CNPJ = '000000000000000', ACONT_NRO = '00000', ACONT_CIDADE = 'NENHURES';\n",
+         "020", "01122026", "31122026", "|0100|Maria Contadora da Silva||1SP123456/O||13015000|Rua dos Contadores||Sala 3|Centro|1934567890||contabil@demo.com.br||"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec(c.sql), "");
+        ASSERT_EQ(run(record(c.first, c.last, c.version)).result.view(), "00000");
+        const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+        const std::string code = std::string(c.line).substr(0, 6);
+        const std::size_t at = file.find(code);
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = file.substr(at, file.find("\r\n", at) - at);
+        EXPECT_EQ(line.substr(0, std::strlen(c.line)), c.line) << line;
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    }
+}
+
+// 0015: the S and D periods of three states give one line per state whose
+// substitute registration the rate routine knows, in state order; a period
+// outside the file's is not taken.
+TEST_P(Txbi0001, OneStateLinePerRegisteredState) {
+    ASSERT_EQ(db->exec("INSERT INTO LVFARACD (ARACD_EMPRESA, ARACD_UNIDADE, ARACD_IMPOSTO, ARACD_UF, ARACD_DATA_INI, "
+                       "ARACD_DATA_FIN, ARACD_IND_APU) VALUES ('01', 'MATRIZ  ', 'D', 'GO', '20261201', '20261231', '0'), "
+                       "('01', 'MATRIZ  ', 'S', 'BA', '20261215', '20270114', '0');\n"
+                       "INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) "
+                       "VALUES ('SP', 'BA', '55555555', 7);\n"),
+              "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+    EXPECT_NE(file.find("|0005|"), std::string::npos);
+    EXPECT_NE(file.find("\r\n|0015|GO|104567890|\r\n|0015|PE|032141840|\r\n|0100|"), std::string::npos)
+        << "GO once for its S and D periods, MG without a registration left out, BA outside the period";
+    EXPECT_NE(file.find("|9900|0015|2|"), std::string::npos);
+}
+
 TEST_P(Txbi0001, OlderVersionsLeaveOutBlocksBAndK) {
     struct Case {
         const char* first;
