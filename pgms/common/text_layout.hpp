@@ -80,6 +80,46 @@ std::string number_text(const LineStyle& style, char mask, const Decimal& value,
 // The same, empty when the value is zero.
 std::string number_or_empty(const LineStyle& style, char mask, const Decimal& value, std::size_t keep);
 
+// A record described as a table of fields over its sources (an item entry,
+// the invoice it belongs to ...): each field is a code copied at its full
+// width, a text up to its width, a number through the style's formatter cut
+// at its width (empty when zero unless the field says always; empty
+// whatever its value when its condition does not hold), or nothing.
+enum class TableKind : unsigned char { code, text, number, empty };
+
+template <class... Source>
+struct TableField {
+    TableKind kind;
+    std::size_t width;
+    char mask = '3';
+    bool always = false;
+    Decimal (*number)(const Source&...) = nullptr;
+    std::string_view (*code)(const Source&...) = nullptr;
+    bool (*when)(const Source&...) = nullptr;
+};
+
+// Adds the fields of a table (any range of TableField) to a line.
+template <class Fields, class... Source>
+void add_table_fields(RecordLine& line, const LineStyle& style, const Fields& fields, const Source&... source) {
+    for (const auto& f : fields) {
+        switch (f.kind) {
+            case TableKind::code: line.add(fixed(f.width), f.code(source...)); break;
+            case TableKind::text: line.add(up_to(f.width), f.code(source...)); break;
+            case TableKind::number: {
+                if (f.when && !f.when(source...)) {
+                    line.add(up_to(f.width), "");
+                    break;
+                }
+                const Decimal v = f.number(source...);
+                line.add(up_to(f.width), f.always ? number_text(style, f.mask, v, f.width)
+                                                  : number_or_empty(style, f.mask, v, f.width));
+                break;
+            }
+            case TableKind::empty: line.add(up_to(f.width), ""); break;
+        }
+    }
+}
+
 // The text file of a run: records written one per line, CR LF.
 class TextLayoutFile {
 public:

@@ -60,7 +60,7 @@ std::string sort_key(Block block, std::string_view parent, std::string_view key_
     key += key_area.substr(0, 50);
     key.resize(55, ' ');
     char seq[11];
-    std::snprintf(seq, sizeof seq, "%010zu", sequence % 10000000000ULL);
+    std::snprintf(seq, sizeof seq, "%010llu", static_cast<unsigned long long>(sequence) % 10000000000ULL);
     key += seq;
     return key;
 }
