@@ -33,6 +33,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/db/snapshot.hpp"
 #include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"
@@ -72,20 +73,7 @@ std::string_view message_text(int n) {
     }
 }
 
-bool real_day(std::string_view d) {
-    if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    const int day = std::stoi(std::string(d.substr(0, 2)));
-    const int month = std::stoi(std::string(d.substr(2, 2)));
-    const int year = std::stoi(std::string(d.substr(4, 4)));
-    if (month < 1 || month > 12 || day < 1 || year < 1) return false;
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
-}
 
-std::string ymd(std::string_view d) {
-    return std::string(d.substr(4, 4)) + std::string(d.substr(2, 2)) + std::string(d.substr(0, 2));
-}
 
 class TXBI0001 : public pgms::BatchProgram {
 protected:
@@ -138,9 +126,10 @@ private:
 
     efd::RunFailure check_parameters(pgms::BatchRun& run) {
         const std::string_view first = params_.first_day.view(), last = params_.last_day.view();
-        if (!real_day(first)) return {kMsgInvalidDate, "DATA-EMI-INI " + std::string(first)};
-        if (!real_day(last)) return {kMsgInvalidDate, "DATA-EMI-FIN " + std::string(last)};
-        if (ymd(first) > ymd(last)) return {kMsgDatesOutOfOrder, std::string(first) + " " + std::string(last)};
+        if (!valid_date_dmy(first)) return {kMsgInvalidDate, "DATA-EMI-INI " + std::string(first)};
+        if (!valid_date_dmy(last)) return {kMsgInvalidDate, "DATA-EMI-FIN " + std::string(last)};
+        if (dmy_to_ymd(first) > dmy_to_ymd(last))
+            return {kMsgDatesOutOfOrder, std::string(first) + " " + std::string(last)};
         const std::string_view version = params_.layout_version.view();
         if (version != version_of_day(first) || version != version_of_day(last))
             return {kMsgBadVersion, "LAYOUT-VERSION " + std::string(version) + " " + std::string(first) + " " +

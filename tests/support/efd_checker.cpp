@@ -136,8 +136,10 @@ private:
             else if (text.empty() || text.back() != '\r') add("line end", number, "LF sem CR");
             if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
             bytes = lf == std::string_view::npos ? std::string_view() : bytes.substr(lf + 1);
+            // Latin-1 text: no control byte (C0, DEL or C1, where a
+            // Windows-1252 character would stand).
             for (unsigned char c : text)
-                if (c < 0x20 || c == 0x7f) {
+                if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) {
                     add("bytes", number, "caractere de controle");
                     break;
                 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "runtime/fields/date.hpp"
+
 namespace erp::txb::efd {
 
 namespace {
@@ -25,10 +27,7 @@ std::string piece(std::string text, std::size_t width) {
 PeriodPieces period_pieces(std::string_view flag, std::string_view first, std::string_view last) {
     PeriodPieces p;
     if (flag != "1" || first.size() != 8 || last.size() != 8) return p;
-    const auto ymd = [](std::string_view d) {
-        return std::string(d.substr(4, 4)) + std::string(d.substr(2, 2)) + std::string(d.substr(0, 2));
-    };
-    const std::string i = ymd(first), f = ymd(last);
+    const std::string i = dmy_to_ymd(first), f = dmy_to_ymd(last);
     if (i == f) {
         p.issued_invoice = piece("ANFCD_DATA_EMISSAO = '" + i + "' AND ", kIssuedWidth);
         p.receiving_note = piece("ANRMC_DATA_CHE = '" + i + "' AND ", kOtherWidth);

@@ -226,7 +226,9 @@ TEST_P(Txbi0001, OlderVersionsLeaveOutBlocksBAndK) {
         EXPECT_EQ(file.find("|K001|1|\r\n|K990|2|") != std::string::npos, c.k);
         EXPECT_EQ(file.find("|9900|B001|") != std::string::npos, c.b);
         EXPECT_NE(file.find("|1001|0|\r\n|1010|N|N|N|N|N|N|N|N|N|N|N|N|N|\r\n|1990|3|"), std::string::npos);
-        if (std::string(c.version) >= "016") EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+        if (std::string(c.version) >= "016") {
+            EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+        }
     }
 }
 
