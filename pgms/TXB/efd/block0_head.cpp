@@ -168,7 +168,7 @@ void write_0000(EfdRun& run) {
         .add(no_ie ? std::string() : trimmed(c.state_registration.substr(0, 14)))
         .add(c.municipality_code)
         .add(trimmed(c.municipal_registration))
-        .add(all_blank(c.suframa) ? std::string() : c.suframa.substr(0, 9))
+        .add(trimmed(c.suframa.substr(0, 9)))
         .add(p.profile.view())
         .add(p.activity.view());
     run.file(Block::b0, "0000", line);
