@@ -102,7 +102,7 @@ TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
         {"E110 debits", replaced(good, "|E110|180,00|", "|E110|170,00|")},
         {"IND_MOV", replaced(good, "|D001|1|", "|D001|0|")},
         {"0000 dates", replaced(good, "|0|01122026|", "|0|31022026|")},
-        {"bytes", replaced(good, "|CLIENTE|", "|CLIENTE\x96A|")},
+        {"bytes", replaced(good, "|CLIENTE|", "|CLIENTE\x96" "A|")},
     };
     for (const Case& c : cases) {
         const auto found = erp::testing::efd::problems(c.file);
