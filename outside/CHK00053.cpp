@@ -13,13 +13,15 @@
 //   the delivery-hours text, text 20 (out); (31) RESULT-CODE; then database
 //   type and the two handles;
 // - function "5" with 30 arguments (the electronic-invoice generators'
-//   carrier list): the list of function "3" with partner kind "T" and the
-//   carrier's code; only (24), the carrier's IE flag text 1, is an output.
+//   carrier list, the fiscal file's participants): the list of function
+//   "3" with any partner type and code; the outputs are (24), the IE flag
+//   text 1, and (22), the SUFRAMA registration text 15.
 // Function "5" with 30 arguments answers "00000" with the IE flag "N" when
-// the carrier's fiscal register (VNDAEMDF) marks it as no ICMS taxpayer
-// (AEMDF_CONTB_ICMS "N"): such a carrier's state registration is not
-// written on an invoice. Any other carrier, one without a fiscal register
-// included, gets "S". A database failure answers 1599 with the flag as the
+// the partner's fiscal register (VNDAEMDF) marks it as no ICMS taxpayer
+// (AEMDF_CONTB_ICMS "N"): such a partner's state registration is not
+// written on an invoice or in the fiscal file. Any other partner, one
+// without a fiscal register included, gets "S"; the SUFRAMA registration
+// is the register's, blanks without one. A database failure answers 1599 with the flag as the
 // caller set it.
 // Function "3" answers "00000" with the SUFRAMA registration the customer's
 // fiscal register (VNDAEMDF) holds, blanks when it holds none, and with the
@@ -103,7 +105,10 @@ private:
     int carrier_ie_flag(Args a) {
         char taxpayer[1];
         if (!read_fiscal_register(a, "SELECT AEMDF_CONTB_ICMS FROM VNDAEMDF", taxpayer)) return 0;
+        char suframa[15];
+        if (!read_fiscal_register(a, "SELECT AEMDF_SUFRAMA FROM VNDAEMDF", suframa)) return 0;
         put(a[23], taxpayer[0] == 'N' ? "N" : "S");
+        put(a[21], {suframa, sizeof suframa});
         set_result(a[26], 0);
         return 0;
     }

@@ -19,7 +19,8 @@
 // state goes into (9) and the country into (10): the sales-order windows and
 // the receiving-interface manager read the company's state from the first
 // two-character output (no status is given), the manager its country from
-// the second.
+// the second, and the installation's partner type and code go into (2)
+// and (3).
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -68,6 +69,16 @@ private:
         sql.text(args[11].str()) << " AND AEMPR_TIPO = AINST_TIPO AND AEMPR_CODIGO = AINST_CODIGO";
         if (read_row(context(args[13], args[14], args[15]), sql.str(), {db::text(country)}) == Read::Row)
             put(args[9], std::string_view(country, 2));
+        // The installation's partner type and code, for the readers of the
+        // partner's other registers (the fiscal file's record 0000).
+        char type[1], code[5];
+        sql.clear();
+        sql << "SELECT AINST_TIPO, AINST_CODIGO FROM GRLAINST WHERE AINST_EMPRESA = ";
+        sql.text(args[11].str());
+        if (read_row(context(args[13], args[14], args[15]), sql.str(), {db::text(type), db::digits(code)}) == Read::Row) {
+            put(args[1], std::string_view(type, 1));
+            put(args[2], std::string_view(code, 5));
+        }
         return 0;
     }
 

@@ -1,11 +1,13 @@
-// STDR0025 number formatter: (1) mask code text 1; (2) text 20 (out);
-// (3) signed digits 10.8; (4) signed digits 8.10. Mask "3" edits the first
-// number with the decimal comma and two decimals (cut, not rounded), no
-// thousands points and no leading zeros, a minus sign before a negative
-// value, from the first character on and ended by a NUL ("25,60\0"); the
-// rest of the field keeps what it held. Another mask, or a number that is
-// not a display number or does not fit the edit, leaves the text as it was
-// and returns 1.
+// STDR0025 number formatter of the fiscal files: (1) mask code text 1;
+// (2) text 20 (out); (3) signed digits 10.8; (4) signed digits 8.10 (not
+// read). The mask gives the decimals: "1" none, "2" four, "3" two, "4"
+// three, "5" six, "6" five. The text is the number with the decimal comma
+// and the mask's decimals (extra decimals cut, not rounded), no thousands
+// points and no leading zeros (zero is "0" and its decimals: "0,00"), a
+// minus sign before a negative value, from the first character on and
+// ended by a NUL ("25,60\0"); the rest of the field keeps what it held.
+// Another mask, or a number that is not a display number or does not fit
+// the edit, leaves the text as it was and returns 1.
 #include <exception>
 #include <string>
 
@@ -19,10 +21,19 @@ public:
     std::span<const std::size_t> parameters() const override { return Params<1, 20, 18, 18>::list(); }
 
     int run(Args args) override {
-        if (args[0].data[0] != '3') return 1;
+        int decimals = 0;
+        switch (args[0].data[0]) {
+            case '1': decimals = 0; break;
+            case '2': decimals = 4; break;
+            case '3': decimals = 2; break;
+            case '4': decimals = 3; break;
+            case '5': decimals = 6; break;
+            case '6': decimals = 5; break;
+            default: return 1;
+        }
         std::string text;
         try {
-            text = edit_number(display_value(args[2].bytes(), 8, true), 10, 2);
+            text = edit_number(display_value(args[2].bytes(), 8, true), 10, decimals);
         } catch (const std::exception&) {
             return 1;
         }

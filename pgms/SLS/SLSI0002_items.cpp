@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
@@ -32,41 +34,58 @@ std::string cleaned(std::string_view s) {
 
 // ---------------------------------------------------------------- ICMS records
 
-// A field of an ICMS record: where it is in the item entry and how it is
-// written. Codes are copied at their width; values go through STDR0024
-// (mask "3"; "1" for the relief reason) and keep 16 characters for amounts,
-// 8 for rates; a value is empty when zero unless the record writes it
-// always. The relief amount and reason go together: both empty when the
-// amount is zero, else both written.
-enum class Kind : unsigned char { code, value, relief, reason };
+// The fields of an ICMS record, a field table (pgms/common/text_layout.hpp)
+// over the item entry. Codes are copied at their width; values go through
+// STDR0024 (mask "3"; "1" for the relief reason) and keep 16 characters for
+// amounts, 8 for rates (three integer digits or fewer); a value is empty
+// when zero unless the record writes it always. The relief amount and
+// reason go together: both empty when the amount is zero, else both
+// written.
+using IcmsField = pgms::TableField<ItemEntry>;
 
-struct IcmsField {
-    Kind kind;
-    std::size_t offset;
-    int digits;
-    int decimals;
-    bool always = false;
-};
+template <auto M>
+std::string_view code_of(const ItemEntry& e) {
+    return (e.*M).view();
+}
+template <auto M>
+Decimal value_of(const ItemEntry& e) {
+    return (e.*M).value();
+}
+template <auto M>
+constexpr std::size_t kept() {
+    using Field = std::remove_cvref_t<decltype(std::declval<const ItemEntry&>().*M)>;
+    return Field::integer_digits <= 3 ? 8 : 16;
+}
+template <auto M>
+constexpr IcmsField code_field() {
+    using Field = std::remove_cvref_t<decltype(std::declval<const ItemEntry&>().*M)>;
+    return {pgms::TableKind::code, Field::size(), ' ', false, nullptr, &code_of<M>};
+}
+template <auto M>
+constexpr IcmsField value_field(bool always = false) {
+    return {pgms::TableKind::number, kept<M>(), '3', always, &value_of<M>};
+}
+bool relieved(const ItemEntry& e) { return !e.v_icms_deson.value().is_zero(); }
 
-#define ERP_CODE(m) IcmsField{Kind::code, offsetof(ItemEntry, m), int(sizeof(ItemEntry::m)), 0}
-#define ERP_VALUE(m, d) IcmsField{Kind::value, offsetof(ItemEntry, m), int(sizeof(ItemEntry::m)), d}
-#define ERP_ALWAYS(m, d) IcmsField{Kind::value, offsetof(ItemEntry, m), int(sizeof(ItemEntry::m)), d, true}
+#define ERP_CODE(m) code_field<&ItemEntry::m>()
+#define ERP_VALUE(m) value_field<&ItemEntry::m>()
+#define ERP_ALWAYS(m) value_field<&ItemEntry::m>(true)
 
-constexpr IcmsField orig = ERP_CODE(origin), cst = ERP_CODE(cst), mod_bc = ERP_CODE(mod_bc),
-                    mod_bcst = ERP_CODE(mod_bcst);
-constexpr IcmsField deson{Kind::relief, offsetof(ItemEntry, v_icms_deson), 12, 2};
-constexpr IcmsField mot{Kind::reason, offsetof(ItemEntry, mot_des_icms), 2, 0};
+const IcmsField orig = ERP_CODE(origin), cst = ERP_CODE(cst), mod_bc = ERP_CODE(mod_bc),
+                mod_bcst = ERP_CODE(mod_bcst);
+const IcmsField deson{pgms::TableKind::number, 16, '3', true, &value_of<&ItemEntry::v_icms_deson>, nullptr, relieved};
+const IcmsField mot{pgms::TableKind::number, 2, '1', true, &value_of<&ItemEntry::mot_des_icms>, nullptr, relieved};
 
-constexpr IcmsField v_bc = ERP_VALUE(v_bc, 2), p_icms = ERP_VALUE(p_icms, 2), v_icms = ERP_VALUE(v_icms, 2),
-                    v_bc_fcp = ERP_VALUE(v_bc_fcp, 2), p_fcp = ERP_VALUE(p_fcp, 2), v_fcp = ERP_VALUE(v_fcp, 2),
-                    p_red_bc = ERP_VALUE(p_red_bc, 2), p_mva_st = ERP_VALUE(p_mva_st, 2),
-                    p_red_bc_st = ERP_VALUE(p_red_bc_st, 2), v_bc_st = ERP_VALUE(v_bc_st, 2),
-                    p_icms_st = ERP_VALUE(p_icms_st, 2), v_icms_st = ERP_VALUE(v_icms_st, 2),
-                    v_bc_fcp_st = ERP_VALUE(v_bc_fcp_st, 2), p_fcp_st = ERP_VALUE(p_fcp_st, 2),
-                    v_fcp_st = ERP_VALUE(v_fcp_st, 2), v_bc_fcp_st_ret = ERP_VALUE(v_bc_fcp_st_ret, 2),
-                    p_fcp_st_ret = ERP_VALUE(p_fcp_st_ret, 2), v_fcp_st_ret = ERP_VALUE(v_fcp_st_ret, 2),
-                    p_red_bc_efet = ERP_VALUE(p_red_bc_efet, 2), v_bc_efet = ERP_VALUE(v_bc_efet, 2),
-                    p_icms_efet = ERP_VALUE(p_icms_efet, 2), v_icms_efet = ERP_VALUE(v_icms_efet, 2);
+const IcmsField v_bc = ERP_VALUE(v_bc), p_icms = ERP_VALUE(p_icms), v_icms = ERP_VALUE(v_icms),
+                v_bc_fcp = ERP_VALUE(v_bc_fcp), p_fcp = ERP_VALUE(p_fcp), v_fcp = ERP_VALUE(v_fcp),
+                p_red_bc = ERP_VALUE(p_red_bc), p_mva_st = ERP_VALUE(p_mva_st),
+                p_red_bc_st = ERP_VALUE(p_red_bc_st), v_bc_st = ERP_VALUE(v_bc_st),
+                p_icms_st = ERP_VALUE(p_icms_st), v_icms_st = ERP_VALUE(v_icms_st),
+                v_bc_fcp_st = ERP_VALUE(v_bc_fcp_st), p_fcp_st = ERP_VALUE(p_fcp_st),
+                v_fcp_st = ERP_VALUE(v_fcp_st), v_bc_fcp_st_ret = ERP_VALUE(v_bc_fcp_st_ret),
+                p_fcp_st_ret = ERP_VALUE(p_fcp_st_ret), v_fcp_st_ret = ERP_VALUE(v_fcp_st_ret),
+                p_red_bc_efet = ERP_VALUE(p_red_bc_efet), v_bc_efet = ERP_VALUE(v_bc_efet),
+                p_icms_efet = ERP_VALUE(p_icms_efet), v_icms_efet = ERP_VALUE(v_icms_efet);
 
 struct IcmsRecord {
     std::string_view id;
@@ -76,7 +95,7 @@ struct IcmsRecord {
 const IcmsRecord kN02{"N02", {orig, cst, mod_bc, v_bc, p_icms, v_icms, p_fcp, v_fcp}};
 const IcmsRecord kN03{"N03",
                       {orig, cst, mod_bc, v_bc, p_icms, v_icms, v_bc_fcp, p_fcp, v_fcp, mod_bcst,
-                       ERP_ALWAYS(p_mva_st, 2), ERP_ALWAYS(p_red_bc_st, 2), v_bc_st, p_icms_st, v_icms_st,
+                       ERP_ALWAYS(p_mva_st), ERP_ALWAYS(p_red_bc_st), v_bc_st, p_icms_st, v_icms_st,
                        v_bc_fcp_st, p_fcp_st, v_fcp_st}};
 const IcmsRecord kN04{"N04",
                       {orig, cst, mod_bc, p_red_bc, v_bc, p_icms, v_icms, v_bc_fcp, p_fcp, v_fcp, deson, mot}};
@@ -85,13 +104,13 @@ const IcmsRecord kN05{"N05",
                        p_fcp_st, v_fcp_st, deson, mot}};
 const IcmsRecord kN06{"N06", {orig, cst, deson, mot}};
 const IcmsRecord kN07{"N07",
-                      {orig, cst, mod_bc, ERP_ALWAYS(p_red_bc, 2), ERP_ALWAYS(v_bc, 2), ERP_ALWAYS(p_icms, 2),
-                       ERP_ALWAYS(v_icms_op, 2), ERP_ALWAYS(p_dif, 4), ERP_ALWAYS(v_icms_dif, 2),
-                       ERP_ALWAYS(v_icms, 2), v_bc_fcp, p_fcp, v_fcp, ERP_ALWAYS(p_fcp_dif, 4),
-                       ERP_ALWAYS(v_fcp_dif, 2), ERP_ALWAYS(v_fcp_efet, 2)}};
+                      {orig, cst, mod_bc, ERP_ALWAYS(p_red_bc), ERP_ALWAYS(v_bc), ERP_ALWAYS(p_icms),
+                       ERP_ALWAYS(v_icms_op), ERP_ALWAYS(p_dif), ERP_ALWAYS(v_icms_dif),
+                       ERP_ALWAYS(v_icms), v_bc_fcp, p_fcp, v_fcp, ERP_ALWAYS(p_fcp_dif),
+                       ERP_ALWAYS(v_fcp_dif), ERP_ALWAYS(v_fcp_efet)}};
 const IcmsRecord kN08{"N08",
-                      {orig, cst, ERP_ALWAYS(v_bc_st_ret, 2), ERP_ALWAYS(p_st, 2), ERP_ALWAYS(v_icms_substituto, 2),
-                       ERP_ALWAYS(v_icms_st_ret, 2), v_bc_fcp_st_ret, p_fcp_st_ret, v_fcp_st_ret, p_red_bc_efet,
+                      {orig, cst, ERP_ALWAYS(v_bc_st_ret), ERP_ALWAYS(p_st), ERP_ALWAYS(v_icms_substituto),
+                       ERP_ALWAYS(v_icms_st_ret), v_bc_fcp_st_ret, p_fcp_st_ret, v_fcp_st_ret, p_red_bc_efet,
                        v_bc_efet, p_icms_efet, v_icms_efet}};
 const IcmsRecord kN09{"N09",
                       {orig, cst, mod_bc, p_red_bc, v_bc, p_icms, v_icms, mod_bcst, p_mva_st, p_red_bc_st, v_bc_st,
@@ -115,14 +134,6 @@ const IcmsRecord& icms_record(std::string_view situation) {
     if (situation == "70") return kN09;
     return kN10;  // "90" and any other situation, blanks included
 }
-
-Decimal value_at(const ItemEntry& e, const IcmsField& f) {
-    const auto* bytes = reinterpret_cast<const char*>(&e) + f.offset;
-    return display_value({bytes, static_cast<std::size_t>(f.digits)}, f.decimals, false);
-}
-
-// The value of a rate ("p...") keeps 8 characters, an amount 16.
-std::size_t kept(const IcmsField& f) { return f.digits - f.decimals <= 3 ? 8 : 16; }
 
 }  // namespace
 
@@ -502,26 +513,8 @@ void TextLayoutWriter::write_tax_records(const ItemEntry& e) {
 
 void TextLayoutWriter::write_icms_record(const ItemEntry& e) {
     const IcmsRecord& record = icms_record(e.cst.view());
-    const bool relieved = !e.v_icms_deson.value().is_zero();
     RecordLine line(record.id);
-    for (const IcmsField& f : record.fields) {
-        switch (f.kind) {
-            case Kind::code:
-                line.add(fixed(static_cast<std::size_t>(f.digits)),
-                         {reinterpret_cast<const char*>(&e) + f.offset, static_cast<std::size_t>(f.digits)});
-                break;
-            case Kind::value:
-                line.add(up_to(kept(f)), f.always ? number_text('3', value_at(e, f), kept(f))
-                                                  : number_or_empty('3', value_at(e, f), kept(f)));
-                break;
-            case Kind::relief:
-                line.add(up_to(16), relieved ? number_text('3', value_at(e, f), 16) : std::string());
-                break;
-            case Kind::reason:
-                line.add(up_to(2), relieved ? number_text('1', value_at(e, f), 2) : std::string());
-                break;
-        }
-    }
+    pgms::add_table_fields(line, kNfeTextStyle, record.fields, e);
     put(line);
 }
 

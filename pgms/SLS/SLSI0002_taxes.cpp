@@ -24,21 +24,10 @@ using Invoice = TextLayoutWriter::TaxInvoice;
 using Number = Decimal (*)(const ItemEntry&, const Invoice&);
 using Code = std::string_view (*)(const ItemEntry&, const Invoice&);
 
-enum class Kind : unsigned char {
-    code,    // copied at its full width
-    text,    // up to its width
-    number,  // STDR0024's text, up to its width
-    empty,   // nothing between its bars
-};
-
-struct TaxField {
-    Kind kind;
-    std::size_t width;
-    char mask = '3';
-    bool always = false;  // a number edited even when zero
-    Number number = nullptr;
-    Code code = nullptr;
-};
+// The field tables of pgms/common/text_layout.hpp over the item entry and
+// the invoice.
+using Kind = pgms::TableKind;
+using TaxField = pgms::TableField<ItemEntry, Invoice>;
 
 struct TaxRecord {
     std::string id;
@@ -70,19 +59,7 @@ TaxField text(Code c, std::size_t width) { return {Kind::text, width, ' ', false
 
 RecordLine record_line(const TaxRecord& r, const ItemEntry& e, const Invoice& invoice) {
     RecordLine line(r.id);
-    for (const TaxField& f : r.fields) {
-        switch (f.kind) {
-            case Kind::code: line.add(fixed(f.width), f.code(e, invoice)); break;
-            case Kind::text: line.add(up_to(f.width), f.code(e, invoice)); break;
-            case Kind::number: {
-                const Decimal v = f.number(e, invoice);
-                line.add(up_to(f.width),
-                         f.always ? number_text(f.mask, v, f.width) : number_or_empty(f.mask, v, f.width));
-                break;
-            }
-            case Kind::empty: line.add(up_to(f.width), ""); break;
-        }
-    }
+    pgms::add_table_fields(line, kNfeTextStyle, r.fields, e, invoice);
     return line;
 }
 

@@ -1,5 +1,6 @@
 // The translation table of the electronic-invoice generators (nfe_text.hpp).
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/SLS/text_layout.hpp"
 
 #include <algorithm>
 #include <array>
@@ -39,13 +40,7 @@ std::string digits_of(std::string_view s, std::size_t keep) {
 }
 
 std::string number_text(char mask, const Decimal& value, std::size_t keep) {
-    Text<1> code(std::string_view(&mask, 1));
-    Text<20> text;
-    SNum<10, 8> number(value);
-    SNum<8, 10> unused;
-    call("PGMS\\STDR0024.DLL", code, text, number, unused);
-    const std::string_view t = text.view().substr(0, keep);
-    return std::string(t.substr(0, t.find('\0')));
+    return pgms::number_text(kNfeTextStyle, mask, value, keep);
 }
 
 std::string nfe_date_time(std::string_view ymd, std::string_view stamp, std::string_view utc_offset) {

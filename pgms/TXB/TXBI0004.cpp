@@ -19,7 +19,7 @@
 #include <fmt/format.h>
 
 #include "pgms/common/report_pages.hpp"
-#include "runtime/db/transaction.hpp"
+#include "runtime/db/snapshot.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -123,11 +123,12 @@ void In86Run::execute() {
         else conditions_ = *build_period_conditions(params_);
     }
     if (!failed() && open_files() && create_registries()) {
-        db::Transaction snapshot;
+        // Every option reads the database as it stood when the run began.
+        db::ReadSnapshot snapshot;
         snapshot.begin(run_.context());
         run_options();
         if (!failed()) copy_registries();
-        if (snapshot.open()) snapshot.rollback();
+        snapshot.end();
     }
     close_files();
     delete_work_files();

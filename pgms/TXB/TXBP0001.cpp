@@ -21,6 +21,7 @@
 #include <string>
 
 #include "pgms/TXB/efd_parameter_record.hpp"
+#include "pgms/TXB/efd_versions.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/files/file_status.hpp"
@@ -67,24 +68,6 @@ inline constexpr std::size_t kSettingsWidth = 27;
 // The settings of a user who has none.
 inline constexpr std::string_view kDefaultSettings = "1120A01111111110P1011000000";
 static_assert(kDefaultSettings.size() == kSettingsWidth);
-
-// LAYOUT-VERSION of a period whose first day has these last two year digits
-// and this month, compared as characters: "001" for 2008 up to "017" from
-// 2023 on, 2012 split at July. Nothing for any other year digits.
-std::string_view version_of_year(std::string_view year, std::string_view month) {
-    static constexpr std::string_view kByYear[] = {"001", "002", "003", "004", "", "007", "008", "009",
-                                                   "010", "011", "012", "013", "014", "015", "016"};
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (!digit(year[0]) || !digit(year[1])) return {};
-    if (year == "12") {
-        if (month >= "01" && month <= "06") return "005";
-        if (month > "06") return "006";
-        return {};
-    }
-    if (year >= "08" && year <= "22") return kByYear[(year[0] - '0') * 10 + (year[1] - '0') - 8];
-    if (year >= "23") return "017";
-    return {};
-}
 
 class TXBP0001 : public frame::AreaScreen<TXBP0001> {
 public:

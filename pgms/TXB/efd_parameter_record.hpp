@@ -17,7 +17,7 @@ struct EfdParameterRecord : RecordBytes<EfdParameterRecord> {
     Text<1> period_flag;         //  80 (81) "1": every selection limited to the period
     Num<8> first_day;            //  81 (82-89) DATA-EMI-INI, DDMMYYYY
     Num<8> last_day;             //  89 (90-97) DATA-EMI-FIN, DDMMYYYY
-    Text<3> layout_version;      //  97 (98-100) LAYOUT-VERSION "001" to "017"
+    Text<3> layout_version;      //  97 (98-100) LAYOUT-VERSION "001" to "020"
     Text<1> purpose;             // 100 (101) COD-FIN
     Text<1> profile;             // 101 (102) IND-PERFIL
     Text<1> activity;            // 102 (103) IND-ATIV
@@ -38,10 +38,11 @@ struct EfdParameterRecord : RecordBytes<EfdParameterRecord> {
     Text<1> k220;                // 124 (125)
     Text<1> k230;                // 125 (126) "1" = the K230/K235 scan
     Text<6> choices_127;         // 126 (127-132) not read by the run
-    Text<15> company_data;       // 132 (133-147) record 0000
-    Text<4> block_e_codes[6];    // 147 (148-171) six codes of block E
+    Text<15> company_data;       // 132 (133-147) NO-REGISTRATION-TEXT: a state registration equal to it is none
+    Text<4> block_e_codes[6];    // 147 (148-171) ASSESSMENT-CODES, six codes of block E
     Text<256> text_file;         // 171 (172-427) ARQUIVO-TEXTO, path of the text file
-    Text<11> h_item_codes[2];    // 427 (428-449) two codes of the block-H item lines
+    Text<11> h_item_codes[2];    // 427 (428-449) block H's accounts: [0] ACCOUNT-GOODS-OF-OTHERS,
+                                 //   [1] ACCOUNT-WITH-OTHERS
 };
 static_assert(sizeof(EfdParameterRecord) == 449);
 static_assert(offsetof(EfdParameterRecord, period_flag) == 80);

@@ -3,8 +3,9 @@
 -- (granted only where no other demo file has granted it already), and the
 -- company record of the fiscal file that the screen reads at its start
 -- (CHK00163): positions 78-88 the stock account of the block-H item lines.
--- The submitted fiscal-file run answers "Opção Inválida" until it is part of
--- the installation; the parameter file stays in the temporary folder.
+-- The submit runs the fiscal-file run TXBI0001 on the record written (a
+-- period of 2026 takes layout version 020), which writes the text file the
+-- screen names.
 INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
   AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU) VALUES
   ('0001', '0000000000', '20', 'Geração do Arquivo Fiscal SPED', '', '9', 'S', 'N', 'TXBP0001', '');

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The fiscal-file parameter screen as a person uses it from the demo menu
 # (option 20): a period, the inventory date and the text file's path typed,
-# F5 generates; the submit's answer shows (the fiscal-file run is not part
-# of the installation yet: "Opção Inválida"), and the run-parameter file
-# LVFLGEFD left in the temporary folder holds the record. Opened again, the
-# screen shows the stored path.
+# F5 generates; the submit runs the fiscal-file run TXBI0001 on the record
+# LVFLGEFD, which writes the SPED file at the path typed (period and layout
+# version 018 of 2024 in its 0000 line, 9999 last) and deletes the record.
+# Opened again, the screen shows the stored path.
 #
 # Usage: fiscal_file_screen.sh TREL erp-setup
 set -euo pipefail
@@ -37,19 +37,17 @@ keys Tab Tab Tab Tab Tab                          # the options, to the text fil
 see "Digite o caminho e o nome do arquivo"
 type_text "$text_file"
 keys F5
-see "Opção Inválida"
+for _ in $(seq 1 100); do [ -s "$text_file" ] && break; sleep 0.2; done
+[ -s "$text_file" ] || fail "o arquivo fiscal não foi gravado em $text_file"
 
-# ---- the record the run would read: period, layout version 017 (2024),
-# blocks and options as offered, the inventory date and the path
-parameters=$(grep -l -F -- "$text_file" "$work"/tmp/* || true)
-[ -n "$parameters" ] || fail "nenhum arquivo de parâmetros com $text_file em $work/tmp"
-# Positions counted in bytes: the record is Latin-1.
-bytes() { head -n 1 "$parameters" | LC_ALL=C cut -b "$1"; }
-[ "$(bytes 81-100)" = "10103202431032024017" ] || fail "período e versão no registro: '$(bytes 81-100)'"
-[ "$(bytes 101-110)" = "0A00111111" ] || fail "códigos e blocos no registro: '$(bytes 101-110)'"
-[ "$(bytes 112-121)" = "1311220231" ] || fail "opções do bloco H no registro: '$(bytes 112-121)'"
-[ "$(bytes 122-132)" = "P1011000000" ] || fail "opções do bloco K no registro: '$(bytes 122-132)'"
-[ "$(bytes 172-$((171 + ${#text_file})))" = "$text_file" ] || fail "caminho no registro: '$(bytes 172-240)'"
+# ---- the file the run wrote: the period and layout version 018 (2024) in
+# 0000, CR LF line ends, 9999 counting every line; the record is gone
+first=$(head -n 1 "$text_file")
+[[ "$first" == "|0000|018|0|01032024|31032024|"* ]] || fail "linha 0000: '$first'"
+[[ "$first" == *$'\r' ]] || fail "a linha não termina em CR LF"
+lines=$(wc -l < "$text_file")
+[ "$(tail -n 1 "$text_file")" = $'|9999|'"$lines"$'|\r' ] || fail "9999: '$(tail -n 1 "$text_file")' para $lines linhas"
+! grep -l -F -- "$text_file" "$work"/tmp/* 2>/dev/null || fail "o registro de parâmetros ficou em $work/tmp"
 
 # ---- the path is kept for the next time
 keys Escape

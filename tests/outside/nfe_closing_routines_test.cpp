@@ -45,8 +45,10 @@ TEST_P(NfeClosingRoutines, CarrierIeFlagFromItsFiscalRegister) {
         EXPECT_EQ(flag.call(), 0);
         EXPECT_EQ(flag[24], c.flag);
         EXPECT_EQ(flag[27], "00000");
-        // Nothing else of the list is an output.
-        EXPECT_EQ(flag[4] + flag[18] + flag[22] + flag[25], "x" + std::string(20, 'x') + std::string(15, 'x') + "x");
+        // Besides the flag only the SUFRAMA registration (22) is an output:
+        // blanks, since these registers hold none.
+        EXPECT_EQ(flag[22], std::string(15, ' '));
+        EXPECT_EQ(flag[4] + flag[18] + flag[25], "x" + std::string(20, 'x') + "x");
     }
     // The customer's register under the same code is not the carrier's.
     flag.fill_from(4, ' ').set(1, "5").set(2, "C").set(3, "00042").set(24, "N");

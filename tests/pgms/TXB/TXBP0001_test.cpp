@@ -21,6 +21,8 @@
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace erp::txb {
 namespace {
@@ -100,7 +102,8 @@ TEST_P(Txbp0001, LayoutVersionByThePeriodsFirstDay) {
     const Case cases[] = {
         {"15062012", nullptr, "005"}, {"01072012", nullptr, "006"}, {"01012008", nullptr, "001"},
         {"31122011", nullptr, "004"}, {"01012013", nullptr, "007"}, {"01012019", nullptr, "013"},
-        {"31122022", nullptr, "016"}, {"01012023", nullptr, "017"}, {"31122099", nullptr, "017"},
+        {"31122022", nullptr, "016"}, {"01012023", nullptr, "017"}, {"31122099", nullptr, "020"},
+        {"01012024", nullptr, "018"}, {"31122025", nullptr, "019"}, {"01012026", nullptr, "020"},
         {"01012007", nullptr, "001"}, {"01012108", nullptr, "001"}, {"01012007", "009", "009"},
         {"01012008", "009", "001"},
     };
@@ -282,9 +285,30 @@ TEST_P(Txbp0001, PrintChoice) {
     EXPECT_EQ(settings().substr(1, 2), "AB");
 }
 
-// Through the real submit: the fiscal-file run is not part of this
-// installation yet, so the submit answers 254, shown in the message line;
-// the parameter file written stays where it is, and the window stays open.
+// Through the real submit: the fiscal-file run TXBI0001 reads the record
+// the screen wrote, writes the text file it names and deletes the record;
+// its answer is shown in the message line and the window stays open. A
+// run that refuses the record (a blank text-file name) answers with its
+// message.
+TEST_P(Txbp0001, TheSubmitRunsTheFiscalFile) {
+    erp::testing::TempFolder folder;
+    const std::string path = (folder.path() / "LVFLGEFD").string();
+    const std::string text = (folder.path() / "efd.txt").string();
+    RecordingFake paths{"PGMS\\STDR0037.DLL", [&](Args a) {
+                            text_store(a[1].bytes(), path);
+                            return 0;
+                        }};
+    generate({{offsetof(B, data_emi_ini), "0101202631012026"}, {offsetof(B, arquivo_texto), pad(text, 256)}});
+    fe.step('C', "SOBRE");
+    end();
+    run();
+    EXPECT_EQ(shown(1, kResult, 5), "00000");
+    EXPECT_EQ(fe.screens().size(), 3u) << "the window stays open";
+    const std::string file = erp::testing::file_bytes(text);
+    EXPECT_EQ(file.substr(0, 30), "|0000|020|0|01012026|31012026|");
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the run deletes its record";
+}
+
 TEST_P(Txbp0001, TheSubmitsAnswerIsShown) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("txbp0001_" + erp::testing::backend_name(GetParam()) + "_" +
@@ -298,10 +322,10 @@ TEST_P(Txbp0001, TheSubmitsAnswerIsShown) {
     fe.step('C', "SOBRE");
     end();
     run();
-    EXPECT_EQ(shown(1, kResult, 5), "00254");
-    EXPECT_EQ(fe.screen_at(1).message, "Opção Inválida");
+    EXPECT_EQ(shown(1, kResult, 5), "00425");
+    EXPECT_EQ(fe.screen_at(1).message, "Nome do Arquivo não pode estar em branco");
     const std::string record = record_at(path);
-    EXPECT_EQ(record.substr(offsetof(R, first_day), 19), "0101202431012024017");
+    EXPECT_EQ(record.substr(offsetof(R, first_day), 19), "0101202431012024018");
     EXPECT_EQ(fe.screens().size(), 3u) << "the window stays open";
     std::filesystem::remove(path);
 }

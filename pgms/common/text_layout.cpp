@@ -1,32 +1,34 @@
-// The record-per-line layout of the NF-e emission tool (text_layout.hpp).
-#include "pgms/SLS/text_layout.hpp"
+// The record-per-line text layouts (text_layout.hpp).
+#include "pgms/common/text_layout.hpp"
 
 #include <algorithm>
 
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
-namespace erp::sls {
+namespace erp::pgms {
 
-RecordLine::RecordLine(std::string_view id) {
+RecordLine::RecordLine(const LineStyle& style, std::string_view id) : style_(&style) {
     line_.reserve(256);
+    if (style.framing == Framing::framed) append("|");
     append(id);
+    if (style.framing == Framing::framed) append("|");
 }
 
-RecordLine RecordLine::single(std::string_view id, std::string_view value) {
-    RecordLine line(id);
+RecordLine RecordLine::single(const LineStyle& style, std::string_view id, std::string_view value) {
+    RecordLine line(style, id);
     line.append("|");
     line.append_field(value);
     return line;
 }
 
 void RecordLine::append(std::string_view s) {
-    const std::size_t room = kRecordLineWidth - line_.size();
+    const std::size_t room = style_->width - line_.size();
     line_.append(s.substr(0, std::min(room, s.size())));
 }
 
 RecordLine& RecordLine::add(FieldSpec spec, std::string_view value) {
-    append("|");
+    if (style_->framing == Framing::id_first) append("|");
     if (spec.kind == FieldKind::fixed) {
         std::string whole(value.substr(0, std::min(spec.width, value.size())));
         whole.resize(spec.width, ' ');
@@ -35,6 +37,7 @@ RecordLine& RecordLine::add(FieldSpec spec, std::string_view value) {
         value = value.substr(0, value.find('\0'));
         append_field(value.substr(0, std::min(spec.width, value.size())));
     }
+    if (style_->framing == Framing::framed) append("|");
     return *this;
 }
 
@@ -55,8 +58,18 @@ std::string_view trimmed_text(std::string_view s) {
     return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
 }
 
-std::string number_or_empty(char mask, const Decimal& value, std::size_t keep) {
-    return value.is_zero() ? std::string() : number_text(mask, value, keep);
+std::string number_text(const LineStyle& style, char mask, const Decimal& value, std::size_t keep) {
+    Text<1> code(std::string_view(&mask, 1));
+    Text<20> text;
+    SNum<10, 8> number(value);
+    SNum<8, 10> unused;
+    call(style.formatter, code, text, number, unused);
+    const std::string_view t = text.view().substr(0, keep);
+    return std::string(t.substr(0, t.find('\0')));
 }
 
-}  // namespace erp::sls
+std::string number_or_empty(const LineStyle& style, char mask, const Decimal& value, std::size_t keep) {
+    return value.is_zero() ? std::string() : number_text(style, mask, value, keep);
+}
+
+}  // namespace erp::pgms

@@ -1,0 +1,210 @@
+// TXBI0001, the SPED EFD ICMS/IPI file of one company, unit and period: a
+// batch run on the batch-run frame, reading its choices from the
+// run-parameter record LVFLGEFD that TXBP0001 writes.
+//
+// The run only reads. Every line goes into the run's line store under its
+// sort key (pgms/TXB/efd/efd_run.hpp); the main line performs the blocks,
+// each a file of pgms/TXB/efd, and the store is written in key order to a
+// temporary file in the folder of ARQUIVO-TEXTO, which then takes the
+// file's name by a replacing rename: an earlier file of that name is
+// replaced only by a complete one.
+//
+// All blocks read in one read-only snapshot of the database (a row
+// committed meanwhile is seen by none of them), so the counts and sums of
+// the file agree with one another.
+//
+// The parameters are checked before anything is read: the record present
+// (01442), both dates real days (00018) and in order (00079), the layout
+// version the one of both days (00205), the text file's folder writable
+// (STDR0002 "5": 00425, 01472). A failure of any kind (a refused
+// parameter, a duplicate line key 00863, a failed read 01599, a file that
+// could not be written, a RESULT-CODE other than "00000" on entry) leaves
+// the earlier file untouched and no temporary, its number in RESULT-CODE,
+// and a one-page report on the print path: the number, its text and the
+// row at fault. A good run leaves no report (the print path blanked).
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "pgms/TXB/efd/efd_run.hpp"
+#include "pgms/TXB/efd_parameter_record.hpp"
+#include "pgms/TXB/efd_versions.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/fields/date.hpp"
+#include "runtime/db/snapshot.hpp"
+#include "runtime/files/byte_stream.hpp"
+#include "runtime/files/file_status.hpp"
+#include "runtime/files/line_file.hpp"
+
+namespace erp::txb {
+
+namespace {
+
+constexpr std::string_view kProgramId = "TXBI0001";
+constexpr std::string_view kVersion = "01.00";
+constexpr std::string_view kTitle = "ARQUIVO FISCAL SPED EFD ICMS/IPI - FALHA NA GERACAO";
+constexpr pgms::PageHeading kHeading{kProgramId, kVersion, kTitle};
+constexpr std::string_view kPrintFile = "LVFRGEFD";
+constexpr std::string_view kTextFile = "LVFTGEFD";
+
+constexpr int kMsgInvalidDate = 18;
+constexpr int kMsgDatesOutOfOrder = 79;
+constexpr int kMsgBadVersion = 205;
+constexpr int kMsgBlankName = 425;
+constexpr int kMsgNoParameters = 1442;
+constexpr int kMsgPathFailed = 1472;
+constexpr int kMsgReadFailed = 1599;
+
+// The texts of the failure page.
+std::string_view message_text(int n) {
+    switch (n) {
+        case kMsgInvalidDate: return "Data Invalida";
+        case kMsgDatesOutOfOrder: return "Data Inicial maior que a Data Final";
+        case kMsgBadVersion: return "Versao do leiaute invalida para o periodo";
+        case kMsgBlankName: return "Nome do Arquivo nao pode estar em branco";
+        case kMsgNoParameters: return "Arquivo de parametros inexistente ou vazio";
+        case kMsgPathFailed: return "Erro ao tentar Acessar o Caminho Informado";
+        case kMsgReadFailed: return "Falha na Leitura do Registro selecionado";
+        case 863: return "Registro duplicado no arquivo fiscal";
+        default: return "Falha na geracao do arquivo fiscal";
+    }
+}
+
+
+
+class TXBI0001 : public pgms::BatchProgram {
+protected:
+    std::string_view program_id() const override { return kProgramId; }
+
+    void run_batch(pgms::BatchRun& run) override {
+        efd::RunFailure failure{0, {}};
+        if (!run.result_is(0)) {
+            failure.message = static_cast<int>(display_value(run.result_code().bytes(), 0, false).to_int64());
+            failure.row = "RESULT-CODE " + std::string(run.result_code().str());
+        } else {
+            failure = generate(run);
+        }
+        if (failure.message == 0) {
+            // Nothing to report: the empty print file its caller made goes.
+            pgms::ReportPages report(run.print_file(), kHeading);
+            run.finish_report(report, kPrintFile);
+            run.delete_parameters();
+            return;
+        }
+        run.set_result(failure.message);
+        failure_page(run, failure);
+    }
+
+private:
+    EfdParameterRecord params_;
+
+    efd::RunFailure generate(pgms::BatchRun& run) {
+        params_ = EfdParameterRecord{};
+        if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kEfdParameterFile) ||
+            std::string_view(reinterpret_cast<const char*>(&params_), sizeof params_).find_first_not_of(' ') ==
+                std::string_view::npos)
+            return {kMsgNoParameters, "LVFLGEFD " + std::string(run.parameter_path().str().substr(0, 60))};
+        if (const efd::RunFailure f = check_parameters(run); f.message != 0) return f;
+        efd::EfdRun efd(run, params_);
+        // Every block reads the same moment of the database.
+        db::ReadSnapshot snapshot;
+        if (!snapshot.begin(run.context())) return {kMsgReadFailed, "SNAPSHOT"};
+        try {
+            main_line(efd);
+        } catch (const efd::RunFailure& f) {
+            return f;
+        }
+        snapshot.end();
+        // A statement refused or a read broken off on the way: the file
+        // would lie, and is not written.
+        if (run.any_work_failed()) return {kMsgReadFailed, "BANCO DE DADOS"};
+        return write_text_file(run, efd);
+    }
+
+    efd::RunFailure check_parameters(pgms::BatchRun& run) {
+        const std::string_view first = params_.first_day.view(), last = params_.last_day.view();
+        if (!valid_date_dmy(first)) return {kMsgInvalidDate, "DATA-EMI-INI " + std::string(first)};
+        if (!valid_date_dmy(last)) return {kMsgInvalidDate, "DATA-EMI-FIN " + std::string(last)};
+        if (dmy_to_ymd(first) > dmy_to_ymd(last))
+            return {kMsgDatesOutOfOrder, std::string(first) + " " + std::string(last)};
+        const std::string_view version = params_.layout_version.view();
+        if (version != version_of_day(first) || version != version_of_day(last))
+            return {kMsgBadVersion, "LAYOUT-VERSION " + std::string(version) + " " + std::string(first) + " " +
+                                        std::string(last)};
+        Text<1> op("5");
+        Text<256> unused;
+        Text<5> result("00000");
+        call("PGMS\\STDR0002.DLL", op, unused, params_.text_file, result, run.database_type(), run.env(), run.conn());
+        if (result != "00000") {
+            const int n = static_cast<int>(display_value(result.view(), 0, false).to_int64());
+            return {n, "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
+        }
+        return {0, {}};
+    }
+
+    // The blocks in the order their data can be written; the sort keys put
+    // the lines in file order.
+    static void main_line(efd::EfdRun& run) {
+        run.progress("0000");
+        efd::write_block0_head(run);
+        efd::write_0100(run);
+        if (run.version_from("013")) efd::write_block_b(run);
+        // Blocks C, D, E, G and H (and K from "010"): opener and closer
+        // around the writers of each block.
+        for (efd::Block b : {efd::Block::C, efd::Block::D, efd::Block::E, efd::Block::G, efd::Block::H}) {
+            run.open(b);
+            run.close(b);
+        }
+        if (run.version_from("010")) {
+            run.open(efd::Block::K);
+            run.close(efd::Block::K);
+        }
+        efd::write_block_1(run);
+        efd::write_0990(run);
+        efd::write_block_9(run);
+    }
+
+    // The store in key order into a temporary file beside ARQUIVO-TEXTO,
+    // which then replaces the file of that name.
+    efd::RunFailure write_text_file(pgms::BatchRun& run, efd::EfdRun& efd) {
+        const std::string target = files::native_path(params_.text_file.view());
+        const std::string temporary = target + "." + std::to_string(::getpid()) + ".tmp";
+        pgms::TextLayoutFile file(temporary);
+        bool ok = run.file_ok(file.open(), kTextFile);
+        std::size_t written = 0;
+        for (const auto& [key, line] : efd.lines()) {
+            if (!ok) break;
+            ok = run.file_ok(file.write(line), kTextFile);
+            if (++written % 1000 == 0) run.progress(written, efd.total(), "LINHAS");
+        }
+        if (file.is_open()) ok = run.file_ok(file.close(), kTextFile) && ok;
+        if (ok && files::replace_file(temporary, target) != 0) ok = false;
+        if (!ok) {
+            files::delete_file(temporary);
+            return {kMsgPathFailed, "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
+        }
+        efd.progress("ARQUIVO-TEXTO");
+        return {0, {}};
+    }
+
+    // The one-page report of a failed run: the number, its text, the row.
+    static void failure_page(pgms::BatchRun& run, const efd::RunFailure& f) {
+        pgms::ReportPages report(run.print_file(), kHeading);
+        Text<21> stamp;
+        run.server_stamp(stamp);
+        report.set_run_stamp(stamp.view());
+        char number[6];
+        std::snprintf(number, sizeof number, "%05d", f.message);
+        report.line("MENSAGEM " + std::string(number) + " " + std::string(message_text(f.message)), 2);
+        if (!f.row.empty()) report.line("REGISTRO: " + f.row.substr(0, 110), 1);
+        report.line("NENHUM ARQUIVO FOI GRAVADO.", 2);
+        run.finish_report(report, kPrintFile);
+    }
+};
+ERP_REGISTER_PROGRAM(TXBI0001, "PGMS\\TXB\\TXBI0001.DLL");
+
+}  // namespace
+}  // namespace erp::txb

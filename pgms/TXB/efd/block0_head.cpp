@@ -1,0 +1,297 @@
+// Block 0's head: 0000 (the company and the period), 0001, 0002, 0005 (the
+// company's complementary data), one 0015 per state where the company is a
+// substitute taxpayer, 0100 (the accountant) and the closer 0990.
+//
+// The company comes from the installation (CHK00144 "L"), its address and
+// contacts from the partner register (CHK00157), its fiscal register from
+// CHK00053 "5": a taxpayer flag "N" (not registered for ICMS) or a state
+// registration equal to the parameter record's no-registration text leaves
+// IE empty. The outside routines never stop the run: RESULT-CODE goes back
+// to "00000" after each.
+#include <cstring>
+
+#include "pgms/TXB/efd/efd_run.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::txb::efd {
+
+namespace {
+
+struct Session {
+    Text<5> result{"00000"};
+    Text<2> company;
+    Text<8> unit;
+    Text<15> database_type;
+    Bin4 env, conn;
+    explicit Session(EfdRun& run)
+        : company(run.batch().company().str()), unit(run.batch().unit().str()),
+          database_type(run.batch().database_type().str()) {
+        std::memcpy(env.data(), run.batch().env().data, 4);
+        std::memcpy(conn.data(), run.batch().conn().data, 4);
+    }
+    void reset() { result.set("00000"); }
+    bool ok() const { return result == "00000"; }
+};
+
+std::string trimmed(std::string_view s) { return EfdRun::text(s); }
+
+bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+bool all_zero(std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; }
+
+// A street number 9(5) as mask "1" gives it, empty for zero.
+std::string street_number(std::string_view digits) {
+    if (all_zero(digits) || digits.find_first_not_of("0123456789") != std::string_view::npos) return {};
+    return EfdRun::number('1', display_value(digits, 0, false), 10);
+}
+
+// The municipality code of a state and city, empty when unknown.
+std::string municipality(Session& s, std::string_view state, std::string_view city) {
+    Text<1> code("1");
+    Text<2> uf(state);
+    Text<30> name(city);
+    Text<80> registered;
+    Num<7> municipality;
+    call("PGMS\\CHK\\CHK00099.DLL", code, uf, name, registered, municipality, s.result, s.database_type, s.env, s.conn);
+    const bool found = s.ok();
+    s.reset();
+    if (!found || all_zero(municipality.view())) return {};
+    return std::string(municipality.view());
+}
+
+// The company: CHK00144 "L", CHK00157, CHK00111, CHK00053 "5", CHK00099.
+// CHK00053 "5" serves where the routine's function "3" once did: "3" keeps
+// the substitution flag in (24) for the invoice screens, "5" gives the
+// fiscal register's taxpayer flag there.
+void read_company(EfdRun& run, Session& s) {
+    CompanyData& c = run.company();
+    Text<1> op("L"), type, kind;
+    Num<5> code;
+    Text<55> name;
+    Num<15> cnpj;
+    Num<11> cpf;
+    Text<15> ie;
+    Text<2> state, country;
+    call("PGMS\\CHK\\CHK00144.DLL", op, type, code, name, cnpj, cpf, kind, ie, state, country, s.result, s.company,
+         s.unit, s.database_type, s.env, s.conn);
+    c.participant_type = std::string(type.view());
+    c.participant_code = std::string(code.view());
+    c.name = std::string(name.view());
+    c.cnpj = std::string(cnpj.view());
+    c.cpf = std::string(cpf.view());
+    c.person_type = std::string(kind.view());
+    c.state_registration = std::string(ie.view());
+    c.state = std::string(state.view());
+    c.country = std::string(country.view());
+
+    Num<15> p_cnpj;
+    Num<11> p_cpf;
+    Text<55> p_name;
+    Text<20> short_name;
+    Text<2> x2a, x2b, p_state, p_country;
+    Text<5> x5;
+    Text<11> x11;
+    Text<1> p_kind;
+    Text<15> p_ie, municipal;
+    Text<40> street;
+    Num<5> number;
+    Text<10> complement;
+    Text<30> district, city;
+    Num<8> postal;
+    Text<20> contacts[11];
+    Num<8> n8;
+    Text<10> t10;
+    Text<55> t55;
+    call("PGMS\\CHK\\CHK00157.DLL", type, code, p_cnpj, p_cpf, p_name, short_name, x2a, x5, x11, x2b, p_kind, p_ie,
+         municipal, street, number, complement, district, postal, city, p_state, p_country, contacts[0], contacts[1],
+         contacts[2], contacts[3], contacts[4], contacts[5], contacts[6], contacts[7], contacts[8], contacts[9],
+         contacts[10], n8, t10, t55, s.result, s.database_type, s.env, s.conn);
+    s.reset();
+    c.short_name = std::string(short_name.view());
+    c.municipal_registration = std::string(municipal.view());
+    c.street = std::string(street.view());
+    c.number = std::string(number.view());
+    c.complement = std::string(complement.view());
+    c.district = std::string(district.view());
+    c.postal_code = std::string(postal.view());
+    c.city = std::string(city.view());
+    c.phone = std::string(contacts[1].view());
+    c.fax = std::string(contacts[3].view());
+
+    // The country's code, which tells a domestic participant in 0150.
+    Text<80> country_name;
+    Text<20> country_text;
+    Num<5> country_code;
+    call("PGMS\\CHK\\CHK00111.DLL", country, country_name, country_text, country_code, s.result, s.database_type,
+         s.env, s.conn);
+    s.reset();
+    c.country_code = std::string(country_code.view());
+
+    // The partner's fiscal register: SUFRAMA (22) and the taxpayer flag (24).
+    Text<1> f5("5");
+    Text<1> flags1[5];
+    Text<10> flags10[2];
+    Text<1> flags7[7];
+    Text<20> hours;
+    Num<3> n3;
+    Text<110> t110;
+    Num<8> d8;
+    Text<15> suframa;
+    Text<7> t7;
+    Text<1> taxpayer, t1a, t1b;
+    call("PGMS\\CHK\\CHK00053.DLL", f5, type, code, flags1[0], flags1[1], flags1[2], flags1[3], flags1[4], flags10[0],
+         flags10[1], flags7[0], flags7[1], flags7[2], flags7[3], flags7[4], flags7[5], flags7[6], hours, n3, t110, d8,
+         suframa, t7, taxpayer, t1a, t1b, s.result, s.database_type, s.env, s.conn);
+    s.reset();
+    c.suframa = std::string(suframa.view());
+    c.taxpayer = std::string(taxpayer.view());
+    c.municipality_code = municipality(s, c.state, c.city);
+}
+
+// The digits of a contact text, at most 11.
+std::string contact_digits(std::string_view text) { return EfdRun::digits(text, 11); }
+
+void write_0000(EfdRun& run) {
+    const CompanyData& c = run.company();
+    const EfdParameterRecord& p = run.params();
+    const bool individual = c.person_type == "F";
+    const bool no_ie = c.taxpayer == "N" || c.state_registration == p.company_data.view();
+    auto line = EfdRun::line("0000");
+    line.add(p.layout_version.view())
+        .add(p.purpose.view())
+        .add(p.first_day.view())
+        .add(p.last_day.view())
+        .add(trimmed(c.name).substr(0, 100))
+        .add(individual ? std::string() : c.cnpj.substr(1, 14))
+        .add(individual ? c.cpf : std::string())
+        .add(c.state)
+        .add(no_ie ? std::string() : trimmed(c.state_registration.substr(0, 14)))
+        .add(c.municipality_code)
+        .add(trimmed(c.municipal_registration))
+        .add(trimmed(c.suframa.substr(0, 9)))
+        .add(p.profile.view())
+        .add(p.activity.view());
+    run.file(Block::b0, "0000", line);
+}
+
+void write_0005(EfdRun& run) {
+    const CompanyData& c = run.company();
+    const std::string fantasy = all_blank(c.short_name) ? c.name.substr(0, 20) : c.short_name;
+    auto line = EfdRun::line("0005");
+    line.add(trimmed(fantasy))
+        .add(all_zero(c.postal_code) ? std::string() : c.postal_code)
+        .add(trimmed(c.street))
+        .add(street_number(c.number))
+        .add(trimmed(c.complement))
+        .add(trimmed(c.district))
+        .add(contact_digits(c.phone))
+        .add(contact_digits(c.fax))
+        .add("");
+    run.file(Block::b0, "0005", line);
+}
+
+// One 0015 per state of the period's ICMS-ST ("S") and rate-difference
+// ("D") assessments where the company holds a substitute registration.
+void write_0015_states(EfdRun& run, Session& s) {
+    const EfdParameterRecord& p = run.params();
+    db::SqlBuilder sql;
+    sql << "SELECT ARACD_UF FROM LVFARACD WHERE ARACD_EMPRESA = ";
+    sql.text(s.company) << " AND ARACD_UNIDADE = ";
+    sql.text(s.unit) << " AND (ARACD_IMPOSTO = 'S' OR ARACD_IMPOSTO = 'D')";
+    if (p.period_flag == "1") {
+        if (p.first_day.view() == p.last_day.view()) {
+            sql << " AND ARACD_DATA_INI = ";
+            sql.date_dmy(p.first_day);
+        } else {
+            sql << " AND ARACD_DATA_INI >= ";
+            sql.date_dmy(p.first_day) << " AND ARACD_DATA_FIN <= ";
+            sql.date_dmy(p.last_day);
+        }
+    }
+    sql << " GROUP BY ARACD_UF ORDER BY 1";
+    std::vector<std::string> states;
+    char state[2];
+    db::Query q(run.context());
+    q.exec(sql);
+    q.bind({state, 2});
+    while (true) {
+        std::memset(state, ' ', 2);
+        if (!q.fetch()) break;
+        states.emplace_back(state, 2);
+    }
+    const bool failed = q.failed();
+    q.close();
+    if (failed) throw RunFailure{1599, "LVFARACD"};
+    for (const std::string& uf : states) {
+        Text<1> code("5"), flag("0");
+        Text<2> origin(run.company().state), destination(uf);
+        Num<2, 7> r1, r2, r3, r4, r5;
+        Text<45> t45;
+        Text<15> registration;
+        Text<1> t1;
+        call("PGMS\\CHK\\CHK00084.DLL", code, origin, destination, flag, r1, r2, t45, registration, r3, r4, r5, t1,
+             s.result, s.company, s.unit, s.database_type, s.env, s.conn);
+        const bool found = s.ok();
+        s.reset();
+        if (!found || all_blank(registration.view())) continue;
+        auto line = EfdRun::line("0015");
+        line.add(uf).add(trimmed(registration.view().substr(0, 14)));
+        run.file(Block::b0, "0015", line, "0015", uf + std::string(registration.view()));
+    }
+}
+
+}  // namespace
+
+void write_block0_head(EfdRun& run) {
+    Session s(run);
+    read_company(run, s);
+    write_0000(run);
+    run.file(Block::b0, "0001", EfdRun::line("0001").add("0"));
+    run.file(Block::b0, "0002", EfdRun::line("0002").add("09"));
+    write_0005(run);
+    write_0015_states(run, s);
+}
+
+void write_0100(EfdRun& run) {
+    Session s(run);
+    Text<1> code("1");
+    Num<8> key;
+    Text<55> name;
+    Num<11> cpf;
+    Num<15> cnpj;
+    Text<11> crc;
+    Text<40> street;
+    Num<5> number;
+    Text<10> complement;
+    Text<30> district, city;
+    Num<8> postal, n8a, n8b;
+    Text<2> state;
+    Text<10> t10;
+    Text<20> phone, fax;
+    Text<50> email;
+    call("PGMS\\CHK\\CHK00057.DLL", code, key, name, cpf, cnpj, crc, street, number, complement, district, postal, city,
+         state, n8a, t10, phone, fax, email, n8b, s.result, s.company, s.unit, s.database_type, s.env, s.conn);
+    s.reset();
+    auto line = EfdRun::line("0100");
+    line.add(trimmed(name.view()))
+        .add(all_zero(cpf.view()) ? std::string() : std::string(cpf.view()))
+        .add(trimmed(crc.view()))
+        .add(all_zero(cnpj.view()) ? std::string() : std::string(cnpj.view().substr(1, 14)))
+        .add(all_zero(postal.view()) ? std::string() : std::string(postal.view()))
+        .add(trimmed(street.view()))
+        .add(street_number(number.view()))
+        .add(trimmed(complement.view()))
+        .add(trimmed(district.view()))
+        .add(contact_digits(phone.view()))
+        .add(contact_digits(fax.view()))
+        .add(trimmed(email.view()))
+        .add(municipality(s, state.view(), city.view()));
+    run.file(Block::b0, "0100", line);
+}
+
+void write_0990(EfdRun& run) {
+    const std::size_t count = run.block_count(Block::b0) + 1;
+    run.file(Block::b0, "0990", EfdRun::line("0990").add(EfdRun::number('1', Decimal(static_cast<std::int64_t>(count)), 10)));
+}
+
+}  // namespace erp::txb::efd

@@ -1,0 +1,147 @@
+// The run context of the fiscal file (efd_run.hpp).
+#include "pgms/TXB/efd/efd_run.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "runtime/fields/date.hpp"
+
+namespace erp::txb::efd {
+
+namespace {
+
+constexpr int kMsgDuplicateKey = 863;
+
+// The period pieces' field widths, NUL included.
+constexpr std::size_t kIssuedWidth = 76, kOtherWidth = 68;
+
+std::string piece(std::string text, std::size_t width) {
+    // The text and its NUL within the field; the pieces are written from
+    // checked dates, so they always fit.
+    if (text.size() + 1 > width) text.resize(width - 1);
+    return text;
+}
+
+}  // namespace
+
+PeriodPieces period_pieces(std::string_view flag, std::string_view first, std::string_view last) {
+    PeriodPieces p;
+    if (flag != "1" || first.size() != 8 || last.size() != 8) return p;
+    const std::string i = dmy_to_ymd(first), f = dmy_to_ymd(last);
+    if (i == f) {
+        p.issued_invoice = piece("ANFCD_DATA_EMISSAO = '" + i + "' AND ", kIssuedWidth);
+        p.receiving_note = piece("ANRMC_DATA_CHE = '" + i + "' AND ", kOtherWidth);
+        p.freight_bill = piece("ANRFE_DATA_CHE = '" + i + "' AND ", kOtherWidth);
+        p.assessment = piece(" AND ARACD_DATA_INI = '" + i + "' ", kOtherWidth);
+    } else {
+        p.issued_invoice = piece("ANFCD_DATA_EMISSAO >= '" + i + "' AND ANFCD_DATA_EMISSAO <= '" + f + "' AND ", kIssuedWidth);
+        p.receiving_note = piece("ANRMC_DATA_CHE >= '" + i + "' AND ANRMC_DATA_CHE <= '" + f + "' AND ", kOtherWidth);
+        p.freight_bill = piece("ANRFE_DATA_CHE >= '" + i + "' AND ANRFE_DATA_CHE <= '" + f + "' AND ", kOtherWidth);
+        p.assessment = piece(" AND ARACD_DATA_INI >= '" + i + "' AND ARACD_DATA_FIN <= '" + f + "' ", kOtherWidth);
+    }
+    return p;
+}
+
+char sort_letter(Block b) {
+    static constexpr char kLetters[] = {'0', 'B', 'C', 'D', 'E', 'G', 'H', 'K', 'Y', 'Z'};
+    return kLetters[static_cast<std::size_t>(b)];
+}
+
+char code_letter(Block b) {
+    static constexpr char kLetters[] = {'0', 'B', 'C', 'D', 'E', 'G', 'H', 'K', '1', '9'};
+    return kLetters[static_cast<std::size_t>(b)];
+}
+
+std::string sort_key(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence) {
+    std::string key(1, sort_letter(block));
+    key += parent.substr(0, 4);
+    key.resize(5, ' ');
+    key += key_area.substr(0, 50);
+    key.resize(55, ' ');
+    char seq[11];
+    std::snprintf(seq, sizeof seq, "%010llu", static_cast<unsigned long long>(sequence) % 10000000000ULL);
+    key += seq;
+    return key;
+}
+
+EfdRun::EfdRun(pgms::BatchRun& batch, const EfdParameterRecord& params)
+    : batch_(&batch), params_(params),
+      period_(period_pieces(params.period_flag.view(), params.first_day.view(), params.last_day.view())) {}
+
+void EfdRun::file(Block block, std::string_view code, const pgms::RecordLine& line, std::string_view parent,
+                  std::string_view key_area, std::size_t sequence) {
+    const std::string key = sort_key(block, parent.empty() ? code : parent, key_area, sequence);
+    const auto [at, added] = store_.emplace(key, line.text());
+    if (!added) throw RunFailure{kMsgDuplicateKey, line.text().substr(0, 100)};
+    ++record_counts_[std::string(code)];
+    ++block_lines_[static_cast<std::size_t>(block)];
+}
+
+bool EfdRun::has(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence) const {
+    return store_.count(sort_key(block, parent, key_area, sequence)) != 0;
+}
+
+std::size_t EfdRun::record_count(std::string_view code) const {
+    const auto it = record_counts_.find(code);
+    return it == record_counts_.end() ? 0 : it->second;
+}
+
+void EfdRun::open(Block b) { opener_pending_[static_cast<std::size_t>(b)] = true; }
+
+namespace {
+std::string opener_code(Block b) { return std::string(1, code_letter(b)) + "001"; }
+std::string closer_code(Block b) { return std::string(1, code_letter(b)) + "990"; }
+}  // namespace
+
+void EfdRun::has_data(Block b) {
+    bool& pending = opener_pending_[static_cast<std::size_t>(b)];
+    if (!pending) return;
+    pending = false;
+    const std::string code = opener_code(b);
+    file(b, code, line(code).add("0"));
+}
+
+void EfdRun::close(Block b) {
+    if (opener_pending_[static_cast<std::size_t>(b)]) {
+        const std::string code = opener_code(b);
+        file(b, code, line(code).add("1"));
+    }
+    const std::string code = closer_code(b);
+    const std::size_t count = block_count(b) + 1;  // the closer counts itself
+    file(b, code, line(code).add(number('1', Decimal(static_cast<std::int64_t>(count)), 10)));
+    progress(code);
+}
+
+std::string EfdRun::text(std::string_view s) {
+    std::string t(s.substr(0, s.find('\0')));
+    for (char& c : t)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '|' || c == 0x7f) c = ' ';
+    const std::size_t first = t.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const std::size_t last = t.find_last_not_of(' ');
+    return t.substr(first, last - first + 1);
+}
+
+std::string EfdRun::number(char mask, const Decimal& value, std::size_t keep) {
+    return pgms::number_text(kEfdStyle, mask, value, keep);
+}
+
+std::string EfdRun::number_or_empty(char mask, const Decimal& value, std::size_t keep) {
+    return pgms::number_or_empty(kEfdStyle, mask, value, keep);
+}
+
+std::string EfdRun::digits(std::string_view s, std::size_t keep) {
+    std::string d;
+    for (char c : s)
+        if (c >= '0' && c <= '9' && d.size() < keep) d.push_back(c);
+    return d;
+}
+
+// One step per block: block 0's head, B (from "013"), C, D, E, G, H, K
+// (from "010"), 1, and the file written.
+void EfdRun::progress(std::string_view what) {
+    const std::size_t blocks = 8 + (version_from("013") ? 1 : 0) + (version_from("010") ? 1 : 0);
+    batch_->progress(++steps_, blocks, what);
+}
+
+}  // namespace erp::txb::efd

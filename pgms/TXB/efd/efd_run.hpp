@@ -1,0 +1,148 @@
+// The run context of the SPED EFD ICMS/IPI file (TXBI0001) that every block
+// writer of pgms/TXB/efd works on: the parameters, the session, the line
+// store with its counters, the block openers and closers, and the company
+// data block 0 reads once.
+//
+// Lines are not written in file order. Each finished line is filed under a
+// 65-character sort key (block letter, parent record code, key area of 50,
+// sequence of 10 digits) in an ordered store held in memory (trimmed lines,
+// so ten thousand invoices take a few megabytes, not the fixed records of
+// 10,065 bytes); the file is written from the store in key order at the
+// end. A line is counted when it is stored; a key stored twice ends the run
+// (00863), so the counts of the closers and of block 9 always match the
+// file.
+//
+// A later block is one more file of pgms/TXB/efd: a function taking the
+// EfdRun, called from TXBI0001's main line between its block's open() and
+// close().
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "pgms/TXB/efd_parameter_record.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/text_layout.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::txb::efd {
+
+// The line style of the fiscal file: "|REG|field|...|", at most 10,000
+// characters, numbers through STDR0025.
+inline constexpr pgms::LineStyle kEfdStyle{10000, pgms::Framing::framed, "PGMS\\STDR0025.DLL"};
+
+// A failure that ends the run: the message number and the row at fault
+// (for the failure page).
+struct RunFailure {
+    int message;
+    std::string row;
+};
+
+// The four period pieces of the queries, as text (empty when the period
+// flag is not "1"), each within its field's width with its ending NUL.
+struct PeriodPieces {
+    std::string issued_invoice, receiving_note, freight_bill, assessment;
+};
+PeriodPieces period_pieces(std::string_view flag, std::string_view first_ddmmyyyy, std::string_view last_ddmmyyyy);
+
+// The blocks of the file in their order, with their sort letters.
+enum class Block : unsigned char { b0, B, C, D, E, G, H, K, b1, b9 };
+inline constexpr std::size_t kBlockCount = 10;
+char sort_letter(Block b);
+// The block's letter in record codes ("0", "B" ... "1", "9").
+char code_letter(Block b);
+
+// The company data of record 0000 that later records use.
+struct CompanyData {
+    std::string participant_type, participant_code;  // 1 and 5
+    std::string name, cnpj, cpf, person_type, state_registration, state, country;
+    std::string country_code;       // 5 digits (CHK00111)
+    std::string municipality_code;  // 7 digits, empty when unknown
+    std::string short_name, municipal_registration, street, number, complement, district, postal_code, city;
+    std::string phone, fax;
+    std::string suframa, taxpayer;  // CHK00053 "5"
+};
+
+class EfdRun {
+public:
+    EfdRun(pgms::BatchRun& batch, const EfdParameterRecord& params);
+
+    pgms::BatchRun& batch() { return *batch_; }
+    const EfdParameterRecord& params() const { return params_; }
+    db::DbContext context() const { return batch_->context(); }
+    std::string_view version() const { return params_.layout_version.view(); }
+    // The version is this one or later (three characters compared).
+    bool version_from(std::string_view v) const { return version() >= v; }
+    const PeriodPieces& period() const { return period_; }
+    CompanyData& company() { return company_; }
+
+    // ---- lines
+    // A line of record `code` of its block (the code's letter) with the
+    // style's framing; fields are added by the writer.
+    static pgms::RecordLine line(std::string_view code) { return pgms::RecordLine(kEfdStyle, code); }
+    // Files a line under its key and counts it for its record, its block
+    // and the file. Throws RunFailure (00863) when the key is stored already.
+    void file(Block block, std::string_view code, const pgms::RecordLine& line, std::string_view parent = {},
+              std::string_view key_area = {}, std::size_t sequence = 0);
+    // True when a line stands under this key (the register-once check).
+    bool has(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence = 0) const;
+    // The next value of a block's line sequence (1 first).
+    std::size_t next_sequence(Block block) { return ++sequences_[static_cast<std::size_t>(block)]; }
+
+    std::size_t record_count(std::string_view code) const;
+    std::size_t block_count(Block b) const { return block_lines_[static_cast<std::size_t>(b)]; }
+    std::size_t total() const { return store_.size(); }
+
+    // ---- block openers and closers
+    // Arms the block's opener: "1" until a writer files its first head line.
+    void open(Block b);
+    // The first head line of a block files its opener with "0".
+    void has_data(Block b);
+    // The opener with "1" when the block stayed empty, then x990 counting
+    // the block's lines, itself included.
+    void close(Block b);
+
+    // ---- fields
+    // A text field: controls and "|" blank, then no blank at either edge.
+    static std::string text(std::string_view s);
+    // STDR0025's text of a value with a mask, cut at `keep`.
+    static std::string number(char mask, const Decimal& value, std::size_t keep = 20);
+    // The same, empty when zero.
+    static std::string number_or_empty(char mask, const Decimal& value, std::size_t keep = 20);
+    // The digits of a text, at most `keep` of them.
+    static std::string digits(std::string_view s, std::size_t keep);
+
+    // The store in key order (the file's lines).
+    const std::map<std::string, std::string>& lines() const { return store_; }
+
+    // Progress of the run, per block.
+    void progress(std::string_view what);
+
+private:
+    pgms::BatchRun* batch_;
+    EfdParameterRecord params_;
+    PeriodPieces period_;
+    CompanyData company_;
+    std::map<std::string, std::string> store_;
+    std::map<std::string, std::size_t, std::less<>> record_counts_;
+    std::array<std::size_t, kBlockCount> block_lines_{};
+    std::array<std::size_t, kBlockCount> sequences_{};
+    std::array<bool, kBlockCount> opener_pending_{};  // "1": no data yet
+    std::size_t steps_ = 0;
+};
+
+// The sort key: letter, parent code (4), key area (50), sequence (10 digits).
+std::string sort_key(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence);
+
+// The blocks written so far (pgms/TXB/efd, one file per group of records).
+void write_block0_head(EfdRun& run);   // 0000, 0001, 0002, 0005, 0015 (block0_head.cpp)
+void write_0100(EfdRun& run);          // 0100 (block0_head.cpp)
+void write_0990(EfdRun& run);          // 0990 (block0_head.cpp)
+void write_block_b(EfdRun& run);       // B001, B990 (blocks_b_1_9.cpp)
+void write_block_1(EfdRun& run);       // 1001, 1010, 1990 (blocks_b_1_9.cpp)
+void write_block_9(EfdRun& run);       // 9001, 9900, 9990, 9999 (blocks_b_1_9.cpp)
+
+}  // namespace erp::txb::efd

@@ -1,0 +1,34 @@
+-- The fiscal file's registers: the assessment periods of a company and unit
+-- (LVFARACD; kind "C" own ICMS, "S" ICMS substitution, "D" rate difference
+-- and poverty fund, "P" production, dates year first) and the accountant
+-- who signs the file (GRLACONT, read by CHK00057).
+CREATE TABLE LVFARACD (
+  ARACD_EMPRESA   CHAR(2) NOT NULL,
+  ARACD_UNIDADE   CHAR(8) NOT NULL,
+  ARACD_IMPOSTO   CHAR(1) NOT NULL,
+  ARACD_UF        CHAR(2) NOT NULL,
+  ARACD_DATA_INI  CHAR(8) NOT NULL,
+  ARACD_DATA_FIN  CHAR(8) NOT NULL,
+  ARACD_IND_APU   CHAR(1),
+  PRIMARY KEY (ARACD_EMPRESA, ARACD_UNIDADE, ARACD_IMPOSTO, ARACD_UF, ARACD_DATA_INI)
+);
+
+CREATE TABLE GRLACONT (
+  ACONT_EMPRESA   CHAR(2) NOT NULL,
+  ACONT_UNIDADE   CHAR(8) NOT NULL,
+  ACONT_NOME      CHAR(55),
+  ACONT_CPF       CHAR(11),
+  ACONT_CNPJ      CHAR(15),
+  ACONT_CRC       CHAR(11),
+  ACONT_RUA       CHAR(40),
+  ACONT_NRO       CHAR(5),
+  ACONT_COMPL     CHAR(10),
+  ACONT_BAIRRO    CHAR(30),
+  ACONT_CEP       CHAR(8),
+  ACONT_CIDADE    CHAR(30),
+  ACONT_ESTADO    CHAR(2),
+  ACONT_FONE      CHAR(20),
+  ACONT_FAX       CHAR(20),
+  ACONT_EMAIL     CHAR(50),
+  PRIMARY KEY (ACONT_EMPRESA, ACONT_UNIDADE)
+);

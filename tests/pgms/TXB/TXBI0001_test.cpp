@@ -1,0 +1,405 @@
+// The fiscal file's frame on the demo: an all-off run writes block 0's
+// head, the empty blocks, blocks B, 1 and 9, passing the EFD checker and
+// matching its golden; refused parameters and a code set on entry leave
+// the old file untouched, no temporary, and the failure page; the period
+// pieces and STDR0025's masks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "pgms/TXB/efd/efd_run.hpp"
+#include "pgms/TXB/efd_parameter_record.hpp"
+#include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/pgms/TXB/TXBI0003_support.hpp"
+#include "tests/support/batch_run.hpp"
+#include "tests/support/efd_checker.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace erp::txb {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string stdr0025(char mask, const Decimal& v) { return efd::EfdRun::number(mask, v); }
+
+TEST(Stdr0025, MasksGiveTheirDecimalsWithTheComma) {
+    EXPECT_EQ(stdr0025('1', 1234), "1234");
+    EXPECT_EQ(stdr0025('3', 0), "0,00");
+    EXPECT_EQ(stdr0025('3', Decimal::parse("1234.5")), "1234,50");
+    EXPECT_EQ(stdr0025('2', Decimal::parse("0.5")), "0,5000");
+    EXPECT_EQ(stdr0025('4', Decimal::parse("1.234")), "1,234");
+    EXPECT_EQ(stdr0025('5', Decimal::parse("2.5")), "2,500000");
+    EXPECT_EQ(stdr0025('6', 3), "3,00000");
+    EXPECT_EQ(stdr0025('3', Decimal::parse("-1.239")), "-1,23");
+}
+
+TEST(EfdPeriod, PiecesOfOneDayAMonthAndNoFlag) {
+    const auto day = efd::period_pieces("1", "05122026", "05122026");
+    EXPECT_EQ(day.issued_invoice, "ANFCD_DATA_EMISSAO = '20261205' AND ");
+    EXPECT_EQ(day.assessment, " AND ARACD_DATA_INI = '20261205' ");
+    const auto month = efd::period_pieces("1", "01122026", "31122026");
+    EXPECT_EQ(month.assessment, " AND ARACD_DATA_INI >= '20261201' AND ARACD_DATA_FIN <= '20261231' ");
+    EXPECT_EQ(month.assessment.size() + 1, 68u) << "the piece and its NUL fill the field";
+    EXPECT_EQ(efd::period_pieces("0", "01122026", "31122026").assessment, "");
+}
+
+TEST(EfdText, FieldsLoseEdgeBlanksBarsAndControls) {
+    EXPECT_EQ(efd::EfdRun::text("  A|B\tC  "), "A B C");
+    EXPECT_EQ(efd::EfdRun::text("     "), "");
+    EXPECT_EQ(efd::EfdRun::digits("(11) 3456-7890", 11), "1134567890");
+    EXPECT_EQ(efd::EfdRun::digits("551134567890", 11), "55113456789");
+}
+
+class Txbi0001 : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
+
+    EfdParameterRecord record(std::string_view first, std::string_view last, std::string_view version) const {
+        EfdParameterRecord r;
+        r.heading.set("EMPRESA DEMONSTRACAO");
+        r.period_flag.set("1");
+        std::memcpy(r.first_day.data(), first.data(), 8);
+        std::memcpy(r.last_day.data(), last.data(), 8);
+        r.layout_version.set(version);
+        r.purpose.set("0");
+        r.profile.set("A");
+        r.activity.set("0");
+        r.company_data.set("ISENTO");
+        r.text_file.set((work_.path() / "efd.txt").string());
+        return r;
+    }
+
+    erp::testing::BatchRunItems run(const EfdParameterRecord& r, std::string_view code = "00000") {
+        const std::string bytes(reinterpret_cast<const char*>(&r), sizeof r);
+        std::ofstream(work_.path() / "print.txt").close();
+        return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
+                                               work_.path() / "LVFLGEFD", &bytes, (work_.path() / "print.txt").string(),
+                                               code);
+    }
+
+    std::size_t temporaries() const {
+        std::size_t n = 0;
+        for (const auto& f : fs::directory_iterator(work_.path()))
+            if (f.path().extension() == ".tmp") ++n;
+        return n;
+    }
+
+    register_testing::Clock clock_;
+    erp::testing::TempFolder work_;
+};
+
+TEST_P(Txbi0001, AnAllOffRunWritesTheFrameOfTheFile) {
+    const auto r = run(record("01122026", "31122026", "020"));
+    ASSERT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.print.trimmed(), "") << "no report";
+    EXPECT_FALSE(fs::exists(work_.path() / "print.txt"));
+    const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    erp::testing::expect_golden(file, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_all_off.golden"));
+    EXPECT_EQ(temporaries(), 0u);
+}
+
+// The demo as the README runs it: the output register and the inventory
+// book first, then the fiscal file of December 2026 from the demo record
+// (its text file put in the test's folder), with progress per block.
+TEST_P(Txbi0001, TheDemoRecordWritesDecember2026) {
+    const auto demo = [](std::string_view name) {
+        return erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/" + std::string(name)));
+    };
+    const std::string rsa = demo("LVFLGRSA"), riv = demo("LVFLGRIV");
+    ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
+                                              work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
+                  .result.view(),
+              "00000");
+    erp::testing::run_batch_program("PGMS\\TXB\\TXBI0002.DLL", {"01", "MATRIZ  "}, *db, work_.path() / "LVFLGRIV",
+                                    &riv, (work_.path() / "riv.txt").string());
+    std::string bytes = demo("LVFLGEFD");
+    ASSERT_EQ(bytes.size(), sizeof(EfdParameterRecord));
+    EfdParameterRecord r;
+    std::memcpy(&r, bytes.data(), sizeof r);
+    EXPECT_EQ(r.text_file.trimmed(), "sped/efd_122026.txt");
+    EXPECT_EQ(r.layout_version.view(), "020");
+    r.text_file.set((work_.path() / "efd_122026.txt").string());
+    std::vector<std::string> steps;
+    pgms::batch_progress_observer() = [&](const pgms::BatchProgress& p) { steps.emplace_back(p.item); };
+    const auto items = run(r);
+    pgms::batch_progress_observer() = nullptr;
+    ASSERT_EQ(items.result.view(), "00000");
+    const std::string file = erp::testing::file_bytes(work_.path() / "efd_122026.txt");
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    erp::testing::expect_golden(file, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo.golden"));
+    for (const char* step : {"0000", "B990", "C990", "D990", "E990", "G990", "H990", "K990", "1990", "ARQUIVO-TEXTO"})
+        EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
+}
+
+// Record 0000, 0005 and 0100 from the company, its fiscal register and the
+// accountant as they vary; each case changes the demo rows, runs and reads
+// the line.
+TEST_P(Txbi0001, TheHeadFollowsTheCompanyAndTheAccountant) {
+    struct Case {
+        const char* name;
+        const char* sql;  // run before the case
+        const char* version;
+        const char* first;
+        const char* last;
+        const char* line;  // the start of the line expected
+    };
+    const Case cases[] = {
+        {"person F: CPF, no CNPJ",
+         "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'F', AEMPR_CPF = '12345678909' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
+         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda||12345678909|SP||"},
+        {"registered taxpayer: IE written",
+         "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'J', AEMPR_INSC_EST = '123456789012345' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n"
+         "INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_SUFRAMA, AEMDF_CONTB_ICMS) VALUES ('E', '00001', '987654321012345', 'S');\n",
+         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP|12345678901234|3509502|12345|987654321|"},
+        {"no ICMS taxpayer: IE empty",
+         "UPDATE VNDAEMDF SET AEMDF_CONTB_ICMS = 'N' WHERE AEMDF_TIPO = 'E' AND AEMDF_CODIGO = '00001';\n",
+         "019", "01012025", "31012025", "|0000|019|0|01012025|31012025|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP||3509502|"},
+        {"unknown municipality: empty",
+         "UPDATE SUPAEMPR SET AEMPR_CIDADE = 'NENHURES' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
+         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP|||12345|"},
+        {"0005: blank short name, number 0, twelve digits",
+         "UPDATE SUPAEMPR SET AEMPR_NOME_ABREV = ' ', AEMPR_NRO = 0, AEMPR_FONE_CONT1 = '+55 (11) 3456-7890', "
+         "AEMPR_FAX_CONT1 = '(11) 3456-7890' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
+         "020", "01122026", "31122026", "|0005|Ind\xFAstria Demonstra\xE7|13087000|Avenida Industrial|||Distrito Industrial|55113456789|1134567890||"},
+        {"0100: no CPF, no CNPJ, no number",
+         "UPDATE GRLACONT SET ACONT_CPF = '00000000000', ACONT_CNPJ = '000000000000000', ACONT_NRO = '00000', ACONT_CIDADE = 'NENHURES';\n",
+         "020", "01122026", "31122026", "|0100|Maria Contadora da Silva||1SP123456/O||13015000|Rua dos Contadores||Sala 3|Centro|1934567890||contabil@demo.com.br||"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec(c.sql), "");
+        ASSERT_EQ(run(record(c.first, c.last, c.version)).result.view(), "00000");
+        const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+        const std::string code = std::string(c.line).substr(0, 6);
+        const std::size_t at = file.find(code);
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = file.substr(at, file.find("\r\n", at) - at);
+        EXPECT_EQ(line.substr(0, std::strlen(c.line)), c.line) << line;
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    }
+}
+
+// 0015: the S and D periods of three states give one line per state whose
+// substitute registration the rate routine knows, in state order; a period
+// outside the file's is not taken.
+TEST_P(Txbi0001, OneStateLinePerRegisteredState) {
+    ASSERT_EQ(db->exec("INSERT INTO LVFARACD (ARACD_EMPRESA, ARACD_UNIDADE, ARACD_IMPOSTO, ARACD_UF, ARACD_DATA_INI, "
+                       "ARACD_DATA_FIN, ARACD_IND_APU) VALUES ('01', 'MATRIZ  ', 'D', 'GO', '20261201', '20261231', '0'), "
+                       "('01', 'MATRIZ  ', 'S', 'BA', '20261215', '20270114', '0');\n"
+                       "INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) "
+                       "VALUES ('SP', 'BA', '55555555', 7);\n"),
+              "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+    EXPECT_NE(file.find("|0005|"), std::string::npos);
+    EXPECT_NE(file.find("\r\n|0015|GO|104567890|\r\n|0015|PE|032141840|\r\n|0100|"), std::string::npos)
+        << "GO once for its S and D periods, MG without a registration left out, BA outside the period";
+    EXPECT_NE(file.find("|9900|0015|2|"), std::string::npos);
+}
+
+TEST_P(Txbi0001, OlderVersionsLeaveOutBlocksBAndK) {
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* version;
+        bool b, k;
+    };
+    for (const Case& c : {Case{"01012015", "31012015", "009", false, false}, Case{"01012018", "31012018", "012", false, true},
+                          Case{"01012019", "31012019", "013", true, true}, Case{"01012023", "31012023", "017", true, true},
+                          Case{"01012025", "31012025", "019", true, true}}) {
+        SCOPED_TRACE(c.version);
+        const auto r = run(record(c.first, c.last, c.version));
+        ASSERT_EQ(r.result.view(), "00000");
+        const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+        EXPECT_NE(file.find("|0000|" + std::string(c.version) + "|"), std::string::npos);
+        EXPECT_NE(file.find("|0990|6|"), std::string::npos);
+        EXPECT_EQ(file.find("|B001|1|\r\n|B990|2|") != std::string::npos, c.b);
+        EXPECT_EQ(file.find("|K001|1|\r\n|K990|2|") != std::string::npos, c.k);
+        EXPECT_EQ(file.find("|9900|B001|") != std::string::npos, c.b);
+        EXPECT_NE(file.find("|1001|0|\r\n|1010|N|N|N|N|N|N|N|N|N|N|N|N|N|\r\n|1990|3|"), std::string::npos);
+        if (std::string(c.version) >= "016") {
+            EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+        }
+    }
+}
+
+TEST_P(Txbi0001, ARefusedRunLeavesTheOldFileAndAFailurePage) {
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* version;
+        const char* path;  // nullptr: the work folder's file
+        const char* code;
+        const char* result;
+    };
+    const std::string folder = work_.path().string();
+    const Case cases[] = {
+        {"31022024", "31032024", "018", nullptr, "00000", "00018"},
+        {"01'12026", "31122026", "020", nullptr, "00000", "00018"},
+        {"31122026", "01122026", "020", nullptr, "00000", "00079"},
+        {"01012024", "31012024", "017", nullptr, "00000", "00205"},
+        {"01122026", "31122026", "020", "", "00000", "00425"},
+        {"01122026", "31122026", "020", "FOLDER", "00000", "01472"},
+        {"01122026", "31122026", "020", nullptr, "00254", "00254"},
+    };
+    std::ofstream(work_.path() / "efd.txt") << "old";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.version + " " + c.result);
+        EfdParameterRecord r = record(c.first, c.last, c.version);
+        if (c.path) r.text_file.set(std::string(c.path) == "FOLDER" ? folder : std::string(c.path));
+        const auto items = run(r, c.code);
+        EXPECT_EQ(items.result.view(), c.result);
+        EXPECT_EQ(erp::testing::file_bytes(work_.path() / "efd.txt"), "old");
+        EXPECT_EQ(temporaries(), 0u);
+        const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+        EXPECT_NE(page.find("TXBI0001"), std::string::npos);
+        EXPECT_NE(page.find(std::string("MENSAGEM ") + c.result), std::string::npos) << page;
+    }
+}
+
+TEST_P(Txbi0001, MissingOrEmptyParametersAReadOnlyFolderAndABrokenReadAreRefused) {
+    std::ofstream(work_.path() / "efd.txt") << "old";
+    const auto page_says = [&](std::string_view code) {
+        const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+        return page.find("MENSAGEM " + std::string(code)) != std::string::npos;
+    };
+    {
+        SCOPED_TRACE("no parameter file");
+        std::ofstream(work_.path() / "print.txt").close();
+        const auto r = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
+                                                       work_.path() / "NONE", nullptr,
+                                                       (work_.path() / "print.txt").string());
+        EXPECT_EQ(r.result.view(), "01442");
+        EXPECT_TRUE(page_says("01442"));
+    }
+    {
+        SCOPED_TRACE("an empty parameter file");
+        std::ofstream(work_.path() / "print.txt").close();
+        const std::string empty;
+        const auto r = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
+                                                       work_.path() / "EMPTY", &empty,
+                                                       (work_.path() / "print.txt").string());
+        EXPECT_EQ(r.result.view(), "01442");
+        EXPECT_TRUE(page_says("01442"));
+    }
+    if (::geteuid() != 0) {
+        SCOPED_TRACE("a read-only folder");
+        const fs::path locked = work_.path() / "locked";
+        fs::create_directory(locked);
+        std::ofstream(locked / "efd.txt") << "old";
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+        EfdParameterRecord r = record("01122026", "31122026", "020");
+        r.text_file.set((locked / "efd.txt").string());
+        EXPECT_EQ(run(r).result.view(), "01472");
+        EXPECT_TRUE(page_says("01472"));
+        fs::permissions(locked, fs::perms::owner_all);
+        EXPECT_EQ(erp::testing::file_bytes(locked / "efd.txt"), "old");
+    }
+    {
+        SCOPED_TRACE("a read the database refuses");
+        ASSERT_EQ(db->exec("DROP TABLE LVFARACD;"), "");
+        EXPECT_EQ(run(record("01122026", "31122026", "020")).result.view(), "01599");
+        EXPECT_TRUE(page_says("01599"));
+        EXPECT_EQ(erp::testing::file_bytes(work_.path() / "efd.txt"), "old");
+        EXPECT_EQ(temporaries(), 0u);
+    }
+}
+
+// CHK00053 "5" answers the fiscal register of any partner type: the IE
+// flag and the SUFRAMA registration.
+TEST_P(Txbi0001, TheFiscalRegisterOfCustomersAndSuppliers) {
+    ASSERT_EQ(db->exec("DELETE FROM VNDAEMDF WHERE AEMDF_CODIGO IN ('90001', '90002');\n"
+                       "INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_SUFRAMA, AEMDF_CONTB_ICMS) "
+                       "VALUES ('C', '90001', '123456789', 'N'), ('F', '90002', ' ', 'S');"),
+              "");
+    struct Case {
+        const char* type;
+        const char* code;
+        const char* flag;
+        const char* suframa;
+    };
+    for (const Case& c : {Case{"C", "90001", "N", "123456789"}, Case{"F", "90002", "S", ""},
+                          Case{"F", "90009", "S", ""}}) {
+        SCOPED_TRACE(std::string(c.type) + c.code);
+        Text<1> f5("5"), type(c.type);
+        Num<5> code;
+        std::memcpy(code.data(), c.code, 5);
+        Text<1> a1[5];
+        Text<10> a10[2];
+        Text<1> a7[7];
+        Text<20> hours;
+        Num<3> n3;
+        Text<110> t110;
+        Num<8> d8;
+        Text<15> suframa("X");
+        Text<7> t7;
+        Text<1> taxpayer, b1, b2;
+        Num<5> result;
+        call("PGMS\\CHK\\CHK00053.DLL", f5, type, code, a1[0], a1[1], a1[2], a1[3], a1[4], a10[0], a10[1], a7[0],
+             a7[1], a7[2], a7[3], a7[4], a7[5], a7[6], hours, n3, t110, d8, suframa, t7, taxpayer, b1, b2, result,
+             db->database_type, db->env_handle, db->conn_handle);
+        EXPECT_EQ(result.view(), "00000");
+        EXPECT_EQ(taxpayer.view(), c.flag);
+        EXPECT_EQ(suframa.trimmed(), c.suframa);
+    }
+}
+
+TEST_P(Txbi0001, CountryCodeAndDateLiteral) {
+    Text<2> country("BR");
+    Text<80> name;
+    Text<20> unused;
+    Num<5> code;
+    Num<5> result;
+    call("PGMS\\CHK\\CHK00111.DLL", country, name, unused, code, result, db->database_type, db->env_handle,
+         db->conn_handle);
+    EXPECT_EQ(result.view(), "00000");
+    EXPECT_EQ(code.view(), "01058");
+    country.set("ZZ");
+    call("PGMS\\CHK\\CHK00111.DLL", country, name, unused, code, result, db->database_type, db->env_handle,
+         db->conn_handle);
+    EXPECT_EQ(result.view(), "00003");
+    EXPECT_EQ(code.view(), "00000");
+
+    Text<15> type("SYBASEANY");
+    Text<30> literal;
+    Num<8> day;
+    std::memcpy(day.data(), "31122026", 8);
+    EXPECT_EQ(call("PGMS\\STDR0014.DLL", type, literal, day), 0);
+    EXPECT_EQ(literal.trimmed(), "'2026-12-31'");
+    std::memcpy(day.data(), "31022026", 8);
+    EXPECT_EQ(call("PGMS\\STDR0014.DLL", type, literal, day), 1);
+    EXPECT_EQ(literal.trimmed(), "");
+}
+
+TEST(EfdStore, AKeyStoredTwiceEndsTheRunAndCountsOnce) {
+    char items[10][256];
+    std::memset(items, ' ', sizeof items);
+    ArgView views[10];
+    for (int i = 0; i < 10; ++i) views[i] = {items[i], 256};
+    pgms::BatchRun batch(Args(views, 10), "TXBI0001");
+    EfdParameterRecord p;
+    efd::EfdRun run(batch, p);
+    run.file(efd::Block::b0, "0001", efd::EfdRun::line("0001").add("0"));
+    try {
+        run.file(efd::Block::b0, "0001", efd::EfdRun::line("0001").add("0"));
+        ADD_FAILURE() << "a second line under one key";
+    } catch (const efd::RunFailure& f) {
+        EXPECT_EQ(f.message, 863);
+    }
+    EXPECT_EQ(run.record_count("0001"), 1u);
+    EXPECT_EQ(run.total(), 1u);
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(Txbi0001);
+
+}  // namespace
+}  // namespace erp::txb

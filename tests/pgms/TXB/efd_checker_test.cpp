@@ -1,0 +1,115 @@
+// The SPED EFD checker itself: a good file passes, and each broken copy of
+// it is refused by the rule it breaks.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/efd_checker.hpp"
+
+namespace {
+
+// The lines of a small good file up to 9001, without line ends.
+std::vector<std::string> good_body() {
+    return {
+        "|0000|020|0|01122026|31122026|EMPRESA DEMO|12345678000195||SP|123456789012|3550308|||A|1|",
+        "|0001|0|",
+        "|0005|DEMO|01001000|RUA A|10||CENTRO|1134567890|||",
+        "|0100|CONTADOR|12345678901|1SP123456||01001000|RUA B|5||CENTRO|||contador@demo.com.br|3550308|",
+        "|0150|C00001|CLIENTE|01058||12345678901||3550308||RUA C|1||CENTRO|",
+        "|0990|6|",
+        "|B001|1|",
+        "|B990|2|",
+        "|C001|0|",
+        "|C100|1|0|C00001|55|00|1|123|35261212345678000195550010000001231000001234|01122026|01122026|1000,00|0|0|0|"
+        "1000,00|9|0|0|0|1000,00|180,00|0|0|0|0|0|0|0|",
+        "|C190|000|5102|18,00|1000,00|1000,00|180,00|0|0|0|0||",
+        "|C990|4|",
+        "|D001|1|",
+        "|D990|2|",
+        "|E001|0|",
+        "|E100|01122026|31122026|",
+        "|E110|180,00|0|10,00|0|0|0|0|0|0|190,00|0|190,00|0|0|",
+        "|E111|SP000099|AJUSTE|10,00|",
+        "|E990|5|",
+        "|G001|1|",
+        "|G990|2|",
+        "|H001|1|",
+        "|H990|2|",
+        "|K001|1|",
+        "|K990|2|",
+        "|1001|0|",
+        "|1010|N|N|N|N|N|N|N|N|N|N|N|N|N|",
+        "|1990|3|",
+        "|9001|0|",
+    };
+}
+
+// The good file: the body, its 9900 lines, 9990 and 9999, CR LF.
+std::string good_file() {
+    std::vector<std::string> lines = good_body();
+    std::vector<std::string> codes;
+    std::map<std::string, int> count;
+    for (const std::string& l : lines) {
+        const std::string reg = l.substr(1, 4);
+        if (!count[reg]++) codes.push_back(reg);
+    }
+    codes.insert(codes.end(), {"9900", "9990", "9999"});
+    const int n9900 = static_cast<int>(codes.size());
+    count["9900"] = n9900;
+    count["9990"] = count["9999"] = 1;
+    for (const std::string& c : codes) lines.push_back("|9900|" + c + "|" + std::to_string(count[c]) + "|");
+    lines.push_back("|9990|" + std::to_string(n9900 + 3) + "|");
+    lines.push_back("|9999|" + std::to_string(lines.size() + 1) + "|");
+    std::string file;
+    for (const std::string& l : lines) file += l + "\r\n";
+    return file;
+}
+
+std::string replaced(std::string file, const std::string& from, const std::string& to) {
+    const std::size_t at = file.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) file.replace(at, from.size(), to);
+    return file;
+}
+
+TEST(EfdChecker, AcceptsTheGoodFile) {
+    const std::string file = good_file();
+    EXPECT_NE(file.find("|9999|63|"), std::string::npos);
+    const auto found = erp::testing::efd::problems(file);
+    EXPECT_TRUE(found.empty()) << erp::testing::efd::joined(found);
+}
+
+TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
+    const std::string good = good_file();
+    struct Case {
+        const char* rule;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"9999", replaced(good, "|9999|63|", "|9999|62|")},
+        {"x990", replaced(good, "|C990|4|", "|C990|5|")},
+        {"9900", replaced(good, "|9900|C190|1|\r\n", "")},
+        {"field count", replaced(good, "|0|0|0|0|0|0|0|\r\n|C190", "|0|0|0|0|0|0|\r\n|C190")},
+        {"line end", replaced(good, "|0001|0|\r\n", "|0001|0|\n")},
+        {"edge blank", replaced(good, "|CLIENTE|", "|CLIENTE |")},
+        {"decimal comma", replaced(good, "|18,00|", "|18.00|")},
+        {"reference", replaced(good, "|C00001|55|", "|C00002|55|")},
+        {"COD_VER", replaced(good, "|0000|020|", "|0000|019|")},
+        {"C100 C190", replaced(good, "|1000,00|180,00|", "|1000,00|181,00|")},
+        {"E110 E111", replaced(good, "|AJUSTE|10,00|", "|AJUSTE|11,00|")},
+        {"E110 debits", replaced(good, "|E110|180,00|", "|E110|170,00|")},
+        {"IND_MOV", replaced(good, "|D001|1|", "|D001|0|")},
+        {"0000 dates", replaced(good, "|0|01122026|", "|0|31022026|")},
+        {"bytes", replaced(good, "|CLIENTE|", "|CLIENTE\x96" "A|")},
+    };
+    for (const Case& c : cases) {
+        const auto found = erp::testing::efd::problems(c.file);
+        bool named = false;
+        for (const std::string& p : found) named = named || p.rfind(std::string(c.rule) + ":", 0) == 0;
+        EXPECT_TRUE(named) << c.rule << " not named; found:\n" << erp::testing::efd::joined(found);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The read-only snapshot: a row another session commits meanwhile is not
+// seen until the snapshot ends, on SQLite and PostgreSQL; a write inside it
+// is refused on PostgreSQL; it does not begin over an open transaction.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/snapshot.hpp"
+#include "runtime/db/transaction.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace erp::db {
+namespace {
+
+using erp::testing::Backend;
+
+class SnapshotTest : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override {
+        return "CREATE TABLE TSTASNAP (ASNAP_COD CHAR(5) NOT NULL PRIMARY KEY);\n"
+               "INSERT INTO TSTASNAP VALUES ('00001');\n";
+    }
+    int count(const DbContext& c) {
+        char n[9];
+        if (!read_one(c, "SELECT COUNT(*) FROM TSTASNAP", {digits(n)})) return -1;
+        return std::stoi(std::string(n, sizeof n));
+    }
+    DbContext other_session() {
+        other_ = connect(db->config());
+        EXPECT_TRUE(other_.ok()) << other_.error;
+        return {ctx().database_type, other_.env, other_.conn};
+    }
+    void TearDown() override {
+        disconnect(other_.env, other_.conn);
+        DbTest::TearDown();
+    }
+    int reports = 0;
+    RecordingFake reporter{std::string(kErrorReporter), [this](Args) {
+                               ++reports;
+                               return 7;
+                           }};
+    Connection other_;
+};
+
+TEST_P(SnapshotTest, ARowCommittedMeanwhileIsUnseenUntilTheEnd) {
+    const DbContext other = other_session();
+    ReadSnapshot snapshot;
+    ASSERT_TRUE(snapshot.begin(ctx()));
+    EXPECT_EQ(count(ctx()), 1);
+    StatementRunner w(other);
+    w.run("INSERT INTO TSTASNAP VALUES ('00002')");
+    ASSERT_FALSE(w.failed()) << "another session writes while the snapshot reads";
+    EXPECT_EQ(count(other), 2);
+    EXPECT_EQ(count(ctx()), 1) << "the snapshot sees the database as it began";
+    EXPECT_TRUE(snapshot.end());
+    EXPECT_EQ(count(ctx()), 2);
+    EXPECT_EQ(tx_state(ctx().conn), TxState::Idle);
+    EXPECT_EQ(reports, 0);
+}
+
+TEST_P(SnapshotTest, DoesNotBeginOverAnOpenTransaction) {
+    Transaction tx;
+    ASSERT_TRUE(tx.begin(ctx()));
+    ReadSnapshot snapshot;
+    EXPECT_FALSE(snapshot.begin(ctx()));
+    tx.rollback();
+    EXPECT_TRUE(snapshot.begin(ctx()));
+}
+
+TEST_P(SnapshotTest, AWriteInsideIsRefusedOnPostgreSql) {
+    if (GetParam() != Backend::PostgreSQL) GTEST_SKIP() << "SQLite has no read-only transaction";
+    ReadSnapshot snapshot;
+    ASSERT_TRUE(snapshot.begin(ctx()));
+    StatementRunner w(ctx());
+    w.run("INSERT INTO TSTASNAP VALUES ('00003')");
+    EXPECT_TRUE(w.failed());
+    snapshot.end();
+    EXPECT_EQ(count(ctx()), 1);
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(SnapshotTest);
+
+}  // namespace
+}  // namespace erp::db

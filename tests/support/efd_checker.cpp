@@ -1,0 +1,395 @@
+// The check of SPED EFD ICMS/IPI files (efd_checker.hpp).
+#include "tests/support/efd_checker.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace erp::testing::efd {
+namespace {
+
+// Fields of each record, REG included, in layout versions 016 to 020.
+const std::map<std::string, std::size_t, std::less<>>& field_counts() {
+    static const std::map<std::string, std::size_t, std::less<>> counts = {
+        {"0000", 15}, {"0001", 2},  {"0002", 2},  {"0005", 10}, {"0015", 3},  {"0100", 14}, {"0150", 13},
+        {"0175", 4},  {"0190", 3},  {"0200", 13}, {"0205", 5},  {"0206", 2},  {"0210", 4},  {"0220", 4},
+        {"0300", 7},  {"0305", 4},  {"0400", 3},  {"0450", 3},  {"0460", 3},  {"0500", 7},  {"0600", 4},
+        {"0990", 2},  {"B001", 2},  {"B990", 2},  {"C001", 2},  {"C100", 29}, {"C101", 4},  {"C110", 3},
+        {"C113", 10}, {"C140", 7},  {"C141", 4},  {"C160", 7},  {"C170", 38}, {"C172", 4},  {"C190", 12},
+        {"C191", 4},  {"C195", 3},  {"C197", 8},  {"C500", 40}, {"C590", 11}, {"C990", 2},  {"D001", 2},
+        {"D100", 25}, {"D101", 4},  {"D190", 9},  {"D195", 3},  {"D197", 8},  {"D500", 24}, {"D590", 11},
+        {"D990", 2},  {"E001", 2},  {"E100", 3},  {"E110", 15}, {"E111", 4},  {"E112", 6},  {"E113", 10},
+        {"E115", 4},  {"E116", 10}, {"E200", 4},  {"E210", 15}, {"E220", 4},  {"E230", 6},  {"E240", 10},
+        {"E250", 10}, {"E300", 4},  {"E310", 22}, {"E311", 4},  {"E312", 6},  {"E313", 10}, {"E316", 10},
+        {"E500", 4},  {"E510", 6},  {"E520", 8},  {"E530", 7},  {"E990", 2},  {"G001", 2},  {"G110", 10},
+        {"G125", 10}, {"G126", 9},  {"G130", 9},  {"G140", 9},  {"G990", 2},  {"H001", 2},  {"H005", 4},
+        {"H010", 11}, {"H020", 4},  {"H990", 2},  {"K001", 2},  {"K100", 3},  {"K200", 6},  {"K220", 6},
+        {"K230", 6},  {"K235", 5},  {"K250", 4},  {"K255", 5},  {"K990", 2},  {"1001", 2},  {"1010", 14},
+        {"1990", 2},  {"9001", 2},  {"9900", 3},  {"9990", 2},  {"9999", 2},
+    };
+    return counts;
+}
+
+// The block order of the file.
+constexpr std::string_view kBlocks = "0BCDEGHK19";
+
+// COD_VER by the year of DT_FIN (the version in force for that period).
+std::string_view version_for(std::string_view ddmmyyyy) {
+    const int year = std::stoi(std::string(ddmmyyyy.substr(4, 4)));
+    const int month = std::stoi(std::string(ddmmyyyy.substr(2, 2)));
+    if (year < 2008) return {};
+    if (year == 2012) return month <= 6 ? "005" : "006";
+    static constexpr std::string_view kByYear[] = {"001", "002", "003", "004", "", "007", "008", "009", "010",
+                                                   "011", "012", "013", "014", "015", "016", "017", "018", "019"};
+    if (year <= 2025) return kByYear[year - 2008];
+    return "020";
+}
+
+bool real_date(std::string_view d) {
+    if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    const int day = std::stoi(std::string(d.substr(0, 2)));
+    const int month = std::stoi(std::string(d.substr(2, 2)));
+    const int year = std::stoi(std::string(d.substr(4, 4)));
+    if (month < 1 || month > 12 || day < 1) return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int last = kDays[month - 1];
+    if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) last = 29;
+    return day <= last;
+}
+
+std::string ymd(std::string_view ddmmyyyy) {
+    return std::string(ddmmyyyy.substr(4, 4)) + std::string(ddmmyyyy.substr(2, 2)) + std::string(ddmmyyyy.substr(0, 2));
+}
+
+// An amount of the layout ("1234,56", empty for zero) in millionths.
+std::optional<std::int64_t> amount(std::string_view s) {
+    if (s.empty()) return 0;
+    bool negative = false;
+    if (s[0] == '-') {
+        negative = true;
+        s.remove_prefix(1);
+    }
+    const std::size_t comma = s.find(',');
+    const std::string_view whole = s.substr(0, comma);
+    const std::string_view part = comma == std::string_view::npos ? std::string_view() : s.substr(comma + 1);
+    if (whole.empty() || whole.find_first_not_of("0123456789") != std::string_view::npos ||
+        part.find_first_not_of("0123456789") != std::string_view::npos || part.size() > 6)
+        return std::nullopt;
+    std::int64_t v = std::stoll(std::string(whole)) * 1000000;
+    std::int64_t scale = 100000;
+    for (char c : part) {
+        v += (c - '0') * scale;
+        scale /= 10;
+    }
+    return negative ? -v : v;
+}
+
+std::string money(std::int64_t v) {
+    const std::int64_t cents = v / 10000;
+    std::string s = std::to_string(cents / 100) + "," + std::to_string(100 + (cents < 0 ? -cents : cents) % 100).substr(1);
+    return s;
+}
+
+struct Line {
+    std::size_t number;  // from 1
+    std::vector<std::string> fields;  // fields[0] is REG
+    const std::string& reg() const { return fields[0]; }
+    std::string_view at(std::size_t i) const { return i < fields.size() ? std::string_view(fields[i]) : std::string_view(); }
+};
+
+class Checker {
+public:
+    std::vector<std::string> run(std::string_view bytes) {
+        split(bytes);
+        if (lines_.empty()) {
+            add("structure", 0, "o arquivo não tem linhas");
+            return out_;
+        }
+        head();
+        counts();
+        structure();
+        block9();
+        references();
+        figures();
+        return out_;
+    }
+
+private:
+    std::vector<Line> lines_;
+    std::vector<std::string> out_;
+    std::string version_;
+
+    void add(std::string_view rule, std::size_t line, const std::string& what) {
+        out_.push_back(std::string(rule) + ": line " + std::to_string(line) + " " + what);
+    }
+
+    void split(std::string_view bytes) {
+        std::size_t number = 0;
+        while (!bytes.empty()) {
+            ++number;
+            const std::size_t lf = bytes.find('\n');
+            std::string_view text = bytes.substr(0, lf);
+            if (lf == std::string_view::npos) add("line end", number, "sem CR LF no fim");
+            else if (text.empty() || text.back() != '\r') add("line end", number, "LF sem CR");
+            if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+            bytes = lf == std::string_view::npos ? std::string_view() : bytes.substr(lf + 1);
+            // Latin-1 text: no control byte (C0, DEL or C1, where a
+            // Windows-1252 character would stand).
+            for (unsigned char c : text)
+                if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) {
+                    add("bytes", number, "caractere de controle");
+                    break;
+                }
+            if (text.size() < 2 || text.front() != '|' || text.back() != '|') {
+                add("frame", number, "a linha não está entre \"|\": " + std::string(text.substr(0, 40)));
+                continue;
+            }
+            Line line{number, {}};
+            std::size_t start = 1;
+            while (start < text.size()) {
+                const std::size_t bar = text.find('|', start);
+                line.fields.emplace_back(text.substr(start, bar - start));
+                start = bar + 1;
+            }
+            if (line.fields.empty() || line.reg().size() != 4) {
+                add("frame", number, "REG inválido");
+                continue;
+            }
+            for (std::size_t i = 1; i < line.fields.size(); ++i) {
+                const std::string& f = line.fields[i];
+                if (!f.empty() && (f.front() == ' ' || f.back() == ' '))
+                    add("edge blank", number, line.reg() + " campo " + std::to_string(i + 1) + " com branco na borda");
+                if (decimal_point(f))
+                    add("decimal comma", number, line.reg() + " campo " + std::to_string(i + 1) + " \"" + f + "\"");
+            }
+            lines_.push_back(std::move(line));
+        }
+    }
+
+    static bool decimal_point(std::string_view f) {
+        std::size_t i = f.size() > 0 && f[0] == '-' ? 1 : 0;
+        const std::size_t point = f.find('.');
+        if (point == std::string_view::npos || point == i || point + 1 == f.size()) return false;
+        return f.find_first_not_of("0123456789.", i) == std::string_view::npos && f.find('.', point + 1) == std::string_view::npos;
+    }
+
+    void head() {
+        const Line& first = lines_.front();
+        if (first.reg() != "0000") {
+            add("structure", first.number, "a primeira linha não é 0000");
+            return;
+        }
+        if (first.fields.size() < 5) return;
+        version_ = first.fields[1];
+        const std::string_view ini = first.at(3), fin = first.at(4);
+        if (!real_date(ini) || !real_date(fin)) {
+            add("0000 dates", first.number, "DT_INI ou DT_FIN não é uma data");
+            return;
+        }
+        if (ymd(ini) > ymd(fin)) add("0000 dates", first.number, "DT_INI depois de DT_FIN");
+        if (version_for(fin) != version_)
+            add("COD_VER", first.number,
+                "COD_VER " + version_ + " não vale para DT_FIN " + std::string(fin) + " (" + std::string(version_for(fin)) + ")");
+    }
+
+    void counts() {
+        if (version_ < "016") return;
+        for (const Line& l : lines_) {
+            const auto it = field_counts().find(l.reg());
+            if (it == field_counts().end()) add("unknown record", l.number, l.reg());
+            else if (it->second != l.fields.size())
+                add("field count", l.number,
+                    l.reg() + " tem " + std::to_string(l.fields.size()) + " campos, o leiaute " + std::to_string(it->second));
+        }
+    }
+
+    static char block_of(const std::string& reg) { return reg[0]; }
+
+    void structure() {
+        std::size_t last_block = 0;
+        std::size_t i = 0;
+        while (i < lines_.size()) {
+            const char b = block_of(lines_[i].reg());
+            const std::size_t pos = kBlocks.find(b);
+            if (pos == std::string_view::npos || pos < last_block || (pos == last_block && i > 0)) {
+                add("block order", lines_[i].number, "bloco " + std::string(1, b) + " fora de ordem");
+                if (pos == std::string_view::npos) {
+                    ++i;
+                    continue;
+                }
+            }
+            last_block = pos;
+            std::size_t j = i;
+            while (j < lines_.size() && block_of(lines_[j].reg()) == b) ++j;
+            check_block(b, i, j);
+            i = j;
+        }
+        if (lines_.back().reg() != "9999") add("structure", lines_.back().number, "a última linha não é 9999");
+    }
+
+    void check_block(char b, std::size_t from, std::size_t to) {
+        const std::string opener = std::string(1, b) + "001", closer = std::string(1, b) + "990";
+        const std::size_t n = to - from;
+        if (b == '0') {
+            if (n < 3 || lines_[from + 1].reg() != "0001") add("structure", lines_[from].number, "bloco 0 sem 0001");
+        } else if (lines_[from].reg() != opener) {
+            add("structure", lines_[from].number, "bloco " + std::string(1, b) + " sem " + opener + " no início");
+        } else if (b != '9') {
+            const std::string_view ind = lines_[from].at(1);
+            const bool empty = n == 2;
+            if ((ind == "1") != empty || (ind != "0" && ind != "1"))
+                add("IND_MOV", lines_[from].number, opener + " com " + std::string(ind) + " num bloco de " + std::to_string(n) + " linhas");
+        }
+        if (b == '9') return;  // block 9 closes with 9990 and 9999
+        const Line& last = lines_[to - 1];
+        if (last.reg() != closer) {
+            add("structure", last.number, "bloco " + std::string(1, b) + " sem " + closer + " no fim");
+            return;
+        }
+        if (last.at(1) != std::to_string(n))
+            add("x990", last.number, closer + " diz " + std::string(last.at(1)) + ", o bloco tem " + std::to_string(n));
+    }
+
+    void block9() {
+        std::map<std::string, std::size_t> present;
+        for (const Line& l : lines_) ++present[l.reg()];
+        std::map<std::string, std::size_t> listed;
+        std::size_t block9_lines = 0;
+        for (const Line& l : lines_) {
+            if (block_of(l.reg()) == '9') ++block9_lines;
+            if (l.reg() != "9900") continue;
+            const std::string code(l.at(1));
+            if (listed.count(code)) add("9900", l.number, "9900 repetido para " + code);
+            listed[code] = 1;
+            const auto it = present.find(code);
+            const std::size_t have = it == present.end() ? 0 : it->second;
+            if (l.at(2) != std::to_string(have))
+                add("9900", l.number, "9900 de " + code + " diz " + std::string(l.at(2)) + ", o arquivo tem " + std::to_string(have));
+        }
+        for (const auto& [code, n] : present)
+            if (!listed.count(code)) add("9900", 0, "falta a linha 9900 de " + code);
+        for (const Line& l : lines_) {
+            if (l.reg() == "9990" && l.at(1) != std::to_string(block9_lines))
+                add("9990", l.number, "9990 diz " + std::string(l.at(1)) + ", o bloco 9 tem " + std::to_string(block9_lines));
+            if (l.reg() == "9999" && l.at(1) != std::to_string(lines_.size()))
+                add("9999", l.number, "9999 diz " + std::string(l.at(1)) + ", o arquivo tem " + std::to_string(lines_.size()));
+        }
+    }
+
+    // Where each record names a code of a block-0 register: record, field
+    // index (REG is 0), register.
+    struct Reference {
+        std::string_view reg;
+        std::size_t field;
+        std::string_view register_reg;
+    };
+
+    void references() {
+        static constexpr Reference kRefs[] = {
+            {"C100", 3, "0150"}, {"C113", 3, "0150"}, {"C160", 1, "0150"}, {"C500", 3, "0150"}, {"D100", 3, "0150"},
+            {"D500", 3, "0150"}, {"E113", 1, "0150"}, {"G130", 2, "0150"}, {"H010", 7, "0150"}, {"K200", 5, "0150"},
+            {"C170", 2, "0200"}, {"C197", 3, "0200"}, {"H010", 1, "0200"}, {"K200", 2, "0200"}, {"K220", 2, "0200"},
+            {"K220", 3, "0200"}, {"K230", 4, "0200"}, {"K235", 2, "0200"}, {"K250", 2, "0200"}, {"K255", 2, "0200"},
+            {"0210", 1, "0200"}, {"G140", 2, "0200"}, {"C170", 5, "0190"}, {"H010", 2, "0190"}, {"0200", 5, "0190"},
+            {"C170", 11, "0400"}, {"C110", 1, "0450"}, {"C500", 19, "0450"}, {"D100", 21, "0450"}, {"D500", 19, "0450"},
+            {"C190", 11, "0460"}, {"C195", 1, "0460"}, {"C590", 10, "0460"}, {"D190", 8, "0460"}, {"D195", 1, "0460"},
+            {"D590", 10, "0460"},
+        };
+        std::map<std::string, std::set<std::string>, std::less<>> registered;
+        for (const Line& l : lines_)
+            if (l.reg() == "0150" || l.reg() == "0190" || l.reg() == "0200" || l.reg() == "0400" || l.reg() == "0450" ||
+                l.reg() == "0460")
+                registered[l.reg()].insert(std::string(l.at(1)));
+        for (const Line& l : lines_)
+            for (const Reference& r : kRefs) {
+                if (l.reg() != r.reg) continue;
+                const std::string_view code = l.at(r.field);
+                if (code.empty()) continue;
+                const auto it = registered.find(r.register_reg);
+                if (it == registered.end() || !it->second.count(std::string(code)))
+                    add("reference", l.number,
+                        l.reg() + " usa " + std::string(code) + " sem o seu " + std::string(r.register_reg));
+            }
+    }
+
+    std::int64_t value(const Line& l, std::size_t i) {
+        const auto v = amount(l.at(i));
+        if (!v) {
+            add("number", l.number, l.reg() + " campo " + std::to_string(i + 1) + " não é um valor: " + std::string(l.at(i)));
+            return 0;
+        }
+        return *v;
+    }
+
+    void figures() {
+        // C100 against its C190 lines.
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (lines_[i].reg() != "C100") continue;
+            std::int64_t sums[5] = {};
+            bool any = false;
+            for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+                const Line& l = lines_[j];
+                if (l.reg() == "C100" || l.reg()[0] != 'C' || l.reg() >= "C500") break;
+                if (l.reg() != "C190") continue;
+                any = true;
+                static constexpr std::size_t kC190[] = {5, 6, 7, 8, 10};
+                for (int k = 0; k < 5; ++k) sums[k] += value(l, kC190[k]);
+            }
+            if (!any) continue;
+            static constexpr std::size_t kC100[] = {20, 21, 22, 23, 24};
+            static constexpr std::string_view kNames[] = {"VL_BC_ICMS", "VL_ICMS", "VL_BC_ICMS_ST", "VL_ICMS_ST", "VL_IPI"};
+            for (int k = 0; k < 5; ++k) {
+                const std::int64_t own = value(lines_[i], kC100[k]);
+                if (own != sums[k])
+                    add("C100 C190", lines_[i].number,
+                        "C100 " + std::string(kNames[k]) + " " + money(own) + ", soma dos C190 " + money(sums[k]));
+            }
+        }
+        // E110 against its E111 lines and the period's exit debits.
+        std::int64_t debits = 0;
+        for (const Line& l : lines_) {
+            if (l.reg() != "C190" && l.reg() != "C590" && l.reg() != "D190" && l.reg() != "D590") continue;
+            const char cfop = l.at(2).empty() ? ' ' : l.at(2)[0];
+            if (cfop == '5' || cfop == '6' || cfop == '7') debits += value(l, 6);
+        }
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (lines_[i].reg() != "E110") continue;
+            std::int64_t by_type[4] = {};
+            for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+                const Line& l = lines_[j];
+                if (l.reg() == "E110" || l.reg() < "E111" || l.reg() > "E116") break;
+                if (l.reg() != "E111") continue;
+                const std::string_view code = l.at(1);
+                if (code.size() == 8 && code[2] == '0' && code[3] >= '0' && code[3] <= '3') by_type[code[3] - '0'] += value(l, 3);
+            }
+            static constexpr std::size_t kE110[] = {3, 4, 7, 8};
+            static constexpr std::string_view kNames[] = {"VL_TOT_AJ_DEBITOS", "VL_ESTORNOS_CRED", "VL_TOT_AJ_CREDITOS",
+                                                          "VL_ESTORNOS_DEB"};
+            for (int k = 0; k < 4; ++k) {
+                const std::int64_t own = value(lines_[i], kE110[k]);
+                if (own != by_type[k])
+                    add("E110 E111", lines_[i].number,
+                        "E110 " + std::string(kNames[k]) + " " + money(own) + ", soma dos E111 " + money(by_type[k]));
+            }
+            const std::int64_t own = value(lines_[i], 1);
+            if (own != debits)
+                add("E110 debits", lines_[i].number,
+                    "E110 VL_TOT_DEBITOS " + money(own) + ", ICMS das saídas " + money(debits));
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<std::string> problems(std::string_view file_bytes) { return Checker().run(file_bytes); }
+
+std::string joined(const std::vector<std::string>& problems) {
+    std::string s;
+    for (const std::string& p : problems) s += p + "\n";
+    return s;
+}
+
+}  // namespace erp::testing::efd

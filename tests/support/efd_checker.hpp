@@ -1,0 +1,42 @@
+// A check of SPED EFD ICMS/IPI text files, written from the published
+// layout (the taxpayer's guide of the EFD ICMS/IPI), not from the program
+// that writes them; it includes nothing of pgms/.
+//
+// What it checks:
+//   - bytes: Latin-1, every line "|REG|...|" ended by CR LF, no other
+//     control byte, no field with a blank at either edge, no number with a
+//     decimal point (the layout's decimal separator is the comma);
+//   - structure: blocks 0, B, C, D, E, G, H, K, 1, 9 in that order, each
+//     beginning with its x001 and ending with its x990, whose count is the
+//     block's lines; x001 says "1" exactly when the block holds nothing
+//     else; 0000 first and 9999 last; one 9900 line per record code with
+//     its count and none for a code absent; 9990 counts block 9; 9999 the
+//     whole file;
+//   - field counts of every record for layout versions 016 to 020 (below
+//     016 the structure only);
+//   - 0000: COD_VER valid for DT_FIN, the dates real and in order;
+//   - references: the participants, units, items, natures, information
+//     codes and observation codes used stand in 0150, 0190, 0200, 0400,
+//     0450 and 0460;
+//   - figures: C100's VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST and
+//     VL_IPI are the sums of its C190 lines; E110's adjustment totals are
+//     its E111 lines by type; its VL_TOT_DEBITOS is the ICMS of the
+//     period's exit C190, C590, D190 and D590 lines.
+//
+// Each problem is one line starting with the rule's name and the line
+// number ("9999: ...", "field count: line 12 C100 ..."); an empty list is a
+// file the authority's validator takes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace erp::testing::efd {
+
+std::vector<std::string> problems(std::string_view file_bytes);
+
+// The problems as one text, one per line.
+std::string joined(const std::vector<std::string>& problems);
+
+}  // namespace erp::testing::efd
