@@ -88,6 +88,7 @@ type_text "10"                              # over 1: ten, not 110
 keys Tab
 type_text "10"
 keys Tab Tab
+see "CFOP 5102"                             # proposed for the reseller in SP and origin 0
 type_text "5102"
 keys Tab
 see "CFOP 5102"
