@@ -6,7 +6,8 @@
 # line whose quantity and unit price are typed over old values (10, not
 # 110; 30,00, not 2.530,00), saved and shown in the lines list with its
 # amounts edited; and the NF-e XML and text layout of that invoice written
-# by erp-batch.
+# by erp-batch. The invoice consult shows it issued, with no issue date and
+# no NF-e state.
 #
 # Usage: typed_invoice.sh TREL erp-setup   (erp-batch lies beside TREL)
 set -euo pipefail
@@ -113,6 +114,19 @@ expect_db_row "SELECT ANFLN_QTD_IMP || '|' || ANFLN_VALOR_UNIT FROM VNDANFLN WHE
   "10|30"
 keys Escape
 see "Nota Fiscal"
+keys Escape
+see "Nivel 01"
+
+# ---- the invoice consult: an invoice not yet issued nor sent shows no
+# ---- issue date and no NF-e state
+keys Home Down Down Down Down Enter
+see "Consultas da Nota Fiscal"
+keys Tab
+type_text "101"
+keys Tab
+see "Situação EMITIDA"
+gone "00/00/0000"
+screen | grep -F "Situação" | grep -qF "NF-e" && fail "a consulta mostra um estado de NF-e"
 keys Escape
 see "Nivel 01"
 keys F10
