@@ -117,6 +117,15 @@ see "Nota Fiscal"
 keys Escape
 see "Nivel 01"
 
+# ---- the screen opened again: nothing of the last invoice but the nature,
+# ---- which the user's settings keep
+menu_option 14
+see "Natureza 5102"
+see "Cliente   00000"
+gone "Ferramentas Paulista"
+keys Escape
+see "Nivel 01"
+
 # ---- the invoice consult: an invoice not yet issued nor sent shows no
 # ---- issue date and no NF-e state
 keys Home Down Down Down Down Enter
