@@ -95,6 +95,15 @@ see "Frete           120,00"
 keys F9
 see "001 15/12/2021 DP              550,00 OK 9021/1"
 keys Escape
+keys F8                                     # the lines: the first one shown at once
+see "Linhas da Nota Fiscal"
+see "Linha 001"
+see "Valor           600,00"
+keys Down Enter                             # the second, chosen and shown
+see "Linha 002"
+see "Valor           390,00"
+keys Escape
+see "Número 0000009021"
 keys F5
 saved12() { [ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000012';")" = 1 ]; }
 wait_for saved12 || fail "a nota 12 não foi gravada"
