@@ -11,6 +11,8 @@
 
 #include "runtime/db/connection.hpp"
 #include "runtime/db/schema.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/files/byte_stream.hpp"
 
 namespace erp::apps {
 namespace {
@@ -94,6 +96,41 @@ struct Session {
     ~Session() { db::disconnect(c.env, c.conn); }
 };
 
+// The demo's imported NF-e files (schema/demo/importacao) where the demo's
+// receiving interface rows say they are: the folder "importacao/ESPERA"
+// beside the connection file, each row given the file's whole path so that
+// the receiving screen finds it from any working folder. Each file is
+// written under a temporary name and then given its own. A path longer than
+// the row's column keeps the row as it was. Empty text on success.
+std::string place_demo_imports(db::Id conn, const fs::path& conn_file) {
+    std::error_code ec;
+    const fs::path source = fs::path(db::schema_dir()) / "demo" / "importacao";
+    const fs::path folder = fs::absolute(conn_file, ec).parent_path() / "importacao" / "ESPERA";
+    if (!fs::is_directory(source, ec)) return {};
+    fs::create_directories(folder, ec);
+    if (ec) return "não foi possível criar a pasta " + folder.string();
+    for (const auto& entry : fs::directory_iterator(source, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+        const std::string name = entry.path().filename().string();
+        const fs::path target = folder / name;
+        const fs::path temporary = folder / ("." + name + ".tmp");
+        fs::copy_file(entry.path(), temporary, fs::copy_options::overwrite_existing, ec);
+        if (ec || files::replace_file(temporary.string(), target.string()) != 0) {
+            fs::remove(temporary, ec);
+            return "não foi possível gravar " + target.string();
+        }
+        const std::string stored = target.string();
+        if (stored.size() > 100) continue;
+        const std::string relative = "importacao/ESPERA/" + name;
+        db::SqlBuilder sql;
+        sql << "UPDATE UTLWRENF SET WRENF_ANEXO = ";
+        sql.text(stored) << " WHERE WRENF_ANEXO = ";
+        sql.text(relative);
+        if (std::string why = db::run_script(conn, sql.str() + ";\n"); !why.empty()) return why;
+    }
+    return {};
+}
+
 int setup_sqlite(const fs::path& database, const fs::path& conn_file, bool demo, std::ostream& out,
                  std::ostream& err) {
     const std::string name = database.string();
@@ -154,6 +191,9 @@ int setup_sqlite(const fs::path& database, const fs::path& conn_file, bool demo,
             << '\n';
         return 1;
     }
+    if (demo)
+        if (std::string why = place_demo_imports(s.c.conn, conn_file); !why.empty())
+            err << "erp-setup: arquivos importados da demonstração: " << why << '\n';
     out << "Banco de dados criado: " << name << (demo ? " (com dados de demonstração)" : "")
         << "\nArquivo de conexão: " << conn_file.string() << '\n';
     return 0;
@@ -180,6 +220,9 @@ int setup_existing(const fs::path& conn_file, bool demo, std::ostream& out, std:
         err << "erp-setup: a instalação não foi criada: " << why << '\n';
         return 1;
     }
+    if (demo)
+        if (std::string why = place_demo_imports(s.c.conn, conn_file); !why.empty())
+            err << "erp-setup: arquivos importados da demonstração: " << why << '\n';
     out << "Instalação criada no banco de dados de " << conn_file.string()
         << (demo ? " (com dados de demonstração)" : "") << '\n';
     return 0;

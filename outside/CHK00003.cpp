@@ -11,8 +11,9 @@
 //   (out, left as they came); (10) a user's code text 2; (11) RESULT-CODE;
 //   then company, unit, database type and the two handles. Functions "1"
 //   and "2" answer "00000" when the item is in the item register ENGAITCD,
-//   else message 5 "Código de Item não cadastrado"; another function code
-//   changes nothing.
+//   else message 5 "Código de Item não cadastrado"; function "1" also
+//   fills (3) with the item's provenance (AITDT_PROCEDENCIA) when the
+//   company and unit hold one. Another function code changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -41,8 +42,21 @@ public:
         db::SqlBuilder sql;
         sql << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
         sql.text(a[1].str());
-        const bool known = read_row(context(a[13], a[14], a[15]), sql.str(), {db::text(found)}) == Read::Row;
+        const auto ctx = context(a[13], a[14], a[15]);
+        const bool known = read_row(ctx, sql.str(), {db::text(found)}) == Read::Row;
         set_result(a[10], known ? 0 : kMsgItemNotFound);
+        // Function "1" hands back the item's provenance in the company and
+        // unit (ENGAITDT), which the sales screens take as the item's origin
+        // when they look up the fiscal operation of a sale type.
+        if (known && a[0].data[0] == '1') {
+            char provenance[1];
+            db::SqlBuilder p;
+            p << "SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ";
+            p.text(a[11].str()) << " AND AITDT_UNIDADE = ";
+            p.text(a[12].str()) << " AND AITDT_COD_ITEM = ";
+            p.text(a[1].str());
+            if (read_row(ctx, p.str(), {db::text(provenance)}) == Read::Row) put(a[2], {provenance, 1});
+        }
         return 0;
     }
 };

@@ -1007,6 +1007,8 @@ private:
         e.supplier_item = r->quoted_item;
         e.quantity = r->quantity;
         e.unit_value = r->unit_value;
+        // The line's value too, so the detail shows what the list shows.
+        e.item_value = r->item_value;
         e.cfop.set(r->spare_2.view());
         e.ncm = r->ncm;
         e.application = r->spare_3;

@@ -517,7 +517,10 @@ private:
             else pgms::place_at(line, c.col, edit(value(c.column), c.picture));
         }
     }
+    // A date not yet given (all zeros: an invoice neither issued nor sent)
+    // prints blank rather than 00/00/0000.
     static std::string date(std::string_view ymd) {
+        if (ymd.find_first_not_of("0 ") == std::string_view::npos) return std::string(10, ' ');
         return std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" +
                std::string(ymd.substr(0, 4));
     }

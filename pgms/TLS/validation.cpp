@@ -57,6 +57,7 @@ constexpr int kMsgUnitValueZero = 314;    // "Valor Unitário não pode ser igua
 constexpr int kMsgValueZeroLine = 284;    // "Valor do Material não pode ser zeros"
 constexpr int kMsgAboveOrdered = 1658;    // "Quantidade Recebida não pode ser maior que a Encomendada"
 constexpr int kMsgPriceDiffers = 313;     // "Valor Difere do Valor Unitário da Ordem de Compra"
+constexpr int kMsgAccessKey = 1483;       // "Conteúdo da tag <chNFe> encontrado inválido"
 
 // The 63 columns of the header cursor, in the order of INTERFACE-HEADER-ROW.
 constexpr db::Literal kHeaderColumns =
@@ -367,6 +368,7 @@ void ValidationRun::check_header() {
         note_call('2', header_.invoice_type, header_.series, unused);
         add_result(errors);
     }
+    if (ok() && !header_.access_key.trimmed().empty()) check_access_key(errors);
     emission_ = dmy(header_.issue_date);
     if (ok()) {
         call("PGMS\\STDR0013.DLL", emission_, s_.result);
@@ -391,6 +393,27 @@ void ValidationRun::check_header() {
         date_order(closing_dmy, arrival_, errors, kMsgBeforeCostClosing);
     }
     if (ok()) date_order(arrival_, s_.check_date, errors, kMsgAfterToday);
+}
+
+// The access key as the supplier's file gave it: 44 digits whose last is
+// the check digit of the 43 before it (STDR0031). A key that fails is an
+// error of the header, logged in words that say what is wrong with it.
+void ValidationRun::check_access_key(MessageList& errors) {
+    const std::string_view key = header_.access_key.view();
+    std::string words;
+    if (key.find_first_not_of("0123456789") != std::string_view::npos) {
+        words = "CHAVE DA NF-E DEVE TER 44 DÍGITOS";
+    } else {
+        Text<1> function;
+        Text<44> computed(key);
+        call("PGMS\\STDR0031.DLL", function, computed);
+        if (computed.view()[43] != key[43])
+            words = std::string("CHAVE DA NF-E COM DÍGITO VERIFICADOR ") + key[43] + " INVÁLIDO (O CORRETO É " +
+                    computed.view()[43] + ")";
+    }
+    if (words.empty()) return;
+    add(errors, kMsgAccessKey);
+    own_words_.push_back({&errors, static_cast<int>(errors.count.value().to_int64()) - 1, utf8_to_latin1(words)});
 }
 
 // STDR0006 on two dates: the second before the first gives `message`.

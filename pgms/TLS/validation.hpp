@@ -187,6 +187,7 @@ private:
     // with words naming the register and the code ("SÉRIE 003 NÃO
     // CADASTRADA", `what` and the ending given in UTF-8).
     void add_result_naming(MessageList& list, std::string_view what, std::string_view code, bool feminine);
+    void check_access_key(MessageList& errors);
     void clear(MessageList& list);
     void convert(std::string_view text, std::span<char> value, int integer_digits, int decimals);
 

@@ -756,7 +756,12 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
         case FieldKind::Secret:
             std::replace_if(v.begin(), v.end(), [](char ch) { return ch != ' '; }, '*');
             break;
-        case FieldKind::Date: v = with_separators(v, '/'); break;
+        case FieldKind::Date:
+            // A date only shown and never set (all zeros) shows blank, as
+            // in a table column; a field the user types keeps 00/00/0000.
+            if (f.entry == Entry::Show && v.find_first_not_of("0 ") == std::string::npos) v.assign(10, ' ');
+            else v = with_separators(v, '/');
+            break;
         case FieldKind::Time: v = with_separators(v, ':'); break;
         case FieldKind::Number: {
             const std::size_t width = edited_width(f);

@@ -40,7 +40,7 @@ keys Enter
 see "TEREL - Interface de Recebimento - Versão"
 see "Pasta dos XML"
 see "MTLI0011"
-see "000300"
+see "Intervalo 00:03:00"
 see "SYBASEANY"
 
 # ---- the configuration: the folder and an importer that is not this system's
@@ -56,7 +56,7 @@ keys BTab BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace   # back to th
 type_text "MTLI0011"
 keys Enter Enter
 gone "TEREL - Configuração para Interface de Recebimento"
-see "000300"                                             # the interval as it was
+see "Intervalo 00:03:00"                                  # the interval as it was
 see "Interface de Recebimento - Versão"
 
 # ---- the folder check and the import run

@@ -4,9 +4,9 @@
 # shown and loaded with the totals as the interface holds them; its lines,
 # instalments and references each in their window; F5 checks it line by
 # line and saves it as the next receiving note, with its lines and
-# instalments, and the invoice's interface rows go (the imported file is
-# not part of the demo, so the save warns that it did not move); the screen
-# ended.
+# instalments, and the invoice's interface rows go, and the imported file
+# the demo placed moves from its "ESPERA" folder to the note's month folder
+# with no error box; the screen ended.
 #
 # Usage: receiving_import.sh TREL erp-setup
 set -euo pipefail
@@ -66,8 +66,15 @@ see "Nota Fiscal Importada"
 # ---- F5: the checks, then the save as receiving note 11
 [ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NF = '0000004521';")" = 0 ] || fail "nota já recebida"
 keys F5
-see "NRM 0000000011"
-see "Erro ao trocar o Arquivo de Diretório"
+saved() { [ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';")" = 1 ]; }
+wait_for saved || fail "a nota 11 não foi gravada"
+see "Notas 001"                             # back at the list, the received invoice gone
+key=35211101234567800019055001000004521100045218
+wait_for test ! -e "$work/importacao/ESPERA/$key-nfe.xml" || fail "o arquivo importado não saiu de ESPERA"
+moved=$(ls "$work"/importacao/[0-9]*/"$key-nfe.xml" 2>/dev/null | head -1)
+[ -n "$moved" ] || fail "o arquivo importado não está na pasta do mês"
+shows "Erro ao trocar o Arquivo de Diretório" && fail "a gravação avisou que o arquivo não mudou de pasta"
+expect_db_row "SELECT ANRAN_ARQUIVO FROM ADMANRAN WHERE ANRAN_NUM_NRM = '0000000011';" "$moved"
 note=$(db_row "SELECT ANRMC_TIPO || ANRMC_FORNECEDOR || ' ' || ANRMC_TIPO_NF || ANRMC_SERIE_NF || ANRMC_NUM_NF FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';")
 [ "$note" = "F00010 NFE0010000004521" ] || fail "nota gravada: '$note'"
 [ "$(db_row "SELECT COUNT(*) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000011';")" = 2 ] || fail "linhas da nota"
@@ -78,7 +85,6 @@ left=$(db_row "SELECT (SELECT COUNT(*) FROM UTLWRENF WHERE WRENF_HORA = '0000090
 
 # ---- the second invoice: its freight on its first item alone, a discount
 # on the second, the supplier's bill numbers; received as note 12
-keys Escape
 see "Recebimento de Notas Fiscais Eletrônicas"
 see "Notas 001"
 see "0000009021 NFE 001 01/12/2021 1102     02/12/2021 OK"
@@ -89,15 +95,25 @@ see "Frete           120,00"
 keys F9
 see "001 15/12/2021 DP              550,00 OK 9021/1"
 keys Escape
+keys F8                                     # the lines: the first one shown at once
+see "Linhas da Nota Fiscal"
+see "Linha 001"
+see "Valor           600,00"
+keys Down Enter                             # the second, chosen and shown
+see "Linha 002"
+see "Valor           390,00"
+keys Escape
+see "Número 0000009021"
 keys F5
-see "NRM 0000000012"
+saved12() { [ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000012';")" = 1 ]; }
+wait_for saved12 || fail "a nota 12 não foi gravada"
+see "Notas 000"
 expect_db_row "SELECT group_concat(ANRMI_LINHA_NRM || printf(' %.2f %.2f %.2f %.2f ', ANRMI_VLR_MATERIAL, COALESCE(ANRMI_VALOR_FRETE, 0), COALESCE(ANRMI_VALOR_DESC, 0), ANRMI_CUSTO_MAT) || ANRMI_CST_IPI || ANRMI_CST_PIS || ANRMI_CST_COFINS, ', ') FROM (SELECT * FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000012' ORDER BY ANRMI_LINHA_NRM);" \
   "001 600.00 120.00 0.00 720.00 005050, 002 390.00 0.00 10.00 380.00 005050"
 expect_db_row "SELECT group_concat(ATPAG_DATA_VENC || ' ' || ATPAG_NUM_DUP || '/' || ATPAG_NUM_FAT, ', ') FROM (SELECT * FROM FINATPAG WHERE ATPAG_NUM_NRM = '0000000012' ORDER BY ATPAG_PARCELA);" \
   "20211215 9021/1/9021, 20220115 9021/2/9021"
 
 # ---- the screen ended, back to the menu and log off
-keys Escape
 see "Recebimento de Notas Fiscais Eletrônicas"
 keys Escape
 see "Nivel 01"

@@ -6,7 +6,9 @@
 # line whose quantity and unit price are typed over old values (10, not
 # 110; 30,00, not 2.530,00), saved and shown in the lines list with its
 # amounts edited; and the NF-e XML and text layout of that invoice written
-# by erp-batch.
+# by erp-batch and passed by the outside check of NF-e files (erp-nfe-check:
+# the schema and the published rules). The invoice consult shows it issued, with no issue date and
+# no NF-e state.
 #
 # Usage: typed_invoice.sh TREL erp-setup   (erp-batch lies beside TREL)
 set -euo pipefail
@@ -88,6 +90,7 @@ type_text "10"                              # over 1: ten, not 110
 keys Tab
 type_text "10"
 keys Tab Tab
+see "CFOP 5102"                             # proposed for the reseller in SP and origin 0
 type_text "5102"
 keys Tab
 see "CFOP 5102"
@@ -114,6 +117,28 @@ keys Escape
 see "Nota Fiscal"
 keys Escape
 see "Nivel 01"
+
+# ---- the screen opened again: nothing of the last invoice but the nature,
+# ---- which the user's settings keep
+menu_option 14
+see "Natureza 5102"
+see "Cliente   00000"
+gone "Ferramentas Paulista"
+keys Escape
+see "Nivel 01"
+
+# ---- the invoice consult: an invoice not yet issued nor sent shows no
+# ---- issue date and no NF-e state
+keys Home Down Down Down Down Enter
+see "Consultas da Nota Fiscal"
+keys Tab
+type_text "101"
+keys Tab
+see "Situação EMITIDA"
+gone "00/00/0000"
+screen | grep -F "Situação" | grep -qF "NF-e" && fail "a consulta mostra um estado de NF-e"
+keys Escape
+see "Nivel 01"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: nota digitada no terminal"
@@ -131,6 +156,11 @@ grep -q "NAO GERADA" "$work/nfe.txt" && { cat "$work/nfe.txt"; fail "NF-e não g
 xml=$(ls "$work"/nfe/*-nfe.XML 2>/dev/null | head -1)
 [ -n "$xml" ] || { cat "$work/nfe.txt"; ls -la "$work/nfe"; fail "nenhum XML escrito"; }
 grep -q "<ICMS00>" "$xml" || { cat "$xml"; fail "o XML não tem o grupo do ICMS"; }
+# the outside check of the file: the schema and the published rules
+check=${ERP_NFE_CHECK:-}
+if [ -n "$check" ]; then
+  "$check" "$xml" || { cat "$xml"; fail "o XML não passa na verificação da NF-e"; }
+fi
 echo "ok: NF-e da nota digitada"
 
 # ---- and its NF-e text layout, from the same record
@@ -141,4 +171,9 @@ grep -q "NAO GERADA" "$work/nfe-txt.txt" && { cat "$work/nfe-txt.txt"; fail "lei
 lot=$(ls "$work"/nfe/*-env-lot.TXT 2>/dev/null | head -1)
 [ -n "$lot" ] || { cat "$work/nfe-txt.txt"; ls -la "$work/nfe"; fail "nenhum lote de texto escrito"; }
 grep -q "PARAFUSO-SX-10" "$lot" || fail "o lote não tem a linha da nota"
+if [ -n "$check" ]; then
+  # its records by the layout (its issue time is that of its own run, so it
+  # is not compared with the XML file's)
+  "$check" "$lot" || fail "o leiaute texto não passa na verificação"
+fi
 echo "ok: leiaute texto da nota digitada"

@@ -278,7 +278,7 @@ TEST_P(ListLookups, NaturesOfOperationFiltered) {
         c.run("PGMS\\LKP\\LKPR0105.DLL", database());
         ASSERT_EQ(c.result(), "00000");
         EXPECT_EQ(c.p(5), k.count);
-        if (*k.first) EXPECT_EQ(row(c.p(3), 63, 1), pad(k.first, 63));
+        if (*k.first) { EXPECT_EQ(row(c.p(3), 63, 1), pad(k.first, 63)); }
     }
 }
 

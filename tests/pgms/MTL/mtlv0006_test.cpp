@@ -90,7 +90,7 @@ INSERT INTO ADMANRMO VALUES ('01', 'UNID01  ', '0000000001', '002', '01', 'DA LI
 // Independent lines 1 to `count` of a note, and optionally a line `extra`.
 std::string independent_lines(std::string_view note, int count, int extra = 0) {
     std::string sql;
-    char line[4];
+    char line[12];
     for (int n = 1; n <= count || n == extra; n = n == count && extra ? extra : n + 1) {
         std::snprintf(line, sizeof line, "%03d", n);
         sql += "INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, "

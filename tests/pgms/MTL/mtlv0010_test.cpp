@@ -39,7 +39,7 @@ constexpr std::size_t total_width() {
 static_assert(total_width() == sizeof(Mtlv0010Call), "the record is the parameter list, byte for byte");
 
 std::string num(long long v, int width) {
-    char b[32];
+    char b[64];
     std::snprintf(b, sizeof b, "%0*lld", width, v);
     return b;
 }

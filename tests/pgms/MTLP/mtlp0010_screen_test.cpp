@@ -606,6 +606,25 @@ TEST_P(Mtlp0010Lines, ACfopTypedInTheShownLineIsKeptByCriticar) {
     }
 }
 
+// The shown line carries its value as the list shows it, not zero.
+TEST_P(Mtlp0010Lines, TheShownLineCarriesItsValue) {
+    for (const char* shown_row : {"001", "002"}) {
+        SCOPED_TRACE(shown_row);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script).step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        script.step('C', "TELA-NRMI", {{AT10(current_line), shown_row}});
+        end(script);
+        run();
+        const std::string& d = script.screen_at(script.screens().size() - 1).data;
+        const std::size_t row = line_at(std::stoi(shown_row));
+        EXPECT_NE(d.substr(row + 162, 12), std::string(12, '0'));
+        EXPECT_EQ(d.substr(AT10(line.item_value), 12), d.substr(row + 162, 12));
+    }
+}
+
 TEST_P(Mtlp0010Lines, TheItemCheckSetsTheLinesCheckFlag) {
     // Record 103 position 33 switches the check on; flag 13 "S", flag 5
     // "N"; the destination's classification flag from CHK00098.

@@ -178,7 +178,7 @@ TEST_P(Shipping, TheItemOfTheLineShownIsLockedOrderFirstStoppingAtARefusal) {
         EXPECT_EQ(locks[0].args[0] + locks[0].args[1] + locks[0].args[4] + locks[0].args[5],
                   "1MVNDAPECD" + order_key);
         EXPECT_EQ(locks[0].args[3], "SLSP0010");
-        if (!refused) EXPECT_EQ(locks[1].args[4] + locks[1].args[5], "ADMAESTQ" + item_key);
+        if (!refused) { EXPECT_EQ(locks[1].args[4] + locks[1].args[5], "ADMAESTQ" + item_key); }
         EXPECT_EQ(last_result(), refused ? "00001" : "00000");
         EXPECT_EQ(released(), std::vector<std::string>{"1:"});  // nothing released on a refusal
         for (auto& [path, fake] : fakes) fake->clear();
@@ -276,7 +276,7 @@ TEST_P(Shipping, ThePriceCheckRunsOnlyWhenTheParametersAskForIt) {
         EXPECT_EQ(calls_of(kCheck).size(), c.checks);
         const std::string& priced = fe.screens().at(fe.screens().size() - 2).data;
         EXPECT_EQ(priced.substr(B10(result), 5), c.result);
-        if (c.refusal) EXPECT_EQ(priced.substr(B10(current_line), 3), "002");
+        if (c.refusal) { EXPECT_EQ(priced.substr(B10(current_line), 3), "002"); }
         EXPECT_EQ(count_called("CHK00179"), c.generated ? 1u : 0u);
         for (auto& [path, fake] : fakes) fake->clear();
         called.clear();

@@ -381,7 +381,7 @@ TEST_P(Slsv0010, TableAndOrderListLimits) {
         EXPECT_EQ(c->line_count.view(), k.count) << k.number;
         const std::size_t count = std::stoul(std::string(k.count));
         EXPECT_EQ(c->line(count).sales_order.view(), k.last_order) << k.number;
-        if (count < 99) EXPECT_EQ(bytes_of(c->line(count + 1)), bytes_of(ShippingLineRow{})) << k.number;
+        if (count < 99) { EXPECT_EQ(bytes_of(c->line(count + 1)), bytes_of(ShippingLineRow{})) << k.number; }
     }
     EXPECT_EQ(reported(), 0u);
 }
@@ -565,7 +565,7 @@ TEST_P(Slsv0010Demo, TheDemoOrderReadsWhole) {
         check.set(24, "003").set(25, "000").unit() = "MATRIZ  ";
         check.run("PGMS\\CHK\\CHK00177.DLL", database());
         EXPECT_EQ(check.result(), "00000") << function << " row " << check.p(25);
-        if (function == '1') EXPECT_EQ(check.p(23).substr(2 * 523 + 252, 1), "O");
+        if (function == '1') { EXPECT_EQ(check.p(23).substr(2 * 523 + 252, 1), "O"); }
     }
     EXPECT_EQ(reported(), 0u);
 }

@@ -118,7 +118,7 @@ TEST(NfeTotals, EachTotalIsTheSumOfTheItemsGroups) {
     for (const Case& c : cases) {
         const NfeTotals t = totals(c.lines, c.regime, c.goods_return);
         for (const auto& [field, value] : c.expected) EXPECT_EQ(t.*field, dec(value)) << c.why;
-        if (c.why != "indTot 0 stays out") EXPECT_EQ(totals_refusal(t), std::nullopt) << c.why;
+        if (c.why != "indTot 0 stays out") { EXPECT_EQ(totals_refusal(t), std::nullopt) << c.why; }
     }
 }
 

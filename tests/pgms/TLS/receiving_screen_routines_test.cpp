@@ -83,19 +83,22 @@ TEST_P(ReceivingScreenRoutinesTest, ItemFiscalDataUnderTheLongList) {
 // CHK00003 under its 16 arguments: function "1" (the item accounts screen)
 // and "2" (the receiving screen and the manager) refuse an unregistered
 // item with 5; another function answers nothing. The two-character code
-// the receiving screen passes in comes back as it went.
+// the receiving screen passes in comes back as it went; function "1" hands
+// back the item's provenance in the company and unit.
 TEST_P(ReceivingScreenRoutinesTest, ItemFlagsUnderTheSixteenArgumentList) {
     struct Case {
         const char* op;
         const char* item;
         const char* result;
+        const char* provenance;
     };
-    for (const Case& c : {Case{"1", "ITEM A", "00000"}, Case{"1", "ITEM C", "00005"}, Case{"2", "ITEM B", "00000"},
-                          Case{"2", "ITEM C", "00005"}, Case{"9", "ITEM C", "77777"}}) {
+    for (const Case& c : {Case{"1", "ITEM A", "00000", "2"}, Case{"1", "ITEM B", "00000", "x"},
+                          Case{"1", "ITEM C", "00005", "x"}, Case{"2", "ITEM A", "00000", "x"},
+                          Case{"2", "ITEM C", "00005", "x"}, Case{"9", "ITEM C", "77777", "x"}}) {
         SCOPED_TRACE(std::string(c.op) + c.item);
         Tail t = tail();
         t.rc.set(Decimal(77777));
-        Text<1> op(c.op), t1a, t1b;
+        Text<1> op(c.op), t1a("x"), t1b;
         Text<16> item(c.item);
         Text<15> t15;
         Text<2> t2a, code("AB"), t2c, user;
@@ -104,6 +107,7 @@ TEST_P(ReceivingScreenRoutinesTest, ItemFlagsUnderTheSixteenArgumentList) {
              t.type, t.env, t.conn);
         EXPECT_EQ(t.rc.view(), c.result);
         EXPECT_EQ(code.view(), "AB");
+        EXPECT_EQ(t1a.view(), c.provenance);
     }
 }
 

@@ -85,6 +85,7 @@ struct Invoice {
     std::string order_number;          // the order of the supplier when empty
     int instalments = 0;
     std::string due = "20991231", doc = "DPL", value = "10.00";
+    std::string access_key;
 
     std::string sql() const {
         const std::string key = "'" + company + "', '" + unit + "', '" + date + "', '" + time + "'";
@@ -94,7 +95,7 @@ struct Invoice {
             "WRENF_SERIE_NF, WRENF_NUMERO_NF, WRENF_DATA_EMISSAO, WRENF_DATA_CHEGADA, WRENF_NTOP, "
             "WRENF_CHAVE_NFE, WRENF_CGC_FRETE, WRENF_MATRICULA, WRENF_STATUS) VALUES (" +
             key + ", 'F', '" + supplier + "', ' ', '000000000000000', '00000000000', '" + type + "', '" + series + "', '" + number +
-            "', '" + issue + "', '00000000', '1102', '', '12345678000195', 'ADMIN', '" + status + "');\n";
+            "', '" + issue + "', '00000000', '1102', '" + access_key + "', '12345678000195', 'ADMIN', '" + status + "');\n";
         for (int i = 1; i <= lines; ++i) {
             char n[12];
             std::snprintf(n, sizeof n, "%03d", i);
@@ -509,6 +510,38 @@ TEST_P(ValidationTest, HeaderChecks) {
     std::sort(want.begin(), want.end());
     EXPECT_EQ(log(), want);
     EXPECT_EQ(status("UTLWRENF"), "ER");
+}
+
+// The access key's check digit (modulus 11 over the 43 digits before it):
+// a wrong digit or a key that is not 44 digits is refused in words.
+TEST_P(ValidationTest, AccessKeyCheckDigit) {
+    struct Case {
+        std::string key, words;
+    };
+    const Case cases[] = {
+        {"35211101234567800019055001000004521100045218", ""},
+        {"35211101234567800019055001000004521100045213",
+         "CHAVE DA NF-E COM DÍGITO VERIFICADOR 3 INVÁLIDO (O CORRETO É 8)"},
+        {"3521110123456780001905500100000452110004521", "CHAVE DA NF-E DEVE TER 44 DÍGITOS"},
+        {"35211101234567800019055001000004521100X45218", "CHAVE DA NF-E DEVE TER 44 DÍGITOS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        TearDown();
+        Invoice inv;
+        inv.instalments = 1;
+        inv.access_key = c.key;
+        extra = inv.sql();
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        validate();
+        if (c.words.empty()) {
+            EXPECT_EQ(log(), std::vector<std::string>{});
+            EXPECT_EQ(status("UTLWRENF"), "OK");
+        } else {
+            EXPECT_EQ(log(), std::vector<std::string>{row("NF", "000", 'E', c.words)});
+            EXPECT_EQ(status("UTLWRENF"), "ER");
+        }
+    }
 }
 
 // An invoice type or series nobody registered is named in the log with
