@@ -22,7 +22,7 @@ void where(db::SqlBuilder& sql, const Posting& p, const Side& s) {
 
 }  // namespace
 
-Read held(const Posting& p, const Side& s, Decimal& qty) {
+static Read held_statements(const Posting& p, const Side& s, Decimal& qty) {
     db::SqlBuilder sql;
     sql << "SELECT AESTQ_QTD_ESTOQUE FROM ADMAESTQ";
     where(sql, p, s);
@@ -58,9 +58,9 @@ bool quantity_of(const ArgView& digits, Decimal& qty) {
     }
 }
 
-int take_out(const Posting& p, const Side& s, const Decimal& qty) {
+static int take_out_statements(const Posting& p, const Side& s, const Decimal& qty) {
     Decimal stored;
-    switch (held(p, s, stored)) {
+    switch (held_statements(p, s, stored)) {
     case Read::Failed:
         return kMsgReadFailed;
     case Read::None:
@@ -82,9 +82,9 @@ int take_out(const Posting& p, const Side& s, const Decimal& qty) {
     return p.w.failed() ? kMsgReadFailed : 0;
 }
 
-int bring_in(const Posting& p, const Side& s, const Decimal& qty) {
+static int bring_in_statements(const Posting& p, const Side& s, const Decimal& qty) {
     Decimal there;
-    const Read found = held(p, s, there);
+    const Read found = held_statements(p, s, there);
     if (found == Read::Failed) return kMsgReadFailed;
     db::SqlBuilder sql;
     if (found == Read::Row) {
@@ -107,7 +107,7 @@ int bring_in(const Posting& p, const Side& s, const Decimal& qty) {
     return p.w.failed() ? kMsgReadFailed : 0;
 }
 
-int record(const Posting& p, const Side& s, char sign, const Decimal& qty, const ArgView* observation) {
+static int record_statements(const Posting& p, const Side& s, char sign, const Decimal& qty, const ArgView* observation) {
     db::SqlBuilder sql;
     sql << "SELECT MAX(ATRNS_SEQUENCIA) FROM ADMATRNS WHERE ATRNS_EMPRESA = ";
     sql.text(p.company.bytes()) << " AND ATRNS_UNIDADE = ";
@@ -154,6 +154,41 @@ int record(const Posting& p, const Side& s, char sign, const Decimal& qty, const
     sql << ")";
     p.w.run(sql);
     return p.w.failed() ? kMsgReadFailed : 0;
+}
+
+// A value the statement builder refuses (a time that is not digits, a
+// text too long for its column) runs no statement: the posting answers as a
+// failed database step, and the caller's save rolls back.
+Read held(const Posting& p, const Side& s, Decimal& qty) {
+    try {
+        return held_statements(p, s, qty);
+    } catch (const db::SqlValueError&) {
+        return Read::Failed;
+    }
+}
+
+int take_out(const Posting& p, const Side& s, const Decimal& qty) {
+    try {
+        return take_out_statements(p, s, qty);
+    } catch (const db::SqlValueError&) {
+        return kMsgReadFailed;
+    }
+}
+
+int bring_in(const Posting& p, const Side& s, const Decimal& qty) {
+    try {
+        return bring_in_statements(p, s, qty);
+    } catch (const db::SqlValueError&) {
+        return kMsgReadFailed;
+    }
+}
+
+int record(const Posting& p, const Side& s, char sign, const Decimal& qty, const ArgView* observation) {
+    try {
+        return record_statements(p, s, sign, qty, observation);
+    } catch (const db::SqlValueError&) {
+        return kMsgReadFailed;
+    }
 }
 
 int transfer(const Posting& p, const Side& exit, const Side& entry, const Decimal& qty) {

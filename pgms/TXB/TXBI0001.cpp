@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "pgms/TXB/efd/efd_run.hpp"
@@ -82,7 +83,13 @@ protected:
     void run_batch(pgms::BatchRun& run) override {
         efd::RunFailure failure{0, {}};
         if (!run.result_is(0)) {
-            failure.message = static_cast<int>(display_value(run.result_code().bytes(), 0, false).to_int64());
+            // A code that is not a number is answered as a failed read.
+            try {
+                failure.message = static_cast<int>(display_value(run.result_code().bytes(), 0, false).to_int64());
+            } catch (const std::exception&) {
+                failure.message = kMsgReadFailed;
+            }
+            if (failure.message == 0) failure.message = kMsgReadFailed;
             failure.row = "RESULT-CODE " + std::string(run.result_code().str());
         } else {
             failure = generate(run);
