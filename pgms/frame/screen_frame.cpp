@@ -71,6 +71,7 @@ int ScreenProgram::run_frame(char& first_call) {
     const db::ScopedWaitHook wait_hook([this](bool waiting) { database_wait(waiting); });
     try {
         reset();
+        blank_field_flags();
         head().code.set("00");
         mode().clear();
         result().clear();
@@ -97,6 +98,7 @@ int ScreenProgram::run_frame(char& first_call) {
             control_.control_letter.set("C");
             own_words_.clear();
             act();
+            after_action(letter().view()[0]);
             if (!ok()) show_result();
         }
         end_step();
@@ -330,7 +332,18 @@ void ScreenProgram::settings_call(Text<1>& operation) {
          s.conn);
 }
 
+void ScreenProgram::blank_field_flags() {
+    if (spec_.flags_count == 0) return;
+    if (spec_.flags_offset + spec_.flags_count > data_.size())
+        throw std::logic_error("sinais de campo fora do bloco de dados de " + std::string(spec_.program_id));
+    std::memset(data_.data() + spec_.flags_offset, ' ', spec_.flags_count);
+}
+
 bool ScreenProgram::read_settings() {
+    if (spec_.settings_store == SettingsStore::none) {
+        settings_code_.set("I");
+        return false;
+    }
     if (!ok()) return false;
     Text<1> code;
     settings_call(code);
@@ -343,7 +356,9 @@ bool ScreenProgram::read_settings() {
     return false;
 }
 
-void ScreenProgram::write_settings() { settings_call(settings_code_); }
+void ScreenProgram::write_settings() {
+    if (spec_.settings_store != SettingsStore::none) settings_call(settings_code_);
+}
 
 void ScreenProgram::prepare_call_area(CommonArea& call_area, const CommonArea& own, std::string_view path) {
     call_area = own;
