@@ -19,10 +19,15 @@ void ScreenControlBlock::clear() {
 }
 
 void register_screen(const FrameSpec& spec, std::vector<screen::EventDef> table) {
-    if (spec.letter_offset <= spec.mode_offset)
-        throw std::logic_error("a letra de ação de " + std::string(spec.program_id) + " vem antes do byte de modo");
+    if (spec.letter_offset == spec.mode_offset)
+        throw std::logic_error("a letra de ação de " + std::string(spec.program_id) + " sobre o byte de modo");
+    // The letter follows the mode byte, possibly with bytes of the program's
+    // own between, or stands before it (PRDP0005: the mode at 173, the
+    // letter at 140).
+    const bool after = spec.letter_offset > spec.mode_offset;
     screen::register_layout({std::string(spec.screenset), spec.block_size, spec.head_offset, spec.mode_offset,
-                             spec.letter_offset - spec.mode_offset - 1});
+                             after ? spec.letter_offset - spec.mode_offset - 1 : 0,
+                             after ? 0 : spec.letter_offset});
     std::vector<screen::EventDef> all;
     const bool named_releases =
         std::any_of(table.begin(), table.end(), [](const screen::EventDef& e) { return e.letter == 'B'; });

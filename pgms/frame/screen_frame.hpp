@@ -190,7 +190,7 @@ struct FrameSpec {
     std::size_t block_size = 0;     // length of the data block
     std::size_t head_offset = 0;    // where the ScreenHead starts
     std::size_t mode_offset = 0;    // the mode byte
-    std::size_t letter_offset = 0;  // the action letter, after the mode byte; the event name follows it
+    std::size_t letter_offset = 0;  // the action letter, after or before the mode byte; the event name follows it
     std::size_t result_offset = 0;  // RESULT-CODE, digits 5
     std::size_t start_mode_offset = 0;  // the start-mode field take_start_area fills; 0: none
     std::string_view letters;       // action letters the program handles
