@@ -213,6 +213,38 @@ TEST_P(Genp0005Test, LookupWindowCopiesTheKeyBackWhateverItChose) {
     EXPECT_EQ(after(2, AT(head.message), 10), pad("", 10));
 }
 
+TEST_P(Genp0005Test, ARefusedLauncherOpensNothingAndLeavesNoMessage) {
+    RecordingFake refusing{"PGMS\\STDR0038.DLL", [](Args a) {
+                               text_store(a[5].bytes(), a[0].data[0] == 'I' ? "00356" : "00000");
+                               return 0;
+                           }};
+    RecordingFake qualifications{"PGMS\\PRD\\PRDP0005.DLL"};
+    event('C', "WIN-PRDP0005", {{AT(machine), pad("PRENSA", 15)}});
+    run();
+    EXPECT_TRUE(qualifications.calls().empty());
+    EXPECT_EQ(result_after(1), "00000");
+    EXPECT_EQ(after(1, AT(head.message), 10), pad("", 10));
+}
+
+TEST_P(Genp0005Test, ASecondCallWithFirstCallNContinuesTheScreenset) {
+    run();
+    area.first_call.set("N");
+    run();
+    ASSERT_EQ(fe.screens().size(), 2u);
+    EXPECT_EQ(fe.screen_at(0).control_letter, 'S');
+    EXPECT_EQ(fe.screen_at(1).control_letter, 'C');
+    EXPECT_EQ(area.first_call.view(), "N");
+}
+
+TEST_P(Genp0005Test, AnOpenedQualificationScreenGetsTheMachineAndModeOne) {
+    RecordingFake qualifications{"PGMS\\PRD\\PRDP0005.DLL"};
+    event('C', "WIN-PRDP0005", {{AT(machine), pad("PRENSA", 15)}});
+    run();
+    ASSERT_EQ(qualifications.calls().size(), 1u);
+    EXPECT_EQ(qualifications.calls()[0].args[0].substr(215, 16), "1" + pad("PRENSA", 15));
+    EXPECT_EQ(qualifications.calls()[0].args[0].substr(94, 1), "S");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Genp0005Test);
 
 }  // namespace
