@@ -90,7 +90,7 @@ inline constexpr std::string_view kCheckSwitches = "PGMS\\CHK\\CHK00097.DLL";
 inline constexpr std::string_view kDocumentCheck = "PGMS\\CHK\\CHK00203.DLL";
 inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
 inline constexpr std::string_view kStockBracket = "PGMS\\CHK\\CHK00035.DLL";
-inline constexpr std::string_view kRecordLock = "PGMS\\CHK\\CHK00250.DLL";
+using frame::kRecordLock;
 inline constexpr std::string_view kExitDocuments = "PGMS\\CBX\\CBXP0001.DLL";
 inline constexpr std::string_view kEntryDocuments = "PGMS\\CBX\\CBXP0014.DLL";
 
@@ -134,6 +134,9 @@ template <class Self>
 class StockScreen : public frame::AreaScreen<Self> {
 protected:
     using Base = frame::AreaScreen<Self>;
+    using Base::post;
+    using Base::routine;
+    using Base::take_lock;
     StockScreen(const frame::FrameSpec& spec, const StockScreenSpec& stock, std::span<char> data)
         : Base(spec, data), stock_(stock), program_id_(stock.program_id) {}
 
@@ -289,19 +292,7 @@ protected:
         listing_number().clear();
     }
 
-    // ---- record locks
-    // CHK00250 "1" "M" on the table with the key: true when held. A
-    // refusal stays in RESULT-CODE, or becomes `refused` when given.
-    bool take_lock(std::string_view table, std::string_view key, int refused = 0) {
-        if (!this->ok()) return false;
-        Text<1> one("1"), m("M");
-        Text<8> name(table);
-        Text<80> k(key);
-        routine(kRecordLock, one, m, this->area_->user_id, program_id_, name, k, this->result());
-        if (this->ok()) return true;
-        if (refused) this->set_result(refused);
-        return false;
-    }
+    // ---- record locks (take_lock: the screen frame's)
     // DA019R01 with an operation, a table and a key (all blank: every lock
     // of this user and program).
     void release(char operation, std::string_view table, std::string_view key) {
@@ -310,16 +301,6 @@ protected:
         Text<8> name(table);
         Text<80> k(key);
         call(frame::kLockRelease, op, s.user, program_id_, name, k, s.database_type, s.env, s.conn);
-    }
-
-    // ---- save: the body in one transaction; a non-zero code from it or a
-    // failing statement rolls everything back. True when committed.
-    bool post(const std::function<int()>& body) { return db::run_save(this->context(), body); }
-
-    template <class... F>
-    void routine(std::string_view path, F&... fields) {
-        call(path, fields..., this->area_->company, this->area_->unit, this->area_->database_type, this->env_,
-             this->conn_);
     }
 
     const StockScreenSpec& stock_;

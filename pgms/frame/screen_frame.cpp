@@ -19,10 +19,15 @@ void ScreenControlBlock::clear() {
 }
 
 void register_screen(const FrameSpec& spec, std::vector<screen::EventDef> table) {
-    if (spec.letter_offset <= spec.mode_offset)
-        throw std::logic_error("a letra de ação de " + std::string(spec.program_id) + " vem antes do byte de modo");
+    if (spec.letter_offset == spec.mode_offset)
+        throw std::logic_error("a letra de ação de " + std::string(spec.program_id) + " sobre o byte de modo");
+    // The letter follows the mode byte, possibly with bytes of the program's
+    // own between, or stands before it (PRDP0005: the mode at 173, the
+    // letter at 140).
+    const bool after = spec.letter_offset > spec.mode_offset;
     screen::register_layout({std::string(spec.screenset), spec.block_size, spec.head_offset, spec.mode_offset,
-                             spec.letter_offset - spec.mode_offset - 1});
+                             after ? spec.letter_offset - spec.mode_offset - 1 : 0,
+                             after ? 0 : spec.letter_offset});
     std::vector<screen::EventDef> all;
     const bool named_releases =
         std::any_of(table.begin(), table.end(), [](const screen::EventDef& e) { return e.letter == 'B'; });
@@ -71,6 +76,7 @@ int ScreenProgram::run_frame(char& first_call) {
     const db::ScopedWaitHook wait_hook([this](bool waiting) { database_wait(waiting); });
     try {
         reset();
+        blank_field_flags();
         head().code.set("00");
         mode().clear();
         result().clear();
@@ -97,6 +103,7 @@ int ScreenProgram::run_frame(char& first_call) {
             control_.control_letter.set("C");
             own_words_.clear();
             act();
+            after_action(letter().view()[0]);
             if (!ok()) show_result();
         }
         end_step();
@@ -330,7 +337,18 @@ void ScreenProgram::settings_call(Text<1>& operation) {
          s.conn);
 }
 
+void ScreenProgram::blank_field_flags() {
+    if (spec_.flags_count == 0) return;
+    if (spec_.flags_offset + spec_.flags_count > data_.size())
+        throw std::logic_error("sinais de campo fora do bloco de dados de " + std::string(spec_.program_id));
+    std::memset(data_.data() + spec_.flags_offset, ' ', spec_.flags_count);
+}
+
 bool ScreenProgram::read_settings() {
+    if (spec_.settings_store == SettingsStore::none) {
+        settings_code_.set("I");
+        return false;
+    }
     if (!ok()) return false;
     Text<1> code;
     settings_call(code);
@@ -343,7 +361,9 @@ bool ScreenProgram::read_settings() {
     return false;
 }
 
-void ScreenProgram::write_settings() { settings_call(settings_code_); }
+void ScreenProgram::write_settings() {
+    if (spec_.settings_store != SettingsStore::none) settings_call(settings_code_);
+}
 
 void ScreenProgram::prepare_call_area(CommonArea& call_area, const CommonArea& own, std::string_view path) {
     call_area = own;

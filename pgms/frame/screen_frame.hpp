@@ -172,6 +172,7 @@ consteval EventTable<Self, N> events(const Event<Self> (&list)[N]) {
 enum class SettingsStore : std::uint8_t {
     user_program,  // CHK00194: one record per user and program
     company_unit,  // CHK00056: one record per user, program, company and unit
+    none,          // no settings record: nothing read, nothing written
 };
 
 // The wait indicator's form: STDR0043 with the operation and help number
@@ -189,7 +190,7 @@ struct FrameSpec {
     std::size_t block_size = 0;     // length of the data block
     std::size_t head_offset = 0;    // where the ScreenHead starts
     std::size_t mode_offset = 0;    // the mode byte
-    std::size_t letter_offset = 0;  // the action letter, after the mode byte; the event name follows it
+    std::size_t letter_offset = 0;  // the action letter, after or before the mode byte; the event name follows it
     std::size_t result_offset = 0;  // RESULT-CODE, digits 5
     std::size_t start_mode_offset = 0;  // the start-mode field take_start_area fills; 0: none
     std::string_view letters;       // action letters the program handles
@@ -200,6 +201,8 @@ struct FrameSpec {
     bool releases_locks = true;     // ends by releasing its record locks
     bool ends_on_file_error = true; // a file error ends the program
     bool any_read_restarts = false; // R with any event name runs the start step again
+    std::size_t flags_offset = 0;   // the screen's field flags, blanked at start and before saves
+    std::size_t flags_count = 0;    // how many (one byte each); 0: none
 };
 
 // The session a program's outside calls run under: USER-ID (text 15),
@@ -235,6 +238,7 @@ inline constexpr std::string_view kFileError = "PGMS\\STDR0028.DLL";
 inline constexpr std::string_view kLockRelease = "PGMS\\DEL\\DA019R01.DLL";
 inline constexpr std::string_view kSettingsStore = "PGMS\\CHK\\CHK00194.DLL";
 inline constexpr std::string_view kUnitSettingsStore = "PGMS\\CHK\\CHK00056.DLL";
+inline constexpr std::string_view kRecordLock = "PGMS\\CHK\\CHK00250.DLL";
 
 inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
 inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
@@ -281,6 +285,12 @@ protected:
     // The session for the outside calls, and for the launcher's "E".
     virtual SessionView session() = 0;
     virtual SessionView launcher_session() { return session(); }
+    // After every action, before its message is shown: the register
+    // screens keep what their checks refused here.
+    virtual void after_action(char /*letter*/) {}
+    // The screen's field flags (FrameSpec::flags_offset, flags_count) to
+    // blanks: the frame does it at the start, a save before it writes.
+    void blank_field_flags();
     // The end step: settings, launcher "E", record locks. Executables
     // replace it with their session end.
     virtual void end_step();
@@ -356,7 +366,9 @@ protected:
     void take_start_area(const CommonArea& caller, CommonArea& own);
 
     // The settings record of this user and program (CHK00194), or of this
-    // user, program, company and unit (CHK00056, spec.settings_store). read: found
+    // user, program, company and unit (CHK00056, spec.settings_store); a
+    // program without a store (SettingsStore::none) reads nothing (false,
+    // RESULT-CODE as it was) and writes nothing. read: found
     // gives true and remembers operation "A"; not found sets RESULT-CODE
     // back to "00000", remembers "I" and gives false. Nothing is read while
     // RESULT-CODE is not "00000". write: the record with the remembered
@@ -492,6 +504,32 @@ protected:
             l.window, *area_, call_area, l.unload, [&] { give_key(l, this->data(), call_area); },
             [&] { take_key(l, call_area, this->data()); });
     }
+
+    // An outside routine with the fields given and the routine tail:
+    // company, unit, database type and the two handles.
+    template <class... F>
+    void routine(std::string_view path, F&... fields) {
+        call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+
+    // CHK00250 "1" "M" on the table with the key, for this user and
+    // program: true when held. A refusal stays in RESULT-CODE, or becomes
+    // `refused` when given. Nothing is asked while RESULT-CODE holds a code.
+    bool take_lock(std::string_view table, std::string_view key, int refused = 0) {
+        if (!this->ok()) return false;
+        Text<1> one("1"), m("M");
+        Text<8> id(this->spec().program_id);
+        Text<8> name(table);
+        Text<80> k(key);
+        routine(kRecordLock, one, m, area_->user_id, id, name, k, this->result());
+        if (this->ok()) return true;
+        if (refused) this->set_result(refused);
+        return false;
+    }
+
+    // A save: the body in one transaction; a non-zero answer of the body or
+    // a failing statement rolls everything back. True when committed.
+    bool post(const std::function<int()>& body) { return db::run_save(context(), body); }
 
     CommonArea* area_ = nullptr;  // the caller's COMMON-AREA
     ArgView env_, conn_;

@@ -37,8 +37,14 @@ void register_layout(const ScreenLayout& layout) {
     // The mode byte, the letter and the event name lie wholly before or
     // after the head (the bytes between mode byte and letter are the
     // program's, and may not hold the head either).
-    if (layout.mode_offset < layout.head_offset + kHeadSize &&
-        layout.head_offset < layout.event_offset() + kEventWidth)
+    const std::size_t low = std::min(layout.mode_offset, layout.letter_offset());
+    const std::size_t high = std::max(layout.mode_offset + 1, layout.event_offset() + kEventWidth);
+    if (layout.mode_offset + 1 > layout.block_size)
+        throw ScreenError(fmt::format("layout de {} não cabe em {} bytes", name, layout.block_size));
+    if (layout.letter_at && layout.mode_offset >= layout.letter_at &&
+        layout.mode_offset < layout.event_offset() + kEventWidth)
+        throw ScreenError(fmt::format("layout de {}: o byte de modo dentro da letra ou do evento", name));
+    if (low < layout.head_offset + kHeadSize && layout.head_offset < high)
         throw ScreenError(fmt::format("layout de {}: modo, letra ou evento sobre o cabeçalho", name));
     ScreenLayout clean = layout;
     clean.screenset = std::string(name);

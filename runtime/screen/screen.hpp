@@ -52,15 +52,16 @@ inline constexpr std::size_t kEventWidth = 18;
 // the mode byte, the action letter and the event name (18 characters, right
 // after the letter). The letter follows the mode byte, directly in most
 // programs; some sub-screens keep a byte or two of their own in between
-// (letter_gap).
+// (letter_gap); a few keep the letter before the mode byte (letter_at).
 struct ScreenLayout {
     std::string screenset;        // "PGMS\\GEN\\GENP0001", as in the control block
     std::size_t block_size = 0;   // length of the program's data block
     std::size_t head_offset = 0;  // where the "00" head starts
     std::size_t mode_offset = 0;  // mode byte: " " running, "F" end
     std::size_t letter_gap = 0;   // the program's own bytes between mode byte and letter
+    std::size_t letter_at = 0;    // the letter's offset when it stands before the mode byte; 0: after it
 
-    std::size_t letter_offset() const { return mode_offset + 1 + letter_gap; }
+    std::size_t letter_offset() const { return letter_at ? letter_at : mode_offset + 1 + letter_gap; }
     std::size_t event_offset() const { return letter_offset() + 1; }
     bool operator==(const ScreenLayout&) const = default;
 };

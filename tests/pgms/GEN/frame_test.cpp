@@ -466,6 +466,27 @@ TEST(WideScreenTest, EveryOneOf120EventsRunsItsOwnStepWithTheLetterAfterTheProgr
     EXPECT_EQ(screen::find_layout("PGMS\\TST\\TSTP0120")->letter_offset(), 133u);
 }
 
+// A screen may keep its letter before its mode byte (the mode at 173, the
+// letter and the event name at 140-158).
+TEST(LetterBeforeModeTest, TheLayoutTakesTheLetterWhereTheProgramKeepsIt) {
+    static constexpr FrameSpec spec{.program_id = "TSTP0173", .version = "01.00", .version_date = "01/01/21",
+                                    .screenset = "PGMS\\TST\\TSTP0173", .block_size = 200, .head_offset = 0,
+                                    .mode_offset = 173, .letter_offset = 140, .result_offset = 164,
+                                    .letters = "C"};
+    register_screen(spec, {{'C', "SOBRE"}});
+    const auto* layout = screen::find_layout("PGMS\\TST\\TSTP0173");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->mode_offset, 173u);
+    EXPECT_EQ(layout->letter_offset(), 140u);
+    EXPECT_EQ(layout->event_offset(), 141u);
+    // An event name over the mode byte is refused.
+    static constexpr FrameSpec over{.program_id = "TSTP0174", .version = "01.00", .version_date = "01/01/21",
+                                    .screenset = "PGMS\\TST\\TSTP0174", .block_size = 200, .head_offset = 0,
+                                    .mode_offset = 150, .letter_offset = 140, .result_offset = 164,
+                                    .letters = "C"};
+    EXPECT_THROW(register_screen(over, {{'C', "SOBRE"}}), screen::ScreenError);
+}
+
 }  // namespace
 }  // namespace erp::frame
 

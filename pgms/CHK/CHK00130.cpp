@@ -1,0 +1,71 @@
+// CHK00130 resource qualification check for an operation: code (text 1),
+// work group (text 10), resource (text 15), order (digits 10) and operation
+// (digits 5), not used, qualification code (text 2), date (digits 8, day,
+// month, year), RESULT-CODE (out), company, unit, database type, handles.
+// A resource is qualified on a date when it holds the qualification with a
+// revision date on that date or later ("99999999": no limit).
+// "1": the resource must be qualified, else 2138; "2": every resource of
+// the work group must be, else 2139. Another code checks nothing. A read
+// the database refused is reported by the runner and refuses nothing.
+#include <cstdio>
+
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::chk {
+namespace {
+
+constexpr int kMsgNotQualified = 2138;       // "Recurso não Qualificado para executar esta Operação"
+constexpr int kMsgGroupNotQualified = 2139;  // "Existe Recurso não Qualificado para executar esta Operação"
+
+enum : std::size_t { kCode, kGroup, kResource, kOrder, kOperation, kQualification, kDate, kResult, kCompany, kUnit,
+                     kDatabaseType, kEnv, kConn };
+
+class CHK00130 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 10, 15, 10, 5, 2, 8, 5, 2, 8, 15, 4, 4>::list();
+    }
+
+    int run(Args args) override {
+        text_store(args[kResult].bytes(), "00000");
+        const char code = args[kCode].data[0];
+        if (code != '1' && code != '2') return 0;
+        const auto ctx = db::DbContext::from_fields(args[kDatabaseType].str(), args[kEnv], args[kConn]);
+        db::SqlBuilder sql;
+        Text<15> found;
+        if (code == '1') {
+            sql << "SELECT AMAQL_QUALIFICACAO FROM CPRAMAQL WHERE AMAQL_EMPRESA = ";
+            sql.text(args[kCompany].bytes()) << " AND AMAQL_UNIDADE = ";
+            sql.text(args[kUnit].bytes()) << " AND AMAQL_RECURSO = ";
+            sql.text(args[kResource].bytes()) << " AND AMAQL_QUALIFICACAO = ";
+            sql.text(args[kQualification].bytes()) << " AND AMAQL_DATA_REV >= ";
+            sql.date_dmy(args[kDate].bytes());
+            if (!db::read_one(ctx, sql, {db::text(found)})) put_result(args[kResult], kMsgNotQualified);
+            return 0;
+        }
+        sql << "SELECT RECURSO FROM CPRAGTRE WHERE EMPRESA = ";
+        sql.text(args[kCompany].bytes()) << " AND UNIDADE = ";
+        sql.text(args[kUnit].bytes()) << " AND GRUPO_TRABALHO = ";
+        sql.text(args[kGroup].bytes())
+            << " AND NOT EXISTS (SELECT AMAQL_RECURSO FROM CPRAMAQL WHERE AMAQL_EMPRESA = EMPRESA AND"
+               " AMAQL_UNIDADE = UNIDADE AND AMAQL_RECURSO = RECURSO AND AMAQL_QUALIFICACAO = ";
+        sql.text(args[kQualification].bytes()) << " AND AMAQL_DATA_REV >= ";
+        sql.date_dmy(args[kDate].bytes()) << ")";
+        if (db::read_one(ctx, sql, {db::text(found)})) put_result(args[kResult], kMsgGroupNotQualified);
+        return 0;
+    }
+
+private:
+    static void put_result(const ArgView& a, int message) {
+        char digits[6];
+        std::snprintf(digits, sizeof digits, "%05d", message);
+        text_store(a.bytes(), digits);
+    }
+};
+ERP_REGISTER_PROGRAM(CHK00130, "PGMS\\CHK\\CHK00130.DLL");
+
+}  // namespace
+}  // namespace erp::chk

@@ -1,0 +1,26 @@
+-- Production registers: the machine register in the Produção submenu with
+-- the rights of the demo administrator to it and to every window and
+-- screen it opens; descriptions and status of the demo machines, a machine
+-- free to be deleted and one named only by a work group.
+INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
+  AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU) VALUES
+  ('0001', '0000000004', '01', 'Cadastro de Máquinas', '', '9', 'S', 'N', 'GENP0005', '');
+
+INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA)
+SELECT 'ADMIN          ', P.PROGRAMA FROM (
+  SELECT 'GENP0005' AS PROGRAMA UNION ALL SELECT 'LKPW0116' UNION ALL SELECT 'PRDP0008' UNION ALL
+  SELECT 'PRDP0005') P
+WHERE NOT EXISTS (SELECT 1 FROM GRLADIRE D WHERE D.ADIRE_MATRICULA = 'ADMIN          ' AND D.ADIRE_PROGRAMA = P.PROGRAMA);
+
+UPDATE GRLAMAQN SET DESC_RECURSO = 'Prensa hidráulica 60 t', STATUS_RECURSO = 'M'
+WHERE EMPRESA = '01' AND UNIDADE = 'MATRIZ  ' AND RECURSO = 'PRENSA-01      ';
+UPDATE GRLAMAQN SET DESC_RECURSO = 'Torno CNC de 64 mm', STATUS_RECURSO = 'M'
+WHERE EMPRESA = '01' AND UNIDADE = 'MATRIZ  ' AND RECURSO = 'TORNO-CNC-64   ';
+INSERT INTO GRLAMAQN (EMPRESA, UNIDADE, RECURSO, ABREV_RECURSO, DESC_RECURSO, STATUS_RECURSO) VALUES
+  ('01', 'MATRIZ  ', 'SERRA-01       ', 'Serra fita', 'Serra de fita horizontal', 'M'),
+  ('01', 'MATRIZ  ', 'FURAD-01       ', 'Furadeira', 'Furadeira de coluna', 'M');
+
+INSERT INTO GRLAGTRA (EMPRESA, UNIDADE, GRUPO_TRABALHO, DESC_GRUPO, ABREV_GRUPO) VALUES
+  ('01', 'MATRIZ  ', 'USINAGEM  ', 'Usinagem convencional', 'Usinagem');
+INSERT INTO CPRAGTRE (EMPRESA, UNIDADE, GRUPO_TRABALHO, RECURSO) VALUES
+  ('01', 'MATRIZ  ', 'USINAGEM  ', 'FURAD-01       ');
