@@ -5,7 +5,8 @@
 // A resource is qualified on a date when it holds the qualification with a
 // revision date on that date or later ("99999999": no limit).
 // "1": the resource must be qualified, else 2138; "2": every resource of
-// the work group must be, else 2139. Another code checks nothing. A read
+// the work group must be, else 2139; 00018 for a date that is not digits.
+// Another code checks nothing. A read
 // the database refused is reported by the runner and refuses nothing.
 #include <cstdio>
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kMsgNotQualified = 2138;       // "Recurso não Qualificado para executar esta Operação"
 constexpr int kMsgGroupNotQualified = 2139;  // "Existe Recurso não Qualificado para executar esta Operação"
+constexpr int kMsgBadDate = 18;              // "Data Inválida"
 
 enum : std::size_t { kCode, kGroup, kResource, kOrder, kOperation, kQualification, kDate, kResult, kCompany, kUnit,
                      kDatabaseType, kEnv, kConn };
@@ -33,6 +35,17 @@ public:
         text_store(args[kResult].bytes(), "00000");
         const char code = args[kCode].data[0];
         if (code != '1' && code != '2') return 0;
+        // A date that is not digits runs no statement.
+        try {
+            check(args, code);
+        } catch (const db::SqlValueError&) {
+            put_result(args[kResult], kMsgBadDate);
+        }
+        return 0;
+    }
+
+private:
+    static void check(Args args, char code) {
         const auto ctx = db::DbContext::from_fields(args[kDatabaseType].str(), args[kEnv], args[kConn]);
         db::SqlBuilder sql;
         Text<15> found;
@@ -44,7 +57,7 @@ public:
             sql.text(args[kQualification].bytes()) << " AND AMAQL_DATA_REV >= ";
             sql.date_dmy(args[kDate].bytes());
             if (!db::read_one(ctx, sql, {db::text(found)})) put_result(args[kResult], kMsgNotQualified);
-            return 0;
+            return;
         }
         sql << "SELECT RECURSO FROM CPRAGTRE WHERE EMPRESA = ";
         sql.text(args[kCompany].bytes()) << " AND UNIDADE = ";
@@ -55,10 +68,8 @@ public:
         sql.text(args[kQualification].bytes()) << " AND AMAQL_DATA_REV >= ";
         sql.date_dmy(args[kDate].bytes()) << ")";
         if (db::read_one(ctx, sql, {db::text(found)})) put_result(args[kResult], kMsgGroupNotQualified);
-        return 0;
     }
 
-private:
     static void put_result(const ArgView& a, int message) {
         char digits[6];
         std::snprintf(digits, sizeof digits, "%05d", message);
