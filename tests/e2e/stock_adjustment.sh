@@ -24,9 +24,9 @@ start_second_trel() {
 }
 open_adjustment() {
   menu_option 23
-  see "Transferência entre Localizações"
-  menu_option 2
-  see "Ajuste de Inventário"
+  see "Ajuste de Inventário"                  # the submenu's fourth option
+  menu_option 4
+  see "Observação"
 }
 
 start_demo_trel "$trel" "$setup"
@@ -82,8 +82,8 @@ expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_NUM_DOCUM LIK
 # ---- opened again: the three changes
 keys Escape
 see "Transferência entre Localizações"
-menu_option 2
-see "Ajuste de Inventário"
+menu_option 4
+see "Observação"
 type_text "EST-PARAFUSO"
 keys Tab
 see "ALM03"
