@@ -38,8 +38,6 @@ inline constexpr int kMsgBeforeCostClosing = 147;  // "Data não pode ser menor 
 inline constexpr int kMsgAboveOrigin = 663;        // "Quantidade a Devolver maior que a Quantidade Origem"
 inline constexpr int kMsgNotEnoughStock = 979;     // "Não existe estoque suficiente no Local para a Devolução"
 
-inline constexpr std::string_view kStockTable = "ADMAESTQ";
-inline constexpr std::string_view kLocationTable = "GRLALOCA";
 
 // The lookups that read the selected transaction take it from SELECTED-
 // TRANSACTION, the copy of the selected row that "EDITA-TELA" makes: blank

@@ -38,8 +38,6 @@ using frame::Lookup;
 inline constexpr std::string_view kReader = "PGMS\\MTL\\MTLV0004.DLL";
 inline constexpr std::string_view kNextNumber = "PGMS\\CHK\\CHK00027.DLL";
 inline constexpr std::string_view kMovement = "PGMS\\CHK\\CHK00089.DLL";
-inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
 inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00019.DLL";
 inline constexpr std::string_view kQuantityOut = "PGMS\\CHK\\CHK00030.DLL";
 inline constexpr std::string_view kCapacity = "PGMS\\CHK\\CHK00058.DLL";
@@ -62,8 +60,6 @@ inline constexpr int kMsgDeactivated = 1097;       // "Localização Desativada"
 inline constexpr int kMsgShipping = 1099;          // "Localização Específica para Expedição"
 inline constexpr int kMsgLocationInUse = 1493;     // "Localização de Estoque sendo utilizada por outro usuário"
 
-inline constexpr std::string_view kStockTable = "ADMAESTQ";
-inline constexpr std::string_view kLocationTable = "GRLALOCA";
 inline constexpr std::string_view kSeries = "IVA";
 inline constexpr std::string_view kOrigin = "IV";
 inline constexpr std::string_view kTextHelp = "0450";

@@ -36,8 +36,6 @@ inline constexpr int kMsgNoStock = 532;        // "Não existe Estoque Disponív
 inline constexpr int kMsgSamePosition = 966;   // "Localização/Lote/Cod.Projeto Origem igual ao de Destino"
 inline constexpr int kMsgAboveOrigin = 967;    // "Quantidade não pode ser maior que a da Origem"
 
-inline constexpr std::string_view kStockTable = "ADMAESTQ";
-inline constexpr std::string_view kLocationTable = "GRLALOCA";
 
 #define AT(m) offsetof(B, m)
 #define FORM(m) (offsetof(B, form) + offsetof(ProjectTransferForm, m))

@@ -38,8 +38,6 @@ inline constexpr int kMsgNoStock = 532;         // "Não existe Estoque Disponí
 inline constexpr int kMsgSamePosition = 658;    // "Localização/Lote Origem igual ao de Destino"
 inline constexpr int kMsgSameItem = 1101;       // "Código de Item não pode ser igual ao anterior"
 
-inline constexpr std::string_view kStockTable = "ADMAESTQ";
-inline constexpr std::string_view kLocationTable = "GRLALOCA";
 
 #define AT(m) offsetof(B, m)
 #define FORM(m) (offsetof(B, form) + offsetof(TransferForm, m))

@@ -89,10 +89,18 @@ inline constexpr std::string_view kTransferDefaults = "PGMS\\CHK\\CHK00142.DLL";
 inline constexpr std::string_view kCheckSwitches = "PGMS\\CHK\\CHK00097.DLL";
 inline constexpr std::string_view kDocumentCheck = "PGMS\\CHK\\CHK00203.DLL";
 inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
+inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
+inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
+inline constexpr std::string_view kItemStockData = "PGMS\\CHK\\CHK00016.DLL";
 inline constexpr std::string_view kStockBracket = "PGMS\\CHK\\CHK00035.DLL";
 using frame::kRecordLock;
 inline constexpr std::string_view kExitDocuments = "PGMS\\CBX\\CBXP0001.DLL";
 inline constexpr std::string_view kEntryDocuments = "PGMS\\CBX\\CBXP0014.DLL";
+
+// The tables whose rows the stock screens lock: an item's stock positions
+// and a location.
+inline constexpr std::string_view kStockTable = "ADMAESTQ";
+inline constexpr std::string_view kLocationTable = "GRLALOCA";
 
 inline constexpr int kMsgBeforeClosing = 518;  // "Data do Sistema menor que a do Fechamento, Favor Acertar"
 

@@ -13,9 +13,6 @@
 
 namespace erp::mtl {
 
-inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kItemStockData = "PGMS\\CHK\\CHK00016.DLL";
 inline constexpr std::string_view kQuantityOut = "PGMS\\CHK\\CHK00030.DLL";
 inline constexpr std::string_view kCapacity = "PGMS\\CHK\\CHK00058.DLL";
 inline constexpr std::string_view kPositionStock = "PGMS\\CHK\\CHK00085.DLL";

@@ -13,6 +13,7 @@
 #include "pgms/MTL/MTLP0004.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTLP/screen_rig.hpp"
+#include "tests/pgms/MTLP/stock_rig.hpp"
 
 namespace erp::mtl::testing {
 namespace {
@@ -64,12 +65,9 @@ std::string adjustment_fixture(const std::string& closing, const std::string& mo
     return sql;
 }
 
-class Mtlp0004Test : public ScreenOnDb {
+class Mtlp0004Test : public StockScreenTest {
 protected:
-    Mtlp0004Test() {
-        program_path = kMtlp0004Path;
-        area = erp::testing::test_caller_area("PGMS\\MTL\\MTLP0004.DLL");
-    }
+    Mtlp0004Test() : StockScreenTest(kMtlp0004Path, AT4(result), AT4(mode)) {}
     std::string fixture_sql() const override { return adjustment_fixture(closing, movement_flag); }
 
     // The quantity of a position in thousandths; "<none>" when not stored.
@@ -77,15 +75,6 @@ protected:
         return one("SELECT CAST(CAST(AESTQ_QTD_ESTOQUE * 1000 AS INTEGER) AS CHAR(20)) FROM ADMAESTQ WHERE "
                    "AESTQ_COD_ITEM = '" + pad(item, 16) + "' AND AESTQ_LOCALIZACAO = '" + pad(location, 10) +
                    "' AND AESTQ_LOTE = '" + pad(lot, 15) + "'");
-    }
-    std::string count(const std::string& from_where) { return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM " + from_where); }
-    std::string shown(std::size_t screen, std::size_t offset, std::size_t width) {
-        return fe.screen_at(screen).data.substr(offset, width);
-    }
-    std::string last(std::size_t offset, std::size_t width) { return shown(fe.screens().size() - 1, offset, width); }
-    screen::ScriptedFrontEnd& event(char letter, const char* name, std::vector<screen::FieldSetting> fields = {}) {
-        fields.insert(fields.begin(), {AT4(result), "00000"});
-        return fe.step(letter, name, std::move(fields));
     }
     void load(const char* item = "ITEM-A") { event('C', "CODIGO-ITEM", {{AT4(item_code), pad(item, 16)}}); }
     void pick(const char* row) { event('C', "MONTA-TELA", {{AT4(selected_row), row}}); }
@@ -104,12 +93,7 @@ protected:
         event('C', "LOTE-ITEM", {{AT4(lot), pad(lot, 15)}});
         event('C', "COD-PROJETO");
     }
-    void end() {
-        fe.step(' ', "", {{AT4(mode), "F"}});
-        run();
-    }
     std::string result_at(std::size_t screen) { return shown(screen, AT4(result), 5); }
-    std::string result_after() { return last(AT4(result), 5); }
     // The ADMATRNS row of a document number: sign, document, quantity in
     // thousandths, location, lot.
     std::string movement(const char* number) {
@@ -119,17 +103,6 @@ protected:
 
     std::string closing = "20261201";
     std::string movement_flag = "S";
-    RecordingFake launcher{std::string(frame::kLauncher), [](Args a) {
-                               const std::string target(a[2].str().substr(0, 8));
-                               if (a[0].data[0] == 'I')
-                                   text_store(a[3].bytes(), "PGMS\\" + target.substr(0, 3) + "\\" + target + ".DLL");
-                               text_store(a[5].bytes(), "00000");
-                               return 0;
-                           }};
-    ScopedFake clock{"PGMS\\STDR0033.DLL", [](Args a) {
-                         text_store(a[0].bytes(), "202612100930000000   ");
-                         return 0;
-                     }};
 };
 
 // ---------------------------------------------------------------- start and load
