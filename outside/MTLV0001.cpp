@@ -33,8 +33,6 @@ constexpr std::size_t kRowWidth = 426;
 constexpr std::size_t kGroups = 24;
 constexpr int kMsgBadDate = 18;  // "Data Inválida"
 constexpr int kMsgItemInUse = 574;
-constexpr int kMsgTooMany = 597;
-constexpr int kMsgReadFailed = 1599;
 
 class MTLV0001 : public Program {
 public:
@@ -72,51 +70,36 @@ public:
         char document[5], number[10], location[10], lot[15], sign[1], application[15], project[50], date[8],
             time[10];
         NumberText quantity, c[kGroups];
-        std::size_t count = 0;
-        bool too_many = false;
-        const db::Id conn = db::load_id(a[12].bytes());
-        db::clear_failed(conn);
-        db::for_each_row(ctx, sql,
-                         {db::text(document), db::text(number), db::text(location), db::text(lot),
-                          db::text(quantity.text), db::text(sign), db::text(application), db::text(project),
-                          db::text(date), db::text(time),
-                          db::text(c[0].text), db::text(c[1].text), db::text(c[2].text), db::text(c[3].text),
-                          db::text(c[4].text), db::text(c[5].text), db::text(c[6].text), db::text(c[7].text),
-                          db::text(c[8].text), db::text(c[9].text), db::text(c[10].text), db::text(c[11].text),
-                          db::text(c[12].text), db::text(c[13].text), db::text(c[14].text), db::text(c[15].text),
-                          db::text(c[16].text), db::text(c[17].text), db::text(c[18].text), db::text(c[19].text),
-                          db::text(c[20].text), db::text(c[21].text), db::text(c[22].text), db::text(c[23].text)},
-                         [&] {
-            if (count == kRows) {
-                too_many = true;
-                return false;
-            }
-            char* row = a[4].data + count * kRowWidth;
-            std::memset(row, ' ', kRowWidth);
-            std::memcpy(row, document, 5);
-            std::memcpy(row + 5, number, 10);
-            std::memcpy(row + 15, location, 10);
-            std::memcpy(row + 25, lot, 15);
-            if (!numeric_text_to_display(quantity.view(), {row + 40, 11}, 8, 3)) std::memset(row + 40, '0', 11);
-            row[51] = sign[0];
-            std::memcpy(row + 52, application, 15);
-            std::memcpy(row + 69, project, 50);
-            store_dmy(date, ArgView{row + 119, 8});
-            if (std::string_view(time, 10).find_first_not_of("0123456789") == std::string_view::npos)
-                std::memcpy(row + 127, time, 10);
-            else
-                std::memset(row + 127, '0', 10);
-            for (std::size_t g = 0; g < kGroups; ++g) {
-                char* group = row + 137 + g * 12;
-                if (!numeric_text_to_display(c[g].view(), {group, 12}, 10, 2)) std::memset(group, '0', 12);
-            }
-            ++count;
-            return true;
-        });
-        a[3].data[0] = static_cast<char>('0' + count / 100);
-        a[3].data[1] = static_cast<char>('0' + count / 10 % 10);
-        a[3].data[2] = static_cast<char>('0' + count % 10);
-        set_result(a[7], db::has_failed(conn) ? kMsgReadFailed : too_many ? kMsgTooMany : 0);
+        const int code = fill_list(
+            ctx, sql,
+            {db::text(document), db::text(number), db::text(location), db::text(lot), db::text(quantity.text),
+             db::text(sign), db::text(application), db::text(project), db::text(date), db::text(time),
+             db::text(c[0].text), db::text(c[1].text), db::text(c[2].text), db::text(c[3].text), db::text(c[4].text),
+             db::text(c[5].text), db::text(c[6].text), db::text(c[7].text), db::text(c[8].text), db::text(c[9].text),
+             db::text(c[10].text), db::text(c[11].text), db::text(c[12].text), db::text(c[13].text),
+             db::text(c[14].text), db::text(c[15].text), db::text(c[16].text), db::text(c[17].text),
+             db::text(c[18].text), db::text(c[19].text), db::text(c[20].text), db::text(c[21].text),
+             db::text(c[22].text), db::text(c[23].text)},
+            a[4], kRows, kRowWidth, a[3], [&](char* row) {
+                std::memcpy(row, document, 5);
+                std::memcpy(row + 5, number, 10);
+                std::memcpy(row + 15, location, 10);
+                std::memcpy(row + 25, lot, 15);
+                if (!numeric_text_to_display(quantity.view(), {row + 40, 11}, 8, 3)) std::memset(row + 40, '0', 11);
+                row[51] = sign[0];
+                std::memcpy(row + 52, application, 15);
+                std::memcpy(row + 69, project, 50);
+                store_dmy(date, ArgView{row + 119, 8});
+                if (std::string_view(time, 10).find_first_not_of("0123456789") == std::string_view::npos)
+                    std::memcpy(row + 127, time, 10);
+                else
+                    std::memset(row + 127, '0', 10);
+                for (std::size_t g = 0; g < kGroups; ++g) {
+                    char* group = row + 137 + g * 12;
+                    if (!numeric_text_to_display(c[g].view(), {group, 12}, 10, 2)) std::memset(group, '0', 12);
+                }
+            });
+        set_result(a[7], code);
         return 0;
     }
 };

@@ -27,8 +27,6 @@ namespace {
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 131;
 constexpr int kMsgItemInUse = 574;
-constexpr int kMsgTooMany = 597;
-constexpr int kMsgReadFailed = 1599;
 
 class MTLV0004 : public Program {
 public:
@@ -58,38 +56,24 @@ public:
         sql << " ORDER BY AESTQ_LOCALIZACAO,AESTQ_LOTE,AESTQ_PROJETO";
         char location[10], lot[15], project[50], date[8], block[1], use[1], status[1];
         NumberText quantity, limits[3];
-        std::size_t count = 0;
-        bool too_many = false;
-        const db::Id conn = db::load_id(a[11].bytes());
-        db::clear_failed(conn);
-        db::for_each_row(ctx, sql,
-                         {db::text(location), db::text(lot), db::text(project), db::text(date),
-                          db::text(quantity.text), db::text(block), db::text(use), db::text(limits[0].text),
-                          db::text(limits[1].text), db::text(limits[2].text), db::text(status)},
-                         [&] {
-                             if (count == kRows) {
-                                 too_many = true;
-                                 return false;
-                             }
-                             char* row = a[3].data + count * kRowWidth;
-                             std::memset(row, ' ', kRowWidth);
-                             std::memcpy(row, location, 10);
-                             std::memcpy(row + 10, lot, 15);
-                             std::memcpy(row + 25, project, 50);
-                             store_dmy(date, ArgView{row + 75, 8});
-                             number(quantity, row + 83);
-                             row[94] = block[0];
-                             row[95] = use[0];
-                             for (std::size_t i = 0; i < 3; ++i) number(limits[i], row + 96 + 11 * i);
-                             row[129] = status[0];
-                             row[130] = 'X';
-                             ++count;
-                             return true;
-                         });
-        a[2].data[0] = static_cast<char>('0' + count / 100);
-        a[2].data[1] = static_cast<char>('0' + count / 10 % 10);
-        a[2].data[2] = static_cast<char>('0' + count % 10);
-        set_result(a[6], db::has_failed(conn) ? kMsgReadFailed : too_many ? kMsgTooMany : 0);
+        const int code = fill_list(
+            ctx, sql,
+            {db::text(location), db::text(lot), db::text(project), db::text(date), db::text(quantity.text),
+             db::text(block), db::text(use), db::text(limits[0].text), db::text(limits[1].text),
+             db::text(limits[2].text), db::text(status)},
+            a[3], kRows, kRowWidth, a[2], [&](char* row) {
+                std::memcpy(row, location, 10);
+                std::memcpy(row + 10, lot, 15);
+                std::memcpy(row + 25, project, 50);
+                store_dmy(date, ArgView{row + 75, 8});
+                number(quantity, row + 83);
+                row[94] = block[0];
+                row[95] = use[0];
+                for (std::size_t i = 0; i < 3; ++i) number(limits[i], row + 96 + 11 * i);
+                row[129] = status[0];
+                row[130] = 'X';
+            });
+        set_result(a[6], code);
         return 0;
     }
 

@@ -25,8 +25,6 @@ namespace {
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 127;
 constexpr int kMsgItemInUse = 574;
-constexpr int kMsgTooMany = 597;
-constexpr int kMsgReadFailed = 1599;
 
 void put_count(const ArgView& out, std::size_t count) {
     out.data[0] = static_cast<char>('0' + count / 100);
@@ -58,31 +56,19 @@ public:
         sql << " ORDER BY AESTQ_LOCALIZACAO,AESTQ_LOTE,AESTQ_PROJETO";
         char location[10], text1[20], text2[20], lot[15], project[50];
         NumberText quantity;
-        std::size_t count = 0;
-        bool too_many = false;
-        const db::Id conn = db::load_id(a[11].bytes());
-        db::clear_failed(conn);
-        db::for_each_row(ctx, sql,
-                         {db::text(location), db::text(text1), db::text(text2), db::text(lot), db::text(project),
-                          db::text(quantity.text)},
-                         [&] {
-                             if (count == kRows) {
-                                 too_many = true;
-                                 return false;
-                             }
-                             char* row = a[3].data + count * kRowWidth;
-                             std::memset(row, ' ', kRowWidth);
-                             std::memcpy(row, location, 10);
-                             std::memcpy(row + 10, text1, 20);
-                             std::memcpy(row + 30, text2, 20);
-                             std::memcpy(row + 50, lot, 15);
-                             std::memcpy(row + 65, project, 50);
-                             if (!store_number(quantity, ArgView{row + 115, 11}, 8, 3)) std::memset(row + 115, '0', 11);
-                             ++count;
-                             return true;
-                         });
-        put_count(a[2], count);
-        set_result(a[6], db::has_failed(conn) ? kMsgReadFailed : too_many ? kMsgTooMany : 0);
+        const int code = fill_list(
+            ctx, sql,
+            {db::text(location), db::text(text1), db::text(text2), db::text(lot), db::text(project),
+             db::text(quantity.text)},
+            a[3], kRows, kRowWidth, a[2], [&](char* row) {
+                std::memcpy(row, location, 10);
+                std::memcpy(row + 10, text1, 20);
+                std::memcpy(row + 30, text2, 20);
+                std::memcpy(row + 50, lot, 15);
+                std::memcpy(row + 65, project, 50);
+                if (!store_number(quantity, ArgView{row + 115, 11}, 8, 3)) std::memset(row + 115, '0', 11);
+            });
+        set_result(a[6], code);
         return 0;
     }
 };

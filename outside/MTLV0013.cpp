@@ -26,8 +26,6 @@ namespace {
 
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 173;
-constexpr int kMsgTooMany = 597;
-constexpr int kMsgReadFailed = 1599;
 
 class MTLV0013 : public Program {
 public:
@@ -61,46 +59,23 @@ public:
         sql << " ORDER BY AESTQ_LOCALIZACAO,AESTQ_COD_ITEM,AESTQ_LOTE,AESTQ_PROJETO";
         char location[10], text1[20], text2[20], item[16], description[55], unit[4], type[2], lot[15], date[8];
         NumberText quantity;
-        std::size_t count = 0;
-        bool too_many = false;
-        const db::Id conn = db::load_id(a[15].bytes());
-        db::clear_failed(conn);
-        db::for_each_row(ctx, sql,
-                         {db::text(location), db::text(text1), db::text(text2), db::text(item),
-                          db::text(description), db::text(unit), db::text(type), db::text(lot), db::text(date),
-                          db::text(quantity.text)},
-                         [&] {
-                             if (count == kRows) {
-                                 too_many = true;
-                                 return false;
-                             }
-                             char* row = a[7].data + count * kRowWidth;
-                             std::memset(row, ' ', kRowWidth);
-                             std::memcpy(row, location, 10);
-                             std::memcpy(row + 10, text1, 20);
-                             std::memcpy(row + 30, text2, 20);
-                             std::memcpy(row + 50, item, 16);
-                             std::memcpy(row + 66, description, 55);
-                             std::memcpy(row + 121, unit, 4);
-                             std::memcpy(row + 136, type, 2);
-                             std::memcpy(row + 138, lot, 15);
-                             // YYYYMMDD stored, DDMMYYYY on the screen; zero without a date.
-                             const std::string_view d(date, 8);
-                             if (d.find_first_not_of("0123456789") == std::string_view::npos) {
-                                 std::memcpy(row + 153, date + 6, 2);
-                                 std::memcpy(row + 155, date + 4, 2);
-                                 std::memcpy(row + 157, date, 4);
-                             } else {
-                                 std::memset(row + 153, '0', 8);
-                             }
-                             if (!store_number(quantity, ArgView{row + 161, 11}, 8, 3)) std::memset(row + 161, '0', 11);
-                             ++count;
-                             return true;
-                         });
-        a[6].data[0] = static_cast<char>('0' + count / 100);
-        a[6].data[1] = static_cast<char>('0' + count / 10 % 10);
-        a[6].data[2] = static_cast<char>('0' + count % 10);
-        set_result(a[10], db::has_failed(conn) ? kMsgReadFailed : too_many ? kMsgTooMany : 0);
+        const int code = fill_list(
+            ctx, sql,
+            {db::text(location), db::text(text1), db::text(text2), db::text(item), db::text(description),
+             db::text(unit), db::text(type), db::text(lot), db::text(date), db::text(quantity.text)},
+            a[7], kRows, kRowWidth, a[6], [&](char* row) {
+                std::memcpy(row, location, 10);
+                std::memcpy(row + 10, text1, 20);
+                std::memcpy(row + 30, text2, 20);
+                std::memcpy(row + 50, item, 16);
+                std::memcpy(row + 66, description, 55);
+                std::memcpy(row + 121, unit, 4);
+                std::memcpy(row + 136, type, 2);
+                std::memcpy(row + 138, lot, 15);
+                store_dmy(date, ArgView{row + 153, 8});  // zero without a date
+                if (!store_number(quantity, ArgView{row + 161, 11}, 8, 3)) std::memset(row + 161, '0', 11);
+            });
+        set_result(a[10], code);
         return 0;
     }
 };
