@@ -10,3 +10,18 @@ function(erp_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ERP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# Long tests start first: ctest runs the tests of highest COST first, so a
+# test of minutes does not begin near the end of a parallel run and hold the
+# whole run up. Usage, after the module's erp_test: erp_slow_tests(name ...)
+# with the names ctest lists (a parameterised test's name ends in its
+# "  # GetParam() = ..." part).
+function(erp_slow_tests)
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/slow_tests.cmake")
+  set(text "")
+  foreach(t IN LISTS ARGN)
+    string(APPEND text "set_tests_properties(\"${t}\" PROPERTIES COST 10000)\n")
+  endforeach()
+  file(WRITE "${file}" "${text}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
+endfunction()
