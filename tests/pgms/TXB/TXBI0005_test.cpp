@@ -8,7 +8,9 @@
 
 #include <fstream>
 #include <set>
+#include <sstream>
 
+#include "apps/batch_main.hpp"
 #include "pgms/TXB/TXBI0005.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/TXBI0004_support.hpp"
@@ -443,6 +445,34 @@ TEST_P(InvoiceRegisterDemo, TheDemoRecordWritesDecember2026) {
     const std::string bytes = file_bytes(out_.path() / "registro_nf_122026.txt");
     EXPECT_EQ(check::problems(bytes), std::vector<std::string>{});
     erp::testing::expect_golden(bytes, golden_path("demo_122026.txt"));
+}
+
+// By hand, as the README shows: erp-batch on a copy of the demo record, the
+// register written beside the folder the run starts in, with progress.
+TEST_P(InvoiceRegisterDemo, ErpBatchWritesTheDemoRegisterWithProgress) {
+    if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "the connection file names the SQLite file";
+    const std::string conn = (work_.path() / "erp.conn").string();
+    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
+    fs::create_directory(out_.path() / "sped");
+    const std::string params = fs::absolute(erp::testing::source_path("schema/demo/sped/LVFLRENF")).string();
+    const std::string print = (work_.path() / "renf.txt").string();
+    const fs::path before = fs::current_path();
+    fs::current_path(out_.path());
+    ::setenv("ERP_TEMP_DIR", work_.path().c_str(), 1);
+    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--params", params.c_str(), "--print", print.c_str(),
+                          "TXBI0005"};
+    std::ostringstream out, err;
+    const int status = apps::batch_main(8, argv, out, err);
+    ::unsetenv("ERP_TEMP_DIR");
+    fs::current_path(before);
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(out.str(), "TXBI0005: 00000\nRelatório: " + print + "\n");
+    EXPECT_NE(err.str().find("TXBI0005 5/5 REGISTRO ELETRONICO"), std::string::npos) << err.str();
+    EXPECT_TRUE(fs::exists(params)) << "the demo record stays: the run deletes its copy";
+    const std::string bytes = file_bytes(out_.path() / "sped" / "registro_nf_122026.txt");
+    EXPECT_EQ(check::problems(bytes), std::vector<std::string>{});
+    erp::testing::expect_golden(bytes, golden_path("demo_122026.txt"));
+    EXPECT_NE(file_bytes(print).find("NAO HAVIAM REGISTROS A IMPRIMIR"), std::string::npos);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(InvoiceRegisterDemo);
