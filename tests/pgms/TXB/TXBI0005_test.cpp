@@ -390,6 +390,17 @@ TEST_P(InvoiceRegisterRun, AFailureLeavesTheOldRegisterAndItsLineOnThePage) {
         {"a refused statement", "01122026", "31122026", "DROP TABLE GRLACOMC", "", "01599", "MENSAGEM 01599"},
         {"no company", "01122026", "31122026", "DELETE FROM GRLAINST", "", "00199", "MENSAGEM 00199"},
     };
+    {  // A value the database gives that cannot be read ends the rows: 01599.
+        ScopedFake refuse("PGMS\\STDR0018.DLL", [](Args a) {
+            if (a[0].str().starts_with("200")) return 1;
+            std::memset(a[1].data, '0', a[1].size);
+            return 0;
+        });
+        const auto r = run();
+        EXPECT_EQ(r.result.view(), "01599");
+        EXPECT_NE(page().find("ANFLN_VALOR_ENTR = 200"), std::string::npos) << page();
+        unchanged("a value that cannot be read");
+    }
     for (const Case& c : cases) {
         if (!c.sql.empty()) ASSERT_EQ(db->exec(c.sql), "") << c.what;
         const auto r = run(c.first, c.last);
