@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "pgms/TXB/TXBI0005.hpp"
+#include "pgms/TXB/text_exports.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/fixed_record.hpp"
 #include "pgms/common/report_pages.hpp"
@@ -331,20 +332,8 @@ private:
     }
 
     Decimal convert(const RowColumn& c, std::string_view fetched) {
-        int rc = 0;
         Decimal value;
-        if (c.conv == Conv::stdr17) {
-            Text<20> in(fetched);
-            SNum<8, 10> out;
-            rc = call("PGMS\\STDR0017.DLL", in, out);
-            value = out.value();
-        } else {
-            Text<18> in(fetched);
-            SNum<10, 8> out;
-            rc = call("PGMS\\STDR0018.DLL", in, out);
-            value = out.value();
-        }
-        if (rc != 0) throw Failure{kReadFailed, fmt::format("{} = {}", c.name, pgms::trimmed_text(fetched))};
+        if (fetched_number(fetched, c.conv == Conv::stdr17, value) != 0) throw Failure{kReadFailed, fmt::format("{} = {}", c.name, pgms::trimmed_text(fetched))};
         // A number whose integer part is wider than its field would lose its
         // highest digits: refused.
         value = value.abs().truncated(c.decimals);
@@ -562,18 +551,7 @@ private:
             Text<11> u4;
             Text<1> flag;
             Text<15> c_registration, c_municipal;
-            struct Address {
-                Text<40> street;
-                Num<5> number;
-                Text<10> complement;
-                Text<30> district;
-                Num<8> postal_code;
-                Text<30> city;
-                Text<2> state;
-                char* data() { return street.data(); }
-                std::size_t size() const { return 125; }
-            } group;
-            static_assert(sizeof(Address) == 125);
+            AddressGroup group;
             Num<8> e12;
             Text<10> e13;
             Text<55> e14;
@@ -665,14 +643,6 @@ private:
     std::vector<ItemLine> items_;
     std::size_t invoices_ = 0;
 };
-
-std::string message_text(int number) {
-    Num<5> n;
-    n.set(Decimal(number));
-    Text<62> text;
-    call("PGMS\\STDR0029.DLL", n, text);
-    return std::string(text.trimmed());
-}
 
 class TXBI0005 : public pgms::BatchProgram {
 protected:

@@ -1,5 +1,7 @@
 #include "tests/support/invoice_register_checker.hpp"
 
+#include "tests/support/in86_checker.hpp"
+
 #include <array>
 #include <cstdlib>
 #include <map>
@@ -107,20 +109,8 @@ std::string field_problem(const Field& f, std::string_view v) {
 
 }  // namespace
 
-std::vector<std::string> records(std::string_view bytes) {
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", at);
-        if (end == std::string_view::npos) {
-            out.emplace_back(bytes.substr(at));
-            break;
-        }
-        out.emplace_back(bytes.substr(at, end - at));
-        at = end + 2;
-    }
-    return out;
-}
+// CR LF ends every record, as in the IN86 files.
+std::vector<std::string> records(std::string_view bytes) { return in86_check::records(bytes); }
 
 std::vector<std::string> fields(std::string_view record) {
     std::vector<std::string> out;
