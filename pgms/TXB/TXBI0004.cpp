@@ -38,13 +38,6 @@ using pgms::fixed_date;
 using pgms::fixed_digits;
 using pgms::fixed_text;
 
-std::string message_text(int number) {
-    Num<5> n;
-    n.set(Decimal(number));
-    Text<62> text;
-    call("PGMS\\STDR0029.DLL", n, text);
-    return std::string(text.trimmed());
-}
 
 }  // namespace
 

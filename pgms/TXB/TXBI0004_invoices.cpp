@@ -201,20 +201,8 @@ bool In86Run::convert(const RowColumn& c, std::string_view fetched) {
         fail(kTooWide, {std::string(c.name) + " = " + std::string(fetched.substr(0, fetched.find_last_not_of(' ') + 1))});
         return false;
     }
-    int rc = 0;
     Decimal value;
-    if (c.conv == Conv::stdr17) {
-        Text<20> in(fetched);
-        SNum<8, 10> out;
-        rc = call("PGMS\\STDR0017.DLL", in, out);
-        value = out.value();
-    } else {
-        Text<18> in(fetched);
-        SNum<10, 8> out;
-        rc = call("PGMS\\STDR0018.DLL", in, out);
-        value = out.value();
-    }
-    if (rc != 0) {
+    if (fetched_number(fetched, c.conv == Conv::stdr17, value) != 0) {
         fail(kReadFailed, {"valor recusado em " + std::string(c.name) + ": " + std::string(fetched)});
         return false;
     }

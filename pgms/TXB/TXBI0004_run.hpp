@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pgms/TXB/TXBI0004.hpp"
+#include "pgms/TXB/text_exports.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/fixed_record.hpp"
 #include "runtime/db/handles.hpp"
@@ -81,19 +82,7 @@ struct ParticipantArea {
     Text<15> municipal_registration;
     Text<2> country;
     Text<80> address;
-    // ADDRESS-GROUP, 125
-    struct Address {
-        Text<40> street;
-        Num<5> number;
-        Text<10> complement;
-        Text<30> district;
-        Num<8> postal_code;
-        Text<30> city;
-        Text<2> state;
-        char* data() { return street.data(); }
-        std::size_t size() const { return 125; }
-    } group;
-    static_assert(sizeof(Address) == 125);
+    AddressGroup group;  // ADDRESS-GROUP, 125
 };
 
 // The registry records.

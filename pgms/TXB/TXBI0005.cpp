@@ -1,0 +1,743 @@
+// TXBI0005, the electronic register of issued invoices of one company,
+// unit and period: a batch run on the batch-run frame, reading its
+// parameters from the record LVFLRENF (TXBI0005.hpp), written by hand or
+// by a screen outside the system.
+//
+// The run only reads, inside one read-only snapshot. It checks the
+// parameters (01442 no record, 00018 a date that is no day, 00079 the first
+// day after the last), reads the company (CHK00144 "L"; its message, 00199,
+// when not found), writes record "10", one group of records per invoice
+// from the invoice lines of the period and record "90" into a temporary
+// file beside REGISTER-FILE-PATH, and gives that file the register's name
+// by a replacing rename once it is complete and closed. Any failure (a
+// refused statement or a failed fetch 01599, a value or a count too wide
+// for its field 00597, a file that could not be written) leaves the earlier
+// register as it was and no temporary file.
+//
+// The print file LVFRRENF is one page: its heading and the line of a run
+// without records, and the failure's line (number, text and the invoice at
+// hand) when the run failed.
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pgms/TXB/TXBI0005.hpp"
+#include "pgms/TXB/text_exports.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/fixed_record.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/snapshot.hpp"
+#include "runtime/fields/date.hpp"
+#include "runtime/files/byte_stream.hpp"
+#include "runtime/files/file_status.hpp"
+#include "runtime/files/line_file.hpp"
+
+namespace erp::txb::invoice_register {
+
+// ---------------------------------------------------------------- forms
+
+namespace {
+struct NumberShape {
+    std::size_t integers;
+    int decimals;
+};
+NumberShape shape_of(Form f) {
+    switch (f) {
+        case Form::V15: return {12, 2};
+        case Form::Q12: return {7, 4};
+        case Form::U16: return {11, 4};
+        case Form::W15: return {11, 3};
+        case Form::P5: return {2, 2};
+        default: return {0, 0};
+    }
+}
+}  // namespace
+
+std::optional<std::string> number_form(Form form, const Decimal& value) {
+    const NumberShape s = shape_of(form);
+    const Decimal v = value.abs().truncated(s.decimals);
+    if (!pgms::fits_integer_digits(v, s.integers)) return std::nullopt;
+    std::string digits(s.integers + static_cast<std::size_t>(s.decimals), '0');
+    v.to_digits(digits, s.decimals);
+    return digits.substr(0, s.integers) + "," + digits.substr(s.integers);
+}
+
+std::string register_date(std::string_view d) {
+    std::string s(d.substr(0, 8));
+    s.resize(8, ' ');
+    return s.substr(6, 2) + "/" + s.substr(4, 2) + "/" + s.substr(0, 4);
+}
+
+std::string register_date_time(std::string_view d) { return register_date(d) + " 00:00:00"; }
+
+std::string digits_of(std::string_view s, std::size_t keep) {
+    std::string out;
+    for (char c : s)
+        if (c >= '0' && c <= '9' && out.size() < keep) out += c;
+    return out;
+}
+
+// ---------------------------------------------------------------- the row
+
+namespace {
+
+// How a column comes into REGISTER-ROW: text as fetched, digits as fetched
+// (zeros for a null), or a number through STDR0018 (STDR0017 for the unit
+// value) kept with i integer and d decimal digits.
+enum class Conv : unsigned char { text, digits, stdr18, stdr17 };
+
+struct RowColumn {
+    std::string_view name;
+    std::size_t width;  // the fetched width
+    Conv conv = Conv::text;
+    int integers = 0;
+    int decimals = 0;
+};
+
+enum Col : std::size_t {
+    TIPO_NOTA, NUM_NOTA, CLIENTE, DATA_EMISSAO, TIPO_EMPR, NATU_OPER, TIPO_OPER, SERIE_NF, DATA_CAD, DATA_ENT_SAI,
+    FRETE, COND_PGTO, VIA_TRNS, TRANSP, REDESPACHO, LOCALIZACAO, OBS_TRNS, END_ENTR, END_COBR, TOT_NOTA, FLAG_NOTA,
+    REPRE, CGC, CPF, RAZAO_SOCIAL, NOME_ABREV, CGC_CPF, INSC_EST, INSC_MUN, RUA_AV, NRO, COMPL, BAIRRO_DIST, CEP,
+    CIDADE, ESTADO, FONE_CONT1, FAX_CONT1, PAIS, NTOP_DESCRICAO, INSC_FAZENDA, CPAG_DESC_ABREV, MODA_COND_ENTREGA,
+    TINF_DOCUMENTO, TINF_TIPO_TOP, TINF_TOPICO, TINF_PERC_REDUTOR, DESCRICAO_PAIS, LINHA_NOTA, PEDIDO, LINHA_PED,
+    ENTRE_PED, PRODUTO, REVISAO, UNID_MEDIDA, COD_FISCAL, COD_ORIG, COD_TRIB, APLICACAO, AFM, PERC_IPI, PERC_ICMS,
+    PERC_ISS, QTD_IMP, QTD_ENTR, VALOR_UNIT, VALOR_ENTR, TIPO_LINHA, BASE_ICMS, BASE_SUBST, VALOR_IPI, VALOR_ICMS,
+    VALOR_ISS, VALOR_DSPFIN, VALOR_SUBST, VALOR_DSC, VALOR_FRETE, VALOR_SEGURO, VALOR_LINHA, COD_PONTE,
+    ITCD_DESCRICAO, COMC_DESCR, CLFI_COD_REDU, NBMSH, NAT_OPER_RED,
+    kColumns
+};
+
+constexpr RowColumn text_col(std::string_view n, std::size_t w) { return {n, w, Conv::text}; }
+constexpr RowColumn digit_col(std::string_view n, std::size_t w) { return {n, w, Conv::digits}; }
+constexpr RowColumn num_col(std::string_view n, std::size_t w, int i, int d) { return {n, w, Conv::stdr18, i, d}; }
+
+constexpr std::array<RowColumn, kColumns> kRow{{
+    text_col("ANFCD_TIPO_NOTA", 1), digit_col("ANFCD_NUM_NOTA", 10), digit_col("ANFCD_CLIENTE", 5),
+    digit_col("ANFCD_DATA_EMISSAO", 8), text_col("ANFCD_TIPO_EMPR", 1), text_col("ANFCD_NATU_OPER", 8),
+    text_col("ANFCD_TIPO_OPER", 3), text_col("ANFCD_SERIE_NF", 3), digit_col("ANFCD_DATA_CAD", 8),
+    digit_col("ANFCD_DATA_ENT_SAI", 8), text_col("ANFCD_FRETE", 2), text_col("ANFCD_COND_PGTO", 2),
+    text_col("ANFCD_VIA_TRNS", 2), digit_col("ANFCD_TRANSP", 5), digit_col("ANFCD_REDESPACHO", 5),
+    text_col("ANFCD_LOCALIZACAO", 10), text_col("ANFCD_OBS_TRNS", 55), text_col("ANFCD_END_ENTR", 2),
+    text_col("ANFCD_END_COBR", 2), num_col("ANFCD_TOT_NOTA", 14, 10, 2), text_col("ANFCD_FLAG_NOTA", 1),
+    digit_col("ANFCD_REPRE", 5), digit_col("AEMPR_CGC", 15), digit_col("AEMPR_CPF", 11),
+    text_col("AEMPR_RAZAO_SOCIAL", 55), text_col("AEMPR_NOME_ABREV", 20), text_col("AEMPR_CGC_CPF", 1),
+    text_col("AEMPR_INSC_EST", 15), text_col("AEMPR_INSC_MUN", 15), text_col("AEMPR_RUA_AV", 40),
+    num_col("AEMPR_NRO", 6, 5, 0), text_col("AEMPR_COMPL", 10), text_col("AEMPR_BAIRRO_DIST", 30),
+    num_col("AEMPR_CEP", 9, 8, 0), text_col("AEMPR_CIDADE", 30), text_col("AEMPR_ESTADO", 2),
+    text_col("AEMPR_FONE_CONT1", 20), text_col("AEMPR_FAX_CONT1", 20), text_col("AEMPR_PAIS", 2),
+    text_col("ANTOP_DESCRICAO", 55), text_col("ANFCD_INSC_FAZENDA", 15), text_col("ACPAG_DESC_ABREV", 20),
+    digit_col("MODA_COND_ENTREGA", 1), text_col("ATINF_DOCUMENTO", 5), text_col("ATINF_TIPO_TOP", 1),
+    text_col("ATINF_TOPICO", 3), num_col("ATINF_PERC_REDUTOR", 6, 2, 2), text_col("DESCRICAO_PAIS", 80),
+    digit_col("ANFLN_LINHA_NOTA", 2), digit_col("ANFLN_PEDIDO", 10), text_col("ANFLN_LINHA_PED", 2),
+    text_col("ANFLN_ENTRE_PED", 3), text_col("ANFLN_PRODUTO", 16), text_col("ANFLN_REVISAO", 2),
+    text_col("ANFLN_UNID_MEDIDA", 4), text_col("ANFLN_COD_FISCAL", 4), text_col("ANFLN_COD_ORIG", 1),
+    text_col("ANFLN_COD_TRIB", 2), text_col("ANFLN_APLICACAO", 15), text_col("ANFLN_AFM", 15),
+    num_col("ANFLN_PERC_IPI", 6, 2, 2), num_col("ANFLN_PERC_ICMS", 6, 2, 2), num_col("ANFLN_PERC_ISS", 6, 2, 2),
+    num_col("ANFLN_QTD_IMP", 13, 8, 3), num_col("ANFLN_QTD_ENTR", 13, 8, 3),
+    RowColumn{"ANFLN_VALOR_UNIT", 19, Conv::stdr17, 8, 9}, num_col("ANFLN_VALOR_ENTR", 14, 10, 2),
+    text_col("ANFLN_TIPO_LINHA", 1), num_col("ANFLN_BASE_ICMS", 14, 10, 2), num_col("ANFLN_BASE_SUBST", 14, 10, 2),
+    num_col("ANFLN_VALOR_IPI", 14, 10, 2), num_col("ANFLN_VALOR_ICMS", 14, 10, 2),
+    num_col("ANFLN_VALOR_ISS", 14, 10, 2), num_col("ANFLN_VALOR_DSPFIN", 14, 10, 2),
+    num_col("ANFLN_VALOR_SUBST", 14, 10, 2), num_col("ANFLN_VALOR_DSC", 14, 10, 2),
+    num_col("ANFLN_VALOR_FRETE", 14, 10, 2), num_col("ANFLN_VALOR_SEGURO", 14, 10, 2),
+    num_col("ANFLN_VALOR_LINHA", 14, 10, 2), text_col("AITCD_COD_PONTE", 16), text_col("AITCD_DESCRICAO", 55),
+    text_col("ACOMC_DESCR_COMC", 80), text_col("ACLFI_COD_REDU", 2), text_col("ANFLN_NBMSH", 15),
+    text_col("ACOFI_NAT_OPER_RED", 8),
+}};
+
+// The select list, checked against the row's columns when compiling.
+constexpr std::string_view kSelect =
+    "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_CLIENTE,ANFCD_DATA_EMISSAO,ANFCD_TIPO_EMPR,ANFCD_NATU_OPER,"
+    "ANFCD_TIPO_OPER,ANFCD_SERIE_NF,ANFCD_DATA_CAD,ANFCD_DATA_ENT_SAI,ANFCD_FRETE,ANFCD_COND_PGTO,ANFCD_VIA_TRNS,"
+    "ANFCD_TRANSP,ANFCD_REDESPACHO,ANFCD_LOCALIZACAO,ANFCD_OBS_TRNS,ANFCD_END_ENTR,ANFCD_END_COBR,ANFCD_TOT_NOTA,"
+    "ANFCD_FLAG_NOTA,ANFCD_REPRE,AEMPR_CGC,AEMPR_CPF,AEMPR_RAZAO_SOCIAL,AEMPR_NOME_ABREV,AEMPR_CGC_CPF,"
+    "AEMPR_INSC_EST,AEMPR_INSC_MUN,AEMPR_RUA_AV,AEMPR_NRO,AEMPR_COMPL,AEMPR_BAIRRO_DIST,AEMPR_CEP,AEMPR_CIDADE,"
+    "AEMPR_ESTADO,AEMPR_FONE_CONT1,AEMPR_FAX_CONT1,AEMPR_PAIS,ANTOP_DESCRICAO,ANFCD_INSC_FAZENDA,ACPAG_DESC_ABREV,"
+    "MODA_COND_ENTREGA,ATINF_DOCUMENTO,ATINF_TIPO_TOP,ATINF_TOPICO,ATINF_PERC_REDUTOR,DESCRICAO_PAIS,"
+    "ANFLN_LINHA_NOTA,ANFLN_PEDIDO,ANFLN_LINHA_PED,ANFLN_ENTRE_PED,ANFLN_PRODUTO,ANFLN_REVISAO,ANFLN_UNID_MEDIDA,"
+    "ANFLN_COD_FISCAL,ANFLN_COD_ORIG,ANFLN_COD_TRIB,ANFLN_APLICACAO,ANFLN_AFM,ANFLN_PERC_IPI,ANFLN_PERC_ICMS,"
+    "ANFLN_PERC_ISS,ANFLN_QTD_IMP,ANFLN_QTD_ENTR,ANFLN_VALOR_UNIT,ANFLN_VALOR_ENTR,ANFLN_TIPO_LINHA,"
+    "ANFLN_BASE_ICMS,ANFLN_BASE_SUBST,ANFLN_VALOR_IPI,ANFLN_VALOR_ICMS,ANFLN_VALOR_ISS,ANFLN_VALOR_DSPFIN,"
+    "ANFLN_VALOR_SUBST,ANFLN_VALOR_DSC,ANFLN_VALOR_FRETE,ANFLN_VALOR_SEGURO,ANFLN_VALOR_LINHA,AITCD_COD_PONTE,"
+    "AITCD_DESCRICAO,ACOMC_DESCR_COMC,ACLFI_COD_REDU,ANFLN_NBMSH,ACOFI_NAT_OPER_RED";
+static_assert(db::select_list_matches_columns(kSelect, kRow));
+constexpr std::string_view kFrom =
+    " FROM VNDANFCD,SUPAEMPR,GRLANTOP,GRLACPAG,GRLACETR,GRLATINF,GRLAPAIS,VNDANFLN,ENGAITCD,GRLACOMC,GRLACLFI,"
+    "GRLACOFI WHERE ANFCD_EMPRESA = ";
+
+}  // namespace
+
+// The invoices of every type, cancelled ones included, with lines of every
+// type; an invoice or line whose registers are missing is left out (inner
+// joins). Ordered by type, number and line, so that each invoice's lines
+// follow one another.
+db::SqlBuilder register_statement(std::string_view company, std::string_view unit, std::string_view first,
+                                  std::string_view last) {
+    db::SqlBuilder sql(20000);
+    sql << db::Literal(kSelect) << db::Literal(kFrom);
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ANFCD_DATA_EMISSAO >= ";
+    sql.date_dmy(first) << " AND ANFCD_DATA_EMISSAO <= ";
+    sql.date_dmy(last)
+        << " AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE AND ANTOP_NAT_OPER = ANFCD_NATU_OPER"
+           " AND ACPAG_EMPRESA = ANFCD_EMPRESA AND ACPAG_UNIDADE = ANFCD_UNIDADE AND ACPAG_PRAZO_PAG = ANFCD_COND_PGTO"
+           " AND COND_ENTR_VENDA = ANFCD_FRETE AND ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE"
+           " AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER AND PAIS = AEMPR_PAIS AND ANFLN_EMPRESA = ANFCD_EMPRESA"
+           " AND ANFLN_UNIDADE = ANFCD_UNIDADE AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA"
+           " AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND AITCD_COD_ITEM = ANFLN_PRODUTO"
+           " AND ACOMC_COD_COMC = AITCD_COMMC_CODE AND ACLFI_EMPRESA = ANFLN_EMPRESA"
+           " AND ACLFI_UNIDADE = ANFLN_UNIDADE AND ACLFI_CLASS_FISCAL = ANFLN_NBMSH"
+           " AND ACOFI_EMPRESA = ANFLN_EMPRESA AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL"
+           " ORDER BY ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
+    return sql;
+}
+
+// ---------------------------------------------------------------- the run
+
+namespace {
+
+constexpr std::string_view kProgramId = "TXBI0005";
+constexpr pgms::PageHeading kHeading{kProgramId, "01.03", "REGISTRO ELETRONICO DE NOTAS FISCAIS", 2};
+constexpr std::string_view kEmptyRunLine = "* * * * *   NAO HAVIAM REGISTROS A IMPRIMIR   * * * * *";
+constexpr std::size_t kProgressEvery = 1000;
+constexpr std::size_t kMaxCount = 99999;
+
+// The fields of each record, in order: form and width.
+struct RegisterField {
+    Form form;
+    std::size_t width;
+};
+using F = Form;
+constexpr RegisterField kRecord20[] = {
+    {F::fixed, 2},  {F::fixed, 1},  {F::text, 255}, {F::text, 60}, {F::text, 3},  {F::fixed, 9},
+    {F::fixed, 19}, {F::text, 19},  {F::fixed, 1},  {F::fixed, 4}, {F::text, 14}, {F::text, 15},
+    {F::text, 14},  {F::text, 60},  {F::text, 60},  {F::text, 60}, {F::text, 60}, {F::text, 60},
+    {F::text, 60},  {F::fixed, 2},  {F::text, 8},   {F::text, 60}, {F::text, 10}, {F::text, 14}};
+constexpr RegisterField kRecord30[] = {{F::fixed, 2}, {F::text, 60}, {F::text, 120}, {F::text, 8},
+                                       {F::text, 6},  {F::Q12, 12},  {F::U16, 16},   {F::V15, 15},
+                                       {F::fixed, 3}, {F::P5, 5},    {F::P5, 5},     {F::V15, 15}};
+constexpr RegisterField kRecord40[] = {{F::fixed, 2}, {F::V15, 15}, {F::V15, 15}, {F::V15, 15}, {F::V15, 15},
+                                       {F::V15, 15},  {F::V15, 15}, {F::V15, 15}, {F::V15, 15}, {F::V15, 15},
+                                       {F::V15, 15},  {F::V15, 15}, {F::V15, 15}, {F::P5, 5},   {F::V15, 15}};
+constexpr RegisterField kRecord50[] = {{F::fixed, 2},  {F::fixed, 1}, {F::text, 14}, {F::text, 60}, {F::text, 14},
+                                       {F::text, 60},  {F::text, 60}, {F::fixed, 2}, {F::text, 8},  {F::fixed, 2},
+                                       {F::fixed, 15}, {F::text, 60}, {F::text, 60}, {F::text, 60}, {F::W15, 15},
+                                       {F::W15, 15}};
+constexpr RegisterField kRecord60[] = {{F::fixed, 2}, {F::text, 256}, {F::text, 256}, {F::text, 5000}};
+static_assert(std::size(kRecord20) == 24 && std::size(kRecord30) == 12 && std::size(kRecord40) == 15 &&
+              std::size(kRecord50) == 16 && std::size(kRecord60) == 4);
+
+// One field's value: a text, or a number for the number forms.
+struct Value {
+    std::string text;
+    Decimal number;
+    Value(std::string_view t) : text(t) {}  // NOLINT: texts convert freely
+    Value(const char* t) : text(t) {}       // NOLINT
+    Value(std::string t) : text(std::move(t)) {}  // NOLINT
+    Value(const Decimal& n) : number(n) {}  // NOLINT
+};
+
+// A failure that ends the run: its message and what it names.
+struct Failure {
+    int message = 0;
+    std::string what;
+};
+
+// The run's counts of records "20" to "60" (REGISTER-RECORD-COUNTS).
+struct RecordCounts {
+    std::array<std::size_t, 5> n{};  // "20", "30", "40", "50", "60"
+};
+
+struct ItemLine {
+    std::vector<Value> fields;
+};
+
+struct InvoiceTotals {
+    Decimal other, iss, ipi, icms, st, discount, freight, insurance, products, services, icms_base, st_base, iss_rate;
+};
+
+class RegisterRun {
+public:
+    RegisterRun(pgms::BatchRun& run, const RegisterParameterRecord& params, std::string country,
+                pgms::TextLayoutFile& file)
+        : run_(run), params_(params), country_(std::move(country)), file_(file) {}
+
+    // Records "10", the invoices and "90"; throws Failure.
+    void write(std::string_view company_cnpj) {
+        std::string cnpj(company_cnpj);
+        cnpj = cnpj.size() > 14 ? cnpj.substr(cnpj.size() - 14) : cnpj;
+        put(pgms::RecordLine(kRegisterStyle, "10")
+                .add(pgms::fixed(4), "1,00")
+                .add(pgms::fixed(14), cnpj)
+                .add(pgms::fixed(10), dmy_text(params_.first_day.view()))
+                .add(pgms::fixed(10), dmy_text(params_.last_day.view())));
+        select_invoices();
+        pgms::RecordLine l(kRegisterStyle, "90");
+        for (std::size_t c : counts_.n) l.add(pgms::fixed(5), fmt::format("{:05d}", c));
+        put(l);
+    }
+    std::size_t invoices() const { return invoices_; }
+
+private:
+    static std::string dmy_text(std::string_view d) {
+        return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
+    }
+
+    // ---- selection
+
+    void select_invoices() {
+        db::Query query(run_.context());
+        query.exec(register_statement(run_.company().str(), run_.unit().str(), params_.first_day.view(),
+                                      params_.last_day.view()));
+        std::size_t total = 0;
+        for (const RowColumn& c : kRow) total += c.width;
+        buffer_.assign(total, ' ');
+        std::size_t at = 0;
+        for (const RowColumn& c : kRow) {
+            query.bind({buffer_.data() + at, c.width}, c.conv == Conv::digits ? db::Kind::Digits : db::Kind::Text);
+            at += c.width;
+        }
+        query_ = &query;
+        fetch();
+        while (!end_of_rows_) build_invoice();
+        query.close();
+        query_ = nullptr;
+        if (run_.any_work_failed()) throw Failure{kReadFailed, "leitura das notas fiscais"};
+    }
+
+    // FETCH-REGISTER-ROW: the next row into the row fields, its numbers
+    // converted; the end of the rows, or a failed fetch (01599), ends it.
+    void fetch() {
+        std::fill(buffer_.begin(), buffer_.end(), ' ');
+        if (!query_->fetch()) {
+            if (query_->failed() || run_.any_work_failed()) throw Failure{kReadFailed, "leitura das notas fiscais"};
+            end_of_rows_ = true;
+            return;
+        }
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < kColumns; ++i) {
+            const RowColumn& c = kRow[i];
+            const std::string_view v(buffer_.data() + at, c.width);
+            at += c.width;
+            text_[i].assign(v);
+            if (c.conv == Conv::stdr18 || c.conv == Conv::stdr17) number_[i] = convert(c, v);
+        }
+    }
+
+    Decimal convert(const RowColumn& c, std::string_view fetched) {
+        Decimal value;
+        if (fetched_number(fetched, c.conv == Conv::stdr17, value) != 0) throw Failure{kReadFailed, fmt::format("{} = {}", c.name, pgms::trimmed_text(fetched))};
+        // A number whose integer part is wider than its field would lose its
+        // highest digits: refused.
+        value = value.abs().truncated(c.decimals);
+        if (!pgms::fits_integer_digits(value, static_cast<std::size_t>(c.integers)))
+            throw Failure{kTooWide, fmt::format("NOTA FISCAL {} {}: {} = {}", text_[TIPO_NOTA], text_[NUM_NOTA], c.name,
+                                                value.str())};
+        return value;
+    }
+
+    std::string_view col(Col c) const { return text_[c]; }
+    const Decimal& num(Col c) const { return number_[c]; }
+    static std::string trim(std::string_view s) { return std::string(pgms::trimmed_text(s)); }
+    std::string invoice_text() const { return "NOTA FISCAL " + type_ + " " + number_key_; }
+
+    // ---- records
+
+    void put(const pgms::RecordLine& line) {
+        if (!run_.file_ok(file_.write(line), kRegisterFile)) throw Failure{kReadFailed, "gravacao do registro"};
+    }
+
+    // A record of a table of fields from its values.
+    pgms::RecordLine record(std::string_view code, std::span<const RegisterField> fields,
+                            const std::vector<Value>& values) const {
+        pgms::RecordLine line(kRegisterStyle, code);
+        for (std::size_t i = 1; i < fields.size(); ++i) {
+            const RegisterField& f = fields[i];
+            const Value& v = values[i - 1];
+            switch (f.form) {
+                case Form::fixed: {
+                    std::string s = v.text.substr(0, f.width);
+                    s.resize(f.width, ' ');
+                    line.add(pgms::fixed(f.width), s);
+                    break;
+                }
+                case Form::text: line.add(pgms::up_to(f.width), pgms::trimmed_text(v.text)); break;
+                default: {
+                    const std::optional<std::string> n = number_form(f.form, v.number);
+                    if (!n)
+                        throw Failure{kTooWide, fmt::format("{}: registro {} campo {} = {}", invoice_text(), code,
+                                                            i + 1, v.number.str())};
+                    line.add(pgms::fixed(f.width), *n);
+                }
+            }
+        }
+        return line;
+    }
+
+    void count(std::size_t kind) {
+        if (++counts_.n[kind] > kMaxCount)
+            throw Failure{kTooWide, fmt::format("{}: mais de 99999 registros {}0", invoice_text(), kind + 2)};
+    }
+
+    bool domestic() const { return col(PAIS) == country_; }
+
+    // BUILD-INVOICE-RECORDS: the rows of one invoice (type and number) into
+    // its records.
+    void build_invoice() {
+        type_ = std::string(col(TIPO_NOTA));
+        number_key_ = std::string(col(NUM_NOTA));
+        const bool cancelled = col(FLAG_NOTA) == "C";
+        const Decimal invoice_total = num(TOT_NOTA);
+        const std::string natu_oper(col(NATU_OPER));
+        totals_ = InvoiceTotals{};
+        items_.clear();
+
+        const std::vector<Value> r20 = prepare_20(cancelled);
+        std::vector<Value> r50, r60;
+        if (!cancelled) {
+            r50 = prepare_50();
+            r60 = prepare_60();
+        }
+        while (!end_of_rows_ && col(TIPO_NOTA) == type_ && col(NUM_NOTA) == number_key_) {
+            if (!cancelled) classify_line(natu_oper);
+            fetch();
+        }
+        std::vector<Value> r40;
+        if (!cancelled) r40 = prepare_40(invoice_total);
+        put(record("20", kRecord20, r20));
+        if (!cancelled) {
+            for (const ItemLine& item : items_) put(record("30", kRecord30, item.fields));
+            put(record("40", kRecord40, r40));
+            put(record("50", kRecord50, r50));
+            put(record("60", kRecord60, r60));
+        }
+        if (++invoices_ % kProgressEvery == 0)
+            run_.progress(invoices_, 0, fmt::format("NOTAS FISCAIS {}", invoices_));
+    }
+
+    std::vector<Value> prepare_20(bool cancelled) {
+        count(0);
+        const bool home = domestic();
+        std::string recipient;
+        if (home) {
+            const std::string_view cgc = col(CGC);
+            recipient = col(CGC_CPF) == "F" ? std::string(col(CPF)) : std::string(cgc.substr(cgc.size() - 14));
+        }
+        std::string nature = digits_of(col(NATU_OPER), 4);
+        nature.resize(4, ' ');
+        const std::string_view exit_date = col(DATA_ENT_SAI);
+        return {cancelled ? "C" : "I",
+                cancelled ? "PREENCHIMENTO INDEVIDO" : "",
+                col(NTOP_DESCRICAO),
+                "0",
+                col(NUM_NOTA).substr(1, 9),
+                register_date_time(col(DATA_EMISSAO)),
+                exit_date == "00000000" ? std::string() : register_date_time(exit_date),
+                col(TIPO_NOTA) == "E" ? "0" : "1",
+                nature,
+                col(TIPO_NOTA) == "S" ? digits_of(col(INSC_FAZENDA), 14) : std::string(),
+                digits_of(col(INSC_MUN), 15),
+                recipient,
+                col(RAZAO_SOCIAL),
+                col(RUA_AV),
+                fmt::format("{:05d}", num(NRO).to_int64()),
+                col(COMPL),
+                col(BAIRRO_DIST),
+                home ? col(CIDADE) : "EXTERIOR",
+                home ? col(ESTADO) : "EX",
+                num(CEP).is_zero() ? std::string() : fmt::format("{:08d}", num(CEP).to_int64()),
+                col(DESCRICAO_PAIS).substr(0, 60),
+                digits_of(col(FONE_CONT1), 10),
+                digits_of(col(INSC_EST), 14)};
+    }
+
+    // CLASSIFY-INVOICE-LINE: product and service lines become item lines;
+    // the other lines feed freight, insurance and other expenses.
+    void classify_line(const std::string& natu_oper) {
+        const std::string_view kind = col(TIPO_LINHA);
+        if (kind == "P" || kind == "S") {
+            add_item_line(natu_oper);
+        } else if (kind == "O") {
+            const std::string_view product = col(PRODUTO);
+            if (product.substr(0, 5) == "FRETE") {
+                totals_.freight += num(VALOR_ENTR);
+                totals_.other += num(VALOR_DSPFIN);
+            } else if (product.substr(0, 6) == "SEGURO") {
+                totals_.insurance += num(VALOR_ENTR);
+                totals_.other += num(VALOR_DSPFIN);
+            } else {
+                totals_.other += num(VALOR_ENTR);
+            }
+        }
+    }
+
+    void add_item_line(const std::string& natu_oper) {
+        count(1);
+        const bool service = col(TIPO_LINHA) == "S";
+        std::string description(col(ITCD_DESCRICAO));
+        if (service) {
+            // The description of a service line is its first observation line.
+            Text<1> function("1"), t(type_);
+            Num<10> n;
+            text_store(n.bytes(), number_key_);
+            Text<2> line(col(LINHA_NOTA));
+            Num<2> lines;
+            Text<5445> table;
+            call("PGMS\\CHK\\CHK00160.DLL", function, t, n, line, lines, table, run_.company(), run_.unit(),
+                 run_.database_type(), run_.env(), run_.conn());
+            if (lines.view() != "00") description.assign(table.view().substr(0, 55));
+        }
+        description.resize(55, ' ');
+        const std::string_view reduced = col(NAT_OPER_RED);
+        if (reduced != natu_oper) description += " " + std::string(reduced);
+        ItemLine item;
+        item.fields = {col(PRODUTO),
+                       description,
+                       service ? std::string() : std::string(col(NBMSH).substr(0, 8)),
+                       col(UNID_MEDIDA),
+                       num(QTD_IMP),
+                       num(VALOR_UNIT),
+                       num(VALOR_ENTR),
+                       std::string(col(COD_ORIG)) + std::string(col(COD_TRIB)),
+                       num(PERC_ICMS),
+                       num(PERC_IPI),
+                       num(VALOR_IPI)};
+        items_.push_back(std::move(item));
+        totals_.iss += num(VALOR_ISS);
+        totals_.ipi += num(VALOR_IPI);
+        totals_.icms += num(VALOR_ICMS);
+        totals_.st += num(VALOR_SUBST);
+        totals_.other += num(VALOR_DSPFIN);
+        totals_.discount += num(VALOR_DSC);
+        totals_.freight += num(VALOR_FRETE);
+        totals_.insurance += num(VALOR_SEGURO);
+        totals_.icms_base += num(BASE_ICMS);
+        totals_.st_base += num(BASE_SUBST);
+        (service ? totals_.services : totals_.products) += num(VALOR_ENTR);
+        if (totals_.iss_rate.is_zero() && !num(PERC_ISS).is_zero()) totals_.iss_rate = num(PERC_ISS);
+    }
+
+    std::vector<Value> prepare_40(const Decimal& invoice_total) {
+        count(2);
+        const InvoiceTotals& t = totals_;
+        const bool iss = !t.iss.is_zero() && !t.icms.is_zero();
+        return {t.icms_base, t.icms,     t.st_base, t.st,           t.products + t.services,
+                t.freight,   t.insurance, t.discount, t.ipi,        t.other,
+                invoice_total, iss ? t.iss : Decimal(), iss ? t.iss_rate : Decimal(), iss ? t.iss : Decimal()};
+    }
+
+    // PREPARE-RECORD-50: the freight mode, the carrier (CHK00157 "T",
+    // CHK00080) and the volumes (CHK00161).
+    std::vector<Value> prepare_50() {
+        count(3);
+        std::string carrier_id, name, registration, address, city, state = "  ";
+        if (col(TRANSP) != "00000") {
+            Text<1> kind("T");
+            Num<5> code;
+            text_store(code.bytes(), col(TRANSP));
+            Num<15> cnpj;
+            Num<11> cpf;
+            Text<55> c_name;
+            Text<20> u1, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11;
+            Text<2> u2, u5, c_country;
+            Num<5> u3;
+            Text<11> u4;
+            Text<1> flag;
+            Text<15> c_registration, c_municipal;
+            AddressGroup group;
+            Num<8> e12;
+            Text<10> e13;
+            Text<55> e14;
+            Num<5> result;
+            text_store(result.bytes(), "00000");
+            call("PGMS\\CHK\\CHK00157.DLL", kind, code, cnpj, cpf, c_name, u1, u2, u3, u4, u5, flag, c_registration,
+                 c_municipal, group.street, group.number, group.complement, group.district, group.postal_code,
+                 group.city, group.state, c_country, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14,
+                 result, run_.database_type(), run_.env(), run_.conn());
+            if (result.view() == "00000") {
+                if (c_country.view() == country_)
+                    carrier_id = flag.view() == "F" ? std::string(cpf.view()) : std::string(cnpj.view().substr(1));
+                name = std::string(c_name.view());
+                city = std::string(group.city.view());
+                state = std::string(group.state.view());
+                registration = digits_of(c_registration.view(), 14);
+                Text<1> function("1");
+                Text<80> text;
+                call("PGMS\\CHK\\CHK00080.DLL", function, group, text, run_.company(), run_.unit(),
+                     run_.database_type(), run_.env(), run_.conn());
+                address = std::string(text.view().substr(0, 60));
+            }
+        }
+        // Volumes: the quantities and weights of all entries summed, the
+        // species of the first three, brands and numberings of the first six.
+        Text<1> function("1"), t(type_), spare;
+        Num<10> n;
+        text_store(n.bytes(), number_key_);
+        Text<4250> table;
+        Num<2> entries;
+        Num<5> result;
+        call("PGMS\\CHK\\CHK00161.DLL", function, t, n, table, entries, spare, result, run_.company(), run_.unit(),
+             run_.database_type(), run_.env(), run_.conn());
+        std::string volumes(15, '0'), species, brands, numbers;
+        Decimal quantity, net, gross;
+        if (entries.view() != "00") {
+            const std::string_view v = table.view();
+            const auto number_at = [&](std::size_t entry, std::size_t pos, std::size_t len, int decimals) {
+                const std::string_view d = v.substr(entry * 85 + pos - 1, len);
+                return d.find_first_not_of("0123456789") == std::string_view::npos
+                           ? display_value({d.data(), d.size()}, decimals, false)
+                           : Decimal();
+            };
+            for (std::size_t e = 0; e < 6; ++e) {
+                numbers += v.substr(e * 85 + 6, 10);
+                brands += v.substr(e * 85 + 16, 10);
+                if (e < 3) species += v.substr(e * 85 + 64, 20);
+            }
+            for (std::size_t e = 0; e < 50; ++e) {
+                quantity += number_at(e, 27, 5, 0);
+                net += number_at(e, 32, 11, 3);
+                gross += number_at(e, 43, 11, 3);
+            }
+            if (!pgms::fits_integer_digits(quantity, 5))
+                throw Failure{kTooWide, fmt::format("{}: {} volumes", invoice_text(), quantity.str())};
+            volumes = fmt::format("0000000000{:05d}", quantity.to_int64());
+        }
+        return {col(MODA_COND_ENTREGA), carrier_id, name, registration, address, city, state, "", state,
+                volumes, species, brands, numbers, net, gross};
+    }
+
+    // PREPARE-RECORD-60: the invoice's text area is read (CHK00162), but
+    // the three text fields stay empty.
+    std::vector<Value> prepare_60() {
+        count(4);
+        Text<1> function("1"), t(type_);
+        Num<10> n;
+        text_store(n.bytes(), number_key_);
+        Num<2> zero;
+        text_store(zero.bytes(), "00");
+        Text<1140> area;
+        call("PGMS\\CHK\\CHK00162.DLL", function, t, n, zero, area, run_.company(), run_.unit(), run_.database_type(),
+             run_.env(), run_.conn());
+        return {"", "", ""};
+    }
+
+    pgms::BatchRun& run_;
+    const RegisterParameterRecord& params_;
+    std::string country_;
+    pgms::TextLayoutFile& file_;
+    RecordCounts counts_;
+    db::Query* query_ = nullptr;
+    std::vector<char> buffer_;
+    std::array<std::string, kColumns> text_;
+    std::array<Decimal, kColumns> number_{};
+    bool end_of_rows_ = false;
+    std::string type_, number_key_;
+    InvoiceTotals totals_;
+    std::vector<ItemLine> items_;
+    std::size_t invoices_ = 0;
+};
+
+class TXBI0005 : public pgms::BatchProgram {
+protected:
+    std::string_view program_id() const override { return kProgramId; }
+
+    void run_batch(pgms::BatchRun& run) override {
+        params_ = RegisterParameterRecord{};
+        Text<21> stamp;
+        run.server_stamp(stamp);
+        bool read = true;
+        const Failure failure = generate(run, read);
+        run.set_result(failure.message);
+        print_page(run, stamp, failure);
+        if (read) run.delete_parameters();
+    }
+
+private:
+    RegisterParameterRecord params_;
+
+    Failure generate(pgms::BatchRun& run, bool& read) {
+        if (!run.read_parameters(params_.bytes(), kParameterFile) ||
+            params_.view().find_first_not_of(' ') == std::string_view::npos) {
+            read = run.parameters_status().ok();
+            return {kNoParameters, std::string(kParameterFile)};
+        }
+        const std::string_view first = params_.first_day.view(), last = params_.last_day.view();
+        if (!valid_date_dmy(first)) return {kBadDate, "DATA INICIAL " + std::string(first)};
+        if (!valid_date_dmy(last)) return {kBadDate, "DATA FINAL " + std::string(last)};
+        if (dmy_to_ymd(first) > dmy_to_ymd(last))
+            return {kFirstAfterLast, std::string(first) + " " + std::string(last)};
+
+        // The company: its tax number for record "10", its country for the
+        // recipients and carriers.
+        Text<1> op("L"), type, kind;
+        Num<5> code;
+        Text<55> name;
+        Num<15> cnpj;
+        Num<11> cpf;
+        Text<15> registration;
+        Text<2> state, country;
+        Num<5> result;
+        text_store(result.bytes(), "00000");
+        call("PGMS\\CHK\\CHK00144.DLL", op, type, code, name, cnpj, cpf, kind, registration, state, country, result,
+             run.company(), run.unit(), run.database_type(), run.env(), run.conn());
+        if (result.view() != "00000") {
+            const std::string r(result.view());
+            return {r.find_first_not_of("0123456789") == std::string::npos ? std::stoi(r) : kCompanyMissing,
+                    "EMPRESA " + std::string(run.company().str())};
+        }
+
+        db::ReadSnapshot snapshot;
+        if (!snapshot.begin(run.context())) return {kReadFailed, "BANCO DE DADOS"};
+        const std::string target = files::native_path(params_.file_path.view());
+        const std::string temporary = target + "." + std::to_string(::getpid()) + ".tmp";
+        pgms::TextLayoutFile file(temporary);
+        Failure failure;
+        if (target.empty() || !run.file_ok(file.open(), kRegisterFile)) {
+            failure = {kReadFailed, "ARQUIVO " + std::string(params_.file_path.trimmed()).substr(0, 90)};
+        } else {
+            RegisterRun reg(run, params_, std::string(country.view()), file);
+            try {
+                reg.write(cnpj.view());
+            } catch (const Failure& f) {
+                failure = f;
+            }
+            if (!run.file_ok(file.close(), kRegisterFile) && failure.message == 0)
+                failure = {kReadFailed, "ARQUIVO " + std::string(params_.file_path.trimmed()).substr(0, 90)};
+            if (failure.message == 0 && run.any_work_failed()) failure = {kReadFailed, "BANCO DE DADOS"};
+            if (failure.message == 0 && files::replace_file(temporary, target) != 0) {
+                run.work_failed("o registro eletronico nao pode tomar o seu nome");
+                failure = {kReadFailed, "ARQUIVO " + std::string(params_.file_path.trimmed()).substr(0, 90)};
+            }
+            if (failure.message == 0) run.progress(reg.invoices(), reg.invoices(), "REGISTRO ELETRONICO");
+        }
+        snapshot.end();
+        if (failure.message != 0) files::delete_file(temporary);
+        return failure;
+    }
+
+    // The one page: its heading, the line of a run without records, and the
+    // failure's line.
+    void print_page(pgms::BatchRun& run, const Text<21>& stamp, const Failure& f) {
+        pgms::ReportPages report(run.print_file(), kHeading);
+        report.set_heading_text(params_.heading.view());
+        report.set_run_stamp(stamp.view());
+        report.line(kEmptyRunLine, 1);
+        if (f.message != 0) {
+            std::string line = fmt::format("MENSAGEM {:05d} {}", f.message, message_text(f.message));
+            if (!f.what.empty()) line += " - " + f.what;
+            report.line(line.substr(0, 132), 2);
+        }
+        run.finish_report(report, kPrintFile);
+    }
+};
+ERP_REGISTER_PROGRAM(TXBI0005, "PGMS\\TXB\\TXBI0005.DLL");
+
+}  // namespace
+}  // namespace erp::txb::invoice_register

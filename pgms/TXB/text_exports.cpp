@@ -1,0 +1,30 @@
+#include "pgms/TXB/text_exports.hpp"
+
+#include "runtime/call/program.hpp"
+
+namespace erp::txb {
+
+std::string message_text(int number) {
+    Num<5> n;
+    n.set(Decimal(number));
+    Text<62> text;
+    call("PGMS\\STDR0029.DLL", n, text);
+    return std::string(text.trimmed());
+}
+
+int fetched_number(std::string_view fetched, bool unit_value, Decimal& value) {
+    if (unit_value) {
+        Text<20> in(fetched);
+        SNum<8, 10> out;
+        const int rc = call("PGMS\\STDR0017.DLL", in, out);
+        value = out.value();
+        return rc;
+    }
+    Text<18> in(fetched);
+    SNum<10, 8> out;
+    const int rc = call("PGMS\\STDR0018.DLL", in, out);
+    value = out.value();
+    return rc;
+}
+
+}  // namespace erp::txb
