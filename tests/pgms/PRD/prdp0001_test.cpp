@@ -397,6 +397,19 @@ TEST_P(Prdp0001Test, ASaveWritesOnlyWhatWasReadAndAccepted) {
     EXPECT_EQ(std::stod(booking("AAPON_QTD_PROD")), 12.0);
 }
 
+// A resource code fills its 15 characters: the booking and its hours row
+// keep it whole and it is read back by it.
+TEST_P(Prdp0001Test, AFifteenCharacterResourceIsKeptWhole) {
+    load("R", "TORNO-CNC-64-02");
+    save(values());
+    load("R", "TORNO-CNC-64-02");
+    run();
+    EXPECT_EQ(result_after(2), "00000");
+    EXPECT_EQ(after(3, AT(mode), 1), "A");
+    EXPECT_EQ(booking("AAPON_MAQUINA", "TORNO-CNC-64-02"), "TORNO-CNC-64-02");
+    EXPECT_EQ(one("SELECT AAPOD_MAQUINA FROM CPRAAPOD WHERE AAPOD_DATA_INICIO = '20240410'"), "TORNO-CNC-64-02");
+}
+
 TEST_P(Prdp0001Test, AFailingWriterLeavesNothing) {
     RecordingFake errors{"PGMS\\STDR0015.DLL", [](Args) { return 1; }};
     RecordingFake writer{"PGMS\\INS\\DA002N01.DLL", [this](Args) {
