@@ -11,7 +11,7 @@
 // the company and unit (CPRAOPSF) with its item's description (ENGAITCD);
 // 195 "Ordem de Produção não cadastrada" when there is none, and for code
 // "4" 231 "Ordem de Produção já Encerrada" when it is closed (its fields
-// are still given). Another code does nothing.
+// are still given); an order number that is not digits is not registered. Another code does nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
 
@@ -27,6 +27,7 @@ public:
     int run(Args a) override {
         const char code = a[0].data[0];
         if (code != '4' && code != '6') return 0;
+        if (!all_digits(a[1])) return set_result(a[23], 195), 0;
         Text<16> item;
         Text<1> kind;
         Text<2> revision;

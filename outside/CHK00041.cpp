@@ -7,7 +7,8 @@
 // RESULT-CODE; (19) company; (20) unit; (21) database type; (22), (23) the
 // handles. Reads the operation of the order of the company and unit
 // (CPRAOPOP); 198 "Operação não cadastrada nesta Ordem de Produção" when
-// there is none. Another code does nothing.
+// there is none (or order or operation is not digits). Another code does
+// nothing.
 #include "outside/production_reads.hpp"
 
 namespace erp::outside {
@@ -20,6 +21,7 @@ public:
     }
     int run(Args a) override {
         if (a[0].data[0] != '3') return 0;
+        if (!all_digits(a[1]) || !all_digits(a[2])) return set_result(a[17], 198), 0;
         Text<2> qualification;
         Text<20> description;
         db::SqlBuilder sql;

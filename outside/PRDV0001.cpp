@@ -16,9 +16,9 @@
 // to 80. Then it reads the booking of the company and unit (for a group,
 // that of its first resource): found, the fields after the key come back
 // with the mode "A"; not found, they stay as they were and the mode becomes
-// "I". A key without resource (or group) or start date answers 3 "Registro
-// não cadastrado", a lock held by another user 1, a refused read 1599; the
-// fields then stay as they were.
+// "I". A key without resource (or group), start date or start time (or one
+// not digits) answers 3 "Registro não cadastrado", a lock held by another
+// user 1, a refused read 1599; the fields then stay as they were.
 #include <string>
 
 #include "outside/numeric_text.hpp"
@@ -39,7 +39,7 @@ public:
         set_result(result, 0);
         const bool group = a[1].data[0] == 'G';
         const ArgView& owner = group ? a[3] : a[2];
-        if (blank(owner) || trimmed(a[4]).empty() || a[4].str() == "00000000") {
+        if (blank(owner) || !all_digits(a[4]) || !all_digits(a[5]) || a[4].str() == "00000000") {
             set_result(result, kMsgRecordNotFound);
             return 0;
         }

@@ -20,6 +20,14 @@ inline bool read_into(const db::DbContext& ctx, const db::SqlBuilder& sql, std::
     return r == Read::Row;
 }
 
+// Whether every character of the field is a digit: a key that is not is
+// never written into a statement.
+inline bool all_digits(const ArgView& a) {
+    for (std::size_t i = 0; i < a.size; ++i)
+        if (a.data[i] < '0' || a.data[i] > '9') return false;
+    return a.size > 0;
+}
+
 // A stored YYYYMMDD date as DDMMYYYY; zeros when none is stored.
 inline void put_dmy(const ArgView& out, std::string_view ymd) {
     const std::string_view t = trimmed(ymd);
