@@ -9,6 +9,9 @@ set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+# The database answers the value once the screen's save has committed.
+db_is() { [ "$(db_row "$1")" = "$2" ]; }
+saved() { wait_for db_is "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
 booking="AAPON_MAQUINA = 'PRENSA-01      ' AND AAPON_DATA_INICIO = '20240415' AND AAPON_HORA_INICIO = '0800000000'"
 
 start_demo_trel "$trel" "$setup"
@@ -52,7 +55,7 @@ keys Tab
 type_text "12"
 keys Tab
 keys F5
-expect_db_row "SELECT AAPON_NUM_OP || '/' || AAPON_NUM_OPERACAO || '/' || AAPON_ATIVIDADE || '/' || AAPON_TURNO FROM CPRAAPON WHERE $booking" "0000000501/00020/001/1"
+saved "SELECT AAPON_NUM_OP || '/' || AAPON_NUM_OPERACAO || '/' || AAPON_ATIVIDADE || '/' || AAPON_TURNO FROM CPRAAPON WHERE $booking" "0000000501/00020/001/1"
 expect_db_row "SELECT AAPON_QTD_PROD FROM CPRAAPON WHERE $booking" "12"
 expect_db_row "SELECT AAPOD_QTD_HORAS FROM CPRAAPOD WHERE AAPOD_MAQUINA = 'PRENSA-01      ' AND AAPOD_DATA_INICIO = '20240415'" "3.5"
 
@@ -61,7 +64,7 @@ keys F4
 see "12,000"
 see "Furação"
 keys F8
-expect_db_row "SELECT COUNT(*) FROM CPRAAPON WHERE $booking" "0"
+saved "SELECT COUNT(*) FROM CPRAAPON WHERE $booking" "0"
 expect_db_row "SELECT COUNT(*) FROM CPRAAPOD WHERE AAPOD_MAQUINA = 'PRENSA-01      ' AND AAPOD_DATA_INICIO = '20240415'" "0"
 
 # ---- a start before the monthly closing
