@@ -58,6 +58,9 @@ protected:
     // Whether a C event is a check whose message stops a save (lookup
     // windows and sub-screens never leave one).
     virtual bool field_check(std::string_view /*event*/) const { return true; }
+    // Whether what a check of this event refused still stands after a load:
+    // the checks of the key fields typed before the reader ran.
+    virtual bool kept_on_load(std::string_view /*event*/) const { return false; }
     // The two option flags of the options dialog, in the order handed over.
     virtual Text<1>& option_flag_1() { return this->options_request_; }
     virtual Text<1>& option_flag_2() { return this->options_answer_; }
@@ -83,11 +86,12 @@ protected:
     }
 
     // The reader answered "00000" for the key on screen: "A" found, "I" new.
-    // What the checks refused before is of the record shown before.
+    // What the checks refused before is of the record shown before, but for
+    // the key's own checks.
     void loaded(char mode) {
         read_mode_ = mode;
         read_key_ = record_key();
-        refusals_.clear();
+        std::erase_if(refusals_, [this](const auto& r) { return !kept_on_load(r.first); });
     }
     // Nothing read any more: the next save needs the read again.
     void forget_load() {

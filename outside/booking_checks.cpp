@@ -1,0 +1,41 @@
+// Checks of the wider suite that the time bookings call and that this
+// installation does not make (each answers "00000" and changes nothing
+// else): CHK00055 the resource's sub-centre, CHK00051 the overlap of
+// bookings of a resource or group, CHK00054 the shift's hours, CHK00047 the
+// order's closing against the end of a booking.
+#include "outside/routine.hpp"
+
+namespace erp::outside {
+namespace {
+
+// The argument list's widths; RESULT-CODE stands at `Result` (from 0).
+template <std::size_t Result, std::size_t... W>
+class AcceptingCheck : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<W...>::list(); }
+    int run(Args args) override {
+        set_result(args[Result], 0);
+        return 0;
+    }
+};
+
+// (1) code; (2) work field 15; (3) sub-centre 15; (4) resource 15; (5) work
+// field digits 3.2; the routine tail.
+struct CHK00055 : AcceptingCheck<5, 1, 15, 15, 15, 5, 5, 2, 8, 15, 4, 4> {};
+// (1) code "1" to "7"; (2) work group 10; (3) digits 10; (4) resource 15;
+// (5) start date; (6) start time; (7) end date; (8) end time; (9)
+// sub-centre 15; (10) closing date; the routine tail.
+struct CHK00051 : AcceptingCheck<10, 1, 10, 10, 15, 8, 10, 8, 10, 15, 8, 5, 2, 8, 15, 4, 4> {};
+// (1) code "2" or "3"; (2) shift digits 1; (3)-(6) start and end date and
+// time; (7) work field digits 10; the routine tail.
+struct CHK00054 : AcceptingCheck<7, 1, 1, 8, 10, 8, 10, 10, 5, 2, 8, 15, 4, 4> {};
+// (1) code "2"; (2) order digits 10; (3) end date; (4) end time; the
+// routine tail.
+struct CHK00047 : AcceptingCheck<4, 1, 10, 8, 10, 5, 2, 8, 15, 4, 4> {};
+
+}  // namespace
+ERP_REGISTER_PROGRAM(CHK00055, "PGMS\\CHK\\CHK00055.DLL");
+ERP_REGISTER_PROGRAM(CHK00051, "PGMS\\CHK\\CHK00051.DLL");
+ERP_REGISTER_PROGRAM(CHK00054, "PGMS\\CHK\\CHK00054.DLL");
+ERP_REGISTER_PROGRAM(CHK00047, "PGMS\\CHK\\CHK00047.DLL");
+}  // namespace erp::outside

@@ -1,0 +1,42 @@
+// What the production read routines (CHK00259, CHK00262, CHK00251,
+// CHK00205, CHK00033, CHK00041, CHK00109) share: a record of the company
+// and unit read by key into the caller's fields, "00000" when found, the
+// routine's message when not, 1599 when the database refused the read.
+#pragma once
+
+#include <string_view>
+
+#include "outside/routine.hpp"
+
+namespace erp::outside {
+
+inline constexpr int kMsgProductionReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
+
+// `sql` read into `cols`; the result code set from what came back.
+inline bool read_into(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols,
+                      const ArgView& result, int not_found) {
+    const Read r = read_row(ctx, sql, cols);
+    set_result(result, r == Read::Row ? 0 : r == Read::None ? not_found : kMsgProductionReadFailed);
+    return r == Read::Row;
+}
+
+// Whether every character of the field is a digit: a key that is not is
+// never written into a statement.
+inline bool all_digits(const ArgView& a) {
+    for (std::size_t i = 0; i < a.size; ++i)
+        if (a.data[i] < '0' || a.data[i] > '9') return false;
+    return a.size > 0;
+}
+
+// A stored YYYYMMDD date as DDMMYYYY; zeros when none is stored.
+inline void put_dmy(const ArgView& out, std::string_view ymd) {
+    const std::string_view t = trimmed(ymd);
+    if (t.size() != 8) {
+        put(out, "00000000");
+        return;
+    }
+    char dmy[8] = {t[6], t[7], t[4], t[5], t[0], t[1], t[2], t[3]};
+    put(out, {dmy, 8});
+}
+
+}  // namespace erp::outside

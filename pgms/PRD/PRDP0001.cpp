@@ -1,0 +1,491 @@
+// PRDP0001 time bookings: one booking says that a resource, or every
+// resource of a work group, worked from a start date and time to an end
+// date and time in a shift on an activity, optionally on an operation of a
+// production order, with an operator and a quantity. The booking of the
+// typed key is read through PRDV0001 (which locks it), each field is
+// checked as it is left, and the save writes through DA002N01 (new, by
+// resource), CHK00070 (new, by work group), DA002C01 (change) or CHK00184
+// (deletion) in one transaction; nothing is written for a key not read or
+// while a check holds a message. The booking kind is kept in the user's
+// settings.
+#include "pgms/PRD/PRDP0001.hpp"
+
+#include <string>
+
+#include "pgms/frame/register_frame.hpp"
+
+namespace erp::prd {
+namespace {
+
+using frame::KeyPiece;
+using frame::Lookup;
+using B = Prdp0001Block;
+
+inline constexpr std::string_view kReader = "PGMS\\PRD\\PRDV0001.DLL";
+inline constexpr std::string_view kInsert = "PGMS\\INS\\DA002N01.DLL";
+inline constexpr std::string_view kInsertGroup = "PGMS\\CHK\\CHK00070.DLL";
+inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA002C01.DLL";
+inline constexpr std::string_view kDelete = "PGMS\\CHK\\CHK00184.DLL";
+inline constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
+inline constexpr std::string_view kCostSettings = "PGMS\\CHK\\CHK00096.DLL";
+inline constexpr std::string_view kBookingSettings = "PGMS\\CHK\\CHK00074.DLL";
+inline constexpr std::string_view kResource = "PGMS\\CHK\\CHK00259.DLL";
+inline constexpr std::string_view kResourceSubcentre = "PGMS\\CHK\\CHK00055.DLL";
+inline constexpr std::string_view kWorkGroup = "PGMS\\CHK\\CHK00262.DLL";
+inline constexpr std::string_view kOverlap = "PGMS\\CHK\\CHK00051.DLL";
+inline constexpr std::string_view kShift = "PGMS\\CHK\\CHK00054.DLL";
+inline constexpr std::string_view kOperator = "PGMS\\CHK\\CHK00031.DLL";
+inline constexpr std::string_view kSubcentre = "PGMS\\CHK\\CHK00251.DLL";
+inline constexpr std::string_view kActivity = "PGMS\\CHK\\CHK00205.DLL";
+inline constexpr std::string_view kOrder = "PGMS\\CHK\\CHK00033.DLL";
+inline constexpr std::string_view kOrderEnd = "PGMS\\CHK\\CHK00047.DLL";
+inline constexpr std::string_view kItem = "PGMS\\CHK\\CHK00016.DLL";
+inline constexpr std::string_view kOperation = "PGMS\\CHK\\CHK00041.DLL";
+inline constexpr std::string_view kBooked = "PGMS\\CHK\\CHK00109.DLL";
+inline constexpr std::string_view kQualified = "PGMS\\CHK\\CHK00130.DLL";
+inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+inline constexpr std::string_view kDateTimeCheck = "PGMS\\STDR0005.DLL";
+inline constexpr std::string_view kDateRange = "PGMS\\STDR0006.DLL";
+inline constexpr std::string_view kTimeCheck = "PGMS\\STDR0008.DLL";
+
+// Messages the screen gives itself.
+constexpr int kMsgOperationZero = 155;      // "Operação não pode ser zero"
+constexpr int kMsgBadShift = 192;           // "Turno Inválido"
+constexpr int kMsgBeforeClosing = 226;      // "Data menor que a Data do Encerramento Mensal"
+constexpr int kMsgOrderClosed = 231;        // "Ordem de Produção já Encerrada"
+constexpr int kMsgEndTime = 301;            // "Hora de Término deve ser maior que a Hora Inicial"
+constexpr int kMsgNoOrderAllowed = 303;     // "Atividade não Permite Ordem de Produção"
+constexpr int kMsgEndDate = 307;            // "Data de Término não pode ser menor que a Data de Início"
+constexpr int kMsgOtherMonth = 308;         // "Mês/Ano Término Difere do Mês/Ano Início"
+constexpr int kMsgOperationFull = 1304;     // "Operação já atingiu a Quantidade a Fabricar da OP"
+constexpr int kMsgBeforeOrderStart = 1344;  // "Data Apontada não pode ser menor que a Data de Início da OP"
+constexpr int kMsgOrderRequired = 1346;     // "Atividade Exige Ordem de Produção"
+constexpr int kMsgRangeRefused = 79;        // "Data Final menor que a Inicial"
+
+constexpr KeyPiece piece(std::size_t offset, std::size_t width, std::size_t position = 1) {
+    return {offset, width, position};
+}
+inline constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0120", "LKPW0120", '1', piece(offsetof(B, work_group), 10), piece(offsetof(B, work_group), 10)},
+    {"WIN-LKPW0116", "LKPW0116", '1', piece(offsetof(B, resource), 15), piece(offsetof(B, resource), 15)},
+    {"WIN-LKPW0107", "LKPW0107", '1', piece(offsetof(B, subcentre), 15), piece(offsetof(B, subcentre), 15)},
+    {"WIN-LKPW0018", "LKPW0018", '1', piece(offsetof(B, activity), 3), piece(offsetof(B, activity), 3)},
+    {"WIN-LKPW0093", "LKPW0093", '1', piece(offsetof(B, order), 10), piece(offsetof(B, order), 10)},
+    // The order's consult: a blank byte, then the order; nothing comes back.
+    {"WIN-LKPW0062", "LKPW0062", '2', piece(offsetof(B, order), 10, 2), {}},
+};
+
+// A DDMMYYYY date as YYYYMMDD, for comparisons.
+std::string ymd(std::string_view dmy) {
+    return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
+}
+
+// The work fields the outside checks fill and the screen does not show.
+struct OrderWork {
+    Text<2> revision, spare_2;
+    Text<15> application, lot;
+    Text<50> text_50;
+    Text<10> text_10;
+    Num<8> date_1, date_2;
+    Num<10> number_1, number_2;
+    Num<8> start_date;  // the order's start date, day, month, year
+    Num<2> number_3;
+};
+struct ItemWork {
+    Text<1> a, b, c, d, e;
+    Num<2, 2> n1, n2;
+    Num<8> n3;
+    Text<10> t10;
+    Num<8, 3> q1, q2, q3, q4, q5, q6, q7;
+    Num<4> n4, n5, n6, n7;
+    Text<2> t2;
+};
+struct OperationWork {
+    Text<15> text_15;
+    Num<6, 2> n1, n2, n3;
+    Num<8, 3> q1;
+    Num<3> n4;
+    Num<8, 7> n5;
+    Num<8> n6;
+    Num<10> n7;
+};
+
+class PRDP0001 : public frame::RegisterScreen<PRDP0001> {
+public:
+    PRDP0001() : RegisterScreen(kPrdp0001Spec, b_.bytes()) {}
+
+private:
+    void reset() override {
+        b_ = Prdp0001Block{};
+        settings_.clear();
+        settings_code_.clear();
+        forget_load();
+        forget_refusals();
+    }
+
+    // ---- start: the booking kind of the settings, then the company's
+    // closing date and closed-order rule and the booking settings
+    void take_settings(bool found) override { b_.kind.set(found ? settings_.view().substr(0, 1) : "R"); }
+    void pack_settings() override { settings_.data()[0] = b_.kind.data()[0]; }
+
+    void start_reads() override {
+        routine(kServerDate, stamp_);
+        Text<1> one("1");
+        Text<77> costs;
+        routine(kCostSettings, one, costs, b_.result);
+        if (!ok()) return;
+        text_store(b_.closing_date.bytes(), costs.view().substr(6, 8));
+        b_.closed_order_rule.set(costs.view().substr(42, 1));
+        Text<23> booking;
+        routine(kBookingSettings, one, booking, b_.result);
+        if (!ok()) return;
+        const std::string_view r = booking.view();
+        b_.enforce_p.set(r.substr(0, 1));
+        b_.enforce_s.set(r.substr(1, 1));
+        b_.writer_flag.set(r.substr(2, 1));
+        b_.order_start_check.set(r.substr(4, 1));
+        b_.date_time_check.set(r.substr(5, 1));
+    }
+
+    // ---- what the frame keeps of a load and of the checks
+    std::string record_key() override {
+        const bool group = b_.kind == "G";
+        return std::string(b_.kind.view()) + std::string(group ? b_.work_group.view() : b_.resource.view()) +
+               std::string(b_.start_date.view()) + std::string(b_.start_time.view());
+    }
+    Text<1>& option_flag_1() override { return b_.option_1; }
+    Text<1>& option_flag_2() override { return b_.option_2; }
+    bool field_check(std::string_view event) const override {
+        return event.substr(0, 4) != "WIN-" && event != "SOBRE" && event != "EXCLUIR";
+    }
+    bool kept_on_load(std::string_view event) const override {
+        return event == "RECURSO" || event == "GRUPO-TRABALHO" || event == "DATA-INI-APON" ||
+               event == "HORA-INI-APON";
+    }
+
+    // The operation checks are enforced for the order's kind.
+    bool enforced() const {
+        return (b_.enforce_p == "S" && b_.order_kind == "P") || (b_.enforce_s == "S" && b_.order_kind == "S");
+    }
+    bool has_order() const { return b_.order.view() != "0000000000"; }
+
+    // ---- checks made through routines
+    void date_check(Num<8>& date) {
+        if (ok()) call(kDateCheck, date, b_.result);
+    }
+    void date_time_check(char code, Num<8>& date, Num<10>& time) {
+        if (!ok()) return;
+        Text<1> c(std::string_view(&code, 1));
+        routine(kDateTimeCheck, c, date, time, b_.result);
+    }
+    void time_check(Num<10>& time) {
+        if (ok()) call(kTimeCheck, time, b_.result);
+    }
+    void overlap(char code) {
+        if (!ok()) return;
+        Text<1> c(std::string_view(&code, 1));
+        routine(kOverlap, c, b_.work_group, b_.group_value, b_.resource, b_.start_date, b_.start_time, b_.end_date,
+                b_.end_time, b_.subcentre, b_.closing_date, b_.result);
+    }
+    void shift_check(char code) {
+        if (!ok()) return;
+        Text<1> c(std::string_view(&code, 1));
+        Num<10> work;
+        routine(kShift, c, b_.shift, b_.start_date, b_.start_time, b_.end_date, b_.end_time, work, b_.result);
+    }
+    // The order through CHK00033, then the quantity still to book.
+    void read_order(char code) {
+        if (!ok()) return;
+        Text<1> c(std::string_view(&code, 1));
+        routine(kOrder, c, b_.order, b_.item, b_.order_kind, order_.revision, order_.application, order_.text_50,
+                order_.text_10, order_.lot, order_.date_1, order_.date_2, order_.number_1, order_.start_date,
+                order_.number_2, b_.first_order_date, b_.order_closing_date, order_.number_3, b_.to_manufacture,
+                b_.manufactured, order_.spare_2, b_.item_description, b_.order_data, b_.order_data_2, b_.result);
+        const Decimal left = b_.to_manufacture.value() - b_.manufactured.value();
+        b_.to_book.set(left.is_negative() ? Decimal() : left);
+    }
+    void read_item() {
+        if (!ok()) return;
+        Text<1> two("2");
+        routine(kItem, two, b_.item, item_.a, item_.b, item_.n1, item_.n3, item_.c, item_.t10, item_.q1, item_.n4,
+                item_.d, item_.n5, item_.n6, item_.n7, item_.e, item_.q2, item_.q3, item_.q4, item_.q5, item_.q6,
+                item_.q7, item_.n2, b_.item_data, item_.t2, item_.a, b_.result);
+    }
+    // CHK00041: an error stands only where the operation checks are
+    // enforced; otherwise it is dropped and the description blanked.
+    void read_operation() {
+        if (!ok()) return;
+        Text<1> three("3");
+        routine(kOperation, three, b_.order, b_.operation, op_.text_15, b_.qualification, op_.n1, op_.n2, op_.q1,
+                op_.n4, b_.operation_description, b_.manufactured, b_.manufactured, op_.n5, op_.n3, op_.n6, op_.n7,
+                area_->user_id, b_.result);
+        if (!ok() && !enforced()) {
+            set_result(0);
+            b_.operation_description.clear();
+        }
+    }
+    void booked_on_operation(char code) {
+        if (!ok()) return;
+        Text<1> c(std::string_view(&code, 1));
+        routine(kBooked, c, b_.order, b_.operation, b_.booked_on_operation, b_.result);
+    }
+
+    // ---- "WIN-PRDP0001": the booking of the key through its reader
+    void load() {
+        if (!ok()) return;
+        Text<18> operation("WIN-PRDP0001");
+        Text<8> id(kPrdp0001Spec.program_id);
+        routine(kReader, operation, b_.kind, b_.resource, b_.work_group, b_.start_date, b_.start_time,
+                b_.closed_order_rule, b_.order, b_.operation, b_.booking_date, b_.end_date, b_.end_time,
+                b_.subcentre, b_.operator_id, b_.activity, b_.quantity, b_.booking_flag, b_.shift, b_.activity_text,
+                b_.activity_order, area_->user_id, id, b_.mode, b_.result);
+        if (!ok()) return;
+        const bool fresh = b_.mode == "I";
+        if (fresh) overlap(b_.kind == "G" ? '4' : '5');
+        if (fresh && ok()) prepare_new();
+        if (b_.mode == "A") {
+            b_.loaded_quantity = b_.quantity;
+            b_.booked_on_operation.clear();
+            b_.loaded_order = b_.order;
+            b_.loaded_subcentre = b_.subcentre;
+            text_store(b_.end_time_typed.bytes(), b_.end_time.view().substr(0, 6));
+        }
+        if (fresh) shift_check('2');
+        if (has_order()) {
+            read_order(b_.closed_order_rule == "N" ? '4' : '6');
+            read_item();
+            read_operation();
+            booked_on_operation('1');
+        }
+        if (ok()) loaded(b_.mode.data()[0]);
+    }
+    void prepare_new() {
+        b_.end_date = b_.start_date;
+        b_.end_time = b_.start_time;
+        text_store(b_.end_time_typed.bytes(), b_.start_time.view().substr(0, 6));
+        const std::string_view s = stamp_.view();
+        text_store(b_.booking_date.bytes(), std::string(s.substr(6, 2)) + std::string(s.substr(4, 2)) +
+                                 std::string(s.substr(0, 4)));
+        b_.order.clear();
+        b_.first_order_date.clear();
+        b_.order_closing_date.clear();
+        b_.loaded_order.clear();
+        b_.item.clear();
+        b_.order_data.clear();
+        b_.order_data_2.clear();
+        b_.item_description.clear();
+        b_.to_manufacture.clear();
+        b_.to_book.clear();
+        b_.operation_description.clear();
+        b_.operation.clear();
+        b_.loaded_subcentre = b_.subcentre;
+        b_.operator_id = area_->user_id;
+        b_.quantity.clear();
+        b_.loaded_quantity.clear();
+        b_.booked_on_operation.clear();
+        b_.booking_flag.clear();
+    }
+
+    // ---- field checks
+    void check_resource() {
+        if (!ok()) return;
+        Text<1> one("1");
+        routine(kResource, one, b_.resource, b_.resource_description, b_.resource_text, b_.resource_flag,
+                b_.result);
+        if (!ok()) return;
+        Text<15> work;
+        Num<3, 2> number;
+        routine(kResourceSubcentre, one, work, b_.subcentre, b_.resource, number, b_.result);
+    }
+    void check_work_group() {
+        if (!ok()) return;
+        routine(kWorkGroup, b_.work_group, b_.group_description, b_.group_text, b_.result);
+        overlap('1');
+        overlap('2');
+        overlap('3');
+    }
+    void check_start_date() {
+        date_check(b_.start_date);
+        if (ok() && ymd(b_.start_date.view()) < std::string(b_.closing_date.view())) set_result(kMsgBeforeClosing);
+        Num<10> no_time;
+        date_time_check('1', b_.start_date, no_time);
+    }
+    void check_start_time() {
+        if (!ok()) return;
+        text_store(b_.start_time.bytes(), std::string(b_.start_time_typed.view()) + "0000");
+        time_check(b_.start_time);
+        if (b_.date_time_check == "N") date_time_check('2', b_.start_date, b_.start_time);
+    }
+    void check_end_date() {
+        if (!ok()) return;
+        call(kDateRange, b_.start_date, b_.end_date, b_.result);
+        if (b_.result.view() == "00079") set_result(kMsgEndDate);
+        if (ok() && ymd(b_.end_date.view()) < std::string(b_.closing_date.view())) set_result(kMsgBeforeClosing);
+        if (ok() && b_.end_date.view().substr(2, 6) != b_.start_date.view().substr(2, 6)) set_result(kMsgOtherMonth);
+        Num<10> no_time;
+        date_time_check('1', b_.end_date, no_time);
+    }
+    void check_end_time() {
+        if (!ok()) return;
+        text_store(b_.end_time.bytes(), std::string(b_.end_time_typed.view()) + "0000");
+        time_check(b_.end_time);
+        if (ok() && b_.start_date.view() == b_.end_date.view() && b_.end_time.view() <= b_.start_time.view())
+            set_result(kMsgEndTime);
+        if (b_.date_time_check == "N") date_time_check('2', b_.end_date, b_.end_time);
+        overlap(b_.kind == "G" ? '6' : '7');
+    }
+    void check_operator() {
+        if (!ok()) return;
+        Text<1> one("1");
+        Text<80> t80;
+        Text<20> t20;
+        Text<8> t8;
+        Text<2> t2a, t2b, t2c, t2d, t2e;
+        Text<50> t50;
+        call(kOperator, one, b_.operator_id, t80, t20, t8, t2a, t50, t2b, t2c, t2d, t2e, b_.result,
+             area_->database_type, env_, conn_);
+    }
+    void check_subcentre() {
+        if (!ok()) return;
+        Text<1> code(b_.mode == "I" || !(b_.subcentre == b_.loaded_subcentre) ? "S" : "1");
+        Text<80> t80;
+        Text<1> t1;
+        Text<2> t2;
+        routine(kSubcentre, code, b_.subcentre, t80, b_.subcentre_description, t1, t2, b_.result);
+    }
+    void check_shift() {
+        if (!ok()) return;
+        if (b_.shift.view() == "0") set_result(kMsgBadShift);
+        shift_check('3');
+    }
+    // An activity that allows no order clears the order's fields at once.
+    void check_activity() {
+        if (!ok()) return;
+        Text<1> one("1");
+        Text<80> t80;
+        routine(kActivity, one, b_.activity, t80, b_.activity_status, b_.activity_order, b_.activity_item,
+                b_.activity_text, b_.activity_costed, b_.result);
+        if (!(b_.activity_order == "N")) return;
+        b_.order.clear();
+        b_.operation.clear();
+        b_.quantity.clear();
+        b_.booked_on_operation.clear();
+        b_.item.clear();
+        b_.order_data.clear();
+        b_.order_data_2.clear();
+        b_.item_description.clear();
+        b_.to_manufacture.clear();
+        b_.manufactured.clear();
+        b_.to_book.clear();
+        b_.operation_description.clear();
+    }
+    void check_order() {
+        if (!ok()) return;
+        const bool required = b_.activity_order == "S";
+        if (b_.activity_order == "N" && has_order()) return set_result(kMsgNoOrderAllowed);
+        if (required && !has_order()) return set_result(kMsgOrderRequired);
+        if (required) read_order(b_.closed_order_rule == "N" || !(b_.mode == "I") ? '4' : '6');
+        if (ok() && required && b_.order_start_check == "N") {
+            call(kDateRange, order_.start_date, b_.start_date, b_.result);
+            if (!ok()) set_result(kMsgBeforeOrderStart);
+        }
+        if (ok() && has_order() && b_.order_closing_date.view() != "00000000" && b_.mode == "I") {
+            Text<1> two("2");
+            routine(kOrderEnd, two, b_.order, b_.end_date, b_.end_time, b_.result);
+        }
+        if (required) read_item();
+        if (has_order() && required) {
+            Text<80> key(std::string(b_.order.view()));
+            take_lock("CPRAOPSF", key.view());
+        }
+    }
+    void check_closed_order() {
+        if (ok() && has_order() && b_.order_closing_date.view() != "00000000" && b_.mode == "I" &&
+            b_.closed_order_rule == "S")
+            set_result(kMsgOrderClosed);
+    }
+    void check_operation() {
+        if (!ok()) return;
+        if (b_.activity_order == "N" && (has_order() || b_.operation.view() != "00000"))
+            return set_result(kMsgNoOrderAllowed);
+        if (!has_order()) return;
+        if (b_.operation.view() == "00000") return set_result(kMsgOperationZero);
+        read_operation();
+        booked_on_operation('1');
+        if (ok() && b_.mode == "I" && !(b_.booked_on_operation.value() < b_.to_manufacture.value()))
+            set_result(kMsgOperationFull);
+        if (ok() && enforced()) {
+            Text<1> code(b_.kind == "R" ? "1" : "2");
+            routine(kQualified, code, b_.work_group, b_.resource, b_.order, b_.operation, b_.qualification,
+                    b_.end_date, b_.result);
+        }
+        booked_on_operation('3');
+    }
+    void check_quantity() {
+        if (ok() && b_.activity_order == "N" &&
+            (has_order() || b_.operation.view() != "00000" || b_.quantity.view() != "00000000000"))
+            set_result(kMsgNoOrderAllowed);
+    }
+    void nothing() {}
+
+    void open_window() { open_for_event(kLookups); }
+
+    // ---- save
+    void write(char mode) override {
+        Num<10, 2> amount_1, amount_2, amount_3;
+        if (mode == 'I' && b_.kind == "R")
+            routine(kInsert, b_.resource, b_.start_date, b_.start_time, b_.order, b_.operation, b_.booking_date,
+                    b_.end_date, b_.end_time, b_.subcentre, b_.operator_id, b_.activity, b_.quantity, amount_1,
+                    amount_2, amount_3, b_.booking_flag, b_.shift, b_.writer_flag);
+        else if (mode == 'I' && b_.kind == "G")
+            routine(kInsertGroup, b_.work_group, b_.start_date, b_.start_time, b_.order, b_.operation,
+                    b_.booking_date, b_.end_date, b_.end_time, b_.subcentre, b_.operator_id, b_.activity, b_.quantity,
+                    amount_1, amount_2, amount_3, b_.booking_flag, b_.shift, b_.writer_flag);
+        else if (mode == 'A')
+            routine(kUpdate, b_.kind, b_.work_group, b_.resource, b_.start_date, b_.start_time, b_.order,
+                    b_.operation, b_.end_date, b_.end_time, b_.subcentre, b_.operator_id, b_.activity, b_.quantity,
+                    amount_1, amount_2, amount_3, b_.booking_flag, b_.shift, b_.writer_flag);
+        else if (mode == 'E')
+            routine(kDelete, b_.kind, b_.work_group, b_.resource, b_.start_date, b_.start_time);
+    }
+    void release_screen_locks() override { release_tables({"GRLAGTRA", "CPRAOPSF", "CPRAAPON"}); }
+
+    Prdp0001Block b_;
+    Text<21> stamp_;  // the server's date and time at the start
+    OrderWork order_;
+    ItemWork item_;
+    OperationWork op_;
+
+public:
+    static constexpr auto events = frame::events<PRDP0001>({
+        {'C', "SOBRE", &PRDP0001::about},
+        {'C', "WIN-LKPW0120", &PRDP0001::open_window},
+        {'C', "WIN-LKPW0116", &PRDP0001::open_window},
+        {'C', "WIN-LKPW0107", &PRDP0001::open_window},
+        {'C', "WIN-LKPW0018", &PRDP0001::open_window},
+        {'C', "WIN-LKPW0093", &PRDP0001::open_window},
+        {'C', "WIN-LKPW0062", &PRDP0001::open_window},
+        {'C', "RECURSO", &PRDP0001::check_resource},
+        {'C', "GRUPO-TRABALHO", &PRDP0001::check_work_group},
+        {'C', "DATA-INI-APON", &PRDP0001::check_start_date},
+        {'C', "HORA-INI-APON", &PRDP0001::check_start_time},
+        {'C', "WIN-PRDP0001", &PRDP0001::load},
+        {'C', "DATA-TER-APON", &PRDP0001::check_end_date},
+        {'C', "HORA-TER-APON", &PRDP0001::check_end_time},
+        {'C', "MATRICULA", &PRDP0001::check_operator},
+        {'C', "SUBCENTRO", &PRDP0001::check_subcentre},
+        {'C', "TURNO-PRODUCAO", &PRDP0001::check_shift},
+        {'C', "ATIVIDADE", &PRDP0001::check_activity},
+        {'C', "NUMERO-OP", &PRDP0001::check_order},
+        {'C', "NUMERO-OP1", &PRDP0001::check_closed_order},
+        {'C', "OPERACAO-FO", &PRDP0001::check_operation},
+        {'C', "QTD-APONTADA", &PRDP0001::check_quantity},
+        {'C', "EXCLUIR", &PRDP0001::nothing},
+        {'P', "WIN-PRDP0001", &PRDP0001::save},
+        {'B', "CPRAAPON", &PRDP0001::release_step},
+    });
+};
+
+}  // namespace
+ERP_REGISTER_SCREEN(PRDP0001, kPrdp0001Spec, "PGMS\\PRD\\PRDP0001.DLL");
+}  // namespace erp::prd
