@@ -84,21 +84,9 @@ NotesDb& notes_db() {
 
 void BM_MTLI0007_Run(benchmark::State& state) {
     NotesDb& db = notes_db();
-    double run_seconds = 0, loop_seconds = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        if (db.run() != "00000") state.SkipWithError("the run failed");
-        const auto t1 = std::chrono::steady_clock::now();
-        state.PauseTiming();
-        if (db.loop() != kNotes * kLines) state.SkipWithError("the statement gave another row count");
-        const auto t2 = std::chrono::steady_clock::now();
-        state.ResumeTiming();
-        run_seconds += std::chrono::duration<double>(t1 - t0).count();
-        loop_seconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["loop_ratio"] = run_seconds / loop_seconds;
+    const double run_seconds = erp::bench::time_against_loop(
+        state, [&] { return db.run(); }, [&] { return db.loop(); }, kNotes * kLines, 1.5);
     state.counters["notes_per_second"] = state.iterations() * kNotes / run_seconds;
-    if (run_seconds > 1.5 * loop_seconds) state.SkipWithError("the run costs more than 1.5 times the bare loop");
     state.SetItemsProcessed(state.iterations() * kNotes);
 }
 BENCHMARK(BM_MTLI0007_Run)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -14,6 +14,7 @@
 
 #include "pgms/MTL/receiving_note_print.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/batch_run.hpp"
@@ -244,6 +245,35 @@ TEST(ReceivingNoteTexts, TwoColumns) {
     EXPECT_EQ(two_columns(5), (Lines{{1, 4}, {2, 5}, {3, 0}}));
     EXPECT_EQ(two_columns(99).size(), 50u);
     EXPECT_EQ(two_columns(99).back(), (std::pair<int, int>{50, 0}));
+}
+
+// ---------------------------------------------------------------- report frame
+
+TEST(DocumentHeadings, TheFormGivesEveryLineAndDocumentsCountTheirOwnPages) {
+    erp::testing::TempFolder folder;
+    const std::string path = (folder.path() / "doc.txt").string();
+    pgms::ReportPages report(path, pgms::PageHeading{"TSTI0001", "01.00", "TESTE"});
+    std::vector<std::pair<int, int>> asked;
+    report.set_heading_form([&](int page, int document_page) {
+        asked.emplace_back(page, document_page);
+        return std::vector<pgms::HeadingLine>{{fmt::format("H1 {} {}", page, document_page), 0}, {"H2", 1}, {"H3", 2}};
+    });
+    report.begin_document();
+    ASSERT_TRUE(report.page_check().ok());
+    EXPECT_EQ(report.line_count(), 4);  // line 1, then 1 and 2 lines below it
+    EXPECT_EQ(report.heading_lines(), 4);
+    report.write("A", 53);  // line 57: the next check begins a page
+    ASSERT_TRUE(report.page_check().ok());
+    report.begin_document();  // a new document begins a page even at line 5
+    report.write("B", 1);
+    ASSERT_TRUE(report.page_check().ok());
+    ASSERT_TRUE(report.end().ok());
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 1}}));
+    EXPECT_EQ(report.page_number(), 3);
+    EXPECT_EQ(report.document_page(), 1);
+    const std::string text = file_bytes(path);
+    EXPECT_TRUE(text.starts_with("H1 1 1\nH2\n\nH3\n")) << text;
+    EXPECT_NE(text.find("\fH1 3 1\n"), std::string::npos) << text;
 }
 
 // ---------------------------------------------------------------- runs
