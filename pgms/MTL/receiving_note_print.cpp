@@ -184,11 +184,12 @@ Decimal cut_number(std::string_view text, int int_digits, int decimals) {
     Text<18> in(text.substr(0, 18));
     SNum<10, 8> out;
     call("PGMS\\STDR0018.DLL", in, out);
-    const Decimal v = out.is_numeric() ? out.value().abs() : Decimal();
-    char digits[16];
+    if (!out.is_numeric()) return Decimal();
+    // The kept digits as they stand in the 10.8 field, the sign (carried on
+    // the eighth decimal) left behind.
+    const std::size_t from = static_cast<std::size_t>(10 - int_digits);
     const std::size_t n = static_cast<std::size_t>(int_digits + decimals);
-    v.to_digits({digits, n}, decimals);
-    return Decimal::from_digits({digits, n}, decimals, false);
+    return Decimal::from_digits({out.b + from, n}, decimals, false);
 }
 
 void NoteRow::convert() {
