@@ -89,20 +89,7 @@ GoodsDb& goods_db() {
 
 void BM_MTLI0003_Run(benchmark::State& state) {
     GoodsDb& db = goods_db();
-    double run_seconds = 0, loop_seconds = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        if (db.run() != "00000") state.SkipWithError("the run failed");
-        const auto t1 = std::chrono::steady_clock::now();
-        state.PauseTiming();
-        if (db.loop() != 2 * kItems) state.SkipWithError("the statement gave another row count");
-        const auto t2 = std::chrono::steady_clock::now();
-        state.ResumeTiming();
-        run_seconds += std::chrono::duration<double>(t1 - t0).count();
-        loop_seconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["loop_ratio"] = run_seconds / loop_seconds;
-    if (run_seconds > 3 * loop_seconds) state.SkipWithError("the run costs more than 3 times the bare loop");
+    erp::bench::time_against_loop(state, [&] { return db.run(); }, [&] { return db.loop(); }, 2 * kItems, 3);
     state.SetItemsProcessed(state.iterations() * 2 * kItems);
 }
 BENCHMARK(BM_MTLI0003_Run)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -4,9 +4,12 @@
 // benchmark's statements and batch programs run.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -74,5 +77,28 @@ public:
     db::Connection conn;
     char env[4] = {}, handle[4] = {};  // the routine-tail fields
 };
+
+// Times a batch run against the bare loop over its statement, in turns:
+// `run` answers the run's RESULT-CODE, `loop` the rows it fetched, which
+// must be `rows`. The counter "loop_ratio" is run time over loop time; a
+// run above `factor` times the loop is an error. Answers the run's seconds.
+template <class Run, class Loop>
+double time_against_loop(benchmark::State& state, Run&& run, Loop&& loop, std::size_t rows, double factor) {
+    double run_seconds = 0, loop_seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (run() != "00000") state.SkipWithError("the run failed");
+        const auto t1 = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        if (loop() != rows) state.SkipWithError("the statement gave another row count");
+        const auto t2 = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        run_seconds += std::chrono::duration<double>(t1 - t0).count();
+        loop_seconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["loop_ratio"] = run_seconds / loop_seconds;
+    if (run_seconds > factor * loop_seconds) state.SkipWithError("the run costs more than allowed over the bare loop");
+    return run_seconds;
+}
 
 }  // namespace erp::bench

@@ -41,6 +41,18 @@ files::FileStatus ReportPages::open() {
 }
 
 files::FileStatus ReportPages::heading() {
+    if (form_) {
+        const std::vector<HeadingLine> lines = form_(page_, document_page_);
+        form_lines_ = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const files::FileStatus st = i > 0    ? file_.write_after(lines[i].text, lines[i].after)
+                                         : page_ == 1 ? file_.write_after(lines[i].text, 0)
+                                                      : file_.write_after_page(lines[i].text);
+            if (!keep(st).ok()) return failure_;
+            form_lines_ += i == 0 ? 1 : lines[i].after;
+        }
+        return files::FileStatus("00");
+    }
     std::string l1(static_cast<std::size_t>(width_), ' '), l2 = l1;
     place_at(l1, 1, spec_.program_id.substr(0, 8));
     place_at(l1, 10, spec_.version.substr(0, 5));
@@ -70,6 +82,7 @@ files::FileStatus ReportPages::new_page() {
     if (failed_) return failure_;
     if (!open().ok()) return failure_;
     ++page_;
+    ++document_page_;
     page_begun_ = true;
     if (!heading().ok()) return failure_;
     count_ = heading_lines();

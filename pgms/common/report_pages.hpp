@@ -36,8 +36,16 @@
 // At the end (BatchRun's finish_report in batch_frame.hpp, or end() here), a
 // report printed on ":LP:" gets one empty line after a page, so that the
 // printer ejects its last page.
+//
+// A document report (one document after another, each on pages of its own)
+// gives every line of its heading itself (set_heading_form): the form is
+// asked for the lines at each new page, with the run's page number and the
+// page number within the document, so that the document's values and its
+// own page count stand in the heading. begin_document() starts a document:
+// its page count goes back to 0 and its first check begins a page.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +75,12 @@ struct PageHeading {
     int lines = 4;
 };
 
+// The whole heading of a page as the program gives it: line 1 (written at
+// the top of the file or after a page) and the lines after it, each with its
+// own advance. `page` is the run's page number, `document_page` the page
+// within the current document (both counted from 1).
+using HeadingForm = std::function<std::vector<HeadingLine>(int page, int document_page)>;
+
 class ReportPages {
 public:
     // The count of lines that makes the next check begin a page.
@@ -89,6 +103,19 @@ public:
     // the pages begun from now on; the count after a heading grows by the
     // lines they advance.
     void set_more_heading_lines(std::vector<HeadingLine> lines);
+    // Every heading line from the program (in place of lines 1-4 and the
+    // further lines): the count after the heading is 1 plus the advances of
+    // the lines after the first.
+    void set_heading_form(HeadingForm form) { form_ = std::move(form); }
+
+    // A new document begins: its page count restarts and the next check
+    // begins a page.
+    void begin_document() {
+        document_page_ = 0;
+        break_page();
+    }
+    // The page within the current document (0 before its first page).
+    int document_page() const { return document_page_; }
 
     // Opens the file now (without it, the first line opens it).
     files::FileStatus open();
@@ -106,6 +133,7 @@ public:
 
     // The count after this report's page heading.
     int heading_lines() const {
+        if (form_) return form_lines_;
         if (spec_.lines == 2) return 2;
         int n = kAfterHeading;
         for (const HeadingLine& l : more_) n += l.after;
@@ -140,7 +168,10 @@ private:
     std::string stamp_;
     std::string line3_, line4_;
     std::vector<HeadingLine> more_;
+    HeadingForm form_;
+    int form_lines_ = 0;      // the count after the program's heading
     int page_ = 0;            // pages begun
+    int document_page_ = 0;   // pages begun in the current document
     int count_ = kPastPage;   // lines used on the current page
     bool page_begun_ = false;
     files::FileStatus failure_;  // first error status
