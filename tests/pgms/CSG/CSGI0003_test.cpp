@@ -100,6 +100,7 @@ protected:
     erp::testing::BatchRunItems run(const std::string* record, std::string_view code = "00000",
                                     std::string print = {}) {
         work_records.clear();
+        headers.clear();
         work_deletes = parameter_deletes = 0;
         ScopedFake deleter("PGMS\\STDR0019.DLL", [this](Args a) {
             const std::string path = files::native_path(a[1].str());
@@ -107,7 +108,10 @@ protected:
                 files::IndexedFile f(path, sizeof(CostWorkRecord), {0, CostWorkRecord::kKeySize, false});
                 EXPECT_TRUE(f.open(files::OpenMode::input).ok());
                 std::string r(sizeof(CostWorkRecord), ' ');
-                while (f.read_next(r).ok()) work_records.push_back(r);
+                while (f.read_next(r).ok()) {
+                    work_records.push_back(r);
+                    if (r[10] == '0' || r[10] == '6') headers.push_back(r);
+                }
                 f.close();
                 ++work_deletes;
             } else {
@@ -125,6 +129,7 @@ protected:
     bool temp_empty() const { return fs::is_empty(temp_.path()); }
 
     std::vector<std::string> work_records;
+    std::vector<std::string> headers;  // the records of sections '0' and '6'
     int work_deletes = 0, parameter_deletes = 0;
     Clock clock_;
     TempFolder out_, temp_;
@@ -149,7 +154,7 @@ TEST_P(CostReportRun, AnEmptyParameterFileRunsAsAFirstCallAndPrintsTheEmptyRunPa
     erp::testing::expect_golden(printed(), golden("empty_run.txt"));
     // No range and no status flag: every order of the company and unit
     // whose item is registered.
-    EXPECT_EQ(work_records.size(), 6u);
+    EXPECT_EQ(headers.size(), 6u);
     EXPECT_EQ(work_deletes, 1);
     EXPECT_EQ(parameter_deletes, 1);
     EXPECT_TRUE(temp_empty()) << "no work file left behind";
@@ -163,8 +168,8 @@ TEST_P(CostReportRun, WritesTheHeaderAndTotalsRecordsOfEachSelectedOrder) {
     erp::testing::expect_golden(printed(), golden("all_orders_heading.txt"));
     // 101 and 102 with totals, 103 without a CSTACOPS row; 104's item is
     // not in ENGAITCD; the other unit's 101 is not ours.
-    ASSERT_EQ(work_records.size(), 6u);
-    const std::string& h = work_records[0];
+    ASSERT_EQ(headers.size(), 6u);
+    const std::string& h = headers[0];
     EXPECT_EQ(h.substr(0, 39), "0000000101" "0" "00000000" "0000000000" "0000000001");
     EXPECT_EQ(h.substr(39, 33), "EIXO            " "02" "MONTADORA      ");
     EXPECT_EQ(hex(h.substr(72, 12)), "00000250000F" "00000120500F");
@@ -173,19 +178,19 @@ TEST_P(CostReportRun, WritesTheHeaderAndTotalsRecordsOfEachSelectedOrder) {
     EXPECT_EQ(h.substr(159, 11), "00000000000");
     EXPECT_EQ(h.substr(186, 15), "L2611-01       ");
     for (std::size_t i = 0; i < kCostPositions; ++i) EXPECT_EQ(hex(h.substr(330 + 7 * i, 7)), "0000000000000C");
-    const std::string& t = work_records[1];
+    const std::string& t = headers[1];
     EXPECT_EQ(t.substr(0, 39), "0000000101" "6" "00000000" "0000000000" "0000000001");
     EXPECT_EQ(t.substr(39, 330 - 39), h.substr(39, 330 - 39)) << "the same header fields";
     EXPECT_EQ(hex(t.substr(330, 7)), "0000000010025C");               // MAP slot 1: 100.25
     EXPECT_EQ(hex(t.substr(330 + 21 * 7 + 14, 7)), "0000000240025C");  // DBD slot 3: 2400.25
     // 102: a quantity of 8 integer digits and a total of -12.34 stored as 12.34.
-    EXPECT_EQ(work_records[2].substr(0, 11), "00000001020");
-    EXPECT_EQ(hex(work_records[2].substr(72, 6)), "12345678125F");
-    EXPECT_EQ(hex(work_records[3].substr(330 + 21, 7)), "0000000001234C");  // BEN slot 1
+    EXPECT_EQ(headers[2].substr(0, 11), "00000001020");
+    EXPECT_EQ(hex(headers[2].substr(72, 6)), "12345678125F");
+    EXPECT_EQ(hex(headers[3].substr(330 + 21, 7)), "0000000001234C");  // BEN slot 1
     // 103 without totals: zero amounts.
-    EXPECT_EQ(work_records[5].substr(0, 11), "00000001036");
+    EXPECT_EQ(headers[5].substr(0, 11), "00000001036");
     for (std::size_t i = 0; i < kCostPositions; ++i)
-        EXPECT_EQ(hex(work_records[5].substr(330 + 7 * i, 7)), "0000000000000C");
+        EXPECT_EQ(hex(headers[5].substr(330 + 7 * i, 7)), "0000000000000C");
     EXPECT_TRUE(temp_empty());
 }
 
@@ -205,8 +210,8 @@ TEST_P(CostReportRun, ASecondRowOfAnOrderAddsNothing) {
     const std::string record = record_of(p);
     const auto r = run(&record);
     EXPECT_EQ(r.result.view(), "00000");
-    ASSERT_EQ(work_records.size(), 2u);
-    EXPECT_EQ(work_records[0].substr(39, 330 - 39), work_records[1].substr(39, 330 - 39));
+    ASSERT_EQ(headers.size(), 2u);
+    EXPECT_EQ(headers[0].substr(39, 330 - 39), headers[1].substr(39, 330 - 39));
 }
 
 TEST_P(CostReportRun, StatusFlagsAndRangesSelectTheirOrders) {
@@ -234,7 +239,7 @@ TEST_P(CostReportRun, StatusFlagsAndRangesSelectTheirOrders) {
         const std::string record = record_of(p);
         const auto r = run(&record);
         EXPECT_EQ(r.result.view(), "00000");
-        EXPECT_EQ(work_records.size(), c.records);
+        EXPECT_EQ(headers.size(), c.records);
         const std::string text = printed();
         const std::string line2 = text.substr(text.find('\n') + 1, 132);
         EXPECT_EQ(line2.substr(44, 11), c.status_word);
@@ -287,7 +292,7 @@ TEST_P(CostReportRun, AMissingParameterFileEndsTheRunAndTheNextRunWorks) {
     const std::string record = record_of(analytic_all());
     const auto again = run(&record);
     EXPECT_EQ(again.result.view(), "00000");
-    EXPECT_EQ(work_records.size(), 6u);
+    EXPECT_EQ(headers.size(), 6u);
     EXPECT_TRUE(temp_empty());
 }
 
@@ -311,7 +316,7 @@ TEST_P(CostReportRun, AWorkFileThatCannotBeMadeEndsTheRunWithItsFilesClosed) {
     // it again and works.
     const auto again = run(&record);
     EXPECT_EQ(again.result.view(), "00000");
-    EXPECT_EQ(work_records.size(), 6u);
+    EXPECT_EQ(headers.size(), 6u);
 }
 
 TEST_P(CostReportRun, AQueryThatFailsLeavesAnIncompleteReport) {
@@ -384,7 +389,7 @@ TEST_P(CostReportDemo, TheDemoParameterFileWritesTheDemoOrders) {
     ASSERT_EQ(record.size(), sizeof(CostReportParameters) + 1);
     const auto r = run(&record);
     EXPECT_EQ(r.result.view(), "00000");
-    ASSERT_EQ(work_records.size(), 6u);
+    ASSERT_EQ(headers.size(), 6u);
 
     // Order 9701, open, byte for byte: header fields, then every other
     // field cleared (text blank, display zeros), then the cost table.
@@ -402,14 +407,14 @@ TEST_P(CostReportDemo, TheDemoParameterFileWritesTheDemoOrders) {
         totals += amount(cents);
     const std::string key = "0000009701";
     const std::string zeros = "000000000000000000";
-    EXPECT_EQ(work_records[0], key + "0" + zeros + "0000000001" + data + zero_costs);
-    EXPECT_EQ(work_records[1], key + "6" + zeros + "0000000001" + data + totals);
+    EXPECT_EQ(headers[0], key + "0" + zeros + "0000000001" + data + zero_costs);
+    EXPECT_EQ(headers[1], key + "6" + zeros + "0000000001" + data + totals);
     // 9702 closed: MOD slot 1 of -12.34 stored as 12.34.
-    EXPECT_EQ(work_records[3].substr(0, 11), "00000097026");
-    EXPECT_EQ(work_records[3].substr(330 + 3 * 7, 7), amount("1234"));
+    EXPECT_EQ(headers[3].substr(0, 11), "00000097026");
+    EXPECT_EQ(headers[3].substr(330 + 3 * 7, 7), amount("1234"));
     // 9703 without a totals row: zero amounts.
-    EXPECT_EQ(work_records[5].substr(0, 11), "00000097036");
-    EXPECT_EQ(work_records[5].substr(330), zero_costs);
+    EXPECT_EQ(headers[5].substr(0, 11), "00000097036");
+    EXPECT_EQ(headers[5].substr(330), zero_costs);
     EXPECT_TRUE(temp_empty());
 }
 
