@@ -720,6 +720,19 @@ TEST_P(CostReportDemo, TheDemoParameterFileWritesTheDemoOrders) {
     // 9703 without a totals row: zero amounts.
     EXPECT_EQ(headers[5].substr(0, 11), "00000097036");
     EXPECT_EQ(headers[5].substr(330), zero_costs);
+    // Every section of 9701 and 9702 has rows to show.
+    for (const std::string order : {"0000009701", "0000009702"})
+        for (const char section : std::string_view("0123456789")) {
+            bool found = false;
+            for (const std::string& w : work_records) found |= w.substr(0, 10) == order && w[10] == section;
+            EXPECT_TRUE(found) << order << " " << section;
+        }
+    // 9701 paid out in two currency slots: MAP 729.79 and 145.96.
+    for (const std::string& w : work_records)
+        if (w.substr(0, 11) == "00000097018") {
+            EXPECT_EQ(w.substr(330, 7), amount("72979"));
+            EXPECT_EQ(w.substr(337, 7), amount("14596"));
+        }
     EXPECT_TRUE(temp_empty());
 }
 
