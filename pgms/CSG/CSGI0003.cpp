@@ -75,11 +75,16 @@ private:
                 rec.description.set(row_.description.view());
                 rec.unit.set(row_.unit.view());
                 rec.batch.set(row_.batch.view());
-                if (section == '6')
-                    for (std::size_t i = 0; i < kCostPositions; ++i) rec.cost[i].set(row_.total[i].value());
+                if (section == '6') move_costs(rec, row_.total);
             });
         }
         return written;
+    }
+
+    // The 24 amounts of a row into the record's cost table, one to one.
+    template <class Amount>
+    static void move_costs(CostWorkRecord& rec, const Amount (&amounts)[kCostPositions]) {
+        for (std::size_t i = 0; i < kCostPositions; ++i) rec.cost[i].set(amounts[i].value());
     }
 
     // The statement pieces every detail step takes from the run.
@@ -139,7 +144,7 @@ private:
             rec.origin.set(row_.origin.view());
             rec.batch.set(row_.batch.view());
             rec.sum_flag.set(row_.sum_flag.view());
-            for (std::size_t i = 0; i < kCostPositions; ++i) rec.cost[i].set(row_.value[i].value());
+            move_costs(rec, row_.value);
         });
     }
 
@@ -161,7 +166,7 @@ private:
             rec.organ.set(row_.organ.view());
             rec.registration.set(row_.registration.view());
             rec.component.set(row_.component.view());
-            for (std::size_t i = 0; i < kCostPositions; ++i) rec.cost[i].set(row_.value[i].value());
+            move_costs(rec, row_.value);
         });
     }
 
@@ -185,7 +190,7 @@ private:
             text_store(rec.booking_date.bytes(), row_.booking_date.view());
             rec.activity.set(row_.activity.view());
             rec.machine.set(row_.machine.view());
-            for (std::size_t i = 0; i < kCostPositions; ++i) rec.cost[i].set(row_.amount[i].value());
+            move_costs(rec, row_.amount);
         });
     }
 
@@ -206,7 +211,7 @@ private:
     std::size_t write_paid_out_rows() {
         set_total_key('8');
         std::size_t written = work_.write_new(*run_, [&](CostWorkRecord& rec) {
-            for (std::size_t i = 0; i < kCostPositions; ++i) rec.cost[i].set(row_.paid[i].value());
+            move_costs(rec, row_.paid);
         });
         Num<10, 2> total[kCostPositions];
         set_total_key('6');
