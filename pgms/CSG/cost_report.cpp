@@ -177,6 +177,16 @@ int SelectionConditions::build(const CostReportParameters& p) {
     return 0;
 }
 
+void append_order_where(db::SqlBuilder& sql, const SelectionConditions& where, std::string_view company,
+                        std::string_view unit, Form form) {
+    sql << "WHERE AOPSF_EMPRESA = ";
+    sql.text(company);
+    sql << " AND AOPSF_UNIDADE = ";
+    sql.text(unit);
+    sql << (form == Form::first ? db::Literal(" AND ") : db::Literal(" "));
+    where.append(sql, form);
+}
+
 db::SqlBuilder order_header_statement(const SelectionConditions& where, std::string_view company,
                                       std::string_view unit, db::FieldBytes database_type) {
     db::SqlBuilder sql(kStatementSize);
@@ -188,12 +198,7 @@ db::SqlBuilder order_header_statement(const SelectionConditions& where, std::str
                "ACOPS_NUM_OP = AOPSF_NUM_OP,ENGAITCD ";
     else
         sql << "FROM CPRAOPSF,ENGAITCD,CSTACOPS ";
-    sql << "WHERE AOPSF_EMPRESA = ";
-    sql.text(company);
-    sql << " AND AOPSF_UNIDADE = ";
-    sql.text(unit);
-    sql << " AND ";
-    where.append(sql, Form::first);
+    append_order_where(sql, where, company, unit, Form::first);
     if (join)
         sql << "AITCD_COD_ITEM = AOPSF_COD_ITEM ";
     else
@@ -230,6 +235,12 @@ files::FileStatus CostWorkFile::read_by_key() {
     // A record found comes into the area; "23" leaves the area as it was.
     if (st.ok()) record = area;
     return st;
+}
+
+bool CostWorkFile::read_existing(pgms::BatchRun& run) {
+    const files::FileStatus st = read_by_key();
+    if (st != files::FileStatus("23") && st.str()[0] > '0') run.check_file(st, kWorkFile);
+    return st.ok();
 }
 
 files::FileStatus CostWorkFile::start_first() {
@@ -363,18 +374,20 @@ std::size_t run_query_step(pgms::BatchRun& run, const QueryStep& step) {
     db::Query query(run.context());
     query.exec(*sql);
     step.bind(query);
-    std::size_t rows = 0;
+    std::size_t rows = 0, written = 0;
     run.progress(0, 0, step.name);
     while (true) {
         step.clear();
         if (!query.fetch()) break;
         step.convert();
-        step.write();
+        written += step.write();
         run.progress(++rows, 0, step.name);
     }
     if (query.failed()) run.report_incomplete("consulta interrompida");
     query.close();
-    run.progress(rows, rows, step.name);
+    const std::string counts = std::string(step.name) + ": " + std::to_string(rows) + " linhas lidas, " +
+                               std::to_string(written) + " registros gravados";
+    run.progress(rows, rows, counts);
     return rows;
 }
 

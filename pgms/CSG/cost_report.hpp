@@ -165,8 +165,50 @@ struct CostQueryRow {
     Num<8, 3> made;
     Num<10, 2> total[kCostPositions];
 
-    // Clears the order-header columns: text blank, numbers zero.
-    void clear_order_header() { *this = CostQueryRow{}; }
+    // Materials and transfers ('1', '7': the item, description, unit and
+    // batch above are the material's), direct debits and outside
+    // processing ('4', '5'); date, time and values serve both.
+    Text<5> document_type;
+    Text<10> document_number;
+    Text<1> sum_flag;
+    Text<1> origin;
+    Num<8> date;
+    Num<10> time;
+    Text<13> quantity_text;
+    Text<14> value_text[kCostPositions];
+    Num<10> debit_number;
+    Num<3> line;
+    Text<10> invoice;
+    Text<20> supplier;
+    Text<8> organ;
+    Text<15> registration;
+    Text<3> component;
+    SNum<8, 3> quantity;
+    SNum<10, 2> value[kCostPositions];
+
+    // Booked and standard times ('2', '3').
+    Text<15> machine;
+    Num<8> start_date;
+    Num<10> start_time;
+    Num<5> operation;
+    Text<15> subcentre;
+    Text<3> activity;
+    Num<8> booking_date;
+    Text<10> hours_text;
+    Text<5> costing_document;
+    Num<8> accounting_date;
+    Num<10> accounting_time;
+    Text<14> amount_text[kCostPositions];
+    Num<6, 2> hours;
+    Num<10, 2> amount[kCostPositions];
+
+    // Cost paid out ('8').
+    Text<14> paid_text[kCostPositions];
+    Num<10, 2> paid[kCostPositions];
+
+    // Clears the row before a fetch: text blank, numbers zero.
+    void clear() { *this = CostQueryRow{}; }
+    void clear_order_header() { clear(); }
 };
 
 // ---------------------------------------------------------------- conditions
@@ -256,6 +298,11 @@ struct SelectionConditions {
     }
 };
 
+// "WHERE" with the company and the unit, then the six conditions: after
+// " AND " in their first form, after a blank in their second.
+void append_order_where(db::SqlBuilder& sql, const SelectionConditions& where, std::string_view company,
+                        std::string_view unit, Form form);
+
 // The order-header statement (sections '0' and '6') for the database type:
 // the LEFT OUTER JOIN form for "SQLSERVER", "SYBASESRV" and "SYBASEANY",
 // the "(+)" form for any other.
@@ -299,6 +346,11 @@ public:
         file_->unlock();
         return written;
     }
+    // Reads the record whose key is in the record area, checking a status
+    // of the error class through the run. True when it was found (the
+    // area then holds it); "23" leaves the area as it was. The file is
+    // not unlocked.
+    bool read_existing(pgms::BatchRun& run);
     // Reads the next record in key order, repeating while locked; "10" at
     // the end.
     files::FileStatus read_next();
@@ -370,12 +422,14 @@ struct QueryStep {
     std::function<void(db::Query&)> bind;
     std::function<void()> clear;
     std::function<void()> convert;
-    std::function<void()> write;
+    // Writes the row's records; returns how many were new.
+    std::function<std::size_t()> write;
 };
 
 // Runs a step: the statement (one that cannot be built selects nothing),
 // the fetch loop to the first fetch that delivers no row, the writer per
-// row and the progress per row. A database failure is reported and lets
+// row and the progress per row; its last progress line counts the rows
+// read and the records written. A database failure is reported and lets
 // the run go on, but the run's report is marked incomplete. Returns the
 // rows read.
 std::size_t run_query_step(pgms::BatchRun& run, const QueryStep& step);
