@@ -14,9 +14,6 @@ ALTER TABLE CSTABENE ADD ABENE_HORA_CAD CHAR(10);
 -- The cost history of an order: the costing document of the run that
 -- wrote the row.
 ALTER TABLE CSTADOPH ADD ADOPH_DOCUMENTO CHAR(5);
--- Time bookings: the operation booked and, per booked day, its hours.
-ALTER TABLE CPRAAPON ADD AAPON_NUM_OPERACAO CHAR(5);
-ALTER TABLE CPRAAPOD ADD AAPOD_QTD_HORAS DECIMAL(9,2);
 -- Standard-hour postings: the time, operation, subcentre and hours posted.
 ALTER TABLE CPRAPAAP ADD APAAP_HORA CHAR(10);
 ALTER TABLE CPRAPAAP ADD APAAP_OPERACAO CHAR(5);
