@@ -46,9 +46,8 @@ std::vector<std::string> good_body() {
     };
 }
 
-// The good file: the body, its 9900 lines, 9990 and 9999, CR LF.
-std::string good_file() {
-    std::vector<std::string> lines = good_body();
+// The good file of a body: its 9900 lines, 9990 and 9999, CR LF.
+std::string file_of(std::vector<std::string> lines) {
     std::vector<std::string> codes;
     std::map<std::string, int> count;
     for (const std::string& l : lines) {
@@ -67,6 +66,32 @@ std::string good_file() {
     return file;
 }
 
+std::string good_file() { return file_of(good_body()); }
+
+// The good body with register-once records and the asset-credit records:
+// two items, a composition, an asset with its use, account and cost
+// centre, and block G with a document and its item.
+std::vector<std::string> asset_body() {
+    std::vector<std::string> out;
+    for (const std::string& l : good_body()) {
+        if (l == "|0990|6|") {
+            out.insert(out.end(), {"|0190|UN|Unidade|", "|0200|ITEM1|Parafuso|||UN|00|84713012|||14.01|18,00||",
+                                   "|0200|ITEM2|Torno|||UN|08|84581199||||||",
+                                   "|0210|ITEM1|1,000000|0,0000|", "|0300|BEM0001|1|Torno CNC||1.2.3.01|48|",
+                                   "|0305|CC100|Usinagem|120|", "|0500|01012026|01|A|5|1.2.3.01|Maquinas|",
+                                   "|0600|01012026|CC100|Usinagem|", "|0990|14|"});
+        } else if (l == "|G001|1|") {
+            out.insert(out.end(), {"|G001|0|", "|G110|01122026|31122026|0,00|200,00|800,00|1000,00|0,80|160,00|0,00|",
+                                   "|G125|BEM0001|01122026|IM|9600,00|0,00|0,00|0,00|1|200,00|",
+                                   "|G130|1|C00001|55|1|123|35261212345678000195550010000001231000001234|01122026||",
+                                   "|G140|1|ITEM2|1,00000|UN|9600,00|0,00|0,00|0,00|", "|G990|6|"});
+        } else if (l != "|G990|2|") {
+            out.push_back(l);
+        }
+    }
+    return out;
+}
+
 std::string replaced(std::string file, const std::string& from, const std::string& to) {
     const std::size_t at = file.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -79,6 +104,32 @@ TEST(EfdChecker, AcceptsTheGoodFile) {
     EXPECT_NE(file.find("|9999|63|"), std::string::npos);
     const auto found = erp::testing::efd::problems(file);
     EXPECT_TRUE(found.empty()) << erp::testing::efd::joined(found);
+}
+
+TEST(EfdChecker, TakesRegistersAndAssetCreditUnderTheirParents) {
+    const std::string good = file_of(asset_body());
+    const auto found = erp::testing::efd::problems(good);
+    EXPECT_TRUE(found.empty()) << erp::testing::efd::joined(found);
+    struct Case {
+        const char* rule;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"hierarchy", replaced(good, "|0300|BEM0001|1|Torno CNC||1.2.3.01|48|\r\n", "")},
+        {"hierarchy", replaced(good, "|0190|UN|Unidade|\r\n", "|0190|UN|Unidade|\r\n|0210|ITEM1|1,000000|0,0000|\r\n")},
+        {"hierarchy", replaced(good, "|G130|1|C00001|55|1|123|35261212345678000195550010000001231000001234|01122026||\r\n", "")},
+        {"reference", replaced(good, "|G125|BEM0001|", "|G125|BEM0009|")},
+        {"reference", replaced(good, "|0305|CC100|", "|0305|CC200|")},
+        {"reference", replaced(good, "|Torno CNC||1.2.3.01|", "|Torno CNC||1.2.3.09|")},
+        {"field count", replaced(good, "|G140|1|ITEM2|1,00000|UN|", "|G140|1|ITEM2|")},
+        {"decimal comma", replaced(good, "|1,000000|0,0000|", "|1.000000|0,0000|")},
+    };
+    for (const Case& c : cases) {
+        const auto problems = erp::testing::efd::problems(c.file);
+        bool named = false;
+        for (const std::string& p : problems) named = named || p.rfind(std::string(c.rule) + ":", 0) == 0;
+        EXPECT_TRUE(named) << c.rule << " not named; found:\n" << erp::testing::efd::joined(problems);
+    }
 }
 
 TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
