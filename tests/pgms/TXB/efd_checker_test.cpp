@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,21 @@ std::vector<std::string> asset_body() {
     return out;
 }
 
+// A broken copy and the rule that must name it.
+struct Case {
+    const char* rule;
+    std::string file;
+};
+
+void expect_named(std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        const auto found = erp::testing::efd::problems(c.file);
+        bool named = false;
+        for (const std::string& p : found) named = named || p.rfind(std::string(c.rule) + ":", 0) == 0;
+        EXPECT_TRUE(named) << c.rule << " not named; found:\n" << erp::testing::efd::joined(found);
+    }
+}
+
 std::string replaced(std::string file, const std::string& from, const std::string& to) {
     const std::size_t at = file.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -110,10 +126,6 @@ TEST(EfdChecker, TakesRegistersAndAssetCreditUnderTheirParents) {
     const std::string good = file_of(asset_body());
     const auto found = erp::testing::efd::problems(good);
     EXPECT_TRUE(found.empty()) << erp::testing::efd::joined(found);
-    struct Case {
-        const char* rule;
-        std::string file;
-    };
     const Case cases[] = {
         {"hierarchy", replaced(good, "|0300|BEM0001|1|Torno CNC||1.2.3.01|48|\r\n", "")},
         {"hierarchy", replaced(good, "|0190|UN|Unidade|\r\n", "|0190|UN|Unidade|\r\n|0210|ITEM1|1,000000|0,0000|\r\n")},
@@ -124,20 +136,11 @@ TEST(EfdChecker, TakesRegistersAndAssetCreditUnderTheirParents) {
         {"field count", replaced(good, "|G140|1|ITEM2|1,00000|UN|", "|G140|1|ITEM2|")},
         {"decimal comma", replaced(good, "|1,000000|0,0000|", "|1.000000|0,0000|")},
     };
-    for (const Case& c : cases) {
-        const auto problems = erp::testing::efd::problems(c.file);
-        bool named = false;
-        for (const std::string& p : problems) named = named || p.rfind(std::string(c.rule) + ":", 0) == 0;
-        EXPECT_TRUE(named) << c.rule << " not named; found:\n" << erp::testing::efd::joined(problems);
-    }
+    expect_named(cases);
 }
 
 TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
     const std::string good = good_file();
-    struct Case {
-        const char* rule;
-        std::string file;
-    };
     const Case cases[] = {
         {"9999", replaced(good, "|9999|63|", "|9999|62|")},
         {"x990", replaced(good, "|C990|4|", "|C990|5|")},
@@ -155,12 +158,7 @@ TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
         {"0000 dates", replaced(good, "|0|01122026|", "|0|31022026|")},
         {"bytes", replaced(good, "|CLIENTE|", "|CLIENTE\x96" "A|")},
     };
-    for (const Case& c : cases) {
-        const auto found = erp::testing::efd::problems(c.file);
-        bool named = false;
-        for (const std::string& p : found) named = named || p.rfind(std::string(c.rule) + ":", 0) == 0;
-        EXPECT_TRUE(named) << c.rule << " not named; found:\n" << erp::testing::efd::joined(found);
-    }
+    expect_named(cases);
 }
 
 }  // namespace
