@@ -7,6 +7,10 @@
 //   handles. This installation keeps none of these data: every call answers
 //   message 3 "Registro não cadastrado" and the outputs are left as they
 //   came;
+// - the fiscal file's function "1" (the 17 arguments below): (4) the bar
+//   code, the GTIN of the commercial unit from ENGAITNF, with "00000"; every
+//   other output blank or zero, and all of them with message 3 when the
+//   item has no row;
 // - the electronic-invoice generators', function "2" (17 arguments): the
 //   same first fourteen, then database type and the two handles, without
 //   company and unit. Out: (4) the GTIN of the commercial unit, (5) the GTIN
@@ -41,9 +45,11 @@ public:
         }
         const auto a = fit("CHK00043", whole, InvoiceList::list());
         set_result(a[13], kMsgRecordNotFound);
-        if (a[0].data[0] != '2') return 0;
+        const char function = a[0].data[0];
+        if (function != '1' && function != '2') return 0;
         for (std::size_t i : {2, 3, 4, 5, 6, 7, 8}) put(a[i], "");
         for (std::size_t i : {9, 10, 11, 12}) std::fill_n(a[i].data, a[i].size, '0');
+        if (function == '1') return bar_code(a);
         char gtin[16], tax_gtin[16], description[55], batch[1], anvisa[13], price[20];
         db::SqlBuilder sql;
         sql << "SELECT AITNF_GTIN, AITNF_GTIN_TRIB, AITNF_DESCRICAO, AITNF_CONTROLA_LOTE, AITNF_COD_ANVISA, "
@@ -60,6 +66,19 @@ public:
         put(a[8], {anvisa, sizeof anvisa});
         const std::string_view price_text = trimmed(std::string_view(price, sizeof price));
         if (!price_text.empty()) numeric_text_to_display(price_text, a[9].bytes(), 10, 2);
+        set_result(a[13], 0);
+        return 0;
+    }
+
+private:
+    // Function "1": the item's bar code (the GTIN of its commercial unit).
+    int bar_code(std::span<const ArgView> a) {
+        char gtin[16];
+        db::SqlBuilder sql;
+        sql << "SELECT AITNF_GTIN FROM ENGAITNF WHERE AITNF_COD_ITEM = ";
+        sql.text(a[1].str());
+        if (read_row(context(a[14], a[15], a[16]), sql, {db::text(gtin)}) != Read::Row) return 0;
+        put(a[3], {gtin, sizeof gtin});
         set_result(a[13], 0);
         return 0;
     }

@@ -159,12 +159,17 @@ private:
         efd::write_block0_head(run);
         efd::write_0100(run);
         if (run.version_from("013")) efd::write_block_b(run);
-        // Blocks C, D, E, G and H (and K from "010"): opener and closer
-        // around the writers of each block.
-        for (efd::Block b : {efd::Block::C, efd::Block::D, efd::Block::E, efd::Block::G, efd::Block::H}) {
+        // Blocks C, D and E: opener and closer around the writers of each
+        // block.
+        for (efd::Block b : {efd::Block::C, efd::Block::D, efd::Block::E}) {
             run.open(b);
             run.close(b);
         }
+        // The asset-credit ledger's lines of block 0, then block G.
+        efd::copy_asset_credit_0_rows(run);
+        efd::write_block_g(run);
+        run.open(efd::Block::H);
+        run.close(efd::Block::H);
         if (run.version_from("010")) {
             run.open(efd::Block::K);
             run.close(efd::Block::K);

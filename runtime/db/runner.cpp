@@ -240,6 +240,8 @@ bool parameter_form(const DbContext& ctx, const SqlBuilder& sql, std::string& te
         const std::size_t at = sql.marker_at(i);
         latin1.append(p, from, at - from);
         if (v.kind == SqlParamKind::Decimal) latin1.append(decimal);
+        // PostgreSQL compares a DATE column with a date, not with a text.
+        else if (v.kind == SqlParamKind::CalendarDate && product == Dbms::PostgreSQL) latin1.append("CAST(? AS DATE)");
         else latin1 += '?';
         from = at + 1;
         values.push_back(v.kind == SqlParamKind::Text ? latin1_to_utf8(v.value) : std::string(v.value));

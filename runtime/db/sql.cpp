@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/fields/date.hpp"
+
 namespace erp::db {
 
 namespace {
@@ -181,6 +183,19 @@ SqlBuilder& SqlBuilder::date_ymd(FieldBytes field) {
     text_.append(v);
     text_ += '\'';
     record(SqlParamKind::Date, {v});
+    return *this;
+}
+
+SqlBuilder& SqlBuilder::date_literal(FieldBytes field) {
+    const std::string_view v = field.view();
+    check_date("date literal", v);
+    if (!valid_date_dmy(v)) refuse("date literal", v, "not a day of the calendar");
+    fits(12);
+    const std::string iso = std::string(v.substr(4, 4)) + "-" + std::string(v.substr(2, 2)) + "-" + std::string(v.substr(0, 2));
+    text_ += '\'';
+    text_.append(iso);
+    text_ += '\'';
+    record(SqlParamKind::CalendarDate, {iso});
     return *this;
 }
 

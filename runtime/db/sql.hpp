@@ -12,7 +12,10 @@
 //   digits    '0000012345'      all digits, zero-padded; only 0-9 accepted;
 //   decimal   0000001234.50     unquoted: integer digits, a period, decimals;
 //   date      '20240305'        day-month-year fields rearranged to
-//                               year-month-day; year-month-day fields as is.
+//                               year-month-day; year-month-day fields as is;
+//   date literal '2024-03-05'   a real day of a day-month-year field, for the
+//                               one column of DATE type (the date literal
+//                               STDR0014 answers).
 //
 // A value that does not fit its kind (a non-digit in a digits field, a NUL
 // byte in a text) is refused with SqlValueError before any text is handed
@@ -131,6 +134,7 @@ enum class SqlParamKind : std::uint8_t {
     Digits,   // all the digits, as the text form quotes them
     Decimal,  // "[-]integer digits.decimal digits": a number, as the text form writes it unquoted
     Date,     // eight digits year, month, day
+    CalendarDate,  // "YYYY-MM-DD" of a real day, compared with a DATE column
 };
 
 // One parameter: its kind and its value as the text form shows it, without
@@ -179,6 +183,10 @@ public:
     SqlBuilder& date_dmy(FieldBytes field);
     // Date of eight digits year, month, day: written as is between quotes.
     SqlBuilder& date_ymd(FieldBytes field);
+    // Date of eight digits day, month, year that is a real day, for a column
+    // of DATE type: written 'YYYY-MM-DD'. Any other value (31 February, a
+    // blank) is refused.
+    SqlBuilder& date_literal(FieldBytes field);
 
     const std::string& str() const& { return text_; }
     std::string str() && { return std::move(text_); }

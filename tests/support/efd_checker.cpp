@@ -112,6 +112,7 @@ public:
         counts();
         structure();
         block9();
+        hierarchy();
         references();
         figures();
         return out_;
@@ -162,7 +163,9 @@ private:
                 const std::string& f = line.fields[i];
                 if (!f.empty() && (f.front() == ' ' || f.back() == ' '))
                     add("edge blank", number, line.reg() + " campo " + std::to_string(i + 1) + " com branco na borda");
-                if (decimal_point(f))
+                // COD_LST of 0200 is a character field holding the service
+                // list's item with its point ("14.01").
+                if (decimal_point(f) && !(line.reg() == "0200" && i == 10))
                     add("decimal comma", number, line.reg() + " campo " + std::to_string(i + 1) + " \"" + f + "\"");
             }
             lines_.push_back(std::move(line));
@@ -279,6 +282,36 @@ private:
         }
     }
 
+    // The parent of each child record the file may hold (the guide's
+    // levels): a child stands after its parent, with only the parent's
+    // other descendants between them.
+    static std::string_view parent_of(std::string_view reg) {
+        static constexpr std::pair<std::string_view, std::string_view> kParents[] = {
+            {"0175", "0150"}, {"0205", "0200"}, {"0206", "0200"}, {"0210", "0200"}, {"0220", "0200"},
+            {"0305", "0300"}, {"G125", "G110"}, {"G126", "G125"}, {"G130", "G125"}, {"G140", "G130"},
+        };
+        for (const auto& [child, parent] : kParents)
+            if (child == reg) return parent;
+        return {};
+    }
+
+    static bool descends_from(std::string_view reg, std::string_view ancestor) {
+        for (std::string_view p = parent_of(reg); !p.empty(); p = parent_of(p))
+            if (p == ancestor) return true;
+        return false;
+    }
+
+    void hierarchy() {
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const std::string_view parent = parent_of(lines_[i].reg());
+            if (parent.empty()) continue;
+            std::size_t j = i;
+            while (j > 0 && lines_[j - 1].reg() != parent && descends_from(lines_[j - 1].reg(), parent)) --j;
+            if (j == 0 || lines_[j - 1].reg() != parent)
+                add("hierarchy", lines_[i].number, lines_[i].reg() + " sem o seu " + std::string(parent) + " antes");
+        }
+    }
+
     // Where each record names a code of a block-0 register: record, field
     // index (REG is 0), register.
     struct Reference {
@@ -296,13 +329,20 @@ private:
             {"0210", 1, "0200"}, {"G140", 2, "0200"}, {"C170", 5, "0190"}, {"H010", 2, "0190"}, {"0200", 5, "0190"},
             {"C170", 11, "0400"}, {"C110", 1, "0450"}, {"C500", 19, "0450"}, {"D100", 21, "0450"}, {"D500", 19, "0450"},
             {"C190", 11, "0460"}, {"C195", 1, "0460"}, {"C590", 10, "0460"}, {"D190", 8, "0460"}, {"D195", 1, "0460"},
-            {"D590", 10, "0460"},
+            {"D590", 10, "0460"}, {"G125", 1, "0300"}, {"0300", 4, "0300"}, {"0300", 5, "0500"}, {"0305", 1, "0600"},
+        };
+        // The field of each register that holds its code: 0500's COD_CTA
+        // and 0600's COD_CCUS stand after a date.
+        const auto code_field = [](std::string_view reg) -> std::size_t {
+            if (reg == "0500") return 5;
+            if (reg == "0600") return 2;
+            return 1;
         };
         std::map<std::string, std::set<std::string>, std::less<>> registered;
         for (const Line& l : lines_)
-            if (l.reg() == "0150" || l.reg() == "0190" || l.reg() == "0200" || l.reg() == "0400" || l.reg() == "0450" ||
-                l.reg() == "0460")
-                registered[l.reg()].insert(std::string(l.at(1)));
+            if (l.reg() == "0150" || l.reg() == "0190" || l.reg() == "0200" || l.reg() == "0300" || l.reg() == "0400" ||
+                l.reg() == "0450" || l.reg() == "0460" || l.reg() == "0500" || l.reg() == "0600")
+                registered[l.reg()].insert(std::string(l.at(code_field(l.reg()))));
         for (const Line& l : lines_)
             for (const Reference& r : kRefs) {
                 if (l.reg() != r.reg) continue;

@@ -15,9 +15,13 @@
 //   - field counts of every record for layout versions 016 to 020 (below
 //     016 the structure only);
 //   - 0000: COD_VER valid for DT_FIN, the dates real and in order;
+//   - hierarchy: a child record (0175, 0205, 0206, 0210, 0220, 0305, G125,
+//     G126, G130, G140) stands under its parent, with only the parent's
+//     other descendants between them;
 //   - references: the participants, units, items, natures, information
 //     codes and observation codes used stand in 0150, 0190, 0200, 0400,
-//     0450 and 0460;
+//     0450 and 0460; the assets of G125 (and a component's principal) in
+//     0300, the accounts of 0300 in 0500, the cost centres of 0305 in 0600;
 //   - figures: C100's VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST and
 //     VL_IPI are the sums of its C190 lines; E110's adjustment totals are
 //     its E111 lines by type; its VL_TOT_DEBITOS is the ICMS of the

@@ -8,6 +8,7 @@
 // registration equal to the parameter record's no-registration text leaves
 // IE empty. The outside routines never stop the run: RESULT-CODE goes back
 // to "00000" after each.
+#include <algorithm>
 #include <cstring>
 
 #include "pgms/TXB/efd/efd_run.hpp"
@@ -18,21 +19,7 @@ namespace erp::txb::efd {
 
 namespace {
 
-struct Session {
-    Text<5> result{"00000"};
-    Text<2> company;
-    Text<8> unit;
-    Text<15> database_type;
-    Bin4 env, conn;
-    explicit Session(EfdRun& run)
-        : company(run.batch().company().str()), unit(run.batch().unit().str()),
-          database_type(run.batch().database_type().str()) {
-        std::memcpy(env.data(), run.batch().env().data, 4);
-        std::memcpy(conn.data(), run.batch().conn().data, 4);
-    }
-    void reset() { result.set("00000"); }
-    bool ok() const { return result == "00000"; }
-};
+using Session = RoutineTail;
 
 std::string trimmed(std::string_view s) { return EfdRun::text(s); }
 
@@ -127,24 +114,10 @@ void read_company(EfdRun& run, Session& s) {
     s.reset();
     c.country_code = std::string(country_code.view());
 
-    // The partner's fiscal register: SUFRAMA (22) and the taxpayer flag (24).
-    Text<1> f5("5");
-    Text<1> flags1[5];
-    Text<10> flags10[2];
-    Text<1> flags7[7];
-    Text<20> hours;
-    Num<3> n3;
-    Text<110> t110;
-    Num<8> d8;
-    Text<15> suframa;
-    Text<7> t7;
-    Text<1> taxpayer, t1a, t1b;
-    call("PGMS\\CHK\\CHK00053.DLL", f5, type, code, flags1[0], flags1[1], flags1[2], flags1[3], flags1[4], flags10[0],
-         flags10[1], flags7[0], flags7[1], flags7[2], flags7[3], flags7[4], flags7[5], flags7[6], hours, n3, t110, d8,
-         suframa, t7, taxpayer, t1a, t1b, s.result, s.database_type, s.env, s.conn);
-    s.reset();
-    c.suframa = std::string(suframa.view());
-    c.taxpayer = std::string(taxpayer.view());
+    // The partner's fiscal register: SUFRAMA and the taxpayer flag.
+    const FiscalRegister fiscal = fiscal_register(s, type.view(), code.view());
+    c.suframa = fiscal.suframa;
+    c.taxpayer = fiscal.taxpayer;
     c.municipality_code = municipality(s, c.state, c.city);
 }
 
@@ -241,6 +214,27 @@ void write_0015_states(EfdRun& run, Session& s) {
 }
 
 }  // namespace
+
+FiscalRegister fiscal_register(RoutineTail& s, std::string_view partner_type, std::string_view partner_code) {
+    Text<1> f5("5"), type(partner_type);
+    Num<5> code;
+    std::memcpy(code.data(), partner_code.data(), std::min<std::size_t>(partner_code.size(), 5));
+    Text<1> flags1[5];
+    Text<10> flags10[2];
+    Text<1> flags7[7];
+    Text<20> hours;
+    Num<3> n3;
+    Text<110> t110;
+    Num<8> d8;
+    Text<15> suframa;
+    Text<7> t7;
+    Text<1> taxpayer, t1a, t1b;
+    call("PGMS\\CHK\\CHK00053.DLL", f5, type, code, flags1[0], flags1[1], flags1[2], flags1[3], flags1[4], flags10[0],
+         flags10[1], flags7[0], flags7[1], flags7[2], flags7[3], flags7[4], flags7[5], flags7[6], hours, n3, t110, d8,
+         suframa, t7, taxpayer, t1a, t1b, s.result, s.database_type, s.env, s.conn);
+    s.reset();
+    return {std::string(suframa.view()), std::string(taxpayer.view())};
+}
 
 void write_block0_head(EfdRun& run) {
     Session s(run);

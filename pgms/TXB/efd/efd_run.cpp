@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "runtime/fields/date.hpp"
 
@@ -70,11 +71,24 @@ EfdRun::EfdRun(pgms::BatchRun& batch, const EfdParameterRecord& params)
 
 void EfdRun::file(Block block, std::string_view code, const pgms::RecordLine& line, std::string_view parent,
                   std::string_view key_area, std::size_t sequence) {
+    file_text(block, code, line.text(), parent, key_area, sequence);
+}
+
+void EfdRun::file_text(Block block, std::string_view code, std::string text, std::string_view parent,
+                       std::string_view key_area, std::size_t sequence) {
     const std::string key = sort_key(block, parent.empty() ? code : parent, key_area, sequence);
-    const auto [at, added] = store_.emplace(key, line.text());
-    if (!added) throw RunFailure{kMsgDuplicateKey, line.text().substr(0, 100)};
+    std::string row = text.substr(0, 100);
+    const auto [at, added] = store_.emplace(key, std::move(text));
+    if (!added) throw RunFailure{kMsgDuplicateKey, std::move(row)};
     ++record_counts_[std::string(code)];
     ++block_lines_[static_cast<std::size_t>(block)];
+}
+
+RoutineTail::RoutineTail(EfdRun& run)
+    : company(run.batch().company().str()), unit(run.batch().unit().str()),
+      database_type(run.batch().database_type().str()) {
+    std::memcpy(env.data(), run.batch().env().data, 4);
+    std::memcpy(conn.data(), run.batch().conn().data, 4);
 }
 
 bool EfdRun::has(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence) const {

@@ -87,6 +87,10 @@ public:
     // and the file. Throws RunFailure (00863) when the key is stored already.
     void file(Block block, std::string_view code, const pgms::RecordLine& line, std::string_view parent = {},
               std::string_view key_area = {}, std::size_t sequence = 0);
+    // The same for a finished line that was not built here (the asset-credit
+    // ledger's), filed as it stands.
+    void file_text(Block block, std::string_view code, std::string text, std::string_view parent = {},
+                   std::string_view key_area = {}, std::size_t sequence = 0);
     // True when a line stands under this key (the register-once check).
     bool has(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence = 0) const;
     // The next value of a block's line sequence (1 first).
@@ -134,6 +138,28 @@ private:
     std::size_t steps_ = 0;
 };
 
+// The session tail the outside routines take (RESULT-CODE, database type,
+// handles; company and unit for the full tail), from the batch list. A
+// writer sets the result back to "00000" after every call: a lookup that
+// finds nothing never stops the run.
+struct RoutineTail {
+    Text<5> result{"00000"};
+    Text<2> company;
+    Text<8> unit;
+    Text<15> database_type;
+    Bin4 env, conn;
+    explicit RoutineTail(EfdRun& run);
+    void reset() { result.set("00000"); }
+    bool ok() const { return result == "00000"; }
+};
+
+// The partner's fiscal register through CHK00053 "5" (any partner type):
+// SUFRAMA (15) and the ICMS taxpayer flag ("N": not registered for ICMS).
+struct FiscalRegister {
+    std::string suframa, taxpayer;
+};
+FiscalRegister fiscal_register(RoutineTail& tail, std::string_view type, std::string_view code);
+
 // The sort key: letter, parent code (4), key area (50), sequence (10 digits).
 std::string sort_key(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence);
 
@@ -144,5 +170,9 @@ void write_0990(EfdRun& run);          // 0990 (block0_head.cpp)
 void write_block_b(EfdRun& run);       // B001, B990 (blocks_b_1_9.cpp)
 void write_block_1(EfdRun& run);       // 1001, 1010, 1990 (blocks_b_1_9.cpp)
 void write_block_9(EfdRun& run);       // 9001, 9900, 9990, 9999 (blocks_b_1_9.cpp)
+// The asset-credit ledger's finished lines (asset_credit.cpp): block 0's
+// 0300, 0305, 0500 and 0600, and block G between its G001 and G990.
+void copy_asset_credit_0_rows(EfdRun& run);
+void write_block_g(EfdRun& run);
 
 }  // namespace erp::txb::efd

@@ -380,6 +380,122 @@ TEST_P(Txbi0001, CountryCodeAndDateLiteral) {
     EXPECT_EQ(literal.trimmed(), "");
 }
 
+// The asset-credit ledger's rows: block 0's in Sequencial order under
+// their parents, block G's in Sequencial order whatever their codes, other
+// codes skipped, every line counted.
+TEST_P(Txbi0001, AssetCreditRowsAreCopiedInTheirOrder) {
+    ASSERT_EQ(db->exec("DELETE FROM FisApropICMS;\n"
+                       "INSERT INTO FisApropICMS (CodigoEmp, CodigoUnidade, DataApuracao, Registro, Sequencial, Descricao) VALUES "
+                       "('01', 'MATRIZ  ', '2026-12-31', '0305', '0000000004', '|0305|CC100|Solda|60|'),"
+                       "('01', 'MATRIZ  ', '2026-12-31', '0600', '0000000006', '|0600|01012026|CC100|Usinagem|'),"
+                       "('01', 'MATRIZ  ', '2026-12-01', '0300', '0000000001', '|0300|BEM1|1|Torno||1.2.3|48|'),"
+                       "('01', 'MATRIZ  ', '2026-12-31', '0500', '0000000005', '|0500|01012026|01|A|5|1.2.3|Maquinas|'),"
+                       "('01', 'MATRIZ  ', '2026-12-31', '0305', '0000000002', '|0305|CC100|Usinagem|120|'),"
+                       "('01', 'MATRIZ  ', '2026-12-31', '0300', '0000000003', '|0300|BEM2|1|Solda||1.2.3|48|'),"
+                       "('01', 'MATRIZ  ', '2026-12-31', '0200', '0000000007', '|0200|X|'),"
+                       "('01', 'MATRIZ  ', '2026-12-31', 'G125', '0000000009', '|G125|BEM1|01122026|SI|960,00|0,00|0,00|0,00|2|20,00|'),"
+                       "('01', 'MATRIZ  ', '2026-12-31', 'G110', '0000000008', '|G110|01122026|31122026|0,00|40,00|80,00|100,00|0,80|32,00|0,00|'),"
+                       "('01', 'MATRIZ  ', '2026-12-31', 'G126', '0000000010', '|G126|01112026|30112026|1|20,00|80,00|100,00|0,80|16,00|'),"
+                       "('01', 'MATRIZ  ', '2026-12-31', 'G125', '0000000011', '|G125|BEM2|01122026|SI|960,00|0,00|0,00|0,00|3|20,00|'),"
+                       "('01', 'MATRIZ  ', '2026-12-31', 'G001', '0000000012', '|G001|0|'),"
+                       "('01', 'MATRIZ  ', '2026-11-30', 'G125', '0000000013', '|G125|BEM1|01112026|SI|960,00|0,00|0,00|0,00|1|20,00|'),"
+                       "('02', 'MATRIZ  ', '2026-12-31', '0600', '0000000014', '|0600|01012026|CC900|Outra empresa|');"),
+              "");
+    EfdParameterRecord r = record("01122026", "31122026", "020");
+    r.block_g.set("1");
+    ASSERT_EQ(run(r).result.view(), "00000");
+    std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    EXPECT_NE(file.find("|0100|"), std::string::npos);
+    EXPECT_NE(file.find("\r\n|0300|BEM1|1|Torno||1.2.3|48|\r\n|0305|CC100|Usinagem|120|\r\n|0300|BEM2|1|Solda||1.2.3|48|\r\n"
+                        "|0305|CC100|Solda|60|\r\n|0500|01012026|01|A|5|1.2.3|Maquinas|\r\n|0600|01012026|CC100|Usinagem|\r\n"
+                        "|0990|14|\r\n"),
+              std::string::npos)
+        << file;
+    EXPECT_NE(file.find("\r\n|G001|0|\r\n|G110|01122026|31122026|0,00|40,00|80,00|100,00|0,80|32,00|0,00|\r\n"
+                        "|G125|BEM1|01122026|SI|960,00|0,00|0,00|0,00|2|20,00|\r\n"
+                        "|G126|01112026|30112026|1|20,00|80,00|100,00|0,80|16,00|\r\n"
+                        "|G125|BEM2|01122026|SI|960,00|0,00|0,00|0,00|3|20,00|\r\n|G990|6|\r\n"),
+              std::string::npos)
+        << file;
+    for (const char* count : {"|9900|0300|2|", "|9900|0305|2|", "|9900|0500|1|", "|9900|0600|1|", "|9900|G110|1|",
+                              "|9900|G125|2|", "|9900|G126|1|", "|9900|G001|1|", "|9900|G990|1|"})
+        EXPECT_NE(file.find(count), std::string::npos) << count;
+    EXPECT_EQ(file.find("|0200|X|"), std::string::npos);
+    EXPECT_EQ(file.find("CC900"), std::string::npos) << "another company's row";
+
+    SCOPED_TRACE("no period: the November row too");
+    r.period_flag.set("0");
+    ASSERT_EQ(run(r).result.view(), "00000");
+    file = erp::testing::file_bytes(work_.path() / "efd.txt");
+    EXPECT_NE(file.find("|G125|BEM1|01112026|SI|"), std::string::npos);
+    EXPECT_NE(file.find("|G990|7|"), std::string::npos);
+
+    SCOPED_TRACE("the G choice off: no copied line, an empty block G");
+    r.block_g.set("0");
+    ASSERT_EQ(run(r).result.view(), "00000");
+    file = erp::testing::file_bytes(work_.path() / "efd.txt");
+    EXPECT_EQ(file.find("|0300|"), std::string::npos);
+    EXPECT_EQ(file.find("|0600|"), std::string::npos);
+    EXPECT_NE(file.find("\r\n|G001|1|\r\n|G990|2|\r\n"), std::string::npos);
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+}
+
+// A ledger row that is not one whole line of its own record, or a second
+// row under one parent and Sequencial, ends the run: that code, the row on
+// the failure page, the old file untouched.
+TEST_P(Txbi0001, ABrokenAssetCreditRowEndsTheRun) {
+    struct Row {
+        const char* registro;
+        const char* sequencial;
+        const char* descricao;  // SQL text; CR, LF and TAB stand for the bytes
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        const char* result;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"CR LF inside", {{"0305", "0000000002", "'|0305|CC100|Usinagem' || CR || LF || '|120|'"}}, "01599",
+         "REGISTRO 0305 SEQUENCIAL 0000000002"},
+        {"not ending in a bar", {{"0305", "0000000002", "'|0305|CC100|Usinagem|120'"}}, "01599",
+         "REGISTRO 0305 SEQUENCIAL 0000000002"},
+        {"another record's line", {{"0305", "0000000002", "'|0300|BEM2|1|Solda||1.2.3|48|'"}}, "01599",
+         "REGISTRO 0305 SEQUENCIAL 0000000002"},
+        {"a block-G line broken", {{"G125", "0000000009", "'|G125|BEM1|01122026|SI|' || TAB || '|'"}}, "01599",
+         "REGISTRO G125 SEQUENCIAL 0000000009"},
+        {"two 0305 with one Sequencial",
+         {{"0305", "0000000002", "'|0305|CC100|Usinagem|120|'"}, {"0305", "0000000002", "'|0305|CC100|Solda|60|'"}},
+         "00863", "REGISTRO 0305 SEQUENCIAL 0000000002"},
+    };
+    const bool pg = db->backend() == erp::testing::Backend::PostgreSQL;
+    const auto byte = [&](int b) { return std::string(pg ? "chr(" : "char(") + std::to_string(b) + ")"; };
+    std::ofstream(work_.path() / "efd.txt") << "old";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string sql = "DELETE FROM FisApropICMS;\n";
+        for (const Row& row : c.rows) {
+            std::string d = row.descricao;
+            for (const auto& [name, b] : {std::pair<std::string, int>{"CR", 13}, {"LF", 10}, {"TAB", 9}})
+                for (std::size_t at; (at = d.find(" " + name + " ")) != std::string::npos;)
+                    d.replace(at + 1, name.size(), byte(b));
+            sql += "INSERT INTO FisApropICMS (CodigoEmp, CodigoUnidade, DataApuracao, Registro, Sequencial, Descricao) "
+                   "VALUES ('01', 'MATRIZ  ', '2026-12-31', '" + std::string(row.registro) + "', '" + row.sequencial +
+                   "', " + d + ");\n";
+        }
+        ASSERT_EQ(db->exec(sql), "");
+        EfdParameterRecord r = record("01122026", "31122026", "020");
+        r.block_g.set("1");
+        EXPECT_EQ(run(r).result.view(), c.result);
+        EXPECT_EQ(erp::testing::file_bytes(work_.path() / "efd.txt"), "old");
+        EXPECT_EQ(temporaries(), 0u);
+        const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+        EXPECT_NE(page.find(std::string("MENSAGEM ") + c.result), std::string::npos) << page;
+        EXPECT_NE(page.find(c.row), std::string::npos) << page;
+    }
+}
+
 TEST(EfdStore, AKeyStoredTwiceEndsTheRunAndCountsOnce) {
     char items[10][256];
     std::memset(items, ' ', sizeof items);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,8 @@ std::vector<std::string> good_body() {
     };
 }
 
-// The good file: the body, its 9900 lines, 9990 and 9999, CR LF.
-std::string good_file() {
-    std::vector<std::string> lines = good_body();
+// The good file of a body: its 9900 lines, 9990 and 9999, CR LF.
+std::string file_of(std::vector<std::string> lines) {
     std::vector<std::string> codes;
     std::map<std::string, int> count;
     for (const std::string& l : lines) {
@@ -67,6 +67,47 @@ std::string good_file() {
     return file;
 }
 
+std::string good_file() { return file_of(good_body()); }
+
+// The good body with register-once records and the asset-credit records:
+// two items, a composition, an asset with its use, account and cost
+// centre, and block G with a document and its item.
+std::vector<std::string> asset_body() {
+    std::vector<std::string> out;
+    for (const std::string& l : good_body()) {
+        if (l == "|0990|6|") {
+            out.insert(out.end(), {"|0190|UN|Unidade|", "|0200|ITEM1|Parafuso|||UN|00|84713012|||14.01|18,00||",
+                                   "|0200|ITEM2|Torno|||UN|08|84581199||||||",
+                                   "|0210|ITEM1|1,000000|0,0000|", "|0300|BEM0001|1|Torno CNC||1.2.3.01|48|",
+                                   "|0305|CC100|Usinagem|120|", "|0500|01012026|01|A|5|1.2.3.01|Maquinas|",
+                                   "|0600|01012026|CC100|Usinagem|", "|0990|14|"});
+        } else if (l == "|G001|1|") {
+            out.insert(out.end(), {"|G001|0|", "|G110|01122026|31122026|0,00|200,00|800,00|1000,00|0,80|160,00|0,00|",
+                                   "|G125|BEM0001|01122026|IM|9600,00|0,00|0,00|0,00|1|200,00|",
+                                   "|G130|1|C00001|55|1|123|35261212345678000195550010000001231000001234|01122026||",
+                                   "|G140|1|ITEM2|1,00000|UN|9600,00|0,00|0,00|0,00|", "|G990|6|"});
+        } else if (l != "|G990|2|") {
+            out.push_back(l);
+        }
+    }
+    return out;
+}
+
+// A broken copy and the rule that must name it.
+struct Case {
+    const char* rule;
+    std::string file;
+};
+
+void expect_named(std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        const auto found = erp::testing::efd::problems(c.file);
+        bool named = false;
+        for (const std::string& p : found) named = named || p.rfind(std::string(c.rule) + ":", 0) == 0;
+        EXPECT_TRUE(named) << c.rule << " not named; found:\n" << erp::testing::efd::joined(found);
+    }
+}
+
 std::string replaced(std::string file, const std::string& from, const std::string& to) {
     const std::size_t at = file.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -81,12 +122,25 @@ TEST(EfdChecker, AcceptsTheGoodFile) {
     EXPECT_TRUE(found.empty()) << erp::testing::efd::joined(found);
 }
 
+TEST(EfdChecker, TakesRegistersAndAssetCreditUnderTheirParents) {
+    const std::string good = file_of(asset_body());
+    const auto found = erp::testing::efd::problems(good);
+    EXPECT_TRUE(found.empty()) << erp::testing::efd::joined(found);
+    const Case cases[] = {
+        {"hierarchy", replaced(good, "|0300|BEM0001|1|Torno CNC||1.2.3.01|48|\r\n", "")},
+        {"hierarchy", replaced(good, "|0190|UN|Unidade|\r\n", "|0190|UN|Unidade|\r\n|0210|ITEM1|1,000000|0,0000|\r\n")},
+        {"hierarchy", replaced(good, "|G130|1|C00001|55|1|123|35261212345678000195550010000001231000001234|01122026||\r\n", "")},
+        {"reference", replaced(good, "|G125|BEM0001|", "|G125|BEM0009|")},
+        {"reference", replaced(good, "|0305|CC100|", "|0305|CC200|")},
+        {"reference", replaced(good, "|Torno CNC||1.2.3.01|", "|Torno CNC||1.2.3.09|")},
+        {"field count", replaced(good, "|G140|1|ITEM2|1,00000|UN|", "|G140|1|ITEM2|")},
+        {"decimal comma", replaced(good, "|1,000000|0,0000|", "|1.000000|0,0000|")},
+    };
+    expect_named(cases);
+}
+
 TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
     const std::string good = good_file();
-    struct Case {
-        const char* rule;
-        std::string file;
-    };
     const Case cases[] = {
         {"9999", replaced(good, "|9999|63|", "|9999|62|")},
         {"x990", replaced(good, "|C990|4|", "|C990|5|")},
@@ -104,12 +158,7 @@ TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
         {"0000 dates", replaced(good, "|0|01122026|", "|0|31022026|")},
         {"bytes", replaced(good, "|CLIENTE|", "|CLIENTE\x96" "A|")},
     };
-    for (const Case& c : cases) {
-        const auto found = erp::testing::efd::problems(c.file);
-        bool named = false;
-        for (const std::string& p : found) named = named || p.rfind(std::string(c.rule) + ":", 0) == 0;
-        EXPECT_TRUE(named) << c.rule << " not named; found:\n" << erp::testing::efd::joined(found);
-    }
+    expect_named(cases);
 }
 
 }  // namespace

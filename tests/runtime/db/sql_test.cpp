@@ -27,7 +27,7 @@ struct Field {
     static constexpr std::size_t size() { return N; }
 };
 
-enum class Kind { text, digits, decimal, signed_decimal, date_dmy, date_ymd };
+enum class Kind { text, digits, decimal, signed_decimal, date_dmy, date_ymd, date_literal };
 
 void put(SqlBuilder& sql, Kind kind, std::string_view value, std::size_t decimals = 0,
          SignPosition sign = SignPosition::none) {
@@ -38,6 +38,7 @@ void put(SqlBuilder& sql, Kind kind, std::string_view value, std::size_t decimal
         case Kind::signed_decimal: sql.signed_decimal(value, decimals, sign); break;
         case Kind::date_dmy: sql.date_dmy(value); break;
         case Kind::date_ymd: sql.date_ymd(value); break;
+        case Kind::date_literal: sql.date_literal(value); break;
     }
 }
 
@@ -74,6 +75,8 @@ TEST(SqlBuilder, WritesEachValueKindAtFullWidth) {
         {Kind::date_dmy, "31012024", 0, none, "'20240131'"},
         {Kind::date_dmy, "00000000", 0, none, "'00000000'"},
         {Kind::date_ymd, "20240305", 0, none, "'20240305'"},
+        {Kind::date_literal, "29022024", 0, none, "'2024-02-29'"},
+        {Kind::date_literal, "31122026", 0, none, "'2026-12-31'"},
     };
     for (const auto& c : cases) {
         SqlBuilder sql;
@@ -101,6 +104,10 @@ TEST(SqlBuilder, RefusesMalformedValuesAndLeavesTheTextAsItWas) {
         {Kind::date_dmy, "0503202", 0},
         {Kind::date_dmy, "05/03/24", 0},
         {Kind::date_ymd, "2024030 ", 0},
+        {Kind::date_literal, "29022026", 0},  // not a day of the calendar
+        {Kind::date_literal, "00000000", 0},
+        {Kind::date_literal, "        ", 0},
+        {Kind::date_literal, "1-12-202", 0},
         {Kind::text, "AB\0CD"sv, 0},  // would cut the statement inside the quotes
     };
     for (const auto& c : cases) {

@@ -1,0 +1,149 @@
+// The register-once records of block 0 (registers.hpp).
+#include "pgms/TXB/efd/registers.hpp"
+
+#include <string>
+
+#include "runtime/call/program.hpp"
+
+namespace erp::txb::efd {
+
+namespace {
+
+// COD_LST is edited by the second formatter, which writes the service-list
+// item with its point ("14.01").
+constexpr pgms::LineStyle kServiceListStyle{10000, pgms::Framing::framed, "PGMS\\STDR0024.DLL"};
+
+bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+bool all_zero(std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; }
+
+template <std::size_t N>
+std::string text(const Text<N>& t) {
+    return EfdRun::text(t.view());
+}
+
+// The digits of a number field, empty when zero.
+template <class F>
+std::string digits_or_empty(const F& f) {
+    return all_zero(f.view()) ? std::string() : std::string(f.view());
+}
+
+// The bar code of an item: CHK00043 "1" answers its GTIN (blanks when the
+// item has none).
+std::string bar_code(EfdRun& run, std::string_view item) {
+    RoutineTail tail(run);
+    Text<1> function("1");
+    Text<16> code(item), gtin, t16;
+    Text<10> t10;
+    Text<55> t55;
+    Text<1> t1a, t1b;
+    Text<13> t13;
+    Num<10, 2> n1, n2;
+    Num<8, 3> n3, n4;
+    call("PGMS\\CHK\\CHK00043.DLL", function, code, t10, gtin, t16, t55, t1a, t1b, t13, n1, n2, n3, n4, tail.result,
+         tail.database_type, tail.env, tail.conn);
+    tail.reset();
+    return text(gtin);
+}
+
+void write_0150(EfdRun& run, const ParticipantInput& in, const std::string& key) {
+    const bool domestic = !all_zero(in.country_code.view()) &&
+                          std::string_view(in.country_code.view()) == run.company().country_code;
+    const bool individual = in.person_type == "F";
+    auto line = EfdRun::line("0150");
+    line.add(EfdRun::text(key))
+        .add(text(in.name))
+        .add(digits_or_empty(in.country_code))
+        .add(domestic && !individual ? std::string(in.cnpj.view().substr(1, 14)) : std::string())
+        .add(domestic && individual ? std::string(in.cpf.view()) : std::string());
+    // IE after CNPJ and CPF: none for a partner not registered for ICMS, nor
+    // for the text that stands for "no registration".
+    RoutineTail tail(run);
+    const FiscalRegister fiscal = fiscal_register(tail, in.type.view(), in.code.view());
+    const std::string ie = text(in.state_registration);
+    const bool no_ie = fiscal.taxpayer == "N" || ie == EfdRun::text(run.params().company_data.view());
+    line.add(no_ie ? std::string() : EfdRun::text(in.state_registration.view().substr(0, 14)))
+        .add(digits_or_empty(in.municipality))
+        .add(EfdRun::text(std::string_view(fiscal.suframa).substr(0, 9)))
+        .add(text(in.street))
+        .add(all_zero(in.number.view()) ? std::string() : EfdRun::number('1', in.number.value(), 10))
+        .add(text(in.complement))
+        .add(text(in.district));
+    run.file(Block::b0, "0150", line, "0150", key);
+}
+
+void write_0200(EfdRun& run, const ItemInput& in) {
+    const bool unclassified = all_blank(in.classification.view());
+    std::string service;
+    if (!all_zero(in.service_list.view())) {
+        const std::string_view d = in.service_list.view();
+        service = pgms::number_text(kServiceListStyle, '6',
+                                    Decimal::parse(std::string(d.substr(0, 2)) + "." + std::string(d.substr(2, 2))), 5);
+    }
+    auto line = EfdRun::line("0200");
+    line.add(text(in.code))
+        .add(text(in.description))
+        .add(bar_code(run, in.code.view()))
+        .add("")
+        .add(text(in.unit))
+        .add(in.type.view())
+        .add(unclassified ? std::string() : EfdRun::digits(in.classification.view(), 8))
+        .add(text(in.ipi_exception))
+        .add(unclassified ? std::string() : text(in.genre))
+        .add(service)
+        .add(EfdRun::number('3', in.icms_rate.value(), 6))
+        .add(digits_or_empty(in.cest));
+    run.file(Block::b0, "0200", line, "0200", in.code.view());
+}
+
+// 0450 and 0460: the code and the first 255 characters of its text.
+void register_text(EfdRun& run, std::string_view code, const InfoInput& in) {
+    if (run.has(Block::b0, code, in.code.view())) return;
+    auto line = EfdRun::line(code);
+    line.add(text(in.code)).add(EfdRun::text(in.text.view().substr(0, 255)));
+    run.file(Block::b0, code, line, code, in.code.view());
+}
+
+}  // namespace
+
+void register_participant(EfdRun& run, const ParticipantInput& in) {
+    const std::string key = std::string(in.type.view()) + std::string(in.code.view());
+    if (run.has(Block::b0, "0150", key)) return;
+    write_0150(run, in, key);
+}
+
+void register_unit(EfdRun& run, const UnitInput& in) {
+    if (run.has(Block::b0, "0190", in.code.view())) return;
+    auto line = EfdRun::line("0190");
+    line.add(text(in.code)).add(text(in.description));
+    run.file(Block::b0, "0190", line, "0190", in.code.view());
+}
+
+void register_item(EfdRun& run, const ItemInput& in) {
+    if (run.has(Block::b0, "0200", in.code.view())) return;
+    write_0200(run, in);
+}
+
+void register_item_consumption(EfdRun& run, const ConsumptionInput& in) {
+    const std::string key = std::string(in.produced_item.view()) + "0210" + std::string(in.component.view());
+    if (run.has(Block::b0, "0200", key)) return;
+    // A consumption is never stated as zero.
+    const Decimal quantity = all_zero(in.quantity.view()) ? Decimal(1) : in.quantity.value();
+    auto line = EfdRun::line("0210");
+    line.add(text(in.component))
+        .add(EfdRun::number('5', quantity, 15))
+        .add(EfdRun::number('2', in.loss.value(), 7));
+    run.file(Block::b0, "0210", line, "0200", key);
+}
+
+void register_operation_nature(EfdRun& run, const NatureInput& in) {
+    if (run.has(Block::b0, "0400", in.code.view())) return;
+    auto line = EfdRun::line("0400");
+    line.add(text(in.code)).add(text(in.description));
+    run.file(Block::b0, "0400", line, "0400", in.code.view());
+}
+
+void register_additional_info(EfdRun& run, const InfoInput& in) { register_text(run, "0450", in); }
+
+void register_observation(EfdRun& run, const InfoInput& in) { register_text(run, "0460", in); }
+
+}  // namespace erp::txb::efd
