@@ -277,6 +277,74 @@ TEST_P(PostingRun, AFailingEntryRollsItsMovementBackAndStopsPosting) {
     EXPECT_EQ(parameter_deletes, 1);
 }
 
+TEST_P(PostingRun, AStatementTheDatabaseRefusesPostsNothing) {
+    ASSERT_EQ(db->exec("DROP TABLE CSTACOPB;"), "");
+    const std::string p = parameters();
+    const auto r = run(&p);
+    EXPECT_EQ(r.result.view(), "01599");
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(transaction_flags(), std::string(11, ' '));
+    EXPECT_TRUE(control().empty());
+    EXPECT_EQ(parameter_deletes, 1);
+}
+
+TEST_P(PostingRun, AFetchTheDatabaseRefusesPostsNothing) {
+    if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "a sum that overflows fails only on SQLite";
+    // Two quantities whose sum overflows SQLite's integers: the read of
+    // the grouped rows fails after the statement ran.
+    ASSERT_EQ(db->exec("UPDATE ADMATRNS SET ATRNS_QTD_ESTOQUE = 9223372036854775807 WHERE ATRNS_DOCUMENTO = 'REQ  ' "
+                       "AND ATRNS_NUM_DOCUM = '0000000001';"),
+              "");
+    const std::string p = parameters();
+    const auto r = run(&p);
+    EXPECT_EQ(r.result.view(), "01599");
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(transaction_flags(), std::string(11, ' '));
+    EXPECT_TRUE(control().empty());
+}
+
+// A table of `rows` movements of their own (zero values: no entries), the
+// flag writer counting its calls.
+class FullTable : public PostingRun {
+protected:
+    void fill(int rows) {
+        const std::string sql =
+            "DELETE FROM ADMATRNS;\nDELETE FROM CSTABENE;\nDELETE FROM CSTACOPB;\n"
+            "INSERT INTO ADMATRNS (ATRNS_EMPRESA, ATRNS_UNIDADE, ATRNS_COD_ITEM, ATRNS_DATA, ATRNS_HORA, "
+            "ATRNS_DOCUMENTO, ATRNS_NUM_DOCUM, ATRNS_LOCALIZACAO, ATRNS_LOTE, ATRNS_SINAL, ATRNS_APLICACAO, "
+            "ATRNS_QTD_ESTOQUE, ATRNS_VALOR_MAP_01, ATRNS_SEQUENCIA) WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
+            "WHERE I < " + std::to_string(rows) + ") SELECT '01', 'MATRIZ  ', 'EIXO            ', '20261205', "
+            "'0800000000', 'REQ  ', SUBSTR('0000000000' || I, LENGTH('0000000000' || I) - 9, 10), 'ALM01     ', "
+            "'               ', '+', 'MONTADORA      ', 1, 0, I FROM N;";
+        ASSERT_EQ(db->exec(sql), "");
+    }
+    int flagged = 0;
+    ScopedFake flagger{"PGMS\\UPD\\DA079C01.DLL", [this](Args) {
+                           ++flagged;
+                           return 0;
+                       }};
+};
+
+TEST_P(FullTable, HoldsAtMost89999Movements) {
+    fill(89999);
+    const std::string p = parameters();
+    EXPECT_EQ(run(&p).result.view(), "00000");
+    EXPECT_EQ(flagged, 89999);
+    EXPECT_EQ(control(), std::vector<std::string>{"20261231"});
+
+    fill(90000);
+    flagged = 0;
+    ASSERT_EQ(db->exec("DELETE FROM CTBACTRL;"), "");
+    const auto r = run(&p);
+    EXPECT_EQ(r.result.view(), "00597");
+    EXPECT_EQ(flagged, 0);
+    EXPECT_TRUE(entries().empty());
+    EXPECT_TRUE(control().empty());
+    EXPECT_EQ(parameter_deletes, 1);
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(FullTable);
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(PostingRun);
 
 }  // namespace
