@@ -3,16 +3,12 @@
 // posting of movements (two entries and a flag each, one transaction per
 // movement) per second.
 #include <benchmark/benchmark.h>
-#include <sql.h>
-#include <sqlext.h>
-
 #include <string>
 #include <vector>
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/ACT/ACTI0001.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/odbc.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -37,7 +33,7 @@ std::string movements_sql(int rows) {
            std::to_string(rows) +
            ") SELECT '01', 'UNID01  ', 'EIXO            ', '2026120' || (I % 9 + 1), '0800000000', 'REQ  ', "
            "SUBSTR('0000000000' || I, LENGTH('0000000000' || I) - 9, 10), 'ALM01     ', '               ', '+', "
-           "'MONTADORA      ', 2.5, 10.25, I % 7 FROM N;\n";
+           "'MONTADORA      ', 2.5, 10.25, 1.10, I FROM N;\n";
 }
 
 erp::act::PostingParameters parameters() {
@@ -91,21 +87,8 @@ void BM_ACTI0001_LoadBareOdbc(benchmark::State& state) {
     const std::string text = erp::act::movement_statement("01", "UNID01  ", parameters(), codes).str();
     constexpr int kWidths[] = {1, 16, 5, 10, 10, 8, 15, 13, 14, 14, 14, 14, 14, 14, 14,
                                14, 1, 4, 11, 11, 11, 11, 1, 1, 1, 11};
-    std::vector<std::vector<char>> buffers;
-    std::vector<SQLLEN> lengths(std::size(kWidths));
-    for (int w : kWidths) buffers.emplace_back(static_cast<std::size_t>(w) + 1);
-    SQLHDBC dbc = erp::db::find_handle(db.conn.conn, erp::db::HandleKind::Conn);
     for (auto _ : state) {
-        SQLHSTMT stmt = nullptr;
-        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
-        SQLExecDirect(stmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS);
-        for (std::size_t i = 0; i < buffers.size(); ++i)
-            SQLBindCol(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, buffers[i].data(),
-                       static_cast<SQLLEN>(buffers[i].size()), &lengths[i]);
-        std::size_t rows = 0;
-        while (SQL_SUCCEEDED(SQLFetch(stmt))) ++rows;
-        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-        if (rows != 89'999) state.SkipWithError("wrong row count");
+        if (db.bare_fetch(text, kWidths) != 89'999) state.SkipWithError("wrong row count");
     }
     state.SetItemsProcessed(state.iterations() * 89'999);
 }

@@ -142,6 +142,8 @@ protected:
         return rows("SELECT ACTRL_DATA FROM CTBACTRL WHERE ACTRL_EMPRESA = '01' AND ACTRL_ORIGEM = 'TR'", 8);
     }
 
+    void expect_refused_read();
+
     int parameter_deletes = 0;
     ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
                           text_store(a[0].bytes(), "202612131530000000");
@@ -277,15 +279,20 @@ TEST_P(PostingRun, AFailingEntryRollsItsMovementBackAndStopsPosting) {
     EXPECT_EQ(parameter_deletes, 1);
 }
 
-TEST_P(PostingRun, AStatementTheDatabaseRefusesPostsNothing) {
-    ASSERT_EQ(db->exec("DROP TABLE CSTACOPB;"), "");
+// A run whose read of the movements the database refused: 01599, nothing
+// posted or flagged, no date recorded, the parameter file deleted.
+void PostingRun::expect_refused_read() {
     const std::string p = parameters();
-    const auto r = run(&p);
-    EXPECT_EQ(r.result.view(), "01599");
+    EXPECT_EQ(run(&p).result.view(), "01599");
     EXPECT_TRUE(entries().empty());
     EXPECT_EQ(transaction_flags(), std::string(11, ' '));
     EXPECT_TRUE(control().empty());
     EXPECT_EQ(parameter_deletes, 1);
+}
+
+TEST_P(PostingRun, AStatementTheDatabaseRefusesPostsNothing) {
+    ASSERT_EQ(db->exec("DROP TABLE CSTACOPB;"), "");
+    expect_refused_read();
 }
 
 TEST_P(PostingRun, AFetchTheDatabaseRefusesPostsNothing) {
@@ -295,12 +302,7 @@ TEST_P(PostingRun, AFetchTheDatabaseRefusesPostsNothing) {
     ASSERT_EQ(db->exec("UPDATE ADMATRNS SET ATRNS_QTD_ESTOQUE = 9223372036854775807 WHERE ATRNS_DOCUMENTO = 'REQ  ' "
                        "AND ATRNS_NUM_DOCUM = '0000000001';"),
               "");
-    const std::string p = parameters();
-    const auto r = run(&p);
-    EXPECT_EQ(r.result.view(), "01599");
-    EXPECT_TRUE(entries().empty());
-    EXPECT_EQ(transaction_flags(), std::string(11, ' '));
-    EXPECT_TRUE(control().empty());
+    expect_refused_read();
 }
 
 // A table of `rows` movements of their own (zero values: no entries), the
