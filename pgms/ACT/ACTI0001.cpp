@@ -56,8 +56,7 @@ protected:
             if (run.result_is(0)) update_posting_control(run);
             run.delete_parameters();
         }
-        movements_.clear();
-        movements_.shrink_to_fit();
+        movements_.clear();  // the table's storage stays, as the program does
         run_ = nullptr;
     }
 
@@ -139,6 +138,9 @@ private:
         q.bind(row.return_document.bytes());
         q.bind(row.uses_rule.bytes());
         q.bind(row.document_account.bytes());
+        // The whole table at once, as the program's storage holds it: the
+        // rows are never moved while loading.
+        movements_.reserve(kMaxMovements);
         run.progress(0, 0, "CARGA");
         while (true) {
             row.clear();
