@@ -63,7 +63,10 @@ std::string many_lots() {
         const int lots = invoice == 800 ? 50 : 51;
         for (int n = 1; n <= lots; ++n) {
             const std::string lot = pad((n < 10 ? "LOTE0" : "LOTE") + std::to_string(n), 15);
-            sql += "INSERT INTO VNDANFTR VALUES ('01', 'UNID01  ', 'S', '0000000" + std::to_string(invoice) +
+            sql += "INSERT INTO VNDANFTR (ANFTR_EMPRESA, ANFTR_UNIDADE, ANFTR_TIPO_NOTA, ANFTR_NUM_NOTA, "
+                   "ANFTR_LINHA_NOTA, "
+                   "ANFTR_SEQUENCIA, ANFTR_LOTE, ANFTR_QTD_ESTOQUE, ANFTR_CUSTO_1, ANFTR_CUSTO_2, ANFTR_CUSTO_3) "
+                   "VALUES ('01', 'UNID01  ', 'S', '0000000" + std::to_string(invoice) +
                    "', '01', '" + std::to_string(100 + n) + "', '" + lot + "', -1.000, 1.00, 1.00, 1.00);\n";
         }
         sql += "INSERT INTO ADMANRLD VALUES ('01', 'UNID01  ', '0000000500', '001', 'S', '0000000" +
