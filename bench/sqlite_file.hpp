@@ -8,16 +8,22 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <sql.h>
+#include <sqlext.h>
+
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
+#include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/fields/field.hpp"
@@ -73,6 +79,12 @@ public:
 
     db::DbContext ctx() const { return {std::string_view("SYBASEANY      ", 15), conn.env, conn.conn}; }
 
+    // A bare ODBC loop over `text` on this session: executed, its columns
+    // bound as characters at `widths` (plus the NUL), every row fetched and
+    // nothing more; the number of rows. What a program's load is measured
+    // against.
+    std::size_t bare_fetch(const std::string& text, std::span<const int> widths) const;
+
     std::filesystem::path dir;
     db::Connection conn;
     char env[4] = {}, handle[4] = {};  // the routine-tail fields
@@ -99,6 +111,23 @@ double time_against_loop(benchmark::State& state, Run&& run, Loop&& loop, std::s
     state.counters["loop_ratio"] = run_seconds / loop_seconds;
     if (run_seconds > factor * loop_seconds) state.SkipWithError("the run costs more than allowed over the bare loop");
     return run_seconds;
+}
+
+inline std::size_t SqliteFile::bare_fetch(const std::string& text, std::span<const int> widths) const {
+    std::vector<std::vector<char>> buffers;
+    std::vector<SQLLEN> lengths(widths.size());
+    for (int w : widths) buffers.emplace_back(static_cast<std::size_t>(w) + 1);
+    SQLHDBC dbc = db::find_handle(conn.conn, db::HandleKind::Conn);
+    SQLHSTMT stmt = nullptr;
+    SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
+    SQLExecDirect(stmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS);
+    for (std::size_t i = 0; i < buffers.size(); ++i)
+        SQLBindCol(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, buffers[i].data(),
+                   static_cast<SQLLEN>(buffers[i].size()), &lengths[i]);
+    std::size_t rows = 0;
+    while (SQL_SUCCEEDED(SQLFetch(stmt))) ++rows;
+    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    return rows;
 }
 
 }  // namespace erp::bench

@@ -16,6 +16,11 @@
 // when the item is registered in ENGAITCD; message 5 when it is not, 1599
 // "Falha na Leitura do Registro selecionado" when the database refused the
 // read or a rate is not a number, both with the outputs untouched.
+// Function "2" (the accounting postings) fills only the ten accounts from
+// the item's sales data of the company and unit (VNDAVITM) and answers
+// "00000"; message 3 "Registro não cadastrado" when the item has none
+// there, 1599 when the database refused the read, both with the accounts
+// untouched.
 // Another function code changes nothing.
 #include <array>
 #include <string>
@@ -40,6 +45,7 @@ public:
 
     int run(Args args) override {
         if (args[0].data[0] == '1') return sales_data(args);
+        if (args[0].data[0] == '2') return sales_accounts(args);
         if (args[0].data[0] != '3') return 0;
         char item[16];
         db::SqlBuilder sql;
@@ -51,6 +57,29 @@ public:
     }
 
 private:
+    static int sales_accounts(Args a) {
+        std::array<std::string, 10> out;
+        for (auto& o : out) o.assign(11, ' ');
+        auto text = [&](std::size_t i) { return db::Column{{out[i].data(), out[i].size()}, db::Kind::Text}; };
+        db::SqlBuilder sql;
+        sql << "SELECT AVITM_CNT_CONTABIL,AVITM_CNT_RECEITA,AVITM_CNT_DEVOLVE,AVITM_CNT_DESP_IPI,AVITM_CNT_DESP_ICM,"
+               "AVITM_CNT_DESP_DIF,AVITM_CNT_DESP_ISS,AVITM_CNT_DESP_PIS,AVITM_CNT_DESP_COF,AVITM_CNT_DESP_SUB "
+               "FROM VNDAVITM WHERE AVITM_EMPRESA = ";
+        sql.text(a[30].str()) << " AND AVITM_UNIDADE = ";
+        sql.text(a[31].str()) << " AND AVITM_COD_ITEM = ";
+        sql.text(a[1].str());
+        const Read r = read_row(context(a[32], a[33], a[34]), sql,
+                                {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8),
+                                 text(9)});
+        if (r != Read::Row) {
+            set_result(a[29], r == Read::Failed ? kMsgReadFailed : kMsgRecordNotFound);
+            return 0;
+        }
+        for (std::size_t i = 0; i < 10; ++i) put(a[12 + i], out[i]);
+        set_result(a[29], 0);
+        return 0;
+    }
+
     static int sales_data(Args a) {
         // The outputs are read into copies, so that a refusal leaves the
         // caller's fields as they were.

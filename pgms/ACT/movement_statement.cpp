@@ -1,0 +1,176 @@
+// The movement statement of ACTI0001: one SELECT of seven parts joined by
+// " UNION ", ordered by date, document code and document number. The same
+// text on every database type: no outer joins, no string concatenation.
+//
+// Part 1: stock transactions tied to nothing below; 2: tied to a
+// production-order posting (CPRAOPTR); 3: to a costed allocation
+// (CSTACALO); 4: to an invoice posting (VNDANFTR), dated by it; 5: the
+// cost components of receiving-note lines (CSTABENE, first currency); 6:
+// incoming transactions tied to a receiving-note posting (ADMANRTR); 7:
+// the costs of production orders of type "S" (CSTACOPB).
+#include "pgms/ACT/ACTI0001.hpp"
+
+namespace erp::act {
+namespace {
+
+using db::Literal;
+using db::SqlBuilder;
+
+constexpr Literal kTransactionValues =
+    "SUM(ATRNS_QTD_ESTOQUE),SUM(ATRNS_VALOR_MAP_01),SUM(ATRNS_VALOR_MOD_01),SUM(ATRNS_VALOR_CIF_01),"
+    "SUM(ATRNS_VALOR_BEN_01),SUM(ATRNS_VALOR_CEP_01),SUM(ATRNS_VALOR_CEI_01),SUM(ATRNS_VALOR_CGQ_01),"
+    "SUM(ATRNS_VALOR_DBD_01),ATRNS_SINAL,";
+constexpr Literal kItemAccounts = "ADCIT_CONTA_REC,ADCIT_CONTA_ESTQ,ADCIT_CONTA_PROC,ADCIT_CONTA_DESP";
+constexpr Literal kDocumentColumns = "ADOCU_GENERICO,ADOCU_DEVOLUCAO,ADOCU_USA_NORMA,ADOCU_CONTA_CONTAB";
+constexpr Literal kDocumentJoin =
+    "ADOCU_EMPRESA = ATRNS_EMPRESA AND ADOCU_UNIDADE = ATRNS_UNIDADE AND ADOCU_CODIGO = ATRNS_DOCUMENTO AND "
+    "ADOCU_USA_CONT = 'S'";
+constexpr Literal kItemJoin =
+    "ADCIT_EMPRESA = ATRNS_EMPRESA AND ADCIT_UNIDADE = ATRNS_UNIDADE AND ADCIT_COD_ITEM = ATRNS_COD_ITEM";
+constexpr Literal kUnposted = " AND ATRNS_SINAL <> ' ' AND ATRNS_FLAG_CTB = ' ' AND ";
+constexpr Literal kTransactionGroup = " GROUP BY ATRNS_COD_ITEM,ATRNS_DATA,ATRNS_DOCUMENTO,";
+constexpr Literal kTransactionGroupTail = "ATRNS_NUM_DOCUM,ATRNS_APLICACAO,ATRNS_SINAL,";
+
+struct Period {
+    std::string_view company, unit;
+    const Text<8>& up_to;
+    const Text<8>& after;
+};
+
+// "{P}_EMPRESA = 'c' AND {P}_UNIDADE = 'u' AND {D} <= 'up' AND {D} > 'after'"
+void period(SqlBuilder& s, const Period& p, Literal company, Literal unit, Literal date_le, Literal date_gt) {
+    s << company;
+    s.text(p.company) << unit;
+    s.text(p.unit) << date_le;
+    s.date_dmy(p.up_to) << date_gt;
+    s.date_dmy(p.after);
+}
+
+void transaction_period(SqlBuilder& s, const Period& p) {
+    period(s, p, "ATRNS_EMPRESA = ", " AND ATRNS_UNIDADE = ", " AND ATRNS_DATA <= ", " AND ATRNS_DATA > ");
+}
+
+}  // namespace
+
+db::SqlBuilder movement_statement(std::string_view company, std::string_view unit, const PostingParameters& params,
+                                  const SettingsCodes& codes) {
+    SqlBuilder s(kStatementSize);
+    const Period p{company, unit, params.posted_up_to, params.posted_after};
+
+    // Part 1.
+    s << "SELECT '1',ATRNS_COD_ITEM,ATRNS_DOCUMENTO,'0000000000',ATRNS_NUM_DOCUM,ATRNS_DATA,ATRNS_APLICACAO,"
+      << kTransactionValues << "'    '," << kItemAccounts << "," << kDocumentColumns
+      << " FROM ADMATRNS,CSTADCIT,GRLADOCU WHERE ";
+    transaction_period(s, p);
+    s << " AND ATRNS_DOCUMENTO <> ";
+    s.text(params.excluded_document);
+    s << " AND NOT EXISTS (SELECT * FROM VNDANFTR WHERE VNDANFTR.ANFTR_EMPRESA = ADMATRNS.ATRNS_EMPRESA AND "
+         "VNDANFTR.ANFTR_UNIDADE = ADMATRNS.ATRNS_UNIDADE AND VNDANFTR.ANFTR_COD_ITEM = ADMATRNS.ATRNS_COD_ITEM AND "
+         "VNDANFTR.ANFTR_DOCUMENTO = ADMATRNS.ATRNS_DOCUMENTO AND VNDANFTR.ANFTR_NUM_DOCUM = ADMATRNS.ATRNS_NUM_DOCUM "
+         "AND VNDANFTR.ANFTR_LOCALIZACAO = ADMATRNS.ATRNS_LOCALIZACAO AND VNDANFTR.ANFTR_LOTE = ADMATRNS.ATRNS_LOTE)"
+         " AND NOT EXISTS (SELECT * FROM CPRAOPTR WHERE CPRAOPTR.AOPTR_EMPRESA = ADMATRNS.ATRNS_EMPRESA AND "
+         "CPRAOPTR.AOPTR_UNIDADE = ADMATRNS.ATRNS_UNIDADE AND CPRAOPTR.AOPTR_COD_ITEM = ADMATRNS.ATRNS_COD_ITEM AND "
+         "CPRAOPTR.AOPTR_DOCUMENTO = ADMATRNS.ATRNS_DOCUMENTO AND CPRAOPTR.AOPTR_NUM_DOCUM = ADMATRNS.ATRNS_NUM_DOCUM "
+         "AND CPRAOPTR.AOPTR_LOCALIZACAO = ADMATRNS.ATRNS_LOCALIZACAO AND CPRAOPTR.AOPTR_LOTE = ADMATRNS.ATRNS_LOTE)"
+         " AND NOT EXISTS (SELECT * FROM CSTACALO WHERE CSTACALO.ACALO_EMPRESA = ADMATRNS.ATRNS_EMPRESA AND "
+         "CSTACALO.ACALO_UNIDADE = ADMATRNS.ATRNS_UNIDADE AND CSTACALO.ACALO_COD_ITEM = ADMATRNS.ATRNS_COD_ITEM AND "
+         "CSTACALO.ACALO_DOCUMENTO = ADMATRNS.ATRNS_DOCUMENTO AND CSTACALO.ACALO_NUM_DOCUM = ADMATRNS.ATRNS_NUM_DOCUM "
+         "AND CSTACALO.ACALO_LOCALIZACAO = ADMATRNS.ATRNS_LOCALIZACAO AND CSTACALO.ACALO_LOTE = ADMATRNS.ATRNS_LOTE)"
+         " AND NOT EXISTS (SELECT * FROM GRLATNFC WHERE GRLATNFC.ATNFC_EMPRESA = ADMATRNS.ATRNS_EMPRESA AND "
+         "GRLATNFC.ATNFC_UNIDADE = ADMATRNS.ATRNS_UNIDADE AND GRLATNFC.ATNFC_DOCUMENTO = ADMATRNS.ATRNS_DOCUMENTO)"
+      << kUnposted << kDocumentJoin << " AND " << kItemJoin << kTransactionGroup << kTransactionGroupTail
+      << kItemAccounts << "," << kDocumentColumns;
+
+    // Part 2.
+    s << " UNION SELECT '2',ATRNS_COD_ITEM,ATRNS_DOCUMENTO,AOPTR_NUM_OP,ATRNS_NUM_DOCUM,ATRNS_DATA,ATRNS_APLICACAO,"
+      << kTransactionValues << "'    '," << kItemAccounts << "," << kDocumentColumns
+      << " FROM ADMATRNS,CPRAOPTR,CSTADCIT,GRLADOCU WHERE ";
+    transaction_period(s, p);
+    s << kUnposted
+      << "AOPTR_EMPRESA = ATRNS_EMPRESA AND AOPTR_UNIDADE = ATRNS_UNIDADE AND AOPTR_COD_ITEM = ATRNS_COD_ITEM AND "
+         "AOPTR_DOCUMENTO = ATRNS_DOCUMENTO AND AOPTR_NUM_DOCUM = ATRNS_NUM_DOCUM AND AOPTR_LOCALIZACAO = "
+         "ATRNS_LOCALIZACAO AND AOPTR_LOTE = ATRNS_LOTE AND "
+      << kDocumentJoin << " AND " << kItemJoin << kTransactionGroup << "AOPTR_NUM_OP," << kTransactionGroupTail
+      << kItemAccounts << "," << kDocumentColumns;
+
+    // Part 3.
+    s << " UNION SELECT '3',ATRNS_COD_ITEM,ATRNS_DOCUMENTO,ACALO_NUM_OP,ATRNS_NUM_DOCUM,ATRNS_DATA,ATRNS_APLICACAO,"
+      << kTransactionValues << "'    '," << kItemAccounts << "," << kDocumentColumns
+      << " FROM ADMATRNS,CSTACALO,CSTADCIT,GRLADOCU WHERE ";
+    transaction_period(s, p);
+    s << kUnposted
+      << "ACALO_EMPRESA = ATRNS_EMPRESA AND ACALO_UNIDADE = ATRNS_UNIDADE AND ACALO_COD_ITEM = ATRNS_COD_ITEM AND "
+         "ACALO_DOCUMENTO = ATRNS_DOCUMENTO AND ACALO_NUM_DOCUM = ATRNS_NUM_DOCUM AND ACALO_LOCALIZACAO = "
+         "ATRNS_LOCALIZACAO AND ACALO_LOTE = ATRNS_LOTE AND "
+      << kDocumentJoin
+      << " AND ADCIT_EMPRESA = ACALO_EMPRESA AND ADCIT_UNIDADE = ACALO_UNIDADE AND ADCIT_COD_ITEM = ATRNS_COD_ITEM"
+      << kTransactionGroup << "ACALO_NUM_OP," << kTransactionGroupTail << kItemAccounts << "," << kDocumentColumns;
+
+    // Part 4.
+    s << " UNION SELECT '4',ATRNS_COD_ITEM,ATRNS_DOCUMENTO,ANFTR_NUM_NOTA,ATRNS_NUM_DOCUM,ATRNS_DATA,ATRNS_APLICACAO,"
+      << kTransactionValues
+      << "ANFLN_COD_FISCAL,ADCIT_CONTA_REC,ADCIT_CONTA_ESTQ,AVITM_CNT_CONTABIL,ADCIT_CONTA_DESP," << kDocumentColumns
+      << " FROM VNDANFTR,ADMATRNS,CSTADCIT,GRLADOCU,VNDAVITM,VNDANFLN WHERE ";
+    period(s, p, "ANFTR_EMPRESA = ", " AND ANFTR_UNIDADE = ", " AND ANFTR_DATA <= ", " AND ANFTR_DATA > ");
+    s << " AND ATRNS_EMPRESA = ANFTR_EMPRESA AND ATRNS_UNIDADE = ANFTR_UNIDADE AND ATRNS_COD_ITEM = ANFTR_COD_ITEM "
+         "AND ATRNS_DOCUMENTO = ANFTR_DOCUMENTO AND ATRNS_NUM_DOCUM = ANFTR_NUM_DOCUM AND ATRNS_LOCALIZACAO = "
+         "ANFTR_LOCALIZACAO AND ATRNS_LOTE = ANFTR_LOTE"
+      << kUnposted << kDocumentJoin
+      << " AND ADCIT_EMPRESA = ANFTR_EMPRESA AND ADCIT_UNIDADE = ANFTR_UNIDADE AND ADCIT_COD_ITEM = ANFTR_COD_ITEM "
+         "AND AVITM_EMPRESA = ANFTR_EMPRESA AND AVITM_UNIDADE = ANFTR_UNIDADE AND AVITM_COD_ITEM = ANFTR_COD_ITEM "
+         "AND ANFLN_EMPRESA = ANFTR_EMPRESA AND ANFLN_UNIDADE = ANFTR_UNIDADE AND ANFLN_TIPO_NOTA = ANFTR_TIPO_NOTA "
+         "AND ANFLN_NUM_NOTA = ANFTR_NUM_NOTA AND ANFLN_LINHA_NOTA = ANFTR_LINHA_NOTA"
+      << kTransactionGroup << "ANFTR_NUM_NOTA," << kTransactionGroupTail
+      << "ANFLN_COD_FISCAL,ADCIT_CONTA_REC,ADCIT_CONTA_ESTQ,AVITM_CNT_CONTABIL,ADCIT_CONTA_DESP," << kDocumentColumns;
+
+    // Part 5.
+    s << " UNION SELECT '5',ANRMI_COD_ITEM,ATNFC_DOCUMENTO,ABENE_NUM_OP,ABENE_NUM_NRM,ABENE_DATA_CAD,ANRMI_APLICACAO,"
+         "0,SUM(ABENE_VALOR_MAP1),SUM(ABENE_VALOR_MOD1),SUM(ABENE_VALOR_CIF1),SUM(ABENE_VALOR_BEN1),"
+         "SUM(ABENE_VALOR_CEP1),SUM(ABENE_VALOR_CEI1),SUM(ABENE_VALOR_CGQ1),SUM(ABENE_VALOR_DBD1),'+','    ',"
+      << kItemAccounts << "," << kDocumentColumns
+      << " FROM CSTABENE,ADMANRMI,ADMANRMC,GRLATNFC,CSTADCIT,GRLADOCU WHERE ";
+    period(s, p, "ABENE_EMPRESA = ", " AND ABENE_UNIDADE = ", " AND ABENE_DATA_CAD <= ",
+           " AND ABENE_DATA_CAD > ");
+    s << " AND ABENE_FLAG_CTB = ' ' AND ANRMI_EMPRESA = ABENE_EMPRESA AND ANRMI_UNIDADE = ABENE_UNIDADE AND "
+         "ANRMI_NUM_NRM = ABENE_NUM_NRM AND ANRMI_LINHA_NRM = ABENE_LINHA_NRM AND ANRMC_EMPRESA = ABENE_EMPRESA AND "
+         "ANRMC_UNIDADE = ABENE_UNIDADE AND ANRMC_NUM_NRM = ABENE_NUM_NRM AND ATNFC_EMPRESA = ABENE_EMPRESA AND "
+         "ATNFC_UNIDADE = ABENE_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF AND ADOCU_EMPRESA = ABENE_EMPRESA AND "
+         "ADOCU_UNIDADE = ABENE_UNIDADE AND ADOCU_CODIGO = ATNFC_DOCUMENTO AND ADOCU_USA_CONT = 'S' AND "
+         "ADCIT_EMPRESA = ANRMI_EMPRESA AND ADCIT_UNIDADE = ANRMI_UNIDADE AND ADCIT_COD_ITEM = ANRMI_COD_ITEM "
+         "GROUP BY ANRMI_COD_ITEM,ATNFC_DOCUMENTO,ABENE_NUM_OP,ABENE_NUM_NRM,ABENE_DATA_CAD,ANRMI_APLICACAO,"
+      << kItemAccounts << "," << kDocumentColumns;
+
+    // Part 6.
+    s << " UNION SELECT '6',ATRNS_COD_ITEM,ATRNS_DOCUMENTO,ANRTR_NUM_NRM,ATRNS_NUM_DOCUM,ATRNS_DATA,ATRNS_APLICACAO,"
+      << kTransactionValues << "ANRMI_COD_FISCAL," << kItemAccounts << "," << kDocumentColumns
+      << " FROM ADMATRNS,ADMANRTR,CSTADCIT,GRLADOCU,ADMANRMI WHERE ";
+    transaction_period(s, p);
+    s << " AND ATRNS_SINAL = '+' AND ATRNS_FLAG_CTB = ' ' AND ANRTR_EMPRESA = ATRNS_EMPRESA AND ANRTR_UNIDADE = "
+         "ATRNS_UNIDADE AND ANRTR_COD_ITEM = ATRNS_COD_ITEM AND ANRTR_DOCUMENTO = ATRNS_DOCUMENTO AND "
+         "ANRTR_NUM_DOCUM = ATRNS_NUM_DOCUM AND ANRTR_LOCALIZACAO = ATRNS_LOCALIZACAO AND ANRTR_LOTE = ATRNS_LOTE AND "
+      << kDocumentJoin
+      << " AND ADCIT_EMPRESA = ANRTR_EMPRESA AND ADCIT_UNIDADE = ANRTR_UNIDADE AND ADCIT_COD_ITEM = ANRTR_COD_ITEM "
+         "AND ANRMI_EMPRESA = ANRTR_EMPRESA AND ANRMI_UNIDADE = ANRTR_UNIDADE AND ANRMI_NUM_NRM = ANRTR_NUM_NRM AND "
+         "ANRMI_LINHA_NRM = ANRTR_LINHA_NRM"
+      << kTransactionGroup << "ANRTR_NUM_NRM," << kTransactionGroupTail << "ANRMI_COD_FISCAL," << kItemAccounts
+      << "," << kDocumentColumns;
+
+    // Part 7.
+    s << " UNION SELECT '7',AOPSF_COD_ITEM,";
+    s.text(codes.purchasing_code(20));
+    s << ",AOPSF_NUM_OP,ACOPB_NUM_OP,ACOPB_DATA,AOPSF_APLICACAO,SUM(ACOPB_QTD_ESTOQUE),SUM(ACOPB_VALOR_MAP_01),"
+         "SUM(ACOPB_VALOR_MOD_01),SUM(ACOPB_VALOR_CIF_01),SUM(ACOPB_VALOR_BEN_01),SUM(ACOPB_VALOR_CEP_01),"
+         "SUM(ACOPB_VALOR_CEI_01),SUM(ACOPB_VALOR_CGQ_01),SUM(ACOPB_VALOR_DBD_01),'+','    ',"
+      << kItemAccounts << ",' ',' ','S','           ' FROM CSTACOPB,CPRAOPSF,CSTADCIT WHERE ";
+    period(s, p, "ACOPB_EMPRESA = ", " AND ACOPB_UNIDADE = ", " AND ACOPB_DATA <= ", " AND ACOPB_DATA > ");
+    s << " AND ACOPB_FLAG_CTB = ' ' AND AOPSF_EMPRESA = ACOPB_EMPRESA AND AOPSF_UNIDADE = ACOPB_UNIDADE AND "
+         "AOPSF_NUM_OP = ACOPB_NUM_OP AND AOPSF_TIPO_OP = 'S' AND ADCIT_EMPRESA = ACOPB_EMPRESA AND ADCIT_UNIDADE = "
+         "ACOPB_UNIDADE AND ADCIT_COD_ITEM = AOPSF_COD_ITEM GROUP BY AOPSF_COD_ITEM,AOPSF_NUM_OP,ACOPB_NUM_OP,"
+         "ACOPB_DATA,AOPSF_APLICACAO,"
+      << kItemAccounts;
+
+    s << " ORDER BY 6,3,5";
+    return s;
+}
+
+}  // namespace erp::act
