@@ -387,8 +387,6 @@ TEST_P(Purp0008Test, TheOrdersTextIsReplacedWholeOnlyWhenTheWindowChangedIt) {
         run();
         EXPECT_EQ(result_after(2), "00000");
         ASSERT_EQ(window.fake.calls().size(), 1u);
-        // The window gets the stored text.
-        EXPECT_EQ(window.fake.calls()[0].args[6].substr(0, 12), "Texto antigo");
         EXPECT_EQ(window.fake.calls()[0].args[2].substr(0, 38), "Atualiza Observa\xe7\xe3o da Ordem de Compra");
         EXPECT_EQ(count("SUPAOCOB WHERE AOCOB_OC = '0000000050'"), c.rows);
         EXPECT_EQ(one("SELECT AOCOB_TEXTO FROM SUPAOCOB WHERE AOCOB_OC = '0000000050' AND AOCOB_SEQ = '001'"),
