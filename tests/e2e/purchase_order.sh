@@ -47,15 +47,14 @@ see "Aços Paulista"
 see "Marta Reis"
 see "30 dias"
 see "Rápido Sul"
-keys Tab                                      # Oferta
-type_text "PROP-7"
+type_text "PROP-7"                            # Oferta
 keys Tab                                      # Comprador
 type_text "01"
 keys Tab
 see "Ana Souza"
 keys F5
 see "0000000101"
-expect_db_row "SELECT AOCCD_FORN || AOCCD_COMPRADOR || AOCCD_DILI || AOCCD_PRAZO_PAG || AOCCD_TRANS FROM SUPAOCCD WHERE $order" "003100101300031"
+expect_db_row "SELECT AOCCD_FORN || AOCCD_COMPRADOR || AOCCD_DILI || AOCCD_PRAZO_PAG || AOCCD_TRANS FROM SUPAOCCD WHERE $order" "0031001013000311"
 
 # ---- its text, with an apostrophe
 keys F6
