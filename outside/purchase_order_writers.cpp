@@ -191,13 +191,6 @@ class DA055N01 : public Writer<Tail::company_unit, 1, 10, 2, kTextWidth> {
 ERP_REGISTER_PROGRAM(DA055N01, "PGMS\\INS\\DA055N01.DLL");
 
 
-// A signed display amount (sign in the last digit) as a sign and its digits,
-// for the statement builder.
-std::string signed_amount(const ArgView& a) {
-    const Decimal v = display_value(std::span<const char>(a.data, a.size), 2, true);
-    return std::string(v.is_negative() ? "-" : " ") + std::string(Num<10, 2>(v.abs()).view());
-}
-
 // The key of an order line (SUPAOCIT) and of a delivery (SUPAOCPC).
 std::array<Column, 5> line_key(WriterFrame& f, const ArgView& type, const ArgView& number, const ArgView& line) {
     return {{{"AOCIT_EMPRESA", text(f.company())},
@@ -221,7 +214,6 @@ using LineInsert = Writer<Tail::company_unit, 1, 1, 1, 1, 10, 8, 1, 5, 2, 2, 16,
 
 class DA056N01 : public LineInsert {
     void write(const ParamList& p, WriterFrame& f) override {
-        const std::string add1 = signed_amount(p(27)), add2 = signed_amount(p(28));
         const auto key = line_key(f, p(4), p(5), p(10));
         const Column values[] = {
             {"AOCIT_ITEM", text(p(11))},
@@ -233,8 +225,8 @@ class DA056N01 : public LineInsert {
             {"AOCIT_FCNV_EST_CMP", decimal(p(24), 7)},
             {"AOCIT_MOEDA", text(p(25))},
             {"AOCIT_VALOR_UNI", decimal(p(26), 2)},
-            {"AOCIT_VALOR_1", decimal(add1, 2, db::SignPosition::leading)},
-            {"AOCIT_VALOR_2", decimal(add2, 2, db::SignPosition::leading)},
+            {"AOCIT_VALOR_1", signed_decimal(p(27), 2)},
+            {"AOCIT_VALOR_2", signed_decimal(p(28), 2)},
             {"AOCIT_IPI", decimal(p(29), 2)},
             {"AOCIT_DATA_BASE", date_dmy(p(30))},
             {"AOCIT_REFERENCIA", text(p(31))},
@@ -257,7 +249,6 @@ using LineUpdate = Writer<Tail::company_unit, 1, 1, 1, 10, 8, 2, 1, 5, 2, 2, 16,
 
 class DA056C01 : public LineUpdate {
     void write(const ParamList& p, WriterFrame& f) override {
-        const std::string add1 = signed_amount(p(28)), add2 = signed_amount(p(29));
         const auto key = line_key(f, p(3), p(4), p(10));
         const Column set[] = {
             {"AOCIT_ITEM", text(p(11))},
@@ -271,8 +262,8 @@ class DA056C01 : public LineUpdate {
             {"AOCIT_DATA_BASE", date_dmy(p(22))},
             {"AOCIT_VALOR_UNI", decimal(p(23), 2)},
             {"AOCIT_MOEDA", text(p(25))},
-            {"AOCIT_VALOR_1", decimal(add1, 2, db::SignPosition::leading)},
-            {"AOCIT_VALOR_2", decimal(add2, 2, db::SignPosition::leading)},
+            {"AOCIT_VALOR_1", signed_decimal(p(28), 2)},
+            {"AOCIT_VALOR_2", signed_decimal(p(29), 2)},
             {"AOCIT_IPI", decimal(p(30), 2)},
         };
         f.update("SUPAOCIT", set, key);
