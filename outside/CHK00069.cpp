@@ -1,7 +1,7 @@
 // CHK00069 customer address and representative: (1) customer type text 1;
 // (2) customer code digits 5; (3) text 20 (out, the customer's short name);
-// (4) status text 2 (out); (5) text 2 (out, the partner's state
-// registration kind, blank here); (6) representative digits 5 (out);
+// (4) status text 2 (out); (5) text 2 (out, the partner's expediter, which
+// the purchase-order screen takes for a new order); (6) representative digits 5 (out);
 // (7) street text 40; (8) house number digits 5; (9) complement text 10;
 // (10) district text 30; (11) postal code digits 8; (12) city text 30;
 // (13) state text 2; (14) country text 2 (all out); (15) RESULT-CODE;
@@ -26,7 +26,7 @@ public:
             return 0;
         }
         Text<20> short_name;
-        Text<2> status, state, country;
+        Text<2> status, state, country, expediter;
         Num<5> representative, house;
         Text<40> street;
         Text<10> complement;
@@ -34,20 +34,22 @@ public:
         Num<8> postal;
         db::SqlBuilder sql;
         sql << "SELECT AEMPR_NOME_ABREV, AEMPR_STATUS, AEMPR_REPRE, AEMPR_RUA_AV, AEMPR_NRO, "
-               "AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS "
+               "AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS, AEMPR_DILI "
                "FROM SUPAEMPR WHERE AEMPR_TIPO = ";
         sql.text(args[0].str()) << " AND AEMPR_CODIGO = ";
         sql.digits(args[1].str());
         const Read r = read_row(context(args[15], args[16], args[17]), sql.str(),
                                 {db::text(short_name), db::text(status), db::digits(representative),
                                  db::text(street), db::digits(house), db::text(complement), db::text(district),
-                                 db::digits(postal), db::text(city), db::text(state), db::text(country)});
+                                 db::digits(postal), db::text(city), db::text(state), db::text(country),
+                                 db::text(expediter)});
         if (r != Read::Row) {
             set_result(args[14], kMsgPartnerNotFound);
             return 0;
         }
         put(args[2], short_name.view());
         put(args[3], status.view());
+        put(args[4], expediter.view());
         put(args[5], representative.view());
         put(args[6], street.view());
         put(args[7], house.view());

@@ -60,6 +60,13 @@ const bool registered = [] {
         // record readers: code "1", the record, RESULT-CODE
         // a new note's number, the inspection and line checks
         {"PGMS\\CHK\\CHK00202.DLL", {1, 3, 10, 5, TAIL}, 3},
+        // the purchase-order screen: the purchasing parameters record, the
+        // delete check of an order, the checks of a supplier changed on a
+        // stored order (its receipts; its quotations and history)
+        {"PGMS\\CHK\\CHK00095.DLL", {1, 33, 5, TAIL}, 2},
+        {"PGMS\\CHK\\CHK00046.DLL", {1, 1, 10, 2, 2, 5, TAIL}, 5},
+        {"PGMS\\CHK\\CHK00077.DLL", {1, 10, 16, 1, 10, 2, 2, 5, TAIL}, 7},
+        {"PGMS\\CHK\\CHK00190.DLL", {1, 1, 5, 3, 16, 1, 10, 5, TAIL}, 7},
         {"PGMS\\CHK\\CHK00193.DLL", {1, 10, 3, 10, 8, 10, 11, 12, 3, 12, 12, 12, 3, 12, 12, 12, 3, 12, 12, 12, 5, TAIL}, 20},
         // the duplicate invoice
         {"PGMS\\CHK\\CHK00248.DLL", {1, 1, 5, 3, 3, 10, 5, 10, 5, TAIL}, 8},
@@ -68,8 +75,6 @@ const bool registered = [] {
         // other documents of the supplier (11 work fields, the key, four
         // amounts, five flags)
         {"PGMS\\CHK\\CHK00123.DLL", {1, 1, 5, 3, 3, 10, 10, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 44, 12, 12, 12, 12, 1, 1, 1, 1, 1, 5, TAIL}, 28},
-        // the supplier's delivery terms
-        {"PGMS\\CHK\\CHK00252.DLL", {1, 5, 2, 3, 2, 5, 8, 12, 12, 5, TAIL}, 9},
         // the inspection report of a note line
         {"PGMS\\CHK\\CHK00036.DLL", {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},
         // the item's type and flags against the note's flags

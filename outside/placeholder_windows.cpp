@@ -141,7 +141,19 @@ constexpr Placeholder kPlaceholders[] = {
     {"SLS", "SLSP0012", "a sub-screen the invoice header screen SLSP0005 and the invoice lines screen SLSP0008 open (instalments)"},
     {"SLS", "SLSP0013", "a sub-screen the invoice header screen SLSP0005 and the invoice lines screen SLSP0008 open (observations)"},
     {"PRD", "PRDP0008", "a screen the machine register GENP0005 opens for its machine"},
-    {"SLS", "SLSP0014", "a sub-screen the invoice header screen SLSP0005 opens"},
+    {"SLS", "SLSP0014", "a sub-screen the invoice header screen SLSP0005 opens"},    {"LKP", "LKPW0098", "the purchase-order screen PURP0008 opens (orders)"},
+    {"LKP", "LKPW0113", "the purchase-order screen PURP0008 opens (buyers)"},
+    {"LKP", "LKPW0103", "the purchase-order screen PURP0008 opens (payment terms)"},
+    {"LKP", "LKPW0092", "the purchase-order screen PURP0008 opens (requisitions)"},
+    {"LKP", "LKPW0142", "the purchase-order screen PURP0008 opens (transport conditions)"},
+    {"LKP", "LKPW0144", "the purchase-order screen PURP0008 opens (expediters)"},
+    {"LKP", "LKPW0145", "the purchase-order screen PURP0008 opens (places)"},
+    {"LKP", "LKPW0150", "the purchase-order screen PURP0008 opens (supplier and item)"},
+    {"LKP", "LKPW0152", "the purchase-order screen PURP0008 opens (currencies)"},
+    {"LKP", "LKPW0155", "the purchase-order screen PURP0008 opens (requisitioners)"},
+    {"LKP", "LKPW0163", "the purchase-order screen PURP0008 opens (references of an item)"},
+    {"PUR", "PURP0014", "a sub-screen the purchase-order screen PURP0008 opens for the current line"},
+    {"PUR", "PURP0015", "a sub-screen the purchase-order screen PURP0008 opens for the current line"},
 };
 
 const bool registered = [] {

@@ -49,7 +49,7 @@ namespace erp::pgms {
 // One value of a statement template, written as the statement builder says
 // for its kind. A constant is a literal text of the template ("0", "'T'").
 struct Value {
-    enum class Kind : unsigned char { text, digits, decimal, date_dmy, date_ymd, constant };
+    enum class Kind : unsigned char { text, digits, decimal, signed_decimal, date_dmy, date_ymd, constant };
     Kind kind = Kind::constant;
     std::string_view bytes;
     std::size_t decimals = 0;
@@ -70,6 +70,11 @@ inline Value decimal(const ArgView& a, std::size_t decimals) {
 inline Value decimal(std::string_view v, std::size_t decimals,
                      db::SignPosition sign = db::SignPosition::none) {
     return {Value::Kind::decimal, v, decimals, db::Literal{""}, sign};
+}
+// Signed display digits (the sign carried in the last digit) whose last
+// `decimals` digits are decimals.
+inline Value signed_decimal(const ArgView& a, std::size_t decimals) {
+    return {Value::Kind::signed_decimal, a.str(), decimals};
 }
 // Eight digits day, month, year, written year, month, day.
 inline Value date_dmy(const ArgView& a) { return {Value::Kind::date_dmy, a.str()}; }
@@ -102,6 +107,7 @@ inline void put(db::SqlBuilder& sql, const Value& v) {
         case Value::Kind::text: sql.text(v.bytes); break;
         case Value::Kind::digits: sql.digits(v.bytes); break;
         case Value::Kind::decimal: sql.decimal(v.bytes, v.decimals, v.sign); break;
+        case Value::Kind::signed_decimal: sql.signed_decimal(v.bytes, v.decimals, v.sign); break;
         case Value::Kind::date_dmy: sql.date_dmy(v.bytes); break;
         case Value::Kind::date_ymd: sql.date_ymd(v.bytes); break;
         case Value::Kind::constant: sql << v.literal; break;

@@ -30,6 +30,9 @@ struct Lookup {
     // Further pieces given, for a key gathered from fields that do not
     // stand together in the data block.
     std::span<const KeyPiece> given_more{};
+    // A second piece taken back, for a key whose fields do not stand
+    // together in the data block.
+    KeyPiece taken_too{};
 };
 
 // The window's area before the call: START-MODE and the given pieces (the
@@ -45,8 +48,8 @@ inline void give_key(const Lookup& l, std::span<const char> block, CommonArea& c
 // After the call: the taken piece back into the block, whatever the window
 // left there.
 inline void take_key(const Lookup& l, const CommonArea& call_area, std::span<char> block) {
-    if (l.taken.width)
-        std::memcpy(block.data() + l.taken.offset, call_area.start_key.data() + l.taken.position - 1, l.taken.width);
+    for (const KeyPiece& p : {l.taken, l.taken_too})
+        if (p.width) std::memcpy(block.data() + p.offset, call_area.start_key.data() + p.position - 1, p.width);
 }
 
 // The table's entry for an event name (trailing blanks aside), or nullptr.

@@ -193,7 +193,7 @@ TEST_P(SetupTest, DemoAddsItsCompanyAndMenu) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(count("GRLAMATR"), "2") << "the administrator and the demo salesperson";
     EXPECT_EQ(count("GRLAINST"), "1");
-    EXPECT_EQ(count("GRLAMENU WHERE AMENU_SELETOR = '0001'"), "34");
+    EXPECT_EQ(count("GRLAMENU WHERE AMENU_SELETOR = '0001'"), "35");
 }
 
 // A demo script that fails half-way: nothing of the installation stays, and
@@ -218,7 +218,7 @@ TEST_P(SetupTest, AFailureLeavesNothingBehind) {
     fs::remove(schema / "demo" / "99-fails.sql");
     const Outcome mended = run_setup(true);
     EXPECT_EQ(mended.status, 0) << mended.err;
-    EXPECT_EQ(count("GRLAMENU"), "34");
+    EXPECT_EQ(count("GRLAMENU"), "35");
 }
 
 // The first login of the new administrator: the real login and connect

@@ -1,0 +1,401 @@
+// Writers of the purchase-order tables as the order screen PURP0008 calls
+// them, inside its save's transaction (pgms/common/writer.hpp): the header
+// (SUPAOCCD) inserted, changed or removed with everything hanging on it,
+// and the order and line texts (SUPAOCOB, 55 characters a row).
+//
+//   DA053N01 header insert (22): order type, number (zero: the next number
+//            of series "OC" through CHK00027, handed back here), revision,
+//            supplier type and code, offer reference, buyer, expediter,
+//            delivery, billing and collection places, transport condition,
+//            carrier, payment term, issue date (day, month, year), USER-ID,
+//            screen mode; the tail.
+//   DA053C01 header update (30): change indicator, type, number, revision,
+//            user and date recorded, supplier type and as loaded, supplier
+//            and as loaded, offer, buyer and as loaded, expediter, three
+//            places, transport condition, carrier, payment term, issue date
+//            and as loaded, purchasing parameters 2-11, company parameters
+//            228-232, USER-ID; the tail.
+//   DA053R01 order removal (15): code ("1"), type, number, issue date,
+//            buyer, supplier type and code as loaded, the two parameter
+//            pieces, screen mode; the tail. Texts, import data,
+//            deliveries, lines and header go.
+//   DA055R01 text removal (10): code ("1" the order's texts, "2" one line's),
+//            type, number, line ("00" the order's own text), key 3; the tail.
+//   DA056N01 line insert (41), DA056C01 line update (35), DA056R01 line
+//            removal with its deliveries, import data and texts (24),
+//            DA057N01 delivery insert (37, the requisition instalment's
+//            quantity on orders raised by the delivery and handed back in
+//            argument 14), DA057N02 the single delivery of a generated line
+//            (29, the whole open quantity of the requisition on its first
+//            instalment, added to its quantity on orders), DA057C01 delivery
+//            update (29): argument lists as the order screens pass them.
+//   DA055N01 text insert (9): type, number, line, the text (999 rows of 55);
+//            the tail. Rows after the last non-blank one are not stored.
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "pgms/common/document_numbers.hpp"
+#include "pgms/common/writer.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::pgms {
+namespace {
+
+inline constexpr std::size_t kTextRow = 55;
+inline constexpr std::size_t kTextRows = 999;
+inline constexpr std::size_t kTextWidth = kTextRow * kTextRows;  // 54945
+
+// The date of the server, year, month and day.
+std::string today(WriterFrame& f) {
+    Text<21> now;
+    f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, now);
+    return std::string(now.view().substr(0, 8));
+}
+
+using HeaderInsert = Writer<Tail::company_unit, 1, 10, 2, 1, 5, 16, 2, 2, 2, 2, 2, 3, 5, 2, 8, 15, 1>;
+
+class DA053N01 : public HeaderInsert {
+    void write(const ParamList& p, WriterFrame& f) override {
+        if (is_zero(p(2))) {
+            Num<10> drawn;
+            if (!draw_number(f, "OC", drawn)) return;
+            text_store(p(2).bytes(), drawn.view());
+        }
+        const std::string date = today(f);
+        const Column cols[] = {
+            {"AOCCD_EMPRESA", text(f.company())},
+            {"AOCCD_UNIDADE", text(f.unit())},
+            {"AOCCD_TIPO_OC", text(p(1))},
+            {"AOCCD_OC", digits(p(2))},
+            {"AOCCD_REVISAO", digits(p(3))},
+            {"AOCCD_TIPO_FORN", text(p(4))},
+            {"AOCCD_FORN", digits(p(5))},
+            {"AOCCD_OFERTA", text(p(6))},
+            {"AOCCD_COMPRADOR", text(p(7))},
+            {"AOCCD_DILI", text(p(8))},
+            {"AOCCD_LOCAL_ENTR", text(p(9))},
+            {"AOCCD_LOCAL_FATUR", text(p(10))},
+            {"AOCCD_LOCAL_COBR", text(p(11))},
+            {"AOCCD_COND_TRANSP", text(p(12))},
+            {"AOCCD_TRANS", digits(p(13))},
+            {"AOCCD_PRAZO_PAG", text(p(14))},
+            {"AOCCD_DATA_EMISSAO", date_dmy(p(15))},
+            {"AOCCD_DATA_AUTO", constant("'00000000'")},
+            {"AOCCD_DATA_FECHA", constant("'00000000'")},
+            {"AOCCD_USUARIO_REG", text(p(16))},
+            {"AOCCD_DATA_REG", date_ymd(date)},
+            {"AOCCD_QTD_LINHAS", constant("'00'")},
+        };
+        f.insert("SUPAOCCD", cols);
+    }
+};
+ERP_REGISTER_PROGRAM(DA053N01, "PGMS\\INS\\DA053N01.DLL");
+
+using HeaderUpdate = Writer<Tail::company_unit, 1, 1, 10, 2, 15, 8, 1, 1, 5, 5, 16, 2, 2, 2, 2, 2, 2, 3, 5, 2, 8, 8,
+                            10, 5, 15>;
+
+class DA053C01 : public HeaderUpdate {
+    void write(const ParamList& p, WriterFrame& f) override {
+        const std::string date = today(f);
+        const Column set[] = {
+            {"AOCCD_REVISAO", digits(p(4))},
+            {"AOCCD_TIPO_FORN", text(p(7))},
+            {"AOCCD_FORN", digits(p(9))},
+            {"AOCCD_OFERTA", text(p(11))},
+            {"AOCCD_COMPRADOR", text(p(12))},
+            {"AOCCD_DILI", text(p(14))},
+            {"AOCCD_LOCAL_ENTR", text(p(15))},
+            {"AOCCD_LOCAL_FATUR", text(p(16))},
+            {"AOCCD_LOCAL_COBR", text(p(17))},
+            {"AOCCD_COND_TRANSP", text(p(18))},
+            {"AOCCD_TRANS", digits(p(19))},
+            {"AOCCD_PRAZO_PAG", text(p(20))},
+            {"AOCCD_DATA_EMISSAO", date_dmy(p(21))},
+            {"AOCCD_USUARIO_REG", text(p(25))},
+            {"AOCCD_DATA_REG", date_ymd(date)},
+        };
+        const Column where[] = {
+            {"AOCCD_EMPRESA", text(f.company())},
+            {"AOCCD_UNIDADE", text(f.unit())},
+            {"AOCCD_TIPO_OC", text(p(2))},
+            {"AOCCD_OC", digits(p(3))},
+        };
+        f.update("SUPAOCCD", set, where);
+    }
+};
+ERP_REGISTER_PROGRAM(DA053C01, "PGMS\\UPD\\DA053C01.DLL");
+
+using OrderRemoval = Writer<Tail::company_unit, 1, 1, 10, 8, 2, 1, 5, 10, 5, 1>;
+
+class DA053R01 : public OrderRemoval {
+    void write(const ParamList& p, WriterFrame& f) override {
+        if (!is(p(1), "1")) return;
+        f.cascade();
+        // The order's import data through its own writer, then the rest.
+        Text<1> whole("1");
+        Num<2> line, installment;
+        Text<15> guide;
+        f.call_writer("PGMS\\DEL\\DA054R01.DLL", whole, p(2), p(3), line, installment, guide);
+        const auto key = [&](db::Literal type, db::Literal number, db::Literal company, db::Literal unit) {
+            return std::array<Column, 4>{{{company, text(f.company())},
+                                          {unit, text(f.unit())},
+                                          {type, text(p(2))},
+                                          {number, digits(p(3))}}};
+        };
+        f.remove("SUPAOCOB", key("AOCOB_TIPO_OC", "AOCOB_OC", "AOCOB_EMPRESA", "AOCOB_UNIDADE"));
+        f.remove("SUPAOCPC", key("AOCPC_TIPO_OC", "AOCPC_OC", "AOCPC_EMPRESA", "AOCPC_UNIDADE"));
+        f.remove("SUPAOCIT", key("AOCIT_TIPO_OC", "AOCIT_OC", "AOCIT_EMPRESA", "AOCIT_UNIDADE"));
+        f.remove("SUPAOCCD", key("AOCCD_TIPO_OC", "AOCCD_OC", "AOCCD_EMPRESA", "AOCCD_UNIDADE"));
+    }
+};
+ERP_REGISTER_PROGRAM(DA053R01, "PGMS\\DEL\\DA053R01.DLL");
+
+class DA055R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 3> {
+    void write(const ParamList& p, WriterFrame& f) override {
+        const bool whole = is(p(1), "1");
+        if (!whole && !is(p(1), "2")) return;
+        const Column order[] = {
+            {"AOCOB_EMPRESA", text(f.company())},
+            {"AOCOB_UNIDADE", text(f.unit())},
+            {"AOCOB_TIPO_OC", text(p(2))},
+            {"AOCOB_OC", digits(p(3))},
+            {"AOCOB_LINHA_OC", digits(p(4))},
+        };
+        f.remove("SUPAOCOB", Columns(order, whole ? 4 : 5));
+    }
+};
+ERP_REGISTER_PROGRAM(DA055R01, "PGMS\\DEL\\DA055R01.DLL");
+
+class DA055N01 : public Writer<Tail::company_unit, 1, 10, 2, kTextWidth> {
+    void write(const ParamList& p, WriterFrame& f) override {
+        const std::string_view body = p(4).str();
+        std::size_t rows = 0;
+        for (std::size_t r = 0; r < kTextRows; ++r)
+            if (body.substr(r * kTextRow, kTextRow).find_first_not_of(' ') != std::string_view::npos) rows = r + 1;
+        for (std::size_t r = 0; r < rows; ++r) {
+            Num<3> seq{Decimal(static_cast<long long>(r + 1))};
+            const Column cols[] = {
+                {"AOCOB_EMPRESA", text(f.company())},
+                {"AOCOB_UNIDADE", text(f.unit())},
+                {"AOCOB_TIPO_OC", text(p(1))},
+                {"AOCOB_OC", digits(p(2))},
+                {"AOCOB_LINHA_OC", digits(p(3))},
+                {"AOCOB_SEQ", digits(seq.view())},
+                {"AOCOB_TEXTO", text(body.substr(r * kTextRow, kTextRow))},
+            };
+            f.insert("SUPAOCOB", cols);
+        }
+    }
+};
+ERP_REGISTER_PROGRAM(DA055N01, "PGMS\\INS\\DA055N01.DLL");
+
+
+// The key of an order line (SUPAOCIT) and of a delivery (SUPAOCPC).
+std::array<Column, 5> line_key(WriterFrame& f, const ArgView& type, const ArgView& number, const ArgView& line) {
+    return {{{"AOCIT_EMPRESA", text(f.company())},
+             {"AOCIT_UNIDADE", text(f.unit())},
+             {"AOCIT_TIPO_OC", text(type)},
+             {"AOCIT_OC", digits(number)},
+             {"AOCIT_LINHA_OC", digits(line)}}};
+}
+std::array<Column, 6> delivery_key(WriterFrame& f, const ArgView& type, const ArgView& number, const ArgView& line,
+                                   std::string_view delivery) {
+    return {{{"AOCPC_EMPRESA", text(f.company())},
+             {"AOCPC_UNIDADE", text(f.unit())},
+             {"AOCPC_TIPO_OC", text(type)},
+             {"AOCPC_OC", digits(number)},
+             {"AOCPC_LINHA_OC", digits(line)},
+             {"AOCPC_PARCELA", digits(delivery)}}};
+}
+
+using LineInsert = Writer<Tail::company_unit, 1, 1, 1, 1, 10, 8, 1, 5, 2, 2, 16, 50, 2, 4, 11, 10, 2, 8, 8, 15, 2, 8, 4,
+                          15, 5, 12, 12, 12, 4, 8, 2, 2, 2, 10, 12, 15>;
+
+class DA056N01 : public LineInsert {
+    void write(const ParamList& p, WriterFrame& f) override {
+        const auto key = line_key(f, p(4), p(5), p(10));
+        const Column values[] = {
+            {"AOCIT_ITEM", text(p(11))},
+            {"AOCIT_ITEM_FORN", text(p(12))},
+            {"AOCIT_NUMERO_RC", digits(p(16))},
+            {"AOCIT_APLICACAO", text(p(20))},
+            {"AOCIT_REQUISITANTE", text(p(22))},
+            {"AOCIT_UM_COMPRA", text(p(23))},
+            {"AOCIT_FCNV_EST_CMP", decimal(p(24), 7)},
+            {"AOCIT_MOEDA", text(p(25))},
+            {"AOCIT_VALOR_UNI", decimal(p(26), 2)},
+            {"AOCIT_VALOR_1", signed_decimal(p(27), 2)},
+            {"AOCIT_VALOR_2", signed_decimal(p(28), 2)},
+            {"AOCIT_IPI", decimal(p(29), 2)},
+            {"AOCIT_DATA_BASE", date_dmy(p(30))},
+            {"AOCIT_REFERENCIA", text(p(31))},
+            {"AOCIT_COMMODITY", text(p(34))},
+            {"AOCIT_QTD_ENTREGAS", constant("'00'")},
+        };
+        f.insert("SUPAOCIT", join(key, std::to_array(values)));
+        const Column header[] = {{"AOCCD_QTD_LINHAS", digits(p(32))}};
+        const Column order[] = {{"AOCCD_EMPRESA", text(f.company())},
+                                {"AOCCD_UNIDADE", text(f.unit())},
+                                {"AOCCD_TIPO_OC", text(p(4))},
+                                {"AOCCD_OC", digits(p(5))}};
+        f.update("SUPAOCCD", header, order);
+    }
+};
+ERP_REGISTER_PROGRAM(DA056N01, "PGMS\\INS\\DA056N01.DLL");
+
+using LineUpdate = Writer<Tail::company_unit, 1, 1, 1, 10, 8, 2, 1, 5, 2, 2, 16, 50, 10, 8, 8, 15, 15, 15, 15, 4, 2, 8,
+                          12, 12, 5, 5, 5, 12, 12, 4>;
+
+class DA056C01 : public LineUpdate {
+    void write(const ParamList& p, WriterFrame& f) override {
+        const auto key = line_key(f, p(3), p(4), p(10));
+        const Column set[] = {
+            {"AOCIT_ITEM", text(p(11))},
+            {"AOCIT_ITEM_FORN", text(p(12))},
+            {"AOCIT_COMMODITY", text(p(13))},
+            {"AOCIT_REQUISITANTE", text(p(14))},
+            {"AOCIT_APLICACAO", text(p(16))},
+            {"AOCIT_FCNV_EST_CMP", decimal(p(18), 7)},
+            {"AOCIT_UM_COMPRA", text(p(20))},
+            {"AOCIT_REFERENCIA", text(p(21))},
+            {"AOCIT_DATA_BASE", date_dmy(p(22))},
+            {"AOCIT_VALOR_UNI", decimal(p(23), 2)},
+            {"AOCIT_MOEDA", text(p(25))},
+            {"AOCIT_VALOR_1", signed_decimal(p(28), 2)},
+            {"AOCIT_VALOR_2", signed_decimal(p(29), 2)},
+            {"AOCIT_IPI", decimal(p(30), 2)},
+        };
+        f.update("SUPAOCIT", set, key);
+    }
+};
+ERP_REGISTER_PROGRAM(DA056C01, "PGMS\\UPD\\DA056C01.DLL");
+
+using LineRemoval = Writer<Tail::company_unit, 1, 1, 10, 2, 2, 8, 2, 1, 5, 8, 10, 15, 11, 8, 12, 15, 5, 5, 1>;
+
+class DA056R01 : public LineRemoval {
+    void write(const ParamList& p, WriterFrame& f) override {
+        if (!is(p(1), "2")) return;
+        f.cascade();
+        Text<1> line_only("2");
+        Num<2> no_installment;
+        Text<15> no_guide;
+        f.call_writer("PGMS\\DEL\\DA054R01.DLL", line_only, p(2), p(3), p(4), no_installment, no_guide);
+        const Column texts[] = {{"AOCOB_EMPRESA", text(f.company())}, {"AOCOB_UNIDADE", text(f.unit())},
+                                {"AOCOB_TIPO_OC", text(p(2))},       {"AOCOB_OC", digits(p(3))},
+                                {"AOCOB_LINHA_OC", digits(p(4))}};
+        f.remove("SUPAOCOB", texts);
+        const Column deliveries[] = {{"AOCPC_EMPRESA", text(f.company())}, {"AOCPC_UNIDADE", text(f.unit())},
+                                     {"AOCPC_TIPO_OC", text(p(2))},       {"AOCPC_OC", digits(p(3))},
+                                     {"AOCPC_LINHA_OC", digits(p(4))}};
+        f.remove("SUPAOCPC", deliveries);
+        f.remove("SUPAOCIT", line_key(f, p(2), p(3), p(4)));
+        const Column header[] = {{"AOCCD_QTD_LINHAS", digits(p(5))}};
+        const Column order[] = {{"AOCCD_EMPRESA", text(f.company())},
+                                {"AOCCD_UNIDADE", text(f.unit())},
+                                {"AOCCD_TIPO_OC", text(p(2))},
+                                {"AOCCD_OC", digits(p(3))}};
+        f.update("SUPAOCCD", header, order);
+    }
+};
+ERP_REGISTER_PROGRAM(DA056R01, "PGMS\\DEL\\DA056R01.DLL");
+
+// The requisition instalment's quantity on orders raised by `quantity`
+// (a decimal text with three decimals) and read back into `total`.
+void add_to_requisition(WriterFrame& f, const ArgView& requisition, std::string_view installment,
+                        const std::string& quantity, const ArgView& total) {
+    if (is_zero(requisition)) return;
+    f.statement([&](db::SqlBuilder& sql) {
+        sql << "UPDATE SUPARCPC SET ARCPC_QNT_ATENDIDA = COALESCE(ARCPC_QNT_ATENDIDA, 0) + ";
+        sql.decimal(quantity, 3);
+        sql << " WHERE ARCPC_EMPRESA = ";
+        sql.text(f.company().str()) << " AND ARCPC_UNIDADE = ";
+        sql.text(f.unit().str()) << " AND ARCPC_RC = ";
+        sql.digits(requisition.str()) << " AND ARCPC_PARCELA = ";
+        sql.digits(installment);
+    });
+    if (total.size == 0) return;
+    Text<20> read;
+    db::SqlBuilder sql;
+    sql << "SELECT ARCPC_QNT_ATENDIDA FROM SUPARCPC WHERE ARCPC_EMPRESA = ";
+    sql.text(f.company().str()) << " AND ARCPC_UNIDADE = ";
+    sql.text(f.unit().str()) << " AND ARCPC_RC = ";
+    sql.digits(requisition.str()) << " AND ARCPC_PARCELA = ";
+    sql.digits(installment);
+    if (db::read_one(f.context(), sql, {db::text(read)})) {
+        const std::string_view t = read.trimmed();
+        text_store(total.bytes(), Num<8, 3>(t.empty() ? Decimal() : Decimal::parse(t)).view());
+    }
+}
+
+using DeliveryInsert = Writer<Tail::company_unit, 1, 10, 2, 2, 8, 8, 11, 10, 2, 8, 8, 8, 11, 11, 50, 10, 16, 2, 2, 10,
+                              15, 8, 12, 15, 5, 5, 2, 8, 8, 1, 5, 1>;
+
+class DA057N01 : public DeliveryInsert {
+    void write(const ParamList& p, WriterFrame& f) override {
+        const std::string date = today(f);
+        const auto key = delivery_key(f, p(1), p(2), p(3), p(4).str());
+        const Column values[] = {
+            {"AOCPC_DATA_CAD", date_ymd(date)},
+            {"AOCPC_DATA_CONT", date_dmy(p(6))},
+            {"AOCPC_DATA_NEC", date_dmy(p(10))},
+            {"AOCPC_DATA_PREV", date_dmy(p(5))},
+            {"AOCPC_DATA_FECH", constant("'00000000'")},
+            {"AOCPC_QNT_ENC", decimal(p(7), 3)},
+            {"AOCPC_QNT_REC", constant("0")},
+            {"AOCPC_QNT_ACEITA", constant("0")},
+            {"AOCPC_COD_PROJETO", text(p(15))},
+        };
+        f.insert("SUPAOCPC", join(key, std::to_array(values)));
+        const Column count[] = {{"AOCIT_QTD_ENTREGAS", digits(p(18))}, {"AOCIT_NUMERO_RC", digits(p(8))}};
+        f.update("SUPAOCIT", count, line_key(f, p(1), p(2), p(3)));
+        add_to_requisition(f, p(8), p(9).str(), std::string(p(7).str()), p(14));
+    }
+};
+ERP_REGISTER_PROGRAM(DA057N01, "PGMS\\INS\\DA057N01.DLL");
+
+using GeneratedDelivery = Writer<Tail::company_unit, 1, 10, 2, 10, 8, 8, 11, 2, 2, 10, 16, 10, 15, 8, 12, 15, 5, 5, 2,
+                                 8, 8, 1, 5, 1>;
+
+class DA057N02 : public GeneratedDelivery {
+    void write(const ParamList& p, WriterFrame& f) override {
+        const std::string date = today(f);
+        const auto key = delivery_key(f, p(1), p(2), p(3), "01");
+        const Column values[] = {
+            {"AOCPC_DATA_CAD", date_ymd(date)},
+            {"AOCPC_DATA_CONT", date_dmy(p(21))},
+            {"AOCPC_DATA_NEC", date_dmy(p(6))},
+            {"AOCPC_DATA_PREV", date_dmy(p(21))},
+            {"AOCPC_DATA_FECH", constant("'00000000'")},
+            {"AOCPC_QNT_ENC", decimal(p(7), 3)},
+            {"AOCPC_QNT_REC", constant("0")},
+            {"AOCPC_QNT_ACEITA", constant("0")},
+            {"AOCPC_COD_PROJETO", constant("' '")},
+        };
+        f.insert("SUPAOCPC", join(key, std::to_array(values)));
+        const Column count[] = {{"AOCIT_QTD_ENTREGAS", constant("'01'")}, {"AOCIT_NUMERO_RC", digits(p(4))}};
+        f.update("SUPAOCIT", count, line_key(f, p(1), p(2), p(3)));
+        add_to_requisition(f, p(4), "01", std::string(p(7).str()), ArgView{});
+    }
+};
+ERP_REGISTER_PROGRAM(DA057N02, "PGMS\\INS\\DA057N02.DLL");
+
+using DeliveryUpdate = Writer<Tail::company_unit, 1, 10, 2, 2, 8, 8, 8, 8, 8, 11, 11, 11, 8, 2, 1, 5, 8, 10, 15, 12, 15,
+                              5, 5, 15>;
+
+class DA057C01 : public DeliveryUpdate {
+    void write(const ParamList& p, WriterFrame& f) override {
+        const Column set[] = {
+            {"AOCPC_DATA_NEC", date_dmy(p(5))},
+            {"AOCPC_DATA_PREV", date_dmy(p(7))},
+            {"AOCPC_DATA_CONT", date_dmy(p(8))},
+            {"AOCPC_QNT_ENC", decimal(p(10), 3)},
+            {"AOCPC_QNT_ACEITA", decimal(p(12), 3)},
+        };
+        f.update("SUPAOCPC", set, delivery_key(f, p(1), p(2), p(3), p(4).str()));
+    }
+};
+ERP_REGISTER_PROGRAM(DA057C01, "PGMS\\UPD\\DA057C01.DLL");
+
+}  // namespace
+}  // namespace erp::pgms

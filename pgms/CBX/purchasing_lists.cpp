@@ -1,0 +1,74 @@
+// The drop-down lists of the purchasing screens, one table filler each
+// (table_filler.hpp), given here as data: the program id, its parameter
+// widths, its shape and its statement.
+//
+//   CBXP0010 buyers (GRLVCMPR): name and active flag; 100 rows of 3
+//   CBXP0013 expediters (GRLVDILI): name and active flag; 99 rows of 3
+//   CBXP0015 payment terms (GRLAPZPG): text; 100 rows of 3; company, unit
+//   CBXP0016 places of delivery, billing and collection (SUPALOCL): text;
+//            20 rows of 3
+//   CBXP0017 transport conditions (SUPACTRA): text; 30 rows of 4
+//
+// An empty register answers its message (82 buyers, 98 expediters, else 3).
+#include <string>
+#include <vector>
+
+#include "pgms/CBX/table_filler.hpp"
+#include "runtime/call/program.hpp"
+
+namespace erp::pgms {
+namespace {
+
+inline constexpr int kMsgEmpty = 3;         // "Registro não cadastrado"
+inline constexpr int kMsgNoBuyers = 82;     // "Código ou Tabela de Compradores não cadastrada"
+inline constexpr int kMsgNoExpediters = 98; // "Código ou Tabela de Diligenciador não Cadastrada"
+
+constexpr std::size_t kNameActive[] = {20, 1};
+constexpr std::size_t kText[] = {20};
+
+struct ListDef {
+    std::string_view path;
+    FillerShape shape;
+    std::vector<std::size_t> params;
+    db::Literal select;
+};
+
+class PurchasingList : public TableFiller {
+public:
+    explicit PurchasingList(const ListDef& d) : TableFiller(d.shape), def_(d) {}
+    std::span<const std::size_t> parameters() const override { return def_.params; }
+
+private:
+    void statement(db::SqlBuilder& sql, Args) const override { sql << def_.select; }
+    const ListDef& def_;
+};
+
+const std::vector<ListDef>& lists() {
+    static const std::vector<ListDef> all = {
+        {"PGMS\\CBX\\CBXP0010.DLL", {2, kNameActive, 100, 100, kMsgNoBuyers},
+         {1, 2, 20, 1, 3, 300, 5, 15, 4, 4},
+         "SELECT COMPRADOR, DESC_COMPRADOR, ATIVO FROM GRLVCMPR ORDER BY COMPRADOR"},
+        {"PGMS\\CBX\\CBXP0013.DLL", {2, kNameActive, 99, 99, kMsgNoExpediters},
+         {1, 2, 20, 1, 2, 297, 5, 15, 4, 4},
+         "SELECT DILIGENCIADOR, DESC_DILIGENCIADOR, ATIVO FROM GRLVDILI ORDER BY DILIGENCIADOR"},
+        {"PGMS\\CBX\\CBXP0015.DLL", {2, kText, 100, 100, kMsgEmpty},
+         {1, 2, 20, 3, 300, 5, 2, 8, 15, 4, 4},
+         "SELECT APZPG_PRAZO_PAG, APZPG_DESC_ABREV FROM GRLAPZPG ORDER BY APZPG_PRAZO_PAG"},
+        {"PGMS\\CBX\\CBXP0016.DLL", {2, kText, 20, 20, kMsgEmpty},
+         {1, 2, 20, 2, 60, 5, 15, 4, 4},
+         "SELECT ALOCL_CODIGO, ALOCL_DESCRICAO FROM SUPALOCL ORDER BY ALOCL_CODIGO"},
+        {"PGMS\\CBX\\CBXP0017.DLL", {3, kText, 30, 30, kMsgEmpty},
+         {1, 3, 20, 2, 120, 5, 15, 4, 4},
+         "SELECT ACTRA_CODIGO, ACTRA_DESCRICAO FROM SUPACTRA ORDER BY ACTRA_CODIGO"},
+    };
+    return all;
+}
+
+const bool registered = [] {
+    for (const ListDef& d : lists())
+        Registry::instance().add(std::string(d.path), [&d] { return std::make_unique<PurchasingList>(d); });
+    return true;
+}();
+
+}  // namespace
+}  // namespace erp::pgms

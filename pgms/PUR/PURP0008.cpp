@@ -1,0 +1,663 @@
+// PURP0008 purchase-order screen, the header side: a buyer loads an order
+// by type and number through PURV0008 (which holds it under the lock of
+// "SUPAOCCD"), or starts one with number zero when CHK00202 accepts the
+// type; the header fields are checked one by one, the order's text is
+// written in the text window GENP0017, and the header and the text are
+// saved, each in one transaction (db::run_save): inserted (the number drawn
+// by DA053N01), changed (DA053C01) or deleted (DA053R01), the text replaced
+// whole (DA055R01, DA055N01).
+//
+// A save writes only what the screen holds: a change or delete for the
+// order "NUMERO-OCS" loaded (a delete also only after "EXCLUSAO" passed for
+// it), an insert only after "NUMERO-OCS" with number zero passed CHK00202,
+// a text only right after the text window returned it changed for the order
+// held. Anything else writes nothing and shows 3 "Registro não cadastrado".
+// A writer or statement that fails rolls the save back: the fields, the
+// mode and the values as loaded stay as they were and the failure shows.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "pgms/PUR/PURP0008.hpp"
+#include "pgms/frame/lookups.hpp"
+#include "pgms/frame/session_screen.hpp"
+#include "runtime/fields/charset.hpp"
+
+namespace erp::pur {
+namespace {
+
+using frame::KeyPiece;
+using frame::Lookup;
+
+inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0008.DLL";
+inline constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
+inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+inline constexpr std::string_view kDateTimeCheck = "PGMS\\STDR0005.DLL";
+inline constexpr std::string_view kQuotations = "PGMS\\CHK\\CHK00050.DLL";
+inline constexpr std::string_view kPurchasingParams = "PGMS\\CHK\\CHK00095.DLL";
+inline constexpr std::string_view kCompanyParams = "PGMS\\CHK\\CHK00121.DLL";
+inline constexpr std::string_view kNumberCheck = "PGMS\\CHK\\CHK00202.DLL";
+inline constexpr std::string_view kSupplier = "PGMS\\CHK\\CHK00069.DLL";
+inline constexpr std::string_view kPartnerStatus = "PGMS\\CHK\\CHK00045.DLL";
+inline constexpr std::string_view kSupplierTerms = "PGMS\\CHK\\CHK00252.DLL";
+inline constexpr std::string_view kReceipts = "PGMS\\CHK\\CHK00077.DLL";
+inline constexpr std::string_view kSupplierChange = "PGMS\\CHK\\CHK00190.DLL";
+inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
+inline constexpr std::string_view kDeleteCheck = "PGMS\\CHK\\CHK00046.DLL";
+inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00115.DLL";
+inline constexpr std::string_view kBuyers = "PGMS\\CBX\\CBXP0010.DLL";
+inline constexpr std::string_view kExpediters = "PGMS\\CBX\\CBXP0013.DLL";
+inline constexpr std::string_view kTerms = "PGMS\\CBX\\CBXP0015.DLL";
+inline constexpr std::string_view kPlaces = "PGMS\\CBX\\CBXP0016.DLL";
+inline constexpr std::string_view kTransports = "PGMS\\CBX\\CBXP0017.DLL";
+inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA053N01.DLL";
+inline constexpr std::string_view kHeaderUpdate = "PGMS\\UPD\\DA053C01.DLL";
+inline constexpr std::string_view kOrderRemoval = "PGMS\\DEL\\DA053R01.DLL";
+inline constexpr std::string_view kTextRemoval = "PGMS\\DEL\\DA055R01.DLL";
+inline constexpr std::string_view kTextInsert = "PGMS\\INS\\DA055N01.DLL";
+
+inline constexpr int kMsgNotHeld = 3;             // "Registro não cadastrado"
+inline constexpr int kMsgBuyerInactive = 1804;    // "Comprador esta inativo"
+inline constexpr int kMsgExpediterInactive = 1781;  // "Diligenciador esta inativo"
+inline constexpr int kHelpOrderText = 239;        // "Digite a Observação da Ordem de Compra"
+
+using B = Purp0008Block;
+constexpr KeyPiece piece(std::size_t offset, std::size_t width, std::size_t position) {
+    return {offset, width, position - 215};
+}
+// Positions are bytes of the COMMON-AREA, from 0 (216 is START-KEY-AREA's
+// first).
+constexpr std::size_t kLine = offsetof(B, line);
+constexpr KeyPiece kOrderKey = piece(offsetof(B, order_type), 11, 217);
+constexpr KeyPiece kBuyer = piece(offsetof(B, buyer), 2, 216);
+constexpr KeyPiece kLkpType = piece(offsetof(B, lkp_type), 1, 216);
+constexpr KeyPiece kLkpCode = piece(offsetof(B, lkp_code), 5, 217);
+constexpr KeyPiece kTerm = piece(offsetof(B, payment_term), 2, 216);
+constexpr KeyPiece kRequisition = piece(kLine + offsetof(Purp0008Line, requisition), 10, 216);
+constexpr KeyPiece kItemAt217 = piece(kLine + offsetof(Purp0008Line, item), 16, 217);
+constexpr KeyPiece kItemAt216 = piece(kLine + offsetof(Purp0008Line, item), 16, 216);
+constexpr KeyPiece kApplication = piece(kLine + offsetof(Purp0008Line, application), 15, 216);
+constexpr KeyPiece kUnit = piece(kLine + offsetof(Purp0008Line, purchase_unit), 4, 216);
+constexpr KeyPiece kTransport = piece(offsetof(B, transport), 3, 216);
+constexpr KeyPiece kExpediter = piece(offsetof(B, expediter), 2, 216);
+constexpr KeyPiece kPlace = piece(offsetof(B, lkp_place), 2, 216);
+constexpr KeyPiece kSupplierType = piece(offsetof(B, supplier_type), 1, 216);
+constexpr KeyPiece kSupplierCode = piece(offsetof(B, supplier), 5, 217);
+constexpr KeyPiece kSupplierItemHead = piece(kLine + offsetof(Purp0008Line, supplier_item), 2, 238);
+constexpr KeyPiece kCurrency = piece(kLine + offsetof(Purp0008Line, currency), 5, 216);
+constexpr KeyPiece kRequester = piece(kLine + offsetof(Purp0008Line, requester), 8, 216);
+constexpr KeyPiece kReference = piece(kLine + offsetof(Purp0008Line, reference), 2, 232);
+constexpr KeyPiece kSupplierItemKey[] = {piece(kLine + offsetof(Purp0008Line, item), 16, 222), kSupplierItemHead};
+
+inline constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0098", "LKPW0098", '1', kOrderKey, kOrderKey, true},
+    {"WIN-LKPW0113", "LKPW0113", '1', kBuyer, kBuyer, true},
+    {"WIN-LKPW0005", "LKPW0005", '3', kLkpType, kLkpType, true, kLkpCode, {}, kLkpCode},
+    {"WIN-LKPW0103", "LKPW0103", '1', kTerm, kTerm, true},
+    {"WIN-LKPW0092", "LKPW0092", '1', kRequisition, kRequisition, true},
+    {"WIN-LKPW0050", "LKPW0050", '1', kItemAt217, kItemAt217, true},
+    {"WIN-LKPW0089", "LKPW0089", '1', kApplication, kApplication, true},
+    {"WIN-LKPW0102", "LKPW0102", '1', kUnit, kUnit, true},
+    {"WIN-LKPW0142", "LKPW0142", '1', kTransport, kTransport, true},
+    {"WIN-LKPW0144", "LKPW0144", '1', kExpediter, kExpediter, true},
+    {"WIN-LKPW0145", "LKPW0145", '1', kPlace, kPlace, true},
+    {"WIN-LKPW0150", "LKPW0150", '2', kSupplierType, kSupplierItemHead, true, kSupplierCode, kSupplierItemKey},
+    {"WIN-LKPW0152", "LKPW0152", '1', kCurrency, kCurrency, true},
+    {"WIN-LKPW0155", "LKPW0155", '1', kRequester, kRequester, true},
+    {"WIN-LKPW0163", "LKPW0163", '1', kItemAt216, kReference, true, kReference},
+};
+
+class PURP0008 : public frame::SessionScreen<PURP0008> {
+public:
+    PURP0008() : SessionScreen(kPurp0008Spec, b_.bytes()) {}
+
+private:
+    // ---- start
+    void reset() override {
+        b_ = B{};
+        settings_.clear();
+        settings_code_.clear();
+        text_.clear();
+        text_line_.set(Decimal(0));
+        held_mode_ = ' ';
+        held_key_.clear();
+        delete_checked_.clear();
+        text_changed_.clear();
+    }
+
+    // R "PRINCIPAL": the settings, the quotations routine, the header's
+    // lists.
+    void start() override {
+        waited();
+        routine(kServerDate, server_date_);
+        if (read_settings()) {
+            const std::string_view s = settings_.view();
+            b_.order_type.set(s.substr(0, 1));
+            b_.option_4.set(s.substr(1, 1));
+            digits_into(b_.option_2, s.substr(2, 2));
+            digits_into(b_.option_3, s.substr(4, 1));
+            digits_into(b_.option_5, s.substr(5, 2));
+            b_.option_1.set(s.substr(7, 1));
+        } else {
+            b_.order_type.set(" ");
+            b_.option_4.set("S");
+            digits_into(b_.option_2, "11");
+            digits_into(b_.option_3, "0");
+            digits_into(b_.option_5, "10");
+            b_.option_1.set("C");
+        }
+        if (!ok()) return;
+        Text<1> zero("0");
+        Text<16> item;
+        Num<8> date, date2;
+        Num<10, 2> price;
+        Num<3> lead;
+        Text<50> supplier_item;
+        Num<8, 3> quantity, quantity2;
+        Text<5> currency;
+        Text<2> condition, code1, code2;
+        Text<20> short_name, condition_text;
+        routine(kQuotations, zero, b_.line.item, b_.supplier_type, b_.supplier, date, price, lead, supplier_item,
+                quantity, currency, condition, short_name, code1, code2, condition_text, quantity2, date2,
+                b_.result);
+        header_lists();
+    }
+
+    void save_settings() override {
+        char* s = settings_.data();
+        s[0] = b_.order_type.data()[0];
+        s[1] = b_.option_4.data()[0];
+        std::memcpy(s + 2, b_.option_2.data(), 2);
+        s[4] = b_.option_3.data()[0];
+        std::memcpy(s + 5, b_.option_5.data(), 2);
+        s[7] = b_.option_1.data()[0];
+        write_settings();
+    }
+
+    // O: the options dialog with the screen's two codes.
+    void on_options() override {
+        const frame::SessionView s = session();
+        erp::call(frame::kOptions, b_.opt_code_1, b_.opt_code_2, b_.head.help_number, s.user, s.database_type);
+        continue_screen();
+    }
+
+    // R "WIN-PURP0008" and the start: the two parameter records, then the
+    // buyer, payment-term, place, transport-condition and expediter lists.
+    void header_lists() {
+        waited();
+        if (!ok()) return;
+        Text<1> one("1");
+        routine(kPurchasingParams, one, purchasing_params_, b_.result);
+        if (!ok()) return;
+        routine(kCompanyParams, one, company_params_, b_.result);
+        if (!ok()) return;
+        b_.param_texto.set(company_params_.view().substr(32, 20));
+        b_.param_cia.set(company_params_.view().substr(223, 2));
+        b_.param_cod.set(company_params_.view().substr(227, 5));
+        buyer();
+        term_list();
+        delivery_place_list();
+        transport_list();
+        expediter();
+    }
+
+    // ---- header steps
+    // "NUMERO-OCS": the order through its reader, or a new one.
+    void order_number() {
+        if (!ok()) return;
+        forget_hold();
+        if (!b_.order_number.value().is_zero()) {
+            read_order();
+            if (!ok()) return;
+            b_.supplier_type_ant = b_.supplier_type;
+            b_.supplier_ant = b_.supplier;
+            b_.buyer_ant = b_.buyer;
+            b_.issue_date_ant = b_.issue_date;
+            b_.expediter_ant = b_.expediter;
+            carrier();
+        } else {
+            Text<3> kind("OC ");
+            routine(kNumberCheck, b_.order_type, kind, b_.order_number, b_.result);
+            if (ok()) {
+                b_.mode.set("I");
+                b_.supplier_type.set("F");
+            }
+        }
+        if (!ok()) return;
+        b_.list_op.set("D");
+        expediter();
+        term_list();
+        delivery_place_list();
+        billing_place_list();
+        collection_place_list();
+        transport_list();
+        if (!ok()) return;
+        if (b_.mode == "I") {
+            const std::string_view ymd = server_date_.view().substr(0, 8);
+            digits_into(b_.issue_date, std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) +
+                                   std::string(ymd.substr(0, 4)));
+            b_.revision.clear();
+            b_.order_number.clear();
+            b_.line_count.clear();
+            b_.flags_1[0].set("N");
+            hold('I');
+        } else if (b_.mode == "A") {
+            supplier_terms();
+            set_result(0);
+            hold('A');
+        }
+    }
+
+    void read_order() {
+        Text<8> id(kPurp0008Spec.program_id);
+        routine(kReader, b_.event, b_.order_type, b_.order_number, b_.revision, b_.user_reg, b_.date_reg,
+                b_.issue_date, b_.buyer, b_.buyer_name, b_.buyer_active, b_.expediter, b_.supplier_type,
+                b_.supplier, b_.supplier_name, b_.offer, b_.payment_term, b_.delivery_place, b_.billing_place,
+                b_.collection_place, b_.transport, b_.ind_4, b_.carrier, b_.line_count, b_.lines_last,
+                b_.lines_count, b_.lines_table, b_.line.line, b_.deliveries_last, b_.deliveries_count,
+                b_.deliveries_table, b_.line.requisition, b_.req_inst_count, b_.req_inst_table, text_,
+                session_->user_id, id, b_.mode, b_.result);
+    }
+
+    // "DATA-EMI-OC": the calendar check, then the date check with a zero
+    // time.
+    void issue_date() {
+        if (!ok()) return;
+        call(kDateCheck, b_.issue_date, b_.result);
+        if (!ok()) return;
+        Text<1> one("1");
+        Num<10> time;
+        Text<2> t2;
+        Num<8> d8;
+        call(kDateTimeCheck, one, b_.issue_date, time, b_.result, t2, d8, session_->database_type, env_, conn_);
+    }
+
+    // "COMPRADOR-OC": the buyer list; an inactive buyer chosen for a new
+    // order or as a change is refused.
+    void buyer() {
+        if (!ok()) return;
+        call(kBuyers, b_.list_op, b_.buyer, b_.buyer_name, b_.buyer_active, b_.buyer_count, b_.buyer_list,
+             b_.result, session_->database_type, env_, conn_);
+        if (ok() && b_.buyer_active == "N" && b_.list_op == "C" && (b_.mode == "I" || b_.buyer != b_.buyer_ant))
+            set_result(kMsgBuyerInactive);
+    }
+
+    // "DILIGENCIADOR": the same for the expediter.
+    void expediter() {
+        if (!ok()) return;
+        call(kExpediters, b_.list_op, b_.expediter, b_.expediter_name, b_.expediter_active, b_.expediter_count,
+             b_.expediter_list, b_.result, session_->database_type, env_, conn_);
+        if (ok() && b_.expediter_active == "N" && b_.list_op == "C" &&
+            (b_.mode == "I" || b_.expediter != b_.expediter_ant))
+            set_result(kMsgExpediterInactive);
+    }
+
+    // "COND-PGTO-OC", "LOCAL-ENT-OC", "LOCAL-FAT-OC", "LOCAL-COB-OC",
+    // "COND-TRANSP": the list of the field, its text.
+    void term_list() {
+        if (!ok()) return;
+        routine(kTerms, b_.list_op, b_.payment_term, b_.payment_term_name, b_.term_count, b_.term_list, b_.result);
+    }
+    void place_list(Text<2>& code, Text<20>& name) {
+        if (!ok()) return;
+        call(kPlaces, b_.list_op, code, name, b_.place_count, b_.place_list, b_.result, session_->database_type,
+             env_, conn_);
+    }
+    void delivery_place_list() { place_list(b_.delivery_place, b_.delivery_place_name); }
+    void billing_place_list() { place_list(b_.billing_place, b_.billing_place_name); }
+    void collection_place_list() { place_list(b_.collection_place, b_.collection_place_name); }
+    void transport_list() {
+        if (!ok()) return;
+        call(kTransports, b_.list_op, b_.transport, b_.transport_name, b_.transport_count, b_.transport_list,
+             b_.result, session_->database_type, env_, conn_);
+    }
+
+    bool supplier_changed() const {
+        return b_.supplier_type != b_.supplier_type_ant || b_.supplier.view() != b_.supplier_ant.view();
+    }
+
+    // "COD-EMPRESA": the supplier must exist and, new or changed, be
+    // usable; a new order takes its expediter and its purchasing terms; a
+    // stored order's changed supplier passes the receipts and change checks.
+    void supplier() {
+        if (!ok()) return;
+        b_.supplier_type.set("F");
+        call(kSupplier, b_.supplier_type, b_.supplier, b_.supplier_name, partner_status_, supplier_expediter_,
+             s_representative_, s_street_, s_number_, s_complement_, s_district_, s_postal_, s_city_, s_state_,
+             s_country_, b_.result, session_->database_type, env_, conn_);
+        if (!ok()) return;
+        const bool is_new = b_.mode == "I";
+        if (is_new || supplier_changed()) {
+            partner_check();
+            if (!ok()) return;
+        }
+        if (is_new) {
+            b_.expediter = supplier_expediter_;
+            b_.list_op.set("D");
+            expediter();
+            if (!ok()) return;
+        }
+        terms_term_.clear();
+        terms_transport_.clear();
+        terms_code_.clear();
+        terms_carrier_.clear();
+        terms_date_.clear();
+        supplier_terms();
+        if (!ok()) {
+            set_result(0);
+        } else if (is_new) {
+            b_.list_op.set("D");
+            b_.payment_term = terms_term_;
+            term_list();
+            b_.transport = terms_transport_;
+            transport_list();
+            b_.carrier = terms_carrier_;
+            carrier();
+            set_result(0);
+        }
+        if (!is_new && b_.order_type == "C" && supplier_changed()) {
+            b_.list_op.set("1");
+            Num<10> work;
+            routine(kReceipts, b_.list_op, work, b_.line.item, b_.order_type, b_.order_number, b_.line.line,
+                    b_.line.installment, b_.result);
+            if (!ok()) return;
+        }
+        if (!is_new && supplier_changed()) {
+            Text<1> seven("7");
+            Text<3> w3;
+            Text<16> w16;
+            routine(kSupplierChange, seven, b_.supplier_type, b_.supplier, w3, w16, b_.order_type, b_.order_number,
+                    b_.result);
+        }
+    }
+
+    void partner_check() {
+        Text<1> one("1");
+        call(kPartnerStatus, one, b_.ind_1, partner_status_, b_.result, session_->database_type, env_, conn_);
+    }
+
+    // CHK00252: the supplier's terms and its least and most order values.
+    void supplier_terms() {
+        routine(kSupplierTerms, b_.supplier_type, b_.supplier, terms_term_, terms_transport_, terms_code_,
+                terms_carrier_, terms_date_, b_.minimum, b_.maximum, b_.result);
+    }
+
+    // "COD-TRANSP": a carrier that is not zero must exist and, on a new
+    // order, be usable.
+    void carrier() {
+        if (!ok() || b_.carrier.value().is_zero()) return;
+        Text<1> c("C"), t("T");
+        Num<15> cgc;
+        Num<11> cpf;
+        Text<1> x1;
+        Text<55> name;
+        Text<15> x15;
+        Text<2> x2a, x2b;
+        call(kPartner, c, t, b_.carrier, cgc, cpf, x1, name, b_.carrier_name, x15, partner_status_, x2a, x2b,
+             b_.result, session_->database_type, env_, conn_);
+        if (ok() && b_.mode == "I") partner_check();
+    }
+
+    // "EXCLUSAO": the order and its current line may go.
+    void delete_check() {
+        if (!ok() || b_.mode != "E") return;
+        Text<1> one("1");
+        routine(kDeleteCheck, one, b_.order_type, b_.order_number, b_.line.line, b_.line.installment, b_.result);
+        if (!ok()) return;
+        Text<1> seven("7");
+        Num<10> n10;
+        Text<2> x2a, x2b;
+        Text<15> x15;
+        Num<8, 7> factor;
+        Num<10, 2> value;
+        SNum<10, 2> add1, add2;
+        Num<2, 2> rate;
+        Num<8> date;
+        Num<2> n2a, n2b;
+        Text<1> x1;
+        Text<55> description;
+        Text<8> id(kPurp0008Spec.program_id);
+        routine(kLineCheck, seven, b_.order_type, b_.order_number, b_.line.line, b_.line.item, n10, x2a, x15,
+                b_.line.purchase_unit, factor, b_.line.currency, value, add1, add2, rate, date, x2b, n2a, n2b, x1,
+                description, session_->user_id, id, b_.result);
+        if (ok() && holds('A')) delete_checked_ = order_key();
+    }
+
+    // ---- lookups
+    void lookup() {
+        if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
+    }
+
+    // ---- the order's text
+    // "WIN1-PURP0008": the stored text into the text window; a changed text
+    // is saved at once.
+    void order_text() {
+        text_changed_.clear();
+        if (ok()) {
+            text_line_.clear();
+            read_order();
+        }
+        auto started = launch("GENP0017");
+        set_result(0);
+        if (!started) return;
+        const std::string path(started->path_text());
+        Text<8> id(kPurp0008Spec.program_id);
+        Text<80> title(latin1("Atualiza Observação da Ordem de Compra"));
+        Text<1> edit("S");
+        Num<5> size{Decimal(static_cast<long long>(kOrderTextWidth))};
+        b_.head.help_number.set(Decimal(kHelpOrderText));
+        b_.opt_code_2.set("N");
+        try {
+            call(path, id, session_->user_id, title, edit, b_.opt_code_2, size, text_, b_.head.help_number,
+                 session_->company, session_->unit, session_->database_type, env_, conn_);
+        } catch (const CallError&) {
+        }
+        cancel(path);
+        continue_screen();
+        if (b_.opt_code_2 == "S") {
+            if (holds('A')) text_changed_ = order_key();
+            save_order_text();
+        }
+    }
+
+    // ---- saves
+    // P "WIN-PURP0008": by screen mode, the header inserted, changed or
+    // deleted in one transaction.
+    void save_header() {
+        blank_field_flags();
+        const char mode = b_.mode.view()[0];
+        if (mode != 'I' && mode != 'A' && mode != 'E') return;
+        const bool may = mode == 'I'   ? holds('I')
+                         : mode == 'A' ? holds('A')
+                                       : holds('A') && delete_checked_ == order_key();
+        if (!may) {
+            set_result(kMsgNotHeld);
+            return;
+        }
+        set_result(0);
+        const B before = b_;
+        int code = 0;
+        const bool committed = db::run_save(context(), [&] {
+            switch (mode) {
+                case 'I': code = insert_header(); break;
+                case 'A': code = update_header(); break;
+                default: code = remove_order(); break;
+            }
+            return code;
+        });
+        if (!committed) {
+            b_ = before;
+            set_result(kMsgNotHeld);
+            return;
+        }
+        if (mode == 'I') {
+            // The new order is held under its number.
+            Text<80> key(order_key());
+            Text<1> one("1"), m("M");
+            Text<8> id(kPurp0008Spec.program_id), table("SUPAOCCD");
+            routine(frame::kRecordLock, one, m, session_->user_id, id, table, key, b_.result);
+            hold('A');
+        } else if (mode == 'E') {
+            forget_hold();
+        }
+    }
+
+    int insert_header() {
+        b_.supplier_type.set("F");
+        Text<8> id(kPurp0008Spec.program_id);
+        return erp::call(kHeaderInsert, b_.order_type, b_.order_number, b_.revision, b_.supplier_type, b_.supplier,
+                         b_.offer, b_.buyer, b_.expediter, b_.delivery_place, b_.billing_place,
+                         b_.collection_place, b_.transport, b_.carrier, b_.payment_term, b_.issue_date,
+                         session_->user_id, b_.mode, session_->company, session_->unit, session_->database_type,
+                         env_, conn_);
+    }
+
+    int update_header() {
+        b_.supplier_type.set("F");
+        b_.supplier_type_ant.set("F");
+        Text<10> purchasing(purchasing_params_.view().substr(1, 10));
+        Text<5> company(company_params_.view().substr(227, 5));
+        return erp::call(kHeaderUpdate, b_.change_indicator, b_.order_type, b_.order_number, b_.revision,
+                         b_.user_reg, b_.date_reg, b_.supplier_type, b_.supplier_type_ant, b_.supplier,
+                         b_.supplier_ant, b_.offer, b_.buyer, b_.buyer_ant, b_.expediter, b_.delivery_place,
+                         b_.billing_place, b_.collection_place, b_.transport, b_.carrier, b_.payment_term,
+                         b_.issue_date, b_.issue_date_ant, purchasing, company, session_->user_id,
+                         session_->company, session_->unit, session_->database_type, env_, conn_);
+    }
+
+    int remove_order() {
+        Text<1> one("1");
+        Text<10> purchasing(purchasing_params_.view().substr(1, 10));
+        Text<5> company(company_params_.view().substr(227, 5));
+        return erp::call(kOrderRemoval, one, b_.order_type, b_.order_number, b_.issue_date_ant, b_.buyer_ant,
+                         b_.supplier_type_ant, b_.supplier_ant, purchasing, company, b_.mode, session_->company,
+                         session_->unit, session_->database_type, env_, conn_);
+    }
+
+    // P "WIN1-PURP0008": the order's text replaced whole, right after the
+    // text window returned it changed for the order held.
+    void save_order_text() {
+        const bool may = holds('A') && text_changed_ == order_key();
+        text_changed_.clear();
+        if (!may) {
+            set_result(kMsgNotHeld);
+            return;
+        }
+        set_result(0);
+        const bool committed = db::run_save(context(), [&] {
+            Text<1> two("2");
+            Num<3> key3;
+            int rc = erp::call(kTextRemoval, two, b_.order_type, b_.order_number, text_line_, key3,
+                               session_->company, session_->unit, session_->database_type, env_, conn_);
+            if (rc == 0 && !text_.trimmed().empty())
+                rc = erp::call(kTextInsert, b_.order_type, b_.order_number, text_line_, text_, session_->company,
+                               session_->unit, session_->database_type, env_, conn_);
+            return rc;
+        });
+        if (!committed) set_result(kMsgNotHeld);
+    }
+
+    // ---- releases
+    void release_all() { release_tables({"SUPARCCD", "SUPAOCCD"}); }
+    void release_orders() {
+        release_tables({"SUPAOCCD"});
+        forget_hold();
+    }
+    void release_requisitions() { release_tables({"SUPARCCD"}); }
+
+    // The R steps run under the frame's wait indicator: its help number
+    // stays until the screen sets another.
+    void waited() { b_.head.help_number.set(Decimal(frame::kWaitHelp)); }
+
+    // ---- what the screen holds
+    std::string order_key() const {
+        return std::string(b_.order_type.view()) + std::string(b_.order_number.view());
+    }
+    void hold(char mode) {
+        held_mode_ = mode;
+        held_key_ = order_key();
+    }
+    void forget_hold() {
+        held_mode_ = ' ';
+        held_key_.clear();
+        delete_checked_.clear();
+        text_changed_.clear();
+    }
+    bool holds(char mode) const { return held_mode_ == mode && held_key_ == order_key(); }
+
+    // Digits of a settings record or a date into a digits field.
+    template <class F>
+    static void digits_into(F& field, std::string_view digits) {
+        text_store(field.bytes(), digits);
+    }
+
+    static std::string latin1(std::string_view utf8) { return utf8_to_latin1(utf8); }
+
+    B b_;
+    Text<21> server_date_;                 // SERVER-DATE-TIME
+    Text<33> purchasing_params_;           // PURCHASING-PARAMETERS
+    Text<247> company_params_;             // COMPANY-PARAMETERS
+    Text<kOrderTextWidth> text_;           // OBS-TEXTO
+    Num<2> text_line_;                     // the line key of the order's own text, "00"
+    // SUPPLIER-DATA
+    Text<2> partner_status_, supplier_expediter_;
+    Num<5> s_representative_, s_number_;
+    Text<40> s_street_;
+    Text<10> s_complement_;
+    Text<30> s_district_, s_city_;
+    Num<8> s_postal_;
+    Text<2> s_state_, s_country_;
+    // SUPPLIER-TERMS
+    Text<2> terms_term_, terms_code_;
+    Text<3> terms_transport_;
+    Num<5> terms_carrier_;
+    Num<8> terms_date_;
+
+    char held_mode_ = ' ';        // 'A' the order loaded, 'I' a new one accepted
+    std::string held_key_;        // type and number it holds
+    std::string delete_checked_;  // the order "EXCLUSAO" passed for
+    std::string text_changed_;    // the order whose text the window changed
+
+public:
+    static constexpr auto events = frame::events<PURP0008>({
+        {'C', "SOBRE", &PURP0008::about},
+        {'C', "WIN-LKPW0098", &PURP0008::lookup},
+        {'C', "WIN-LKPW0113", &PURP0008::lookup},
+        {'C', "WIN-LKPW0005", &PURP0008::lookup},
+        {'C', "WIN-LKPW0103", &PURP0008::lookup},
+        {'C', "WIN-LKPW0092", &PURP0008::lookup},
+        {'C', "WIN-LKPW0050", &PURP0008::lookup},
+        {'C', "WIN-LKPW0089", &PURP0008::lookup},
+        {'C', "WIN-LKPW0102", &PURP0008::lookup},
+        {'C', "WIN-LKPW0142", &PURP0008::lookup},
+        {'C', "WIN-LKPW0144", &PURP0008::lookup},
+        {'C', "WIN-LKPW0145", &PURP0008::lookup},
+        {'C', "WIN-LKPW0150", &PURP0008::lookup},
+        {'C', "WIN-LKPW0152", &PURP0008::lookup},
+        {'C', "WIN-LKPW0155", &PURP0008::lookup},
+        {'C', "WIN-LKPW0163", &PURP0008::lookup},
+        {'C', "NUMERO-OCS", &PURP0008::order_number},
+        {'C', "DATA-EMI-OC", &PURP0008::issue_date},
+        {'C', "COMPRADOR-OC", &PURP0008::buyer},
+        {'C', "COD-EMPRESA", &PURP0008::supplier},
+        {'C', "DILIGENCIADOR", &PURP0008::expediter},
+        {'C', "COND-PGTO-OC", &PURP0008::term_list},
+        {'C', "LOCAL-ENT-OC", &PURP0008::delivery_place_list},
+        {'C', "LOCAL-COB-OC", &PURP0008::collection_place_list},
+        {'C', "LOCAL-FAT-OC", &PURP0008::billing_place_list},
+        {'C', "COND-TRANSP", &PURP0008::transport_list},
+        {'C', "COD-TRANSP", &PURP0008::carrier},
+        {'C', "EXCLUSAO", &PURP0008::delete_check},
+        {'C', "WIN1-PURP0008", &PURP0008::order_text},
+        {'R', "WIN-PURP0008", &PURP0008::header_lists},
+        {'P', "WIN-PURP0008", &PURP0008::save_header},
+        {'P', "WIN1-PURP0008", &PURP0008::save_order_text},
+        {'B', "PURP0008", &PURP0008::release_all},
+        {'B', "SUPAOCCD", &PURP0008::release_orders},
+        {'B', "SUPARCCD", &PURP0008::release_requisitions},
+    });
+};
+
+}  // namespace
+ERP_REGISTER_SCREEN(PURP0008, kPurp0008Spec, "PGMS\\PUR\\PURP0008.DLL");
+}  // namespace erp::pur

@@ -1,0 +1,168 @@
+// PURP0008 purchase-order screen: its data block (52,780 bytes) and frame
+// values. The head and the order's header fields stand as the screen
+// manager lays them out; the current line, its deliveries and the
+// requisition's instalments follow, and the lists of the header's
+// drop-down lists close the block.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "pgms/frame/screen_frame.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::pur {
+
+// The current line's fields the header's lookups and checks hand on.
+struct Purp0008Line {
+    Num<2> line;              // L-LINHA-OC
+    Text<16> item;            // L-ITEM
+    Text<50> supplier_item;   // L-ITEM-FORN
+    Num<10> requisition;      // L-NUMERO-RC
+    Text<15> application;     // L-APLICACAO
+    Text<4> purchase_unit;    // L-UM-COMPRA
+    Text<5> currency;         // L-MOEDA
+    Text<8> requester;        // L-REQUISITANTE
+    Text<2> reference;        // L-REFERENCIA
+    Num<2> installment;       // P-PARCELA
+    Text<1471> rest;          // the lines' and deliveries' windows
+};
+static_assert(sizeof(Purp0008Line) == 1585);
+
+struct Purp0008Block : RecordBytes<Purp0008Block> {
+    frame::ScreenHead head;       //     0
+    Text<10> screen_bytes;        //   130
+    Text<1> mode;                 //   140 " ", "I" new, "A" loaded, "E" delete asked, "F" end
+    Text<1> lines_mode;           //   141 LINES-MODE
+    Text<1> inst_mode;            //   142 INST-MODE
+    Text<1> letter;               //   143
+    Text<18> event;               //   144
+    Num<5> screen_number;         //   162
+    Num<5> result;                //   167
+    Text<1> list_op;              //   172 LIST-OP
+    Text<1> opt_code_2;           //   173 OPT-CODE-2
+    Text<1> screen_byte;          //   174
+    Text<1> opt_code_1;           //   175 OPT-CODE-1
+    Text<10> screen_field;        //   176
+    Text<1> flags_1[19];          //   186 SCREEN-FLAGS-1
+    Text<1> flags_2[19];          //   205 SCREEN-FLAGS-2
+    Text<1> flags_3[9];           //   224 SCREEN-FLAGS-3
+    Text<1> option_1;             //   233 H-OPCAO-1
+    Num<2> option_2;              //   234 H-OPCAO-2
+    Num<1> option_3;              //   236 H-OPCAO-3
+    Text<1> option_4;             //   237 H-OPCAO-4
+    Num<2> option_5;              //   238 H-OPCAO-5
+    Num<1> change_indicator;      //   240 H-IND-ALTERACAO
+    Text<2> param_cia;            //   241 H-PARAM-CIA
+    Text<20> param_texto;         //   243 H-PARAM-TEXTO
+    Text<1> ind_1;                //   263
+    Text<1> ind_2;                //   264
+    Text<1> ind_3;                //   265
+    Text<5> param_cod;            //   266 H-PARAM-COD
+    Text<1> order_type;           //   271 H-TIPO-OC
+    Num<10> order_number;         //   272 H-NUMERO-OC
+    Num<2> revision;              //   282 H-REVISAO
+    Text<15> user_reg;            //   284 H-USUARIO-REG
+    Num<8> date_reg;              //   299 H-DATA-REG
+    Text<1> supplier_type;        //   307 H-TIPO-FORN
+    Text<1> supplier_type_ant;    //   308
+    Text<1> lkp_type;             //   309 H-LKP-TIPO
+    Num<5> supplier;              //   310 H-FORN
+    Num<5> supplier_ant;          //   315
+    Text<5> lkp_code;             //   320 H-LKP-CODIGO
+    Text<20> supplier_name;       //   325
+    Num<10, 2> minimum;           //   345 H-VALOR-MINIMO
+    Num<10, 2> maximum;           //   357 H-VALOR-MAXIMO
+    Text<16> offer;               //   369 H-OFERTA
+    Text<2> buyer;                //   385 H-COMPRADOR
+    Text<2> buyer_ant;            //   387
+    Text<20> buyer_name;          //   389
+    Text<1> buyer_active;         //   409
+    Text<2> expediter;            //   410 H-DILI
+    Text<2> expediter_ant;        //   412
+    Text<20> expediter_name;      //   414
+    Text<1> expediter_active;     //   434
+    Text<2> lkp_place;            //   435 H-LKP-LOCAL
+    Text<2> delivery_place;       //   437 H-LOCAL-ENTR
+    Text<20> delivery_place_name; //   439
+    Text<2> billing_place;        //   459 H-LOCAL-FATUR
+    Text<20> billing_place_name;  //   461
+    Text<2> collection_place;     //   481 H-LOCAL-COBR
+    Text<20> collection_place_name; // 483
+    Text<3> transport;            //   503 H-COND-TRANSP
+    Text<20> transport_name;      //   506
+    Text<1> ind_4;                //   526
+    Num<5> carrier;               //   527 H-TRANS
+    Text<20> carrier_name;        //   532
+    Text<2> payment_term;         //   552 H-PRAZO-PAG
+    Text<20> payment_term_name;   //   554
+    Num<8> issue_date;            //   574 H-DATA-EMISSAO, day, month, year
+    Num<8> issue_date_ant;        //   582
+    Num<2> line_count;            //   590 H-QTD-LINHAS
+    Purp0008Line line;            //   592 the current line
+    Num<4> lines_last;            //  2177 LINES-LAST
+    Num<2> lines_count;           //  2181 LINES-COUNT
+    Text<28314> lines_table;      //  2183 99 rows of 286
+    Num<4> deliveries_last;       // 30497
+    Num<2> deliveries_count;      // 30501
+    Text<11880> deliveries_table; // 30503 99 rows of 120
+    Num<2> req_inst_count;        // 42383
+    Text<9306> req_inst_table;    // 42385 99 rows of 94
+    Num<3> buyer_count;           // 51691
+    Text<300> buyer_list;         // 51694
+    Num<3> term_count;            // 51994
+    Text<300> term_list;          // 51997
+    Num<2> place_count;           // 52297
+    Text<60> place_list;          // 52299
+    Num<2> transport_count;       // 52359
+    Text<120> transport_list;     // 52361
+    Num<2> expediter_count;       // 52481
+    Text<297> expediter_list;     // 52483
+};
+static_assert(sizeof(Purp0008Block) == 52780);
+static_assert(offsetof(Purp0008Block, mode) == 140);
+static_assert(offsetof(Purp0008Block, letter) == 143);
+static_assert(offsetof(Purp0008Block, result) == 167);
+static_assert(offsetof(Purp0008Block, list_op) == 172);
+static_assert(offsetof(Purp0008Block, opt_code_1) == 175);
+static_assert(offsetof(Purp0008Block, flags_1) == 186);
+static_assert(offsetof(Purp0008Block, option_1) == 233);
+static_assert(offsetof(Purp0008Block, order_type) == 271);
+static_assert(offsetof(Purp0008Block, order_number) == 272);
+static_assert(offsetof(Purp0008Block, supplier_type) == 307);
+static_assert(offsetof(Purp0008Block, supplier) == 310);
+static_assert(offsetof(Purp0008Block, buyer) == 385);
+static_assert(offsetof(Purp0008Block, expediter) == 410);
+static_assert(offsetof(Purp0008Block, transport) == 503);
+static_assert(offsetof(Purp0008Block, carrier) == 527);
+static_assert(offsetof(Purp0008Block, payment_term) == 552);
+static_assert(offsetof(Purp0008Block, issue_date) == 574);
+static_assert(offsetof(Purp0008Block, line_count) == 590);
+static_assert(offsetof(Purp0008Block, line) == 592);
+static_assert(offsetof(Purp0008Block, lines_table) == 2183);
+static_assert(offsetof(Purp0008Block, buyer_list) == 51694);
+static_assert(offsetof(Purp0008Block, expediter_list) == 52483);
+
+inline constexpr frame::FrameSpec kPurp0008Spec{
+    .program_id = "PURP0008",
+    .version = "01.26",
+    .version_date = "26/02/21",
+    .screenset = "PGMS\\PUR\\PURP0008",
+    .data_version = 1,
+    .block_size = sizeof(Purp0008Block),
+    .head_offset = 0,
+    .mode_offset = offsetof(Purp0008Block, mode),
+    .letter_offset = offsetof(Purp0008Block, letter),
+    .result_offset = offsetof(Purp0008Block, result),
+    .letters = "RHACPBOE",
+    .settings_store = frame::SettingsStore::company_unit,
+    .wait_form = frame::WaitForm::with_help,
+    .flags_offset = offsetof(Purp0008Block, flags_1),
+    .flags_count = 19,
+};
+inline constexpr std::string_view kPurp0008Path = "PGMS\\PUR\\PURP0008.DLL";
+
+// The order and line texts: 999 rows of 55 characters.
+inline constexpr std::size_t kOrderTextWidth = 54945;
+
+}  // namespace erp::pur

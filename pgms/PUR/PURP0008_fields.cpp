@@ -1,0 +1,27 @@
+// PURP0008 purchase-order screen: the field map of its data block, for the
+// screen description screens/PUR/PURP0008.scr.
+#include <cstddef>
+
+#include "pgms/PUR/PURP0008.hpp"
+#include "runtime/screen/field_map.hpp"
+
+namespace erp::pur {
+namespace {
+
+#define FIELD(m) ERP_SCREEN_FIELD(Purp0008Block, m)
+const screen::FieldMapRegistrar fields{kPurp0008Spec.screenset, {
+    FIELD(result), FIELD(list_op), FIELD(opt_code_1), FIELD(opt_code_2), FIELD(param_texto), FIELD(param_cod),
+    FIELD(order_type), FIELD(order_number), FIELD(revision), FIELD(supplier_type), FIELD(lkp_type),
+    FIELD(supplier), FIELD(lkp_code), FIELD(supplier_name), FIELD(minimum), FIELD(maximum), FIELD(offer),
+    FIELD(buyer), FIELD(buyer_name), FIELD(expediter), FIELD(expediter_name), FIELD(lkp_place),
+    FIELD(delivery_place), FIELD(delivery_place_name), FIELD(billing_place), FIELD(billing_place_name),
+    FIELD(collection_place), FIELD(collection_place_name), FIELD(transport), FIELD(transport_name),
+    FIELD(carrier), FIELD(carrier_name), FIELD(payment_term), FIELD(payment_term_name), FIELD(issue_date),
+    FIELD(line_count), FIELD(buyer_count), FIELD(buyer_list), FIELD(term_count), FIELD(term_list),
+    FIELD(place_count), FIELD(place_list), FIELD(transport_count), FIELD(transport_list), FIELD(expediter_count),
+    FIELD(expediter_list),
+}};
+#undef FIELD
+
+}  // namespace
+}  // namespace erp::pur

@@ -1,0 +1,74 @@
+-- Purchase orders as the order screen PURP0008 keeps them: the header's
+-- further columns (revision, offer reference, expediter, who and when
+-- recorded it, its count of lines), the order and line texts, the buyers and
+-- expediters with their lists, and the places and transport conditions of
+-- the header's lists.
+ALTER TABLE SUPAOCCD ADD COLUMN AOCCD_REVISAO CHAR(2);
+ALTER TABLE SUPAOCCD ADD COLUMN AOCCD_OFERTA CHAR(16);
+ALTER TABLE SUPAOCCD ADD COLUMN AOCCD_DILI CHAR(2);
+ALTER TABLE SUPAOCCD ADD COLUMN AOCCD_USUARIO_REG CHAR(15);
+ALTER TABLE SUPAOCCD ADD COLUMN AOCCD_DATA_REG CHAR(8);
+ALTER TABLE SUPAOCCD ADD COLUMN AOCCD_QTD_LINHAS CHAR(2);
+
+-- The lines' further columns: the supplier's code for the item, requester,
+-- requisition, buyer's reference and the count of deliveries.
+ALTER TABLE SUPAOCIT ADD COLUMN AOCIT_ITEM_FORN CHAR(50);
+ALTER TABLE SUPAOCIT ADD COLUMN AOCIT_REQUISITANTE CHAR(8);
+ALTER TABLE SUPAOCIT ADD COLUMN AOCIT_NUMERO_RC CHAR(10);
+ALTER TABLE SUPAOCIT ADD COLUMN AOCIT_REFERENCIA CHAR(2);
+ALTER TABLE SUPAOCIT ADD COLUMN AOCIT_IPI DECIMAL(4,2);
+ALTER TABLE SUPAOCIT ADD COLUMN AOCIT_COMMODITY CHAR(10);
+ALTER TABLE SUPAOCIT ADD COLUMN AOCIT_QTD_ENTREGAS CHAR(2);
+
+-- Texts of an order (line "00") and of its lines, 55 characters a row, as
+-- many rows as the text has up to its last non-blank one.
+CREATE TABLE SUPAOCOB (
+  AOCOB_EMPRESA   CHAR(2)  NOT NULL,
+  AOCOB_UNIDADE   CHAR(8)  NOT NULL,
+  AOCOB_TIPO_OC   CHAR(1)  NOT NULL,
+  AOCOB_OC        CHAR(10) NOT NULL,
+  AOCOB_LINHA_OC  CHAR(2)  NOT NULL,
+  AOCOB_SEQ       CHAR(3)  NOT NULL,
+  AOCOB_TEXTO     CHAR(55),
+  PRIMARY KEY (AOCOB_EMPRESA, AOCOB_UNIDADE, AOCOB_TIPO_OC, AOCOB_OC, AOCOB_LINHA_OC, AOCOB_SEQ)
+);
+
+-- Buyers and expediters; ATIVO "N" is one who may stay on the orders that
+-- have him but is offered for no new one.
+CREATE TABLE SUPACMPR (
+  ACMPR_CODIGO  CHAR(2)  NOT NULL PRIMARY KEY,
+  ACMPR_NOME    CHAR(20),
+  ACMPR_ATIVO   CHAR(1)
+);
+CREATE TABLE SUPADILI (
+  ADILI_CODIGO  CHAR(2)  NOT NULL PRIMARY KEY,
+  ADILI_NOME    CHAR(20),
+  ADILI_ATIVO   CHAR(1)
+);
+CREATE VIEW GRLVCMPR AS
+  SELECT ACMPR_CODIGO AS COMPRADOR, ACMPR_NOME AS DESC_COMPRADOR, ACMPR_ATIVO AS ATIVO FROM SUPACMPR;
+CREATE VIEW GRLVDILI AS
+  SELECT ADILI_CODIGO AS DILIGENCIADOR, ADILI_NOME AS DESC_DILIGENCIADOR, ADILI_ATIVO AS ATIVO FROM SUPADILI;
+
+-- Places of delivery, billing and collection, and transport conditions.
+CREATE TABLE SUPALOCL (
+  ALOCL_CODIGO     CHAR(2)  NOT NULL PRIMARY KEY,
+  ALOCL_DESCRICAO  CHAR(20)
+);
+CREATE TABLE SUPACTRA (
+  ACTRA_CODIGO     CHAR(3)  NOT NULL PRIMARY KEY,
+  ACTRA_DESCRICAO  CHAR(20)
+);
+
+-- A supplier's purchasing terms: payment term, transport condition, carrier
+-- and the least and most an order may come to (zero: no limit).
+CREATE TABLE SUPAEMCP (
+  AEMCP_TIPO         CHAR(1)  NOT NULL,
+  AEMCP_CODIGO       CHAR(5)  NOT NULL,
+  AEMCP_PRAZO_PAG    CHAR(2),
+  AEMCP_COND_TRANSP  CHAR(3),
+  AEMCP_TRANS        CHAR(5),
+  AEMCP_VALOR_MIN    DECIMAL(12,2),
+  AEMCP_VALOR_MAX    DECIMAL(12,2),
+  PRIMARY KEY (AEMCP_TIPO, AEMCP_CODIGO)
+);

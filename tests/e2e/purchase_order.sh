@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The purchase-order screen as a buyer uses it, from the demo menu's Compras
+# submenu: a new order of type N with the demo supplier (its expediter,
+# payment term and carrier fill in) and a buyer, saved under the next number
+# of the series; its text typed with an apostrophe; the order opened again
+# shows both. A second person opening the same order meanwhile is told that
+# it is in use; after a delete, opening it says it is not there.
+#
+# Usage: purchase_order.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+order="AOCCD_TIPO_OC = 'N' AND AOCCD_OC = '0000000101'"
+
+at() { "$tmux" -S "$sock" select-window -t "erp:$1"; }
+start_second_trel() {
+  "$tmux" -S "$sock" new-window -d -t erp:1 -n second \
+    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+}
+open_orders() {
+  menu_option 24
+  see "Ordem de Compra"                       # the Compras submenu's first option
+  menu_option 1
+  see "Fornecedor"
+}
+# Type and number, then F4 reads the order.
+open_order() {
+  type_text "N"
+  keys Tab
+  type_text "$1"
+  keys F4
+}
+
+start_demo_trel "$trel" "$setup"
+"$tmux" -S "$sock" rename-window -t erp:0 first
+first_login_demo_admin
+open_orders
+
+# ---- a new order: the supplier brings its defaults, a buyer is chosen
+open_order 0
+see "Modo"
+keys Tab Tab                                  # Emissão, then Fornecedor
+type_text "310"
+keys Tab
+see "Aços Paulista"
+see "Marta Reis"
+see "30 dias"
+see "Rápido Sul"
+type_text "PROP-7"                            # Oferta
+keys Tab                                      # Comprador
+type_text "01"
+keys Tab
+see "Ana Souza"
+keys F5
+see "0000000101"
+expect_db_row "SELECT AOCCD_FORN || AOCCD_COMPRADOR || AOCCD_DILI || AOCCD_PRAZO_PAG || AOCCD_TRANS FROM SUPAOCCD WHERE $order" "0031001013000311"
+
+# ---- its text, with an apostrophe
+keys F6
+see "Atualiza Observação da Ordem de Compra"
+type_text "Entregar na doca d'agua"
+keys F5
+see "Ordem de Compra"
+expect_db_row "SELECT AOCOB_TEXTO FROM SUPAOCOB WHERE AOCOB_OC = '0000000101' AND AOCOB_LINHA_OC = '00'" "Entregar na doca d'agua"
+
+# ---- opened again: the header and the text
+keys Escape
+see "Ordem de Compra"
+menu_option 1
+see "Fornecedor"
+open_order 101
+see "Ana Souza"
+see "PROP-7"
+keys F6
+see "Entregar na doca d'agua"
+keys Escape
+see "Fornecedor"
+
+# ---- a second person opening the same order meanwhile
+db_row "INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA) VALUES ('VENDAS         ', 'PURP0008')" >/dev/null
+start_second_trel
+at second
+see "Matrícula"
+keys Tab
+type_text "VENDAS"
+keys Tab Enter
+see "Troca de Senha"
+type_text "vendas22"
+keys Enter
+type_text "vendas22"
+keys Enter
+see "Nivel 01"
+open_orders
+open_order 101
+see "Registro Sendo Utilizado por outro usuário"
+keys Escape
+keys Escape
+see "Nivel 01"
+keys F10
+see "FIM DO TREL rc=0"
+
+# ---- deleted, then not found
+at first
+keys F8
+expect_db_row "SELECT COUNT(*) FROM SUPAOCCD WHERE $order" "0"
+expect_db_row "SELECT COUNT(*) FROM SUPAOCOB WHERE AOCOB_OC = '0000000101'" "0"
+type_text "101"                               # the cursor stayed on the number
+keys F4
+see "Registro não cadastrado"
+keys Escape
+see "Ordem de Compra"
+keys Escape
+see "Nivel"
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: ordem de compra no terminal"
