@@ -5,10 +5,14 @@
 // (SUPAEMPR) in order, at most 20, whatever the list code, and answers
 // "00000"; the partner type and key are not read. A database failure
 // answers 1599 "Falha na Leitura do Registro selecionado" with an empty list.
+// The name of each type is left beside the list for the pick-list window
+// (runtime/screen/row_notes.hpp).
 #include <string>
+#include <vector>
 
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/screen/row_notes.hpp"
 
 namespace erp::outside {
 
@@ -33,7 +37,22 @@ public:
         put(args[3], std::string(2 - std::to_string(types.size()).size() + 0, '0') + std::to_string(types.size()));
         put(args[4], types);
         set_result(args[5], failed ? kMsgReadFailed : 0);
+        std::vector<std::string> notes;
+        for (const char t : types) notes.push_back(type_name(t));
+        screen::remember_row_notes(args[4].str(), std::move(notes));
         return 0;
+    }
+
+    // The names of the partner types the suite knows; another type has none.
+    static std::string type_name(char type) {
+        switch (type) {
+            case 'C': return "Cliente";
+            case 'E': return "Empresa";
+            case 'F': return "Fornecedor";
+            case 'R': return "Representante";
+            case 'T': return "Transportadora";
+            default: return "";
+        }
     }
 
 private:

@@ -3,7 +3,9 @@
 // column of the chosen entry (out); the entry count (digits, out); the list
 // (out); RESULT-CODE; database type and the two handles. The list holds one
 // row per entry: the code followed by a line feed; rows after the last
-// entry are blank.
+// entry are blank. The first further column of each entry (its
+// description) is left beside the list for the pick-list window
+// (runtime/screen/row_notes.hpp).
 //
 // Two kinds share the operations: RegisterList reads a small register table
 // on each call that needs it (nothing is kept between calls); FixedList
@@ -33,6 +35,7 @@
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/charset.hpp"
+#include "runtime/screen/row_notes.hpp"
 
 namespace erp::outside {
 
@@ -95,6 +98,7 @@ private:
         const std::size_t code_width = args[1].size;
         std::fill_n(list.data, list.size, ' ');
         const std::vector<Entry> found = entries(ctx, code_width, list_rows_);
+        std::vector<std::string> notes;
         std::size_t count = 0;
         for (const Entry& e : found) {
             if (count == list_rows_ || (count + 1) * (code_width + 1) > list.size) break;
@@ -105,8 +109,10 @@ private:
             row[code_width] = '\n';
             if (count == 0 && first_details)
                 for (std::size_t i = 0; i < details_.size(); ++i) put(args[2 + i], e.details.at(i));
+            notes.push_back(e.details.empty() ? std::string() : std::string(trimmed(e.details.front())));
             ++count;
         }
+        screen::remember_row_notes(list.str(), std::move(notes));
         display_store(args[count_at].bytes(), 0, false, Decimal(static_cast<int>(count)));
         if (count == 0) {
             if (first_details)

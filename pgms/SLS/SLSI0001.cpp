@@ -117,6 +117,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     created = true;
     if (xml_.create(nfe_temporary_file(path)) != 0) return refuse("ERRO AO CRIAR O ARQUIVO XML");
     prepare_ide();
+    if (auto why = ide_refusal(ide_)) return refuse(*why);
     prepare_parties();
 
     items_.clear();

@@ -62,6 +62,7 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     if (!fetch()) return rows.failed() ? "ERRO NA LEITURA DA NOTA FISCAL" : "NOTA FISCAL NAO ENCONTRADA";
     copy_header();
     prepare_identification();
+    if (auto why = ide_refusal(ide_)) return *why;
     prepare_emitter();
     prepare_recipient();
     pickup_ = prepare_place(row_.text(col::ANFCD_END_RETI), false);

@@ -243,6 +243,7 @@ private:
     Text<516> record516_;
     Text<152> sales_parameters_;
     Text<868> fiscal_parameters_;
+    Text<1> item_sales_kind_;  // the sales data's item kind of the last item read ("S" a service)
     Text<8> own_id_{kSlsp0008Spec.program_id};
 
     // The sales order of the line as CHK00256 returns it.
@@ -391,6 +392,11 @@ private:
         if (ok()) {
             routine(kFiscalParameters, code("1"), fiscal_parameters_);
             std::memcpy(b_.tax_regime.data(), fiscal_parameters_.data() + 90, 6);
+            // The unit's ISS rate (positions 101-104, digits 2.2) that a
+            // service line takes; none stored (not digits) leaves it zero.
+            const std::string_view iss = fiscal_parameters_.view().substr(100, 4);
+            if (std::all_of(iss.begin(), iss.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+                std::memcpy(b_.iss_rate.data(), iss.data(), 4);
         }
         if (ok() && b_.start_mode.view() == "1") {
             b_.invoice_type.set(window_area_.start_key.view().substr(0, 1));
@@ -1212,9 +1218,10 @@ private:
                                    arg(c.item_discount_percent), arg(c.item_commission), arg(c.item_icms_rate),
                                    arg(p1), arg(p2), arg(t1b), arg(n8)};
             for (auto& t : texts) a.push_back(arg(t));
-            for (const ArgView v : {arg(origin), arg(sale), arg(t1), arg(t3), arg(q1), arg(q2), arg(q3), arg(b_.result),
+            for (const ArgView v : {arg(origin), arg(sale), arg(item_sales_kind_), arg(t3), arg(q1), arg(q2), arg(q3), arg(b_.result),
                                     arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})
                 a.push_back(v);
+            item_sales_kind_.clear();
             Registry::instance().call(kItemCommercial, Args(a.data(), a.size()));
         }
         if (!ok()) return;
@@ -1268,6 +1275,13 @@ private:
             if (item_code.substr(0, 5) == "FRETE" || item_code.substr(0, 6) == "SEGURO" ||
                 item_code.substr(0, 6) == "OUTRAS")
                 c.anfln_tipo_linha.set("O");
+            // An item whose sales data make it a service is billed on a
+            // service line (ISS in place of ICMS); another item typed over
+            // it makes the line a product line again.
+            else if (item_sales_kind_.view() == "S")
+                c.anfln_tipo_linha.set("S");
+            else
+                c.anfln_tipo_linha.set("P");
             line_type_text();
         }
     }

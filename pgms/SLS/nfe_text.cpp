@@ -79,6 +79,16 @@ void take_row_ide(NfeIde& ide, const InvoiceRow& row, const NfeRunParameters& p,
     ide.ind_pres = std::string(row.text(col::ATINF_INDPRES));
 }
 
+std::optional<std::string> ide_refusal(const NfeIde& ide) {
+    const auto one_of = [](const std::string& v, std::string_view allowed) {
+        return v.size() == 1 && allowed.find(v[0]) != std::string_view::npos;
+    };
+    if (!one_of(ide.fin_nfe, "1234")) return "FINALIDADE DA NF-E NAO CADASTRADA NO TIPO DE NOTA";
+    if (!one_of(ide.ind_final, "01")) return "INDICADOR DE CONSUMIDOR FINAL NAO CADASTRADO NO CLIENTE";
+    if (!one_of(ide.ind_pres, "0123459")) return "INDICADOR DE PRESENCA NAO CADASTRADO NO TIPO DE NOTA";
+    return std::nullopt;
+}
+
 std::size_t NfeReferencedDocuments::count() const {
     const std::size_t n = count_field.is_numeric() ? static_cast<std::size_t>(count_field.value().to_int64()) : 0;
     return std::min(n, chk::kReferencedDocumentRows);

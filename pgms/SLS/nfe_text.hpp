@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,12 @@ std::string nfe_date_time(std::string_view ymd, std::string_view stamp, std::str
 struct NfeIde {
     std::string nat_op, model, series, number, dh_emi, dh_sai_ent, tp_nf, id_dest, fin_nfe, ind_final, ind_pres;
 };
+
+// Why the identification values would make a file the authority rejects:
+// the purpose (finNFe 1-4) or the presence indicator (indPres 0-5, 9) of
+// the invoice's type, or the final-consumer indicator (indFinal 0, 1) of its
+// customer, missing or outside the layout's values. None when all hold.
+std::optional<std::string> ide_refusal(const NfeIde& ide);
 
 // The values both generators take alike from the invoice's first row: the
 // issue and exit date-times (none for a zero exit date), tpNF by the invoice

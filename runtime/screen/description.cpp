@@ -231,6 +231,11 @@ std::string Column::shown(std::string_view bytes) const {
     const bool zeros = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '0' || c == ' '; });
     switch (kind) {
     case ColumnKind::Text: return std::string(bytes);
+    case ColumnKind::Note: {
+        std::string out(bytes.substr(0, w));
+        out.resize(w, ' ');
+        return out;
+    }
     case ColumnKind::Code: return blank_zero && zeros ? std::string(w, ' ') : std::string(bytes);
     case ColumnKind::Date:
     case ColumnKind::Time: {
@@ -457,11 +462,12 @@ Description parse_description(std::string_view text) {
             int scale = -1;
             while (!l.done()) {
                 const std::string opt = l.word("opção");
-                if (opt == "text" || opt == "code" || opt == "date" || opt == "time") {
+                if (opt == "text" || opt == "code" || opt == "date" || opt == "time" || opt == "note") {
                     c.kind = opt == "text" ? ColumnKind::Text
                              : opt == "code" ? ColumnKind::Code
                              : opt == "date" ? ColumnKind::Date
-                                             : ColumnKind::Time;
+                             : opt == "time" ? ColumnKind::Time
+                                             : ColumnKind::Note;
                     c.declared = true;
                 } else if (opt == "number") {
                     c.kind = ColumnKind::Number;
@@ -489,7 +495,9 @@ Description parse_description(std::string_view text) {
             }
             if (c.kind == ColumnKind::Date && c.width != 8) l.fail("coluna de data precisa de 8 dígitos");
             if (c.kind == ColumnKind::Time && c.width != 6) l.fail("coluna de hora precisa de 6 dígitos");
-            if (c.offset + c.width > t.row_width) l.fail("coluna fora da linha da tabela");
+            if (c.kind == ColumnKind::Note && c.offset != 0) l.fail("coluna 'note' não tem deslocamento na linha");
+            if (c.kind != ColumnKind::Note && c.offset + c.width > t.row_width)
+                l.fail("coluna fora da linha da tabela");
             t.columns.push_back(std::move(c));
         } else if (verb == "key" || verb == "menu") {
             Window& w = current(l);

@@ -117,15 +117,17 @@ struct Field {
 
 // How a table column shows its bytes: as they are (text, or a code of
 // digits such as an item number), through an edit picture (amounts,
-// quantities, rates), or as a date (dd/mm/aaaa) or a time (hh:mm:ss).
-enum class ColumnKind { Text, Code, Number, Date, Time };
+// quantities, rates), or as a date (dd/mm/aaaa) or a time (hh:mm:ss). A
+// note column holds no bytes of the row: it shows the description the list
+// filler gave for the row's entry (runtime/screen/row_notes.hpp).
+enum class ColumnKind { Text, Code, Number, Date, Time, Note };
 
 struct Column {
     std::size_t offset = 0;  // within the row
     std::size_t width = 0;
     std::string heading;     // Latin-1
     ColumnKind kind = ColumnKind::Text;
-    bool declared = false;   // the description named the kind (text, code, number, date, time)
+    bool declared = false;   // the description named the kind (text, code, number, date, time, note)
     std::string picture;     // Number: the edit picture (Latin-1)
     int scale = 0;           // Number: decimals the bytes hold
     bool is_signed = false;  // Number: the bytes hold a sign

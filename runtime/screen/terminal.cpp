@@ -26,6 +26,7 @@
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/edit.hpp"
+#include "runtime/screen/row_notes.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::screen {
@@ -196,9 +197,13 @@ std::size_t Form::visible_rows(const Table& t, std::span<const char> data) const
     for (; n < t.max; ++n) {
         const std::size_t row = t.rows_offset + n * t.row_width;
         bool blank = true;
-        for (const Column& c : t.columns)
+        bool any = false;
+        for (const Column& c : t.columns) {
+            if (c.kind == ColumnKind::Note) continue;
+            any = true;
             if (!trim_right(bytes_of(data, {row + c.offset, c.width})).empty()) blank = false;
-        if (blank && !t.columns.empty()) break;
+        }
+        if (blank && any) break;
     }
     return n;
 }
@@ -799,6 +804,10 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
         const bool focused = focus_ && focus_->table && focus_->index == i;
         const auto lines = static_cast<std::size_t>(t.lines);
         const std::size_t top = std::min(i < top_.size() ? top_[i] : 0, visible > lines ? visible - lines : 0);
+        // The descriptions the list filler left beside the codes of this list.
+        std::vector<std::string> notes;
+        if (std::any_of(t.columns.begin(), t.columns.end(), [](const Column& col) { return col.kind == ColumnKind::Note; }))
+            notes = row_notes(bytes_of(data, area(t.rows)));
         std::size_t shown = 0;
         for (int line = 0; line < t.lines; ++line) {
             const std::size_t r = top + static_cast<std::size_t>(line);
@@ -807,7 +816,9 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
             std::string text;
             for (std::size_t ci = 0; ci < t.columns.size(); ++ci) {
                 const Column& col = t.columns[ci];
-                std::string v = col.shown(bytes_of(data, {t.rows_offset + r * t.row_width + col.offset, col.width}));
+                std::string v = col.kind == ColumnKind::Note
+                                    ? col.shown(r < notes.size() ? std::string_view(notes[r]) : std::string_view())
+                                    : col.shown(bytes_of(data, {t.rows_offset + r * t.row_width + col.offset, col.width}));
                 if (v.size() < widths[ci])
                     v.insert(col.kind == ColumnKind::Number ? std::size_t{0} : v.size(), widths[ci] - v.size(), ' ');
                 text += v + ' ';

@@ -196,6 +196,40 @@ TEST_P(SetupTest, DemoAddsItsCompanyAndMenu) {
     EXPECT_EQ(count("GRLAMENU WHERE AMENU_SELETOR = '0001'"), "35");
 }
 
+// Every NF-e access key the demo stores (receiving notes, sales invoices,
+// imported invoices, the output register) ends in the check digit its 43
+// digits give by the published rule: modulus 11 with weights 2 to 9 from
+// the right, 0 where the rest is 0 or 1.
+TEST_P(SetupTest, EveryDemoAccessKeyHasItsCheckDigit) {
+    const Outcome r = run_setup(true);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto check_digit = [](std::string_view digits) {
+        int sum = 0, weight = 2;
+        for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+            sum += (*it - '0') * weight;
+            weight = weight == 9 ? 2 : weight + 1;
+        }
+        const int rest = sum % 11;
+        return static_cast<char>('0' + (rest < 2 ? 0 : 11 - rest));
+    };
+    std::size_t keys = 0;
+    for (const char* column : {"ANRMC_CHAVE_NFE FROM ADMANRMC", "ANFCD_CHAVE_NFE FROM VNDANFCD",
+                               "WRENF_CHAVE_NFE FROM UTLWRENF", "ARSHD_CHAVE_NFE FROM LVFARSHD"}) {
+        char key[44];
+        db::Query q(ctx());
+        q.exec(std::string("SELECT ") + column);
+        q.bind(db::text(key));
+        while (q.fetch()) {
+            const std::string_view k(key, sizeof key);
+            if (k.find_first_not_of("0123456789") != std::string_view::npos) continue;  // none stored
+            ++keys;
+            EXPECT_EQ(k[43], check_digit(k.substr(0, 43))) << column << ": " << k;
+        }
+        EXPECT_FALSE(q.failed()) << column;
+    }
+    EXPECT_GT(keys, 5u);
+}
+
 // A demo script that fails half-way: nothing of the installation stays, and
 // no connection file names a database that is not there.
 TEST_P(SetupTest, AFailureLeavesNothingBehind) {

@@ -5,7 +5,8 @@
 # chosen from the list F2 opens; a
 # line whose quantity and unit price are typed over old values (10, not
 # 110; 30,00, not 2.530,00), saved and shown in the lines list with its
-# amounts edited; and the NF-e XML and text layout of that invoice written
+# amounts edited, a second goods line and a service line taxed by ISS (no
+# ICMS); and the NF-e XML and text layout of that invoice written
 # by erp-batch and passed by the outside check of NF-e files (erp-nfe-check:
 # the schema and the published rules). The invoice consult shows it issued, with no issue date and
 # no NF-e state.
@@ -60,7 +61,14 @@ keys Tab
 type_text "V01"
 keys Tab
 see "30/60/90 dias"
-keys Tab Tab
+keys Tab
+keys F4                                     # the freight terms, each with its description
+see "Condições de Entrega"
+see "Descrição"
+see "FOB - Destinatário"
+keys Escape
+gone "Condições de Entrega"
+keys Tab
 type_text "63"
 keys Tab
 see "Rodoviário"
@@ -113,6 +121,50 @@ see "330,00"
 gone "00000010000"
 expect_db_row "SELECT ANFLN_QTD_IMP || '|' || ANFLN_VALOR_UNIT FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101'" \
   "10|30"
+
+# ---- a second goods line: four screws at the listed price
+keys F6
+see "Linha da Nota Fiscal"
+type_text "PARAFUSO-SX-10"
+keys Tab
+see "Parafuso sextavado M10"
+keys Tab
+type_text "4"
+keys Tab
+type_text "4"
+keys Tab Tab
+see "CFOP 5102"
+keys F4
+see "100,00"
+keys F7
+see "110,00"                                # with IPI 10 %
+keys F5
+see "Gravadas 02"
+
+# ---- a service line: the installation service, billed under 5933 with ISS
+keys F6
+see "Linha da Nota Fiscal"
+type_text "SERV-INSTALACAO"
+keys Tab
+see "Serviço de instalação"
+see "SERVICO"                               # the item's sales data make it a service
+keys Tab
+type_text "2"
+keys Tab
+type_text "2"
+keys Tab Tab
+type_text "5933"                            # over the code proposed for goods
+keys Tab
+see "CFOP 5933"
+keys F4
+see "300,00"
+see "15,00"                                 # ISS 5 % of 300,00
+keys F7
+keys F5
+see "Gravadas 03"
+see "SERV-INSTALACAO"
+expect_db_row "SELECT ANFLN_TIPO_LINHA || '|' || ANFLN_COD_FISCAL || '|' || ANFLN_COD_TRIB || '|' || ANFLN_PERC_ISS || '|' || ANFLN_VALOR_ISS || '|' || ANFLN_VALOR_ICMS || '|' || ANFLN_VALOR_LINHA FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101' AND ANFLN_LINHA_NOTA = '03'" \
+  "S|5933|41|5|15|0|300"
 keys Escape
 see "Nota Fiscal"
 keys Escape
@@ -155,7 +207,10 @@ ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN 
 grep -q "NAO GERADA" "$work/nfe.txt" && { cat "$work/nfe.txt"; fail "NF-e não gerada"; }
 xml=$(ls "$work"/nfe/*-nfe.XML 2>/dev/null | head -1)
 [ -n "$xml" ] || { cat "$work/nfe.txt"; ls -la "$work/nfe"; fail "nenhum XML escrito"; }
-grep -q "<ICMS00>" "$xml" || { cat "$xml"; fail "o XML não tem o grupo do ICMS"; }
+[ "$(grep -o "<ICMS00>" "$xml" | wc -l)" = 2 ] || { cat "$xml"; fail "o XML não tem o ICMS das duas linhas de mercadoria"; }
+grep -q "<ISSQN><vBC>300.00</vBC><vAliq>5.00</vAliq><vISSQN>15.00</vISSQN>" "$xml" ||
+  { cat "$xml"; fail "o XML não tem o ISSQN do serviço"; }
+grep -q "<ISSQNtot>" "$xml" || { cat "$xml"; fail "o XML não tem o total do ISSQN"; }
 # the outside check of the file: the schema and the published rules
 check=${ERP_NFE_CHECK:-}
 if [ -n "$check" ]; then
@@ -171,6 +226,7 @@ grep -q "NAO GERADA" "$work/nfe-txt.txt" && { cat "$work/nfe-txt.txt"; fail "lei
 lot=$(ls "$work"/nfe/*-env-lot.TXT 2>/dev/null | head -1)
 [ -n "$lot" ] || { cat "$work/nfe-txt.txt"; ls -la "$work/nfe"; fail "nenhum lote de texto escrito"; }
 grep -q "PARAFUSO-SX-10" "$lot" || fail "o lote não tem a linha da nota"
+grep -q "^U|300.00|5.00|15.00|" "$lot" || { cat "$lot"; fail "o lote não tem o ISSQN do serviço"; }
 if [ -n "$check" ]; then
   # its records by the layout (its issue time is that of its own run, so it
   # is not compared with the XML file's)

@@ -12,6 +12,7 @@
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/schema.hpp"
+#include "runtime/screen/row_notes.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/pgms/MTLP/screen_rig.hpp"
@@ -171,6 +172,25 @@ TEST_P(ReceivingLists, AnEmptyRegisterAnswersItsMessageWithAnEmptyList) {
         EXPECT_EQ(t.result, "01029");
     }
     EXPECT_EQ(freight(" ", "CF").details, (std::vector<std::string>{std::string(20, ' '), " "}));
+}
+
+// The descriptions a filled list leaves for its pick-list window: one per
+// entry, in list order, under the list's bytes; a list refilled empty, or
+// bytes no filler wrote, have none.
+TEST_P(ReceivingLists, AFilledListLeavesItsDescriptionsBesideTheCodes) {
+    const Answer f = freight("R", "FB");
+    EXPECT_EQ(screen::row_notes(f.list),
+              (std::vector<std::string>{"CIF - Emitente", "FOB - Destinat\xe1rio", "Pr\xf3prio destinat\xe1rio",
+                                        "Pr\xf3prio emitente", "Sem frete", "Por conta terceiros"}));
+    const Answer t = taxation(" ", "00");
+    const std::vector<std::string> notes = screen::row_notes(t.list);
+    ASSERT_EQ(notes.size(), kTaxationCodes.size());
+    EXPECT_EQ(notes[5], "N\xe3o tributada");
+    std::string other = f.list;
+    other[0] = 'X';
+    EXPECT_TRUE(screen::row_notes(other).empty());
+    ASSERT_EQ(db->exec("DELETE FROM GRLACFRE;\n"), "");
+    EXPECT_TRUE(screen::row_notes(freight("R", "FB").list).empty());
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ReceivingLists);

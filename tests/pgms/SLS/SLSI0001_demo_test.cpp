@@ -63,7 +63,7 @@ TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
              "<DI><nDI>2612345678</nDI><dDI>2026-12-01</dDI><xLocDesemb>Porto de Santos</xLocDesemb>",
              "<xLocDesemb>Viracopos &amp; Cargas</xLocDesemb>",
              "<uTrib>KG</uTrib><qTrib>20.000</qTrib>",
-             "<refNFe>35261200000000000191550010000085001000850006</refNFe>",
+             "<refNFe>35261200000000000191550010000085001000850000</refNFe>",
              "<cProd>SJ-ROL&amp;6204</cProd>",
          })
         EXPECT_NE(all.find(piece), std::string::npos) << piece;

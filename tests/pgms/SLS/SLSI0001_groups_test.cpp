@@ -48,12 +48,12 @@ protected:
     }
 
     // The first row of an invoice: header and one product line. The
-    // recipient's IE with dots, no purpose, presence or nature of operation,
-    // a blank delivery address code.
+    // recipient's IE with dots, no nature of operation, a blank delivery
+    // address code.
     InvoiceRow header(std::string_view type = "S") {
         InvoiceRow r = slsi0001_rig::header(type);
         slsi0001_rig::put(r, {{col::AEMPR_INSC_EST, "123.456.789.012"}, {col::ANFCD_END_ENTR, "  "},
-                              {col::ATINF_FINALIDADE, ""}, {col::ATINF_INDPRES, ""}, {col::ANTOP_DESCRICAO, ""}});
+                              {col::ANTOP_DESCRICAO, ""}});
         return r;
     }
 

@@ -457,7 +457,8 @@ protected:
     InvoiceRow header(std::string_view model = "55") {
         return fetched({{col::ANFCD_TIPO_NOTA, "S"}, {col::ANFCD_NUM_NOTA, "0000000123"},
                         {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ATINF_MODELO, model},
-                        {col::COD_SERIE_NFE, "001"}, {col::ANFLN_TIPO_LINHA, "P"}, {col::ANFLN_VALOR_ENTR, "10"},
+                        {col::COD_SERIE_NFE, "001"}, {col::ATINF_FINALIDADE, "1"}, {col::ATINF_INDPRES, "1"},
+                        {col::AEMDF_CONS_FINAL, "0"}, {col::ANFLN_TIPO_LINHA, "P"}, {col::ANFLN_VALOR_ENTR, "10"},
                         {col::ANFLN_VALOR_LINHA, "10"}, {col::ANFLN_COD_TRIB, "00"}});
     }
     std::optional<std::string> write(std::vector<InvoiceRow> rows, bool fail_at_end = false) {
@@ -492,7 +493,9 @@ TEST_F(GeneratorFromMemory, AFreightLineOfOtherRatesReachesTheTotals) {
         InvoiceRow row = header();
         MemoryRowSource one({fetched({{col::ANFCD_TIPO_NOTA, "S"}, {col::ANFCD_NUM_NOTA, "0000000123"},
                                       {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ATINF_MODELO, "55"},
-                                      {col::COD_SERIE_NFE, "001"}, {col::ANFLN_LINHA_NOTA, number},
+                                      {col::COD_SERIE_NFE, "001"}, {col::ATINF_FINALIDADE, "1"},
+                                      {col::ATINF_INDPRES, "1"}, {col::AEMDF_CONS_FINAL, "0"},
+                                      {col::ANFLN_LINHA_NOTA, number},
                                       {col::ANFLN_TIPO_LINHA, kind}, {col::ANFLN_PRODUTO, product},
                                       {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_VALOR_ENTR, goods},
                                       {col::ANFLN_PERC_IPI, perc_ipi}, {col::ANFLN_BASE_IPI, perc_ipi == "0" ? "0" : goods},
@@ -537,7 +540,16 @@ TEST_F(GeneratorFromMemory, AnInvoiceThatCannotBeWrittenWholeLeavesNothing) {
     std::vector<InvoiceRow> hundred(100, header());
     InvoiceRow short_line = header();
     short_line.put(col::ANFLN_VALOR_LINHA, "9");
+    // Without its purpose, final-consumer or presence indicator the file
+    // would carry empty elements the authority rejects.
+    InvoiceRow no_purpose = header(), no_consumer = header(), no_presence = header();
+    no_purpose.put(col::ATINF_FINALIDADE, " ");
+    no_consumer.put(col::AEMDF_CONS_FINAL, "");
+    no_presence.put(col::ATINF_INDPRES, "7");
     std::vector<Case> cases = {
+        {"FINALIDADE DA NF-E NAO CADASTRADA NO TIPO DE NOTA", {no_purpose}},
+        {"INDICADOR DE CONSUMIDOR FINAL NAO CADASTRADO NO CLIENTE", {no_consumer}},
+        {"INDICADOR DE PRESENCA NAO CADASTRADO NO TIPO DE NOTA", {no_presence}},
         // The lines' value is not what the groups' totals give: the
         // authority would reject the file.
         {"TOTAL DA NF 10.00 DIFERE DA SOMA DOS VALORES 9.00", {short_line}},

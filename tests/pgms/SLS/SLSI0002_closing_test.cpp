@@ -40,6 +40,7 @@ Values header() {
             {col::AEMPR_RAZAO_SOCIAL, "CLIENTE"},  {col::AEMPR_ESTADO, "SP"},
             {col::AEMPR_PAIS, "BR"},               {col::ATINF_MODELO, "55"},
             {col::ATINF_FINALIDADE, "1"},          {col::COD_SERIE_NFE, "001"},
+            {col::ATINF_INDPRES, "1"},
             {col::AEMDF_CONTB_ICMS, "S"},          {col::AEMDF_CONS_FINAL, "0"},
             {col::MODA_COND_ENTREGA, "1"},         {col::ACPAG_TIPO_PGTO, "1"}};
 }

@@ -150,12 +150,32 @@ TEST(TextLayoutInvoice, OpeningRecordsAandB) {
         EXPECT_NE(cw.lines.find("B").find("-03:00" + c.expected_middle), std::string::npos)
             << c.why << ": " << cw.lines.find("B");
     }
-    // A blank purpose is a blank between its bars; no issue date: the run's.
+    // No issue date: the run's.
     Values h = header();
-    h[col::ATINF_FINALIDADE] = " ";
     h[col::ANFCD_DATA_EMISSAO] = "00000000";
-    Written blank = write(p, {row_of(h, line("01"))});
-    EXPECT_NE(blank.lines.find("B").find("|3509502|1|1||1| |0|1|0|3|"), std::string::npos) << blank.lines.find("B");
+    Written undated = write(p, {row_of(h, line("01"))});
+    EXPECT_NE(undated.lines.find("B").find("|3509502|1|1||1|1|0|1|0|3|"), std::string::npos)
+        << undated.lines.find("B");
+    // A purpose, final-consumer or presence indicator missing or outside the
+    // layout's values makes a record the authority rejects: the invoice is
+    // refused, saying which.
+    const struct {
+        col::Column column;
+        const char* value;
+        const char* refusal;
+    } missing[] = {
+        {col::ATINF_FINALIDADE, " ", "FINALIDADE DA NF-E NAO CADASTRADA NO TIPO DE NOTA"},
+        {col::ATINF_FINALIDADE, "5", "FINALIDADE DA NF-E NAO CADASTRADA NO TIPO DE NOTA"},
+        {col::AEMDF_CONS_FINAL, "", "INDICADOR DE CONSUMIDOR FINAL NAO CADASTRADO NO CLIENTE"},
+        {col::ATINF_INDPRES, " ", "INDICADOR DE PRESENCA NAO CADASTRADO NO TIPO DE NOTA"},
+        {col::ATINF_INDPRES, "6", "INDICADOR DE PRESENCA NAO CADASTRADO NO TIPO DE NOTA"},
+    };
+    for (const auto& m : missing) {
+        Values bad = header();
+        bad[m.column] = m.value;
+        Written refused = write(p, {row_of(bad, line("01"))});
+        EXPECT_EQ(refused.refusal, std::optional<std::string>(m.refusal)) << m.refusal << " '" << m.value << "'";
+    }
 }
 
 TEST(TextLayoutInvoice, ReferencedDocumentsByModel) {

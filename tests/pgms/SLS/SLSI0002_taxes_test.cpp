@@ -535,6 +535,7 @@ Values sale() {
             {col::AEMPR_ESTADO, "SP"},        {col::AEMPR_PAIS, "BR"},
             {col::COD_PAIS_IBGE, "01058"},    {col::COD_MUNIC_IBGE, "3509502"},
             {col::ATINF_FINALIDADE, "1"},     {col::AEMDF_CONTB_ICMS, "S"},
+            {col::ATINF_INDPRES, "1"},
             {col::AEMDF_CONS_FINAL, "0"},     {col::ANFLN_LINHA_NOTA, "01"},
             {col::ANFLN_TIPO_LINHA, "P"},     {col::ANFLN_PRODUTO, "ROL-6204"},
             {col::ANFLN_COD_TRIB, "00"},      {col::ANFLN_COD_ORIG, "0"},

@@ -491,6 +491,50 @@ TEST_P(Taxes, TheDemoCodesRegisterFlagsGiveTheSameTaxesAsTheGeneration) {
     }
 }
 
+// An item whose sales data make it a service, typed on a new line, makes a
+// service line: under a code that charges neither IPI nor ICMS, with the
+// unit's ISS rate (5 %) and an invoice type that charges ISS, the line bears
+// ISS on its value and no ICMS. A goods item typed over it makes the line a
+// product line again.
+TEST_P(Taxes, AServiceItemMakesAServiceLineTaxedByIssWithoutIcms) {
+    fiscal_parameters.replace(100, 4, "0500");
+    on["PGMS\\SLS\\SLSV0008.DLL"] = [this](Args a) {
+        reader(a);
+        if (std::string_view(a[0].data, 10) == "NUMERO-NFF") put(a[20], "S");  // the type charges ISS
+    };
+    on["PGMS\\CHK\\CHK00073.DLL"] = [](Args a) {
+        put(a[24], std::string_view(a[1].data, 4) == "SERV" ? "S" : " ");
+    };
+    on["PGMS\\CHK\\CHK00165.DLL"] = fiscal_operation("S5  ", {2, 38, 43});
+    start_with("0000000090");
+    event("LINHA-NFF", {{L8(anfln_linha_nota), "01"}});
+    event("COD-PRODUTO", {{B8(line_origin), "I"}, {L8(anfln_produto), "SERV-INSTALACAO"}});
+    event("COD-FISCAL", {{L8(anfln_cod_fiscal), "5933"}});
+    event("MONTA-NOTA", {{B8(line_origin), "I"}, {L8(anfln_qtd_imp), "00000002000"}});
+    close();
+    run();
+    EXPECT_EQ(last_result(), "00000");
+    EXPECT_EQ(last(L8(anfln_tipo_linha), 1), "S");
+    EXPECT_EQ(last(L8(line_type_text), 7), "SERVICO");
+    EXPECT_EQ(last(L8(anfln_valor_entr), 12), "000000020000");
+    EXPECT_EQ(last(L8(anfln_perc_iss), 4), "0500");
+    EXPECT_EQ(last(L8(anfln_base_iss), 12), "000000020000");
+    EXPECT_EQ(last(L8(anfln_valor_iss), 12), "000000001000");
+    EXPECT_EQ(last(L8(anfln_base_icms), 12), "000000000000");
+    EXPECT_EQ(last(L8(anfln_valor_icms), 12), "000000000000");
+    EXPECT_EQ(last(L8(anfln_valor_linha), 12), "000000020000");
+
+    fe = screen::ScriptedFrontEnd{};
+    start_with("0000000090");
+    event("LINHA-NFF", {{L8(anfln_linha_nota), "01"}});
+    event("COD-PRODUTO", {{B8(line_origin), "I"}, {L8(anfln_produto), "SERV-INSTALACAO"}});
+    event("COD-PRODUTO", {{L8(anfln_produto), "PARAFUSO        "}});
+    close();
+    rerun();
+    EXPECT_EQ(last(L8(anfln_tipo_linha), 1), "P");
+    EXPECT_EQ(last(L8(line_type_text), 7), "PRODUTO");
+}
+
 // A sale to another state whose margins are original ones: the margin
 // adjusted to (1 + 40 %) x (1 - 12 %) / (1 - 20 %) - 1 = 54 %, the ST at
 // the destination's internal 20 % and its FCP 2 % on the ST base.

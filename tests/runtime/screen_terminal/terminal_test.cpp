@@ -27,6 +27,7 @@
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/edit.hpp"
+#include "runtime/screen/row_notes.hpp"
 #include "tests/support/terminal_keys.hpp"
 
 namespace {
@@ -889,6 +890,36 @@ TEST(ColumnPictures, AmountsDatesAndCodesShowAsTheirColumnsSay) {
     // blank; a negative amount keeps its sign.
     EXPECT_EQ(g.row(5), " 02      " + std::string(14, ' ') + " " + erp::edit(erp::Decimal::parse("-100"), amount));
     EXPECT_TRUE(g.shows("100,00")) << g.all();
+}
+
+// A pick list shows beside each code the description its list filler left
+// for the list; once the list's bytes are other than the filler wrote, the
+// descriptions go.
+TEST(ColumnPictures, APickListShowsTheFillersDescriptionsBesideTheCodes) {
+    const char* screen = R"(screenset PGMS\TST\TSTP0004
+window W title "Condições"
+table LINHAS 2,1 lines 5 width 3 count CONTA
+column 0 2 "Código" text
+column 0 20 "Descrição" note
+)";
+    erp::screen::testing::ScreenRun s(parse_description(screen), kTableLayout, kTableFields);
+    std::string list = "CF\nFB\n";
+    list.resize(400, ' ');
+    s.put(kTableCount, "02");
+    s.put(kTableRows, list);
+    erp::screen::remember_row_notes(list, {"CIF - Emitente", "FOB - Destinat\xe1rio"});
+    s.run([](const std::string&) {}, true);
+    const Grid& g = s.shown();
+    EXPECT_EQ(g.row(3), " Código Descrição");
+    EXPECT_TRUE(g.shows("CF     CIF - Emitente")) << g.all();
+    EXPECT_TRUE(g.shows("FB     FOB - Destinat\xc3\xa1rio")) << g.all();
+    list[0] = 'X';
+    erp::screen::testing::ScreenRun other(parse_description(screen), kTableLayout, kTableFields);
+    other.put(kTableCount, "02");
+    other.put(kTableRows, list);
+    other.run([](const std::string&) {}, true);
+    EXPECT_FALSE(other.shown().shows("CIF - Emitente")) << other.shown().all();
+    EXPECT_THROW(parse_description(std::string(screen) + "column 2 20 \"Outra\" note\n"), DescriptionError);
 }
 
 TEST(ColumnPictures, AColumnPictureMustShowEveryDigitAndDatesTakeEight) {
