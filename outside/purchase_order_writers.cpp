@@ -314,7 +314,9 @@ void add_to_requisition(WriterFrame& f, const ArgView& requisition, std::string_
         sql.digits(requisition.str()) << " AND ARCPC_PARCELA = ";
         sql.digits(installment);
     });
-    if (total.size == 0) return;
+    // A refused or failed update (a number that is not digits) has nothing
+    // to hand back.
+    if (total.size == 0 || f.failed()) return;
     Text<20> read;
     db::SqlBuilder sql;
     sql << "SELECT ARCPC_QNT_ATENDIDA FROM SUPARCPC WHERE ARCPC_EMPRESA = ";
