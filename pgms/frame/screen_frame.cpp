@@ -108,9 +108,15 @@ int ScreenProgram::run_frame(char& first_call) {
         }
         end_step();
     } catch (const FileAbort&) {
-        // Ended at once by a file error: no end step, but the launcher must
-        // not keep the program recorded as running.
-        if (spec_.launcher_started) launcher_end();
+        // Ended at once by a file error (reported already): the end step
+        // still runs, so the user's settings are kept, the launcher does not
+        // keep the program recorded as running and its record locks are
+        // released. A second file error inside it ends only the end step.
+        try {
+            end_step();
+        } catch (const FileAbort&) {
+            if (spec_.launcher_started) launcher_end();
+        }
     } catch (const screen::ScreenError&) {
         // The screen cannot go on (the terminal was closed, the run was
         // interrupted): the program ends as if its window had been closed,

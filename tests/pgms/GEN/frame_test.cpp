@@ -302,7 +302,7 @@ TEST_F(FrameTest, FileStatus9DIsNotReported) {
     EXPECT_EQ(fe.screens().size(), 2u);
 }
 
-TEST_F(FrameTest, FileErrorEndsAtOnceButLeavesTheLaunchersTable) {
+TEST_F(FrameTest, FileErrorEndsAtOnceThroughTheEndStep) {
     fe.step('C', "ARQUIVO", {{offsetof(TestBlock, file_status), "35"}}).step('P', "SAIR");
     run();
     ASSERT_EQ(file_errors.calls().size(), 1u);
@@ -310,7 +310,7 @@ TEST_F(FrameTest, FileErrorEndsAtOnceButLeavesTheLaunchersTable) {
     EXPECT_EQ(file_errors.calls()[0].args[1], "35");
     EXPECT_EQ(fe.screens().size(), 1u);
     EXPECT_EQ(ops(launcher), "E");  // removed from the running programs
-    EXPECT_TRUE(locks.calls().empty());  // no end step
+    EXPECT_EQ(ops(locks), "1");     // and its record locks released
 }
 
 TEST_F(FrameTest, ProgressOfALongStepReachesTheScreenAtABoundedRate) {

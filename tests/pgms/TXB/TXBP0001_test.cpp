@@ -350,14 +350,15 @@ TEST_P(Txbp0001, AFailingStartReadEndsWithABox) {
 }
 
 // A parameter file that cannot be written is reported with LVFLGEFD and
-// ends the program at once: nothing submitted, no settings written, the
-// launcher told.
+// ends the program at once: nothing submitted; the end step still keeps
+// the settings, tells the launcher and releases the locks.
 TEST_P(Txbp0001, AParameterFileErrorEndsTheProgram) {
     RecordingFake paths{"PGMS\\STDR0037.DLL", [](Args a) {
                             text_store(a[1].bytes(), "/nonexistent-folder/sub/txbp0001.par");
                             return 0;
                         }};
     RecordingFake file_errors{"PGMS\\STDR0028.DLL"};
+    RecordingFake locks{"PGMS\\DEL\\DA019R01.DLL"};
     auto submits = record_submits();
     generate();
     end();
@@ -367,9 +368,11 @@ TEST_P(Txbp0001, AParameterFileErrorEndsTheProgram) {
     EXPECT_EQ(file_errors.calls()[0].args[0], "LVFLGEFD");
     EXPECT_EQ(file_errors.calls()[0].args[1].substr(0, 1), "3");
     EXPECT_EQ(fe.screens().size(), 1u);
-    EXPECT_EQ(settings(), "<none>");
+    EXPECT_EQ(settings(), "1120A01111111110P1011000000");
     ASSERT_FALSE(launcher.calls().empty());
     EXPECT_EQ(launcher.calls().back().args[0], "E");
+    ASSERT_EQ(locks.calls().size(), 1u);
+    EXPECT_EQ(locks.calls()[0].args[0], "1");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Txbp0001);

@@ -307,14 +307,15 @@ TEST_P(Txbp0002, OptionsDialogGetsTheScreensCodes) {
 }
 
 // A run-parameter file that cannot be written is reported with "LVFLGRIV"
-// and ends the program at once: nothing is submitted, no further screen is
-// shown and the settings are not written.
+// and ends the program at once: nothing is submitted and no further screen
+// is shown; the end step still writes the settings and releases the locks.
 TEST_P(Txbp0002, AFileThatCannotBeWrittenEndsTheProgram) {
     RecordingFake paths{"PGMS\\STDR0037.DLL", [](Args a) {
                             text_store(a[1].bytes(), "/nonexistent-folder/sub/txbp0002.par");
                             return 0;
                         }};
     RecordingFake file_errors{"PGMS\\STDR0028.DLL", [](Args) { return 0; }};
+    RecordingFake released{"PGMS\\DEL\\DA019R01.DLL"};
     auto submits = record_submits();
     fe.step('P', "WIN-TXBP0002", {{kMode, "I"}});
     fe.step('C', "SOBRE");
@@ -323,7 +324,9 @@ TEST_P(Txbp0002, AFileThatCannotBeWrittenEndsTheProgram) {
     ASSERT_EQ(file_errors.calls().size(), 1u);
     EXPECT_EQ(file_errors.calls()[0].args[0], "LVFLGRIV");
     EXPECT_EQ(fe.screens().size(), 1u);
-    EXPECT_EQ(settings(), "<none>");
+    EXPECT_EQ(settings(), "1111  1");
+    ASSERT_EQ(released.calls().size(), 1u);
+    EXPECT_EQ(released.calls()[0].args[0], "1");
 }
 
 // Without the company's record the window is not opened: the message goes

@@ -1,0 +1,41 @@
+// STDR0041 hours text: (1) text 14 out, (2) seconds, digits 10.4 unsigned,
+// in. The whole hours go into characters 1-6 (the hours above 999,999 are
+// dropped from the left), the minutes into 7-8 and the seconds into 9-10;
+// characters 11-14 hold the hundredths of a second and the next digit (what
+// is left after the whole seconds, which an hours value of two decimals
+// never leaves). The seconds field is one digit wider than 9(9)V9(4), so that
+// the largest hours value of six whole digits (999,999.99 h, 3,599,999,964 s)
+// arrives whole.
+#include <cstdint>
+#include <cstring>
+
+#include "outside/routine.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::outside {
+
+class STDR0041 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return Params<14, 14>::list(); }
+    int run(Args args) override {
+        const Decimal seconds = field_at<Num<10, 4>>(args[1].bytes()).value();
+        const std::int64_t whole = seconds.to_int64();
+        const Decimal rest = seconds - Decimal(whole);
+        Num<6> hours;
+        Num<2> minutes, secs;
+        Num<0, 4> fraction;
+        hours.set(Decimal(whole / 3600));
+        minutes.set(Decimal(whole % 3600 / 60));
+        secs.set(Decimal(whole % 60));
+        fraction.set(rest);
+        char* out = args[0].data;
+        std::memcpy(out, hours.data(), 6);
+        std::memcpy(out + 6, minutes.data(), 2);
+        std::memcpy(out + 8, secs.data(), 2);
+        std::memcpy(out + 10, fraction.data(), 4);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(STDR0041, "PGMS\\STDR0041.DLL");
+
+}  // namespace erp::outside
