@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The time-booking check list as a person uses it, from the demo menu's
+# Produção submenu: a time booked on order 501 in the booking screen, then
+# the request screen of the check list with the range of that one order,
+# confirmed; the report the run leaves holds the booking with its hours.
+#
+# Usage: time_booking_report.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+db_is() { [ "$(db_row "$1")" = "$2" ]; }
+saved() { wait_for db_is "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
+booking="AAPON_MAQUINA = 'PRENSA-01      ' AND AAPON_DATA_INICIO = '20240415' AND AAPON_HORA_INICIO = '0800000000'"
+# The report of the run: the file of the temporary folder with its title.
+report() { grep -rlF "RELATORIO DE APONTAMENTOS POR OP" "$work/tmp" 2>/dev/null | head -1; }
+report_has() {
+  local f
+  f=$(report)
+  [ -n "$f" ] && grep -qF -- "$1" "$f"
+}
+in_report() { wait_for report_has "$1" || fail "o relatório não trouxe: $1 ($(report))"; }
+
+start_demo_trel "$trel" "$setup"
+first_login_demo_admin
+
+# ---- a booking on the press: 15/04/2024 08:00 to 11:30, order 501, operation 20
+menu_option 25
+see "Apontamento de Produção"
+menu_option 2
+see "Tipo (R/G)"
+keys Tab
+type_text "PRENSA-01"
+keys Tab
+see "Prensa hidráulica 60 t"
+type_text "15042024"
+keys Tab
+type_text "080000"
+keys Tab
+see "ADMIN"
+keys Tab
+type_text "113000"
+keys Tab
+type_text "1"
+keys Tab
+type_text "001"
+keys Tab
+see "USINAGEM"
+type_text "501"
+keys Tab
+see "Suporte do motor soldado"
+type_text "20"
+keys Tab
+see "Furação"
+type_text "USINAGEM"
+keys Tab
+see "Usinagem"
+keys Tab
+type_text "12"
+keys Tab
+keys F5
+saved "SELECT COUNT(*) FROM CPRAAPON WHERE $booking" "1"
+keys Escape
+see "Relatório de Apontamentos por OP"
+
+# ---- the check list of order 501: the order range on, the other ranges off
+keys End Enter
+see "Horas por atividade"
+keys Tab
+type_text "501"
+keys Tab
+type_text "501"
+keys Tab
+type_text "0"
+keys Tab Tab Tab
+type_text "0"
+keys Tab Tab Tab
+type_text "0"
+keys Tab Tab Tab
+type_text "0"
+keys Tab
+keys F5
+see "Relatório de apontamentos solicitado."
+in_report "0000000501 SUPORTE-MOTOR"
+in_report "15/04/2024 08:00:00 15/04/2024 11:30:00 USINAGEM"
+in_report "12,000    3:30:00"
+in_report "TOTAL RELATORIO:"
+report_has "0000000502" && fail "a OP 502 está fora da faixa escolhida"
+expect_db_row "SELECT ACONF_REGISTRO FROM GRLACONF WHERE ACONF_PROGRAMA = 'PRDP0002'" ""
+
+keys Escape
+see "Nivel"
+expect_db_row "SELECT ACONF_REGISTRO FROM GRLACONF WHERE ACONF_PROGRAMA = 'PRDP0002'" "10000120"
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: relatório de apontamentos por OP no terminal"
