@@ -9,6 +9,7 @@ set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/time_booking_steps.sh"
 db_is() { [ "$(db_row "$1")" = "$2" ]; }
 saved() { wait_for db_is "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
 booking="AAPON_MAQUINA = 'PRENSA-01      ' AND AAPON_DATA_INICIO = '20240415' AND AAPON_HORA_INICIO = '0800000000'"
@@ -25,40 +26,7 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 # ---- a booking on the press: 15/04/2024 08:00 to 11:30, order 501, operation 20
-menu_option 25
-see "Apontamento de Produção"
-menu_option 2
-see "Tipo (R/G)"
-keys Tab
-type_text "PRENSA-01"
-keys Tab
-see "Prensa hidráulica 60 t"
-type_text "15042024"
-keys Tab
-type_text "080000"
-keys Tab
-see "ADMIN"
-keys Tab
-type_text "113000"
-keys Tab
-type_text "1"
-keys Tab
-type_text "001"
-keys Tab
-see "USINAGEM"
-type_text "501"
-keys Tab
-see "Suporte do motor soldado"
-type_text "20"
-keys Tab
-see "Furação"
-type_text "USINAGEM"
-keys Tab
-see "Usinagem"
-keys Tab
-type_text "12"
-keys Tab
-keys F5
+book_press_time
 saved "SELECT COUNT(*) FROM CPRAAPON WHERE $booking" "1"
 keys Escape
 see "Relatório de Apontamentos por OP"

@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,11 +24,6 @@ using B = Prdp0002Block;
 
 constexpr std::size_t kMode = offsetof(B, mode), kResult = offsetof(B, result);
 
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class Prdp0002 : public sls::testing::SalesScreenTest {
 protected:
     Prdp0002() : SalesScreenTest(kPrdp0002Path) {}
@@ -46,23 +39,6 @@ protected:
                                      offsetof(B, date_flag), offsetof(B, summary_flag), offsetof(B, subcentre_flag)})
             s += shown(screen, at, 1);
         return s;
-    }
-
-    // The submission's arguments, with the parameter file as it was then.
-    struct Submitted {
-        std::vector<std::string> args;
-        std::string record;
-    };
-    std::vector<Submitted> submitted;
-    std::unique_ptr<ScopedFake> record_submits(const char* answer = "00000") {
-        return std::make_unique<ScopedFake>("PGMS\\STDR0036.DLL", [this, answer](Args a) {
-            Submitted s;
-            for (std::size_t i = 0; i < a.size(); ++i) s.args.emplace_back(a[i].str());
-            s.record = file_bytes(files::native_path(a[2].str()));
-            submitted.push_back(std::move(s));
-            std::memcpy(a[3].data, answer, 5);
-            return 0;
-        });
     }
 };
 

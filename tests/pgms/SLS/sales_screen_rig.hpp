@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::sls::testing {
@@ -80,6 +83,25 @@ protected:
             return true;
         });
         return out;
+    }
+
+    // The batch submissions (STDR0036) while the fake lives: every argument,
+    // with the run-parameter file as it was at the call; each is answered
+    // with `answer`.
+    struct Submitted {
+        std::vector<std::string> args;
+        std::string record;
+    };
+    std::vector<Submitted> submitted;
+    std::unique_ptr<ScopedFake> record_submits(const char* answer = "00000") {
+        return std::make_unique<ScopedFake>("PGMS\\STDR0036.DLL", [this, answer](Args a) {
+            Submitted s;
+            for (std::size_t i = 0; i < a.size(); ++i) s.args.emplace_back(a[i].str());
+            s.record = erp::testing::file_bytes(files::native_path(a[2].str()));
+            submitted.push_back(std::move(s));
+            std::memcpy(a[3].data, answer, 5);
+            return 0;
+        });
     }
 
     std::string path_;

@@ -56,23 +56,6 @@ protected:
                   "");
     }
     screen::ScriptedFrontEnd& end() { return SalesScreenTest::end(kMode); }
-
-    // The submit's calls, with the run-parameter file as it was at the call.
-    struct Submitted {
-        std::vector<std::string> args;
-        std::string record;
-    };
-    std::vector<Submitted> submitted;
-    std::unique_ptr<ScopedFake> record_submits(const char* answer = "00000") {
-        return std::make_unique<ScopedFake>("PGMS\\STDR0036.DLL", [this, answer](Args a) {
-            Submitted s;
-            for (std::size_t i = 0; i < a.size(); ++i) s.args.emplace_back(a[i].str());
-            s.record = file_bytes(files::native_path(a[2].str()));
-            submitted.push_back(std::move(s));
-            std::memcpy(a[3].data, answer, 5);
-            return 0;
-        });
-    }
 };
 
 // No settings: every filter "1" and a blank kind; the end inserts them, a

@@ -1,0 +1,47 @@
+# Steps shared by the time-booking terminal scripts (sourced after
+# tests/support/terminal.sh, logged in to the demo menu's first level).
+#
+# book_press_time: from the menu, the booking screen of the Produção
+# submenu; a time booked by resource on the demo press, 15/04/2024 from
+# 08:00 to 11:30, shift 1, activity 001 on operation 20 of order 501,
+# sub-centre USINAGEM, 12 pieces; F5 saves it.
+book_press_time() {
+  menu_option 25
+  see "Apontamento de Produção"
+  menu_option 2
+  see "Tipo (R/G)"
+
+  # ---- the key: by resource, the press, 15/04/2024 08:00
+  keys Tab
+  type_text "PRENSA-01"
+  keys Tab
+  see "Prensa hidráulica 60 t"
+  type_text "15042024"
+  keys Tab
+  type_text "080000"
+  keys Tab
+  see "ADMIN"
+
+  # ---- the booking: until 11:30, shift 1, activity 001 on operation 20 of order 501
+  keys Tab
+  type_text "113000"
+  keys Tab
+  type_text "1"
+  keys Tab
+  type_text "001"
+  keys Tab
+  see "USINAGEM"
+  type_text "501"
+  keys Tab
+  see "Suporte do motor soldado"
+  type_text "20"
+  keys Tab
+  see "Furação"
+  type_text "USINAGEM"
+  keys Tab
+  see "Usinagem"
+  keys Tab
+  type_text "12"
+  keys Tab
+  keys F5
+}
