@@ -10,8 +10,6 @@ trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/time_booking_steps.sh"
-db_is() { [ "$(db_row "$1")" = "$2" ]; }
-saved() { wait_for db_is "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
 booking="AAPON_MAQUINA = 'PRENSA-01      ' AND AAPON_DATA_INICIO = '20240415' AND AAPON_HORA_INICIO = '0800000000'"
 # The report of the run: the file of the temporary folder with its title.
 report() { grep -rlF "RELATORIO DE APONTAMENTOS POR OP" "$work/tmp" 2>/dev/null | head -1; }

@@ -1,6 +1,11 @@
 # Steps shared by the time-booking terminal scripts (sourced after
 # tests/support/terminal.sh, logged in to the demo menu's first level).
 #
+# saved QUERY VALUE: the database answers the value once the screen's save
+# has committed.
+db_is() { [ "$(db_row "$1")" = "$2" ]; }
+saved() { wait_for db_is "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
+
 # book_press_time: from the menu, the booking screen of the Produção
 # submenu; a time booked by resource on the demo press, 15/04/2024 from
 # 08:00 to 11:30, shift 1, activity 001 on operation 20 of order 501,
