@@ -16,6 +16,7 @@
 // mode and the values as loaded stay as they were and the failure shows.
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "pgms/PUR/PURP0008.hpp"
@@ -123,6 +124,7 @@ private:
         held_key_.clear();
         delete_checked_.clear();
         text_changed_.clear();
+        refused_.clear();
     }
 
     // R "PRINCIPAL": the settings, the quotations routine, the header's
@@ -423,6 +425,18 @@ private:
         if (ok() && holds('A')) delete_checked_ = order_key();
     }
 
+    // A header field's check as the window raises it: while its last answer
+    // is a refusal, the header is not saved (the refusal shows again).
+    template <void (PURP0008::*Step)()>
+    void field() {
+        (this->*Step)();
+        const std::string name(b_.event.trimmed());
+        if (ok())
+            refused_.erase(name);
+        else
+            refused_[name] = static_cast<int>(b_.result.value().to_int64());
+    }
+
     // ---- lookups
     void lookup() {
         if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
@@ -472,6 +486,10 @@ private:
                                        : holds('A') && delete_checked_ == order_key();
         if (!may) {
             set_result(kMsgNotHeld);
+            return;
+        }
+        if (mode != 'E' && !refused_.empty()) {
+            set_result(refused_.begin()->second);
             return;
         }
         set_result(0);
@@ -582,6 +600,7 @@ private:
         held_key_.clear();
         delete_checked_.clear();
         text_changed_.clear();
+        refused_.clear();
     }
     bool holds(char mode) const { return held_mode_ == mode && held_key_ == order_key(); }
 
@@ -617,6 +636,7 @@ private:
     std::string held_key_;        // type and number it holds
     std::string delete_checked_;  // the order "EXCLUSAO" passed for
     std::string text_changed_;    // the order whose text the window changed
+    std::map<std::string, int> refused_;  // header fields whose last check refused, and the code
 
 public:
     static constexpr auto events = frame::events<PURP0008>({
@@ -637,16 +657,16 @@ public:
         {'C', "WIN-LKPW0155", &PURP0008::lookup},
         {'C', "WIN-LKPW0163", &PURP0008::lookup},
         {'C', "NUMERO-OCS", &PURP0008::order_number},
-        {'C', "DATA-EMI-OC", &PURP0008::issue_date},
-        {'C', "COMPRADOR-OC", &PURP0008::buyer},
-        {'C', "COD-EMPRESA", &PURP0008::supplier},
-        {'C', "DILIGENCIADOR", &PURP0008::expediter},
-        {'C', "COND-PGTO-OC", &PURP0008::term_list},
-        {'C', "LOCAL-ENT-OC", &PURP0008::delivery_place_list},
-        {'C', "LOCAL-COB-OC", &PURP0008::collection_place_list},
-        {'C', "LOCAL-FAT-OC", &PURP0008::billing_place_list},
-        {'C', "COND-TRANSP", &PURP0008::transport_list},
-        {'C', "COD-TRANSP", &PURP0008::carrier},
+        {'C', "DATA-EMI-OC", &PURP0008::field<&PURP0008::issue_date>},
+        {'C', "COMPRADOR-OC", &PURP0008::field<&PURP0008::buyer>},
+        {'C', "COD-EMPRESA", &PURP0008::field<&PURP0008::supplier>},
+        {'C', "DILIGENCIADOR", &PURP0008::field<&PURP0008::expediter>},
+        {'C', "COND-PGTO-OC", &PURP0008::field<&PURP0008::term_list>},
+        {'C', "LOCAL-ENT-OC", &PURP0008::field<&PURP0008::delivery_place_list>},
+        {'C', "LOCAL-COB-OC", &PURP0008::field<&PURP0008::collection_place_list>},
+        {'C', "LOCAL-FAT-OC", &PURP0008::field<&PURP0008::billing_place_list>},
+        {'C', "COND-TRANSP", &PURP0008::field<&PURP0008::transport_list>},
+        {'C', "COD-TRANSP", &PURP0008::field<&PURP0008::carrier>},
         {'C', "EXCLUSAO", &PURP0008::delete_check},
         {'C', "WIN1-PURP0008", &PURP0008::order_text},
         {'R', "WIN-PURP0008", &PURP0008::header_lists},

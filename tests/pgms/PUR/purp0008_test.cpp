@@ -337,6 +337,20 @@ TEST_P(Purp0008Test, SavesWriteOnlyWhatTheScreenHolds) {
     EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000050'"), "2");
 }
 
+TEST_P(Purp0008Test, AFieldCheckThatRefusedBlocksTheSaveUntilItPasses) {
+    open_order("0000000050");                                                  // 1
+    event('C', "COMPRADOR-OC", {{AT(list_op), "C"}, {AT(buyer), "77"}});        // 2 unknown
+    event('P', "WIN-PURP0008");                                                // 3
+    event('C', "COMPRADOR-OC", {{AT(list_op), "C"}, {AT(buyer), "02"}});        // 4
+    event('P', "WIN-PURP0008");                                                // 5
+    run();
+    ASSERT_NE(result_after(2), "00000");
+    EXPECT_EQ(result_after(3), result_after(2));
+    EXPECT_EQ(result_after(4), "00000");
+    EXPECT_EQ(result_after(5), "00000");
+    EXPECT_EQ(header("AOCCD_COMPRADOR", "0000000050"), "02");
+}
+
 TEST_P(Purp0008Test, ADeleteAfterItsCheckRemovesTheOrderWithAllItHolds) {
     open_order("0000000050");                                   // 1
     event('C', "EXCLUSAO", {{AT(mode), "E"}});                  // 2
