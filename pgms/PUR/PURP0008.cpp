@@ -61,6 +61,7 @@ inline constexpr int kMsgNotHeld = 3;             // "Registro não cadastrado"
 inline constexpr int kMsgBuyerInactive = 1804;    // "Comprador esta inativo"
 inline constexpr int kMsgExpediterInactive = 1781;  // "Diligenciador esta inativo"
 inline constexpr int kHelpOrderText = 239;        // "Digite a Observação da Ordem de Compra"
+inline constexpr int kHelpLineText = 505;         // "Digite a Observação da Linha da Ordem de Compra"
 
 using B = Purp0008Block;
 constexpr KeyPiece piece(std::size_t offset, std::size_t width, std::size_t position) {
@@ -442,25 +443,46 @@ private:
         if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
     }
 
-    // ---- the order's text
-    // "WIN1-PURP0008": the stored text into the text window; a changed text
-    // is saved at once.
+    // ---- the order's and the lines' texts
+    // "WIN1-PURP0008": the stored text of the order into the text window; a
+    // changed text is saved at once.
     void order_text() {
         text_changed_.clear();
         if (ok()) {
             text_line_.clear();
             read_order();
         }
+        if (edit_text("Atualiza Observação da Ordem de Compra", kHelpOrderText) && holds('A'))
+            text_changed_ = order_key();
+        if (b_.opt_code_2 == "S") save_order_text();
+    }
+
+    // "WIN4-PURP0008": the same for the current line's text.
+    void line_text() {
+        text_changed_.clear();
+        if (ok()) {
+            text_.clear();
+            read_order();
+        }
+        if (edit_text("Atualiza Observação da Linha da Ordem de Compra", kHelpLineText) && holds('A') &&
+            line_in_grid())
+            text_changed_ = line_key();
+        if (b_.opt_code_2 == "S") save_line_text();
+    }
+
+    // The text window GENP0017 on text_; true when the user changed the
+    // text. A refused start shows nothing and changes nothing.
+    bool edit_text(std::string_view title_utf8, int help) {
         auto started = launch("GENP0017");
         set_result(0);
-        if (!started) return;
+        b_.opt_code_2.set("N");
+        if (!started) return false;
         const std::string path(started->path_text());
         Text<8> id(kPurp0008Spec.program_id);
-        Text<80> title(latin1("Atualiza Observação da Ordem de Compra"));
+        Text<80> title(latin1(title_utf8));
         Text<1> edit("S");
         Num<5> size{Decimal(static_cast<long long>(kOrderTextWidth))};
-        b_.head.help_number.set(Decimal(kHelpOrderText));
-        b_.opt_code_2.set("N");
+        b_.head.help_number.set(Decimal(help));
         try {
             call(path, id, session_->user_id, title, edit, b_.opt_code_2, size, text_, b_.head.help_number,
                  session_->company, session_->unit, session_->database_type, env_, conn_);
@@ -468,10 +490,7 @@ private:
         }
         cancel(path);
         continue_screen();
-        if (b_.opt_code_2 == "S") {
-            if (holds('A')) text_changed_ = order_key();
-            save_order_text();
-        }
+        return b_.opt_code_2 == "S";
     }
 
     // ---- saves
@@ -554,8 +573,13 @@ private:
 
     // P "WIN1-PURP0008": the order's text replaced whole, right after the
     // text window returned it changed for the order held.
-    void save_order_text() {
-        const bool may = holds('A') && text_changed_ == order_key();
+    void save_order_text() { save_text(order_key(), text_line_); }
+
+    // P "WIN4-PURP0008": the current line's text, the same way.
+    void save_line_text() { save_text(line_key(), b_.line.line); }
+
+    void save_text(const std::string& key, Num<2>& line) {
+        const bool may = !text_changed_.empty() && text_changed_ == key;
         text_changed_.clear();
         if (!may) {
             set_result(kMsgNotHeld);
@@ -565,10 +589,10 @@ private:
         const bool committed = db::run_save(context(), [&] {
             Text<1> two("2");
             Num<3> key3;
-            int rc = erp::call(kTextRemoval, two, b_.order_type, b_.order_number, text_line_, key3,
-                               session_->company, session_->unit, session_->database_type, env_, conn_);
+            int rc = erp::call(kTextRemoval, two, b_.order_type, b_.order_number, line, key3, session_->company,
+                               session_->unit, session_->database_type, env_, conn_);
             if (rc == 0 && !text_.trimmed().empty())
-                rc = erp::call(kTextInsert, b_.order_type, b_.order_number, text_line_, text_, session_->company,
+                rc = erp::call(kTextInsert, b_.order_type, b_.order_number, line, text_, session_->company,
                                session_->unit, session_->database_type, env_, conn_);
             return rc;
         });
@@ -601,6 +625,12 @@ private:
         delete_checked_.clear();
         text_changed_.clear();
         refused_.clear();
+    }
+    // The held order's current line: a row 01-99 of the grid.
+    std::string line_key() const { return order_key() + std::string(b_.line.line.view()); }
+    bool line_in_grid() const {
+        const long long n = b_.line.line.value().to_int64();
+        return n >= 1 && n <= 99;
     }
     bool holds(char mode) const { return held_mode_ == mode && held_key_ == order_key(); }
 
@@ -669,9 +699,11 @@ public:
         {'C', "COD-TRANSP", &PURP0008::field<&PURP0008::carrier>},
         {'C', "EXCLUSAO", &PURP0008::delete_check},
         {'C', "WIN1-PURP0008", &PURP0008::order_text},
+        {'C', "WIN4-PURP0008", &PURP0008::line_text},
         {'R', "WIN-PURP0008", &PURP0008::header_lists},
         {'P', "WIN-PURP0008", &PURP0008::save_header},
         {'P', "WIN1-PURP0008", &PURP0008::save_order_text},
+        {'P', "WIN4-PURP0008", &PURP0008::save_line_text},
         {'B', "PURP0008", &PURP0008::release_all},
         {'B', "SUPAOCCD", &PURP0008::release_orders},
         {'B', "SUPARCCD", &PURP0008::release_requisitions},

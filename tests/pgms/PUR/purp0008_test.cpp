@@ -410,6 +410,40 @@ TEST_P(Purp0008Test, TheOrdersTextIsReplacedWholeOnlyWhenTheWindowChangedIt) {
     }
 }
 
+TEST_P(Purp0008Test, ALinesTextIsSavedUnderItsLineOnlyForARowOfTheGrid) {
+    struct Case {
+        const char* line;
+        const char* result;
+        const char* rows;  // text rows of the line afterwards
+    };
+    // Line "00" (the order's own key) is no row: line 01 keeps what it got.
+    for (const Case& c : {Case{"01", "00000", "1"}, Case{"00", "00003", "1"}}) {
+        SCOPED_TRACE(c.line);
+        fe = screen::ScriptedFrontEnd{};
+        TextWindowFake window{"Linha com rosca fina", true};
+        open_order("0000000050");                                                   // 1
+        event('C', "WIN4-PURP0008", {{AT(line) + offsetof(Purp0008Line, line), c.line}});  // 2
+        run();
+        EXPECT_EQ(result_after(2), c.result);
+        ASSERT_EQ(window.fake.calls().size(), 1u);
+        EXPECT_EQ(window.fake.calls()[0].args[2].substr(0, 47),
+                  "Atualiza Observa\xe7\xe3o da Linha da Ordem de Compra");
+        EXPECT_EQ(window.fake.calls()[0].args[7], "0505");
+        EXPECT_EQ(count("SUPAOCOB WHERE AOCOB_OC = '0000000050' AND AOCOB_LINHA_OC = '01'"), c.rows);
+        EXPECT_EQ(one("SELECT AOCOB_TEXTO FROM SUPAOCOB WHERE AOCOB_OC = '0000000050' AND AOCOB_LINHA_OC = '00'"),
+                  "Texto antigo");
+        cancel(kPurp0008Path);
+        session.first_call.set("S");
+    }
+    // A save asked without the window writes nothing.
+    fe = screen::ScriptedFrontEnd{};
+    open_order("0000000050");
+    event('P', "WIN4-PURP0008", {{AT(opt_code_2), "S"}, {AT(line) + offsetof(Purp0008Line, line), "02"}});
+    run();
+    EXPECT_EQ(result_after(2), "00003");
+    EXPECT_EQ(count("SUPAOCOB WHERE AOCOB_LINHA_OC = '02'"), "0");
+}
+
 TEST_P(Purp0008Test, ATextSaveWithoutTheWindowOrForANewOrderWritesNothing) {
     TextWindowFake window{"Novo", true};
     event('P', "WIN1-PURP0008", {{AT(opt_code_2), "S"}, {AT(order_type), "N"}, {AT(order_number), "0000000050"}});
