@@ -131,7 +131,6 @@ private:
     // R "PRINCIPAL": the settings, the quotations routine, the header's
     // lists.
     void start() override {
-        waited();
         routine(kServerDate, server_date_);
         if (read_settings()) {
             const std::string_view s = settings_.view();
@@ -187,7 +186,6 @@ private:
     // R "WIN-PURP0008" and the start: the two parameter records, then the
     // buyer, payment-term, place, transport-condition and expediter lists.
     void header_lists() {
-        waited();
         if (!ok()) return;
         Text<1> one("1");
         routine(kPurchasingParams, one, purchasing_params_, b_.result);
@@ -606,10 +604,6 @@ private:
         forget_hold();
     }
     void release_requisitions() { release_tables({"SUPARCCD"}); }
-
-    // The R steps run under the frame's wait indicator: its help number
-    // stays until the screen sets another.
-    void waited() { b_.head.help_number.set(Decimal(frame::kWaitHelp)); }
 
     // ---- what the screen holds
     std::string order_key() const {
