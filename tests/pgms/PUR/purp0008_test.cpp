@@ -239,6 +239,22 @@ TEST_P(Purp0008Test, TheNewOrdersLockIsTypeNumberAndBlanks) {
 }
 
 TEST_P(Purp0008Test, ASupplierWithoutTermsAddsNoDefaults) {
+    // CHK00252 answers 3 for it, with its outputs as they were.
+    Text<1> type("F");
+    Num<5> code{Decimal(320)};
+    Text<2> term("ZZ"), x2;
+    Text<3> transport;
+    Num<5> carrier;
+    Num<8> date;
+    Num<10, 2> least, most;
+    Num<5> rc;
+    Text<2> company("01");
+    Text<8> unit("UNID01");
+    Text<15> db_type("SYBASEANY");
+    call("PGMS\\CHK\\CHK00252.DLL", type, code, term, transport, x2, carrier, date, least, most, rc, company, unit,
+         db_type, env, conn);
+    EXPECT_EQ(rc.view(), "00003");
+    EXPECT_EQ(term.view(), "ZZ");
     open_order("0000000000");
     event('C', "COD-EMPRESA", {{AT(supplier), "00320"}});
     run();
