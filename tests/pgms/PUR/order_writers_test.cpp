@@ -216,7 +216,7 @@ TEST_P(OrderUpdateWritersTest, AGeneratedLinesDeliveryTakesTheWholeOpenQuantity)
 // The purchase-unit and currency lists of the order lines.
 TEST_P(OrderUpdateWritersTest, TheUnitAndCurrencyListsDescribeAChosenCode) {
     exec("INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO, AUNIM_FLAG_INTEIRA) VALUES "
-         "('CX  ', 'Caixa com vinte e quatro unidades', 'S'), ('PC  ', 'Peca', 'N');\n"
+         "('CX  ', 'Caixa com vinte e quatro pecas', 'S'), ('PC  ', 'Peca', 'N');\n"
          "INSERT INTO GRLAMOED (AMOED_CODIGO, AMOED_DESCRICAO) VALUES ('R$   ', 'Real'), ('US$  ', 'Dolar');\n");
     // The first call loads and describes the first entry; "C" finds the
     // chosen one.
