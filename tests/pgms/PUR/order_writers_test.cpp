@@ -247,6 +247,30 @@ TEST_P(OrderUpdateWritersTest, TheUnitAndCurrencyListsDescribeAChosenCode) {
     EXPECT_EQ(currencies[4].substr(0, 12), "R$   \nUS$  \n");
 }
 
+// The factor between a line's stock and purchase units.
+TEST_P(OrderUpdateWritersTest, UnitFactorsComeFromTheRegisterOrAreOneForTheSameUnit) {
+    exec("INSERT INTO GRLAFCNV (AFCNV_UM_DE, AFCNV_UM_PARA, AFCNV_FATOR) VALUES ('PC  ', 'CX  ', 24.1234567);\n");
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* result;
+        std::string factor;  // the field held 3.0 before
+    };
+    const Case cases[] = {
+        {"PC  ", "PC  ", "00000", shown(Num<8, 7>(Decimal(1)))},
+        {"PC  ", "CX  ", "00000", shown(Num<8, 7>(Decimal(241234567, 7)))},
+        {"CX  ", "PC  ", "00013", shown(Num<8, 7>(Decimal(3)))},
+        {"    ", "CX  ", "00013", shown(Num<8, 7>(Decimal(3)))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + "->" + c.to);
+        std::vector<std::string> f = {c.from, c.to, shown(Num<8, 7>(Decimal(3))), "99999"};
+        ASSERT_EQ(call("PGMS\\CHK\\CHK00001.DLL", f, Tail::database_only), 0);
+        EXPECT_EQ(f[3], c.result);
+        EXPECT_EQ(f[2], c.factor);
+    }
+}
+
 }  // namespace
 ERP_DB_TEST_ON_BOTH_BACKENDS(OrderUpdateWritersTest);
 }  // namespace erp::pgms::testing
