@@ -5,10 +5,11 @@
 // written); (8) least and (9) most order value, digits 10 with 2 decimals
 // (out, zero: no limit); (10) RESULT-CODE; company, unit, database type and
 // the two handles.
-// A supplier with terms gets them and "00000". One without terms (or a read
-// the database refused) answers "00000" with every output as it was: the
-// receiving screens MTLP0006 and MTLP0010 ask it for every supplier and
-// rely on that, and the purchase-order screen then simply has no defaults.
+// A supplier with terms gets them and "00000". One without terms (or a code
+// that is not digits) answers "00003" with every output as it was; so does
+// a read the database refused (reported already). The callers that only take
+// defaults from it (the purchase-order and receiving screens) go on without
+// them.
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -27,7 +28,7 @@ public:
     }
 
     int run(Args a) override {
-        set_result(a[9], 0);
+        set_result(a[9], kMsgRecordNotFound);
         if (a[1].str().find_first_not_of("0123456789") != std::string_view::npos) return 0;
         Text<2> term;
         Text<3> transport;
@@ -42,6 +43,7 @@ public:
                      {db::text(term), db::text(transport), db::text(carrier), db::text(least),
                       db::text(most)}) != Read::Row)
             return 0;
+        set_result(a[9], 0);
         put(a[2], term.view());
         put(a[3], transport.view());
         std::string code(carrier.view());

@@ -8,6 +8,9 @@
 //   CBXP0016 places of delivery, billing and collection (SUPALOCL): text;
 //            20 rows of 3
 //   CBXP0017 transport conditions (SUPACTRA): text; 30 rows of 4
+//   CBXP0005 purchase units (GRLAUNIM): text, three flags (whole numbers
+//            only, two kept "N") and a quantity (zero); 100 rows of 5
+//   CBXP0011 currencies (GRLAMOED): text; 30 rows of 6
 //
 // An empty register answers its message (82 buyers, 98 expediters, else 3).
 #include <string>
@@ -25,6 +28,7 @@ inline constexpr int kMsgNoExpediters = 98; // "Código ou Tabela de Diligenciad
 
 constexpr std::size_t kNameActive[] = {20, 1};
 constexpr std::size_t kText[] = {20};
+constexpr std::size_t kUnitDetails[] = {20, 1, 1, 1, 11};
 
 struct ListDef {
     std::string_view path;
@@ -60,6 +64,13 @@ const std::vector<ListDef>& lists() {
         {"PGMS\\CBX\\CBXP0017.DLL", {3, kText, 30, 30, kMsgEmpty},
          {1, 3, 20, 2, 120, 5, 15, 4, 4},
          "SELECT ACTRA_CODIGO, ACTRA_DESCRICAO FROM SUPACTRA ORDER BY ACTRA_CODIGO"},
+        {"PGMS\\CBX\\CBXP0005.DLL", {4, kUnitDetails, 100, 100, kMsgEmpty},
+         {1, 4, 20, 1, 1, 1, 11, 3, 500, 5, 15, 4, 4},
+         "SELECT AUNIM_CODIGO, SUBSTR(AUNIM_DESCRICAO, 1, 20), COALESCE(AUNIM_FLAG_INTEIRA, 'N'), 'N', 'N', '00000000000' "
+         "FROM GRLAUNIM ORDER BY AUNIM_CODIGO"},
+        {"PGMS\\CBX\\CBXP0011.DLL", {5, kText, 30, 30, kMsgEmpty},
+         {1, 5, 20, 2, 180, 5, 15, 4, 4},
+         "SELECT AMOED_CODIGO, AMOED_DESCRICAO FROM GRLAMOED ORDER BY AMOED_CODIGO"},
     };
     return all;
 }

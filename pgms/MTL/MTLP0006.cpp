@@ -1173,6 +1173,7 @@ private:
             Num<10, 2> a1, a2;
             routine(kSupplierTerms, n().supplier_type, n().supplier_code, c2, c3, n().freight_terms, terms, date, a1,
                     a2, result());
+            set_result(0);  // a supplier without purchasing terms keeps the note's own
         }
         if (ok() && is_new()) {
             note_header_check('4');

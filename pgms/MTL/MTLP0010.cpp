@@ -551,9 +551,11 @@ private:
         call(kPartner, b_.search_kind, b_.supplier_type, b_.supplier_code, b_.supplier_cnpj, b_.supplier_cpf,
              b_.tax_id_kind, supplier_name_, b_.short_name, b_.state_registration, b_.partner_code1,
              b_.supplier_state, b_.supplier_country, result(), area_->database_type, env_, conn_);
-        if (ok())
+        if (ok()) {
             routine(kSupplierTerms, b_.supplier_type, b_.supplier_code, terms_code_, terms_code3_, b_.supplier_terms,
                     terms_digits5_, terms_date_, terms_amount1_, terms_amount2_, result());
+            set_result(0);  // a supplier without purchasing terms leaves the note's own
+        }
         if (ok()) {
             Text<3> series;
             Text<8> nature;

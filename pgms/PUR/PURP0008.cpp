@@ -16,6 +16,7 @@
 // mode and the values as loaded stay as they were and the failure shows.
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "pgms/PUR/PURP0008.hpp"
@@ -60,6 +61,7 @@ inline constexpr int kMsgNotHeld = 3;             // "Registro não cadastrado"
 inline constexpr int kMsgBuyerInactive = 1804;    // "Comprador esta inativo"
 inline constexpr int kMsgExpediterInactive = 1781;  // "Diligenciador esta inativo"
 inline constexpr int kHelpOrderText = 239;        // "Digite a Observação da Ordem de Compra"
+inline constexpr int kHelpLineText = 505;         // "Digite a Observação da Linha da Ordem de Compra"
 
 using B = Purp0008Block;
 constexpr KeyPiece piece(std::size_t offset, std::size_t width, std::size_t position) {
@@ -123,12 +125,12 @@ private:
         held_key_.clear();
         delete_checked_.clear();
         text_changed_.clear();
+        refused_.clear();
     }
 
     // R "PRINCIPAL": the settings, the quotations routine, the header's
     // lists.
     void start() override {
-        waited();
         routine(kServerDate, server_date_);
         if (read_settings()) {
             const std::string_view s = settings_.view();
@@ -184,7 +186,6 @@ private:
     // R "WIN-PURP0008" and the start: the two parameter records, then the
     // buyer, payment-term, place, transport-condition and expediter lists.
     void header_lists() {
-        waited();
         if (!ok()) return;
         Text<1> one("1");
         routine(kPurchasingParams, one, purchasing_params_, b_.result);
@@ -423,30 +424,63 @@ private:
         if (ok() && holds('A')) delete_checked_ = order_key();
     }
 
+    // A header field's check as the window raises it: while its last answer
+    // is a refusal, the header is not saved (the refusal shows again).
+    template <void (PURP0008::*Step)()>
+    void field() {
+        (this->*Step)();
+        const std::string name(b_.event.trimmed());
+        if (ok())
+            refused_.erase(name);
+        else
+            refused_[name] = static_cast<int>(b_.result.value().to_int64());
+    }
+
     // ---- lookups
     void lookup() {
         if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
     }
 
-    // ---- the order's text
-    // "WIN1-PURP0008": the stored text into the text window; a changed text
-    // is saved at once.
+    // ---- the order's and the lines' texts
+    // "WIN1-PURP0008": the stored text of the order into the text window; a
+    // changed text is saved at once.
     void order_text() {
         text_changed_.clear();
         if (ok()) {
             text_line_.clear();
             read_order();
         }
+        if (edit_text("Atualiza Observação da Ordem de Compra", kHelpOrderText) && holds('A'))
+            text_changed_ = order_key();
+        if (b_.opt_code_2 == "S") save_order_text();
+    }
+
+    // "WIN4-PURP0008": the same for the current line's text.
+    void line_text() {
+        text_changed_.clear();
+        if (ok()) {
+            text_.clear();
+            read_order();
+        }
+        if (edit_text("Atualiza Observação da Linha da Ordem de Compra", kHelpLineText) && holds('A') &&
+            line_in_grid())
+            text_changed_ = line_key();
+        if (b_.opt_code_2 == "S") save_line_text();
+    }
+
+    // The text window GENP0017 on text_; true when the user changed the
+    // text. A refused start shows nothing and changes nothing.
+    bool edit_text(std::string_view title_utf8, int help) {
         auto started = launch("GENP0017");
         set_result(0);
-        if (!started) return;
+        b_.opt_code_2.set("N");
+        if (!started) return false;
         const std::string path(started->path_text());
         Text<8> id(kPurp0008Spec.program_id);
-        Text<80> title(latin1("Atualiza Observação da Ordem de Compra"));
+        Text<80> title(latin1(title_utf8));
         Text<1> edit("S");
         Num<5> size{Decimal(static_cast<long long>(kOrderTextWidth))};
-        b_.head.help_number.set(Decimal(kHelpOrderText));
-        b_.opt_code_2.set("N");
+        b_.head.help_number.set(Decimal(help));
         try {
             call(path, id, session_->user_id, title, edit, b_.opt_code_2, size, text_, b_.head.help_number,
                  session_->company, session_->unit, session_->database_type, env_, conn_);
@@ -454,10 +488,7 @@ private:
         }
         cancel(path);
         continue_screen();
-        if (b_.opt_code_2 == "S") {
-            if (holds('A')) text_changed_ = order_key();
-            save_order_text();
-        }
+        return b_.opt_code_2 == "S";
     }
 
     // ---- saves
@@ -472,6 +503,10 @@ private:
                                        : holds('A') && delete_checked_ == order_key();
         if (!may) {
             set_result(kMsgNotHeld);
+            return;
+        }
+        if (mode != 'E' && !refused_.empty()) {
+            set_result(refused_.begin()->second);
             return;
         }
         set_result(0);
@@ -536,8 +571,13 @@ private:
 
     // P "WIN1-PURP0008": the order's text replaced whole, right after the
     // text window returned it changed for the order held.
-    void save_order_text() {
-        const bool may = holds('A') && text_changed_ == order_key();
+    void save_order_text() { save_text(order_key(), text_line_); }
+
+    // P "WIN4-PURP0008": the current line's text, the same way.
+    void save_line_text() { save_text(line_key(), b_.line.line); }
+
+    void save_text(const std::string& key, Num<2>& line) {
+        const bool may = !text_changed_.empty() && text_changed_ == key;
         text_changed_.clear();
         if (!may) {
             set_result(kMsgNotHeld);
@@ -547,10 +587,10 @@ private:
         const bool committed = db::run_save(context(), [&] {
             Text<1> two("2");
             Num<3> key3;
-            int rc = erp::call(kTextRemoval, two, b_.order_type, b_.order_number, text_line_, key3,
-                               session_->company, session_->unit, session_->database_type, env_, conn_);
+            int rc = erp::call(kTextRemoval, two, b_.order_type, b_.order_number, line, key3, session_->company,
+                               session_->unit, session_->database_type, env_, conn_);
             if (rc == 0 && !text_.trimmed().empty())
-                rc = erp::call(kTextInsert, b_.order_type, b_.order_number, text_line_, text_, session_->company,
+                rc = erp::call(kTextInsert, b_.order_type, b_.order_number, line, text_, session_->company,
                                session_->unit, session_->database_type, env_, conn_);
             return rc;
         });
@@ -565,10 +605,6 @@ private:
     }
     void release_requisitions() { release_tables({"SUPARCCD"}); }
 
-    // The R steps run under the frame's wait indicator: its help number
-    // stays until the screen sets another.
-    void waited() { b_.head.help_number.set(Decimal(frame::kWaitHelp)); }
-
     // ---- what the screen holds
     std::string order_key() const {
         return std::string(b_.order_type.view()) + std::string(b_.order_number.view());
@@ -582,6 +618,13 @@ private:
         held_key_.clear();
         delete_checked_.clear();
         text_changed_.clear();
+        refused_.clear();
+    }
+    // The held order's current line: a row 01-99 of the grid.
+    std::string line_key() const { return order_key() + std::string(b_.line.line.view()); }
+    bool line_in_grid() const {
+        const long long n = b_.line.line.value().to_int64();
+        return n >= 1 && n <= 99;
     }
     bool holds(char mode) const { return held_mode_ == mode && held_key_ == order_key(); }
 
@@ -617,6 +660,7 @@ private:
     std::string held_key_;        // type and number it holds
     std::string delete_checked_;  // the order "EXCLUSAO" passed for
     std::string text_changed_;    // the order whose text the window changed
+    std::map<std::string, int> refused_;  // header fields whose last check refused, and the code
 
 public:
     static constexpr auto events = frame::events<PURP0008>({
@@ -637,21 +681,23 @@ public:
         {'C', "WIN-LKPW0155", &PURP0008::lookup},
         {'C', "WIN-LKPW0163", &PURP0008::lookup},
         {'C', "NUMERO-OCS", &PURP0008::order_number},
-        {'C', "DATA-EMI-OC", &PURP0008::issue_date},
-        {'C', "COMPRADOR-OC", &PURP0008::buyer},
-        {'C', "COD-EMPRESA", &PURP0008::supplier},
-        {'C', "DILIGENCIADOR", &PURP0008::expediter},
-        {'C', "COND-PGTO-OC", &PURP0008::term_list},
-        {'C', "LOCAL-ENT-OC", &PURP0008::delivery_place_list},
-        {'C', "LOCAL-COB-OC", &PURP0008::collection_place_list},
-        {'C', "LOCAL-FAT-OC", &PURP0008::billing_place_list},
-        {'C', "COND-TRANSP", &PURP0008::transport_list},
-        {'C', "COD-TRANSP", &PURP0008::carrier},
+        {'C', "DATA-EMI-OC", &PURP0008::field<&PURP0008::issue_date>},
+        {'C', "COMPRADOR-OC", &PURP0008::field<&PURP0008::buyer>},
+        {'C', "COD-EMPRESA", &PURP0008::field<&PURP0008::supplier>},
+        {'C', "DILIGENCIADOR", &PURP0008::field<&PURP0008::expediter>},
+        {'C', "COND-PGTO-OC", &PURP0008::field<&PURP0008::term_list>},
+        {'C', "LOCAL-ENT-OC", &PURP0008::field<&PURP0008::delivery_place_list>},
+        {'C', "LOCAL-COB-OC", &PURP0008::field<&PURP0008::collection_place_list>},
+        {'C', "LOCAL-FAT-OC", &PURP0008::field<&PURP0008::billing_place_list>},
+        {'C', "COND-TRANSP", &PURP0008::field<&PURP0008::transport_list>},
+        {'C', "COD-TRANSP", &PURP0008::field<&PURP0008::carrier>},
         {'C', "EXCLUSAO", &PURP0008::delete_check},
         {'C', "WIN1-PURP0008", &PURP0008::order_text},
+        {'C', "WIN4-PURP0008", &PURP0008::line_text},
         {'R', "WIN-PURP0008", &PURP0008::header_lists},
         {'P', "WIN-PURP0008", &PURP0008::save_header},
         {'P', "WIN1-PURP0008", &PURP0008::save_order_text},
+        {'P', "WIN4-PURP0008", &PURP0008::save_line_text},
         {'B', "PURP0008", &PURP0008::release_all},
         {'B', "SUPAOCCD", &PURP0008::release_orders},
         {'B', "SUPARCCD", &PURP0008::release_requisitions},

@@ -157,6 +157,7 @@ inline constexpr frame::FrameSpec kPurp0008Spec{
     .letters = "RHACPBOE",
     .settings_store = frame::SettingsStore::company_unit,
     .wait_form = frame::WaitForm::with_help,
+    .load_step_waits = true,
     .flags_offset = offsetof(Purp0008Block, flags_1),
     .flags_count = 19,
 };

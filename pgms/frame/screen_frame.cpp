@@ -155,10 +155,16 @@ void ScreenProgram::act() {
     SessionView s;
     switch (letter) {
     case 'R':
-        if (event_is("PRINCIPAL") || spec_.any_read_restarts)
+        if (event_is("PRINCIPAL") || spec_.any_read_restarts) {
             start_step();
-        else
+        } else if (spec_.load_step_waits) {
+            const bool with_help = spec_.wait_form == WaitForm::with_help;
+            wait_indicator(true, with_help);
             run_event(letter);
+            wait_indicator(false, with_help);
+        } else {
+            run_event(letter);
+        }
         break;
     case 'C':
     case 'P':
@@ -225,7 +231,8 @@ void ScreenProgram::wait_indicator(bool on, bool with_help_number) {
     Text<1> op(on ? "S" : "N");
     if (with_help_number) {
         Num<4> help{Decimal(kWaitHelp)};
-        call(kWaitIndicator, op, help);
+        if (spec_.load_step_waits && on) head().help_number = help;
+        call(kWaitIndicator, op, spec_.load_step_waits ? head().help_number : help);
         if (!on) cancel(kWaitIndicator);
     } else {
         call(kWaitIndicator, op);

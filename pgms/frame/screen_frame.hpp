@@ -201,6 +201,10 @@ struct FrameSpec {
     bool releases_locks = true;     // ends by releasing its record locks
     bool ends_on_file_error = true; // a file error ends the program
     bool any_read_restarts = false; // R with any event name runs the start step again
+    // Every R runs between the wait indicator's on and off (the load step of
+    // the purchasing screens), and the wait's help number 2286 stays in the
+    // head's HELP-NUMBER until the screen sets another.
+    bool load_step_waits = false;
     std::size_t flags_offset = 0;   // the screen's field flags, blanked at start and before saves
     std::size_t flags_count = 0;    // how many (one byte each); 0: none
 };

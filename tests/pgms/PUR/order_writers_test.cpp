@@ -10,6 +10,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
+#include "tests/pgms/writers/writer_test.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::pur::testing {
@@ -100,3 +101,176 @@ TEST_P(OrderWritersTest, ALineWithItsFirstDeliveryRaisesTheRequisitionAndIsRemov
 }  // namespace
 ERP_DB_TEST_ON_BOTH_BACKENDS(OrderWritersTest);
 }  // namespace erp::pur::testing
+
+namespace erp::pgms::testing {
+namespace {
+
+template <class F>
+std::string shown(const F& f) {
+    return std::string(f.view());
+}
+
+// The header, line and delivery update writers and the generated line's
+// delivery, each on a stored order of company 01, unit AB: order N 60 of
+// supplier 00310, its line 01 with delivery 01 on requisition 888.
+class OrderUpdateWritersTest : public WriterTest {
+protected:
+    void SetUp() override {
+        WriterTest::SetUp();
+        if (HasFailure() || IsSkipped()) return;
+        exec("INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, AOCCD_FORN, "
+             "AOCCD_COMPRADOR, AOCCD_DATA_EMISSAO, AOCCD_REVISAO, AOCCD_QTD_LINHAS) VALUES "
+             "('01', 'AB      ', 'N', '0000000060', 'F', '00310', '01', '20261201', '00', '01');\n"
+             "INSERT INTO SUPAOCIT (AOCIT_EMPRESA, AOCIT_UNIDADE, AOCIT_TIPO_OC, AOCIT_OC, AOCIT_LINHA_OC, AOCIT_ITEM, "
+             "AOCIT_UM_COMPRA, AOCIT_FCNV_EST_CMP, AOCIT_VALOR_UNI, AOCIT_MOEDA, AOCIT_QTD_ENTREGAS) VALUES "
+             "('01', 'AB      ', 'N', '0000000060', '01', 'EST-PARAFUSO', 'CX', 100, 35.50, 'R$', '01');\n"
+             "INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, AOCPC_PARCELA, "
+             "AOCPC_DATA_NEC, AOCPC_DATA_PREV, AOCPC_DATA_CONT, AOCPC_QNT_ENC, AOCPC_QNT_ACEITA) VALUES "
+             "('01', 'AB      ', 'N', '0000000060', '01', '01', '20261220', '20261218', '20261215', 25, 0);\n"
+             "INSERT INTO SUPARCPC (ARCPC_EMPRESA, ARCPC_UNIDADE, ARCPC_RC, ARCPC_PARCELA, ARCPC_DATA_NEC, "
+             "ARCPC_QNT_REQ, ARCPC_QNT_ATENDIDA) VALUES ('01', 'AB      ', '0000000888', '01', '20261220', 100, 30);\n");
+    }
+    std::string line(const char* column) {
+        return one(std::string("SELECT ") + column + " FROM SUPAOCIT WHERE AOCIT_OC = '0000000060' AND AOCIT_LINHA_OC = '01'");
+    }
+    std::string delivery(const char* column, const char* number = "01") {
+        return one(std::string("SELECT ") + column + " FROM SUPAOCPC WHERE AOCPC_OC = '0000000060' AND "
+                   "AOCPC_LINHA_OC = '01' AND AOCPC_PARCELA = '" + number + "'");
+    }
+};
+
+TEST_P(OrderUpdateWritersTest, TheHeaderUpdateStoresTheNewValuesUnderTheOrdersKey) {
+    record({"PGMS\\STDR0033.DLL"}, [](Args a) {
+        text_store(a[0].bytes(), "20261214103000000000 ");
+        return 0;
+    });
+    std::vector<std::string> f = {"0", "N", "0000000060", "01", field("ANA", 15), "01122026", "F", "F", "00320",
+                                  "00310", field("PROP-9", 16), "02", "01", "03", "01", "02", "03", "CIF", "00311",
+                                  "45", "05122026", "01122026", field("", 10), field("", 5), field("BRUNO", 15)};
+    ASSERT_EQ(call("PGMS\\UPD\\DA053C01.DLL", f), 0);
+    const std::string where = " FROM SUPAOCCD WHERE AOCCD_OC = '0000000060'";
+    EXPECT_EQ(one("SELECT AOCCD_FORN" + where), "00320");
+    EXPECT_EQ(one("SELECT AOCCD_COMPRADOR" + where), "02");
+    EXPECT_EQ(one("SELECT AOCCD_REVISAO" + where), "01");
+    EXPECT_EQ(one("SELECT AOCCD_OFERTA" + where), "PROP-9");
+    EXPECT_EQ(one("SELECT AOCCD_DATA_EMISSAO" + where), "20261205");
+    EXPECT_EQ(one("SELECT AOCCD_PRAZO_PAG" + where), "45");
+    EXPECT_EQ(one("SELECT AOCCD_USUARIO_REG" + where), "BRUNO");
+    EXPECT_EQ(one("SELECT AOCCD_DATA_REG" + where), "20261214");
+    EXPECT_EQ(one("SELECT AOCCD_QTD_LINHAS" + where), "01");  // not the writer's
+}
+
+TEST_P(OrderUpdateWritersTest, TheLineUpdateStoresTheCurrentValuesAndTheSignedAmounts) {
+    std::vector<std::string> f = {
+        "N", "N", "N", "0000000060", "01122026", "01", "F", "00310", "30", "01", field("EST-PARAFUSO", 16),
+        field("PAR-M8", 50), field("7318", 10), field("JOSE", 8), field("", 8), field("MANUTENCAO", 15),
+        field("", 15), shown(Num<8, 7>(Decimal(125, 1))), shown(Num<8, 7>(Decimal(100))), "PC  ", "02", "10122026",
+        shown(Num<10, 2>(Decimal(4210, 2))), shown(Num<10, 2>(Decimal(3550, 2))), "US$  ", "R$   ", field("", 5),
+        shown(SNum<10, 2>(Decimal(-1001, 2))), shown(SNum<10, 2>(Decimal(250, 2))), shown(Num<2, 2>(Decimal(5)))};
+    ASSERT_EQ(call("PGMS\\UPD\\DA056C01.DLL", f), 0);
+    EXPECT_EQ(line("AOCIT_UM_COMPRA"), "PC");
+    EXPECT_EQ(line("AOCIT_REQUISITANTE"), "JOSE");
+    EXPECT_EQ(line("AOCIT_APLICACAO"), "MANUTENCAO");
+    EXPECT_EQ(line("AOCIT_MOEDA"), "US$");
+    EXPECT_EQ(line("AOCIT_DATA_BASE"), "20261210");
+    EXPECT_EQ(line("CAST(AOCIT_FCNV_EST_CMP * 10 AS INTEGER)"), "125");
+    EXPECT_EQ(line("CAST(AOCIT_VALOR_UNI * 100 AS INTEGER)"), "4210");
+    EXPECT_EQ(line("CAST(AOCIT_VALOR_1 * 100 AS INTEGER)"), "-1001");
+    EXPECT_EQ(line("CAST(AOCIT_VALOR_2 * 100 AS INTEGER)"), "250");
+    EXPECT_EQ(line("AOCIT_QTD_ENTREGAS"), "01");
+}
+
+TEST_P(OrderUpdateWritersTest, TheDeliveryUpdateStoresDatesAndQuantities) {
+    std::vector<std::string> f = {"N", "0000000060", "01", "01", "22122026", "00000000", "19122026", "16122026",
+                                  "15122026", shown(Num<8, 3>(Decimal(40))), shown(Num<8, 3>(Decimal(25))),
+                                  shown(Num<8, 3>(Decimal(0))), "01122026", "01", "F", "00310", field("JOSE", 8),
+                                  field("7318", 10), field("MANUTENCAO", 15), shown(Num<10, 2>(Decimal(3550, 2))),
+                                  shown(Num<8, 7>(Decimal(100))), "R$   ", field("", 5), field("ANA", 15)};
+    ASSERT_EQ(call("PGMS\\UPD\\DA057C01.DLL", f), 0);
+    EXPECT_EQ(delivery("AOCPC_DATA_NEC"), "20261222");
+    EXPECT_EQ(delivery("AOCPC_DATA_PREV"), "20261219");
+    EXPECT_EQ(delivery("AOCPC_DATA_CONT"), "20261216");
+    EXPECT_EQ(delivery("CAST(AOCPC_QNT_ENC AS INTEGER)"), "40");
+}
+
+TEST_P(OrderUpdateWritersTest, AGeneratedLinesDeliveryTakesTheWholeOpenQuantity) {
+    record({"PGMS\\STDR0033.DLL"}, [](Args a) {
+        text_store(a[0].bytes(), "20261214103000000000 ");
+        return 0;
+    });
+    exec("DELETE FROM SUPAOCPC;");
+    std::vector<std::string> f = {"N", "0000000060", "01", "0000000888", "01122026", "02122026",
+                                  shown(Num<8, 3>(Decimal(70))), "01", "01", "0000000000", field("EST-PARAFUSO", 16),
+                                  field("7318", 10), field("MANUTENCAO", 15), field("JOSE", 8),
+                                  shown(Num<10, 2>(Decimal(3550, 2))), shown(Num<8, 7>(Decimal(1))), "R$   ",
+                                  field("", 5), "01", "01122026", "10122026", "F", "00310", "I"};
+    ASSERT_EQ(call("PGMS\\INS\\DA057N02.DLL", f), 0);
+    EXPECT_EQ(delivery("CAST(AOCPC_QNT_ENC AS INTEGER)"), "70");
+    EXPECT_EQ(delivery("AOCPC_DATA_CONT"), "20261210");
+    EXPECT_EQ(delivery("AOCPC_DATA_CAD"), "20261214");
+    EXPECT_EQ(line("AOCIT_QTD_ENTREGAS"), "01");
+    EXPECT_EQ(line("AOCIT_NUMERO_RC"), "0000000888");
+    EXPECT_EQ(one("SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000888'"), "100");
+}
+
+// The purchase-unit and currency lists of the order lines.
+TEST_P(OrderUpdateWritersTest, TheUnitAndCurrencyListsDescribeAChosenCode) {
+    exec("INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO, AUNIM_FLAG_INTEIRA) VALUES "
+         "('CX  ', 'Caixa com vinte e quatro pecas', 'S'), ('PC  ', 'Peca', 'N');\n"
+         "INSERT INTO GRLAMOED (AMOED_CODIGO, AMOED_DESCRICAO) VALUES ('R$   ', 'Real'), ('US$  ', 'Dolar');\n");
+    // The first call loads and describes the first entry; "C" finds the
+    // chosen one.
+    std::vector<std::string> units = {"R", "PC  ", field("", 20), " ", " ", " ", field("", 11), "000",
+                                      std::string(500, '*'), "00000"};
+    ASSERT_EQ(call("PGMS\\CBX\\CBXP0005.DLL", units, Tail::database_only), 0);
+    EXPECT_EQ(units[2], field("Caixa com vinte e qu", 20));
+    EXPECT_EQ(units[3], "S");
+    units[0] = "C";
+    units[1] = "PC  ";
+    ASSERT_EQ(call("PGMS\\CBX\\CBXP0005.DLL", units, Tail::database_only), 0);
+    cancel("PGMS\\CBX\\CBXP0005.DLL");
+    EXPECT_EQ(units[2], field("Peca", 20));
+    EXPECT_EQ(units[3] + units[4] + units[5], "NNN");
+    EXPECT_EQ(units[6], "00000000000");
+    EXPECT_EQ(units[9], "00000");
+    EXPECT_EQ(units[7], "002");
+    EXPECT_EQ(units[8].substr(0, 10), "CX  \nPC  \n");
+    EXPECT_EQ(units[8].substr(10), std::string(490, ' '));
+    std::vector<std::string> currencies = {"R", "US$  ", field("", 20), "00", std::string(180, '*'), "00000"};
+    ASSERT_EQ(call("PGMS\\CBX\\CBXP0011.DLL", currencies, Tail::database_only), 0);
+    currencies[0] = "C";
+    currencies[1] = "US$  ";
+    ASSERT_EQ(call("PGMS\\CBX\\CBXP0011.DLL", currencies, Tail::database_only), 0);
+    cancel("PGMS\\CBX\\CBXP0011.DLL");
+    EXPECT_EQ(currencies[2], field("Dolar", 20));
+    EXPECT_EQ(currencies[3], "02");
+    EXPECT_EQ(currencies[4].substr(0, 12), "R$   \nUS$  \n");
+}
+
+// The factor between a line's stock and purchase units.
+TEST_P(OrderUpdateWritersTest, UnitFactorsComeFromTheRegisterOrAreOneForTheSameUnit) {
+    exec("INSERT INTO GRLAFCNV (AFCNV_UM_DE, AFCNV_UM_PARA, AFCNV_FATOR) VALUES ('PC  ', 'CX  ', 24.1234567);\n");
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* result;
+        std::string factor;  // the field held 3.0 before
+    };
+    const Case cases[] = {
+        {"PC  ", "PC  ", "00000", shown(Num<8, 7>(Decimal(1)))},
+        {"PC  ", "CX  ", "00000", shown(Num<8, 7>(Decimal(241234567, 7)))},
+        {"CX  ", "PC  ", "00013", shown(Num<8, 7>(Decimal(3)))},
+        {"    ", "CX  ", "00013", shown(Num<8, 7>(Decimal(3)))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + "->" + c.to);
+        std::vector<std::string> f = {c.from, c.to, shown(Num<8, 7>(Decimal(3))), "99999"};
+        ASSERT_EQ(call("PGMS\\CHK\\CHK00001.DLL", f, Tail::database_only), 0);
+        EXPECT_EQ(f[3], c.result);
+        EXPECT_EQ(f[2], c.factor);
+    }
+}
+
+}  // namespace
+ERP_DB_TEST_ON_BOTH_BACKENDS(OrderUpdateWritersTest);
+}  // namespace erp::pgms::testing

@@ -239,6 +239,22 @@ TEST_P(Purp0008Test, TheNewOrdersLockIsTypeNumberAndBlanks) {
 }
 
 TEST_P(Purp0008Test, ASupplierWithoutTermsAddsNoDefaults) {
+    // CHK00252 answers 3 for it, with its outputs as they were.
+    Text<1> type("F");
+    Num<5> code{Decimal(320)};
+    Text<2> term("ZZ"), x2;
+    Text<3> transport;
+    Num<5> carrier;
+    Num<8> date;
+    Num<10, 2> least, most;
+    Num<5> rc;
+    Text<2> company("01");
+    Text<8> unit("UNID01");
+    Text<15> db_type("SYBASEANY");
+    call("PGMS\\CHK\\CHK00252.DLL", type, code, term, transport, x2, carrier, date, least, most, rc, company, unit,
+         db_type, env, conn);
+    EXPECT_EQ(rc.view(), "00003");
+    EXPECT_EQ(term.view(), "ZZ");
     open_order("0000000000");
     event('C', "COD-EMPRESA", {{AT(supplier), "00320"}});
     run();
@@ -337,6 +353,20 @@ TEST_P(Purp0008Test, SavesWriteOnlyWhatTheScreenHolds) {
     EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000050'"), "2");
 }
 
+TEST_P(Purp0008Test, AFieldCheckThatRefusedBlocksTheSaveUntilItPasses) {
+    open_order("0000000050");                                                  // 1
+    event('C', "COMPRADOR-OC", {{AT(list_op), "C"}, {AT(buyer), "77"}});        // 2 unknown
+    event('P', "WIN-PURP0008");                                                // 3
+    event('C', "COMPRADOR-OC", {{AT(list_op), "C"}, {AT(buyer), "02"}});        // 4
+    event('P', "WIN-PURP0008");                                                // 5
+    run();
+    ASSERT_NE(result_after(2), "00000");
+    EXPECT_EQ(result_after(3), result_after(2));
+    EXPECT_EQ(result_after(4), "00000");
+    EXPECT_EQ(result_after(5), "00000");
+    EXPECT_EQ(header("AOCCD_COMPRADOR", "0000000050"), "02");
+}
+
 TEST_P(Purp0008Test, ADeleteAfterItsCheckRemovesTheOrderWithAllItHolds) {
     open_order("0000000050");                                   // 1
     event('C', "EXCLUSAO", {{AT(mode), "E"}});                  // 2
@@ -394,6 +424,40 @@ TEST_P(Purp0008Test, TheOrdersTextIsReplacedWholeOnlyWhenTheWindowChangedIt) {
         cancel(kPurp0008Path);
         session.first_call.set("S");
     }
+}
+
+TEST_P(Purp0008Test, ALinesTextIsSavedUnderItsLineOnlyForARowOfTheGrid) {
+    struct Case {
+        const char* line;
+        const char* result;
+        const char* rows;  // text rows of the line afterwards
+    };
+    // Line "00" (the order's own key) is no row: line 01 keeps what it got.
+    for (const Case& c : {Case{"01", "00000", "1"}, Case{"00", "00003", "1"}}) {
+        SCOPED_TRACE(c.line);
+        fe = screen::ScriptedFrontEnd{};
+        TextWindowFake window{"Linha com rosca fina", true};
+        open_order("0000000050");                                                   // 1
+        event('C', "WIN4-PURP0008", {{AT(line) + offsetof(Purp0008Line, line), c.line}});  // 2
+        run();
+        EXPECT_EQ(result_after(2), c.result);
+        ASSERT_EQ(window.fake.calls().size(), 1u);
+        EXPECT_EQ(window.fake.calls()[0].args[2].substr(0, 47),
+                  "Atualiza Observa\xe7\xe3o da Linha da Ordem de Compra");
+        EXPECT_EQ(window.fake.calls()[0].args[7], "0505");
+        EXPECT_EQ(count("SUPAOCOB WHERE AOCOB_OC = '0000000050' AND AOCOB_LINHA_OC = '01'"), c.rows);
+        EXPECT_EQ(one("SELECT AOCOB_TEXTO FROM SUPAOCOB WHERE AOCOB_OC = '0000000050' AND AOCOB_LINHA_OC = '00'"),
+                  "Texto antigo");
+        cancel(kPurp0008Path);
+        session.first_call.set("S");
+    }
+    // A save asked without the window writes nothing.
+    fe = screen::ScriptedFrontEnd{};
+    open_order("0000000050");
+    event('P', "WIN4-PURP0008", {{AT(opt_code_2), "S"}, {AT(line) + offsetof(Purp0008Line, line), "02"}});
+    run();
+    EXPECT_EQ(result_after(2), "00003");
+    EXPECT_EQ(count("SUPAOCOB WHERE AOCOB_LINHA_OC = '02'"), "0");
 }
 
 TEST_P(Purp0008Test, ATextSaveWithoutTheWindowOrForANewOrderWritesNothing) {
