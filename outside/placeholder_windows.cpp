@@ -132,6 +132,7 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0182", "the production-resource consult menu LKPW0016 opens"},
     {"LKP", "LKPW0183", "the production-resource consult menu LKPW0016 opens"},
     {"LKP", "LKPW0184", "the receiving-note consult menu LKPW0007 opens"},
+    {"LKP", "LKPW0153", "the qualification revision dates PRDP0004 open (qualifications)"},
     {"LKP", "LKPW0185", "the production-resource consult menu LKPW0016 opens"},
     {"LKP", "LKPW0186", "the commodity consult menu LKPW0011 opens"},
     {"MTL", "MTLP0014", "a sub-screen the receiving-note screen MTLP0006 opens"},
