@@ -10,7 +10,7 @@
 #include "pgms/PRD/PRDP0004.hpp"
 
 #include "pgms/PRD/qualification_lists.hpp"
-#include "pgms/frame/register_frame.hpp"
+#include "pgms/PRD/machine_screen.hpp"
 
 namespace erp::prd {
 namespace {
@@ -18,7 +18,6 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kMachineCheck = "PGMS\\CHK\\CHK00259.DLL";
 inline constexpr std::string_view kQualificationCheck = "PGMS\\CHK\\CHK00148.DLL";
 inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
 inline constexpr std::string_view kInsert = "PGMS\\INS\\DA022N01.DLL";
@@ -35,9 +34,9 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0028", "LKPW0028", '1', kMachine, kHeldQualification},
 };
 
-class PRDP0004 : public frame::RegisterScreen<PRDP0004> {
+class PRDP0004 : public MachineScreen<PRDP0004> {
 public:
-    PRDP0004() : RegisterScreen(kPrdp0004Spec, b_.bytes()) {}
+    PRDP0004() : MachineScreen(kPrdp0004Spec, b_.bytes()) {}
 
 private:
     void reset() override {
@@ -45,16 +44,8 @@ private:
         forget_load();
         forget_refusals();
     }
-    void take_settings(bool) override {}
-    // START-MODE "1": the machine handed over, checked and shown.
-    void start_reads() override {
-        take_start_area(*area_, own_);
-        if (own_.start_mode == "1") {
-            b_.machine.set(own_.start_key.view().substr(0, 15));
-            event().set("RECURSO");
-            check_machine();
-        }
-    }
+    Text<15>& machine() override { return b_.machine; }
+    Text<80>& machine_description() override { return b_.description; }
     std::string record_key() override {
         return std::string(b_.machine.view()) + std::string(b_.qualification.view());
     }
@@ -64,15 +55,6 @@ private:
         return event == "RECURSO" || event == "QUALIFICACAO" || event == "DATA-REV-QUAL";
     }
     bool kept_on_load(std::string_view event) const override { return event == "RECURSO"; }
-
-    // "RECURSO": the machine through CHK00259, its description shown.
-    void check_machine() {
-        if (!ok()) return;
-        Text<1> one("1");
-        Text<20> abbreviation;
-        Text<1> status;
-        routine(kMachineCheck, one, b_.machine, b_.description, abbreviation, status, b_.result);
-    }
 
     // "QUALIFICACAO": the qualification through CHK00148, then the
     // machine's revision date of it through the reader, which locks the
@@ -118,11 +100,10 @@ private:
 
     void end_step() override {
         cancel(kPrdv0004Path);
-        RegisterScreen::end_step();
+        MachineScreen::end_step();
     }
 
     Prdp0004Block b_;
-    CommonArea own_;  // START-MODE and START-KEY-AREA as received
 
 public:
     static constexpr auto events = frame::events<PRDP0004>({

@@ -22,7 +22,7 @@
 #include <set>
 #include <string>
 
-#include "pgms/frame/register_frame.hpp"
+#include "pgms/PRD/machine_screen.hpp"
 
 namespace erp::prd {
 namespace {
@@ -30,7 +30,6 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kMachineCheck = "PGMS\\CHK\\CHK00259.DLL";
 inline constexpr std::string_view kInsert = "PGMS\\INS\\DA022N01.DLL";
 inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA022R01.DLL";
 inline constexpr std::string_view kNoLimit = "99999999";
@@ -79,9 +78,9 @@ std::size_t count_of(std::string_view digits) {
     return n;
 }
 
-class PRDP0005 : public frame::RegisterScreen<PRDP0005> {
+class PRDP0005 : public MachineScreen<PRDP0005> {
 public:
-    PRDP0005() : RegisterScreen(kPrdp0005Spec, b_.bytes()) {}
+    PRDP0005() : MachineScreen(kPrdp0005Spec, b_.bytes()) {}
 
 private:
     void reset() override {
@@ -90,29 +89,12 @@ private:
         forget_refusals();
         loaded_held_.clear();
     }
-    void take_settings(bool) override {}
-    // START-MODE "1": the machine handed over, checked and shown.
-    void start_reads() override {
-        take_start_area(*area_, own_);
-        if (own_.start_mode == "1") {
-            b_.machine.set(own_.start_key.view().substr(0, 15));
-            event().set("RECURSO");
-            check_machine();
-        }
-    }
+    Text<15>& machine() override { return b_.machine; }
+    Text<80>& machine_description() override { return b_.description; }
     std::string record_key() override { return std::string(b_.machine.view()); }
     Text<1>& option_flag_1() override { return b_.option_1; }
     Text<1>& option_flag_2() override { return b_.option_2; }
     bool field_check(std::string_view event) const override { return event == "RECURSO"; }
-
-    // "RECURSO": the machine through CHK00259, its description shown.
-    void check_machine() {
-        if (!ok()) return;
-        Text<1> one("1");
-        Text<20> abbreviation;
-        Text<1> status;
-        routine(kMachineCheck, one, b_.machine, b_.description, abbreviation, status, b_.result);
-    }
 
     // "QUALIFICACAO": both lists through the reader, which locks the
     // machine; what it held is what a save compares with.
@@ -189,11 +171,10 @@ private:
 
     void end_step() override {
         cancel(kPrdv0005Path);
-        RegisterScreen::end_step();
+        MachineScreen::end_step();
     }
 
     Prdp0005Block b_;
-    CommonArea own_;                     // START-MODE and START-KEY-AREA as received
     std::set<std::string> loaded_held_;  // the held codes the reader answered
 
 public:
