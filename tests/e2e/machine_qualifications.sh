@@ -3,7 +3,8 @@
 # them, from the demo menu's Produção submenu: the drill's qualifications
 # opened from the machine register, two moved to the held list and saved;
 # the revision date of one set in the past; a time booking after that date
-# on an operation asking for it is refused (2138).
+# on an operation asking for it is refused (2138). A machine added to a
+# work centre's sub-centre and removed again.
 #
 # Usage: machine_qualifications.sh TREL erp-setup
 set -euo pipefail
@@ -87,6 +88,32 @@ keys Tab
 see "Recurso não Qualificado para executar esta Operação"
 expect_db_row "SELECT COUNT(*) FROM CPRAAPON WHERE AAPON_MAQUINA = 'FURAD-01       '" "0"
 
+keys Escape
+see "Nivel"
+
+# ---- a machine added to the work centre's machining sub-centre and removed
+resources="SELECT GROUP_CONCAT(TRIM(ACCTR_MAQUINA) || ':' || ACCTR_FATOR_APROV, ' ') FROM (SELECT * FROM CPRACCTR
+  WHERE ACCTR_CENTRO_TRAB = 'FABRICA-1      ' AND ACCTR_SUB_CENTRO = 'USINAGEM       ' ORDER BY ACCTR_MAQUINA)"
+menu_option 5
+see "Recursos do Centro de Trabalho"
+type_text "FABRICA-1"
+keys Tab
+see "Fábrica 1"
+type_text "USINAGEM"
+keys Tab
+see "TORNO-CNC-64"
+see "HOMEM"                               # the first row shown: the machinist
+type_text "FURAD-01"
+keys Tab
+see "MAQUINA"
+type_text "0,85"
+keys Tab
+keys F5
+saved "$resources" "FURAD-01:0.85 TORNEIRO-01:1 TORNO-CNC-64:0.92"
+see "FURAD-01"
+keys F4                                   # the first row, the drill, into the fields
+keys F8
+saved "$resources" "TORNEIRO-01:1 TORNO-CNC-64:0.92"
 keys Escape
 see "Nivel"
 keys F10
