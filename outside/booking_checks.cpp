@@ -32,10 +32,14 @@ struct CHK00054 : AcceptingCheck<7, 1, 1, 8, 10, 8, 10, 10, 5, 2, 8, 15, 4, 4> {
 // (1) code "2"; (2) order digits 10; (3) end date; (4) end time; the
 // routine tail.
 struct CHK00047 : AcceptingCheck<4, 1, 10, 8, 10, 5, 2, 8, 15, 4, 4> {};
+// (1) code "1"; (2) resource 15; (3) text 3; (4) digits 2.2; (5) yield
+// factor digits 3.2; the routine tail (the work-centre resources' check).
+struct CHK00175 : AcceptingCheck<5, 1, 15, 3, 4, 5, 5, 2, 8, 15, 4, 4> {};
 
 }  // namespace
 ERP_REGISTER_PROGRAM(CHK00055, "PGMS\\CHK\\CHK00055.DLL");
 ERP_REGISTER_PROGRAM(CHK00051, "PGMS\\CHK\\CHK00051.DLL");
 ERP_REGISTER_PROGRAM(CHK00054, "PGMS\\CHK\\CHK00054.DLL");
 ERP_REGISTER_PROGRAM(CHK00047, "PGMS\\CHK\\CHK00047.DLL");
+ERP_REGISTER_PROGRAM(CHK00175, "PGMS\\CHK\\CHK00175.DLL");
 }  // namespace erp::outside

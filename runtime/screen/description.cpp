@@ -155,6 +155,12 @@ Step parse_step(Line& l, const std::string& verb) {
     } else if (verb == "show" || verb == "dialog") {
         s.kind = verb == "show" ? Step::Kind::Show : Step::Kind::Dialog;
         s.event = l.word("nome da janela");
+    } else if (verb == "move") {
+        s.kind = Step::Kind::Move;
+        s.from = l.word("tabela de origem");
+        s.name = l.word("tabela de destino");
+        l.expect("mark");
+        s.mark = l.number("deslocamento da marca na linha", kMaxOffset);
     } else if (verb == "back") {
         s.kind = Step::Kind::Back;
     } else if (verb == "repeat") {
@@ -276,6 +282,13 @@ const KeyBinding* Field::key(std::string_view k) const {
 }
 
 std::string Field::base_name() const { return name.substr(0, name.find('(')); }
+
+const Table* Description::table(std::string_view rows) const {
+    for (const Window& w : windows)
+        for (const Table& t : w.tables)
+            if (t.rows == rows) return &t;
+    return nullptr;
+}
 
 const Window* Description::window(std::string_view name) const {
     for (const Window& w : windows)
@@ -522,7 +535,7 @@ Description parse_description(std::string_view text) {
             l.end();
             steps = verb == "open" ? &w.on_open : &w.before;
         } else if (verb == "raise" || verb == "set" || verb == "copy" || verb == "show" || verb == "dialog" ||
-                   verb == "back" || verb == "close" || verb == "repeat") {
+                   verb == "back" || verb == "close" || verb == "repeat" || verb == "move") {
             if (!steps) l.fail("passo fora de uma tecla, de um campo ou de uma tabela paginada");
             steps->push_back(parse_step(l, verb));
             if (verb == "repeat") {
@@ -590,6 +603,18 @@ void check_description(Description& d, const ScreenLayout& layout, const std::ve
                 steps(s.body);
                 tests(s.until);
                 break;
+            case Step::Kind::Move: {
+                const Table* from = d.table(s.from);
+                const Table* to = d.table(s.name);
+                if (!from || !to) fail(fmt::format("tabela desconhecida: {}", !from ? s.from : s.name));
+                if (from->count.empty() || to->count.empty() || from->select.empty())
+                    fail(fmt::format("move {} {}: as tabelas precisam de count e a de origem de select", s.from,
+                                     s.name));
+                if (from->row_width != to->row_width || s.mark >= from->row_width)
+                    fail(fmt::format("move {} {}: linhas de larguras diferentes ou marca fora da linha", s.from,
+                                     s.name));
+                break;
+            }
             default: break;
             }
         }

@@ -61,12 +61,13 @@ struct Test {
 // One thing a key or a left field does, in order. A step whose tests do not
 // all hold is skipped and the next one is tried.
 struct Step {
-    enum class Kind { Raise, Set, Copy, Show, Dialog, Back, Close, Repeat };
+    enum class Kind { Raise, Set, Copy, Show, Dialog, Back, Close, Repeat, Move };
     Kind kind = Kind::Raise;
     char letter = ' ';       // Raise
     std::string event;       // Raise: the event name; Show, Dialog: the window
-    std::string name;        // Set, Copy: the area written
-    std::string from;        // Copy: the area read
+    std::string name;        // Set, Copy: the area written; Move: the table the row goes to
+    std::string from;        // Copy: the area read; Move: the table the chosen row leaves
+    std::size_t mark = 0;    // Move: where the row's mark "X" stands in the row
     std::string value;       // Set: Latin-1, blank-padded to the area
     std::vector<Test> when;  // all must hold
     std::vector<Step> body;  // Repeat: run, then again until `until` holds
@@ -188,6 +189,8 @@ struct Description {
     std::vector<Window> windows;  // the first is shown first
 
     const Window* window(std::string_view name) const;
+    // The first table of any window showing the rows of that field.
+    const Table* table(std::string_view rows) const;
 };
 
 // The area of a name: a field of the map, NAME(from:length) for part of one,

@@ -218,6 +218,31 @@ std::size_t Form::chosen_row(const Table& t, std::span<const char> data) const {
     return std::clamp<std::size_t>(digits_value(bytes_of(data, area(t.select))), 1, visible);
 }
 
+// The chosen row of one table, when it carries the mark "X", appended to
+// the other marked "X" (while that one has room), its count raised, and the
+// mark taken off it where it was. Nothing else moves: the program tidies
+// both lists on the event the key raises next.
+void Form::move_row(const Step& s, std::span<char> data) {
+    const Table* from = d_.table(s.from);
+    const Table* to = d_.table(s.name);
+    if (!from || !to) return;
+    // The row the table shows chosen (the first until the person moves).
+    const std::size_t row = chosen_row(*from, data);
+    if (row == 0) return;
+    char* source = data.data() + from->rows_offset + (row - 1) * from->row_width;
+    if (source[s.mark] != 'X') return;
+    const Area to_count = area(to->count);
+    const std::size_t held = digits_value(bytes_of(data, to_count));
+    if (held >= to->max) return;
+    const std::string counted = fmt::format("{:0{}}", held + 1, to_count.width);
+    if (counted.size() != to_count.width) return;
+    char* target = data.data() + to->rows_offset + held * to->row_width;
+    std::memcpy(target, source, to->row_width);
+    target[s.mark] = 'X';
+    put(data, to_count, counted);
+    source[s.mark] = ' ';
+}
+
 void Form::choose_row(const Table& t, std::span<char> data, std::size_t row, bool with_picks) {
     const std::size_t ti = static_cast<std::size_t>(&t - window().tables.data());
     if (row == 0) return;
@@ -465,6 +490,9 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
             case Step::Kind::Close:
                 put(data, area("MODE"), "F");
                 return Raised{' ', ""};
+            case Step::Kind::Move:
+                move_row(s, data);
+                break;
             case Step::Kind::Raise: return Raised{s.letter, s.event};
             case Step::Kind::Repeat: {
                 // The body, then the test that ends the repeat or runs it again.

@@ -165,6 +165,7 @@ private:
     std::size_t visible_rows(const Table& t, std::span<const char> data) const;
     std::size_t chosen_row(const Table& t, std::span<const char> data) const;
     void choose_row(const Table& t, std::span<char> data, std::size_t row, bool with_picks = true);
+    void move_row(const Step& s, std::span<char> data);
     bool page_key(const Table& t, const Key& k, std::span<char> data);
     void show_window(std::size_t index, std::span<char> data);
     void focus(std::optional<Item> item, std::span<char> data);

@@ -82,6 +82,26 @@ TEST(Catalogue, ANameTheProgramLacksFails) {
     }
 }
 
+// A move of a chosen row between two lists needs both tables with their
+// counts, a chosen row where it starts, rows of one width and the mark
+// inside them.
+TEST(Catalogue, AMoveBetweenTablesThatDoNotFitFails) {
+    const std::string text = read_all(screens_dir() / "PRD" / "PRDP0005.scr");
+    Description d = parse_description(text);
+    EXPECT_NO_THROW(check_against_program(d));
+    for (const auto& [from, to] :
+         {std::pair{"move AVAILABLE HELD mark 82", "move AVAILABLE HELD mark 83"},
+          std::pair{"move AVAILABLE HELD mark 82", "move AVAILABLE FILTER mark 82"},
+          std::pair{" select AVAILABLE-ROW", ""}, std::pair{"width 83 count HELD-COUNT", "width 83"}}) {
+        SCOPED_TRACE(to);
+        std::string changed = text;
+        ASSERT_NE(changed.find(from), std::string::npos);
+        changed.replace(changed.find(from), std::string_view(from).size(), to);
+        Description bad = parse_description(changed);
+        EXPECT_THROW(check_against_program(bad), DescriptionError);
+    }
+}
+
 // A test program's screen with its events registered: an event it does not
 // answer fails, one it answers passes.
 struct TestRecord {

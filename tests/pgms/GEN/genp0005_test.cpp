@@ -8,11 +8,7 @@
 #include <string>
 
 #include "pgms/GEN/GENP0005.hpp"
-#include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
-#include "runtime/screen/scripted.hpp"
-#include "tests/support/caller_area.hpp"
-#include "tests/support/testdb.hpp"
+#include "tests/pgms/register_rig.hpp"
 
 namespace erp::gen::testing {
 namespace {
@@ -20,16 +16,13 @@ namespace {
 using B = Genp0005Block;
 #define AT(m) offsetof(B, m)
 
-std::string pad(std::string_view s, std::size_t n) {
-    std::string out(s);
-    out.resize(n, ' ');
-    return out;
-}
+using erp::testing::pad;
 
 // Company 01, unit UNID01: PRENSA holds a qualification, FURAD is named
 // only by a work group, SERRA by nothing.
-class Genp0005Test : public erp::testing::DbTest {
+class Genp0005Test : public erp::testing::RegisterScreenTest<> {
 protected:
+    Genp0005Test() : RegisterScreenTest(kGenp0005Path, AT(result), AT(mode)) {}
     std::string fixture_sql() const override {
         return "INSERT INTO GRLAMAQN (EMPRESA, UNIDADE, RECURSO, ABREV_RECURSO, DESC_RECURSO, STATUS_RECURSO) VALUES "
                "('01', 'UNID01  ', 'PRENSA         ', 'Prensa', 'Prensa hidraulica', 'M'), "
@@ -40,60 +33,10 @@ protected:
                "INSERT INTO CPRAGTRE (EMPRESA, UNIDADE, GRUPO_TRABALHO, RECURSO) VALUES "
                "('01', 'UNID01  ', 'G1        ', 'FURAD          ');\n";
     }
-    void SetUp() override {
-        DbTest::SetUp();
-        if (HasFailure() || IsSkipped()) return;
-        std::memcpy(env, db->env_handle, 4);
-        std::memcpy(conn, db->conn_handle, 4);
-    }
-    void TearDown() override {
-        cancel(kGenp0005Path);
-        DbTest::TearDown();
-    }
-    std::string one(const std::string& sql) {
-        char value[64];
-        std::memset(value, ' ', sizeof value);
-        if (!db::read_one(ctx(), sql, {db::text(value)})) return "<none>";
-        std::string s(value, sizeof value);
-        return s.substr(0, s.find_last_not_of(' ') + 1);
-    }
     std::string description(const char* machine) {
         return one("SELECT DESC_RECURSO FROM GRLAMAQN WHERE EMPRESA = '01' AND RECURSO = '" + pad(machine, 15) + "'");
     }
-    // A step with RESULT cleared first, as the window does before each key.
-    screen::ScriptedFrontEnd& event(char letter, const char* name, std::vector<screen::FieldSetting> fields = {}) {
-        fields.insert(fields.begin(), {AT(result), "00000"});
-        return fe.step(letter, name, std::move(fields));
-    }
     void read(const char* machine) { event('C', "RECURSO", {{AT(machine), pad(machine, 15)}}); }
-    void run() {
-        fe.step(' ', "", {{AT(mode), "F"}});
-        call(kGenp0005Path, area, env, conn);
-    }
-    // What the screen showed when it came back after step n (from 1).
-    std::string after(std::size_t n, std::size_t offset, std::size_t width) {
-        return fe.screen_at(n).data.substr(offset, width);
-    }
-    std::string result_after(std::size_t n) { return after(n, AT(result), 5); }
-
-    CommonArea area = erp::testing::test_caller_area("PGMS\\GEN\\GENP0005.DLL");
-    char env[4] = {}, conn[4] = {};
-    screen::ScriptedFrontEnd fe;
-    screen::ScopedFrontEnd scoped{fe};
-    std::string stored_settings;
-    RecordingFake settings{"PGMS\\CHK\\CHK00194.DLL", [this](Args a) {
-                               const bool reading = a[0].data[0] == ' ';
-                               if (reading && !stored_settings.empty()) text_store(a[3].bytes(), stored_settings);
-                               text_store(a[4].bytes(), reading && stored_settings.empty() ? "00003" : "00000");
-                               return 0;
-                           }};
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [](Args a) {
-                               const std::string target(a[2].str().substr(0, 8));
-                               if (a[0].data[0] == 'I')
-                                   text_store(a[3].bytes(), "PGMS\\" + target.substr(0, 3) + "\\" + target + ".DLL");
-                               text_store(a[5].bytes(), "00000");
-                               return 0;
-                           }};
 };
 
 TEST_P(Genp0005Test, SettingsGiveStatusAndOptions) {

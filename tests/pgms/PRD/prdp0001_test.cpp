@@ -9,11 +9,7 @@
 #include <string>
 
 #include "pgms/PRD/PRDP0001.hpp"
-#include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
-#include "runtime/screen/scripted.hpp"
-#include "tests/support/caller_area.hpp"
-#include "tests/support/testdb.hpp"
+#include "tests/pgms/register_rig.hpp"
 
 namespace erp::prd::testing {
 namespace {
@@ -21,11 +17,7 @@ namespace {
 using B = Prdp0001Block;
 #define AT(m) offsetof(B, m)
 
-std::string pad(std::string_view s, std::size_t n) {
-    std::string out(s);
-    out.resize(n, ' ');
-    return out;
-}
+using erp::testing::pad;
 
 // Company 01, unit UNID01, monthly closing 31/03/2024, closed orders
 // refused on a new booking, operation checks enforced for orders of kind
@@ -34,8 +26,9 @@ std::string pad(std::string_view s, std::size_t n) {
 // (qualification 02, already booked in full) and 20 (qualification 05);
 // order 502 is closed; order 503 is of kind "N". Activity 001 requires an
 // order, 006 allows none.
-class Prdp0001Test : public erp::testing::DbTest {
+class Prdp0001Test : public erp::testing::RegisterScreenTest<> {
 protected:
+    Prdp0001Test() : RegisterScreenTest(kPrdp0001Path, AT(result), AT(mode)) {}
     std::string fixture_sql() const override {
         return "INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES "
                "('CHK00096', '01', 'UNID01  ', '      20240331                            S   00000'), "
@@ -69,31 +62,9 @@ protected:
                "AAPON_UNIDADE, AAPON_NUM_OPERACAO, AAPON_QTD_PROD) VALUES "
                "('FURAD          ', '20240402', '0800000000', '0000000501', '01', 'UNID01  ', '00010', 100);\n";
     }
-    void SetUp() override {
-        DbTest::SetUp();
-        if (HasFailure() || IsSkipped()) return;
-        std::memcpy(env, db->env_handle, 4);
-        std::memcpy(conn, db->conn_handle, 4);
-    }
-    void TearDown() override {
-        cancel(kPrdp0001Path);
-        DbTest::TearDown();
-    }
-    std::string one(const std::string& sql) {
-        char value[64];
-        std::memset(value, ' ', sizeof value);
-        if (!db::read_one(ctx(), sql, {db::text(value)})) return "<none>";
-        std::string s(value, sizeof value);
-        return s.substr(0, s.find_last_not_of(' ') + 1);
-    }
     std::string booking(const char* column, const char* machine = "PRENSA", const char* date = "20240410") {
         return one(std::string("SELECT ") + column + " FROM CPRAAPON WHERE AAPON_MAQUINA = '" + pad(machine, 15) +
                    "' AND AAPON_DATA_INICIO = '" + date + "' AND AAPON_HORA_INICIO = '0800000000'");
-    }
-    // A step with RESULT cleared first, as the window does before each key.
-    void event(char letter, const char* name, std::vector<screen::FieldSetting> fields = {}) {
-        fields.insert(fields.begin(), {AT(result), "00000"});
-        fe.step(letter, name, std::move(fields));
     }
     // The key of a booking by resource, start 10/04/2024 08:00, read.
     void load(const char* kind = "R", const char* who = "PRENSA") {
@@ -111,38 +82,6 @@ protected:
                 {AT(operation), "00020"},        {AT(subcentre), pad("PRENSAS", 15)}, {AT(quantity), "00000012000"}};
     }
     void save(std::vector<screen::FieldSetting> fields = {}) { event('P', "WIN-PRDP0001", std::move(fields)); }
-    void run() {
-        fe.step(' ', "", {{AT(mode), "F"}});
-        call(kPrdp0001Path, area, env, conn);
-    }
-    void restart() {
-        cancel(kPrdp0001Path);
-        area.first_call.set("S");
-        fe = screen::ScriptedFrontEnd{};
-    }
-    std::string after(std::size_t n, std::size_t offset, std::size_t width) {
-        return fe.screen_at(n).data.substr(offset, width);
-    }
-    std::string result_after(std::size_t n) { return after(n, AT(result), 5); }
-
-    CommonArea area = erp::testing::test_caller_area("PGMS\\PRD\\PRDP0001.DLL");
-    char env[4] = {}, conn[4] = {};
-    screen::ScriptedFrontEnd fe;
-    screen::ScopedFrontEnd scoped{fe};
-    std::string stored_settings;
-    RecordingFake settings{"PGMS\\CHK\\CHK00194.DLL", [this](Args a) {
-                               const bool reading = a[0].data[0] == ' ';
-                               if (reading && !stored_settings.empty()) text_store(a[3].bytes(), stored_settings);
-                               text_store(a[4].bytes(), reading && stored_settings.empty() ? "00003" : "00000");
-                               return 0;
-                           }};
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [](Args a) {
-                               const std::string target(a[2].str().substr(0, 8));
-                               if (a[0].data[0] == 'I')
-                                   text_store(a[3].bytes(), "PGMS\\" + target.substr(0, 3) + "\\" + target + ".DLL");
-                               text_store(a[5].bytes(), "00000");
-                               return 0;
-                           }};
 };
 
 TEST_P(Prdp0001Test, StartTakesTheKindTheClosingAndTheBookingSettings) {

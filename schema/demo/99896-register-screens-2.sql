@@ -1,0 +1,32 @@
+-- Register screens, part 2: the machine qualifications, the qualification
+-- revision dates and the work-centre resources in the Produção submenu,
+-- with the rights of the demo administrator to them and to every window and
+-- screen they open; the drill holds a qualification with a revision date
+-- and one without; a work centre whose machining sub-centre has two
+-- machines and a machinist (kind "H").
+INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
+  AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU) VALUES
+  ('0001', '0000000004', '03', 'Qualificações de Máquinas', '', '9', 'S', 'N', 'PRDP0005', ''),
+  ('0001', '0000000004', '04', 'Revisão de Qualificações', '', '9', 'S', 'N', 'PRDP0004', ''),
+  ('0001', '0000000004', '05', 'Recursos do Centro de Trabalho', '', '9', 'S', 'N', 'PRDP0003', '');
+
+INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA)
+SELECT 'ADMIN          ', P.PROGRAMA FROM (
+  SELECT 'PRDP0005' AS PROGRAMA UNION ALL SELECT 'PRDP0004' UNION ALL SELECT 'LKPW0116' UNION ALL
+  SELECT 'LKPW0153' UNION ALL SELECT 'LKPW0028' UNION ALL SELECT 'PRDP0003' UNION ALL SELECT 'LKPW0148' UNION ALL
+  SELECT 'LKPW0107' UNION ALL SELECT 'PRDP0007' UNION ALL SELECT 'PRDP0008' UNION ALL SELECT 'PRDP0009' UNION ALL
+  SELECT 'PRDP0010') P
+WHERE NOT EXISTS (SELECT 1 FROM GRLADIRE D WHERE D.ADIRE_MATRICULA = 'ADMIN          ' AND D.ADIRE_PROGRAMA = P.PROGRAMA);
+
+INSERT INTO CPRAMAQL (AMAQL_EMPRESA, AMAQL_UNIDADE, AMAQL_RECURSO, AMAQL_QUALIFICACAO, AMAQL_DATA_REV) VALUES
+  ('01', 'MATRIZ  ', 'FURAD-01       ', '45', '20271231'),
+  ('01', 'MATRIZ  ', 'FURAD-01       ', '03', '99999999');
+
+INSERT INTO GRLAMAQN (EMPRESA, UNIDADE, RECURSO, ABREV_RECURSO, DESC_RECURSO, STATUS_RECURSO) VALUES
+  ('01', 'MATRIZ  ', 'TORNEIRO-01    ', 'Torneiro', 'Torneiro mecânico do primeiro turno', 'H');
+INSERT INTO CPRACTRB (ACTRB_EMPRESA, ACTRB_UNIDADE, ACTRB_CENTRO_TRAB, ACTRB_DESCRICAO) VALUES
+  ('01', 'MATRIZ  ', 'FABRICA-1      ', 'Fábrica 1');
+INSERT INTO CPRACCTR (ACCTR_EMPRESA, ACCTR_UNIDADE, ACCTR_CENTRO_TRAB, ACCTR_SUB_CENTRO, ACCTR_MAQUINA,
+  ACCTR_FATOR_APROV) VALUES
+  ('01', 'MATRIZ  ', 'FABRICA-1      ', 'USINAGEM       ', 'TORNO-CNC-64   ', 0.92),
+  ('01', 'MATRIZ  ', 'FABRICA-1      ', 'USINAGEM       ', 'TORNEIRO-01    ', 1.00);

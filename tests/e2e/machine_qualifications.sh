@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The machine qualifications and their revision dates as a person uses
+# them, from the demo menu's Produção submenu: the drill's qualifications
+# opened from the machine register, two moved to the held list and saved;
+# the revision date of one set in the past; a time booking after that date
+# on an operation asking for it is refused (2138). A machine added to a
+# work centre's sub-centre and removed again.
+#
+# Usage: machine_qualifications.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+# The database answers the value once the screen's save has committed.
+db_is() { [ "$(db_row "$1")" = "$2" ]; }
+saved() { wait_for db_is "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
+held="SELECT GROUP_CONCAT(AMAQL_QUALIFICACAO || ':' || AMAQL_DATA_REV, ' ') FROM (SELECT * FROM CPRAMAQL
+  WHERE AMAQL_RECURSO = 'FURAD-01       ' ORDER BY AMAQL_QUALIFICACAO)"
+
+start_demo_trel "$trel" "$setup"
+first_login_demo_admin
+
+# ---- the drill's qualifications, from the machine register
+menu_option 25
+see "Cadastro de Máquinas"
+menu_option 1
+see "Máquina"
+type_text "FURAD-01"
+keys Tab
+see "Furadeira de coluna"
+keys F6
+see "Qualificações da Máquina"
+see "Furadeira de coluna"
+keys F4
+see "Soldagem MIG/MAG"                    # qualification 01, the first the drill lacks
+see "Segurança em máquinas"               # 03, held
+keys Tab Tab                              # the filter, then the list of those it lacks
+keys F6                                   # 01 moved
+keys F6                                   # then 02, now the first row
+see "Operação de prensa hidráulica"
+keys F5
+saved "$held" "01:99999999 02:99999999 03:99999999 45:20271231"
+keys Escape
+see "Cadastro de Máquinas"
+keys Escape
+see "Nivel"
+
+# ---- the revision date of qualification 03, set in the past
+menu_option 4
+see "Revisão de Qualificações"
+type_text "FURAD-01"
+keys Tab
+see "Furadeira de coluna"
+type_text "03"
+keys Tab
+see "99/99/9999"
+type_text "31052024"
+keys Tab
+keys F5
+saved "$held" "01:99999999 02:99999999 03:20240531 45:20271231"
+keys Escape
+see "Nivel"
+
+# ---- a booking of the drill in June 2024 on an operation asking for 03
+menu_option 2
+see "Tipo (R/G)"
+keys Tab
+type_text "FURAD-01"
+keys Tab
+see "Furadeira de coluna"
+type_text "10062024"
+keys Tab
+type_text "080000"
+keys Tab
+see "ADMIN"
+keys Tab
+type_text "113000"
+keys Tab
+type_text "1"
+keys Tab
+type_text "001"
+keys Tab
+see "USINAGEM"
+type_text "503"
+keys Tab
+type_text "10"
+keys Tab
+see "Recurso não Qualificado para executar esta Operação"
+expect_db_row "SELECT COUNT(*) FROM CPRAAPON WHERE AAPON_MAQUINA = 'FURAD-01       '" "0"
+
+keys Escape
+see "Nivel"
+
+# ---- a machine added to the work centre's machining sub-centre and removed
+resources="SELECT GROUP_CONCAT(TRIM(ACCTR_MAQUINA) || ':' || ACCTR_FATOR_APROV, ' ') FROM (SELECT * FROM CPRACCTR
+  WHERE ACCTR_CENTRO_TRAB = 'FABRICA-1      ' AND ACCTR_SUB_CENTRO = 'USINAGEM       ' ORDER BY ACCTR_MAQUINA)"
+menu_option 5
+see "Recursos do Centro de Trabalho"
+type_text "FABRICA-1"
+keys Tab
+see "Fábrica 1"
+type_text "USINAGEM"
+keys Tab
+see "TORNO-CNC-64"
+see "HOMEM"                               # the first row shown: the machinist
+type_text "FURAD-01"
+keys Tab
+see "MAQUINA"
+type_text "0,85"
+keys Tab
+keys F5
+saved "$resources" "FURAD-01:0.85 TORNEIRO-01:1 TORNO-CNC-64:0.92"
+see "FURAD-01"
+keys F4                                   # the first row, the drill, into the fields
+keys F8
+saved "$resources" "TORNEIRO-01:1 TORNO-CNC-64:0.92"
+keys Escape
+see "Nivel"
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: qualificações de máquinas no terminal"
