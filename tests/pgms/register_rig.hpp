@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -28,6 +29,37 @@ inline std::string pad(std::string_view s, std::size_t n) {
     std::string out(s);
     out.resize(n, ' ');
     return out;
+}
+
+// The launcher STDR0038 as the screens' tests answer it: the window's path
+// ("PGMS\LKP\LKPW0098.DLL"), or 00356 for the ids named in `refused`.
+inline Registry::FakeFn window_launcher(const std::string& refused) {
+    return [&refused](Args a) {
+        const std::string target(a[2].str().substr(0, 8));
+        if (a[0].data[0] == 'I' && refused.find(target) != std::string::npos) {
+            text_store(a[5].bytes(), "00356");
+            return 0;
+        }
+        if (a[0].data[0] == 'I') text_store(a[3].bytes(), "PGMS\\" + target.substr(0, 3) + "\\" + target + ".DLL");
+        text_store(a[5].bytes(), "00000");
+        return 0;
+    };
+}
+
+// The session record of the purchasing screens' tests: user ANA of company
+// 01, unit UNID01, started from the menu on its first call.
+inline void fill_test_session(SessionRecord& session) {
+    session.starter_id.set("TREL");
+    session.company.set("01");
+    session.unit.set("UNID01");
+    session.database_type.set("SYBASEANY");
+    session.user_id.set("ANA");
+    session.user_priority.set(Decimal(3));
+    session.flag.set("N");
+    session.first_call.set("S");
+    session.heading.set("Demonstracao");
+    session.start_mode.set("9");
+    session.parameters.set("PARAMETROS");
 }
 
 // `Area` is what the screen gets from its caller: the common area (made for
@@ -110,20 +142,9 @@ protected:
                                text_store(a[4].bytes(), reading && stored_settings.empty() ? "00003" : "00000");
                                return 0;
                            }};
-    // The launcher: the window's path ("PGMS\LKP\LKPW0098.DLL"), or 00356
-    // for the ids named in `refused`.
+    // The launcher: every window granted but those named in `refused`.
     std::string refused;
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [this](Args a) {
-                               const std::string target(a[2].str().substr(0, 8));
-                               if (a[0].data[0] == 'I' && refused.find(target) != std::string::npos) {
-                                   text_store(a[5].bytes(), "00356");
-                                   return 0;
-                               }
-                               if (a[0].data[0] == 'I')
-                                   text_store(a[3].bytes(), "PGMS\\" + target.substr(0, 3) + "\\" + target + ".DLL");
-                               text_store(a[5].bytes(), "00000");
-                               return 0;
-                           }};
+    RecordingFake launcher{"PGMS\\STDR0038.DLL", window_launcher(refused)};
     std::optional<ScopedFake> clock;
 };
 

@@ -13,6 +13,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::pur::testing {
@@ -21,18 +22,16 @@ namespace {
 using B = Purp0008Block;
 #define AT(m) offsetof(B, m)
 
-std::string pad(std::string_view s, std::size_t n) {
-    std::string out(s);
-    out.resize(n, ' ');
-    return out;
-}
+using erp::testing::pad;
 
 // Company 01, unit UNID01: supplier 00310 (expediter 01, terms: term 30,
 // CIF, carrier 00311, least 1000,00), carrier 00311, buyers 01 and the
 // inactive 09, expediters 01 and the inactive 08, order N 50 of 00310 with
 // two lines, a delivery each and a text.
-class Purp0008Test : public erp::testing::DbTest {
+class Purp0008Test : public erp::testing::RegisterScreenTest<SessionRecord> {
 protected:
+    Purp0008Test() : RegisterScreenTest(kPurp0008Path, AT(result), AT(mode), "PGMS\\CHK\\CHK00056.DLL") {}
+
     std::string fixture_sql() const override {
         return "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_NOME_ABREV, AEMPR_STATUS, AEMPR_DILI) VALUES "
                "('F', '00310', 'Acos Paulista', 'AT', '01'), ('F', '00320', 'Sem Termos', 'AT', '08'), "
@@ -62,89 +61,26 @@ protected:
                "AOCOB_SEQ, AOCOB_TEXTO) VALUES ('01', 'UNID01  ', 'N', '0000000050', '00', '001', 'Texto antigo');\n";
     }
     void SetUp() override {
-        DbTest::SetUp();
+        RegisterScreenTest::SetUp();
         if (HasFailure() || IsSkipped()) return;
-        std::memcpy(env, db->env_handle, 4);
-        std::memcpy(conn, db->conn_handle, 4);
-        session.starter_id.set("TREL");
-        session.company.set("01");
-        session.unit.set("UNID01");
-        session.database_type.set("SYBASEANY");
-        session.user_id.set("ANA");
-        session.user_priority.set(Decimal(3));
-        session.flag.set("N");
-        session.first_call.set("S");
-        session.heading.set("Demonstracao");
-        session.start_mode.set("9");
-        session.parameters.set("PARAMETROS");
+        erp::testing::fill_test_session(session);
+        fix_clock("20261214103000000000 ");
     }
     void TearDown() override {
-        cancel(kPurp0008Path);
-        cancel("PGMS\\CBX\\CBXP0010.DLL");
-        cancel("PGMS\\CBX\\CBXP0013.DLL");
-        cancel("PGMS\\CBX\\CBXP0015.DLL");
-        cancel("PGMS\\CBX\\CBXP0016.DLL");
-        cancel("PGMS\\CBX\\CBXP0017.DLL");
-        DbTest::TearDown();
-    }
-    std::string one(const std::string& sql) {
-        char value[64];
-        std::memset(value, ' ', sizeof value);
-        if (!db::read_one(ctx(), sql, {db::text(value)})) return "<none>";
-        std::string s(value, sizeof value);
-        return s.substr(0, s.find_last_not_of(' ') + 1);
+        for (const char* list : {"CBXP0010", "CBXP0013", "CBXP0015", "CBXP0016", "CBXP0017"})
+            cancel(std::string("PGMS\\CBX\\") + list + ".DLL");
+        RegisterScreenTest::TearDown();
     }
     std::string header(const char* column, const char* number) {
         return one(std::string("SELECT ") + column + " FROM SUPAOCCD WHERE AOCCD_EMPRESA = '01' AND AOCCD_TIPO_OC = 'N' "
                    "AND AOCCD_OC = '" + number + "'");
     }
     std::string count(const std::string& where) { return one("SELECT COUNT(*) FROM " + where); }
-    // A step with RESULT cleared first, as the window does before each key.
-    screen::ScriptedFrontEnd& event(char letter, const char* name, std::vector<screen::FieldSetting> fields = {}) {
-        fields.insert(fields.begin(), {AT(result), "00000"});
-        return fe.step(letter, name, std::move(fields));
-    }
     void open_order(const char* number) {
         event('C', "NUMERO-OCS", {{AT(order_type), "N"}, {AT(order_number), number}});
     }
-    void run() {
-        fe.step(' ', "", {{AT(mode), "F"}});
-        call(kPurp0008Path, session, env, conn);
-    }
-    std::string after(std::size_t n, std::size_t offset, std::size_t width) {
-        return fe.screen_at(n).data.substr(offset, width);
-    }
-    std::string result_after(std::size_t n) { return after(n, AT(result), 5); }
 
-    SessionRecord session;
-    char env[4] = {}, conn[4] = {};
-    screen::ScriptedFrontEnd fe;
-    screen::ScopedFrontEnd scoped{fe};
-    std::string stored_settings;
-    RecordingFake settings{"PGMS\\CHK\\CHK00056.DLL", [this](Args a) {
-                               const bool reading = a[0].data[0] == ' ';
-                               if (reading && !stored_settings.empty()) text_store(a[3].bytes(), stored_settings);
-                               text_store(a[4].bytes(), reading && stored_settings.empty() ? "00003" : "00000");
-                               return 0;
-                           }};
-    // The launcher: the window's path ("PGMS\LKP\LKPW0098.DLL"), or a refusal
-    // for the ids in `refused`.
-    std::string refused;
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [this](Args a) {
-                               const std::string target(a[2].str().substr(0, 8));
-                               if (a[0].data[0] == 'I' && refused.find(target) != std::string::npos) {
-                                   text_store(a[5].bytes(), "00356");
-                                   return 0;
-                               }
-                               if (a[0].data[0] == 'I')
-                                   text_store(a[3].bytes(), "PGMS\\" + target.substr(0, 3) + "\\" + target + ".DLL");
-                               text_store(a[5].bytes(), "00000");
-                               return 0;
-                           }};
-    RecordingFake server_date{"PGMS\\STDR0033.DLL", [](Args a) {
-                                  text_store(a[0].bytes(), "20261214103000000000 ");
-                                  return 0;
-                              }};
+    SessionRecord& session = area;
 };
 
 TEST_P(Purp0008Test, SettingsGiveTheOrderTypeAndOptionsOrTheDefaults) {

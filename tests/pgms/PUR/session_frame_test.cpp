@@ -15,6 +15,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/screen/description.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/pgms/register_rig.hpp"
 
 namespace erp::frame::testing {
 namespace {
@@ -75,18 +76,9 @@ ERP_REGISTER_SCREEN(TSTP0149, kSpec, "PGMS\\TST\\TSTP0149.DLL");
 class SessionFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        session.starter_id.set("TREL");
-        session.company.set("01");
-        session.unit.set("UNID01");
-        session.database_type.set("SYBASEANY");
-        session.user_id.set("ANA");
-        session.user_priority.set(Decimal(3));
+        erp::testing::fill_test_session(session);
         session.flag.set("S");
-        session.first_call.set("S");
-        session.heading.set("Demonstracao");
         session.caller_caption.set("Menu");
-        session.start_mode.set("9");
-        session.parameters.set("PARAMETROS");
     }
     void TearDown() override { cancel("PGMS\\TST\\TSTP0149.DLL"); }
     void run() {
@@ -102,17 +94,7 @@ protected:
     screen::ScriptedFrontEnd fe;
     screen::ScopedFrontEnd scoped{fe};
     std::string refused;
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [this](Args a) {
-                               const std::string target(a[2].str().substr(0, 8));
-                               if (a[0].data[0] == 'I' && refused == target) {
-                                   text_store(a[5].bytes(), "00356");
-                                   return 0;
-                               }
-                               if (a[0].data[0] == 'I')
-                                   text_store(a[3].bytes(), "PGMS\\" + target.substr(0, 3) + "\\" + target + ".DLL");
-                               text_store(a[5].bytes(), "00000");
-                               return 0;
-                           }};
+    RecordingFake launcher{"PGMS\\STDR0038.DLL", erp::testing::window_launcher(refused)};
     RecordingFake releases{"PGMS\\DEL\\DA019R01.DLL"};
     RecordingFake waits{"PGMS\\STDR0043.DLL"};
 };
