@@ -9,21 +9,10 @@ namespace erp::csg {
 
 namespace {
 
+using pgms::line_of;
 using pgms::place_at;
 
 constexpr std::size_t kWidth = files::PrintFile::kWidth;
-
-// A text placed at a column of a heading line.
-struct Place {
-    std::size_t col;
-    std::string_view text;
-};
-
-std::string line_of(std::initializer_list<Place> places) {
-    std::string l(kWidth, ' ');
-    for (const Place& p : places) place_at(l, p.col, p.text);
-    return l;
-}
 
 // Masks of the printed amounts and quantities.
 constexpr std::string_view kAmountMask = "---------9,99";
@@ -202,8 +191,8 @@ void OneCurrencyBody::print_section(char code) {
         case '1': print_materials(); break;
         case '2': print_times(Kind::booked); break;
         case '3': print_times(Kind::standard); break;
-        case '4': print_debits(); break;
-        case '5': print_outside(); break;
+        case '4':
+        case '5': print_values(code); break;
         case '6':
         case '8':
         case '9': print_order_total(code); break;
@@ -351,74 +340,66 @@ Decimal slot_sum(const CostWorkRecord& r, std::size_t slot) { return record_amou
 
 }  // namespace
 
-void OneCurrencyBody::debit_block() {
+namespace {
+
+// The columns of a value section: its three slot amounts on the detail
+// line, "TOTAL:" and the three totals on the total line.
+struct ValueColumns {
+    std::size_t amount[kSlots];
+    std::size_t total_label;
+    std::size_t total[kSlots];
+};
+
+constexpr ValueColumns kDebitColumns{{57, 76, 95}, 45, {53, 72, 91}};
+constexpr ValueColumns kOutsideColumns{{65, 84, 103}, 55, {64, 83, 102}};
+
+}  // namespace
+
+void OneCurrencyBody::value_block(char code) {
     title_line();
-    write(line_of({{1, "NUM.DEBITO"}, {16, "DATA"}, {25, "ORGAO"}, {35, "MATRICULA"}, {52, "COMP."}, {62, "VALOR"},
-                   {68, params_.currency_code[0].view()}, {81, "VALOR"}, {87, params_.currency_code[1].view()},
-                   {100, "VALOR"}, {106, params_.currency_code[2].view()}}));
+    const auto c = [this](std::size_t slot) { return params_.currency_code[slot].view(); };
+    if (code == '4')
+        write(line_of({{1, "NUM.DEBITO"}, {16, "DATA"}, {25, "ORGAO"}, {35, "MATRICULA"}, {52, "COMP."},
+                       {62, "VALOR"}, {68, c(0)}, {81, "VALOR"}, {87, c(1)}, {100, "VALOR"}, {106, c(2)}}));
+    else
+        write(line_of({{1, "NUMERO NRM"}, {13, "LN"}, {21, "DATA"}, {30, "NUM.NF."}, {42, "FORNECEDOR"},
+                       {70, "VALOR"}, {76, c(0)}, {89, "VALOR"}, {95, c(1)}, {108, "VALOR"}, {114, c(2)}}));
     write("");
 }
 
-void OneCurrencyBody::outside_block() {
-    title_line();
-    write(line_of({{1, "NUMERO NRM"}, {13, "LN"}, {21, "DATA"}, {30, "NUM.NF."}, {42, "FORNECEDOR"}, {70, "VALOR"},
-                   {76, params_.currency_code[0].view()}, {89, "VALOR"}, {95, params_.currency_code[1].view()},
-                   {108, "VALOR"}, {114, params_.currency_code[2].view()}}));
-    write("");
-}
-
-void OneCurrencyBody::print_debits() {
-    debit_totals_.clear();
+// Direct debits ('4') and outside processing ('5'): each line shows all
+// three slots' sums without sign; the unsigned totals keep the magnitude
+// after each addition; the total line has no page check before it.
+void OneCurrencyBody::print_values(char code) {
+    const ValueColumns& cols = code == '4' ? kDebitColumns : kOutsideColumns;
+    SlotSums totals;
     detail_count_ = 0;
-    title_ = "----- DEBITOS DIRETOS DA OP -";
-    while (in_section('4')) {
+    title_ = code == '4' ? "----- DEBITOS DIRETOS DA OP -" : "----- BENEFICIAMENTOS DA OP -";
+    while (in_section(code)) {
         const CostWorkRecord& r = rec();
         ++detail_count_;
         std::string l(kWidth, ' ');
         place_at(l, 1, r.debit_number.view());
-        place_at(l, 13, date_text(r.date.view()));
-        place_at(l, 25, r.organ.view());
-        place_at(l, 35, r.registration.view());
-        place_at(l, 52, r.component.view());
-        constexpr std::size_t col[kSlots] = {57, 76, 95};
-        for (std::size_t s = 1; s <= kSlots; ++s) place_at(l, col[s - 1], edit(slot_sum(r, s), kValueMask));
-        if (page_heading() || detail_count_ == 1) debit_block();
+        if (code == '4') {
+            place_at(l, 13, date_text(r.date.view()));
+            place_at(l, 25, r.organ.view());
+            place_at(l, 35, r.registration.view());
+            place_at(l, 52, r.component.view());
+        } else {
+            place_at(l, 13, r.note_line.view());
+            place_at(l, 18, date_text(r.date.view()));
+            place_at(l, 30, r.invoice.view());
+            place_at(l, 42, r.supplier.view());
+        }
+        for (std::size_t s = 1; s <= kSlots; ++s) place_at(l, cols.amount[s - 1], edit(slot_sum(r, s), kValueMask));
+        if (page_heading() || detail_count_ == 1) value_block(code);
         write(l);
-        for (std::size_t s = 1; s <= kSlots; ++s) debit_totals_.add(s, 1, slot_sum(r, s));
+        for (std::size_t s = 1; s <= kSlots; ++s) totals.add(s, 1, slot_sum(r, s));
         read_next();
     }
     std::string t(kWidth, ' ');
-    place_at(t, 45, "TOTAL:");
-    constexpr std::size_t col[kSlots] = {53, 72, 91};
-    for (std::size_t s = 1; s <= kSlots; ++s) place_at(t, col[s - 1], edit(debit_totals_.at(s, 1), kValueTotalMask));
-    write(t);
-}
-
-void OneCurrencyBody::print_outside() {
-    outside_totals_.clear();
-    detail_count_ = 0;
-    title_ = "----- BENEFICIAMENTOS DA OP -";
-    while (in_section('5')) {
-        const CostWorkRecord& r = rec();
-        ++detail_count_;
-        std::string l(kWidth, ' ');
-        place_at(l, 1, r.debit_number.view());
-        place_at(l, 13, r.note_line.view());
-        place_at(l, 18, date_text(r.date.view()));
-        place_at(l, 30, r.invoice.view());
-        place_at(l, 42, r.supplier.view());
-        constexpr std::size_t col[kSlots] = {65, 84, 103};
-        for (std::size_t s = 1; s <= kSlots; ++s) place_at(l, col[s - 1], edit(slot_sum(r, s), kValueMask));
-        if (page_heading() || detail_count_ == 1) outside_block();
-        write(l);
-        for (std::size_t s = 1; s <= kSlots; ++s) outside_totals_.add(s, 1, slot_sum(r, s));
-        read_next();
-    }
-    std::string t(kWidth, ' ');
-    place_at(t, 55, "TOTAL:");
-    constexpr std::size_t col[kSlots] = {64, 83, 102};
-    for (std::size_t s = 1; s <= kSlots; ++s)
-        place_at(t, col[s - 1], edit(outside_totals_.at(s, 1), kValueTotalMask));
+    place_at(t, cols.total_label, "TOTAL:");
+    for (std::size_t s = 1; s <= kSlots; ++s) place_at(t, cols.total[s - 1], edit(totals.at(s, 1), kValueTotalMask));
     write(t);
 }
 

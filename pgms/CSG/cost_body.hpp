@@ -144,8 +144,7 @@ private:
     enum class Kind { booked, standard };
 
     void print_times(Kind kind);
-    void print_debits();
-    void print_outside();
+    void print_values(char code);
     void print_order_total(char code);
     void print_materials();
     void print_transfers();
@@ -153,8 +152,7 @@ private:
     // Section blocks.
     void title_line();
     void time_block(Kind kind);
-    void debit_block();
-    void outside_block();
+    void value_block(char code);
     void material_block(bool transfers);
 
     // Cost lines of the slots whose label is set.
@@ -173,7 +171,6 @@ private:
     std::uint64_t detail_count_ = 0;
     Num<8, 2> hours_total_;
     CostTotals print_totals_, planned_, manual_, losses_, entries_, returns_;
-    SlotSums debit_totals_, outside_totals_;
 };
 
 }  // namespace erp::csg
