@@ -1,5 +1,6 @@
 #include "pgms/CSG/cost_body.hpp"
 
+#include <span>
 #include <utility>
 
 #include "runtime/fields/edit.hpp"
@@ -188,7 +189,8 @@ void OneCurrencyBody::print_section(char code) {
             page_heading();
             read_next();
             break;
-        case '1': print_materials(); break;
+        case '1':
+        case '7': print_movements(code); break;
         case '2': print_times(Kind::booked); break;
         case '3': print_times(Kind::standard); break;
         case '4':
@@ -196,7 +198,6 @@ void OneCurrencyBody::print_section(char code) {
         case '6':
         case '8':
         case '9': print_order_total(code); break;
-        case '7': print_transfers(); break;
         default: read_next(); break;  // a section this report does not know
     }
 }
@@ -434,77 +435,72 @@ void OneCurrencyBody::material_block(bool transfers) {
     write("");
 }
 
-void OneCurrencyBody::print_materials() {
-    planned_.clear();
-    manual_.clear();
-    losses_.clear();
+// Requisitions ('1') and production transfers ('7'): each movement line
+// with its cost lines, its amounts sorted into the total tables, then the
+// total kinds of the section. The origin tables are cleared only by a
+// requisition section; a transfer section does not print them.
+void OneCurrencyBody::print_movements(char code) {
+    const bool transfers = code == '7';
+    if (!transfers) {
+        planned_.clear();
+        manual_.clear();
+        losses_.clear();
+    }
     entries_.clear();
     returns_.clear();
     detail_count_ = 0;
-    title_ = "-- REQUISICOES DE MATERIAIS -";
-    while (in_section('1')) {
+    title_ = transfers ? "---- PRODUCAO REALIZADA -----" : "-- REQUISICOES DE MATERIAIS -";
+    while (in_section(code)) {
         const CostWorkRecord& r = rec();
         ++detail_count_;
         std::string l(kWidth, ' ');
-        place_at(l, 1, date_text(r.date.view()));
-        place_at(l, 12, time_text(r.time.view()));
-        place_at(l, 21, r.material.view());
-        place_at(l, 38, r.description.view().substr(0, 41));
-        place_at(l, 80, edit(r.quantity.value(), kMaterialQuantityMask));
-        place_at(l, 94, r.unit.view());
-        place_at(l, 99, r.document_type.view());
-        place_at(l, 105, r.document_number.view());
-        place_at(l, 116, r.origin.view());
-        place_at(l, 118, r.batch.view());
-        if (page_heading() || detail_count_ == 1) material_block(false);
+        if (transfers) {
+            place_at(l, 4, date_text(r.date.view()));
+            place_at(l, 16, time_text(r.time.view()));
+            place_at(l, 30, r.document_type.view());
+            place_at(l, 37, r.document_number.view());
+            place_at(l, 49, edit(r.quantity.value(), kTransferQuantityMask));
+            place_at(l, 65, r.batch.view());
+        } else {
+            place_at(l, 1, date_text(r.date.view()));
+            place_at(l, 12, time_text(r.time.view()));
+            place_at(l, 21, r.material.view());
+            place_at(l, 38, r.description.view().substr(0, 41));
+            place_at(l, 80, edit(r.quantity.value(), kMaterialQuantityMask));
+            place_at(l, 94, r.unit.view());
+            place_at(l, 99, r.document_type.view());
+            place_at(l, 105, r.document_number.view());
+            place_at(l, 116, r.origin.view());
+            place_at(l, 118, r.batch.view());
+        }
+        if (page_heading() || detail_count_ == 1) material_block(transfers);
         write(l);
         classified_cost_lines();
         read_next();
     }
     // The total kinds: the origin tables and the returns only when they
     // hold an amount, the entries and their balance always.
-    const struct {
+    // A kind's table: null for the balance, entries plus returns.
+    struct TotalKind {
         std::string_view label;
-        const CostTotals* table;
         bool skippable;
-    } kinds[] = {{"==> TOTAL PROGRAMADO", &planned_, true},  {"==> TOTAL MANUAL", &manual_, true},
-                 {"==> TOTAL DE PERDAS", &losses_, true},    {"==> TOTAL DE ENTRADAS", &entries_, false},
-                 {"==> TOTAL DEVOLVIDO", &returns_, true},   {"==> SALDO DE ENTRADAS", nullptr, false}};
-    for (const auto& k : kinds) {
-        if (k.table && k.skippable && k.table->sums_zero()) continue;
-        print_totals_ = k.table ? *k.table : CostTotals::sum(entries_, returns_);
-        total_block(k.label, false);
+    };
+    static const TotalKind kMaterialKinds[] = {{"==> TOTAL PROGRAMADO", true}, {"==> TOTAL MANUAL", true},
+                                               {"==> TOTAL DE PERDAS", true},  {"==> TOTAL DE ENTRADAS", false},
+                                               {"==> TOTAL DEVOLVIDO", true},  {"==> SALDO DE ENTRADAS", false}};
+    const CostTotals* material_tables[] = {&planned_, &manual_, &losses_, &entries_, &returns_, nullptr};
+    static const TotalKind kTransferKinds[] = {
+        {"==> TOTAL PRODUZIDO", false}, {"==> TOTAL ESTORNADO", true}, {"==> SALDO PRODUZIDO", false}};
+    const CostTotals* transfer_tables[] = {&entries_, &returns_, nullptr};
+    const std::span<const TotalKind> kinds = transfers ? std::span<const TotalKind>(kTransferKinds)
+                                                       : std::span<const TotalKind>(kMaterialKinds);
+    const CostTotals* const* tables = transfers ? transfer_tables : material_tables;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const CostTotals* table = tables[k];
+        if (table && kinds[k].skippable && table->sums_zero()) continue;
+        print_totals_ = table ? *table : CostTotals::sum(entries_, returns_);
+        total_block(kinds[k].label, transfers);
     }
-}
-
-void OneCurrencyBody::print_transfers() {
-    entries_.clear();
-    returns_.clear();
-    detail_count_ = 0;
-    title_ = "---- PRODUCAO REALIZADA -----";
-    while (in_section('7')) {
-        const CostWorkRecord& r = rec();
-        ++detail_count_;
-        std::string l(kWidth, ' ');
-        place_at(l, 4, date_text(r.date.view()));
-        place_at(l, 16, time_text(r.time.view()));
-        place_at(l, 30, r.document_type.view());
-        place_at(l, 37, r.document_number.view());
-        place_at(l, 49, edit(r.quantity.value(), kTransferQuantityMask));
-        place_at(l, 65, r.batch.view());
-        if (page_heading() || detail_count_ == 1) material_block(true);
-        write(l);
-        classified_cost_lines();
-        read_next();
-    }
-    print_totals_ = entries_;
-    total_block("==> TOTAL PRODUZIDO", true);
-    if (!returns_.sums_zero()) {
-        print_totals_ = returns_;
-        total_block("==> TOTAL ESTORNADO", true);
-    }
-    print_totals_ = CostTotals::sum(entries_, returns_);
-    total_block("==> SALDO PRODUZIDO", true);
 }
 
 }  // namespace erp::csg

@@ -146,8 +146,7 @@ private:
     void print_times(Kind kind);
     void print_values(char code);
     void print_order_total(char code);
-    void print_materials();
-    void print_transfers();
+    void print_movements(char code);
 
     // Section blocks.
     void title_line();
