@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "pgms/CSG/cost_body.hpp"
 #include "pgms/CSG/cost_queries.hpp"
 #include "pgms/CSG/cost_report.hpp"
 #include "runtime/call/program.hpp"
@@ -37,6 +38,13 @@ protected:
         select_debit_rows();
         select_booked_times();
         select_cost_paid_out();
+    }
+
+    // PRINT-ORDERS: eight components per currency slot.
+    void print_orders() override {
+        OneCurrencyBody body(*report_, heading_, work_file_body(*run_, work_), print_name(), params_, names_);
+        const std::size_t orders = body.print_orders();
+        run_->progress(orders, orders, "ORDENS IMPRESSAS: " + std::to_string(orders));
     }
 
 private:

@@ -48,17 +48,7 @@ constexpr std::size_t kWidth = 132;
 // The top of a page: the count after the heading.
 constexpr int kTop = 7;
 
-// A text placed from a column (counted from 1).
-struct Piece {
-    std::size_t col;
-    std::string_view text;
-};
-
-std::string image(std::initializer_list<Piece> pieces) {
-    std::string l(kWidth, ' ');
-    for (const Piece& p : pieces) place_at(l, p.col, p.text);
-    return l;
-}
+std::string image(std::initializer_list<pgms::TextAt> pieces) { return pgms::line_of(pieces, kWidth); }
 
 // A title: dashes, the spaced name, dashes.
 std::string title(std::size_t left, std::size_t name_col, std::string_view name, std::size_t right_from,

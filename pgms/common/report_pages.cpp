@@ -12,6 +12,12 @@ void place_at(std::string& line, std::size_t col, std::string_view text) {
     line.replace(col - 1, std::min(text.size(), room), text.substr(0, room));
 }
 
+std::string line_of(std::initializer_list<TextAt> texts, std::size_t width) {
+    std::string l(width, ' ');
+    for (const TextAt& t : texts) place_at(l, t.col, t.text);
+    return l;
+}
+
 ReportPages::ReportPages(std::string path, PageHeading heading, int page_lines, int width)
     : file_(std::move(path), width), spec_(heading), page_lines_(page_lines), width_(width) {}
 

@@ -46,6 +46,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,15 @@ namespace erp::pgms {
 // Puts `text` into `line` from column `col` (counted from 1), cut at the
 // line's end.
 void place_at(std::string& line, std::size_t col, std::string_view text);
+
+// A text at a column (counted from 1) of a fixed line.
+struct TextAt {
+    std::size_t col;
+    std::string_view text;
+};
+
+// A line of `width` blanks with each text placed at its column.
+std::string line_of(std::initializer_list<TextAt> texts, std::size_t width = files::PrintFile::kWidth);
 
 // A heading line after line 4, written `after` lines below the one before.
 struct HeadingLine {

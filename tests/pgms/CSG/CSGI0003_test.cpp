@@ -139,7 +139,7 @@ fs::path golden(std::string_view name) {
     return erp::testing::source_path("tests/pgms/CSG/golden/" + std::string(name));
 }
 
-TEST_P(CostReportRun, AnEmptyParameterFileRunsAsAFirstCallAndPrintsTheEmptyRunPage) {
+TEST_P(CostReportRun, AnEmptyParameterFileRunsAsAFirstCallAndPrintsEveryOrder) {
     // A run with ranges first: the program stays loaded, and its record
     // must not carry over into the next run.
     CostReportParameters ranged = analytic_all();
@@ -151,9 +151,9 @@ TEST_P(CostReportRun, AnEmptyParameterFileRunsAsAFirstCallAndPrintsTheEmptyRunPa
     const std::string empty;
     const auto r = run(&empty);
     EXPECT_EQ(r.result.view(), "00000");
-    erp::testing::expect_golden(printed(), golden("empty_run.txt"));
+    erp::testing::expect_golden(printed(), golden("empty_parameters.txt"));
     // No range and no status flag: every order of the company and unit
-    // whose item is registered.
+    // whose item is registered; no currency label, so no cost lines.
     EXPECT_EQ(headers.size(), 6u);
     EXPECT_EQ(work_deletes, 1);
     EXPECT_EQ(parameter_deletes, 1);
@@ -325,14 +325,21 @@ TEST_P(CostReportRun, AQueryThatFailsLeavesAnIncompleteReport) {
     ScopedFake quiet("PGMS\\STDR0015.DLL", [](Args) { return 0; });
     const auto r = run(&record);
     EXPECT_NE(r.result.view(), "00000");
+    // No header records; the paid-out step still wrote its records.
     const std::string text = printed();
-    EXPECT_NE(text.find(kEmptyRunLine), std::string::npos);
+    EXPECT_NE(text.find("==> TOTAL PAGO  DA ORDEM DE PRODUCAO"), std::string::npos);
+    EXPECT_EQ(text.find("==> TOTAL GERAL"), std::string::npos);
     EXPECT_NE(text.find(pgms::kIncompleteReportLine), std::string::npos);
     EXPECT_TRUE(temp_empty());
 }
 
 TEST_P(CostReportRun, OnlyThePrinterPathEndsWithABlankLineAfterAPage) {
-    const std::string empty;
+    // A first order above the last: nothing selected, the empty-run page.
+    CostReportParameters none = analytic_all();
+    none.order_range.set("1");
+    none.first_order.set("0000000103");
+    none.last_order.set("0000000101");
+    const std::string empty = record_of(none);
     const fs::path spooled = out_.path() / "impresso";
     setenv("ERP_PRINTER_COMMAND", ("sh -c 'cat > " + spooled.string() + "'").c_str(), 1);
     auto r = run(&empty, "00000", ":LP:");
@@ -727,6 +734,8 @@ TEST_P(CostReportDemo, TheDemoParameterFileWritesTheDemoOrders) {
             for (const std::string& w : work_records) found |= w.substr(0, 10) == order && w[10] == section;
             EXPECT_TRUE(found) << order << " " << section;
         }
+    // The printed report of the demo orders, every section of 9701 and 9702.
+    erp::testing::expect_golden(printed(), golden("demo_orders.txt"));
     // 9701 paid out in two currency slots: MAP 729.79 and 145.96.
     for (const std::string& w : work_records)
         if (w.substr(0, 11) == "00000097018") {
