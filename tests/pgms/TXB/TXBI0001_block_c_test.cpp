@@ -1,0 +1,202 @@
+// Block C of the fiscal file from the booked issued invoices: the scan's
+// statement (its text and a run on both back ends), the demo month after
+// the output register, a refused statement, the situations of the
+// documents, and the lines the block-E hand-over receives.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pgms/TXB/efd/block_c.hpp"
+#include "pgms/TXB/efd/block_e_handover.hpp"
+#include "pgms/TXB/efd_parameter_record.hpp"
+#include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/support/batch_run.hpp"
+#include "tests/support/efd_checker.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace erp::txb {
+namespace {
+
+// The lines of one record code, in file order.
+std::vector<std::string> lines_of(const std::string& file, std::string_view code) {
+    std::vector<std::string> out;
+    const std::string head = "|" + std::string(code) + "|";
+    for (std::size_t at = 0; at < file.size();) {
+        const std::size_t end = file.find("\r\n", at);
+        const std::string line = file.substr(at, end - at);
+        if (line.starts_with(head)) out.push_back(line);
+        if (end == std::string::npos) break;
+        at = end + 2;
+    }
+    return out;
+}
+
+// Block C of a file: from C001 to C990.
+std::string block_c(const std::string& file) {
+    const std::size_t from = file.find("|C001|"), to = file.find("|C990|");
+    if (from == std::string::npos || to == std::string::npos) return {};
+    return file.substr(from, file.find("\r\n", to) + 2 - from);
+}
+
+// What the hand-over received, one text per call.
+class Recorder final : public efd::BlockEHandover {
+public:
+    std::vector<std::string> calls;
+    void benefit_code(std::string_view code, std::string_view date) override {
+        calls.push_back("E115 " + std::string(code) + " " + std::string(date));
+    }
+    void st_amount(const Decimal& amount, std::string_view state, std::string_view cfop, bool is_return,
+                   char indicator, std::string_view date) override {
+        calls.push_back("ST " + amount.str() + " " + std::string(state) + " " + std::string(cfop) + " " +
+                        (is_return ? "S" : "N") + " " + indicator + " " + std::string(date));
+    }
+    void difal_shares(const Decimal& fund, const Decimal& destination, const Decimal& origin,
+                      std::string_view sender, std::string_view receiver, char indicator,
+                      std::string_view date) override {
+        calls.push_back("DIFAL " + fund.str() + " " + destination.str() + " " + origin.str() + " " +
+                        std::string(sender) + " " + std::string(receiver) + " " + indicator + " " + std::string(date));
+    }
+    void ipi_amounts(std::string_view cfop, std::string_view cst, const Decimal& value, const Decimal& base,
+                     const Decimal& amount, std::string_view date) override {
+        calls.push_back("IPI " + std::string(cfop) + " " + std::string(cst) + " " + value.str() + " " + base.str() +
+                        " " + amount.str() + " " + std::string(date));
+    }
+};
+
+class EfdBlockC : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
+
+    EfdParameterRecord record(std::string_view first, std::string_view last, std::string_view version) const {
+        EfdParameterRecord r;
+        r.heading.set("EMPRESA DEMONSTRACAO");
+        r.period_flag.set("1");
+        std::memcpy(r.first_day.data(), first.data(), 8);
+        std::memcpy(r.last_day.data(), last.data(), 8);
+        r.layout_version.set(version);
+        r.purpose.set("0");
+        r.profile.set("A");
+        r.activity.set("0");
+        r.block_c.set("1");
+        r.company_data.set("ISENTO");
+        r.text_file.set((work_.path() / "efd.txt").string());
+        return r;
+    }
+
+    erp::testing::BatchRunItems run(const EfdParameterRecord& r) {
+        const std::string bytes(reinterpret_cast<const char*>(&r), sizeof r);
+        std::ofstream(work_.path() / "print.txt").close();
+        return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
+                                               work_.path() / "LVFLGEFD", &bytes, (work_.path() / "print.txt").string());
+    }
+
+    // The output register of December 2026, as the README runs it.
+    void book_december() {
+        const std::string rsa =
+            erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
+        ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
+                                                  work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
+                      .result.view(),
+                  "00000");
+    }
+
+    std::string file() const { return erp::testing::file_bytes(work_.path() / "efd.txt"); }
+
+    erp::testing::TempFolder work_;
+};
+
+TEST(EfdIssuedScan, TheStatementNamesTheColumnsJoinsAndPeriod) {
+    const auto period = efd::period_pieces("1", "01122026", "31122026");
+    erp::testing::expect_golden(efd::issued_invoice_statement("01", "MATRIZ  ", period.issued_invoice) + "\n",
+                                erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_issued_scan.golden"));
+}
+
+TEST(EfdIssuedScan, TheCfopIsTheFirstFourDigits) {
+    EXPECT_EQ(efd::cfop_of("5.102.01"), "5102");
+    EXPECT_EQ(efd::cfop_of("5.1     "), "51  ");
+    EXPECT_EQ(efd::cfop_of("6101    "), "6101");
+}
+
+// The demo month: the booked invoices in block C, which the checker takes,
+// and the statement the database accepted.
+TEST_P(EfdBlockC, TheDemoMonthWritesTheBookedInvoices) {
+    book_december();
+    Recorder recorder;
+    efd::set_block_e_handover(&recorder);
+    const auto items = run(record("01122026", "31122026", "020"));
+    efd::set_block_e_handover(nullptr);
+    ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(lines_of(f, "C001"), std::vector<std::string>{"|C001|0|"});
+    EXPECT_FALSE(lines_of(f, "C100").empty());
+    erp::testing::expect_golden(block_c(f), erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo_block_c.golden"));
+    std::string calls;
+    for (const std::string& c : recorder.calls) calls += c + "\n";
+    erp::testing::expect_golden(calls, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo_handover.golden"));
+}
+
+// A statement the database refuses ends the run with 01599: no file, the
+// failure page, the old file kept.
+TEST_P(EfdBlockC, ARefusedStatementFailsTheRun) {
+    book_december();
+    std::ofstream(work_.path() / "efd.txt") << "ANTIGO";
+    ASSERT_EQ(db->exec("ALTER TABLE GRLAUNIM RENAME TO GRLAUNIM_FORA;\n"), "");
+    const auto items = run(record("01122026", "31122026", "020"));
+    EXPECT_EQ(items.result.view(), "01599");
+    EXPECT_EQ(file(), "ANTIGO");
+    const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+    EXPECT_NE(page.find("MENSAGEM 01599"), std::string::npos) << page;
+}
+
+// COD_SIT by the invoice's state, and what a void document keeps.
+TEST_P(EfdBlockC, TheSituationFollowsTheInvoice) {
+    book_december();
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* version;
+        const char* first;
+        const char* last;
+        const char* c100;  // the C100 line of invoice 8001, empty: absent
+    };
+    const char* to2022 =
+        "UPDATE VNDANFCD SET ANFCD_DATA_EMISSAO = '20221201', ANFCD_DATA_ENT_SAI = '20221201' WHERE ANFCD_NUM_NOTA = "
+        "'0000008001';\n";
+    const Case cases[] = {
+        {"denied, also cancelled: 04", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'D', ANFCD_FLAG_NOTA = 'C' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
+         "016", "01122022", "31122022",
+         "|C100|1|0||55|04|1|8001|35261201234567000190550010000080011000080010|||||||||||||||||||||"},
+        {"voided number: 05 without key", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'I', ANFCD_FLAG_NOTA = 'I' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
+         "016", "01122022", "31122022", "|C100|1|0||55|05|1|8001||||||||||||||||||||||"},
+        {"cancelled: 02", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'C', ANFCD_FLAG_NOTA = 'C' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
+         "016", "01122022", "31122022",
+         "|C100|1|0||55|02|1|8001|35261201234567000190550010000080011000080010|||||||||||||||||||||"},
+        {"2024: a denied NF-e is left out", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'D', ANFCD_DATA_EMISSAO = '20241201' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
+         "018", "01122024", "31122024", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec(std::string(to2022) + c.sql), "");
+        ASSERT_EQ(run(record(c.first, c.last, c.version)).result.view(), "00000");
+        const std::string f = file();
+        std::string found;
+        for (const std::string& l : lines_of(f, "C100"))
+            if (l.find("|8001|") != std::string::npos) found = l;
+        EXPECT_EQ(found, c.c100);
+        if (!found.empty()) {
+            EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+            const std::size_t at = f.find(found) + found.size() + 2;
+            EXPECT_TRUE(f.compare(at, 6, "|C990|") == 0 || f.compare(at, 6, "|C100|") == 0) << "no child record";
+        }
+    }
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);
+
+}  // namespace
+}  // namespace erp::txb
