@@ -196,6 +196,132 @@ TEST_P(EfdBlockC, TheSituationFollowsTheInvoice) {
     }
 }
 
+// The line of a record code that holds a text, empty when none.
+std::string line_with(const std::string& file, std::string_view code, std::string_view part) {
+    for (const std::string& l : lines_of(file, code))
+        if (l.find(part) != std::string::npos) return l;
+    return {};
+}
+
+// Which invoices are reported: a blank register flag, a code outside the
+// books, a missing registry row, a model outside block C.
+TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
+    book_december();
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* present;  // NUM_DOC fields expected, in order
+    };
+    const Case cases[] = {
+        {"all", "", "|8001|8002|8003|"},
+        {"register flag blank", "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
+         "|8002|8003|"},
+        {"model 02 skipped, the next reported", "UPDATE GRLATINF SET ATINF_MODELO = '02' WHERE ATINF_TIPO_NOTA = 'SAI';\n",
+         "|8003|"},
+        {"no registry row: the line is not read, 8003 keeps its freight",
+         "DELETE FROM CSTADCIT WHERE ADCIT_COD_ITEM = 'ROLAMENTO-6204  ';\n", "|8003|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec(c.sql), "");
+        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        std::string numbers = "|";
+        for (const std::string& l : lines_of(file(), "C100")) {
+            std::size_t at = 0;
+            for (int i = 0; i < 8; ++i) at = l.find('|', at) + 1;
+            numbers += l.substr(at, l.find('|', at) - at) + "|";
+        }
+        EXPECT_EQ(numbers, c.present);
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
+    }
+}
+
+// A code outside the books drops its lines: 8001 keeps its two 5101 lines.
+TEST_P(EfdBlockC, ACodeOutsideTheBooksDropsItsLines) {
+    book_december();
+    ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '6101';\n"), "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(line_with(f, "C190", "|6101|"), "");
+    EXPECT_EQ(line_with(f, "C190", "|000|5101|18,00|1584,00|"), "|C190|000|5101|18,00|1584,00|1480,00|266,40|0,00|0,00|20,00|74,00||");
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+}
+
+// The shares of the rate difference by year, and the hand-over's call.
+TEST_P(EfdBlockC, TheRateDifferenceSharesFollowTheYear) {
+    book_december();
+    struct Case {
+        const char* year;
+        const char* version;
+        const char* c101;
+    };
+    for (const Case& c : {Case{"2016", "010", "|C101|0,00|400,00|600,00|"}, Case{"2017", "011", "|C101|0,00|600,00|400,00|"},
+                          Case{"2019", "013", "|C101|0,00|1000,00|0,00|"}}) {
+        SCOPED_TRACE(c.year);
+        const std::string y = c.year;
+        ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_DATA_EMISSAO = '" + y + "1201', ANFCD_DATA_ENT_SAI = '" + y +
+                           "1201' WHERE ANFCD_NUM_NOTA = '0000008001';\n"
+                           "UPDATE VNDANFLN SET ANFLN_VALOR_DIF = 1000, ANFLN_BASE_DIF = 1250, ANFLN_PERC_FCP = 0 "
+                           "WHERE ANFLN_NUM_NOTA = '0000008001' AND ANFLN_LINHA_NOTA = '01';\n"),
+                  "");
+        Recorder recorder;
+        efd::set_block_e_handover(&recorder);
+        const auto items = run(record("0112" + y, "3112" + y, c.version));
+        efd::set_block_e_handover(nullptr);
+        ASSERT_EQ(items.result.view(), "00000");
+        const std::string f = file();
+        EXPECT_EQ(lines_of(f, "C101"), std::vector<std::string>{c.c101});
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+        std::size_t difal = 0;
+        for (const std::string& call : recorder.calls) difal += call.starts_with("DIFAL ") ? 1 : 0;
+        EXPECT_EQ(difal, 1u);
+    }
+}
+
+// A benefit code on the item: one C195 "INFADI", one C197 per item and
+// code with the ICMS given up, the item registered, one 0460.
+TEST_P(EfdBlockC, ABenefitCodeGivesOneAdjustmentPerItem) {
+    book_december();
+    ASSERT_EQ(db->exec("INSERT INTO GRLABENF (ABENF_EMPRESA, ABENF_UNIDADE, ABENF_CLASSE, ABENF_COD_FISCAL, "
+                       "ABENF_COD_BENEF) VALUES ('01', 'MATRIZ  ', '8482.10.10     ', '5101', 'SP800001');\n"),
+              "");
+    struct Case {
+        const char* cst;
+        const char* sql;
+        const char* c197;
+    };
+    const Case cases[] = {
+        // 1250 x (1 - 0.18 x 0.6667) / 0.82 - 1250 = 91.45; 250 the same way 18.29.
+        {"20", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '20', ANFLN_RED_BCICMS = 33.33 WHERE ANFLN_NUM_NOTA = '0000008001';\n",
+         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|109,74|"},
+        // 1250 / 0.82 x 0.18 = 274.39; 250: 54.88.
+        {"30", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '30' WHERE ANFLN_NUM_NOTA = '0000008001';\n",
+         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|329,27|"},
+        // less the ICMS of each line: 274.39 - 225.00 and 54.88 - 41.40.
+        {"51", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '51' WHERE ANFLN_NUM_NOTA = '0000008001';\n",
+         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|62,87|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cst);
+        ASSERT_EQ(db->exec(c.sql), "");
+        Recorder recorder;
+        efd::set_block_e_handover(&recorder);
+        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        efd::set_block_e_handover(nullptr);
+        const std::string f = file();
+        // 8003's line keeps situation 00: its entry has no amount.
+        EXPECT_EQ(lines_of(f, "C197"),
+                  (std::vector<std::string>{c.c197, "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|0,00|"}));
+        EXPECT_EQ(lines_of(f, "C195"), (std::vector<std::string>{"|C195|INFADI||", "|C195|INFADI||"}));
+        EXPECT_EQ(lines_of(f, "0460"), std::vector<std::string>{"|0460|INFADI|INFORMACOES ADICIONAIS|"});
+        EXPECT_NE(line_with(f, "0200", "|ROLAMENTO-6204|"), "");
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+        std::size_t e115 = 0;
+        for (const std::string& call : recorder.calls) e115 += call.starts_with("E115 SP800001 2026120") ? 1 : 0;
+        EXPECT_EQ(e115, 3u) << "one per line of 8001 and 8003";
+    }
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);
 
 }  // namespace
