@@ -322,6 +322,77 @@ TEST_P(EfdBlockC, ABenefitCodeGivesOneAdjustmentPerItem) {
     }
 }
 
+// Model 01, byte for byte: the item line with its operation code's digits,
+// five decimals of quantity, ICMS only when credited, an ISS line's C172,
+// the freight line's C170 with no value, another charge in VL_OUT_DA only.
+TEST_P(EfdBlockC, AModel01InvoiceByteForByte) {
+    ASSERT_EQ(db->exec(
+                  "UPDATE GRLACOFI SET ACOFI_NAT_OPER_RED = '5.102.01', ACOFI_RECU_ICMS = 'N' WHERE ACOFI_CODIGO = '5101';\n"
+                  "UPDATE VNDANFLN SET ANFLN_VALOR_ISS = 5, ANFLN_BASE_ISS = 100, ANFLN_PERC_ISS = 5, ANFLN_QTD_ENTR = 8.125 "
+                  "WHERE ANFLN_NUM_NOTA = '0000008003' AND ANFLN_LINHA_NOTA = '01';\n"
+                  "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) "
+                  "VALUES ('EMBALAGEM-80    ', 'Embalagem cobrada na nota', 'AT', 'UN  ');\n"
+                  "INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_CNT_RECEITA) "
+                  "VALUES ('01', 'MATRIZ  ', 'EMBALAGEM-80    ', '31101009   ');\n"
+                  "INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_TIPO_ITEM, ADCIT_CLASS_FISCAL) "
+                  "VALUES ('01', 'MATRIZ  ', 'EMBALAGEM-80    ', '09', '00             ');\n"
+                  "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+                  "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_QTD_IMP, "
+                  "ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, ANFLN_TIPO_LINHA, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', "
+                  "'0000008003', '03', 'EMBALAGEM-80    ', 'UN  ', '5101', '0', '00', 1, 1, 12.50, 'O', 12.50);\n"),
+              "");
+    book_december();
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    const std::size_t from = f.find("|C100|1|0|C00030|01|"), to = f.find("|C990|");
+    ASSERT_NE(from, std::string::npos);
+    erp::testing::expect_golden(f.substr(from, to - from),
+                                erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_model01.golden"));
+}
+
+// An operation code with two digits keeps its two blanks in the CFOP.
+TEST_P(EfdBlockC, AShortOperationCodeKeepsItsBlanks) {
+    ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_NAT_OPER_RED = '5.1' WHERE ACOFI_CODIGO = '5101';\n"), "");
+    book_december();
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    EXPECT_NE(line_with(file(), "C170", "|000|51  |5101|"), "");
+}
+
+// IND_PGTO "9" for a term sale before July 2012; IND_FRT from the delivery
+// condition's old indicator before 2012, its mode after.
+TEST_P(EfdBlockC, PaymentAndFreightIndicatorsFollowTheirDates) {
+    book_december();
+    struct Case {
+        const char* date;
+        const char* version;
+        const char* indicators;  // IND_PGTO ... IND_FRT as in the line
+    };
+    ASSERT_EQ(db->exec("UPDATE GRLACPAG SET ACPAG_TIPO_PGTO = '2' WHERE ACPAG_PRAZO_PAG = '80';\n"), "");
+    for (const Case& c : {Case{"20120630", "005", "|9|"}, Case{"20120701", "006", "|2|"}, Case{"20111231", "004", "|1|"},
+                          Case{"20120101", "005", "|0|"}}) {
+        SCOPED_TRACE(c.date);
+        const std::string d = c.date;
+        ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_DATA_EMISSAO = '" + d + "', ANFCD_DATA_ENT_SAI = '00000000' "
+                           "WHERE ANFCD_NUM_NOTA = '0000008003';\n"),
+                  "");
+        const std::string dmy = d.substr(6, 2) + d.substr(4, 2) + d.substr(0, 4);
+        ASSERT_EQ(run(record(dmy, dmy, c.version)).result.view(), "00000");
+        const std::string l = line_with(file(), "C100", "|8003|");
+        ASSERT_NE(l, "");
+        std::vector<std::string> fields;
+        for (std::size_t at = 1; at < l.size();) {
+            const std::size_t bar = l.find('|', at);
+            fields.push_back(l.substr(at, bar - at));
+            at = bar + 1;
+        }
+        ASSERT_EQ(fields.size(), 29u);
+        EXPECT_EQ(fields[10], "") << "DT_E_S of zeros";
+        if (std::string(c.date) >= "20120630") EXPECT_EQ("|" + fields[12] + "|", c.indicators) << "IND_PGTO";
+        if (std::string(c.date) <= "20120101") EXPECT_EQ("|" + fields[16] + "|", c.indicators) << "IND_FRT";
+    }
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);
 
 }  // namespace
