@@ -4,6 +4,7 @@
 // documents, and the lines the block-E hand-over receives.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -391,6 +392,38 @@ TEST_P(EfdBlockC, PaymentAndFreightIndicatorsFollowTheirDates) {
         if (std::string(c.date) >= "20120630") EXPECT_EQ("|" + fields[12] + "|", c.indicators) << "IND_PGTO";
         if (std::string(c.date) <= "20120101") EXPECT_EQ("|" + fields[16] + "|", c.indicators) << "IND_FRT";
     }
+}
+
+// Twenty-five combinations of situation, CFOP and rate give 25 C190 lines
+// in the order they first occur, and C100's totals are their sums; a
+// model 01 document has no C191.
+TEST_P(EfdBlockC, EveryCombinationHasItsAnalyticLine) {
+    std::string sql;
+    for (int i = 0; i < 25; ++i) {
+        char line[3], rate[8];
+        std::snprintf(line, sizeof line, "%02d", i + 3);
+        std::snprintf(rate, sizeof rate, "%d.00", 25 - i);
+        sql += "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+               "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, "
+               "ANFLN_CST_PIS, ANFLN_CST_COFINS, ANFLN_PERC_ICMS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, "
+               "ANFLN_TIPO_LINHA, ANFLN_BASE_ICMS, ANFLN_VALOR_ICMS, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', "
+               "'0000008003', '" + std::string(line) + "', 'ROLAMENTO-6204  ', 'PC  ', '5101', '0', '00', '50', '01', "
+               "'01', " + rate + ", 1, 1, 100, 'P', 100, " + rate + ", 100);\n";
+    }
+    book_december();
+    ASSERT_EQ(db->exec(sql), "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    std::vector<std::string> rates;
+    for (const std::string& l : lines_of(f, "C190"))
+        if (l.starts_with("|C190|000|5101|")) rates.push_back(l.substr(15, l.find('|', 15) - 15));
+    ASSERT_EQ(rates.size(), 25u + 1u) << "8001's 5101 line and the 25 of 8003 (its first two share 18%)";
+    EXPECT_EQ(rates[1], "18,00") << "8003: the first line's combination first";
+    EXPECT_EQ(rates[2], "25,00");
+    EXPECT_EQ(rates.back(), "1,00");
+    EXPECT_EQ(line_with(f, "C190", "|000|5101|18,00|245,00|"), "|C190|000|5101|18,00|245,00|240,00|43,20|0,00|0,00|0,00|5,00||")
+        << "the rate met twice is summed";
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);
