@@ -426,6 +426,30 @@ TEST_P(EfdBlockC, EveryCombinationHasItsAnalyticLine) {
         << "the rate met twice is summed";
 }
 
+// The adjustment entries of the output register: C195 and one C197 per
+// code and rate; a sum too wide for the reader ends the run with 01599 and
+// the old file kept.
+TEST_P(EfdBlockC, AdjustmentEntriesAndTheirOverflow) {
+    book_december();
+    ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_COD_AJ_DIF = 'SP10000001' WHERE ACOFI_CODIGO = '5101';\n"), "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(lines_of(f, "C195").size(), 2u) << "8001 and 8003; the cancelled 8002 has none";
+    EXPECT_NE(line_with(f, "C197", "|C197|SP10000001||"), "");
+
+    std::ofstream(work_.path() / "efd.txt") << "ANTIGO";
+    // 8001's two register rows (5101 and 6101) under one code and rate.
+    ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_COD_AJ_DIF = 'SP10000001' WHERE ACOFI_CODIGO = '6101';\n"
+                       "UPDATE LVFARSCD SET ARSCD_PERC_ICMS = 18, ARSCD_BASE_ICMS = 9999999999.99, "
+                       "ARSCD_VALOR_ICM_01 = 9999999999.99 WHERE ARSCD_NUM_NF = '0000008001';\n"),
+              "");
+    const auto items = run(record("01122026", "31122026", "020"));
+    EXPECT_EQ(items.result.view(), "01599");
+    EXPECT_EQ(file(), "ANTIGO");
+    EXPECT_NE(erp::testing::file_bytes(work_.path() / "print.txt").find("CHK00170"), std::string::npos);
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);
 
 }  // namespace
