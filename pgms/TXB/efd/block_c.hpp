@@ -19,8 +19,10 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pgms/CHK/document_details.hpp"
@@ -104,9 +106,19 @@ private:
 // C100 group per reported invoice. A refused statement ends the run
 // (RunFailure 01599).
 void scan_issued_invoices(EfdRun& run, BlockEHandover& handover);
+// What the registry readers answered for one set of arguments, kept for
+// the run: the run reads one snapshot, so the same arguments always get the
+// same answer, and a line repeats the reads of the lines before it.
+struct IssuedReaderAnswers {
+    std::map<std::string, std::pair<Decimal, Decimal>, std::less<>> state_rates;  // CHK00084 "4"
+    std::map<std::string, std::string, std::less<>> benefit_codes;                 // CHK00171 "2"
+    std::map<std::string, std::string, std::less<>> adjustment_codes;              // CHK00009 "BENF"
+};
+
 // PREPARE-ISSUED-C100: the document that starts at the current row, up to
 // the first row of the next invoice (block_c_issued.cpp).
-void prepare_issued_c100(EfdRun& run, BlockEHandover& handover, DocumentScan& scan, IssuedInvoiceRow& row);
+void prepare_issued_c100(EfdRun& run, BlockEHandover& handover, DocumentScan& scan, IssuedInvoiceRow& row,
+                         IssuedReaderAnswers& answers);
 // WRITE-C990 (C001 first when block C stayed empty).
 void write_c990(EfdRun& run);
 

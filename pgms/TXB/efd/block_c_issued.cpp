@@ -44,6 +44,7 @@ struct Document {
     EfdRun& run;
     BlockEHandover& handover;
     IssuedInvoiceRow& row;
+    IssuedReaderAnswers& answers;
     C100Area c100;
     DocumentTables tables;
     Decimal other_expenses;
@@ -104,6 +105,10 @@ struct StateRates {
     Decimal internal, fcp;
 };
 StateRates state_rates(Document& d) {
+    const std::string key = d.run.company().state + "|" + std::string(d.row.text(NF_UF)) + "|" +
+                            std::string(d.row.text(LN_COD_ORIG));
+    if (const auto it = d.answers.state_rates.find(key); it != d.answers.state_rates.end())
+        return {it->second.first, it->second.second};
     RoutineTail tail(d.run);
     Text<1> function("4"), origin_flag(d.row.text(LN_COD_ORIG));
     Text<2> origin(d.run.company().state), destination(d.row.text(NF_UF));
@@ -113,13 +118,19 @@ StateRates state_rates(Document& d) {
     Text<1> t1;
     call("PGMS\\CHK\\CHK00084.DLL", function, origin, destination, origin_flag, internal, fcp, t45, t15, r3, r4, r5, t1,
          tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
+    d.answers.state_rates.emplace(key, std::pair{internal.value(), fcp.value()});
     return {internal.value(), fcp.value()};
 }
 
 // CHK00171 "2": the line's benefit code, blank when none.
 std::string benefit_code(Document& d) {
-    RoutineTail tail(d.run);
     const IssuedInvoiceRow& row = d.row;
+    const std::string key = std::string(row.text(DC_CLASS_FISCAL)) + std::string(row.text(LN_COD_FISCAL)) +
+                            std::string(row.text(LN_CST_PIS)) + std::string(row.text(LN_CST_COFINS)) +
+                            std::string(row.text(LN_CST_IPI)) + std::string(row.text(LN_COD_TRIB));
+    if (const auto it = d.answers.benefit_codes.find(key); it != d.answers.benefit_codes.end()) return it->second;
+    std::string& answer = d.answers.benefit_codes[key];
+    RoutineTail tail(d.run);
     Text<1> function("2"), t1;
     Text<15> classification(row.text(DC_CLASS_FISCAL));
     Text<4> fiscal(row.text(LN_COD_FISCAL));
@@ -135,20 +146,23 @@ std::string benefit_code(Document& d) {
     Text<3> t3;
     call("PGMS\\CHK\\CHK00171.DLL", function, classification, fiscal, n34, n32, pis, cofins, ipi, icms, csosn, framework,
          code, reason, n27, n37, t1, t3, tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
-    if (!tail.ok()) return {};
-    return blank(code.view()) ? std::string() : str(code.view());
+    if (tail.ok() && !blank(code.view())) answer = str(code.view());
+    return answer;
 }
 
 // CHK00009 "BENF": the adjustment code of a benefit code, blank when none.
 std::string benefit_adjustment_code(Document& d, std::string_view benefit) {
+    if (const auto it = d.answers.adjustment_codes.find(benefit); it != d.answers.adjustment_codes.end())
+        return it->second;
+    std::string& answer = d.answers.adjustment_codes[std::string(benefit)];
     RoutineTail tail(d.run);
     Text<4> table("BENF");
     Text<15> key(benefit);
     Text<80> description;
     Text<20> code;
     call("PGMS\\CHK\\CHK00009.DLL", table, key, description, code, tail.result, tail.database_type, tail.env, tail.conn);
-    if (!tail.ok()) return {};
-    return str(code.view().substr(0, 10));
+    if (tail.ok()) answer = str(code.view().substr(0, 10));
+    return answer;
 }
 
 // ADD-BENEFIT-ADJUSTMENT: the line's ICMS given up by the benefit, into the
@@ -398,9 +412,10 @@ std::string cfop_of(std::string_view operation_text) {
     return cfop;
 }
 
-void prepare_issued_c100(EfdRun& run, BlockEHandover& handover, DocumentScan& scan, IssuedInvoiceRow& row) {
+void prepare_issued_c100(EfdRun& run, BlockEHandover& handover, DocumentScan& scan, IssuedInvoiceRow& row,
+                         IssuedReaderAnswers& answers) {
     run.has_data(Block::C);
-    Document d{run, handover, row, {}, {}, {}, {}};
+    Document d{run, handover, row, answers, {}, {}, {}, {}};
     C100Area& c = d.c100;
     const std::string type = str(row.text(NF_TIPO_NOTA)), number = str(row.text(NF_NUM_NOTA));
     d.invoice = type + " " + number;

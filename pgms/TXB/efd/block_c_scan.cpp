@@ -166,6 +166,10 @@ void IssuedInvoiceRow::convert() {
     for (std::size_t i = 0; i < kIssuedColumns; ++i) {
         const ColumnSpec& c = kColumns[i];
         if (c.form != Form::number) continue;
+        // A blank (or NULL) column converts to zero: no call needed.
+        if (std::string_view(buffer_.data() + kOffsets[i], kConverterInput).find_first_not_of(' ') ==
+            std::string_view::npos)
+            continue;
         std::memcpy(in.data(), buffer_.data() + kOffsets[i], kConverterInput);
         call("PGMS\\STDR0018.DLL", in, out);
         // The move into the picture: decimals and integer digits that do
@@ -242,6 +246,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     // are no longer reported: such an NF-e is left out.
     const bool skip_denied = run.version_from("017");
     std::size_t documents = 0;
+    IssuedReaderAnswers answers;
     while (!scan.ended()) {
         const IssuedInvoiceRow& row = scan.row();
         const std::string_view status = row.text(NF_STS_NFE);
@@ -249,7 +254,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
             scan.next();
             continue;
         }
-        prepare_issued_c100(run, handover, scan, scan.row());
+        prepare_issued_c100(run, handover, scan, scan.row(), answers);
         if (++documents % 500 == 0) run.batch().progress(documents, 0, "C100");
     }
     const bool failed = scan.failed();
