@@ -14,6 +14,7 @@
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/pgms/TXB/efd_run_support.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/efd_checker.hpp"
 #include "tests/support/golden.hpp"
@@ -73,27 +74,12 @@ protected:
     std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
 
     EfdParameterRecord record(std::string_view first, std::string_view last, std::string_view version) const {
-        EfdParameterRecord r;
-        r.heading.set("EMPRESA DEMONSTRACAO");
-        r.period_flag.set("1");
-        std::memcpy(r.first_day.data(), first.data(), 8);
-        std::memcpy(r.last_day.data(), last.data(), 8);
-        r.layout_version.set(version);
-        r.purpose.set("0");
-        r.profile.set("A");
-        r.activity.set("0");
+        EfdParameterRecord r = efd_testing::record(first, last, version, work_.path());
         r.block_c.set("1");
-        r.company_data.set("ISENTO");
-        r.text_file.set((work_.path() / "efd.txt").string());
         return r;
     }
 
-    erp::testing::BatchRunItems run(const EfdParameterRecord& r) {
-        const std::string bytes(reinterpret_cast<const char*>(&r), sizeof r);
-        std::ofstream(work_.path() / "print.txt").close();
-        return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
-                                               work_.path() / "LVFLGEFD", &bytes, (work_.path() / "print.txt").string());
-    }
+    erp::testing::BatchRunItems run(const EfdParameterRecord& r) { return efd_testing::run(r, *db, work_.path()); }
 
     // The output register of December 2026, as the README runs it.
     void book_december() {
