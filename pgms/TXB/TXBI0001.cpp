@@ -28,6 +28,8 @@
 #include <exception>
 #include <string>
 
+#include "pgms/TXB/efd/block_c.hpp"
+#include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/efd_versions.hpp"
@@ -70,6 +72,7 @@ std::string_view message_text(int n) {
         case kMsgPathFailed: return "Erro ao tentar Acessar o Caminho Informado";
         case kMsgReadFailed: return "Falha na Leitura do Registro selecionado";
         case 863: return "Registro duplicado no arquivo fiscal";
+        case 597: return "Tabela do documento cheia";
         default: return "Falha na geracao do arquivo fiscal";
     }
 }
@@ -161,7 +164,10 @@ private:
         if (run.version_from("013")) efd::write_block_b(run);
         // Blocks C, D and E: opener and closer around the writers of each
         // block.
-        for (efd::Block b : {efd::Block::C, efd::Block::D, efd::Block::E}) {
+        run.open(efd::Block::C);
+        if (run.params().block_c == "1") efd::scan_issued_invoices(run, efd::block_e_handover());
+        efd::write_c990(run);
+        for (efd::Block b : {efd::Block::D, efd::Block::E}) {
             run.open(b);
             run.close(b);
         }

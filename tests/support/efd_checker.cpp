@@ -2,6 +2,7 @@
 #include "tests/support/efd_checker.hpp"
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -115,6 +116,7 @@ public:
         hierarchy();
         references();
         figures();
+        documents();
         return out_;
     }
 
@@ -289,6 +291,9 @@ private:
         static constexpr std::pair<std::string_view, std::string_view> kParents[] = {
             {"0175", "0150"}, {"0205", "0200"}, {"0206", "0200"}, {"0210", "0200"}, {"0220", "0200"},
             {"0305", "0300"}, {"G125", "G110"}, {"G126", "G125"}, {"G130", "G125"}, {"G140", "G130"},
+            {"C101", "C100"}, {"C110", "C100"}, {"C113", "C110"}, {"C140", "C100"}, {"C141", "C140"},
+            {"C160", "C100"}, {"C170", "C100"}, {"C172", "C170"}, {"C190", "C100"}, {"C191", "C190"},
+            {"C195", "C100"}, {"C197", "C195"},
         };
         for (const auto& [child, parent] : kParents)
             if (child == reg) return parent;
@@ -362,6 +367,119 @@ private:
             return 0;
         }
         return *v;
+    }
+
+    static bool digits_only(std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+
+    // The NF-e access key: 44 digits whose last is the modulo-11 check
+    // digit of the other 43 (weights 2 to 9 from the right; 0 when the rest
+    // is 0 or 1).
+    static bool valid_access_key(std::string_view k) {
+        if (k.size() != 44 || !digits_only(k)) return false;
+        int sum = 0, weight = 2;
+        for (std::size_t i = 43; i-- > 0;) {
+            sum += (k[i] - '0') * weight;
+            weight = weight == 9 ? 2 : weight + 1;
+        }
+        const int rest = sum % 11;
+        const int digit = rest < 2 ? 0 : 11 - rest;
+        return k[43] - '0' == digit;
+    }
+
+    // The documents of block C: C100's own fields by its situation, the
+    // children a document may have, and the fields of its detail records.
+    void documents() {
+        static constexpr std::string_view kSituations[] = {"00", "01", "02", "03", "04", "05", "06", "07", "08"};
+        const Line* c100 = nullptr;
+        std::string_view c190_cst;
+        for (const Line& l : lines_) {
+            if (l.reg()[0] != 'C') continue;
+            if (l.reg() == "C100") {
+                c100 = &l;
+                check_c100(l, kSituations);
+                continue;
+            }
+            if (l.reg() == "C990" || l.reg() == "C001" || l.reg() >= "C300") {
+                c100 = nullptr;
+                continue;
+            }
+            if (!c100) continue;
+            const std::string_view situation = c100->at(5), model = c100->at(4);
+            if (situation == "02" || situation == "03" || situation == "04" || situation == "05")
+                add("C100 child", l.number, l.reg() + " sob um documento de COD_SIT " + std::string(situation));
+            if (l.reg() == "C170" && (model == "55" || model == "65") && c100->at(2) == "0")
+                add("C170", l.number, "C170 de NF-e/NFC-e de emissão própria");
+            if (l.reg() == "C170" || l.reg() == "C190") {
+                const std::string_view cfop = l.at(l.reg() == "C170" ? 10 : 2);
+                const std::string_view cst = l.at(l.reg() == "C170" ? 9 : 1);
+                const char first = c100->at(1) == "1" ? '5' : '1';
+                if (cfop.size() != 4 || !digits_only(cfop) || cfop[0] < first || cfop[0] > first + 2)
+                    add("CFOP", l.number, l.reg() + " CFOP " + std::string(cfop) + " inválido para IND_OPER " +
+                                              std::string(c100->at(1)));
+                if (cst.size() != 3 || !digits_only(cst))
+                    add("CST_ICMS", l.number, l.reg() + " CST_ICMS " + std::string(cst) + " inválido");
+                if (l.reg() == "C190") c190_cst = cst;
+            }
+            if (l.reg() == "C191") {
+                if (model != "55" && model != "65")
+                    add("C191", l.number, "C191 num documento de modelo " + std::string(model));
+                // Each FCP amount only for the situations that carry it.
+                const std::string_view last = c190_cst.size() == 3 ? c190_cst.substr(1) : std::string_view();
+                const auto allowed = [&](std::initializer_list<std::string_view> codes) {
+                    for (std::string_view c : codes)
+                        if (last == c) return true;
+                    return false;
+                };
+                if (!l.at(1).empty() && !allowed({"00", "10", "20", "51", "70", "90"}))
+                    add("C191", l.number, "VL_FCP_OP preenchido para CST_ICMS " + std::string(c190_cst));
+                if (!l.at(2).empty() && !allowed({"10", "30", "70", "90"}))
+                    add("C191", l.number, "VL_FCP_ST preenchido para CST_ICMS " + std::string(c190_cst));
+                if (!l.at(3).empty() && !allowed({"60"}))
+                    add("C191", l.number, "VL_FCP_RET preenchido para CST_ICMS " + std::string(c190_cst));
+            }
+            if (l.reg() == "C197") {
+                const std::string_view code = l.at(1);
+                if (code.size() != 10 || code[0] < 'A' || code[0] > 'Z' || code[1] < 'A' || code[1] > 'Z' ||
+                    !digits_only(code.substr(2)))
+                    add("C197", l.number, "COD_AJ " + std::string(code) + " não tem UF e oito dígitos");
+            }
+        }
+    }
+
+    template <std::size_t N>
+    void check_c100(const Line& l, const std::string_view (&situations)[N]) {
+        if (l.fields.size() != 29) return;
+        const std::string_view situation = l.at(5), model = l.at(4);
+        bool known = false;
+        for (std::string_view s : situations) known = known || s == situation;
+        if (!known) add("C100", l.number, "COD_SIT " + std::string(situation) + " inválido");
+        if (l.at(1) != "0" && l.at(1) != "1") add("C100", l.number, "IND_OPER inválido");
+        if (l.at(2) != "0" && l.at(2) != "1") add("C100", l.number, "IND_EMIT inválido");
+        if (!digits_only(l.at(7))) add("C100", l.number, "NUM_DOC " + std::string(l.at(7)) + " inválido");
+        const bool void_document = situation == "02" || situation == "03" || situation == "04" || situation == "05";
+        if (void_document) {
+            // Only REG, IND_OPER, IND_EMIT, COD_MOD, COD_SIT, SER, NUM_DOC
+            // and (but for 05) CHV_NFE.
+            for (std::size_t i = 3; i < 29; ++i) {
+                if (i == 4 || i == 5 || i == 6 || i == 7 || (i == 8 && situation != "05")) continue;
+                if (!l.at(i).empty())
+                    add("C100", l.number, "campo " + std::to_string(i + 1) + " preenchido com COD_SIT " + std::string(situation));
+            }
+        } else {
+            if (l.at(3).empty() && model != "65") add("C100", l.number, "COD_PART vazio");
+            if (!real_date(l.at(9))) add("C100", l.number, "DT_DOC inválida");
+            if (!l.at(10).empty() && !real_date(l.at(10))) add("C100", l.number, "DT_E_S inválida");
+            const std::string_view pgto = l.at(12), frt = l.at(16);
+            if (version_ >= "006" && pgto != "0" && pgto != "1" && pgto != "2")
+                add("C100", l.number, "IND_PGTO " + std::string(pgto) + " inválido");
+            if (frt != "0" && frt != "1" && frt != "2" && frt != "3" && frt != "4" && frt != "9")
+                add("C100", l.number, "IND_FRT " + std::string(frt) + " inválido");
+        }
+        if ((model == "55" || model == "65") && situation != "05" &&
+            (!valid_access_key(l.at(8)) || l.at(8).substr(20, 2) != model))
+            add("CHV_NFE", l.number, "CHV_NFE " + std::string(l.at(8)) + " inválida");
     }
 
     void figures() {

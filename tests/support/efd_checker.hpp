@@ -18,6 +18,15 @@
 //   - hierarchy: a child record (0175, 0205, 0206, 0210, 0220, 0305, G125,
 //     G126, G130, G140) stands under its parent, with only the parent's
 //     other descendants between them;
+//   - documents of block C: C100's situation, indicators, number and
+//     dates; a cancelled, denied or voided document (COD_SIT 02 to 05)
+//     with only REG, IND_OPER, IND_EMIT, COD_MOD, COD_SIT, SER, NUM_DOC and
+//     (but for 05) CHV_NFE filled and no child record; the NF-e access key
+//     (44 digits, modulo-11 check digit, its model); no C170 under an NF-e
+//     or NFC-e of own issue; CFOP and CST_ICMS of C170 and C190 (the CFOP's
+//     first digit by IND_OPER); C191 only for models 55 and 65, each FCP
+//     amount only for the ICMS situations that carry it; C197's COD_AJ a
+//     state and eight digits; C101 to C197 under their parents;
 //   - references: the participants, units, items, natures, information
 //     codes and observation codes used stand in 0150, 0190, 0200, 0400,
 //     0450 and 0460; the assets of G125 (and a component's principal) in

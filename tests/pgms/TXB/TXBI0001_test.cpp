@@ -17,6 +17,7 @@
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/pgms/TXB/efd_run_support.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/efd_checker.hpp"
@@ -63,26 +64,11 @@ protected:
     std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
 
     EfdParameterRecord record(std::string_view first, std::string_view last, std::string_view version) const {
-        EfdParameterRecord r;
-        r.heading.set("EMPRESA DEMONSTRACAO");
-        r.period_flag.set("1");
-        std::memcpy(r.first_day.data(), first.data(), 8);
-        std::memcpy(r.last_day.data(), last.data(), 8);
-        r.layout_version.set(version);
-        r.purpose.set("0");
-        r.profile.set("A");
-        r.activity.set("0");
-        r.company_data.set("ISENTO");
-        r.text_file.set((work_.path() / "efd.txt").string());
-        return r;
+        return efd_testing::record(first, last, version, work_.path());
     }
 
     erp::testing::BatchRunItems run(const EfdParameterRecord& r, std::string_view code = "00000") {
-        const std::string bytes(reinterpret_cast<const char*>(&r), sizeof r);
-        std::ofstream(work_.path() / "print.txt").close();
-        return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
-                                               work_.path() / "LVFLGEFD", &bytes, (work_.path() / "print.txt").string(),
-                                               code);
+        return efd_testing::run(r, *db, work_.path(), code);
     }
 
     std::size_t temporaries() const {

@@ -1,0 +1,465 @@
+// The C100 group of one booked issued invoice (block_c.hpp): the header of
+// its first row, its customer in 0150, its adjustment entries (CHK00170
+// "2"), then every row of the invoice through the line paragraph (C170 and
+// C172, block-0 registers, C100 and C101 totals, the analytic and
+// adjustment tables, the block-E hand-over), and C100 last.
+//
+// A cancelled, denied or voided document (COD_SIT 02 to 05) keeps only its
+// C100 line: the layout has no child record for it, so none of its lines
+// writes, registers or hands over anything.
+#include <cstring>
+#include <string>
+
+#include "pgms/TXB/efd/block_c.hpp"
+#include "pgms/TXB/efd/block_e_handover.hpp"
+#include "pgms/TXB/efd/registers.hpp"
+#include "runtime/call/program.hpp"
+
+namespace erp::txb::efd {
+
+namespace {
+
+constexpr int kMsgReadFailed = 1599;
+constexpr int kMsgTableFull = 597;
+
+std::string str(std::string_view s) { return std::string(s); }
+bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// Amounts worked out here keep two decimals, rounded half away from zero.
+Decimal money(const Decimal& v) { return v.rounded(2); }
+Decimal percent_of(const Decimal& base, const Decimal& rate) { return money(divide(base * rate, 100, 8)); }
+Decimal not_below_zero(const Decimal& v) { return v.is_negative() ? Decimal() : v; }
+
+// The situation of the document (COD_SIT).
+std::string situation(const IssuedInvoiceRow& row) {
+    if (row.text(NF_STS_NFE) == "D") return "04";
+    if (row.text(NF_STS_NFE) == "I") return "05";
+    if (row.text(NF_FLAG_NOTA) == "C") return "02";
+    if (row.text(TI_FINALIDADE) == "2" || row.text(TI_FINALIDADE) == "3") return "06";
+    return "00";
+}
+
+// Everything one document's lines share.
+struct Document {
+    EfdRun& run;
+    BlockEHandover& handover;
+    IssuedInvoiceRow& row;
+    IssuedReaderAnswers& answers;
+    C100Area c100;
+    DocumentTables tables;
+    Decimal other_expenses;
+    std::string invoice;  // type and number, for messages
+};
+
+// CHK00170 "2": the adjustment entries of the invoice's output-register rows.
+void read_adjustments(Document& d) {
+    RoutineTail tail(d.run);
+    const IssuedInvoiceRow& row = d.row;
+    Text<1> function("2"), type(row.text(NF_TIPO_EMPR));
+    Num<5> customer;
+    std::memcpy(customer.data(), row.text(NF_CLIENTE).data(), 5);
+    Text<3> kind(row.text(NF_TIPO_NF)), series(row.text(NF_SERIE_NF));
+    Num<10> number, number_again;
+    std::memcpy(number.data(), row.text(NF_NUM_NOTA).data(), 10);
+    number_again = number;
+    Text<4> fiscal(row.text(LN_COD_FISCAL));
+    Text<2> state(d.run.company().state);
+    Num<5> count;
+    d.tables.adjustments.assign(kAdjustmentEntries, chk::AdjustmentRow{});
+    ArgView table{reinterpret_cast<char*>(d.tables.adjustments.data()), kAdjustmentEntries * sizeof(chk::AdjustmentRow)};
+    call("PGMS\\CHK\\CHK00170.DLL", function, type, customer, kind, series, number, fiscal, number_again, state, count,
+         table, tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
+    // A sum that did not fit stops the reader with part of the entries: the
+    // file would understate the document, and is not written.
+    if (tail.result == "01599") throw RunFailure{kMsgReadFailed, "CHK00170 NF " + d.invoice};
+    d.tables.adjustment_count = static_cast<std::size_t>(count.value().to_int64());
+    if (d.tables.adjustment_count > kAdjustmentEntries) d.tables.adjustment_count = kAdjustmentEntries;
+}
+
+// DESCR_COMPL: the line's observations (CHK00160 "1"), each line but the
+// last followed by one blank, at most 255 characters.
+std::string line_observations(Document& d) {
+    RoutineTail tail(d.run);
+    Text<1> function("1"), type(d.row.text(NF_TIPO_NOTA));
+    Num<10> number;
+    std::memcpy(number.data(), d.row.text(NF_NUM_NOTA).data(), 10);
+    Text<2> line(d.row.text(LN_LINHA_NOTA));
+    Num<2> count;
+    Text<99 * 55> lines;
+    call("PGMS\\CHK\\CHK00160.DLL", function, type, number, line, count, lines, tail.company, tail.unit,
+         tail.database_type, tail.env, tail.conn);
+    const auto n = static_cast<std::size_t>(count.value().to_int64());
+    std::string text;
+    for (std::size_t i = 0; i < n && i < 99; ++i) {
+        std::string_view l = lines.view().substr(i * 55, 55);
+        const std::size_t end = l.find_last_not_of(' ');
+        std::string piece = end == std::string_view::npos ? std::string() : std::string(l.substr(0, end + 1));
+        if (i + 1 < n && piece.size() < 55) piece += ' ';
+        text += piece;
+    }
+    return EfdRun::text(text.substr(0, 255));
+}
+
+// CHK00084 "4": the destination state's internal ICMS rate and FCP rate.
+struct StateRates {
+    Decimal internal, fcp;
+};
+StateRates state_rates(Document& d) {
+    const std::string key = d.run.company().state + "|" + std::string(d.row.text(NF_UF)) + "|" +
+                            std::string(d.row.text(LN_COD_ORIG));
+    if (const auto it = d.answers.state_rates.find(key); it != d.answers.state_rates.end())
+        return {it->second.first, it->second.second};
+    RoutineTail tail(d.run);
+    Text<1> function("4"), origin_flag(d.row.text(LN_COD_ORIG));
+    Text<2> origin(d.run.company().state), destination(d.row.text(NF_UF));
+    Num<2, 7> internal, fcp, r3, r4, r5;
+    Text<45> t45;
+    Text<15> t15;
+    Text<1> t1;
+    call("PGMS\\CHK\\CHK00084.DLL", function, origin, destination, origin_flag, internal, fcp, t45, t15, r3, r4, r5, t1,
+         tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
+    d.answers.state_rates.emplace(key, std::pair{internal.value(), fcp.value()});
+    return {internal.value(), fcp.value()};
+}
+
+// CHK00171 "2": the line's benefit code, blank when none.
+std::string benefit_code(Document& d) {
+    const IssuedInvoiceRow& row = d.row;
+    const std::string key = std::string(row.text(DC_CLASS_FISCAL)) + std::string(row.text(LN_COD_FISCAL)) +
+                            std::string(row.text(LN_CST_PIS)) + std::string(row.text(LN_CST_COFINS)) +
+                            std::string(row.text(LN_CST_IPI)) + std::string(row.text(LN_COD_TRIB));
+    if (const auto it = d.answers.benefit_codes.find(key); it != d.answers.benefit_codes.end()) return it->second;
+    std::string& answer = d.answers.benefit_codes[key];
+    RoutineTail tail(d.run);
+    Text<1> function("2"), t1;
+    Text<15> classification(row.text(DC_CLASS_FISCAL));
+    Text<4> fiscal(row.text(LN_COD_FISCAL));
+    Num<3, 4> n34;
+    Num<3, 2> n32;
+    Text<2> pis(row.text(LN_CST_PIS)), cofins(row.text(LN_CST_COFINS)), ipi(row.text(LN_CST_IPI)),
+        icms(row.text(LN_COD_TRIB));
+    Num<3> csosn, framework;
+    Text<8> code;
+    Num<2> reason;
+    Num<2, 7> n27;
+    Num<3, 7> n37;
+    Text<3> t3;
+    call("PGMS\\CHK\\CHK00171.DLL", function, classification, fiscal, n34, n32, pis, cofins, ipi, icms, csosn, framework,
+         code, reason, n27, n37, t1, t3, tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
+    if (tail.ok() && !blank(code.view())) answer = str(code.view());
+    return answer;
+}
+
+// CHK00009 "BENF": the adjustment code of a benefit code, blank when none.
+std::string benefit_adjustment_code(Document& d, std::string_view benefit) {
+    if (const auto it = d.answers.adjustment_codes.find(benefit); it != d.answers.adjustment_codes.end())
+        return it->second;
+    std::string& answer = d.answers.adjustment_codes[std::string(benefit)];
+    RoutineTail tail(d.run);
+    Text<4> table("BENF");
+    Text<15> key(benefit);
+    Text<80> description;
+    Text<20> code;
+    call("PGMS\\CHK\\CHK00009.DLL", table, key, description, code, tail.result, tail.database_type, tail.env, tail.conn);
+    if (tail.ok()) answer = str(code.view().substr(0, 10));
+    return answer;
+}
+
+// ADD-BENEFIT-ADJUSTMENT: the line's ICMS given up by the benefit, into the
+// entry of its item and benefit code (found among the entries in use, or
+// the next one taken).
+void add_benefit_adjustment(Document& d, std::string_view benefit, const Decimal& internal_rate) {
+    const IssuedInvoiceRow& row = d.row;
+    const Text<16> item(row.text(LN_PRODUTO));
+    const Text<8> second(benefit);
+    auto& rows = d.tables.adjustments;
+    std::size_t n = 0;
+    for (; n < d.tables.adjustment_count; ++n)
+        if (rows[n].item == item && rows[n].caller_text == second) break;
+    if (n == d.tables.adjustment_count) {
+        if (n == kAdjustmentEntries) throw RunFailure{kMsgTableFull, "AJUSTES NF " + d.invoice};
+        ++d.tables.adjustment_count;
+        rows[n] = chk::AdjustmentRow{};
+    }
+    chk::AdjustmentRow& e = rows[n];
+    e.code.set(benefit_adjustment_code(d, benefit));
+    e.caller_text = second;
+    e.item = item;
+    const Decimal v = row.number(LN_VALOR_ENTR);
+    const Decimal p = divide(row.number(LN_PERC_ICMS), 100, 8);
+    const Decimal r = divide(row.number(LN_RED_BCICMS), 100, 8);
+    const Decimal q = divide(internal_rate, 100, 9);
+    const std::string_view cst = row.text(LN_COD_TRIB);
+    Decimal amount;
+    if (cst == "20" || cst == "70" || cst == "90") {
+        if (p != Decimal(1)) amount = divide(v * (Decimal(1) - p * (Decimal(1) - r)), Decimal(1) - p, 10) - v;
+    } else if (cst == "30" || cst == "40" || cst == "41" || cst == "50" || cst == "51") {
+        if (q != Decimal(1)) amount = divide(v, Decimal(1) - q, 10) * q;
+        if (cst == "51") amount -= row.number(LN_VALOR_ICMS);
+    } else {
+        e.other_value.set(Decimal());
+        return;
+    }
+    e.other_value.set(not_below_zero(e.other_value.value() + money(amount)));
+}
+
+// ADD-ISSUED-DIFAL: the shares of the interstate rate difference by the
+// document's year, into C101 and the hand-over.
+void add_issued_difal(Document& d, std::string_view cfop) {
+    (void)cfop;
+    const IssuedInvoiceRow& row = d.row;
+    const Decimal fund = percent_of(row.number(LN_BASE_DIF), row.number(LN_PERC_FCP));
+    Decimal origin = not_below_zero(row.number(LN_VALOR_DIF) - fund);
+    const std::string_view year = row.text(NF_DATA_EMISSAO).substr(2, 2);
+    int share = 100;
+    if (year == "16") share = 40;
+    else if (year == "17") share = 60;
+    else if (year == "18") share = 80;
+    const Decimal destination = share == 100 ? origin : percent_of(origin, share);
+    origin -= destination;
+    d.c100.fcp_uf_dest += fund;
+    d.c100.icms_uf_dest += destination;
+    d.c100.icms_uf_rem += origin;
+    d.handover.difal_shares(fund, destination, origin, d.run.company().state, row.text(NF_UF), '1',
+                            row.text(NF_DATA_EMISSAO));
+}
+
+// PREPARE-ISSUED-C170: everything done for one item line.
+void prepare_issued_c170(Document& d) {
+    IssuedInvoiceRow& row = d.row;
+    C100Area& c100 = d.c100;
+    const bool model55 = c100.model == "55";
+    C170Area c;
+    d.other_expenses += row.number(LN_VALOR_DSPFIN);
+    c100.vl_frt += row.number(LN_VALOR_FRETE);
+    c100.vl_seg += row.number(LN_VALOR_SEGURO);
+    c.num_item = "0" + str(row.text(LN_LINHA_NOTA));
+
+    ItemInput item;
+    item.code.set(row.text(LN_PRODUTO));
+    item.description.set(row.text(IT_DESCRICAO));
+    item.type.set(row.text(DC_TIPO_ITEM));
+    item.unit.set(row.text(UN_COD_FISCAL));
+    item.classification.set(row.text(LN_NBMSH));
+    std::memcpy(item.cest.data(), row.text(CF_CEST).data(), 7);
+    item.ipi_exception.set(row.text(CF_EX_IPI));
+    item.genre.set(row.text(CF_COD_GEN));
+    std::memcpy(item.service_list.data(), row.text(CF_COD_LST).data(), 4);
+    item.icms_rate.set(row.number(VI_PERC_ICMS));
+    UnitInput unit;
+    unit.code.set(row.text(UN_COD_FISCAL));
+    unit.description.set(row.text(UN_DESCRICAO));
+    if (!model55) {
+        register_unit(d.run, unit);
+        register_item(d.run, item);
+    }
+    c.item = EfdRun::text(row.text(LN_PRODUTO));
+    if (!model55) c.description = line_observations(d);
+
+    const std::string_view line_type = row.text(LN_TIPO_LINHA);
+    c.qtd = row.number(LN_QTD_ENTR);
+    c.unit = EfdRun::text(row.text(UN_COD_FISCAL));
+    c.vl_desc = row.number(LN_VALOR_DSC);
+    c100.vl_desc += c.vl_desc;
+    if (line_type != "O") c.vl_item = row.number(LN_VALOR_ENTR);
+    if (line_type == "P") c100.vl_merc += row.number(LN_VALOR_ENTR);
+    c.ind_mov = row.text(FI_ESTOQUE) == "S" ? "0" : "1";
+    c.cst_icms = str(row.text(LN_COD_ORIG)) + str(row.text(LN_COD_TRIB));
+    c.operation_text = str(row.text(FI_NAT_OPER_RED));
+
+    NatureInput nature;
+    nature.code.set(row.text(LN_COD_FISCAL));
+    nature.description.set(row.text(FI_DESC_RED));
+    if (!model55) register_operation_nature(d.run, nature);
+
+    if (!blank(row.text(FI_COD_AJ_DIF)) && row.text(LN_CSOSN) != "000") {
+        row.set_number(LN_BASE_ICMS, Decimal());
+        row.set_number(LN_PERC_ICMS, Decimal());
+        row.set_number(LN_VALOR_ICMS, Decimal());
+    }
+    c.nature = EfdRun::text(row.text(LN_COD_FISCAL));
+    c.vl_bc_icms = row.number(LN_BASE_ICMS);
+    c100.vl_bc_icms += c.vl_bc_icms;
+    c.aliq_icms = row.number(LN_PERC_ICMS);
+    c.cfop = cfop_of(c.operation_text);
+
+    if (c100.doc_date.substr(2, 2) >= "16" && model55 && !row.number(LN_VALOR_DIF).is_zero())
+        add_issued_difal(d, c.cfop);
+
+    const Decimal item_icms = row.text(FI_RECU_ICMS) == "S" ? row.number(LN_VALOR_ICMS) : Decimal();
+    const StateRates rates = state_rates(d);
+    const Decimal state_fcp = rates.fcp.truncated(2);
+    const bool with_fcp = row.text(CF_COM_FCP) == "S";
+    const Decimal fcp_rate = !row.number(LN_PERC_ICMS).is_zero() && with_fcp ? state_fcp : Decimal();
+    const Decimal fcp = percent_of(row.number(LN_BASE_ICMS), fcp_rate);
+    c.vl_icms = item_icms;
+    c100.vl_icms += item_icms;
+    c.vl_bc_st = row.number(LN_BASE_SUBST);
+    c100.vl_bc_icms_st += c.vl_bc_st;
+    c.aliq_st = row.number(LN_PERC_SUBST);
+    c.vl_st = row.number(LN_VALOR_SUBST);
+    c100.vl_icms_st += c.vl_st;
+    const Decimal fcp_st_rate = !row.number(LN_PERC_SUBST).is_zero() && with_fcp ? state_fcp : Decimal();
+    Decimal fcp_st = percent_of(row.number(LN_BASE_SUBST), fcp_st_rate);
+    if (!fcp_st.is_zero()) fcp_st = not_below_zero(fcp_st - fcp);
+
+    c.ind_apur = str(row.text(LN_IND_APUR));
+    c.cst_ipi = str(row.text(LN_CST_IPI));
+    c.vl_bc_ipi = row.number(LN_BASE_IPI);
+    c.aliq_ipi = row.number(LN_PERC_IPI);
+    const Decimal item_ipi = row.text(FI_RECU_IPI) == "S" ? row.number(LN_VALOR_IPI) : Decimal();
+    c.vl_ipi = item_ipi;
+    c100.vl_ipi += item_ipi;
+    c.cst_pis = str(row.text(LN_CST_PIS));
+    c.vl_bc_pis = row.number(LN_BASE_PIS);
+    c.aliq_pis = row.number(LN_PERC_PIS);
+    c.vl_pis = row.number(LN_VALOR_PIS);
+    c100.vl_pis += c.vl_pis;
+    c.cst_cofins = str(row.text(LN_CST_COFINS));
+    c.vl_bc_cofins = row.number(LN_BASE_COFINS);
+    c.aliq_cofins = row.number(LN_PERC_COFINS);
+    c.vl_cofins = row.number(LN_VALOR_COFINS);
+    c100.vl_cofins += c.vl_cofins;
+    c.account = EfdRun::text(row.text(VI_CNT_RECEITA));
+    if (!c.vl_bc_icms.is_zero() && !row.number(NF_PERC_SUF).is_zero())
+        c.vl_abat_nt = percent_of(c.vl_bc_icms, row.number(NF_PERC_SUF));
+    c100.vl_abat_nt += c.vl_abat_nt;
+
+    if (!model55) write_c170_line(d.run, c);
+    if (!row.number(LN_VALOR_ISS).is_zero() && row.text(NF_TIPO_NOTA) == "S" && c100.model == "01")
+        write_c172_line(d.run, row.number(LN_BASE_ISS), row.number(LN_PERC_ISS), row.number(LN_VALOR_ISS));
+
+    Decimal base_reduction;
+    if (!row.number(LN_BASE_ICMS).is_zero()) {
+        base_reduction = row.number(LN_VALOR_ENTR) + row.number(LN_VALOR_DSPFIN) - row.number(LN_BASE_ICMS);
+        if (row.text(FI_INTEGRA_ICMS) == "S") base_reduction += row.number(LN_VALOR_IPI);
+        base_reduction = not_below_zero(base_reduction);
+    }
+
+    const std::string_view date = row.text(NF_DATA_EMISSAO);
+    const std::string benefit = benefit_code(d);
+    if (!benefit.empty()) {
+        register_unit(d.run, unit);
+        register_item(d.run, item);
+        add_benefit_adjustment(d, benefit, rates.internal);
+        d.handover.benefit_code(benefit, date);
+    }
+    if (!row.number(LN_VALOR_SUBST).is_zero())
+        d.handover.st_amount(row.number(LN_VALOR_SUBST), row.text(NF_UF), c.cfop, row.text(FI_DEVOLUCAO) == "S", '1',
+                             date);
+    if (!row.number(LN_VALOR_IPI).is_zero())
+        d.handover.ipi_amounts(c.cfop, c.cst_ipi, row.number(LN_VALOR_LINHA), row.number(LN_BASE_IPI),
+                               row.number(LN_VALOR_IPI), date);
+
+    // The analytic table, by situation, CFOP and rate.
+    auto& table = d.tables.c190;
+    C190Entry* entry = nullptr;
+    for (C190Entry& e : table)
+        if (e.cst == c.cst_icms && e.cfop == c.cfop && e.rate == c.aliq_icms) {
+            entry = &e;
+            break;
+        }
+    if (!entry) {
+        if (table.size() == kC190Entries) throw RunFailure{kMsgTableFull, "C190 NF " + d.invoice};
+        entry = &table.emplace_back();
+        entry->cst = c.cst_icms;
+        entry->cfop = c.cfop;
+        entry->rate = c.aliq_icms;
+    }
+    entry->value += row.number(LN_VALOR_LINHA);
+    entry->icms_base += row.number(LN_BASE_ICMS);
+    entry->icms += item_icms;
+    entry->fcp += fcp;
+    entry->st_base += row.number(LN_BASE_SUBST);
+    entry->st += row.number(LN_VALOR_SUBST);
+    entry->fcp_st += fcp_st;
+    entry->base_reduction += base_reduction;
+    entry->ipi += item_ipi;
+}
+
+// PROCESS-ISSUED-LINE: the row by its line type.
+void process_issued_line(Document& d) {
+    const IssuedInvoiceRow& row = d.row;
+    const std::string_view type = row.text(LN_TIPO_LINHA), product = row.text(LN_PRODUTO);
+    const bool void_document = d.c100.void_document();
+    if (type == "P" || type == "S") {
+        if (void_document) d.other_expenses += row.number(LN_VALOR_DSPFIN);
+        else prepare_issued_c170(d);
+    } else if (type == "O") {
+        if (product.starts_with("FRETE")) {
+            d.c100.vl_frt += row.number(LN_VALOR_ENTR);
+            if (!void_document) prepare_issued_c170(d);
+        } else if (product.starts_with("SEGURO")) {
+            d.c100.vl_seg += row.number(LN_VALOR_ENTR);
+            if (!void_document) prepare_issued_c170(d);
+        } else {
+            d.other_expenses += row.number(LN_VALOR_ENTR);
+        }
+    }
+}
+
+}  // namespace
+
+bool C100Area::void_document() const {
+    return situation == "02" || situation == "03" || situation == "04" || situation == "05";
+}
+
+std::string cfop_of(std::string_view operation_text) {
+    std::string cfop;
+    for (char ch : operation_text.substr(0, 8))
+        if (ch >= '0' && ch <= '9' && cfop.size() < 4) cfop.push_back(ch);
+    cfop.resize(4, ' ');
+    return cfop;
+}
+
+void prepare_issued_c100(EfdRun& run, BlockEHandover& handover, DocumentScan& scan, IssuedInvoiceRow& row,
+                         IssuedReaderAnswers& answers) {
+    run.has_data(Block::C);
+    Document d{run, handover, row, answers, {}, {}, {}, {}};
+    C100Area& c = d.c100;
+    const std::string type = str(row.text(NF_TIPO_NOTA)), number = str(row.text(NF_NUM_NOTA));
+    d.invoice = type + " " + number;
+    c.participant = str(row.text(NF_TIPO_EMPR)) + str(row.text(NF_CLIENTE));
+    c.model = str(row.text(TI_MODELO).substr(0, 2));
+    c.situation = situation(row);
+    c.series = EfdRun::text(row.text(SE_SERIE_SINTEGRA));
+    c.number_digits = number.substr(1);
+    c.access_key = str(row.text(NF_CHAVE_NFE));
+    c.doc_date = str(row.text(NF_DATA_EMISSAO));
+    c.es_date = str(row.text(NF_DATA_ENT_SAI));
+    c.vl_doc = row.number(NF_TOT_NOTA);
+    const std::string_view payment = row.text(PG_TIPO_PGTO);
+    c.ind_pgto = payment == "2" && c.doc_date < "20120701" ? "9" : EfdRun::text(payment);
+    c.ind_frt = EfdRun::text(c.doc_date < "20120101" ? row.text(CE_IND_COND_ENTREGA) : row.text(CE_MODA_COND_ENTREGA));
+
+    if (!c.void_document()) {
+        ParticipantInput p;
+        p.type.set(row.text(NF_TIPO_EMPR));
+        std::memcpy(p.code.data(), row.text(NF_CLIENTE).data(), 5);
+        p.name.set(row.text(EM_RAZAO_SOCIAL));
+        std::memcpy(p.country_code.data(), row.text(PA_COD_PAIS_IBGE).data(), 5);
+        p.person_type.set(row.text(EM_CGC_CPF));
+        std::memcpy(p.cpf.data(), row.text(EM_CPF).data(), 11);
+        std::memcpy(p.cnpj.data(), row.text(EM_CGC).data(), 15);
+        p.state_registration.set(row.text(EM_INSC_EST));
+        std::memcpy(p.municipality.data(), row.text(MU_COD_MUNIC_IBGE).data(), 7);
+        p.street.set(row.text(EM_RUA_AV));
+        p.number.set(row.number(EM_NRO));
+        p.complement.set(row.text(EM_COMPL));
+        p.district.set(row.text(EM_BAIRRO_DIST));
+        register_participant(run, p);
+    }
+    c.c100_sequence = run.next_sequence(Block::C);
+    c.c101_sequence = run.next_sequence(Block::C);
+    // The records of complementary information, billing and transport
+    // (C110, C113, C140, C141, C160) are not written yet.
+    if (!c.void_document()) read_adjustments(d);
+    while (!scan.ended() && row.text(NF_TIPO_NOTA) == type && row.text(NF_NUM_NOTA) == number) {
+        process_issued_line(d);
+        scan.next();
+    }
+    c.vl_out_da = d.other_expenses;
+    write_c100_line(run, c, d.tables);
+}
+
+}  // namespace erp::txb::efd

@@ -1,0 +1,191 @@
+// The lines of a goods document of block C (block_c.hpp): C100 and C101
+// under their reserved sequences, C170 and C172 as the item lines come,
+// and at the end of the document C190 (with C191 for models 55 and 65),
+// C195 and C197. All are filed under the parent "C100".
+#include <string>
+
+#include "pgms/TXB/efd/block_c.hpp"
+#include "pgms/TXB/efd/block_e_handover.hpp"
+#include "pgms/TXB/efd/registers.hpp"
+
+namespace erp::txb::efd {
+
+namespace {
+
+std::string amount(const Decimal& v) { return EfdRun::number('3', v, 13); }
+std::string amount_or_empty(const Decimal& v) { return EfdRun::number_or_empty('3', v, 13); }
+std::string rate(const Decimal& v) { return EfdRun::number('3', v, 6); }
+
+// YYYYMMDD as DDMMYYYY; empty for a date of zeros.
+std::string date(std::string_view ymd) {
+    if (ymd.find_first_not_of('0') == std::string_view::npos || ymd.size() != 8) return {};
+    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+}
+
+void file_child(EfdRun& run, std::string_view code, const pgms::RecordLine& line) {
+    run.file(Block::C, code, line, "C100", {}, run.next_sequence(Block::C));
+}
+
+void write_c190(EfdRun& run, const C100Area& c100, const C190Entry& e) {
+    auto line = EfdRun::line("C190");
+    line.add(e.cst)
+        .add(e.cfop)
+        .add(rate(e.rate))
+        .add(amount(e.value))
+        .add(amount(e.icms_base))
+        .add(amount(e.icms))
+        .add(amount(e.st_base))
+        .add(amount(e.st))
+        .add(amount(e.base_reduction))
+        .add(amount(e.ipi))
+        .add("");
+    file_child(run, "C190", line);
+    // C191 belongs to the electronic invoice models; each amount is filled
+    // only when there is one.
+    if (c100.model != "55" && c100.model != "65") return;
+    auto c191 = EfdRun::line("C191");
+    c191.add(amount_or_empty(e.fcp)).add(amount_or_empty(e.fcp_st)).add(amount_or_empty(e.fcp_withheld));
+    file_child(run, "C191", c191);
+}
+
+void write_c195_c197(EfdRun& run, const DocumentTables& tables) {
+    InfoInput observation;
+    observation.code.set("INFADI");
+    observation.text.set("INFORMACOES ADICIONAIS");
+    register_observation(run, observation);
+    file_child(run, "C195", EfdRun::line("C195").add("INFADI").add(""));
+    for (std::size_t i = 0; i < tables.adjustment_count && i < kAdjustmentEntries; ++i) {
+        const chk::AdjustmentRow& e = tables.adjustments[i];
+        auto line = EfdRun::line("C197");
+        line.add(e.code.view())
+            .add(EfdRun::text(e.caller_text.view()))
+            .add(EfdRun::text(e.item.view()))
+            .add(amount(e.base.value()))
+            .add(rate(e.rate.value()))
+            .add(amount(e.value.value()))
+            .add(amount(e.other_value.value()));
+        file_child(run, "C197", line);
+    }
+}
+
+}  // namespace
+
+void write_c100_line(EfdRun& run, const C100Area& c, const DocumentTables& tables) {
+    const bool void_document = c.void_document();
+    const auto v = [&](const Decimal& x) { return void_document ? std::string() : amount(x); };
+    auto line = EfdRun::line("C100");
+    line.add(c.ind_oper)
+        .add(c.ind_emit)
+        .add(void_document ? std::string() : EfdRun::text(c.participant))
+        .add(c.model)
+        .add(c.situation)
+        .add(c.series)
+        .add(EfdRun::number('1', Decimal::from_digits(c.number_digits, 0, false), 9))
+        .add(c.situation == "05" ? std::string() : EfdRun::text(c.access_key))
+        .add(void_document ? std::string() : date(c.doc_date))
+        .add(void_document ? std::string() : date(c.es_date))
+        .add(v(c.vl_doc))
+        .add(void_document ? std::string() : c.ind_pgto)
+        .add(v(c.vl_desc))
+        .add(v(c.vl_abat_nt))
+        .add(v(c.vl_merc))
+        .add(void_document ? std::string() : c.ind_frt)
+        .add(v(c.vl_frt))
+        .add(v(c.vl_seg))
+        .add(v(c.vl_out_da))
+        .add(v(c.vl_bc_icms))
+        .add(v(c.vl_icms))
+        .add(v(c.vl_bc_icms_st))
+        .add(v(c.vl_icms_st))
+        .add(v(c.vl_ipi))
+        .add(v(c.vl_pis))
+        .add(v(c.vl_cofins))
+        .add(v(c.vl_pis_st))
+        .add(v(c.vl_cofins_st));
+    run.file(Block::C, "C100", line, "C100", {}, c.c100_sequence);
+    if (void_document) return;
+    if (!c.icms_uf_dest.is_zero()) {
+        auto c101 = EfdRun::line("C101");
+        c101.add(amount(c.fcp_uf_dest)).add(amount(c.icms_uf_dest)).add(amount(c.icms_uf_rem));
+        run.file(Block::C, "C101", c101, "C100", {}, c.c101_sequence);
+    }
+    for (const C190Entry& e : tables.c190) write_c190(run, c, e);
+    if (tables.adjustment_count != 0) write_c195_c197(run, tables);
+}
+
+void write_c170_line(EfdRun& run, const C170Area& c) {
+    auto line = EfdRun::line("C170");
+    line.add(c.num_item)
+        .add(c.item)
+        .add(c.description)
+        .add(EfdRun::number('6', c.qtd, 14))
+        .add(c.unit)
+        .add(amount(c.vl_item))
+        .add(amount(c.vl_desc))
+        .add(c.ind_mov)
+        .add(c.cst_icms)
+        .add(c.cfop)
+        .add(c.nature)
+        .add(amount(c.vl_bc_icms))
+        .add(rate(c.aliq_icms))
+        .add(amount(c.vl_icms))
+        .add(amount(c.vl_bc_st))
+        .add(rate(c.aliq_st))
+        .add(amount(c.vl_st))
+        .add(EfdRun::text(c.ind_apur))
+        .add(EfdRun::text(c.cst_ipi))
+        .add(EfdRun::text(c.cod_enq))
+        .add(amount(c.vl_bc_ipi))
+        .add(rate(c.aliq_ipi))
+        .add(amount(c.vl_ipi))
+        .add(EfdRun::text(c.cst_pis))
+        .add(amount(c.vl_bc_pis))
+        .add(EfdRun::number('3', c.aliq_pis, 8))
+        .add(EfdRun::number('4', Decimal(), 12))
+        .add(EfdRun::number('2', Decimal(), 15))
+        .add(amount(c.vl_pis))
+        .add(EfdRun::text(c.cst_cofins))
+        .add(amount(c.vl_bc_cofins))
+        .add(EfdRun::number('3', c.aliq_cofins, 8))
+        .add(EfdRun::number('4', Decimal(), 12))
+        .add(EfdRun::number('2', Decimal(), 15))
+        .add(amount(c.vl_cofins))
+        .add(c.account)
+        .add(amount(c.vl_abat_nt));
+    file_child(run, "C170", line);
+}
+
+void write_c172_line(EfdRun& run, const Decimal& base, const Decimal& rate_value, const Decimal& value) {
+    file_child(run, "C172", EfdRun::line("C172").add(amount(base)).add(rate(rate_value)).add(amount(value)));
+}
+
+// ---------------------------------------------------------------- the hand-over
+
+namespace {
+
+class KeepNothing final : public BlockEHandover {
+public:
+    void benefit_code(std::string_view, std::string_view) override {}
+    void st_amount(const Decimal&, std::string_view, std::string_view, bool, char, std::string_view) override {}
+    void difal_shares(const Decimal&, const Decimal&, const Decimal&, std::string_view, std::string_view, char,
+                      std::string_view) override {}
+    void ipi_amounts(std::string_view, std::string_view, const Decimal&, const Decimal&, const Decimal&,
+                     std::string_view) override {}
+};
+
+BlockEHandover*& handover_in_place() {
+    static BlockEHandover* h = nullptr;
+    return h;
+}
+
+}  // namespace
+
+BlockEHandover& block_e_handover() {
+    static KeepNothing sink;
+    BlockEHandover* h = handover_in_place();
+    return h ? *h : sink;
+}
+
+void set_block_e_handover(BlockEHandover* handover) { handover_in_place() = handover; }
+
+}  // namespace erp::txb::efd

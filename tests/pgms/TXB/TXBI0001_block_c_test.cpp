@@ -1,0 +1,442 @@
+// Block C of the fiscal file from the booked issued invoices: the scan's
+// statement (its text and a run on both back ends), the demo month after
+// the output register, a refused statement, the situations of the
+// documents, and the lines the block-E hand-over receives.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pgms/TXB/efd/block_c.hpp"
+#include "pgms/TXB/efd/block_e_handover.hpp"
+#include "pgms/TXB/efd_parameter_record.hpp"
+#include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/pgms/TXB/efd_run_support.hpp"
+#include "tests/support/batch_run.hpp"
+#include "tests/support/efd_checker.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace erp::txb {
+namespace {
+
+// The lines of one record code, in file order.
+std::vector<std::string> lines_of(const std::string& file, std::string_view code) {
+    std::vector<std::string> out;
+    const std::string head = "|" + std::string(code) + "|";
+    for (std::size_t at = 0; at < file.size();) {
+        const std::size_t end = file.find("\r\n", at);
+        const std::string line = file.substr(at, end - at);
+        if (line.starts_with(head)) out.push_back(line);
+        if (end == std::string::npos) break;
+        at = end + 2;
+    }
+    return out;
+}
+
+// Block C of a file: from C001 to C990.
+std::string block_c(const std::string& file) {
+    const std::size_t from = file.find("|C001|"), to = file.find("|C990|");
+    if (from == std::string::npos || to == std::string::npos) return {};
+    return file.substr(from, file.find("\r\n", to) + 2 - from);
+}
+
+// What the hand-over received, one text per call.
+class Recorder final : public efd::BlockEHandover {
+public:
+    std::vector<std::string> calls;
+    void benefit_code(std::string_view code, std::string_view date) override {
+        calls.push_back("E115 " + std::string(code) + " " + std::string(date));
+    }
+    void st_amount(const Decimal& amount, std::string_view state, std::string_view cfop, bool is_return,
+                   char indicator, std::string_view date) override {
+        calls.push_back("ST " + amount.str() + " " + std::string(state) + " " + std::string(cfop) + " " +
+                        (is_return ? "S" : "N") + " " + indicator + " " + std::string(date));
+    }
+    void difal_shares(const Decimal& fund, const Decimal& destination, const Decimal& origin,
+                      std::string_view sender, std::string_view receiver, char indicator,
+                      std::string_view date) override {
+        calls.push_back("DIFAL " + fund.str() + " " + destination.str() + " " + origin.str() + " " +
+                        std::string(sender) + " " + std::string(receiver) + " " + indicator + " " + std::string(date));
+    }
+    void ipi_amounts(std::string_view cfop, std::string_view cst, const Decimal& value, const Decimal& base,
+                     const Decimal& amount, std::string_view date) override {
+        calls.push_back("IPI " + std::string(cfop) + " " + std::string(cst) + " " + value.str() + " " + base.str() +
+                        " " + amount.str() + " " + std::string(date));
+    }
+};
+
+class EfdBlockC : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
+
+    EfdParameterRecord record(std::string_view first, std::string_view last, std::string_view version) const {
+        EfdParameterRecord r = efd_testing::record(first, last, version, work_.path());
+        r.block_c.set("1");
+        return r;
+    }
+
+    erp::testing::BatchRunItems run(const EfdParameterRecord& r) { return efd_testing::run(r, *db, work_.path()); }
+
+    // The output register of December 2026, as the README runs it.
+    void book_december() {
+        const std::string rsa =
+            erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
+        ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
+                                                  work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
+                      .result.view(),
+                  "00000");
+    }
+
+    std::string file() const { return erp::testing::file_bytes(work_.path() / "efd.txt"); }
+
+    erp::testing::TempFolder work_;
+};
+
+TEST(EfdIssuedScan, TheStatementNamesTheColumnsJoinsAndPeriod) {
+    const auto period = efd::period_pieces("1", "01122026", "31122026");
+    erp::testing::expect_golden(efd::issued_invoice_statement("01", "MATRIZ  ", period.issued_invoice) + "\n",
+                                erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_issued_scan.golden"));
+}
+
+TEST(EfdIssuedScan, TheCfopIsTheFirstFourDigits) {
+    EXPECT_EQ(efd::cfop_of("5.102.01"), "5102");
+    EXPECT_EQ(efd::cfop_of("5.1     "), "51  ");
+    EXPECT_EQ(efd::cfop_of("6101    "), "6101");
+}
+
+// The demo month: the booked invoices in block C, which the checker takes,
+// and the statement the database accepted.
+TEST_P(EfdBlockC, TheDemoMonthWritesTheBookedInvoices) {
+    book_december();
+    Recorder recorder;
+    efd::set_block_e_handover(&recorder);
+    const auto items = run(record("01122026", "31122026", "020"));
+    efd::set_block_e_handover(nullptr);
+    ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(lines_of(f, "C001"), std::vector<std::string>{"|C001|0|"});
+    EXPECT_FALSE(lines_of(f, "C100").empty());
+    erp::testing::expect_golden(block_c(f), erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo_block_c.golden"));
+    std::string calls;
+    for (const std::string& c : recorder.calls) calls += c + "\n";
+    erp::testing::expect_golden(calls, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo_handover.golden"));
+}
+
+// A statement the database refuses ends the run with 01599: no file, the
+// failure page, the old file kept.
+TEST_P(EfdBlockC, ARefusedStatementFailsTheRun) {
+    book_december();
+    std::ofstream(work_.path() / "efd.txt") << "ANTIGO";
+    ASSERT_EQ(db->exec("ALTER TABLE GRLAUNIM RENAME TO GRLAUNIM_FORA;\n"), "");
+    const auto items = run(record("01122026", "31122026", "020"));
+    EXPECT_EQ(items.result.view(), "01599");
+    EXPECT_EQ(file(), "ANTIGO");
+    const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+    EXPECT_NE(page.find("MENSAGEM 01599"), std::string::npos) << page;
+}
+
+// COD_SIT by the invoice's state, and what a void document keeps.
+TEST_P(EfdBlockC, TheSituationFollowsTheInvoice) {
+    book_december();
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* version;
+        const char* first;
+        const char* last;
+        const char* c100;  // the C100 line of invoice 8001, empty: absent
+    };
+    const char* to2022 =
+        "UPDATE VNDANFCD SET ANFCD_DATA_EMISSAO = '20221201', ANFCD_DATA_ENT_SAI = '20221201' WHERE ANFCD_NUM_NOTA = "
+        "'0000008001';\n";
+    const Case cases[] = {
+        {"denied, also cancelled: 04", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'D', ANFCD_FLAG_NOTA = 'C' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
+         "016", "01122022", "31122022",
+         "|C100|1|0||55|04|1|8001|35261201234567000190550010000080011000080010|||||||||||||||||||||"},
+        {"voided number: 05 without key", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'I', ANFCD_FLAG_NOTA = 'I' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
+         "016", "01122022", "31122022", "|C100|1|0||55|05|1|8001||||||||||||||||||||||"},
+        {"cancelled: 02", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'C', ANFCD_FLAG_NOTA = 'C' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
+         "016", "01122022", "31122022",
+         "|C100|1|0||55|02|1|8001|35261201234567000190550010000080011000080010|||||||||||||||||||||"},
+        {"2024: a denied NF-e is left out", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'D', ANFCD_DATA_EMISSAO = '20241201' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
+         "018", "01122024", "31122024", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec(std::string(to2022) + c.sql), "");
+        ASSERT_EQ(run(record(c.first, c.last, c.version)).result.view(), "00000");
+        const std::string f = file();
+        std::string found;
+        for (const std::string& l : lines_of(f, "C100"))
+            if (l.find("|8001|") != std::string::npos) found = l;
+        EXPECT_EQ(found, c.c100);
+        if (!found.empty()) {
+            EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+            const std::size_t at = f.find(found) + found.size() + 2;
+            EXPECT_TRUE(f.compare(at, 6, "|C990|") == 0 || f.compare(at, 6, "|C100|") == 0) << "no child record";
+        }
+    }
+}
+
+// The line of a record code that holds a text, empty when none.
+std::string line_with(const std::string& file, std::string_view code, std::string_view part) {
+    for (const std::string& l : lines_of(file, code))
+        if (l.find(part) != std::string::npos) return l;
+    return {};
+}
+
+// Which invoices are reported: a blank register flag, a code outside the
+// books, a missing registry row, a model outside block C.
+TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
+    book_december();
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* present;  // NUM_DOC fields expected, in order
+    };
+    const Case cases[] = {
+        {"all", "", "|8001|8002|8003|"},
+        {"register flag blank", "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
+         "|8002|8003|"},
+        {"model 02 skipped, the next reported", "UPDATE GRLATINF SET ATINF_MODELO = '02' WHERE ATINF_TIPO_NOTA = 'SAI';\n",
+         "|8003|"},
+        {"no registry row: the line is not read, 8003 keeps its freight",
+         "DELETE FROM CSTADCIT WHERE ADCIT_COD_ITEM = 'ROLAMENTO-6204  ';\n", "|8003|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec(c.sql), "");
+        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        std::string numbers = "|";
+        for (const std::string& l : lines_of(file(), "C100")) {
+            std::size_t at = 0;
+            for (int i = 0; i < 8; ++i) at = l.find('|', at) + 1;
+            numbers += l.substr(at, l.find('|', at) - at) + "|";
+        }
+        EXPECT_EQ(numbers, c.present);
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
+    }
+}
+
+// A code outside the books drops its lines: 8001 keeps its two 5101 lines.
+TEST_P(EfdBlockC, ACodeOutsideTheBooksDropsItsLines) {
+    book_december();
+    ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '6101';\n"), "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(line_with(f, "C190", "|6101|"), "");
+    EXPECT_EQ(line_with(f, "C190", "|000|5101|18,00|1584,00|"), "|C190|000|5101|18,00|1584,00|1480,00|266,40|0,00|0,00|20,00|74,00||");
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+}
+
+// The shares of the rate difference by year, and the hand-over's call.
+TEST_P(EfdBlockC, TheRateDifferenceSharesFollowTheYear) {
+    book_december();
+    struct Case {
+        const char* year;
+        const char* version;
+        const char* c101;
+    };
+    for (const Case& c : {Case{"2016", "010", "|C101|0,00|400,00|600,00|"}, Case{"2017", "011", "|C101|0,00|600,00|400,00|"},
+                          Case{"2019", "013", "|C101|0,00|1000,00|0,00|"}}) {
+        SCOPED_TRACE(c.year);
+        const std::string y = c.year;
+        ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_DATA_EMISSAO = '" + y + "1201', ANFCD_DATA_ENT_SAI = '" + y +
+                           "1201' WHERE ANFCD_NUM_NOTA = '0000008001';\n"
+                           "UPDATE VNDANFLN SET ANFLN_VALOR_DIF = 1000, ANFLN_BASE_DIF = 1250, ANFLN_PERC_FCP = 0 "
+                           "WHERE ANFLN_NUM_NOTA = '0000008001' AND ANFLN_LINHA_NOTA = '01';\n"),
+                  "");
+        Recorder recorder;
+        efd::set_block_e_handover(&recorder);
+        const auto items = run(record("0112" + y, "3112" + y, c.version));
+        efd::set_block_e_handover(nullptr);
+        ASSERT_EQ(items.result.view(), "00000");
+        const std::string f = file();
+        EXPECT_EQ(lines_of(f, "C101"), std::vector<std::string>{c.c101});
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+        std::size_t difal = 0;
+        for (const std::string& call : recorder.calls) difal += call.starts_with("DIFAL ") ? 1 : 0;
+        EXPECT_EQ(difal, 1u);
+    }
+}
+
+// A benefit code on the item: one C195 "INFADI", one C197 per item and
+// code with the ICMS given up, the item registered, one 0460.
+TEST_P(EfdBlockC, ABenefitCodeGivesOneAdjustmentPerItem) {
+    book_december();
+    ASSERT_EQ(db->exec("INSERT INTO GRLABENF (ABENF_EMPRESA, ABENF_UNIDADE, ABENF_CLASSE, ABENF_COD_FISCAL, "
+                       "ABENF_COD_BENEF) VALUES ('01', 'MATRIZ  ', '8482.10.10     ', '5101', 'SP800001');\n"),
+              "");
+    struct Case {
+        const char* cst;
+        const char* sql;
+        const char* c197;
+    };
+    const Case cases[] = {
+        // 1250 x (1 - 0.18 x 0.6667) / 0.82 - 1250 = 91.45; 250 the same way 18.29.
+        {"20", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '20', ANFLN_RED_BCICMS = 33.33 WHERE ANFLN_NUM_NOTA = '0000008001';\n",
+         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|109,74|"},
+        // 1250 / 0.82 x 0.18 = 274.39; 250: 54.88.
+        {"30", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '30' WHERE ANFLN_NUM_NOTA = '0000008001';\n",
+         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|329,27|"},
+        // less the ICMS of each line: 274.39 - 225.00 and 54.88 - 41.40.
+        {"51", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '51' WHERE ANFLN_NUM_NOTA = '0000008001';\n",
+         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|62,87|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cst);
+        ASSERT_EQ(db->exec(c.sql), "");
+        Recorder recorder;
+        efd::set_block_e_handover(&recorder);
+        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        efd::set_block_e_handover(nullptr);
+        const std::string f = file();
+        // 8003's line keeps situation 00: its entry has no amount.
+        EXPECT_EQ(lines_of(f, "C197"),
+                  (std::vector<std::string>{c.c197, "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|0,00|"}));
+        EXPECT_EQ(lines_of(f, "C195"), (std::vector<std::string>{"|C195|INFADI||", "|C195|INFADI||"}));
+        EXPECT_EQ(lines_of(f, "0460"), std::vector<std::string>{"|0460|INFADI|INFORMACOES ADICIONAIS|"});
+        EXPECT_NE(line_with(f, "0200", "|ROLAMENTO-6204|"), "");
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+        std::size_t e115 = 0;
+        for (const std::string& call : recorder.calls) e115 += call.starts_with("E115 SP800001 2026120") ? 1 : 0;
+        EXPECT_EQ(e115, 3u) << "one per line of 8001 and 8003";
+    }
+}
+
+// Model 01, byte for byte: the item line with its operation code's digits,
+// five decimals of quantity, ICMS only when credited, an ISS line's C172,
+// the freight line's C170 with no value, another charge in VL_OUT_DA only.
+TEST_P(EfdBlockC, AModel01InvoiceByteForByte) {
+    ASSERT_EQ(db->exec(
+                  "UPDATE GRLACOFI SET ACOFI_NAT_OPER_RED = '5.102.01', ACOFI_RECU_ICMS = 'N' WHERE ACOFI_CODIGO = '5101';\n"
+                  "UPDATE VNDANFLN SET ANFLN_VALOR_ISS = 5, ANFLN_BASE_ISS = 100, ANFLN_PERC_ISS = 5, ANFLN_QTD_ENTR = 8.125 "
+                  "WHERE ANFLN_NUM_NOTA = '0000008003' AND ANFLN_LINHA_NOTA = '01';\n"
+                  "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) "
+                  "VALUES ('EMBALAGEM-80    ', 'Embalagem cobrada na nota', 'AT', 'UN  ');\n"
+                  "INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_CNT_RECEITA) "
+                  "VALUES ('01', 'MATRIZ  ', 'EMBALAGEM-80    ', '31101009   ');\n"
+                  "INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_TIPO_ITEM, ADCIT_CLASS_FISCAL) "
+                  "VALUES ('01', 'MATRIZ  ', 'EMBALAGEM-80    ', '09', '00             ');\n"
+                  "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+                  "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_QTD_IMP, "
+                  "ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, ANFLN_TIPO_LINHA, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', "
+                  "'0000008003', '03', 'EMBALAGEM-80    ', 'UN  ', '5101', '0', '00', 1, 1, 12.50, 'O', 12.50);\n"),
+              "");
+    book_december();
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    const std::size_t from = f.find("|C100|1|0|C00030|01|"), to = f.find("|C990|");
+    ASSERT_NE(from, std::string::npos);
+    erp::testing::expect_golden(f.substr(from, to - from),
+                                erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_model01.golden"));
+}
+
+// An operation code with two digits keeps its two blanks in the CFOP.
+TEST_P(EfdBlockC, AShortOperationCodeKeepsItsBlanks) {
+    ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_NAT_OPER_RED = '5.1' WHERE ACOFI_CODIGO = '5101';\n"), "");
+    book_december();
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    EXPECT_NE(line_with(file(), "C170", "|000|51  |5101|"), "");
+}
+
+// IND_PGTO "9" for a term sale before July 2012; IND_FRT from the delivery
+// condition's old indicator before 2012, its mode after.
+TEST_P(EfdBlockC, PaymentAndFreightIndicatorsFollowTheirDates) {
+    book_december();
+    struct Case {
+        const char* date;
+        const char* version;
+        const char* indicators;  // IND_PGTO ... IND_FRT as in the line
+    };
+    ASSERT_EQ(db->exec("UPDATE GRLACPAG SET ACPAG_TIPO_PGTO = '2' WHERE ACPAG_PRAZO_PAG = '80';\n"), "");
+    for (const Case& c : {Case{"20120630", "005", "|9|"}, Case{"20120701", "006", "|2|"}, Case{"20111231", "004", "|1|"},
+                          Case{"20120101", "005", "|0|"}}) {
+        SCOPED_TRACE(c.date);
+        const std::string d = c.date;
+        ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_DATA_EMISSAO = '" + d + "', ANFCD_DATA_ENT_SAI = '00000000' "
+                           "WHERE ANFCD_NUM_NOTA = '0000008003';\n"),
+                  "");
+        const std::string dmy = d.substr(6, 2) + d.substr(4, 2) + d.substr(0, 4);
+        ASSERT_EQ(run(record(dmy, dmy, c.version)).result.view(), "00000");
+        const std::string l = line_with(file(), "C100", "|8003|");
+        ASSERT_NE(l, "");
+        std::vector<std::string> fields;
+        for (std::size_t at = 1; at < l.size();) {
+            const std::size_t bar = l.find('|', at);
+            fields.push_back(l.substr(at, bar - at));
+            at = bar + 1;
+        }
+        ASSERT_EQ(fields.size(), 29u);
+        EXPECT_EQ(fields[10], "") << "DT_E_S of zeros";
+        if (std::string(c.date) >= "20120630") EXPECT_EQ("|" + fields[12] + "|", c.indicators) << "IND_PGTO";
+        if (std::string(c.date) <= "20120101") EXPECT_EQ("|" + fields[16] + "|", c.indicators) << "IND_FRT";
+    }
+}
+
+// Twenty-five combinations of situation, CFOP and rate give 25 C190 lines
+// in the order they first occur, and C100's totals are their sums; a
+// model 01 document has no C191.
+TEST_P(EfdBlockC, EveryCombinationHasItsAnalyticLine) {
+    std::string sql;
+    for (int i = 0; i < 25; ++i) {
+        char line[3], rate[8];
+        std::snprintf(line, sizeof line, "%02d", i + 3);
+        std::snprintf(rate, sizeof rate, "%d.00", 25 - i);
+        sql += "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+               "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, "
+               "ANFLN_CST_PIS, ANFLN_CST_COFINS, ANFLN_PERC_ICMS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, "
+               "ANFLN_TIPO_LINHA, ANFLN_BASE_ICMS, ANFLN_VALOR_ICMS, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', "
+               "'0000008003', '" + std::string(line) + "', 'ROLAMENTO-6204  ', 'PC  ', '5101', '0', '00', '50', '01', "
+               "'01', " + rate + ", 1, 1, 100, 'P', 100, " + rate + ", 100);\n";
+    }
+    book_december();
+    ASSERT_EQ(db->exec(sql), "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    std::vector<std::string> rates;
+    for (const std::string& l : lines_of(f, "C190"))
+        if (l.starts_with("|C190|000|5101|")) rates.push_back(l.substr(15, l.find('|', 15) - 15));
+    ASSERT_EQ(rates.size(), 25u + 1u) << "8001's 5101 line and the 25 of 8003 (its first two share 18%)";
+    EXPECT_EQ(rates[1], "18,00") << "8003: the first line's combination first";
+    EXPECT_EQ(rates[2], "25,00");
+    EXPECT_EQ(rates.back(), "1,00");
+    EXPECT_EQ(line_with(f, "C190", "|000|5101|18,00|245,00|"), "|C190|000|5101|18,00|245,00|240,00|43,20|0,00|0,00|0,00|5,00||")
+        << "the rate met twice is summed";
+}
+
+// The adjustment entries of the output register: C195 and one C197 per
+// code and rate; a sum too wide for the reader ends the run with 01599 and
+// the old file kept.
+TEST_P(EfdBlockC, AdjustmentEntriesAndTheirOverflow) {
+    book_december();
+    ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_COD_AJ_DIF = 'SP10000001' WHERE ACOFI_CODIGO = '5101';\n"), "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(lines_of(f, "C195").size(), 2u) << "8001 and 8003; the cancelled 8002 has none";
+    EXPECT_NE(line_with(f, "C197", "|C197|SP10000001||"), "");
+
+    std::ofstream(work_.path() / "efd.txt") << "ANTIGO";
+    // 8001's two register rows (5101 and 6101) under one code and rate.
+    ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_COD_AJ_DIF = 'SP10000001' WHERE ACOFI_CODIGO = '6101';\n"
+                       "UPDATE LVFARSCD SET ARSCD_PERC_ICMS = 18, ARSCD_BASE_ICMS = 9999999999.99, "
+                       "ARSCD_VALOR_ICM_01 = 9999999999.99 WHERE ARSCD_NUM_NF = '0000008001';\n"),
+              "");
+    const auto items = run(record("01122026", "31122026", "020"));
+    EXPECT_EQ(items.result.view(), "01599");
+    EXPECT_EQ(file(), "ANTIGO");
+    EXPECT_NE(erp::testing::file_bytes(work_.path() / "print.txt").find("CHK00170"), std::string::npos);
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);
+
+}  // namespace
+}  // namespace erp::txb
