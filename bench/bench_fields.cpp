@@ -2,6 +2,7 @@
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/edit.hpp"
 #include "runtime/fields/field.hpp"
+#include "pgms/SLS/nfe_text.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,28 @@ void BM_DisplayRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_DisplayRoundTrip);
 
+// The two halves of the round trip on their own: a 15-digit amount field
+// read into a Decimal, and a Decimal stored into it.
+void BM_DisplayRead(benchmark::State& state) {
+    erp::SNum<13, 2> field("-1234567.89"_dec);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(field);
+        benchmark::DoNotOptimize(field.value());
+    }
+}
+BENCHMARK(BM_DisplayRead);
+
+void BM_DisplayStore(benchmark::State& state) {
+    erp::SNum<13, 2> field;
+    Decimal amount = "-1234567.891"_dec;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(amount);
+        field.set(amount);
+        benchmark::DoNotOptimize(field);
+    }
+}
+BENCHMARK(BM_DisplayStore);
+
 void BM_EditAmount(benchmark::State& state) {
     const Decimal amount = "1234567.89"_dec;
     for (auto _ : state) benchmark::DoNotOptimize(erp::edit(amount, "ZZZZ.ZZZ.ZZ9,99"));
@@ -55,5 +78,20 @@ void BM_EditFloatingMinus(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(erp::edit(amount, "-.---.---.--9,99"));
 }
 BENCHMARK(BM_EditFloatingMinus);
+
+// The NF-e generators' translation over one fetched row of 2,048 bytes:
+// names and addresses in plain letters, with a few accented ones.
+void BM_CleanText(benchmark::State& state) {
+    std::string row;
+    while (row.size() < 2048) row += "METALURGICA BOA VISTA LTDA  AVENIDA DAS INDUSTRIAS 1500 ";
+    row.resize(2048);
+    row[100] = '\xC7';
+    row[900] = '\xE3';
+    for (auto _ : state) {
+        erp::sls::clean_text(row);
+        benchmark::DoNotOptimize(row);
+    }
+}
+BENCHMARK(BM_CleanText);
 
 }  // namespace

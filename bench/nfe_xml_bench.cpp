@@ -27,7 +27,7 @@
 #include "pgms/SLS/nfe_row.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
-#include "tests/pgms/SLS/SLSI0001_rig.hpp"
+#include "tests/pgms/SLS/nfe_bench_invoices.hpp"
 
 namespace {
 
@@ -35,135 +35,7 @@ namespace fs = std::filesystem;
 using namespace erp;
 using namespace erp::sls;
 
-constexpr int kSmallInvoices = 1000;
-constexpr int kLargeInvoices = 10;
-constexpr int kLargeLines = 99;
-
-// The tests' emitter with its IE with dots and a phone, no DANFE format.
-NfeRunParameters run_parameters() {
-    NfeRunParameters p = slsi0001_rig::parameters();
-    p.danfe_format.clear();
-    p.emitter_ie.set("123.456.789.110");
-    p.emitter_phone.set("(19) 3232-4545");
-    return p;
-}
-
-// One fetched row of invoice `number`: the tests' header issued on 14
-// December 2026 to the customer's whole name and address, and line `line`.
-InvoiceRow invoice_row(std::string_view type, int number, int line, std::string_view kind) {
-    InvoiceRow r;
-    const std::string num = fmt::format("{:010}", number), ln = fmt::format("{:02}", line);
-    const bool freight = kind == "O";
-    slsi0001_rig::put_header(r, type);
-    const std::pair<col::Column, std::string_view> values[] = {
-        {col::ANFCD_NUM_NOTA, num}, {col::ANFCD_DATA_EMISSAO, "20261214"}, {col::ATINF_FINALIDADE, ""},
-        {col::ATINF_INDPRES, ""}, {col::AEMPR_RAZAO_SOCIAL, "METALURGICA BOA VISTA LTDA"},
-        {col::AEMPR_INSC_EST, "123.456.789.012"}, {col::AEMPR_NRO, "1500"},
-        {col::AEMPR_BAIRRO_DIST, "DISTRITO INDUSTRIAL"}, {col::ANFCD_END_ENTR, "  "},
-        {col::ANFLN_LINHA_NOTA, ln}, {col::ANFLN_TIPO_LINHA, kind},
-        {col::ANFLN_PRODUTO, freight ? "FRETE01" : "ROL-6204"}, {col::ANFLN_COD_TRIB, "00"},
-        {col::ANFLN_QTD_IMP, freight ? "1" : "10"}, {col::ANFLN_QTD_ENTR, freight ? "1" : "10"},
-        {col::ANFLN_VALOR_UNIT, freight ? "80" : "12.5"}, {col::ANFLN_VALOR_ENTR, freight ? "80" : "125"},
-        {col::ANFLN_VALOR_LINHA, freight ? "80" : "137.5"}, {col::ANFLN_PERC_ICMS, "18"},
-        {col::ANFLN_BASE_ICMS, freight ? "80" : "125"}, {col::ANFLN_VALOR_ICMS, freight ? "14.4" : "22.5"},
-        {col::ANFLN_PERC_IPI, freight ? "0" : "10"}, {col::ANFLN_CST_IPI, freight ? "" : "50"}, {col::ANFLN_VALOR_IPI, freight ? "0" : "12.5"},
-        {col::AITCD_DESCRICAO, freight ? "FRETE SOBRE VENDAS" : "ROLAMENTO RIGIDO DE ESFERAS 6204"},
-        {col::AITCD_UNID_MEDIDA, "PC"}, {col::AUNIM_COD_FISCAL, "UN"}, {col::ANFLN_NBMSH, "8482.10.10"},
-        {col::ACOFI_NAT_OPER_RED, "5.101-01"}, {col::ANFLN_IND_TOT, "1"}, {col::ANFLN_MOD_BCICMS, "3"},
-    };
-    for (const auto& [c, v] : values) r.put(c, v);
-    return r;
-}
-
-// The invoices of a run, each its list of rows.
-using Invoices = std::vector<std::vector<InvoiceRow>>;
-
-Invoices small_invoices() {
-    Invoices out;
-    for (int n = 1; n <= kSmallInvoices; ++n)
-        out.push_back({invoice_row("S", n, 1, "P"), invoice_row("S", n, 2, "P"), invoice_row("S", n, 3, "O")});
-    return out;
-}
-
-Invoices large_invoices() {
-    Invoices out;
-    for (int n = 1; n <= kLargeInvoices; ++n) {
-        std::vector<InvoiceRow> rows;
-        for (int l = 1; l <= kLargeLines; ++l) rows.push_back(invoice_row("E", n, l, "P"));
-        out.push_back(std::move(rows));
-    }
-    return out;
-}
-
-void put(const ArgView& a, std::string_view s) { text_store(a.bytes(), s); }
-
-// The outside routines the generator calls, answered at once. `rich`: each
-// line has an import declaration of three additions, five batches, an FCI
-// record and three observation lines; otherwise none of these.
-struct Routines {
-    explicit Routines(bool rich) {
-        const auto on = [this](const char* id, Registry::FakeFn fn) {
-            fakes.push_back(std::make_unique<ScopedFake>(std::string("PGMS\\CHK\\") + id + ".DLL", std::move(fn)));
-        };
-        const auto none = [](Args) { return 0; };
-        on("CHK00183", none);  // referenced documents
-        on("CHK00084", none);  // state rates
-        on("CHK00171", none);  // tax benefit
-        on("CHK00260", none);  // the customer's item code
-        on("CHK00113", none);  // other addresses (none named)
-        on("CHK00099", none);  // municipality
-        on("CHK00197", [](Args a) { put(a[6], "00003"); return 0; });  // no e-mail
-        on("CHK00022", [](Args a) { put(a[9], "00003"); return 0; });  // no unit abbreviation
-        on("CHK00122", [](Args a) { put(a[8], "00003"); return 0; });  // no order reference
-        on("CHK00161", none);  // no volumes
-        on("CHK00162", none);  // no installments
-        on("CHK00017", [](Args a) { put(a[6], "00003"); return 0; });  // no export data
-        if (!rich) {
-            on("CHK00043", none);
-            on("CHK00160", none);
-            on("CHK00071", [](Args a) { put(a[8], "00003"); return 0; });
-            on("CHK00172", none);
-            on("CHK00112", none);
-            on("CHK00118", none);
-            return;
-        }
-        on("CHK00043", [](Args a) { put(a[6], "S"); return 0; });  // batch-controlled
-        on("CHK00172", [](Args a) {
-            put(a[5], "05");
-            std::string t;
-            for (int b = 1; b <= 5; ++b) t += fmt::format("{:<15}3112202801032026{:011}", fmt::format("L2026-{:02}", b), 100000);
-            put(a[6], t);
-            return 0;
-        });
-        on("CHK00071", [](Args a) {
-            put(a[4], "B01F70AF-10BF-4B1F-848C-65FF57F616FE");
-            put(a[5], "000000123456");
-            put(a[7], "04550");
-            put(a[8], "00000");
-            return 0;
-        });
-        on("CHK00160", [](Args a) {
-            put(a[4], "03");
-            put(a[5], fmt::format("{:<55}{:<55}{:<55}", "ENTREGA NO GALPAO 3", "PEDIDO DO CLIENTE 4711",
-                                  "MATERIAL CONFORME DESENHO 22-104 REV. C"));
-            return 0;
-        });
-        on("CHK00112", [](Args a) {
-            put(a[4], "01");
-            put(a[5], fmt::format("{:<15}{}{}{}{:<20}{}{}{}{}{:<14}{}{}{}", "2612345678", "1", "15112026", "20112026",
-                                  "SANTOS", "SP", "1 ", "000000012345", "2", "12345678000195", "SP", "F", "00007"));
-            return 0;
-        });
-        on("CHK00118", [](Args a) {
-            put(a[5], "03");
-            std::string t;
-            for (int k = 1; k <= 3; ++k) t += fmt::format("{:03}{:05}F00009{:<20}{:012}", k, k, "", 250);
-            put(a[6], t);
-            return 0;
-        });
-    }
-    std::vector<std::unique_ptr<ScopedFake>> fakes;
-};
+using namespace nfe_bench_invoices;
 
 // A folder of its own for the written files, removed at the end.
 struct Folder {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "runtime/call/program.hpp"
@@ -27,9 +28,24 @@ const std::array<char, 256>& translation_map() {
 
 }  // namespace
 
+// clean_text passes over bytes below 0x80: none of them may be translated.
+static_assert(std::all_of(kTranslationFrom.begin(), kTranslationFrom.end(),
+                          [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
+
 void clean_text(std::span<char> field) {
     const auto& map = translation_map();
-    for (char& c : field) c = map[static_cast<unsigned char>(c)];
+    // Only bytes with the high bit set change, and most texts have none:
+    // plain ASCII is passed over eight bytes at a time.
+    char* p = field.data();
+    const std::size_t n = field.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if ((word & 0x8080808080808080ULL) == 0) continue;
+        for (std::size_t k = i; k < i + 8; ++k) p[k] = map[static_cast<unsigned char>(p[k])];
+    }
+    for (; i < n; ++i) p[i] = map[static_cast<unsigned char>(p[i])];
 }
 
 std::string digits_of(std::string_view s, std::size_t keep) {

@@ -376,9 +376,47 @@ Decimal Decimal::rounded(int decimals) const {
     return Decimal(std::move(q), decimals);
 }
 
+namespace {
+
+constexpr std::array<u64, 20> pow10_u64 = [] {
+    std::array<u64, 20> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+}();
+
+// The magnitude `m` (units at `scale`) carried to `decimals` decimals in 64
+// bits: decimals dropped, or zeros added when they still fit. False when
+// the result would not fit 64 bits.
+bool magnitude_at(u64 m, int scale, int decimals, u64& out) {
+    if (decimals <= scale) {
+        const int drop = scale - decimals;
+        out = drop < 20 ? m / pow10_u64[static_cast<std::size_t>(drop)] : 0;
+        return true;
+    }
+    const int add = decimals - scale;
+    if (add >= 20) {
+        out = 0;
+        return m == 0;
+    }
+    const u64 p = pow10_u64[static_cast<std::size_t>(add)];
+    if (m > std::numeric_limits<u64>::max() / p) return false;
+    out = m * p;
+    return true;
+}
+
+}  // namespace
+
 void Decimal::to_digits(std::span<char> out, int decimals) const {
     if (out.size() > static_cast<std::size_t>(max_scale))
         throw std::overflow_error("too many digits asked: " + std::to_string(out.size()));
+    check_scale(decimals);
+    // Amounts and quantities fit 64 bits: no wide arithmetic for them.
+    if (u64 small; fits_one_limb(mag(units_)) && magnitude_at(units_.limb(0), scale_, decimals, small)) {
+        if (out.size() < pow10_u64.size()) small %= pow10_u64[out.size()];
+        for (std::size_t pos = out.size(); pos > 0; small /= 10) out[--pos] = static_cast<char>('0' + small % 10);
+        return;
+    }
     Int m = truncated(decimals).units_;
     if (m.sign() < 0) m = -m;
     m %= pow10(static_cast<int>(out.size()));

@@ -14,6 +14,7 @@
 #include "pgms/SLS/nfe_items.hpp"
 #include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/SLS/nfe_row.hpp"
+#include "pgms/SLS/nfe_text.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -116,6 +117,20 @@ InvoiceRow fetched(std::initializer_list<std::pair<col::Column, std::string_view
     InvoiceRow row;
     for (const auto& [c, v] : values) row.put(c, v);
     return row;
+}
+
+// Every accented letter of the table, wherever it stands against the
+// eight-byte steps of the cleaning, and the plain bytes around it untouched.
+TEST(InvoiceFetch, CleaningTranslatesEveryAccentAtAnyPlace) {
+    for (std::size_t at = 0; at < 19; ++at) {
+        std::string text = std::string(at, '<') + std::string(kTranslationFrom) + "&x~";
+        clean_text(text);
+        EXPECT_EQ(text, std::string(at, '<') + std::string(kTranslationTo) + "&x~") << at;
+    }
+    std::string plain = "AVENIDA DAS INDUSTRIAS, 1500 - SALA 3";
+    const std::string before = plain;
+    clean_text(plain);
+    EXPECT_EQ(plain, before);
 }
 
 TEST(InvoiceFetch, CleansConvertsAndReducesEachRow) {

@@ -120,6 +120,29 @@ TEST(Decimal, ConvertsToWholeNumbersAndDigits) {
     char wide[40];
     "1219326311370217952261850245447340371333.485751812224"_dec.to_digits(wide, 3);
     EXPECT_EQ(std::string_view(wide, 40), "9326311370217952261850245447340371333485");
+
+    // Around the limits of 64-bit units: the same digits whichever way the
+    // value is carried.
+    const struct {
+        const char* value;
+        std::size_t width;
+        int decimals;
+        const char* digits;
+    } cases[] = {
+        {"18446744073709551615", 22, 2, "1844674407370955161500"},  // scaled beyond 64 bits
+        {"12345678901234567890", 19, 0, "2345678901234567890"},     // 19 digits kept of 20
+        {"123456789012345678", 20, 0, "00123456789012345678"},      // wider than the value
+        {"0.000000000000000000000001", 5, 2, "00000"},              // 22 decimals dropped
+        {"7", 25, 21, "0007000000000000000000000"},                 // 21 decimals added
+        {"0", 30, 25, "000000000000000000000000000000"},
+        {"-9.999", 3, 2, "999"},
+        {"99999999999999999999.5", 21, 0, "099999999999999999999"},  // wide to start with
+    };
+    for (const auto& c : cases) {
+        char buffer[40];
+        Decimal::parse(c.value).to_digits(std::span<char>(buffer, c.width), c.decimals);
+        EXPECT_EQ(std::string_view(buffer, c.width), c.digits) << c.value << " in " << c.width;
+    }
 }
 
 }  // namespace

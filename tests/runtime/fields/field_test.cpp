@@ -75,6 +75,9 @@ TEST(Display, ReadsDigitsBlanksAndSign) {
     const DisplayCase cases[] = {
         {5, 2, true, "-12.34", "0123t"}, {5, 2, true, "-0.00", "0000p"}, {5, 2, false, "0.00", "     "},
         {5, 2, true, "12.03", " 12 3"},  {3, 0, true, "-9", "00y"},      {4, 4, false, "0.1234", "1234"},
+        // The widest field read in 64 bits, and the first one beyond.
+        {19, 2, true, "-99999999999999999.99", "999999999999999999y"},
+        {20, 0, false, "99999999999999999999", "99999999999999999999"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(display_value(std::string_view(c.stored), c.decimals, c.is_signed), Decimal::parse(c.value))
