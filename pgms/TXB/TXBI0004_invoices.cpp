@@ -165,12 +165,14 @@ enum { V_SERIES, V_NUMBER, V_DATE, V_LINE, V_PRODUCT, V_DESCRIPTION, V_VALUE, V_
 // The totals of an issued invoice are held to 10 integer digits.
 constexpr std::size_t kTotalDigits = 10;
 
-// The customer's (or carrier's) tax id of 14: three blanks and the CPF for
-// a person, else the CNPJ without its first digit.
+}  // namespace
+
 std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_view cpf) {
     if (text_equal(flag, "F")) return "   " + std::string(cpf);
     return std::string(cnpj.substr(1, 14));
 }
+
+namespace {
 
 // The number of integer digits a numeric text carries, leading zeros not
 // counted; 0 for a text in exponent form (only small values come so).
@@ -232,8 +234,22 @@ bool In86Run::fetch(db::Query& query, std::span<const RowColumn> columns, std::v
     return true;
 }
 
-namespace {
-// Binds every column of a query into one buffer, each at its width.
+std::string observation_text(char* lines, const Decimal& count) {
+    const std::size_t used = std::min<std::size_t>(98, static_cast<std::size_t>(count.to_int64()));
+    for (std::size_t i = 0; i < used; ++i) {
+        char* l = lines + i * 55;
+        std::size_t j = 55;
+        while (j > 1 && l[j - 1] == ' ') --j;
+        if (j <= 52) l[j + 1] = ';';
+    }
+    std::string text;
+    for (std::size_t i = 0; i < 50 && text.size() < 45; ++i) {
+        const std::string_view l(lines + i * 55, 55);
+        text += l.substr(0, l.find(';'));
+    }
+    return text.substr(0, std::min<std::size_t>(45, text.size()));
+}
+
 std::vector<char> bind_columns(db::Query& query, std::span<const RowColumn> columns) {
     std::size_t total = 0;
     for (const RowColumn& c : columns) total += c.width;
@@ -245,7 +261,6 @@ std::vector<char> bind_columns(db::Query& query, std::span<const RowColumn> colu
     }
     return buffer;
 }
-}  // namespace
 
 void In86Run::document_progress(std::string_view file) {
     ++documents_;
@@ -358,20 +373,7 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
         Text<5445> table;
         call("PGMS\\CHK\\CHK00160.DLL", function, t, n, line, count, table, run_.company(), run_.unit(),
              run_.database_type(), run_.env(), run_.conn());
-        char* lines = table.data();
-        const std::size_t used = std::min<std::size_t>(98, static_cast<std::size_t>(count.value().to_int64()));
-        for (std::size_t i = 0; i < used; ++i) {
-            char* l = lines + i * 55;
-            std::size_t j = 55;
-            while (j > 1 && l[j - 1] == ' ') --j;
-            if (j <= 52) l[j + 1] = ';';
-        }
-        std::string text;
-        for (std::size_t i = 0; i < 50 && text.size() < 45; ++i) {
-            const std::string_view l(lines + i * 55, 55);
-            text += l.substr(0, l.find(';'));
-        }
-        h.text(C_OBSERVATION, text.substr(0, std::min<std::size_t>(45, text.size())));
+        h.text(C_OBSERVATION, observation_text(table.data(), count.value()));
     }
 
     ParticipantArea customer;

@@ -43,6 +43,11 @@ enum RowField : std::size_t {
     DT_ULT_ATUAL, MODELO, TIPO_PGTO, MODA_COND_ENTREGA, NAT_OPER_RED, ESTOQUE, RECU_IPI, ISENTO_IPI, OUTRAS_IPI,
     RECU_ICMS, ISENTO_ICMS, OUTRAS_ICMS, NTOP_DESCRICAO, NBMSH, INSC_FAZENDA, AITCD_DESCRICAO, ACTRN_ABREVIADA,
     PERC_IRRF, BASE_IRRF, VALOR_IRRF,
+    // The receiving notes, the import guides and the stock-control book.
+    NUM_NRM, DATA_CHE, NUM_NF, VALOR_NF, LINHA_NRM, QTD_ACEITA, CRED_IPI, CRED_ICMS, DEVOLUCAO, TNFC_CODIGO,
+    NUM_GUIA, GUIA, TIPO_MOV, DOCU, ENTR_SAIDA, STOCK_CODE,
+    // The inventory book and the product structures.
+    QTD_DE, QTD_EM, VALOR_DE, VALOR_EM, COD_COMP, QNT_UTIL, PORC_REFUGO,
     kRowFields
 };
 
@@ -116,6 +121,13 @@ struct ItemRecord {
 };
 static_assert(sizeof(ItemRecord) == 79);
 
+// The inventory work record (LVFW0452): item code 16, date 8 (the key),
+// description 55, unit 4, the quantities own, held for others (DE) and held
+// by others (EM), 11 digits each (8.3), then the values in the same order,
+// 12 digits each (10.2).
+inline constexpr std::size_t kInventoryWorkSize = 152;
+inline constexpr std::size_t kInventoryWorkKey = 24;
+
 // ---------------------------------------------------------------- the run
 
 class In86Run;
@@ -140,6 +152,11 @@ public:
 
     void export_issued_invoices();
     void export_service_invoices();
+    void export_receiving_notes();
+    void export_import_guides();
+    void export_stock_control();
+    void export_inventory();
+    void export_bills_of_material();
 
 private:
     struct OutputFile {
@@ -179,6 +196,10 @@ private:
     void register_nature(std::string_view code, std::string_view description);
     void register_item(std::string_view code, std::string_view description);
     bool registry_write_once(Registry& r, std::span<char> record);
+    // An indexed work file of the run (STDR0039), empty and open for input
+    // and output; false, the run failed, when it cannot be made.
+    bool create_work_file(std::unique_ptr<files::IndexedFile>& file, std::string& path, std::size_t record_size,
+                          std::size_t key_length, std::string_view logical_name);
 
     // The invoice options' shared pieces.
     bool fetch(db::Query& query, std::span<const RowColumn> columns, std::vector<char>& buffer);
@@ -192,6 +213,17 @@ private:
     void write_issued_line();
     void write_service_document(db::Query& query, std::vector<char>& buffer);
     void document_progress(std::string_view file);
+    // The other options' steps.
+    void write_receiving_document(db::Query& query, std::vector<char>& buffer);
+    void write_receiving_line(pgms::FixedRecord& header);
+    void write_import_guide(db::Query& query, std::vector<char>& buffer);
+    void write_stock_row(db::Query& query, std::vector<char>& buffer);
+    void add_inventory_row(db::Query& query, std::vector<char>& buffer);
+    void add_other_parties_row(db::Query& query, std::vector<char>& buffer);
+    void add_inventory_amounts(bool own);
+    void write_inventory_file();
+    void write_bill_of_material_line(db::Query& query, std::vector<char>& buffer);
+    bool inventory_work_status(const files::FileStatus& st);
 
     pgms::BatchRun& run_;
     In86Parameters params_;
@@ -199,6 +231,8 @@ private:
     std::string run_date_;  // yyyymmdd
     std::array<OutputFile, kIn86FileCount> files_;
     std::array<Registry, kRegistryCount> registries_;
+    std::unique_ptr<files::IndexedFile> inventory_work_;  // LVFW0452
+    std::string inventory_work_path_;
     SetFileOps ops_;
 
     struct Failure {
@@ -218,6 +252,19 @@ private:
 
 // The record layouts of the files this order writes.
 extern const pgms::FixedLayout kNfcdLayout, kNflnLayout, kNscdLayout, kNslnLayout, kEmprLayout, kNtopLayout,
-    kItemLayout;
+    kItemLayout, kNrmcLayout, kNrmiLayout, kNfimLayout, kRcpeLayout, kInveLayout, kEsteLayout;
+
+// A participant's tax id of 14: three blanks and the CPF for a person
+// (flag "F"), else the CNPJ without its first digit.
+std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_view cpf);
+
+// The observation text of a document: its observation lines (99 of 55,
+// `count` of them read), each up to its ";" (one put two places after its
+// last character when the line leaves room), one after another, at most
+// 45 characters. Marks the lines it reads.
+std::string observation_text(char* lines, const Decimal& count);
+
+// Binds every column of a query into one buffer, each at its width.
+std::vector<char> bind_columns(db::Query& query, std::span<const RowColumn> columns);
 
 }  // namespace erp::txb::in86
