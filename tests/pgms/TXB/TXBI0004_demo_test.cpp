@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/pgms/TXB/TXBI0002_support.hpp"
 #include "tests/pgms/TXB/TXBI0004_support.hpp"
 
 namespace erp::txb::in86_testing {
@@ -44,6 +45,41 @@ TEST_P(In86Demo, TheDemoRecordWritesTheDecemberInvoices) {
     EXPECT_FALSE(check::records(erp::testing::file_bytes(out_.path() / "NFCD.TXT")).empty());
     EXPECT_FALSE(check::records(erp::testing::file_bytes(out_.path() / "NFLN.TXT")).empty());
     EXPECT_FALSE(check::records(erp::testing::file_bytes(out_.path() / "NSCD.TXT")).empty());
+}
+
+// The second kept record, every flag chosen: the whole set of 23 files,
+// the received notes, guides, stock rows, the inventory of 31/12/2026 and
+// the structures of December's production among them.
+TEST_P(In86Demo, TheRecordOfEveryFlagWritesTheWholeSet) {
+    // The inventory book of 31/12/2026 first, as the README runs it.
+    const std::string book = erp::txb::testing::record_of(erp::txb::testing::parameters());
+    ASSERT_EQ(erp::txb::testing::run_book(*db, work_.path() / "LVFLGRIV", &book,
+                                          (work_.path() / "LVFRGRIV.txt").string())
+                  .result.view(),
+              "00000");
+    std::string record = erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLIN86-ALL"));
+    ASSERT_EQ(record.size(), sizeof(In86Parameters));
+    In86Parameters p;
+    std::memcpy(&p, record.data(), sizeof p);
+    EXPECT_EQ(p.flags.view(), "1111111111111");
+    p.folder.set(out_.path().string() + "/");
+    record.assign(reinterpret_cast<const char*>(&p), sizeof p);
+    const In86Result r = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0004.DLL", {"01", "MATRIZ  "}, *db,
+                                                         work_.path() / "LVFLIN86", &record,
+                                                         (work_.path() / "LVFRIN86").string());
+    ASSERT_EQ(r.result.view(), "00000");
+    std::size_t files = 0;
+    for (const auto& e : fs::directory_iterator(out_.path())) {
+        const std::string name = e.path().filename().string();
+        const std::string bytes = erp::testing::file_bytes(e.path());
+        ++files;
+        EXPECT_EQ(check::problems(name, bytes), std::vector<std::string>{}) << name;
+        erp::testing::expect_golden(bytes,
+                                    erp::testing::source_path("tests/pgms/TXB/TXBI0004_golden/demo-all/" + name));
+    }
+    EXPECT_EQ(files, 23u);
+    for (const char* f : {"NRMC.TXT", "NRMI.TXT", "NFIM.TXT", "RCPE.TXT", "INVE.TXT", "ESTE.TXT"})
+        EXPECT_FALSE(check::records(erp::testing::file_bytes(out_.path() / f)).empty()) << f;
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(In86Demo);
