@@ -227,7 +227,14 @@ bool In86Run::fetch(db::Query& query, std::span<const RowColumn> columns, std::v
             row_.text[c.field].assign(v);
         } else {
             row_.text[c.field].assign(v);
-            if (!convert(c, v)) return false;
+            if (!convert(c, v)) {
+                // The document of the row read, not the one written last.
+                std::string key = key_prefix_;
+                for (std::size_t k = 0; k < key_columns_ && k < columns.size(); ++k)
+                    key += (k ? " " : "") + row_.text[columns[k].field];
+                if (key_columns_ > 0) failure_->invoice = key;
+                return false;
+            }
         }
     }
     row_ok_ = true;
@@ -299,7 +306,10 @@ void In86Run::address_text(ParticipantArea& p) {
 
 // The loop of an option: the statement, its columns bound into one buffer,
 // then one document after another while rows come.
-void In86Run::document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step) {
+void In86Run::document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step,
+                            std::string_view key_prefix, std::size_t key_columns) {
+    key_prefix_ = key_prefix;
+    key_columns_ = key_columns;
     db::Query query(run_.context());
     query.exec(sql);
     std::vector<char> buffer = bind_columns(query, columns);

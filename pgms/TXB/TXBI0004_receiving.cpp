@@ -161,7 +161,7 @@ const pgms::FixedLayout kRcpeLayout{"RCPE.TXT", 154, kRcpeFields};
 
 void In86Run::export_receiving_notes() {
     document_loop(receiving_note_query(params_, run_.company().str(), run_.unit().str()), kReceivingColumns,
-                  &In86Run::write_receiving_document);
+                  &In86Run::write_receiving_document, "NRM ", 1);
 }
 
 void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buffer) {
@@ -294,7 +294,7 @@ void In86Run::write_receiving_line(pgms::FixedRecord& header) {
 
 void In86Run::export_import_guides() {
     document_loop(import_guide_query(params_, run_.company().str(), run_.unit().str()), kImportGuideColumns,
-                  &In86Run::write_import_guide);
+                  &In86Run::write_import_guide, "NRM ", 1);
 }
 
 void In86Run::write_import_guide(db::Query& query, std::vector<char>& buffer) {
@@ -315,7 +315,7 @@ void In86Run::write_import_guide(db::Query& query, std::vector<char>& buffer) {
 
 void In86Run::export_stock_control() {
     document_loop(stock_control_query(params_, run_.company().str(), run_.unit().str()), kStockColumns,
-                  &In86Run::write_stock_row);
+                  &In86Run::write_stock_row, "ITEM ", 1);
 }
 
 void In86Run::write_stock_row(db::Query& query, std::vector<char>& buffer) {

@@ -207,7 +207,11 @@ private:
     void fill_customer(ParticipantArea& p);
     void address_text(ParticipantArea& p);
     using DocumentStep = void (In86Run::*)(db::Query&, std::vector<char>&);
-    void document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step);
+    // The loop of an option; a row the converter or a field refuses names
+    // on the failure page its document: `key_prefix` and the texts of its
+    // first `key_columns` columns.
+    void document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step,
+                       std::string_view key_prefix = {}, std::size_t key_columns = 2);
     void write_issued_document(db::Query& query, std::vector<char>& buffer);
     void process_issued_row();
     void write_issued_line();
@@ -246,6 +250,8 @@ private:
 
     InvoiceRow row_;
     bool row_ok_ = false;
+    std::string key_prefix_;
+    std::size_t key_columns_ = 0;
     std::size_t documents_ = 0;
     std::array<Decimal, 8> totals_{};  // issued: products, IPI, ST, discount, freight, insurance, other, total
 };

@@ -100,10 +100,10 @@ const pgms::FixedLayout kEsteLayout{"ESTE.TXT", 84, kEsteFields};
 
 void In86Run::export_inventory() {
     document_loop(own_inventory_query(params_, run_.company().str(), run_.unit().str()), kOwnColumns,
-                  &In86Run::add_inventory_row);
+                  &In86Run::add_inventory_row, "ITEM ", 1);
     if (failed()) return;
     document_loop(other_parties_inventory_query(params_, run_.company().str(), run_.unit().str()), kOtherColumns,
-                  &In86Run::add_other_parties_row);
+                  &In86Run::add_other_parties_row, "ITEM ", 1);
     if (failed()) return;
     write_inventory_file();
 }
@@ -198,7 +198,7 @@ void In86Run::write_inventory_file() {
 
 void In86Run::export_bills_of_material() {
     document_loop(bills_of_material_query(params_, run_.company().str(), run_.unit().str()), kStructureColumns,
-                  &In86Run::write_bill_of_material_line);
+                  &In86Run::write_bill_of_material_line, "ITEM ", 1);
 }
 
 void In86Run::write_bill_of_material_line(db::Query& query, std::vector<char>& buffer) {

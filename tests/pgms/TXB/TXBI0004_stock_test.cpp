@@ -5,6 +5,7 @@
 // replace nothing.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "runtime/call/program.hpp"
@@ -46,6 +47,36 @@ TEST(In86Statements, TheirTextsAsGolden) {
             all += q.str() + "\n";
     }
     erp::testing::expect_golden(all, erp::testing::source_path("tests/pgms/TXB/TXBI0004_golden/statements.txt"));
+}
+
+// Every flag's set of 23, each with an old file: a fault at any of the 46
+// renames (keep the old, place the new, file after file) puts the old set
+// back whole and leaves no temporary or backup.
+TEST(In86Set, AFaultAtAnyRenameOfTheWholeSetKeepsTheOldOne) {
+    for (int failing = 1; failing <= 2 * static_cast<int>(kIn86FileCount); failing += 5) {
+        SCOPED_TRACE(failing);
+        TempFolder dir;
+        std::vector<SetMember> members;
+        std::map<std::string, std::string> old;
+        for (const In86File& f : kIn86Files) {
+            const std::string final = (dir.path() / std::string(f.name)).string();
+            members.push_back({final + ".TMP", final, final + ".ANT"});
+            std::ofstream(final + ".TMP", std::ios::binary) << "novo";
+            std::ofstream(final, std::ios::binary) << "antigo " << f.name;
+            old[std::string(f.name)] = "antigo " + std::string(f.name);
+        }
+        SetFileOps ops = files_layer_ops();
+        int renames = 0;
+        const auto rename = ops.rename;
+        ops.rename = [&](const std::string& a, const std::string& b) {
+            return ++renames == failing ? 1 : rename(a, b);
+        };
+        EXPECT_FALSE(replace_set(members, ops).ok);
+        std::map<std::string, std::string> now;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            now[e.path().filename().string()] = file_bytes(e.path());
+        EXPECT_EQ(now, old);
+    }
 }
 
 // ---------------------------------------------------------------- runs
@@ -266,6 +297,22 @@ TEST_P(In86Stock, FailuresReplaceNothing) {
         EXPECT_EQ(r.result.view(), "01599");
         const std::string p = file_bytes(work_.path() / "LVFRIN86");
         EXPECT_NE(p.find("INVENTARIO"), std::string::npos) << p;
+        EXPECT_NE(p.find("ITEM ROL-6204"), std::string::npos) << "the item of the row refused, mid-option";
+        unchanged();
+    }
+    {  // The converter refuses a receiving note's total: the note on the page.
+        ScopedFake refuse("PGMS\\STDR0018.DLL", [](Args a) {
+            if (a[0].str().starts_with("999.99")) return 1;
+            Decimal v = Decimal::parse(a[0].str().substr(0, a[0].str().find(' ')));
+            SNum<10, 8> out(v);
+            std::memcpy(a[1].data, out.b, a[1].size);
+            return 0;
+        });
+        const In86Result r = run("4");
+        EXPECT_EQ(r.result.view(), "01599");
+        const std::string p = file_bytes(work_.path() / "LVFRIN86");
+        EXPECT_NE(p.find("NOTAS FISCAIS RECEBIDAS"), std::string::npos) << p;
+        EXPECT_NE(p.find("NRM 0000000001"), std::string::npos) << p;
         unchanged();
     }
     {  // A quantity of nine integer digits.
