@@ -24,12 +24,9 @@ using pgms::fixed_date;
 using pgms::fixed_digits;
 using pgms::fixed_text;
 
-constexpr std::size_t kQueryBuffer = 20000;
 constexpr std::size_t kProgressEvery = 1000;
 
-constexpr RowColumn T(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::text}; }
-constexpr RowColumn D(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::digits}; }
-constexpr RowColumn N(std::string_view n, RowField f, int i, int d) { return {n, f, 18, Conv::stdr18, i, d}; }
+using namespace column_forms;
 
 // The issued-invoice query's 69 columns, in select order.
 constexpr RowColumn kIssuedColumns[] = {
@@ -239,6 +236,19 @@ bool In86Run::fetch(db::Query& query, std::span<const RowColumn> columns, std::v
     }
     row_ok_ = true;
     return true;
+}
+
+std::string_view tax_class(const InvoiceRow& row, RowField recoverable, RowField amount, RowField exempt,
+                           RowField other) {
+    if (row[recoverable] == "S") {
+        if (!row.num(amount).is_zero()) return "1";
+        if (row[exempt] == "S") return "2";
+        if (row[other] == "S") return "3";
+        return "1";
+    }
+    if (row[exempt] == "S") return "2";
+    if (row[other] == "S") return "3";
+    return " ";
 }
 
 std::string observation_text(char* lines, const Decimal& count) {
@@ -477,19 +487,8 @@ void In86Run::write_issued_line() {
     l.text(L_UNIT, row_[UNID_MEDIDA].substr(0, 3));
     l.text(L_SITUATION, std::string(row_[COD_ORIG]) + std::string(row_[COD_TRIB]));
     l.text(L_STOCK, row_[ESTOQUE]);
-    const auto tax_class = [&](RowField recoverable, RowField value, RowField exempt, RowField other) {
-        if (row_[recoverable] == "S") {
-            if (!row_.num(value).is_zero()) return "1";
-            if (row_[exempt] == "S") return "2";
-            if (row_[other] == "S") return "3";
-            return "1";
-        }
-        if (row_[exempt] == "S") return "2";
-        if (row_[other] == "S") return "3";
-        return " ";
-    };
-    l.text(L_IPI_CLASS, tax_class(RECU_IPI, VALOR_IPI, ISENTO_IPI, OUTRAS_IPI));
-    l.text(L_ICMS_CLASS, tax_class(RECU_ICMS, VALOR_ICMS, ISENTO_ICMS, OUTRAS_ICMS));
+    l.text(L_IPI_CLASS, tax_class(row_, RECU_IPI, VALOR_IPI, ISENTO_IPI, OUTRAS_IPI));
+    l.text(L_ICMS_CLASS, tax_class(row_, RECU_ICMS, VALOR_ICMS, ISENTO_ICMS, OUTRAS_ICMS));
     const std::pair<int, RowField> amounts[] = {
         {L_QUANTITY, QTD_IMP}, {L_UNIT_VALUE, VALOR_UNIT}, {L_VALUE, VALOR_ENTR}, {L_DISCOUNT, VALOR_DSC},
         {L_IPI_RATE, PERC_IPI}, {L_IPI_BASE, BASE_IPI}, {L_IPI_VALUE, VALOR_IPI}, {L_ICMS_RATE, PERC_ICMS},

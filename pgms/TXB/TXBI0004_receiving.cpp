@@ -21,11 +21,7 @@ using pgms::fixed_date;
 using pgms::fixed_digits;
 using pgms::fixed_text;
 
-constexpr std::size_t kQueryBuffer = 20000;
-
-constexpr RowColumn T(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::text}; }
-constexpr RowColumn D(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::digits}; }
-constexpr RowColumn N(std::string_view n, RowField f, int i, int d) { return {n, f, 18, Conv::stdr18, i, d}; }
+using namespace column_forms;
 
 // ---------------------------------------------------------------- receiving notes
 
@@ -259,19 +255,8 @@ void In86Run::write_receiving_line(pgms::FixedRecord& header) {
     l.text(M_UNIT, row_[UNID_MEDIDA].substr(0, 3));
     l.text(M_SITUATION, std::string(row_[COD_ORIG]) + std::string(row_[COD_TRIB]));
     l.text(M_STOCK, row_[ESTOQUE]);
-    const auto tax_class = [&](RowField recoverable, RowField credit, RowField exempt, RowField other) {
-        if (row_[recoverable] == "S") {
-            if (!row_.num(credit).is_zero()) return "1";
-            if (row_[exempt] == "S") return "2";
-            if (row_[other] == "S") return "3";
-            return "1";
-        }
-        if (row_[exempt] == "S") return "2";
-        if (row_[other] == "S") return "3";
-        return " ";
-    };
-    l.text(M_IPI_CLASS, tax_class(RECU_IPI, CRED_IPI, ISENTO_IPI, OUTRAS_IPI));
-    l.text(M_ICMS_CLASS, tax_class(RECU_ICMS, CRED_ICMS, ISENTO_ICMS, OUTRAS_ICMS));
+    l.text(M_IPI_CLASS, tax_class(row_, RECU_IPI, CRED_IPI, ISENTO_IPI, OUTRAS_IPI));
+    l.text(M_ICMS_CLASS, tax_class(row_, RECU_ICMS, CRED_ICMS, ISENTO_ICMS, OUTRAS_ICMS));
     const std::pair<int, Decimal> amounts[] = {
         {M_QUANTITY, row_.num(QTD_IMP)},       {M_UNIT_VALUE, unit_value(row_.num(VALOR_ENTR), row_.num(QTD_IMP))},
         {M_VALUE, row_.num(VALOR_ENTR)},       {M_IPI_RATE, row_.num(PERC_IPI)},

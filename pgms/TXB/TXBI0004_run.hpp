@@ -66,6 +66,17 @@ struct RowColumn {
     int decimals = 0;
 };
 
+// The column forms of the options' tables: text, digits, and a number of
+// i integer and d decimal digits fetched in 18 characters.
+namespace column_forms {
+constexpr RowColumn T(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::text}; }
+constexpr RowColumn D(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::digits}; }
+constexpr RowColumn N(std::string_view n, RowField f, int i, int d) { return {n, f, 18, Conv::stdr18, i, d}; }
+}  // namespace column_forms
+
+// The statement buffer of every option's query.
+inline constexpr std::size_t kQueryBuffer = 20000;
+
 // One fetched row: texts by field, converted numbers by field.
 struct InvoiceRow {
     std::array<std::string, kRowFields> text;
@@ -263,6 +274,12 @@ extern const pgms::FixedLayout kNfcdLayout, kNflnLayout, kNscdLayout, kNslnLayou
 // A participant's tax id of 14: three blanks and the CPF for a person
 // (flag "F"), else the CNPJ without its first digit.
 std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_view cpf);
+
+// The IPI or ICMS class of a line: when the tax is recoverable, "1" with
+// an amount (the credit or the tax), else "2" exempt, "3" other, else "1";
+// when not recoverable "2" exempt, "3" other, else blank.
+std::string_view tax_class(const InvoiceRow& row, RowField recoverable, RowField amount, RowField exempt,
+                           RowField other);
 
 // The observation text of a document: its observation lines (99 of 55,
 // `count` of them read), each up to its ";" (one put two places after its

@@ -30,11 +30,7 @@ using pgms::fixed_date;
 using pgms::fixed_digits;
 using pgms::fixed_text;
 
-constexpr std::size_t kQueryBuffer = 20000;
-
-constexpr RowColumn T(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::text}; }
-constexpr RowColumn D(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::digits}; }
-constexpr RowColumn N(std::string_view n, RowField f, int i, int d) { return {n, f, 18, Conv::stdr18, i, d}; }
+using namespace column_forms;
 
 constexpr RowColumn kOwnColumns[] = {
     T("ARICD_COD_ITEM", PRODUTO, 16), T("AITCD_UNID_MEDIDA", UNID_MEDIDA, 4), D("ARIHD_DATA_INV", DATA_EMISSAO, 8),
