@@ -133,7 +133,7 @@ INSERT INTO CSTACALO (ACALO_EMPRESA, ACALO_UNIDADE, ACALO_NUM_OP, ACALO_LISTA, A
     return sql;
 }
 
-class In86Stock : public erp::testing::DbTest {
+class In86Stock : public erp::testing::DbTest, protected In86Folders {
 protected:
     std::string fixture_sql() const override { return stock_fixture(); }
 
@@ -141,17 +141,6 @@ protected:
         record_ = parameters(flags, out_.path().string() + "/", period);
         return run_in86(*db, work_.path() / "LVFLIN86", &record_, print());
     }
-    std::string print() {
-        std::ofstream(work_.path() / "LVFRIN86");
-        return (work_.path() / "LVFRIN86").string();
-    }
-    std::set<std::string> made() const {
-        std::set<std::string> s;
-        for (const auto& e : fs::directory_iterator(out_.path())) s.insert(e.path().filename().string());
-        return s;
-    }
-    std::string bytes(const std::string& name) const { return file_bytes(out_.path() / name); }
-    std::vector<std::string> recs(const std::string& name) const { return check::records(bytes(name)); }
     void checked_and_golden(const std::string& folder) {
         for (const std::string& f : made()) {
             EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
@@ -161,7 +150,6 @@ protected:
     }
 
     Clock clock_;
-    TempFolder work_, out_;
     std::string record_;
 };
 
