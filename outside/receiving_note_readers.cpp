@@ -9,7 +9,10 @@
 // (2) total of the instalments digits 10.2 (out), (3) count digits 2 (out),
 // (4) table X(1580) (out: 20 entries of 79: due date 8, document 5,
 // currency 5, value 12, text 48, one blank); then company, unit, database
-// type and the two handles.
+// type and the two handles. The fiscal files call it with a table of 620
+// characters in (4) (20 entries of 31: due date 8, document 5, currency 5,
+// value 12, one blank); the routine takes its arguments whole and tells the
+// two forms by the width of (4).
 //
 // CHK00246 the note's freight bills (ADMANRCF): (1) function code "1" (any
 // other code gives the cleared table), (2) note number digits 10, (3) count
@@ -28,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "outside/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -123,21 +127,30 @@ db::SqlBuilder note_rows(db::Literal select, db::Literal unit, db::Literal note,
 
 class CHK00065 : public Program {
 public:
-    std::span<const std::size_t> parameters() const override {
-        return Params<10, 12, 2, kEntries * 79, 2, 8, 15, 4, 4>::list();
-    }
-    int run(Args a) override {
+    using PrintList = Params<10, 12, 2, kEntries * 79, 2, 8, 15, 4, 4>;
+    using FiscalList = Params<10, 12, 2, kEntries * 31, 2, 8, 15, 4, 4>;
+    std::span<const std::size_t> parameters() const override { return Params<10>::list(); }
+    bool whole_arguments() const override { return true; }
+    int run(Args whole) override {
+        const bool fiscal = whole.size() > 3 && whole[3].size == kEntries * 31;
+        const auto a = fit("CHK00065", whole, fiscal ? FiscalList::list() : PrintList::list());
+        const std::size_t width = fiscal ? 31 : 79;
         static constexpr EntryField kFields[] = {
             {8, Put::date}, {5, Put::text}, {5, Put::text}, {12, Put::amount}, {48, Put::text}};
+        // The short form leaves the text out.
+        static constexpr EntryField kFiscalFields[] = {
+            {8, Put::date}, {5, Put::text}, {5, Put::text}, {12, Put::amount}, {0, Put::text}};
+        const std::span<const EntryField> fields = fiscal ? std::span<const EntryField>(kFiscalFields)
+                                                          : std::span<const EntryField>(kFields);
         const db::SqlBuilder sql = note_rows(
             "SELECT ANRDP_DATA_VENC,ANRDP_DOCUMENTO,ANRDP_MOEDA,ANRDP_VALOR,ANRDP_TEXTO FROM ADMANRDP WHERE "
             "ANRDP_EMPRESA = ",
             " AND ANRDP_UNIDADE = ", " AND ANRDP_NUM_NRM = ", " ORDER BY ANRDP_PARCELA", a[4], a[5], a[0]);
-        const std::size_t n = read_entries(context(a[6], a[7], a[8]), sql, kFields, 79, a[2], a[3]);
+        const std::size_t n = read_entries(context(a[6], a[7], a[8]), sql, fields, width, a[2], a[3]);
         Decimal total;
         for (std::size_t i = 0; i < n; ++i) {
             Num<10, 2> v;
-            std::memcpy(v.b, a[3].data + i * 79 + 18, 12);
+            std::memcpy(v.b, a[3].data + i * width + 18, 12);
             total += v.value();
         }
         Num<10, 2> t(total);

@@ -69,12 +69,12 @@ const std::vector<Option>& In86Run::options() {
         {kFlagAccounting, "CONTABIL", nullptr},
         {kFlagTitles, "TITULOS", nullptr},
         {kFlagIssuedInvoices, "NOTAS FISCAIS EMITIDAS", &In86Run::export_issued_invoices},
-        {kFlagReceivingNotes, "NOTAS FISCAIS RECEBIDAS", nullptr},
+        {kFlagReceivingNotes, "NOTAS FISCAIS RECEBIDAS", &In86Run::export_receiving_notes},
         {kFlagServiceInvoices, "NOTAS FISCAIS DE SERVICOS", &In86Run::export_service_invoices},
-        {kFlagImportGuides, "GUIAS DE IMPORTACAO", nullptr},
-        {kFlagStockControl, "CONTROLE DE ESTOQUE", nullptr},
-        {kFlagInventory, "INVENTARIO", nullptr},
-        {kFlagBillsOfMaterial, "INSUMOS", nullptr},
+        {kFlagImportGuides, "GUIAS DE IMPORTACAO", &In86Run::export_import_guides},
+        {kFlagStockControl, "CONTROLE DE ESTOQUE", &In86Run::export_stock_control},
+        {kFlagInventory, "INVENTARIO", &In86Run::export_inventory},
+        {kFlagBillsOfMaterial, "INSUMOS", &In86Run::export_bills_of_material},
         {kFlagAssets, "BENS", nullptr},
         {kFlagPayroll, "FOLHA DE PAGAMENTO", nullptr},
     };
@@ -170,28 +170,40 @@ bool In86Run::open_files() {
     return true;
 }
 
+bool In86Run::create_work_file(std::unique_ptr<files::IndexedFile>& file, std::string& path,
+                               std::size_t record_size, std::size_t key_length, std::string_view logical_name) {
+    Text<1> kind("N");
+    Text<8> caller(kProgramId), base("IN86REG");
+    Text<256> name;
+    call("PGMS\\STDR0039.DLL", kind, caller, base, name, run_.database_type(), run_.env(), run_.conn());
+    path = files::native_path(name.view());
+    if (path.empty()) {
+        fail(kFolderUnusable, {"pasta tempor\xe1ria indispon\xed" "vel"});
+        return false;
+    }
+    file = std::make_unique<files::IndexedFile>(path, record_size, files::KeySpec{0, key_length});
+    files::FileStatus st = file->open(files::OpenMode::output);
+    if (st.ok()) st = file->close();
+    if (st.ok()) st = file->open(files::OpenMode::io);
+    if (!st.ok()) {
+        run_.file_ok(st, logical_name);
+        fail(kFolderUnusable, {"arquivo de trabalho " + path});
+        return false;
+    }
+    return true;
+}
+
 bool In86Run::create_registries() {
     for (Registry& r : registries_) {
         if (!any_chosen(params_, r.flags)) continue;
-        Text<1> kind("N");
-        Text<8> caller(kProgramId), base("IN86REG");
-        Text<256> path;
-        call("PGMS\\STDR0039.DLL", kind, caller, base, path, run_.database_type(), run_.env(), run_.conn());
-        r.path = files::native_path(path.view());
-        if (r.path.empty()) {
-            fail(kFolderUnusable, {"pasta tempor\xe1ria indispon\xed" "vel"});
+        if (!create_work_file(r.file, r.path, r.record_size, r.key_length, kIn86Files[r.table].close_name))
             return false;
-        }
-        r.file = std::make_unique<files::IndexedFile>(r.path, r.record_size, files::KeySpec{0, r.key_length});
-        files::FileStatus st = r.file->open(files::OpenMode::output);
-        if (st.ok()) st = r.file->close();
-        if (st.ok()) st = r.file->open(files::OpenMode::io);
-        if (!st.ok()) {
-            run_.file_ok(st, kIn86Files[r.table].close_name);
-            fail(kFolderUnusable, {"arquivo de trabalho " + r.path});
-            return false;
-        }
     }
+    // The inventory's amounts per item and date (LVFW0452).
+    if (flag_chosen(params_, kFlagInventory) &&
+        !create_work_file(inventory_work_, inventory_work_path_, kInventoryWorkSize, kInventoryWorkKey,
+                          kIn86Files[kINVE].close_name))
+        return false;
     return true;
 }
 
@@ -247,6 +259,10 @@ void In86Run::delete_work_files() {
         if (!r.path.empty()) files::delete_file(r.path);
         r.path.clear();
     }
+    if (inventory_work_ && inventory_work_->is_open()) inventory_work_->close();
+    inventory_work_.reset();
+    if (!inventory_work_path_.empty()) files::delete_file(inventory_work_path_);
+    inventory_work_path_.clear();
 }
 
 void In86Run::end_run() {

@@ -111,6 +111,20 @@ std::string in86_file_name(std::string_view folder, std::string_view file_name);
 // checked parameters (the benchmark runs them bare).
 db::SqlBuilder issued_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder service_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+// The statements of the other options, for checked parameters.
+db::SqlBuilder receiving_note_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder import_guide_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder stock_control_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder own_inventory_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder other_parties_inventory_query(const In86Parameters& p, std::string_view company,
+                                             std::string_view unit);
+db::SqlBuilder bills_of_material_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+
+// A document number of up to ten characters as ten digits: the text up to
+// its last character that is not a blank, right-aligned, each character
+// that is not a digit (a letter, a dash, an inner blank) turned into "0",
+// zeros in front ("A-12" gives "0000000012", blanks give ten zeros).
+std::string number_to_digits(std::string_view text);
 
 // ---------------------------------------------------------------- the set
 

@@ -24,12 +24,9 @@ using pgms::fixed_date;
 using pgms::fixed_digits;
 using pgms::fixed_text;
 
-constexpr std::size_t kQueryBuffer = 20000;
 constexpr std::size_t kProgressEvery = 1000;
 
-constexpr RowColumn T(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::text}; }
-constexpr RowColumn D(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::digits}; }
-constexpr RowColumn N(std::string_view n, RowField f, int i, int d) { return {n, f, 18, Conv::stdr18, i, d}; }
+using namespace column_forms;
 
 // The issued-invoice query's 69 columns, in select order.
 constexpr RowColumn kIssuedColumns[] = {
@@ -165,12 +162,14 @@ enum { V_SERIES, V_NUMBER, V_DATE, V_LINE, V_PRODUCT, V_DESCRIPTION, V_VALUE, V_
 // The totals of an issued invoice are held to 10 integer digits.
 constexpr std::size_t kTotalDigits = 10;
 
-// The customer's (or carrier's) tax id of 14: three blanks and the CPF for
-// a person, else the CNPJ without its first digit.
+}  // namespace
+
 std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_view cpf) {
     if (text_equal(flag, "F")) return "   " + std::string(cpf);
     return std::string(cnpj.substr(1, 14));
 }
+
+namespace {
 
 // The number of integer digits a numeric text carries, leading zeros not
 // counted; 0 for a text in exponent form (only small values come so).
@@ -225,15 +224,49 @@ bool In86Run::fetch(db::Query& query, std::span<const RowColumn> columns, std::v
             row_.text[c.field].assign(v);
         } else {
             row_.text[c.field].assign(v);
-            if (!convert(c, v)) return false;
+            if (!convert(c, v)) {
+                // The document of the row read, not the one written last.
+                std::string key = key_prefix_;
+                for (std::size_t k = 0; k < key_columns_ && k < columns.size(); ++k)
+                    key += (k ? " " : "") + row_.text[columns[k].field];
+                if (key_columns_ > 0) failure_->invoice = key;
+                return false;
+            }
         }
     }
     row_ok_ = true;
     return true;
 }
 
-namespace {
-// Binds every column of a query into one buffer, each at its width.
+std::string_view tax_class(const InvoiceRow& row, RowField recoverable, RowField amount, RowField exempt,
+                           RowField other) {
+    if (row[recoverable] == "S") {
+        if (!row.num(amount).is_zero()) return "1";
+        if (row[exempt] == "S") return "2";
+        if (row[other] == "S") return "3";
+        return "1";
+    }
+    if (row[exempt] == "S") return "2";
+    if (row[other] == "S") return "3";
+    return " ";
+}
+
+std::string observation_text(char* lines, const Decimal& count) {
+    const std::size_t used = std::min<std::size_t>(98, static_cast<std::size_t>(count.to_int64()));
+    for (std::size_t i = 0; i < used; ++i) {
+        char* l = lines + i * 55;
+        std::size_t j = 55;
+        while (j > 1 && l[j - 1] == ' ') --j;
+        if (j <= 52) l[j + 1] = ';';
+    }
+    std::string text;
+    for (std::size_t i = 0; i < 50 && text.size() < 45; ++i) {
+        const std::string_view l(lines + i * 55, 55);
+        text += l.substr(0, l.find(';'));
+    }
+    return text.substr(0, std::min<std::size_t>(45, text.size()));
+}
+
 std::vector<char> bind_columns(db::Query& query, std::span<const RowColumn> columns) {
     std::size_t total = 0;
     for (const RowColumn& c : columns) total += c.width;
@@ -245,7 +278,6 @@ std::vector<char> bind_columns(db::Query& query, std::span<const RowColumn> colu
     }
     return buffer;
 }
-}  // namespace
 
 void In86Run::document_progress(std::string_view file) {
     ++documents_;
@@ -284,7 +316,10 @@ void In86Run::address_text(ParticipantArea& p) {
 
 // The loop of an option: the statement, its columns bound into one buffer,
 // then one document after another while rows come.
-void In86Run::document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step) {
+void In86Run::document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step,
+                            std::string_view key_prefix, std::size_t key_columns) {
+    key_prefix_ = key_prefix;
+    key_columns_ = key_columns;
     db::Query query(run_.context());
     query.exec(sql);
     std::vector<char> buffer = bind_columns(query, columns);
@@ -358,20 +393,7 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
         Text<5445> table;
         call("PGMS\\CHK\\CHK00160.DLL", function, t, n, line, count, table, run_.company(), run_.unit(),
              run_.database_type(), run_.env(), run_.conn());
-        char* lines = table.data();
-        const std::size_t used = std::min<std::size_t>(98, static_cast<std::size_t>(count.value().to_int64()));
-        for (std::size_t i = 0; i < used; ++i) {
-            char* l = lines + i * 55;
-            std::size_t j = 55;
-            while (j > 1 && l[j - 1] == ' ') --j;
-            if (j <= 52) l[j + 1] = ';';
-        }
-        std::string text;
-        for (std::size_t i = 0; i < 50 && text.size() < 45; ++i) {
-            const std::string_view l(lines + i * 55, 55);
-            text += l.substr(0, l.find(';'));
-        }
-        h.text(C_OBSERVATION, text.substr(0, std::min<std::size_t>(45, text.size())));
+        h.text(C_OBSERVATION, observation_text(table.data(), count.value()));
     }
 
     ParticipantArea customer;
@@ -465,19 +487,8 @@ void In86Run::write_issued_line() {
     l.text(L_UNIT, row_[UNID_MEDIDA].substr(0, 3));
     l.text(L_SITUATION, std::string(row_[COD_ORIG]) + std::string(row_[COD_TRIB]));
     l.text(L_STOCK, row_[ESTOQUE]);
-    const auto tax_class = [&](RowField recoverable, RowField value, RowField exempt, RowField other) {
-        if (row_[recoverable] == "S") {
-            if (!row_.num(value).is_zero()) return "1";
-            if (row_[exempt] == "S") return "2";
-            if (row_[other] == "S") return "3";
-            return "1";
-        }
-        if (row_[exempt] == "S") return "2";
-        if (row_[other] == "S") return "3";
-        return " ";
-    };
-    l.text(L_IPI_CLASS, tax_class(RECU_IPI, VALOR_IPI, ISENTO_IPI, OUTRAS_IPI));
-    l.text(L_ICMS_CLASS, tax_class(RECU_ICMS, VALOR_ICMS, ISENTO_ICMS, OUTRAS_ICMS));
+    l.text(L_IPI_CLASS, tax_class(row_, RECU_IPI, VALOR_IPI, ISENTO_IPI, OUTRAS_IPI));
+    l.text(L_ICMS_CLASS, tax_class(row_, RECU_ICMS, VALOR_ICMS, ISENTO_ICMS, OUTRAS_ICMS));
     const std::pair<int, RowField> amounts[] = {
         {L_QUANTITY, QTD_IMP}, {L_UNIT_VALUE, VALOR_UNIT}, {L_VALUE, VALOR_ENTR}, {L_DISCOUNT, VALOR_DSC},
         {L_IPI_RATE, PERC_IPI}, {L_IPI_BASE, BASE_IPI}, {L_IPI_VALUE, VALOR_IPI}, {L_ICMS_RATE, PERC_ICMS},

@@ -43,6 +43,11 @@ enum RowField : std::size_t {
     DT_ULT_ATUAL, MODELO, TIPO_PGTO, MODA_COND_ENTREGA, NAT_OPER_RED, ESTOQUE, RECU_IPI, ISENTO_IPI, OUTRAS_IPI,
     RECU_ICMS, ISENTO_ICMS, OUTRAS_ICMS, NTOP_DESCRICAO, NBMSH, INSC_FAZENDA, AITCD_DESCRICAO, ACTRN_ABREVIADA,
     PERC_IRRF, BASE_IRRF, VALOR_IRRF,
+    // The receiving notes, the import guides and the stock-control book.
+    NUM_NRM, DATA_CHE, NUM_NF, VALOR_NF, LINHA_NRM, QTD_ACEITA, CRED_IPI, CRED_ICMS, DEVOLUCAO, TNFC_CODIGO,
+    NUM_GUIA, GUIA, TIPO_MOV, DOCU, ENTR_SAIDA, STOCK_CODE,
+    // The inventory book and the product structures.
+    QTD_DE, QTD_EM, VALOR_DE, VALOR_EM, COD_COMP, QNT_UTIL, PORC_REFUGO,
     kRowFields
 };
 
@@ -60,6 +65,17 @@ struct RowColumn {
     int int_digits = 0;
     int decimals = 0;
 };
+
+// The column forms of the options' tables: text, digits, and a number of
+// i integer and d decimal digits fetched in 18 characters.
+namespace column_forms {
+constexpr RowColumn T(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::text}; }
+constexpr RowColumn D(std::string_view n, RowField f, std::size_t w) { return {n, f, w, Conv::digits}; }
+constexpr RowColumn N(std::string_view n, RowField f, int i, int d) { return {n, f, 18, Conv::stdr18, i, d}; }
+}  // namespace column_forms
+
+// The statement buffer of every option's query.
+inline constexpr std::size_t kQueryBuffer = 20000;
 
 // One fetched row: texts by field, converted numbers by field.
 struct InvoiceRow {
@@ -116,6 +132,13 @@ struct ItemRecord {
 };
 static_assert(sizeof(ItemRecord) == 79);
 
+// The inventory work record (LVFW0452): item code 16, date 8 (the key),
+// description 55, unit 4, the quantities own, held for others (DE) and held
+// by others (EM), 11 digits each (8.3), then the values in the same order,
+// 12 digits each (10.2).
+inline constexpr std::size_t kInventoryWorkSize = 152;
+inline constexpr std::size_t kInventoryWorkKey = 24;
+
 // ---------------------------------------------------------------- the run
 
 class In86Run;
@@ -140,6 +163,11 @@ public:
 
     void export_issued_invoices();
     void export_service_invoices();
+    void export_receiving_notes();
+    void export_import_guides();
+    void export_stock_control();
+    void export_inventory();
+    void export_bills_of_material();
 
 private:
     struct OutputFile {
@@ -179,6 +207,10 @@ private:
     void register_nature(std::string_view code, std::string_view description);
     void register_item(std::string_view code, std::string_view description);
     bool registry_write_once(Registry& r, std::span<char> record);
+    // An indexed work file of the run (STDR0039), empty and open for input
+    // and output; false, the run failed, when it cannot be made.
+    bool create_work_file(std::unique_ptr<files::IndexedFile>& file, std::string& path, std::size_t record_size,
+                          std::size_t key_length, std::string_view logical_name);
 
     // The invoice options' shared pieces.
     bool fetch(db::Query& query, std::span<const RowColumn> columns, std::vector<char>& buffer);
@@ -186,12 +218,27 @@ private:
     void fill_customer(ParticipantArea& p);
     void address_text(ParticipantArea& p);
     using DocumentStep = void (In86Run::*)(db::Query&, std::vector<char>&);
-    void document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step);
+    // The loop of an option; a row the converter or a field refuses names
+    // on the failure page its document: `key_prefix` and the texts of its
+    // first `key_columns` columns.
+    void document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step,
+                       std::string_view key_prefix = {}, std::size_t key_columns = 2);
     void write_issued_document(db::Query& query, std::vector<char>& buffer);
     void process_issued_row();
     void write_issued_line();
     void write_service_document(db::Query& query, std::vector<char>& buffer);
     void document_progress(std::string_view file);
+    // The other options' steps.
+    void write_receiving_document(db::Query& query, std::vector<char>& buffer);
+    void write_receiving_line(pgms::FixedRecord& header);
+    void write_import_guide(db::Query& query, std::vector<char>& buffer);
+    void write_stock_row(db::Query& query, std::vector<char>& buffer);
+    void add_inventory_row(db::Query& query, std::vector<char>& buffer);
+    void add_other_parties_row(db::Query& query, std::vector<char>& buffer);
+    void add_inventory_amounts(bool own);
+    void write_inventory_file();
+    void write_bill_of_material_line(db::Query& query, std::vector<char>& buffer);
+    bool inventory_work_status(const files::FileStatus& st);
 
     pgms::BatchRun& run_;
     In86Parameters params_;
@@ -199,6 +246,8 @@ private:
     std::string run_date_;  // yyyymmdd
     std::array<OutputFile, kIn86FileCount> files_;
     std::array<Registry, kRegistryCount> registries_;
+    std::unique_ptr<files::IndexedFile> inventory_work_;  // LVFW0452
+    std::string inventory_work_path_;
     SetFileOps ops_;
 
     struct Failure {
@@ -212,12 +261,33 @@ private:
 
     InvoiceRow row_;
     bool row_ok_ = false;
+    std::string key_prefix_;
+    std::size_t key_columns_ = 0;
     std::size_t documents_ = 0;
     std::array<Decimal, 8> totals_{};  // issued: products, IPI, ST, discount, freight, insurance, other, total
 };
 
 // The record layouts of the files this order writes.
 extern const pgms::FixedLayout kNfcdLayout, kNflnLayout, kNscdLayout, kNslnLayout, kEmprLayout, kNtopLayout,
-    kItemLayout;
+    kItemLayout, kNrmcLayout, kNrmiLayout, kNfimLayout, kRcpeLayout, kInveLayout, kEsteLayout;
+
+// A participant's tax id of 14: three blanks and the CPF for a person
+// (flag "F"), else the CNPJ without its first digit.
+std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_view cpf);
+
+// The IPI or ICMS class of a line: when the tax is recoverable, "1" with
+// an amount (the credit or the tax), else "2" exempt, "3" other, else "1";
+// when not recoverable "2" exempt, "3" other, else blank.
+std::string_view tax_class(const InvoiceRow& row, RowField recoverable, RowField amount, RowField exempt,
+                           RowField other);
+
+// The observation text of a document: its observation lines (99 of 55,
+// `count` of them read), each up to its ";" (one put two places after its
+// last character when the line leaves room), one after another, at most
+// 45 characters. Marks the lines it reads.
+std::string observation_text(char* lines, const Decimal& count);
+
+// Binds every column of a query into one buffer, each at its width.
+std::vector<char> bind_columns(db::Query& query, std::span<const RowColumn> columns);
 
 }  // namespace erp::txb::in86

@@ -6,7 +6,10 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "pgms/TXB/TXBI0004.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
@@ -150,5 +153,26 @@ inline In86Result run_in86(const erp::testing::TestDatabase& db, const fs::path&
     return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0004.DLL", {kCompany, kUnit}, db, param_file, record,
                                            print, code);
 }
+
+// A run's two folders: the work folder of the parameter and print files,
+// and the folder the set is written to.
+class In86Folders {
+protected:
+    std::string print() {
+        std::ofstream(work_.path() / "LVFRIN86");  // the empty print file its caller makes
+        return (work_.path() / "LVFRIN86").string();
+    }
+    std::set<std::string> made() const {
+        std::set<std::string> s;
+        for (const auto& e : fs::directory_iterator(out_.path())) s.insert(e.path().filename().string());
+        return s;
+    }
+    std::string bytes(const std::string& name) const { return erp::testing::file_bytes(out_.path() / name); }
+    std::vector<std::string> recs(const std::string& name) const {
+        return erp::testing::in86_check::records(bytes(name));
+    }
+
+    TempFolder work_, out_;
+};
 
 }  // namespace erp::txb::in86_testing

@@ -157,7 +157,7 @@ TEST(In86Set, AFaultWhilePuttingBackIsListed) {
 
 // ---------------------------------------------------------------- runs
 
-class In86Run : public erp::testing::DbTest {
+class In86Run : public erp::testing::DbTest, protected In86Folders {
 protected:
     std::string fixture_sql() const override {
         std::string sql = registers_sql();
@@ -208,20 +208,7 @@ protected:
         record_ = parameters(flags, out_.path().string() + "/");
         return run_in86(*db, work_.path() / "LVFLIN86", &record_, print(), code);
     }
-    std::string print() {
-        std::ofstream(work_.path() / "LVFRIN86");  // the empty print file its caller makes
-        return (work_.path() / "LVFRIN86").string();
-    }
-    std::set<std::string> made() const {
-        std::set<std::string> s;
-        for (const auto& e : fs::directory_iterator(out_.path())) s.insert(e.path().filename().string());
-        return s;
-    }
-    std::string bytes(const std::string& name) const { return file_bytes(out_.path() / name); }
-    std::vector<std::string> recs(const std::string& name) const { return check::records(bytes(name)); }
-
     Clock clock_;
-    TempFolder work_, out_;
     std::string record_;
 };
 
