@@ -43,18 +43,18 @@ INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_TIPO_I
   ('01', 'MATRIZ  ', 'SPK-PARAFUSO    ', '01', '7318.15.00     ');
 
 -- 15/12/2026: six raw profiles reclassified as profiles for customer B,
--- the transfer's two stock transactions.
+-- the transfer's two stock transactions (transfer documents out and in).
 INSERT INTO ADMATRNS (ATRNS_EMPRESA, ATRNS_UNIDADE, ATRNS_COD_ITEM, ATRNS_DATA, ATRNS_HORA, ATRNS_DOCUMENTO,
   ATRNS_NUM_DOCUM, ATRNS_LOCALIZACAO, ATRNS_LOTE, ATRNS_SINAL, ATRNS_QTD_ESTOQUE) VALUES
-  ('01', 'MATRIZ  ', 'SPK-PERFIL-A    ', '20261215', '0000009891', 'RECLA', '0000009891', 'ALM01     ',
+  ('01', 'MATRIZ  ', 'SPK-PERFIL-A    ', '20261215', '0000009891', 'TRS  ', '0000009891', 'ALM01     ',
    'LOTE-R         ', '-', -6),
-  ('01', 'MATRIZ  ', 'SPK-PERFIL-B    ', '20261215', '0000009892', 'RECLA', '0000009891', 'ALM01     ',
+  ('01', 'MATRIZ  ', 'SPK-PERFIL-B    ', '20261215', '0000009892', 'TRE  ', '0000009891', 'ALM01     ',
    'LOTE-R         ', '+', 6);
 INSERT INTO ADMATRIT (ATRIT_EMPRESA, ATRIT_UNIDADE, ATRIT_COD_ITEM_O, ATRIT_DOCUMENTO_O, ATRIT_NUM_DOCUM_O,
   ATRIT_LOCAL_O, ATRIT_LOTE_O, ATRIT_COD_ITEM_D, ATRIT_DOCUMENTO_D, ATRIT_NUM_DOCUM_D, ATRIT_LOCAL_D, ATRIT_LOTE_D,
   ATRIT_QTD_ESTOQUE)
-VALUES ('01', 'MATRIZ  ', 'SPK-PERFIL-A    ', 'RECLA', '0000009891', 'ALM01     ', 'LOTE-R         ',
-  'SPK-PERFIL-B    ', 'RECLA', '0000009891', 'ALM01     ', 'LOTE-R         ', 6);
+VALUES ('01', 'MATRIZ  ', 'SPK-PERFIL-A    ', 'TRS  ', '0000009891', 'ALM01     ', 'LOTE-R         ',
+  'SPK-PERFIL-B    ', 'TRE  ', '0000009891', 'ALM01     ', 'LOTE-R         ', 6);
 
 -- Production order 9891 of bearings, started 03/12/2026 and finished
 -- 20/12/2026: twelve bearings posted, two of them reversed; it consumed
