@@ -14,6 +14,7 @@
 #include "pgms/TXB/efd/row_fetches.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/pgms/TXB/TXBI0001_support.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/efd_checker.hpp"
 #include "tests/support/golden.hpp"
@@ -179,15 +180,7 @@ protected:
 
     // A run of blocks H and K only.
     EfdParameterRecord record(std::string_view first, std::string_view last, std::string_view version) const {
-        EfdParameterRecord r;
-        r.heading.set("EMPRESA DEMONSTRACAO");
-        r.period_flag.set("1");
-        std::memcpy(r.first_day.data(), first.data(), 8);
-        std::memcpy(r.last_day.data(), last.data(), 8);
-        r.layout_version.set(version);
-        r.purpose.set("0");
-        r.profile.set("A");
-        r.activity.set("0");
+        EfdParameterRecord r = efd_run_record(first, last, version, work_.path() / "efd.txt");
         r.block_h.set("1");
         r.block_k.set("1");
         r.h_inventory_date.set("0");
@@ -196,21 +189,21 @@ protected:
         r.k200.set("1");
         r.k220.set("1");
         r.k230.set("1");
-        r.company_data.set("ISENTO");
         r.h_item_codes[0].set("1.1.2.01");
         r.h_item_codes[1].set("1.1.2.02");
-        r.text_file.set((work_.path() / "efd.txt").string());
         return r;
+    }
+
+    erp::testing::BatchRunItems submit(const EfdParameterRecord& r) {
+        const std::string bytes(reinterpret_cast<const char*>(&r), sizeof r);
+        std::ofstream(work_.path() / "print.txt").close();
+        return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
+                                               work_.path() / "LVFLGEFD", &bytes, (work_.path() / "print.txt").string());
     }
 
     // The file of a run that must succeed and pass the checker.
     std::string run(const EfdParameterRecord& r) {
-        const std::string bytes(reinterpret_cast<const char*>(&r), sizeof r);
-        std::ofstream(work_.path() / "print.txt").close();
-        const auto items = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
-                                                           work_.path() / "LVFLGEFD", &bytes,
-                                                           (work_.path() / "print.txt").string());
-        EXPECT_EQ(items.result.view(), "00000");
+        EXPECT_EQ(submit(r).result.view(), "00000");
         const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
         EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
         return file;
@@ -491,6 +484,21 @@ TEST_P(BlocksHK, K010FromLayout017) {
               (std::vector<std::string>{"|K001|0|", "|K010|1|", "|K100|01012024|31012024|", "|K990|4|",
                                         "|9900|K001|1|", "|9900|K010|1|", "|9900|K100|1|", "|9900|K990|1|"}));
     EXPECT_EQ(lines(run(record("01012022", "31012022", "016")), {"|K010"}), std::vector<std::string>{});
+    // No period in a 2023 file: the empty block, without K010.
+    EXPECT_EQ(lines(run(record("01012023", "31012023", "017")), {"|K"}),
+              (std::vector<std::string>{"|K001|1|", "|K990|2|"}));
+}
+
+// A scan whose statement the database refuses ends the run with 01599: the
+// earlier file stays as it was, the failure page names the cursor.
+TEST_P(BlocksHK, ARefusedScanKeepsTheOldFile) {
+    const std::string old = run(record("01122026", "31122026", "020"));
+    ASSERT_EQ(db->exec("DROP TABLE ADMATRIT;\n"), "");
+    EXPECT_EQ(submit(record("01122026", "31122026", "020")).result.view(), "01599");
+    EXPECT_EQ(erp::testing::file_bytes(work_.path() / "efd.txt"), old);
+    const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+    EXPECT_NE(page.find("MENSAGEM 01599"), std::string::npos) << page;
+    EXPECT_NE(page.find("ADMATRIT K220"), std::string::npos) << page;
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(BlocksHK);

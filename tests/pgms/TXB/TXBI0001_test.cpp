@@ -17,6 +17,7 @@
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/pgms/TXB/TXBI0001_support.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/efd_checker.hpp"
@@ -63,18 +64,7 @@ protected:
     std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
 
     EfdParameterRecord record(std::string_view first, std::string_view last, std::string_view version) const {
-        EfdParameterRecord r;
-        r.heading.set("EMPRESA DEMONSTRACAO");
-        r.period_flag.set("1");
-        std::memcpy(r.first_day.data(), first.data(), 8);
-        std::memcpy(r.last_day.data(), last.data(), 8);
-        r.layout_version.set(version);
-        r.purpose.set("0");
-        r.profile.set("A");
-        r.activity.set("0");
-        r.company_data.set("ISENTO");
-        r.text_file.set((work_.path() / "efd.txt").string());
-        return r;
+        return efd_run_record(first, last, version, work_.path() / "efd.txt");
     }
 
     erp::testing::BatchRunItems run(const EfdParameterRecord& r, std::string_view code = "00000") {
