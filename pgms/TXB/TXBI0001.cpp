@@ -30,6 +30,7 @@
 
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
+#include "pgms/TXB/efd/blocks_h_k.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/efd_versions.hpp"
@@ -174,12 +175,8 @@ private:
         // The asset-credit ledger's lines of block 0, then block G.
         efd::copy_asset_credit_0_rows(run);
         efd::write_block_g(run);
-        run.open(efd::Block::H);
-        run.close(efd::Block::H);
-        if (run.version_from("010")) {
-            run.open(efd::Block::K);
-            run.close(efd::Block::K);
-        }
+        efd::write_block_h(run);
+        efd::write_block_k(run);
         efd::write_block_1(run);
         efd::write_0990(run);
         efd::write_block_9(run);

@@ -2,7 +2,9 @@
 -- 20), with the rights to it and to the print-options window it opens
 -- (granted only where no other demo file has granted it already), and the
 -- company record of the fiscal file that the screen reads at its start
--- (CHK00163): positions 78-88 the stock account of the block-H item lines.
+-- (CHK00163): positions 78-88 the account of goods of others held in the
+-- plant (block-H item lines with ownership "2"), 89-99 the account of the
+-- company's goods held by others (ownership "1").
 -- The submit runs the fiscal-file run TXBI0001 on the record written (a
 -- period of 2026 takes layout version 020), which writes the text file the
 -- screen names.
@@ -16,4 +18,4 @@ SELECT 'ADMIN          ', P.PROGRAMA FROM (
 WHERE NOT EXISTS (SELECT 1 FROM GRLADIRE WHERE ADIRE_MATRICULA = 'ADMIN          ' AND ADIRE_PROGRAMA = P.PROGRAMA);
 
 INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES
-  ('CHK00163', '01', 'MATRIZ  ', '                                                                             1.1.2.01');
+  ('CHK00163', '01', 'MATRIZ  ', '                                                                             1.1.2.01   1.1.2.02');

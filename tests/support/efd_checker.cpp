@@ -27,7 +27,7 @@ const std::map<std::string, std::size_t, std::less<>>& field_counts() {
         {"E250", 10}, {"E300", 4},  {"E310", 22}, {"E311", 4},  {"E312", 6},  {"E313", 10}, {"E316", 10},
         {"E500", 4},  {"E510", 6},  {"E520", 8},  {"E530", 7},  {"E990", 2},  {"G001", 2},  {"G110", 10},
         {"G125", 10}, {"G126", 9},  {"G130", 9},  {"G140", 9},  {"G990", 2},  {"H001", 2},  {"H005", 4},
-        {"H010", 11}, {"H020", 4},  {"H990", 2},  {"K001", 2},  {"K100", 3},  {"K200", 6},  {"K220", 6},
+        {"H010", 11}, {"H020", 4},  {"H990", 2},  {"K001", 2},  {"K010", 2},  {"K100", 3},  {"K200", 6},  {"K220", 6},
         {"K230", 6},  {"K235", 5},  {"K250", 4},  {"K255", 5},  {"K990", 2},  {"1001", 2},  {"1010", 14},
         {"1990", 2},  {"9001", 2},  {"9900", 3},  {"9990", 2},  {"9999", 2},
     };
@@ -117,6 +117,7 @@ public:
         references();
         figures();
         documents();
+        inventory_and_production();
         return out_;
     }
 
@@ -294,6 +295,8 @@ private:
             {"C101", "C100"}, {"C110", "C100"}, {"C113", "C110"}, {"C140", "C100"}, {"C141", "C140"},
             {"C160", "C100"}, {"C170", "C100"}, {"C172", "C170"}, {"C190", "C100"}, {"C191", "C190"},
             {"C195", "C100"}, {"C197", "C195"},
+            {"H010", "H005"}, {"H020", "H010"}, {"K200", "K100"}, {"K220", "K100"}, {"K230", "K100"},
+            {"K235", "K230"}, {"K250", "K100"}, {"K255", "K250"},
         };
         for (const auto& [child, parent] : kParents)
             if (child == reg) return parent;
@@ -536,6 +539,83 @@ private:
             if (own != debits)
                 add("E110 debits", lines_[i].number,
                     "E110 VL_TOT_DEBITOS " + money(own) + ", ICMS das saídas " + money(debits));
+        }
+    }
+
+    // Blocks H and K: H005's VL_INV is the sum of its H010 VL_ITEM; an
+    // own-stock line (H010 IND_PROP, K200 IND_EST "0") has no COD_PART, a
+    // line of goods with or of others has one; K100 lies inside the file's
+    // period, K200's DT_EST is its K100's DT_FIN, K220's DT_MOV and K235's
+    // DT_SAIDA lie inside it, K230's DT_FIN_OP is empty or not before its
+    // DT_INI_OP; from layout 017 K010 stands right after K001 exactly when
+    // K001 says the block has data, below 017 never.
+    void inventory_and_production() {
+        const Line& head = lines_.front();
+        const std::string first = head.reg() == "0000" ? ymd(head.at(3)) : std::string();
+        const std::string last = head.reg() == "0000" ? ymd(head.at(4)) : std::string();
+        const auto date_of = [&](const Line& l, std::size_t i) -> std::string {
+            const std::string_view d = l.at(i);
+            if (!real_date(d)) {
+                add("date", l.number, l.reg() + " campo " + std::to_string(i + 1) + " não é uma data: " + std::string(d));
+                return {};
+            }
+            return ymd(d);
+        };
+        std::size_t h005 = 0;
+        std::int64_t h010_sum = 0;
+        const auto close_h005 = [&] {
+            if (h005 == 0) return;
+            const Line& l = lines_[h005 - 1];
+            if (value(l, 2) != h010_sum)
+                add("H005 H010", l.number, "H005 VL_INV " + money(value(l, 2)) + ", soma dos H010 " + money(h010_sum));
+            h005 = 0;
+        };
+        std::string k100_first, k100_last;
+        bool k001_data = false;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const Line& l = lines_[i];
+            const std::string_view reg = l.reg();
+            if (reg == "H005" || reg == "H990") close_h005();
+            if (reg == "H005") {
+                h005 = i + 1;
+                h010_sum = 0;
+                date_of(l, 1);
+            } else if (reg == "H010") {
+                h010_sum += value(l, 5);
+                const bool own = l.at(6) == "0";
+                if (l.at(6) != "0" && l.at(6) != "1" && l.at(6) != "2")
+                    add("H010", l.number, "IND_PROP inválido: " + std::string(l.at(6)));
+                else if (own != l.at(7).empty())
+                    add("H010", l.number, "IND_PROP " + std::string(l.at(6)) + " com COD_PART \"" + std::string(l.at(7)) + "\"");
+            } else if (reg == "K001") {
+                k001_data = l.at(1) == "0";
+                const bool next_k010 = i + 1 < lines_.size() && lines_[i + 1].reg() == "K010";
+                if (version_ >= "017" && k001_data && !next_k010) add("K010", l.number, "K001 com dados sem K010 a seguir");
+            } else if (reg == "K010") {
+                if (version_ < "017") add("K010", l.number, "K010 antes do leiaute 017");
+                else if (!k001_data) add("K010", l.number, "K010 num bloco K sem dados");
+                if (l.at(1) != "0" && l.at(1) != "1" && l.at(1) != "2")
+                    add("K010", l.number, "IND_TP_LEIAUTE inválido: " + std::string(l.at(1)));
+            } else if (reg == "K100") {
+                k100_first = date_of(l, 1);
+                k100_last = date_of(l, 2);
+                if (!first.empty() && (k100_first < first || k100_last > last || k100_first > k100_last))
+                    add("K100", l.number, "período fora do arquivo: " + std::string(l.at(1)) + " " + std::string(l.at(2)));
+            } else if (reg == "K200") {
+                if (date_of(l, 1) != k100_last) add("K200", l.number, "DT_EST diferente do DT_FIN do K100");
+                const bool own = l.at(4) == "0";
+                if (l.at(4) != "0" && l.at(4) != "1" && l.at(4) != "2")
+                    add("K200", l.number, "IND_EST inválido: " + std::string(l.at(4)));
+                else if (own != l.at(5).empty())
+                    add("K200", l.number, "IND_EST " + std::string(l.at(4)) + " com COD_PART \"" + std::string(l.at(5)) + "\"");
+            } else if (reg == "K220" || reg == "K235") {
+                const std::string d = date_of(l, 1);
+                if (!d.empty() && (d < k100_first || d > k100_last))
+                    add(reg, l.number, std::string(reg) + " com data fora do período do K100: " + std::string(l.at(1)));
+            } else if (reg == "K230") {
+                const std::string start = date_of(l, 1);
+                if (!l.at(2).empty() && date_of(l, 2) < start) add("K230", l.number, "DT_FIN_OP antes do DT_INI_OP");
+            }
         }
     }
 };

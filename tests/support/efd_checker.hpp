@@ -16,7 +16,8 @@
 //     016 the structure only);
 //   - 0000: COD_VER valid for DT_FIN, the dates real and in order;
 //   - hierarchy: a child record (0175, 0205, 0206, 0210, 0220, 0305, G125,
-//     G126, G130, G140) stands under its parent, with only the parent's
+//     G126, G130, G140, H010, H020, K200, K220, K230, K235, K250, K255)
+//     stands under its parent, with only the parent's
 //     other descendants between them;
 //   - documents of block C: C100's situation, indicators, number and
 //     dates; a cancelled, denied or voided document (COD_SIT 02 to 05)
@@ -34,7 +35,13 @@
 //   - figures: C100's VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST and
 //     VL_IPI are the sums of its C190 lines; E110's adjustment totals are
 //     its E111 lines by type; its VL_TOT_DEBITOS is the ICMS of the
-//     period's exit C190, C590, D190 and D590 lines.
+//     period's exit C190, C590, D190 and D590 lines; H005's VL_INV is the
+//     sum of its H010 lines;
+//   - blocks H and K: COD_PART only on lines of goods with or of others
+//     (H010 IND_PROP, K200 IND_EST not "0"); K100 inside the file's
+//     period, K200 dated at its K100's end, K220 and K235 inside it, K230
+//     not ending before it starts; K010 right after a K001 with data from
+//     layout 017, never otherwise.
 //
 // Each problem is one line starting with the rule's name and the line
 // number ("9999: ...", "field count: line 12 C100 ..."); an empty list is a

@@ -45,7 +45,10 @@ TEST_P(InventoryBookDemo, TheDemoBookHoldsEveryItemAndLeavesNothingOut) {
         {"PARAFUSO-SX-12", "300.000 105.00 21.00 18.00 | " + none + " | " + none},
     };
     EXPECT_EQ(own_rows(ctx()), own);
-    EXPECT_EQ(party_rows(ctx()), (std::map<std::string, std::string>{{"INV-PALETE C 00030", "20.000 0.000 1000.00 0.00"}}));
+    // The customer's pallets held in the plant; ten plates with a supplier
+    // for processing.
+    EXPECT_EQ(party_rows(ctx()), (std::map<std::string, std::string>{{"INV-CHAPA F 09002", "0.000 10.000 0.00 800.00"},
+                                                                     {"INV-PALETE C 00030", "20.000 0.000 1000.00 0.00"}}));
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(InventoryBookDemo);

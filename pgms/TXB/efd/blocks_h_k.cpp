@@ -1,0 +1,631 @@
+// Blocks H and K of the fiscal file (blocks_h_k.hpp).
+//
+// Block H: one cursor over the inventory book (the company's own stock of
+// LVFARICD and the goods of or with other parties of LVFARITE, one UNION
+// ordered by inventory date, reason, item, participant type and code) with
+// three control breaks: an inventory (date and reason) gives one H005, each
+// item of it its block-0 unit and item, each participant of the item up to
+// three H010 lines in the order own stock "0", goods held by the
+// participant "1", goods of the participant held "2". H005 takes its line
+// sequence before its H010 lines and is filed after them, with their sum.
+//
+// Block K: a cursor over the K periods of LVFARACD stays open while, per
+// period, the stock scan (K200 at the period's last day, from the
+// inventory book), the reclassification scan (K220) and the production
+// scan (K230 with its K235 lines) open and read cursors of their own. Every
+// K line files under "K100" with the block's next sequence, so the block
+// reads in the order the lines took their numbers; K230 takes its number
+// when its order starts, before its K235 lines.
+//
+// From layout "017" the layout wants K010 (the kind of block K) whenever
+// K001 says the block has data: "|K010|1|" (the complete layout, the file
+// carries K235) follows K001, counted in K990 and block 9.
+//
+// A production order's sums keep their sign until its totals are complete
+// (a reversal subtracts from its posting); the quantities are written
+// without sign.
+#include "pgms/TXB/efd/blocks_h_k.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "pgms/TXB/efd/registers.hpp"
+#include "runtime/fields/date.hpp"
+
+namespace erp::txb::efd {
+
+namespace {
+
+// A quoted run of N characters C, as a constant piece of a statement.
+template <std::size_t N, char C>
+struct Repeated {
+    char s[N + 3]{};
+    constexpr Repeated() {
+        s[0] = '\'';
+        for (std::size_t i = 1; i <= N; ++i) s[i] = C;
+        s[N + 1] = '\'';
+    }
+    constexpr std::string_view view() const { return {s, N + 2}; }
+};
+inline constexpr Repeated<55, ' '> kBlank55;
+inline constexpr Repeated<15, ' '> kBlank15;
+inline constexpr Repeated<40, ' '> kBlank40;
+inline constexpr Repeated<10, ' '> kBlank10;
+inline constexpr Repeated<30, ' '> kBlank30;
+
+// The company and unit of the run, as the statements compare them.
+void company_and_unit(const ScanKey& k, db::SqlBuilder& sql, db::Literal company_column, db::Literal unit_column) {
+    sql << company_column << " = ";
+    sql.text(k.company) << " AND " << unit_column << " = ";
+    sql.text(k.unit);
+}
+
+ScanKey scan_key(EfdRun& run) {
+    return {std::string(run.batch().company().str().substr(0, 2)), std::string(run.batch().unit().str().substr(0, 8)),
+            run.params()};
+}
+
+// The own part's participant columns: blanks and zeros, then a blank.
+void own_participant_literals(db::SqlBuilder& sql) {
+    sql << db::Literal(kBlank55.view()) << ",'00000',' ','000000000000000','00000000000',"
+        << db::Literal(kBlank15.view()) << ",'0000000'," << db::Literal(kBlank40.view()) << ",0,"
+        << db::Literal(kBlank10.view()) << "," << db::Literal(kBlank30.view()) << " ";
+}
+
+constexpr db::Literal kItemColumnsWithAccount =
+    "AITCD_DESCRICAO,AITCD_UNID_MEDIDA,ADCIT_CLASS_FISCAL,ADCIT_TIPO_ITEM,ADCIT_CONTA_ESTQ,ACLFI_NBMSH,ACLFI_CEST,"
+    "ACLFI_EX_IPI,ACLFI_COD_GEN,ACLFI_COD_LST,AUNIM_DESCRICAO,AUNIM_COD_FISCAL";
+constexpr db::Literal kItemColumns =
+    "AITCD_DESCRICAO,AITCD_UNID_MEDIDA,ADCIT_CLASS_FISCAL,ADCIT_TIPO_ITEM,ACLFI_NBMSH,ACLFI_CEST,ACLFI_EX_IPI,"
+    "ACLFI_COD_GEN,ACLFI_COD_LST,AUNIM_DESCRICAO,AUNIM_COD_FISCAL";
+constexpr db::Literal kParticipantColumns =
+    "AEMPR_RAZAO_SOCIAL,COD_PAIS_IBGE,AEMPR_CGC_CPF,AEMPR_CGC,AEMPR_CPF,AEMPR_INSC_EST,COD_MUNIC_IBGE,AEMPR_RUA_AV,"
+    "AEMPR_NRO,AEMPR_COMPL,AEMPR_BAIRRO_DIST";
+constexpr db::Literal kOtherPartiesJoins =
+    " AND AEMPR_TIPO = ARITE_TIPO_EMP AND AEMPR_CODIGO = ARITE_COD_EMP AND PAIS = AEMPR_PAIS AND "
+    "UNIDADE_FEDERACAO = AEMPR_ESTADO AND MUNICIPIO = AEMPR_CIDADE";
+
+// yyyymmdd (digits of a row) as ddmmyyyy.
+template <class F>
+std::string dmy(const F& ymd) {
+    return ymd_to_dmy(ymd.view());
+}
+
+// Item types that blocks K take (not "06" or above but "10").
+bool qualifying_type(std::string_view t) {
+    return t == "00" || t == "01" || t == "02" || t == "03" || t == "04" || t == "05" || t == "10";
+}
+
+void register_row_item(EfdRun& run, const RegistryPart& reg, std::string_view item) {
+    register_unit(run, reg.unit_input());
+    register_item(run, reg.item_input(item));
+}
+
+std::string quantity_text(const Decimal& q) { return EfdRun::number('4', q, 12); }
+
+// An unsigned 9(8)V999 quantity, as the K writers hold it.
+Decimal unsigned_quantity(const Decimal& v) {
+    Num<8, 3> n;
+    n.set(v);
+    return n.value();
+}
+
+// ---------------------------------------------------------------- block H
+
+class InventoryScan {
+public:
+    explicit InventoryScan(EfdRun& run) : run_(run), cursor_(run.context(), "LVFARIHD") {}
+
+    void run() {
+        bind_inventory_columns(cursor_, row_, reg_);
+        cursor_.open(inventory_statement(scan_key(run_)));
+        fetch();
+        while (!cursor_.ended()) inventory();
+        cursor_.close();
+    }
+
+private:
+    bool fetch() { return fetch_inventory_row(cursor_, row_, reg_); }
+
+    // WRITE-H005-GROUP: one inventory date and reason.
+    void inventory() {
+        run_.has_data(Block::H);
+        const std::string date(row_.date.view()), reason(row_.reason.view());
+        total_ = Decimal(0);
+        const std::size_t sequence = run_.next_sequence(Block::H);
+        while (!cursor_.ended() && row_.date.view() == date && row_.reason.view() == reason) item(date, reason);
+        auto line = EfdRun::line("H005");
+        line.add(ymd_to_dmy(date)).add(EfdRun::number('3', total_, 13)).add(EfdRun::text(reason));
+        run_.file(Block::H, "H005", line, "H005", {}, sequence);
+    }
+
+    // WRITE-H010-ITEM: the item's unit and item in block 0, then its
+    // participants.
+    void item(const std::string& date, const std::string& reason) {
+        const std::string code(row_.item.view());
+        register_row_item(run_, reg_, code);
+        const std::string unit = EfdRun::text(reg_.unit_code.view());
+        while (!cursor_.ended() && row_.date.view() == date && row_.reason.view() == reason && row_.item.view() == code)
+            participant(date, reason, code, unit);
+    }
+
+    // WRITE-H010-PARTICIPANT: the rows of one participant summed, then up
+    // to three lines.
+    void participant(const std::string& date, const std::string& reason, const std::string& code,
+                     const std::string& unit) {
+        const std::string type(reg_.participant_type.view()), number(reg_.participant_code.view());
+        const std::string account = EfdRun::text(reg_.stock_account.view());
+        std::string part;
+        if (reg_.has_participant()) {
+            part = type + number;
+            register_participant(run_, reg_.participant_input());
+        }
+        Decimal own_q, own_v, with_q, with_v, of_q, of_v;
+        while (!cursor_.ended() && row_.date.view() == date && row_.reason.view() == reason &&
+               row_.item.view() == code && reg_.participant_type.view() == type &&
+               reg_.participant_code.view() == number) {
+            if (row_.kind == "0") {
+                own_q = own_q + row_.quantity_1.value();
+                own_v = own_v + row_.value_1.value();
+            } else if (row_.kind == "1") {
+                of_q = of_q + row_.quantity_2.value();
+                of_v = of_v + row_.value_2.value();
+                with_q = with_q + row_.quantity_3.value();
+                with_v = with_v + row_.value_3.value();
+            }
+            fetch();
+        }
+        const EfdParameterRecord& p = run_.params();
+        if (!own_q.is_zero() || !own_v.is_zero()) h010(code, unit, own_q, own_v, "0", {}, account);
+        if (!with_q.is_zero() || !with_v.is_zero())
+            h010(code, unit, with_q, with_v, "1", part, EfdRun::text(p.h_item_codes[1].view()));
+        if (!of_q.is_zero() || !of_v.is_zero())
+            h010(code, unit, of_q, of_v, "2", part, EfdRun::text(p.h_item_codes[0].view()));
+    }
+
+    // WRITE-H010: the unit value with seven decimals, cut to the mask's
+    // six; zero when the quantity is zero.
+    void h010(const std::string& code, const std::string& unit, const Decimal& quantity, const Decimal& value,
+              std::string_view ownership, const std::string& part, const std::string& account) {
+        Num<8, 3> q;
+        q.set(quantity);
+        Num<10, 2> v;
+        v.set(value);
+        const Decimal unit_value = q.value().is_zero() ? Decimal(0) : divide(v.value(), q.value(), 7);
+        total_ = total_ + v.value();
+        auto line = EfdRun::line("H010");
+        line.add(EfdRun::text(code))
+            .add(unit)
+            .add(quantity_text(q.value()))
+            .add(EfdRun::number('5', unit_value, 17))
+            .add(EfdRun::number('3', v.value(), 13))
+            .add(ownership)
+            .add(part)
+            .add("")
+            .add(account)
+            .add(EfdRun::number('3', Decimal(0), 13));
+        run_.file(Block::H, "H010", line, "H005", {}, run_.next_sequence(Block::H));
+    }
+
+    EfdRun& run_;
+    RowCursor cursor_;
+    InventoryRow row_;
+    RegistryPart reg_;
+    Decimal total_;
+};
+
+// ---------------------------------------------------------------- block K
+
+class BlockK {
+public:
+    explicit BlockK(EfdRun& run) : run_(run) {}
+
+    // WRITE-K100-PERIODS: the period cursor, open while its scans run.
+    void periods() {
+        RowCursor cursor(run_.context(), "LVFARACD");
+        bind_k100_columns(cursor, period_);
+        cursor.open(k100_statement(scan_key(run_)));
+        fetch_k100_row(cursor, period_);
+        while (!cursor.ended()) {
+            period();
+            fetch_k100_row(cursor, period_);
+        }
+        cursor.close();
+    }
+
+private:
+    void file(std::string_view code, const pgms::RecordLine& line, std::size_t sequence) {
+        run_.file(Block::K, code, line, "K100", {}, sequence);
+    }
+
+    // PROCESS-K100-PERIOD.
+    void period() {
+        if (first_period_) {
+            first_period_ = false;
+            run_.has_data(Block::K);
+            if (run_.version_from("017")) run_.file(Block::K, "K010", EfdRun::line("K010").add("1"));
+        }
+        file("K100", EfdRun::line("K100").add(dmy(period_.first)).add(dmy(period_.last)),
+             run_.next_sequence(Block::K));
+        const EfdParameterRecord& p = run_.params();
+        if (p.k200 == "1") stock();
+        if (p.k220 == "1") reclassifications();
+        if (p.k230 == "1") production();
+    }
+
+    // ---- K200
+
+    void stock() {
+        RowCursor cursor(run_.context(), "LVFARICD K200");
+        InventoryRow row;
+        RegistryPart reg;
+        bind_k200_columns(cursor, row, reg);
+        cursor.open(k200_statement(scan_key(run_), period_));
+        fetch_k200_row(cursor, row, reg);
+        while (!cursor.ended()) {
+            // PROCESS-K200-ITEM
+            const std::string item(row.item.view()), date = dmy(row.date);
+            register_row_item(run_, reg, item);
+            while (!cursor.ended() && row.item.view() == item) {
+                // PROCESS-K200-PARTICIPANT
+                const std::string type(reg.participant_type.view()), code(reg.participant_code.view());
+                std::string part;
+                if (reg.has_participant()) {
+                    part = type + code;
+                    register_participant(run_, reg.participant_input());
+                }
+                Decimal own, held_by_others, of_others;
+                while (!cursor.ended() && row.item.view() == item && reg.participant_type.view() == type &&
+                       reg.participant_code.view() == code) {
+                    if (row.kind == "0") {
+                        own = unsigned_quantity(own + row.quantity_1.value());
+                    } else if (row.kind == "1") {
+                        of_others = unsigned_quantity(of_others + row.quantity_2.value());
+                        held_by_others = unsigned_quantity(held_by_others + row.quantity_3.value());
+                    }
+                    fetch_k200_row(cursor, row, reg);
+                }
+                const std::string item_text = EfdRun::text(item);
+                const auto k200 = [&](const Decimal& q, std::string_view ind, const std::string& cod_part) {
+                    if (q.is_zero()) return;
+                    auto line = EfdRun::line("K200");
+                    line.add(date).add(item_text).add(quantity_text(q)).add(ind).add(cod_part);
+                    file("K200", line, run_.next_sequence(Block::K));
+                };
+                k200(own, "0", {});
+                k200(held_by_others, "1", part);
+                k200(of_others, "2", part);
+            }
+        }
+        cursor.close();
+    }
+
+    // ---- K220
+
+    void reclassifications() {
+        RowCursor cursor(run_.context(), "ADMATRIT K220");
+        InventoryRow row;
+        ProductionRow p;
+        RegistryPart reg;
+        bind_k220_columns(cursor, row, p, reg);
+        cursor.open(k220_statement(scan_key(run_), period_));
+        fetch_k220_row(cursor, row, p, reg);
+        while (!cursor.ended()) {
+            const bool qualifies = qualifying_type(reg.item_type.view());
+            const bool origin = row.item.view() == p.first_item.view();
+            if (origin && qualifies) {
+                const std::string q = quantity_text(unsigned_quantity(p.quantity.value()));
+                auto line = EfdRun::line("K220");
+                line.add(dmy(p.date))
+                    .add(EfdRun::text(p.first_item.view()))
+                    .add(EfdRun::text(p.second_item.view()))
+                    .add(q)
+                    .add(q);
+                file("K220", line, run_.next_sequence(Block::K));
+            }
+            if (qualifies)
+                register_row_item(run_, reg, origin ? p.first_item.view() : p.second_item.view());
+            fetch_k220_row(cursor, row, p, reg);
+        }
+        cursor.close();
+    }
+
+    // ---- K230 and K235
+
+    void production() {
+        RowCursor cursor(run_.context(), "CPRAOPTR K230");
+        InventoryRow row;
+        ProductionRow p;
+        RegistryPart reg;
+        bind_k230_columns(cursor, row, p, reg);
+        cursor.open(k230_statement(scan_key(run_), period_));
+        fetch_k230_row(cursor, row, p, reg);
+        while (!cursor.ended()) {
+            // PROCESS-K230-ORDER
+            const std::string order(p.order.view()), produced(p.first_item.view());
+            const std::string start = dmy(p.effective_start);
+            const bool open = p.end.view() == "00000000" || p.end.view() > period_.last.view();
+            const std::string end = open ? std::string() : dmy(p.end);
+            const std::string document = EfdRun::number('1', p.order.value(), 20);
+            const std::size_t sequence = run_.next_sequence(Block::K);
+            Decimal produced_total;
+            while (!cursor.ended() && p.order.view() == order) {
+                // PROCESS-K230-ROW
+                if (row.kind == "3") {
+                    produced_total = produced_total + p.quantity.value();
+                    register_row_item(run_, reg, produced);
+                } else if (row.kind == "5") {
+                    register_row_item(run_, reg, produced);
+                } else if (row.kind == "7" && qualifying_type(reg.item_type.view())) {
+                    const Decimal component = p.quantity.value();
+                    if (!component.is_zero()) k235(p, reg, produced, produced_total, component);
+                }
+                fetch_k230_row(cursor, row, p, reg);
+            }
+            auto line = EfdRun::line("K230");
+            line.add(start)
+                .add(end)
+                .add(document)
+                .add(EfdRun::text(produced))
+                .add(quantity_text(unsigned_quantity(produced_total.abs())));
+            file("K230", line, sequence);
+        }
+        cursor.close();
+    }
+
+    // WRITE-K235: the component in block 0 (and, below "016", its
+    // consumption per unit produced in 0210), then its line.
+    void k235(const ProductionRow& p, const RegistryPart& reg, const std::string& produced, const Decimal& produced_total,
+              const Decimal& component) {
+        const std::string item(p.second_item.view());
+        register_row_item(run_, reg, item);
+        if (!run_.version_from("016")) {
+            ConsumptionInput c;
+            c.produced_item.set(produced);
+            c.component.set(item);
+            c.quantity.set(produced_total.is_zero() ? component.abs() : divide(component, produced_total, 6).abs());
+            c.loss.set(Decimal(0));
+            register_item_consumption(run_, c);
+        }
+        auto line = EfdRun::line("K235");
+        line.add(dmy(p.date))
+            .add(EfdRun::text(item))
+            .add(quantity_text(unsigned_quantity(component.abs())))
+            .add("");
+        file("K235", line, run_.next_sequence(Block::K));
+    }
+
+    EfdRun& run_;
+    PeriodRow period_;
+    bool first_period_ = true;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- statements
+
+db::SqlBuilder inventory_statement(const ScanKey& k) {
+    const EfdParameterRecord& p = k.params;
+    // INVENTORY-DATE-CONDITION
+    const auto condition = [&](db::SqlBuilder& sql) {
+        const bool date = p.h_inventory_date == "1", inside = p.h_inside_period == "1";
+        if (date && inside) {
+            sql << "((ARIHD_DATA_INV >= ";
+            sql.date_dmy(p.first_day) << " AND ARIHD_DATA_INV <= ";
+            sql.date_dmy(p.last_day) << ") OR (ARIHD_DATA_INV = ";
+            sql.date_dmy(p.inventory_date) << ")) AND ";
+        } else if (inside) {
+            sql << "ARIHD_DATA_INV >= ";
+            sql.date_dmy(p.first_day) << " AND ARIHD_DATA_INV <= ";
+            sql.date_dmy(p.last_day) << " AND ";
+        } else if (date) {
+            sql << "ARIHD_DATA_INV = ";
+            sql.date_dmy(p.inventory_date) << " AND ";
+        }
+    };
+    db::SqlBuilder sql;
+    sql << "SELECT '0',ARICD_COD_ITEM,ARIHD_DATA_INV,ARIHD_TIPO_INV,' ','00000',"
+           "(ARICD_QTD_INV+ARICD_QTD_REC+ARICD_QTD_PROC),(ARICD_VALOR_1+ARICD_VALOR_REC_1+ARICD_VALOR_PROC1),0,0,0,0,"
+        << kItemColumnsWithAccount << ",";
+    own_participant_literals(sql);
+    sql << "FROM LVFARIHD,LVFARICD,ENGAITCD,CSTADCIT,GRLACLFI,GRLAUNIM WHERE ";
+    company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
+    sql << " AND ";
+    condition(sql);
+    sql << "ARICD_EMPRESA = ARIHD_EMPRESA AND ARICD_UNIDADE = ARIHD_UNIDADE AND ARICD_DATA_INV = ARIHD_DATA_INV AND "
+           "(ARICD_QTD_INV <> 0 OR ARICD_QTD_REC <> 0 OR ARICD_QTD_PROC <> 0 OR ARICD_VALOR_1 <> 0 OR "
+           "ARICD_VALOR_REC_1 <> 0 OR ARICD_VALOR_PROC1 <> 0) AND AITCD_COD_ITEM = ARICD_COD_ITEM AND "
+           "ADCIT_EMPRESA = ARICD_EMPRESA AND ADCIT_UNIDADE = ARICD_UNIDADE AND ADCIT_COD_ITEM = ARICD_COD_ITEM AND "
+           "ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = "
+           "ADCIT_CLASS_FISCAL AND AUNIM_CODIGO = AITCD_UNID_MEDIDA UNION SELECT '1',ARITE_COD_ITEM,ARIHD_DATA_INV,"
+           "ARIHD_TIPO_INV,ARITE_TIPO_EMP,ARITE_COD_EMP,0,0,ARITE_QTD_DE,ARITE_QTD_EM,ARITE_VALOR_DE,ARITE_VALOR_EM,"
+        << kItemColumnsWithAccount << "," << kParticipantColumns
+        << " FROM LVFARIHD,LVFARITE,ENGAITCD,CSTADCIT,GRLACLFI,GRLAUNIM,SUPAEMPR,GRLAPAIS,GRLAMUNI WHERE ";
+    company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
+    sql << " AND ";
+    condition(sql);
+    sql << "ARITE_EMPRESA = ARIHD_EMPRESA AND ARITE_UNIDADE = ARIHD_UNIDADE AND ARITE_DATA_INV = ARIHD_DATA_INV AND "
+           "AITCD_COD_ITEM = ARITE_COD_ITEM AND ADCIT_EMPRESA = ARITE_EMPRESA AND ADCIT_UNIDADE = ARITE_UNIDADE AND "
+           "ADCIT_COD_ITEM = ARITE_COD_ITEM AND ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND "
+           "ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL AND AUNIM_CODIGO = AITCD_UNID_MEDIDA"
+        << kOtherPartiesJoins << " ORDER BY 3,4,2,5,6";
+    return sql;
+}
+
+db::SqlBuilder k100_statement(const ScanKey& k) {
+    const EfdParameterRecord& p = k.params;
+    db::SqlBuilder sql;
+    sql << "SELECT ARACD_DATA_INI,ARACD_DATA_FIN FROM LVFARACD WHERE ";
+    company_and_unit(k, sql, "ARACD_EMPRESA", "ARACD_UNIDADE");
+    sql << " AND ARACD_IMPOSTO = ";
+    sql.text(p.k_period_kind) << " ";
+    // ARACD-PERIOD-CONDITION
+    if (p.period_flag == "1") {
+        if (p.first_day.view() == p.last_day.view()) {
+            sql << " AND ARACD_DATA_INI = ";
+            sql.date_dmy(p.first_day) << " ";
+        } else {
+            sql << " AND ARACD_DATA_INI >= ";
+            sql.date_dmy(p.first_day) << " AND ARACD_DATA_FIN <= ";
+            sql.date_dmy(p.last_day) << " ";
+        }
+    }
+    sql << " ORDER BY 1,2";
+    return sql;
+}
+
+db::SqlBuilder k200_statement(const ScanKey& k, const PeriodRow& period) {
+    constexpr db::Literal kTypes = " AND ((ADCIT_TIPO_ITEM >= '00' AND ADCIT_TIPO_ITEM <= '06') OR ADCIT_TIPO_ITEM = '10')";
+    db::SqlBuilder sql;
+    sql << "SELECT '0',ARICD_COD_ITEM,ARIHD_DATA_INV,' ','00000',(ARICD_QTD_INV+ARICD_QTD_REC+ARICD_QTD_PROC),0,0,"
+        << kItemColumnsWithAccount << ",";
+    own_participant_literals(sql);
+    sql << "FROM LVFARIHD,LVFARICD,ENGAITCD,CSTADCIT,GRLACLFI,GRLAUNIM WHERE ";
+    company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
+    sql << " AND ARIHD_DATA_INV = ";
+    sql.date_ymd(period.last) << " AND ARICD_EMPRESA = ARIHD_EMPRESA AND ARICD_UNIDADE = ARIHD_UNIDADE AND "
+                                 "ARICD_DATA_INV = ARIHD_DATA_INV AND (ARICD_QTD_INV <> 0 OR ARICD_QTD_REC <> 0 OR "
+                                 "ARICD_QTD_PROC <> 0) AND AITCD_COD_ITEM = ARICD_COD_ITEM AND ADCIT_EMPRESA = "
+                                 "ARICD_EMPRESA AND ADCIT_UNIDADE = ARICD_UNIDADE AND ADCIT_COD_ITEM = ARICD_COD_ITEM"
+                              << kTypes
+                              << " AND ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND "
+                                 "ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL AND AUNIM_CODIGO = AITCD_UNID_MEDIDA UNION "
+                                 "SELECT '1',ARITE_COD_ITEM,ARIHD_DATA_INV,ARITE_TIPO_EMP,ARITE_COD_EMP,0,"
+                                 "ARITE_QTD_DE,ARITE_QTD_EM,"
+                              << kItemColumnsWithAccount << "," << kParticipantColumns
+                              << " FROM LVFARIHD,LVFARITE,ENGAITCD,CSTADCIT,GRLACLFI,GRLAUNIM,SUPAEMPR,GRLAPAIS,"
+                                 "GRLAMUNI WHERE ";
+    company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
+    sql << " AND ARIHD_DATA_INV = ";
+    sql.date_ymd(period.last) << " AND ARITE_EMPRESA = ARIHD_EMPRESA AND ARITE_UNIDADE = ARIHD_UNIDADE AND "
+                                 "ARITE_DATA_INV = ARIHD_DATA_INV AND AITCD_COD_ITEM = ARITE_COD_ITEM AND "
+                                 "ADCIT_EMPRESA = ARITE_EMPRESA AND ADCIT_UNIDADE = ARITE_UNIDADE AND ADCIT_COD_ITEM = "
+                                 "ARITE_COD_ITEM"
+                              << kTypes
+                              << " AND ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND "
+                                 "ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL AND AUNIM_CODIGO = AITCD_UNID_MEDIDA"
+                              << kOtherPartiesJoins << " ORDER BY 3,2,4,5";
+    return sql;
+}
+
+namespace {
+
+constexpr db::Literal kK220GroupBy =
+    " GROUP BY ATRIT_COD_ITEM_O,ATRIT_COD_ITEM_D,ATRNS_DATA,AITCD_COD_ITEM,AITCD_DESCRICAO,AITCD_UNID_MEDIDA,"
+    "ADCIT_CLASS_FISCAL,ADCIT_TIPO_ITEM,ACLFI_NBMSH,ACLFI_CEST,ACLFI_EX_IPI,ACLFI_COD_GEN,ACLFI_COD_LST,"
+    "AUNIM_DESCRICAO,AUNIM_COD_FISCAL";
+
+// One side of the reclassification pair: kind '1' joins the origin's stock
+// transaction and item, kind '2' the destination's.
+void k220_side(const ScanKey& k, db::SqlBuilder& sql, const PeriodRow& period, bool origin) {
+    sql << (origin ? db::Literal("SELECT '1'") : db::Literal("SELECT '2'"))
+        << ",ATRIT_COD_ITEM_O,ATRIT_COD_ITEM_D,ATRNS_DATA,SUM(ATRIT_QTD_ESTOQUE),AITCD_COD_ITEM," << kItemColumns
+        << " FROM ADMATRIT,ADMATRNS,ENGAITCD,CSTADCIT,GRLACLFI,GRLAUNIM WHERE ";
+    company_and_unit(k, sql, "ATRIT_EMPRESA", "ATRIT_UNIDADE");
+    if (origin)
+        sql << " AND ATRNS_EMPRESA = ATRIT_EMPRESA AND ATRNS_UNIDADE = ATRIT_UNIDADE AND ATRNS_COD_ITEM = "
+               "ATRIT_COD_ITEM_O AND ATRNS_DOCUMENTO = ATRIT_DOCUMENTO_O AND ATRNS_NUM_DOCUM = ATRIT_NUM_DOCUM_O AND "
+               "ATRNS_LOCALIZACAO = ATRIT_LOCAL_O AND ATRNS_LOTE = ATRIT_LOTE_O AND ATRNS_DATA >= ";
+    else
+        sql << " AND ATRNS_EMPRESA = ATRIT_EMPRESA AND ATRNS_UNIDADE = ATRIT_UNIDADE AND ATRNS_COD_ITEM = "
+               "ATRIT_COD_ITEM_D AND ATRNS_DOCUMENTO = ATRIT_DOCUMENTO_D AND ATRNS_NUM_DOCUM = ATRIT_NUM_DOCUM_D AND "
+               "ATRNS_LOCALIZACAO = ATRIT_LOCAL_D AND ATRNS_LOTE = ATRIT_LOTE_D AND ATRNS_DATA >= ";
+    sql.date_ymd(period.first) << " AND ATRNS_DATA <= ";
+    sql.date_ymd(period.last);
+    if (origin)
+        sql << " AND AITCD_COD_ITEM = ATRIT_COD_ITEM_O AND AUNIM_CODIGO = AITCD_UNID_MEDIDA AND ADCIT_EMPRESA = "
+               "ATRIT_EMPRESA AND ADCIT_UNIDADE = ATRIT_UNIDADE AND ADCIT_COD_ITEM = ATRIT_COD_ITEM_O";
+    else
+        sql << " AND AITCD_COD_ITEM = ATRIT_COD_ITEM_D AND AUNIM_CODIGO = AITCD_UNID_MEDIDA AND ADCIT_EMPRESA = "
+               "ATRIT_EMPRESA AND ADCIT_UNIDADE = ATRIT_UNIDADE AND ADCIT_COD_ITEM = ATRIT_COD_ITEM_D";
+    sql << " AND ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = "
+           "ADCIT_CLASS_FISCAL"
+        << kK220GroupBy;
+}
+
+constexpr db::Literal kK230ItemGroup =
+    "AITCD_DESCRICAO,AITCD_UNID_MEDIDA,ADCIT_CLASS_FISCAL,ADCIT_TIPO_ITEM,ACLFI_NBMSH,ACLFI_CEST,ACLFI_EX_IPI,"
+    "ACLFI_COD_GEN,ACLFI_COD_LST,AUNIM_DESCRICAO,AUNIM_COD_FISCAL";
+
+void period_bounds(db::SqlBuilder& sql, db::Literal column, const PeriodRow& period) {
+    sql << " AND " << column << " >= ";
+    sql.date_ymd(period.first) << " AND " << column << " <= ";
+    sql.date_ymd(period.last);
+}
+
+}  // namespace
+
+db::SqlBuilder k220_statement(const ScanKey& k, const PeriodRow& period) {
+    db::SqlBuilder sql;
+    k220_side(k, sql, period, true);
+    sql << " UNION ";
+    k220_side(k, sql, period, false);
+    sql << " ORDER BY 4,2,3";
+    return sql;
+}
+
+db::SqlBuilder k230_statement(const ScanKey& k, const PeriodRow& period) {
+    db::SqlBuilder sql;
+    // '3': the order's production postings in the period.
+    sql << "SELECT '3',AOPTR_NUM_OP,AOPSF_COD_ITEM,AOPTR_COD_ITEM,'00000000',SUM(AOPTR_QTD_ESTOQUE),AOPSF_DATA_EFET,"
+           "AOPSF_DATA_INI,AOPSF_DATA_TER,"
+        << kItemColumns << " FROM CPRAOPTR,CPRAOPSF,ENGAITCD,CSTADCIT,GRLACLFI,GRLAUNIM WHERE ";
+    company_and_unit(k, sql, "AOPTR_EMPRESA", "AOPTR_UNIDADE");
+    period_bounds(sql, "AOPTR_DATA_REF", period);
+    sql << " AND AOPSF_EMPRESA = AOPTR_EMPRESA AND AOPSF_UNIDADE = AOPTR_UNIDADE AND AOPSF_NUM_OP = AOPTR_NUM_OP AND "
+           "AOPSF_TIPO_OP = 'P' AND AITCD_COD_ITEM = AOPTR_COD_ITEM AND AUNIM_CODIGO = AITCD_UNID_MEDIDA AND "
+           "ADCIT_EMPRESA = AOPTR_EMPRESA AND ADCIT_UNIDADE = AOPTR_UNIDADE AND ADCIT_COD_ITEM = AOPTR_COD_ITEM AND "
+           "(ADCIT_TIPO_ITEM = '03' OR ADCIT_TIPO_ITEM = '04') AND ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = "
+           "ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL GROUP BY AOPTR_NUM_OP,AOPSF_COD_ITEM,"
+           "AOPTR_COD_ITEM,AOPSF_DATA_EFET,AOPSF_DATA_INI,AOPSF_DATA_TER,"
+        << kK230ItemGroup;
+    // '5': an order with consumption and no production posting in the period.
+    sql << " UNION SELECT '5',ACALO_NUM_OP,AOPSF_COD_ITEM,AOPSF_COD_ITEM,'00000000',0,AOPSF_DATA_EFET,AOPSF_DATA_INI,"
+           "AOPSF_DATA_TER,"
+        << kItemColumns << " FROM CSTACALO,CPRAOPSF,ENGAITCD,CSTADCIT,GRLACLFI,GRLAUNIM WHERE ";
+    company_and_unit(k, sql, "ACALO_EMPRESA", "ACALO_UNIDADE");
+    period_bounds(sql, "ACALO_DATA_REF", period);
+    sql << " AND AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND AOPSF_NUM_OP = ACALO_NUM_OP AND "
+           "AOPSF_TIPO_OP = 'P' AND NOT EXISTS (SELECT * FROM CPRAOPTR WHERE AOPTR_EMPRESA = ACALO_EMPRESA AND "
+           "AOPTR_UNIDADE = ACALO_UNIDADE AND AOPTR_NUM_OP = ACALO_NUM_OP";
+    period_bounds(sql, "AOPTR_DATA_REF", period);
+    sql << ") AND AITCD_COD_ITEM = AOPSF_COD_ITEM AND AUNIM_CODIGO = AITCD_UNID_MEDIDA AND ADCIT_EMPRESA = "
+           "AOPSF_EMPRESA AND ADCIT_UNIDADE = AOPSF_UNIDADE AND ADCIT_COD_ITEM = AOPSF_COD_ITEM AND "
+           "(ADCIT_TIPO_ITEM='03' OR ADCIT_TIPO_ITEM='04') AND ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = "
+           "ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL GROUP BY ACALO_NUM_OP,AOPSF_COD_ITEM,"
+           "AOPSF_COD_ITEM,AOPSF_DATA_EFET,AOPSF_DATA_INI,AOPSF_DATA_TER,"
+        << kK230ItemGroup;
+    // '7': the order's consumption per component.
+    sql << " UNION SELECT '7',ACALO_NUM_OP,AOPSF_COD_ITEM,ACALO_COD_ITEM,MIN(ACALO_DATA),SUM(ACALO_QTD_ESTOQUE),"
+           "AOPSF_DATA_EFET,AOPSF_DATA_INI,AOPSF_DATA_TER,"
+        << kItemColumns << " FROM CSTACALO,CPRAOPSF,ENGAITCD,CSTADCIT,GRLACLFI,GRLAUNIM WHERE ";
+    company_and_unit(k, sql, "ACALO_EMPRESA", "ACALO_UNIDADE");
+    period_bounds(sql, "ACALO_DATA_REF", period);
+    sql << " AND AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND AOPSF_NUM_OP = ACALO_NUM_OP AND "
+           "AOPSF_TIPO_OP = 'P' AND EXISTS (SELECT * FROM CSTADCIT WHERE ADCIT_EMPRESA = AOPSF_EMPRESA AND "
+           "ADCIT_UNIDADE = AOPSF_UNIDADE AND ADCIT_COD_ITEM = AOPSF_COD_ITEM AND (ADCIT_TIPO_ITEM = '03' OR "
+           "ADCIT_TIPO_ITEM = '04')) AND AITCD_COD_ITEM = ACALO_COD_ITEM AND AUNIM_CODIGO = AITCD_UNID_MEDIDA AND "
+           "ADCIT_EMPRESA = ACALO_EMPRESA AND ADCIT_UNIDADE = ACALO_UNIDADE AND ADCIT_COD_ITEM = ACALO_COD_ITEM AND "
+           "ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = "
+           "ADCIT_CLASS_FISCAL GROUP BY ACALO_NUM_OP,AOPSF_COD_ITEM,ACALO_COD_ITEM,AOPSF_DATA_EFET,AOPSF_DATA_INI,"
+           "AOPSF_DATA_TER,"
+        << kK230ItemGroup << " ORDER BY 2,1,4,5";
+    return sql;
+}
+
+// ---------------------------------------------------------------- blocks
+
+void write_block_h(EfdRun& run) {
+    run.open(Block::H);
+    if (run.params().block_h == "1") InventoryScan(run).run();
+    run.close(Block::H);
+}
+
+void write_block_k(EfdRun& run) {
+    if (!run.version_from("010")) return;
+    run.open(Block::K);
+    if (run.params().block_k == "1") BlockK(run).periods();
+    run.close(Block::K);
+}
+
+}  // namespace erp::txb::efd
