@@ -36,10 +36,7 @@ public:
 private:
     void reset() override {
         b_ = B{};
-        settings_.clear();
-        settings_code_.clear();
-        held_.clear();
-        refusal_ = kMsgNotHeld;
+        reset_common();
     }
 
     // R "PRINCIPAL".
@@ -57,18 +54,7 @@ private:
 
     // "COD-EMPRESA": the company held, then its groups.
     void company() {
-        held_.clear();
-        if (!ok()) return;
-        if (b_.c.company_code.value().is_zero()) {
-            set_result(kMsgCompanyInvalid);
-            refusal_ = kMsgCompanyInvalid;
-            return;
-        }
-        read(b_.event);
-        if (!ok()) {
-            refusal_ = static_cast<int>(b_.result.value().to_int64());
-            return;
-        }
+        if (!hold_company([&] { read(b_.event); })) return;
         b_.c.access.set("S");
         b_.qualidade.clear();
         b_.carta_coleta.clear();
@@ -77,11 +63,7 @@ private:
         b_.nfe_copia.clear();
         b_.event.set("CARREGA-DADOS");
         read(b_.event);
-        if (ok()) {
-            held_ = company_key();
-        } else {
-            refusal_ = static_cast<int>(b_.result.value().to_int64());
-        }
+        if (!ok()) refused();
     }
 
     void read(frame::EventName& operation) {
@@ -97,7 +79,7 @@ private:
     // five lists, and the company released, in one transaction.
     void save() {
         blank_field_flags();
-        if (held_.empty() || held_ != company_key()) {
+        if (!holds_company()) {
             set_result(refusal_);
             return;
         }
@@ -135,16 +117,7 @@ private:
         refusal_ = kMsgNotHeld;
     }
 
-    // B "SUPAEMPR".
-    void release() {
-        release_company();
-        held_.clear();
-        refusal_ = kMsgNotHeld;
-    }
-
     B b_;
-    std::string held_;          // the company loaded, held and read whole
-    int refusal_ = kMsgNotHeld; // what a save shows when it may not write
 
 public:
     static constexpr auto events = frame::events<PURP0005>({
@@ -154,7 +127,7 @@ public:
         {'C', "TIPO-EMPRESA", &PURP0005::type_list},
         {'C', "COD-EMPRESA", &PURP0005::company},
         {'P', "WIN-PURP0005", &PURP0005::save},
-        {'B', "SUPAEMPR", &PURP0005::release},
+        {'B', "SUPAEMPR", &PURP0005::release_held},
     });
 };
 

@@ -51,10 +51,7 @@ public:
 private:
     void reset() override {
         b_ = B{};
-        settings_.clear();
-        settings_code_.clear();
-        held_.clear();
-        refusal_ = kMsgNotHeld;
+        reset_common();
         set_num(b_.window_start, 1);
         set_num(b_.window_line, 1);
     }
@@ -71,20 +68,10 @@ private:
     // "COD-EMPRESA": the company held; its rows come with "CARREGA-TELA".
     void company() {
         loaded_.clear();
-        held_.clear();
-        if (!ok()) return;
-        if (b_.c.company_code.value().is_zero()) {
-            set_result(kMsgCompanyInvalid);
-            refusal_ = kMsgCompanyInvalid;
-            return;
-        }
-        b_.c.access.set(" ");
-        read(b_.event);
-        if (ok()) {
-            held_ = company_key();
-        } else {
-            refusal_ = static_cast<int>(b_.result.value().to_int64());
-        }
+        hold_company([&] {
+            b_.c.access.set(" ");
+            read(b_.event);
+        });
     }
 
     // "CARREGA-TELA": the company's rows, the window from row 1.
@@ -97,7 +84,7 @@ private:
         if (!ok()) return;
         set_num(b_.window_start, 1);
         show_window();
-        if (!held_.empty() && held_ == company_key()) loaded_ = held_;
+        if (holds_company()) loaded_ = held_;
     }
 
     void read(frame::EventName& operation) {
@@ -257,10 +244,8 @@ private:
 
     // B "SUPAEMPR".
     void release() {
-        release_company();
-        held_.clear();
+        release_held();
         loaded_.clear();
-        refusal_ = kMsgNotHeld;
     }
 
     static void clear_row(AddressRow& r) {
@@ -279,9 +264,7 @@ private:
     }
 
     B b_;
-    std::string held_;           // the company loaded and held
-    std::string loaded_;         // ... whose rows were read
-    int refusal_ = kMsgNotHeld;  // what a save shows when it may not write
+    std::string loaded_;  // the company held whose rows were read
 
 public:
     static constexpr auto events = frame::events<PURP0007>({

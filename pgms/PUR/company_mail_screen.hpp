@@ -39,6 +39,15 @@ protected:
     Block& block() { return static_cast<Self&>(*this).b_; }
     CompanyMailHead& c() { return block().c; }
 
+    // Start step 1, beside the data block: the settings record and the
+    // company held.
+    void reset_common() {
+        this->settings_.clear();
+        this->settings_code_.clear();
+        held_.clear();
+        refusal_ = kMsgNotHeld;
+    }
+
     // Start reads, first part: the settings (the company type last used, "F"
     // when none), START-MODE-COPY, the type list. Returns true when the
     // screen was started with a company (START-MODE "1"): its type and code
@@ -78,9 +87,42 @@ protected:
 
     void lookup() { this->open_lookup_window(kCompanyLookup); }
 
-    // The company's lock in this screen's name (B "SUPAEMPR", and inside the
-    // purpose groups' save).
+    // "COD-EMPRESA": code zero is 91 without a reader call; otherwise the
+    // reader's company step (`read`). True when the company is held for this
+    // screen; a refusal is kept as what the saves show until the next load.
+    template <class Read>
+    bool hold_company(Read&& read) {
+        held_.clear();
+        if (!this->ok()) return false;
+        if (c().company_code.value().is_zero()) {
+            this->set_result(kMsgCompanyInvalid);
+            refusal_ = kMsgCompanyInvalid;
+            return false;
+        }
+        read();
+        if (!this->ok()) {
+            refused();
+            return false;
+        }
+        held_ = company_key();
+        return true;
+    }
+    // The last load failed with RESULT-CODE: nothing may be saved.
+    void refused() {
+        held_.clear();
+        refusal_ = static_cast<int>(block().result.value().to_int64());
+    }
+    bool holds_company() { return !held_.empty() && held_ == company_key(); }
+
+    // The company's lock in this screen's name (inside the purpose groups'
+    // save).
     void release_company() { this->release_tables({"SUPAEMPR"}); }
+    // B "SUPAEMPR": the lock released; nothing more is saved until a load.
+    void release_held() {
+        release_company();
+        held_.clear();
+        refusal_ = kMsgNotHeld;
+    }
 
     // The key of the company on screen.
     std::string company_key() { return std::string(c().company_type.view()) + std::string(c().company_code.view()); }
@@ -91,6 +133,9 @@ protected:
         this->settings_.data()[0] = c().company_type.data()[0];
         this->write_settings();
     }
+
+    std::string held_;           // the company loaded and held
+    int refusal_ = kMsgNotHeld;  // what a save shows when it may not write
 };
 
 }  // namespace erp::pur
