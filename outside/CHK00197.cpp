@@ -3,7 +3,8 @@
 // (4) purpose pattern text 20 (a LIKE pattern, such as "NFE-ENVIO%");
 // out: (5) e-mail address text 50, (6) text 500 (blank); (7) RESULT-CODE;
 // then company, unit, database type and the two handles.
-// Reads VNDAEMEL: the address of the first purpose (in name order) that
+// Reads the company's purpose-group addresses (SUPAMAIL, access "S"): the
+// address of the first identification (in identification order) that
 // matches the pattern, left-justified, with "00000"; else both outputs
 // blank and message 3 "Registro não cadastrado" (also when the database
 // refused the read or the party code is not all digits). Another function
@@ -28,10 +29,10 @@ public:
         if (pattern.empty() || a[2].str().find_first_not_of("0123456789") != std::string_view::npos) return 0;
         char email[50];
         db::SqlBuilder sql;
-        sql << "SELECT AEMEL_EMAIL FROM VNDAEMEL WHERE AEMEL_TIPO = ";
-        sql.text(a[1].str()) << " AND AEMEL_CODIGO = ";
-        sql.digits(a[2].str()) << " AND AEMEL_FINALIDADE LIKE ";
-        sql.text(pattern) << " ORDER BY AEMEL_FINALIDADE";
+        sql << "SELECT AMAIL_E_MAIL_WWW FROM SUPAMAIL WHERE AMAIL_TIPO = ";
+        sql.text(a[1].str()) << " AND AMAIL_CODIGO = ";
+        sql.digits(a[2].str()) << " AND AMAIL_ACESSO = 'S' AND AMAIL_IDENTIFICA LIKE ";
+        sql.text(pattern) << " ORDER BY AMAIL_IDENTIFICA";
         if (read_row(context(a[9], a[10], a[11]), sql, {db::text(email)}) != Read::Row) return 0;
         std::string_view address(email, sizeof email);
         address.remove_prefix(std::min(address.size(), address.find_first_not_of(' ')));

@@ -1,16 +1,6 @@
 -- Registers the electronic-invoice generators look up per party, item and
 -- invoice line.
 
--- A party's e-mail addresses, one per purpose (such as "NFE-ENVIO" for the
--- address the electronic invoice goes to).
-CREATE TABLE VNDAEMEL (
-  AEMEL_TIPO        CHAR(1)  NOT NULL,
-  AEMEL_CODIGO      CHAR(5)  NOT NULL,
-  AEMEL_FINALIDADE  CHAR(20) NOT NULL,
-  AEMEL_EMAIL       CHAR(50),
-  PRIMARY KEY (AEMEL_TIPO, AEMEL_CODIGO, AEMEL_FINALIDADE)
-);
-
 -- The code under which a customer knows one of our items.
 CREATE TABLE VNDAITCL (
   AITCL_TIPO        CHAR(1)  NOT NULL,

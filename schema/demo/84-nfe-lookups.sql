@@ -5,10 +5,10 @@
 -- São Paulo, a delivery address 03 abroad) with their municipalities, the
 -- customer's reference of demo order 500 line 01, and a batch-controlled
 -- medicine with two batches for line 01 of invoice S 8401.
-INSERT INTO VNDAEMEL (AEMEL_TIPO, AEMEL_CODIGO, AEMEL_FINALIDADE, AEMEL_EMAIL)
-VALUES ('C', '07901', 'NFE-ENVIO           ', 'nfe@saojoaoferragens.com.br                       '),
-  ('C', '07901', 'COBRANCA            ', 'financeiro@saojoaoferragens.com.br                '),
-  ('C', '07902', 'NFE-ENVIO-XML       ', 'xml.nfe@maquinasparana.com.br                     ');
+INSERT INTO SUPAMAIL (AMAIL_TIPO, AMAIL_CODIGO, AMAIL_ACESSO, AMAIL_IDENTIFICA, AMAIL_E_MAIL_WWW)
+VALUES ('C', '07901', 'S', 'NFE-ENVIO01         ', 'nfe@saojoaoferragens.com.br                       '),
+  ('C', '07901', ' ', 'COBRANCA            ', 'financeiro@saojoaoferragens.com.br                '),
+  ('C', '07902', 'S', 'NFE-ENVIO01         ', 'xml.nfe@maquinasparana.com.br                     ');
 INSERT INTO VNDAITCL (AITCL_TIPO, AITCL_CODIGO, AITCL_COD_ITEM, AITCL_COD_CLIENTE)
 VALUES ('C', '07901', 'NFE-ROL-6204    ', 'SJ-ROL&6204                                       ');
 INSERT INTO ENGAITNF (AITNF_COD_ITEM, AITNF_GTIN, AITNF_GTIN_TRIB, AITNF_DESCRICAO, AITNF_CONTROLA_LOTE,

@@ -33,7 +33,7 @@ class NfeLookups : public erp::testing::DbTest {
 protected:
     std::string fixture_sql() const override {
         return R"(
-INSERT INTO VNDAEMEL (AEMEL_TIPO, AEMEL_CODIGO, AEMEL_FINALIDADE, AEMEL_EMAIL) VALUES ('C', '07901', 'COBRANCA            ', 'cobranca@saojoao.com.br                           '), ('C', '07901', 'NFE-ENVIO           ', '  nfe@saojoao.com.br                              '), ('''', '07901', 'NFE-ENVIO-XML       ', 'aspas@exemplo.com.br                              '), ('C', '07902', 'COBRANCA            ', 'contas@parana.com.br                              ');
+INSERT INTO SUPAMAIL (AMAIL_TIPO, AMAIL_CODIGO, AMAIL_ACESSO, AMAIL_IDENTIFICA, AMAIL_E_MAIL_WWW) VALUES ('C', '07901', 'S', 'QUALIDADE01         ', 'cobranca@saojoao.com.br                           '), ('C', '07901', 'S', 'NFE-ENVIO02         ', 'segundo@saojoao.com.br                            '), ('C', '07901', 'S', 'NFE-ENVIO01         ', '  nfe@saojoao.com.br                              '), ('''', '07901', 'S', 'NFE-ENVIO-XML       ', 'aspas@exemplo.com.br                              '), ('C', '07902', 'S', 'CARTA-COLETA01      ', 'contas@parana.com.br                              '), ('C', '07904', ' ', 'NFE-ENVIO01         ', 'livre@exemplo.com.br                              ');
 INSERT INTO GRLAMUNI (UNIDADE_FEDERACAO, MUNICIPIO, COD_MUNIC_IBGE) VALUES ('SP', 'CAMPINAS                      ', '3509502'), ('SP', 'SANTA BÁRBARA D''OESTE        ', '3545803'), ('PR', 'CURITIBA', '4106902');
 INSERT INTO VNDAITCL (AITCL_TIPO, AITCL_CODIGO, AITCL_COD_ITEM, AITCL_COD_CLIENTE) VALUES ('C', '07901', 'NFE-ROL-6204    ', 'ROL&6204-CLIENTE                                  '), ('C', '07901', 'O''RING          ', 'ANEL-O                                            ');
 INSERT INTO ENGAITNF (AITNF_COD_ITEM, AITNF_GTIN, AITNF_GTIN_TRIB, AITNF_DESCRICAO, AITNF_CONTROLA_LOTE, AITNF_COD_ANVISA, AITNF_PRECO_MAXIMO) VALUES ('NFE-MED-01      ', '7891234567895   ', '17891234567892  ', 'Dipirona sódica 500 mg                                 ', 'S', '1234567890123', 45.90), ('O''RING          ', '                ', '                ', '                                                       ', 'N', '             ', NULL);
@@ -55,9 +55,11 @@ TEST_P(NfeLookups, EmailByPurposePattern) {
         const char* pattern;
         const char* email;  // trimmed; empty when not found
     } cases[] = {
-        {"C", "07901", "NFE-ENVIO%", "nfe@saojoao.com.br"},  // leading blanks dropped
+        {"C", "07901", "NFE-ENVIO%", "nfe@saojoao.com.br"},  // the first in identification order, leading blanks dropped
+        {"C", "07901", "NFE-ENVIO02%", "segundo@saojoao.com.br"},
         {"'", "07901", "NFE-ENVIO%", "aspas@exemplo.com.br"},
-        {"C", "07902", "NFE-ENVIO%", ""},  // only a billing address
+        {"C", "07902", "NFE-ENVIO%", ""},  // only a price-collection address
+        {"C", "07904", "NFE-ENVIO%", ""},  // a free address (blank access) is no purpose group
         {"C", "07903", "NFE-ENVIO%", ""},
     };
     for (const Case& c : cases) {

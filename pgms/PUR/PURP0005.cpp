@@ -1,0 +1,136 @@
+// PURP0005 company e-mail addresses by purpose: for one company of the
+// register (type and code), five purpose groups of up to ten addresses,
+// each edited as one text separated by ";" and stored one row per address
+// in SUPAMAIL with access "S" and the identification of the group's prefix
+// and the entry number ("QUALIDADE01" ... "NFE-COPIA10").
+//
+// "COD-EMPRESA" reads the company through PURV0005, which holds it for
+// this user and screen, and then its groups ("CARREGA-DADOS"). The save
+// replaces the company's rows with access "S" by the five lists and
+// releases the company, in one transaction (db::run_save): a writer or
+// statement that fails rolls it all back and the company stays held.
+//
+// A save writes only for the company loaded and held with "00000" and
+// whose lists were read whole; after a save the company must be loaded
+// again. Otherwise nothing is written and the refusal of the last load
+// shows (91, the lock's message, 597 for a group too long to show), or 3.
+#include <cstring>
+#include <string>
+
+#include "pgms/PUR/PURP0005.hpp"
+#include "pgms/PUR/company_mail_screen.hpp"
+
+namespace erp::pur {
+namespace {
+
+inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0005.DLL";
+
+using B = Purp0005Block;
+
+class PURP0005 : public CompanyMailScreen<PURP0005, B> {
+    friend class CompanyMailScreen<PURP0005, B>;
+
+public:
+    PURP0005() : CompanyMailScreen(kPurp0005Spec, b_.bytes()) {}
+
+private:
+    void reset() override {
+        b_ = B{};
+        reset_common();
+    }
+
+    // R "PRINCIPAL".
+    void start() override {
+        if (!start_common()) return;
+        b_.list_op.set("C");
+        b_.event.set("TIPO-EMPRESA");
+        type_list();
+        if (!ok()) return;
+        b_.event.set("COD-EMPRESA");
+        company();
+    }
+
+    void save_settings() override { end_with(kReader); }
+
+    // "COD-EMPRESA": the company held, then its groups.
+    void company() {
+        if (!hold_company([&] { read(b_.event); })) return;
+        b_.c.access.set("S");
+        b_.qualidade.clear();
+        b_.carta_coleta.clear();
+        b_.ordem_compra.clear();
+        b_.nfe_envio.clear();
+        b_.nfe_copia.clear();
+        b_.event.set("CARREGA-DADOS");
+        read(b_.event);
+        if (!ok()) refused();
+    }
+
+    void read(frame::EventName& operation) {
+        Text<8> id(kPurp0005Spec.program_id);
+        CompanyMailHead& c = b_.c;
+        erp::call(kReader, operation, c.company_type, c.company_code, c.cgc, c.cpf, c.short_name, c.status,
+                  c.doc_flag, c.access, b_.nfe_envio, b_.nfe_copia, b_.qualidade, b_.carta_coleta, b_.ordem_compra,
+                  c.mode, session_->user_id, id, b_.result, session_->company, session_->unit,
+                  session_->database_type, env_, conn_);
+    }
+
+    // P "WIN-PURP0005": the company's rows with access "S" replaced by the
+    // five lists, and the company released, in one transaction.
+    void save() {
+        blank_field_flags();
+        if (!holds_company()) {
+            set_result(refusal_);
+            return;
+        }
+        set_result(0);
+        const Text<20> identification_before = b_.c.identification;
+        const Text<50> address_before = b_.c.address;
+        const bool committed = db::run_save(context(), [&] {
+            CompanyMailHead& c = b_.c;
+            c.access.set("S");
+            Text<1> three("3");
+            int rc = erp::call(kMailRemoval, three, c.company_type, c.company_code, c.access, c.identification,
+                               session_->database_type, env_, conn_);
+            Text<500>* lists[] = {&b_.qualidade, &b_.carta_coleta, &b_.ordem_compra, &b_.nfe_envio, &b_.nfe_copia};
+            for (std::size_t g = 0; g < kMailGroups.size() && rc == 0; ++g) {
+                if (lists[g]->trimmed().empty()) continue;
+                const auto entries = split_addresses(lists[g]->view());
+                for (std::size_t n = 0; n < entries.size() && rc == 0; ++n) {
+                    if (trim_right(entries[n]).empty()) continue;
+                    c.identification.set(group_identification(g, n + 1));
+                    c.address.set(entries[n]);
+                    rc = erp::call(kMailInsert, c.company_type, c.company_code, c.access, c.identification,
+                                   c.address, session_->database_type, env_, conn_);
+                }
+            }
+            if (rc == 0) release_company();
+            return rc;
+        });
+        if (!committed) {
+            b_.c.identification = identification_before;
+            b_.c.address = address_before;
+            set_result(kMsgNotHeld);
+            return;
+        }
+        held_.clear();
+        refusal_ = kMsgNotHeld;
+    }
+
+    B b_;
+
+public:
+    static constexpr auto events = frame::events<PURP0005>({
+        {'R', "WIN-PURP0005", &PURP0005::type_list},
+        {'C', "SOBRE", &PURP0005::about},
+        {'C', "WIN-LKPW0005", &PURP0005::lookup},
+        {'C', "TIPO-EMPRESA", &PURP0005::type_list},
+        {'C', "COD-EMPRESA", &PURP0005::company},
+        {'P', "WIN-PURP0005", &PURP0005::save},
+        {'B', "SUPAEMPR", &PURP0005::release_held},
+    });
+};
+
+}  // namespace
+ERP_REGISTER_SCREEN(PURP0005, kPurp0005Spec, "PGMS\\PUR\\PURP0005.DLL");
+}  // namespace erp::pur
