@@ -44,25 +44,11 @@ bool text_equal(std::string_view a, std::string_view b) {
 
 Decimal display_value(std::span<const char> field, int decimals, bool is_signed) {
     check_width(field.size());
-    // Up to 19 digits the value is gathered straight into 64 bits.
-    if (field.size() <= 19) {
-        std::uint64_t units = 0;
-        bool negative = false;
-        for (std::size_t i = 0; i < field.size(); ++i) {
-            char c = field[i];
-            if (c == ' ') c = '0';
-            if (is_signed && i + 1 == field.size() && is_negative_digit(c)) {
-                c = static_cast<char>(c - 0x40);
-                negative = true;
-            }
-            if (!is_digit(c)) throw not_numeric(is_signed ? "signed display" : "display", field);
-            units = units * 10 + static_cast<unsigned>(c - '0');
-        }
-        Decimal::Int wide(units);
-        return Decimal(negative ? -wide : wide, decimals);
-    }
     char digits[max_digits];
     bool negative = false;
+    // Up to 19 digits the value is gathered straight into 64 bits as well
+    // (beyond that the sum wraps and is not used).
+    std::uint64_t units = 0;
     for (std::size_t i = 0; i < field.size(); ++i) {
         char c = field[i];
         if (c == ' ') c = '0';
@@ -72,6 +58,11 @@ Decimal display_value(std::span<const char> field, int decimals, bool is_signed)
         }
         if (!is_digit(c)) throw not_numeric(is_signed ? "signed display" : "display", field);
         digits[i] = c;
+        units = units * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (field.size() <= 19) {
+        Decimal::Int wide(units);
+        return Decimal(negative ? -wide : wide, decimals);
     }
     return Decimal::from_digits(std::string_view(digits, field.size()), decimals, negative);
 }

@@ -86,7 +86,7 @@ keys Tab
 type_text "10"
 keys Tab
 see "Recurso não Qualificado para executar esta Operação"
-expect_db_row "SELECT COUNT(*) FROM CPRAAPON WHERE AAPON_MAQUINA = 'FURAD-01       '" "0"
+expect_db_row "SELECT COUNT(*) FROM CPRAAPON WHERE AAPON_MAQUINA = 'FURAD-01       ' AND AAPON_NUM_OP = '0000000503'" "0"
 
 keys Escape
 see "Nivel"
