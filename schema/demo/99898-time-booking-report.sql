@@ -1,11 +1,11 @@
--- The time-booking check list: its request screen in the Produção submenu
+-- The time-booking check list: its request screen in the Custos submenu
 -- with the rights of the demo administrator to it, to the lookups it opens
 -- and to the print options; more bookings of the demo orders so that the
 -- report shows an order with two operations on two machines (a setup and
 -- two machining bookings of order 501's drilling) and a second order.
 INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
   AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU) VALUES
-  ('0001', '0000000004', '06', 'Relatório de Apontamentos por OP', '', '9', 'S', 'N', 'PRDP0002', '');
+  ('0001', '0000000005', '01', 'Relatório de Apontamentos por OP', '', '9', 'S', 'N', 'PRDP0002', '');
 
 INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA)
 SELECT 'ADMIN          ', P.PROGRAMA FROM (

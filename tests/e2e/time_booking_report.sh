@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The time-booking check list as a person uses it, from the demo menu's
-# Produção submenu: a time booked on order 501 in the booking screen, then
-# the request screen of the check list with the range of that one order,
+# The time-booking check list as a person uses it: a time booked on order
+# 501 in the booking screen of the Produção submenu, then the request
+# screen of the check list, from the Custos submenu, with the range of that one order,
 # confirmed; the report the run leaves holds the booking with its hours.
 #
 # Usage: time_booking_report.sh TREL erp-setup
@@ -27,10 +27,15 @@ first_login_demo_admin
 book_press_time
 saved "SELECT COUNT(*) FROM CPRAAPON WHERE $booking" "1"
 keys Escape
-see "Relatório de Apontamentos por OP"
+see "Recursos do Centro de Trabalho"
+keys Escape
+see "Nivel 01"
 
-# ---- the check list of order 501: the order range on, the other ranges off
-keys End Enter
+# ---- the check list of order 501 from the Custos submenu: the order range
+# on, the other ranges off
+menu_option 26
+see "Relatório de Apontamentos por OP"
+menu_option 1
 see "Horas por atividade"
 keys Tab
 type_text "501"
