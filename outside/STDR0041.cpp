@@ -5,7 +5,7 @@
 // is left after the whole seconds, which an hours value of two decimals
 // never leaves). The seconds field is one digit wider than 9(9)V9(4), so that
 // the largest hours value of six whole digits (999,999.99 h, 3,599,999,964 s)
-// arrives whole.
+// arrives whole. Seconds that are not digits give fourteen zeros.
 #include <cstdint>
 #include <cstring>
 
@@ -18,7 +18,13 @@ class STDR0041 : public Program {
 public:
     std::span<const std::size_t> parameters() const override { return Params<14, 14>::list(); }
     int run(Args args) override {
-        const Decimal seconds = field_at<Num<10, 4>>(args[1].bytes()).value();
+        // Seconds that are not digits give a zero time rather than a fault.
+        const auto& field = field_at<Num<10, 4>>(args[1].bytes());
+        if (!field.is_numeric()) {
+            std::memset(args[0].data, '0', 14);
+            return 0;
+        }
+        const Decimal seconds = field.value();
         const std::int64_t whole = seconds.to_int64();
         const Decimal rest = seconds - Decimal(whole);
         Num<6> hours;

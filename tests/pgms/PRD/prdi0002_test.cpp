@@ -332,6 +332,10 @@ TEST(HoursText, SecondsToHoursMinutesSeconds) {
     EXPECT_EQ(hours_text("0"), "00000000000000");
     EXPECT_EQ(hours_text("1080004500"), "30000115000000");            // 300001.25 h
     EXPECT_EQ(hours_text("3599999964"), "99999959240000");            // 999999.99 h
+    // Seconds that are not digits: a zero time, no fault.
+    Text<14> text("99999999999999"), bad("-9999999999999");
+    call("PGMS\\STDR0041.DLL", text, bad);
+    EXPECT_EQ(text.view(), "00000000000000");
 }
 
 }  // namespace
