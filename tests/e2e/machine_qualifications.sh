@@ -11,9 +11,7 @@ set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
-# The database answers the value once the screen's save has committed.
-db_is() { [ "$(db_row "$1")" = "$2" ]; }
-saved() { wait_for db_is "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
+source "$(dirname "${BASH_SOURCE[0]}")/time_booking_steps.sh"
 held="SELECT GROUP_CONCAT(AMAQL_QUALIFICACAO || ':' || AMAQL_DATA_REV, ' ') FROM (SELECT * FROM CPRAMAQL
   WHERE AMAQL_RECURSO = 'FURAD-01       ' ORDER BY AMAQL_QUALIFICACAO)"
 
@@ -64,25 +62,7 @@ see "Nivel"
 # ---- a booking of the drill in June 2024 on an operation asking for 03
 menu_option 2
 see "Tipo (R/G)"
-keys Tab
-type_text "FURAD-01"
-keys Tab
-see "Furadeira de coluna"
-type_text "10062024"
-keys Tab
-type_text "080000"
-keys Tab
-see "ADMIN"
-keys Tab
-type_text "113000"
-keys Tab
-type_text "1"
-keys Tab
-type_text "001"
-keys Tab
-see "USINAGEM"
-type_text "503"
-keys Tab
+book_until_operation "FURAD-01" "Furadeira de coluna" "10062024" "503"
 type_text "10"
 keys Tab
 see "Recurso não Qualificado para executar esta Operação"

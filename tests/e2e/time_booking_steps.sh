@@ -6,6 +6,32 @@
 db_is() { [ "$(db_row "$1")" = "$2" ]; }
 saved() { wait_for db_is "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
 
+# book_until_operation MACHINE SHOWN DAY ORDER: in the booking screen, by
+# resource: the machine (its name SHOWN), DAY (DDMMYYYY) from 08:00 to
+# 11:30, shift 1, activity 001 and the order; the cursor then stands on the
+# operation.
+book_until_operation() {
+  keys Tab
+  type_text "$1"
+  keys Tab
+  see "$2"
+  type_text "$3"
+  keys Tab
+  type_text "080000"
+  keys Tab
+  see "ADMIN"
+  keys Tab
+  type_text "113000"
+  keys Tab
+  type_text "1"
+  keys Tab
+  type_text "001"
+  keys Tab
+  see "USINAGEM"
+  type_text "$4"
+  keys Tab
+}
+
 # book_press_time: from the menu, the booking screen of the Produção
 # submenu; a time booked by resource on the demo press, 15/04/2024 from
 # 08:00 to 11:30, shift 1, activity 001 on operation 20 of order 501,
@@ -16,28 +42,8 @@ book_press_time() {
   menu_option 2
   see "Tipo (R/G)"
 
-  # ---- the key: by resource, the press, 15/04/2024 08:00
-  keys Tab
-  type_text "PRENSA-01"
-  keys Tab
-  see "Prensa hidráulica 60 t"
-  type_text "15042024"
-  keys Tab
-  type_text "080000"
-  keys Tab
-  see "ADMIN"
-
-  # ---- the booking: until 11:30, shift 1, activity 001 on operation 20 of order 501
-  keys Tab
-  type_text "113000"
-  keys Tab
-  type_text "1"
-  keys Tab
-  type_text "001"
-  keys Tab
-  see "USINAGEM"
-  type_text "501"
-  keys Tab
+  # ---- by resource, the press, 15/04/2024 from 08:00 to 11:30 on order 501
+  book_until_operation "PRENSA-01" "Prensa hidráulica 60 t" "15042024" "501"
   see "Suporte do motor soldado"
   type_text "20"
   keys Tab
