@@ -15,6 +15,7 @@
 // reads the totals. A query that stops on a database failure writes
 // nothing more and lets the later steps run; the report then ends with the
 // incomplete-report line and the run does not answer "00000".
+#include <array>
 #include <functional>
 #include <string>
 
@@ -26,11 +27,20 @@
 namespace erp::csg {
 namespace {
 
-class CSGI0003 : public CostReportProgram {
+class CSGI0003 : public CostReportProgram<CostWorkRecord> {
 protected:
     std::string_view program_id() const override { return "CSGI0003"; }
     std::string_view version() const override { return "01.02"; }
     std::string_view print_name() const override { return "CSTRHOP1"; }
+
+    // The component names: "00000" in the result code lets the report run.
+    void first_step() override {
+        for (auto& n : names_) n.clear();
+        Text<1> function("2");
+        call("PGMS\\CHK\\CHK00087.DLL", function, names_[0], names_[1], names_[2], names_[3], names_[4], names_[5],
+             names_[6], names_[7], run_->result_code(), run_->company(), run_->unit(), run_->database_type(),
+             run_->env(), run_->conn());
+    }
 
     void run_queries() override {
         select_order_headers();
@@ -48,6 +58,8 @@ protected:
     }
 
 private:
+    std::array<Text<13>, kComponents> names_;  // CHK00087, in cost-table order
+
     // SELECT-ORDER-HEADERS: sections '0' and '6'.
     void select_order_headers() {
         run_query_step(*run_, {.name = "ORDENS DE PRODUCAO",

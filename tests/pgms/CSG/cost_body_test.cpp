@@ -137,7 +137,7 @@ std::string print(const std::vector<CostWorkRecord>& records, const CostReportPa
     for (std::size_t i = 0; i < kComponents; ++i) names[i].set(n[i]);
     CostWorkRecord area;
     std::size_t next = 0;
-    CostBodyFiles f;
+    CostBodyFiles<CostWorkRecord> f;
     f.record = &area;
     f.start = [&] { return files::FileStatus(records.empty() ? "23" : "00"); };
     f.next = [&] {
