@@ -558,4 +558,176 @@ void OneCurrencyBody::write_order_total(char code) {
     record_cost_lines();
 }
 
+// ---------------------------------------------------------------- CSGI0004
+
+namespace {
+
+// Columns of the three value columns (each 16 wide, the slot's title ending
+// in the last one) and of the "VALOR" word above each.
+constexpr std::size_t kMaterialValues[kSlots] = {63, 81, 99};
+constexpr std::size_t kMaterialValueWords[kSlots] = {68, 86, 104};
+constexpr std::size_t kTimeValues[kSlots] = {67, 85, 103};
+constexpr std::size_t kTimeValueWords[kSlots] = {72, 90, 108};
+constexpr std::size_t kDebitValues[kSlots] = {54, 73, 92};
+constexpr std::size_t kDebitValueWords[kSlots] = {59, 78, 97};
+constexpr std::size_t kOrderTotalValues[kSlots] = {39, 64, 89};
+// The hours of a time line.
+constexpr std::size_t kCurrencyHoursColumn = 46;
+
+}  // namespace
+
+CurrencyBody::CurrencyBody(pgms::ReportPages& report, CostReportHeading& heading,
+                           CostBodyFiles<CurrencyWorkRecord> files, std::string_view print_name,
+                           const CostReportParameters& params)
+    : CostSections(report, heading, std::move(files), print_name), params_(params) {
+    classify_transfers_ = false;
+}
+
+std::string CurrencyBody::values_heading(std::string line, const std::size_t (&columns)[kSlots]) const {
+    for (std::size_t s = 0; s < kSlots; ++s) {
+        place_at(line, columns[s], "VALOR");
+        place_at(line, columns[s] + 6, params_.currency_code[s].view());
+    }
+    return line;
+}
+
+void CurrencyBody::place_amounts(std::string& line, const std::size_t (&columns)[kSlots],
+                                 const std::array<Decimal, kSlots>& amounts) {
+    for (std::size_t s = 0; s < kSlots; ++s) place_at(line, columns[s], edit(amounts[s], kSlotMask));
+}
+
+std::array<Decimal, kSlots> CurrencyBody::record_amounts() const {
+    std::array<Decimal, kSlots> a;
+    for (std::size_t s = 1; s <= kSlots; ++s) a[s - 1] = rec().amount(s).value();
+    return a;
+}
+
+std::array<Decimal, kSlots> CurrencyBody::table_amounts(const CurrencyTotals& t) const {
+    std::array<Decimal, kSlots> a;
+    for (std::size_t s = 1; s <= kSlots; ++s) a[s - 1] = t.at(s, 1);
+    return a;
+}
+
+void CurrencyBody::add_amounts(CurrencyTotals& table) const {
+    for (std::size_t s = 1; s <= kSlots; ++s) table.add(s, 1, rec().amount(s).value());
+}
+
+Decimal CurrencyBody::value_amount(std::size_t slot) const { return rec().amount(slot).value(); }
+
+void CurrencyBody::write_headings(char code) {
+    const std::string blank(kWidth, ' ');
+    switch (code) {
+        case '1':
+            write(line_of({{4, "DATA"}, {14, "HORA"}, {21, "CODIGO DO ITEM"}, {38, "DESCRICAO"}, {83, "QUANTIDADE"},
+                           {94, "U/M"}, {99, "DOC."}, {105, "NUMERO"}, {113, "ORIG"}, {118, "LOTE"}}));
+            write(values_heading(blank, kMaterialValueWords));
+            break;
+        case '7':
+            write(values_heading(line_of({{7, "DATA"}, {18, "HORA"}, {28, "DOC."}, {35, "NUMERO"},
+                                          {51, "QUANTIDADE"}, {117, "LOTE"}}),
+                                 kMaterialValueWords));
+            break;
+        case '2':
+            write(line_of({{24, "-- CONTABILIZACAO ---"}, {70, "DATA"}}));
+            write(line_of({{1, "OPER."}, {8, "SUBCENTRO"}, {27, "DATA"}, {37, "HORA"}, {49, "HORAS"}, {57, "TAXA"},
+                           {68, "APONTADA"}, {78, "ATIV."}, {85, "MAQUINA"}}));
+            write(values_heading(blank, kTimeValueWords));
+            break;
+        case '3':
+            write(line_of({{24, "-- CONTABILIZACAO ---"}}));
+            write(values_heading(
+                line_of({{1, "OPER."}, {8, "SUBCENTRO"}, {27, "DATA"}, {37, "HORA"}, {49, "HORAS"}, {57, "TAXA"}}),
+                kTimeValueWords));
+            break;
+        case '4':
+            write(values_heading(line_of({{1, "NUM.DEBITO"}, {16, "DATA"}, {25, "ORGAO"}, {35, "MATRICULA"}}),
+                                 kDebitValueWords));
+            break;
+        default: {
+            const auto c = [this](std::size_t slot) { return params_.currency_code[slot].view(); };
+            write(line_of({{1, "NUMERO NRM"}, {13, "LN"}, {21, "DATA"}, {30, "NUM.NF."}, {42, "FORNECEDOR"},
+                           {70, "VALOR"}, {76, c(0)}, {89, "VALOR"}, {95, c(1)}, {108, "VALOR"}, {114, c(2)}}));
+            break;
+        }
+    }
+}
+
+// A row's lines: materials and booked times their movement or time line,
+// then a line of their three amounts; the others one line with them.
+void CurrencyBody::write_row(char code) {
+    const CurrencyWorkRecord& r = rec();
+    switch (code) {
+        case '1': {
+            write(material_line());
+            std::string v(kWidth, ' ');
+            place_amounts(v, kMaterialValues, record_amounts());
+            write(v);
+            break;
+        }
+        case '7': {
+            std::string l(kWidth, ' ');
+            place_at(l, 4, date_text(r.date.view()));
+            place_at(l, 16, time_text(r.time.view()));
+            place_at(l, 28, r.document_type.view());
+            place_at(l, 35, r.document_number.view());
+            place_at(l, 47, edit(r.quantity.value(), kTransferQuantityMask));
+            place_amounts(l, kMaterialValues, record_amounts());
+            place_at(l, 117, r.batch.view());
+            write(l);
+            break;
+        }
+        case '2': {
+            write(time_line(true, kCurrencyHoursColumn));
+            std::string v(kWidth, ' ');
+            place_amounts(v, kTimeValues, record_amounts());
+            write(v);
+            break;
+        }
+        case '3': {
+            std::string l = time_line(false, kCurrencyHoursColumn);
+            place_amounts(l, kTimeValues, record_amounts());
+            write(l);
+            break;
+        }
+        case '4': write(value_line(code, kDebitValues)); break;
+        default: write(value_line(code, kOutsideColumns.amount)); break;
+    }
+}
+
+void CurrencyBody::write_time_total() {
+    std::string l(kWidth, ' ');
+    place_at(l, 28, "TOTAL UTILIZADO:");
+    place_at(l, 45, total_hours_text(hours_total_.value()));
+    place_amounts(l, kTimeValues, table_amounts(print_totals_));
+    write(l);
+}
+
+std::string_view CurrencyBody::total_label(bool transfers, std::size_t kind) const {
+    static constexpr std::string_view kMaterial[] = {"TOTAL PROGRAMADO : ", "TOTAL MANUAL     : ",
+                                                     "TOTAL DE PERDAS  : ", "TOTAL DE ENTRADAS: ",
+                                                     "TOTAL DEVOLVIDO  : ", "SALDO DE ENTRADAS: "};
+    static constexpr std::string_view kTransfer[] = {"TOTAL PRODUZIDO  : ", "TOTAL ESTORNADO  : ",
+                                                     "SALDO PRODUZIDO  : "};
+    return transfers ? kTransfer[kind - 1] : kMaterial[kind - 1];
+}
+
+void CurrencyBody::write_movement_total(std::string_view label) {
+    std::string l(kWidth, ' ');
+    place_at(l, 44, label);
+    place_amounts(l, kMaterialValues, table_amounts(print_totals_));
+    write(l);
+}
+
+void CurrencyBody::write_order_total(char code) {
+    const std::string_view label = code == '6'   ? "==> TOTAL GERAL DA ORDEM DE PRODUCAO:"
+                                   : code == '8' ? "==> TOTAL PAGO  DA ORDEM DE PRODUCAO:"
+                                                 : "==> TOTAL SALDO DA ORDEM DE PRODUCAO:";
+    std::string l(kWidth, ' ');
+    place_at(l, 1, label);
+    place_amounts(l, kOrderTotalValues, record_amounts());
+    for (std::size_t s = 0; s < kSlots; ++s)
+        place_at(l, kOrderTotalValues[s] + 17, params_.currency_code[s].view());
+    write(l);
+}
+
 }  // namespace erp::csg

@@ -1,5 +1,7 @@
 #include "pgms/CSG/cost_report.hpp"
 
+#include "pgms/CSG/cost_queries.hpp"
+
 #include <cstring>
 #include <optional>
 #include <string>
@@ -463,7 +465,8 @@ void CostReportProgram<Record>::run_cost_report() {
         if (fault != 0) {
             run_->set_result(fault);
         } else {
-            run_queries();
+            // The query steps, order headers first.
+            run_cost_queries(*run_, where_, work_, row_);
             print_orders();
         }
     }

@@ -492,7 +492,8 @@ void convert_order_header(CostQueryRow& row);
 
 // The run of a cost report, shared by CSGI0003 and CSGI0004: START-RUN,
 // the program's own first step (CSGI0003 asks CHK00087 for the component
-// names), the six builders, the program's query steps, its report body and
+// names), the six builders, the five query steps with the writers of the
+// record layout (cost_queries.hpp), the program's report body and
 // END-OF-RUN, with the file-error rule of the batch frame. The queries and
 // the body run only when the result code holds "00000" after the first
 // step; a report without one runs with the code as it was passed.
@@ -505,9 +506,6 @@ protected:
     // The step after the heading is set and before the conditions are
     // built; it may change the result code.
     virtual void first_step() {}
-    // The query steps, order headers first; run only when the result code
-    // holds "00000" and the conditions could be built.
-    virtual void run_queries() = 0;
     // PRINT-ORDERS: the work file read back in key order and printed.
     virtual void print_orders() {}
 
