@@ -64,6 +64,28 @@ constexpr ValueColumns kOutsideColumns{{65, 84, 103}, 55, {64, 83, 102}};
 constexpr std::string_view kMaterialTitle = "-- REQUISICOES DE MATERIAIS -";
 constexpr std::string_view kTransferTitle = "---- PRODUCAO REALIZADA -----";
 
+// The headings both reports print alike.
+std::string material_heading() {
+    return line_of({{4, "DATA"}, {14, "HORA"}, {21, "CODIGO DO ITEM"}, {38, "DESCRICAO"}, {83, "QUANTIDADE"},
+                    {94, "U/M"}, {99, "DOC."}, {105, "NUMERO"}, {113, "ORIG"}, {118, "LOTE"}});
+}
+
+std::string time_heading_1(bool booked) {
+    return booked ? line_of({{24, "-- CONTABILIZACAO ---"}, {70, "DATA"}}) : line_of({{24, "-- CONTABILIZACAO ---"}});
+}
+
+std::string time_heading_2(bool booked) {
+    return booked ? line_of({{1, "OPER."}, {8, "SUBCENTRO"}, {27, "DATA"}, {37, "HORA"}, {49, "HORAS"}, {57, "TAXA"},
+                             {68, "APONTADA"}, {78, "ATIV."}, {85, "MAQUINA"}})
+                  : line_of({{1, "OPER."}, {8, "SUBCENTRO"}, {27, "DATA"}, {37, "HORA"}, {49, "HORAS"}, {57, "TAXA"}});
+}
+
+std::string outside_heading(const CostReportParameters& p) {
+    const auto c = [&p](std::size_t slot) { return p.currency_code[slot].view(); };
+    return line_of({{1, "NUMERO NRM"}, {13, "LN"}, {21, "DATA"}, {30, "NUM.NF."}, {42, "FORNECEDOR"}, {70, "VALOR"},
+                    {76, c(0)}, {89, "VALOR"}, {95, c(1)}, {108, "VALOR"}, {114, c(2)}});
+}
+
 }  // namespace
 
 std::string date_text(std::string_view ymd) {
@@ -464,8 +486,7 @@ void OneCurrencyBody::write_headings(char code) {
     const auto c = [this](std::size_t slot) { return params_.currency_code[slot].view(); };
     switch (code) {
         case '1':
-            write(line_of({{4, "DATA"}, {14, "HORA"}, {21, "CODIGO DO ITEM"}, {38, "DESCRICAO"}, {83, "QUANTIDADE"},
-                           {94, "U/M"}, {99, "DOC."}, {105, "NUMERO"}, {113, "ORIG"}, {118, "LOTE"}}));
+            write(material_heading());
             write(currency_heading_);
             break;
         case '7':
@@ -474,24 +495,16 @@ void OneCurrencyBody::write_headings(char code) {
             write(currency_heading_);
             break;
         case '2':
-            write(line_of({{24, "-- CONTABILIZACAO ---"}, {70, "DATA"}}));
-            write(line_of({{1, "OPER."}, {8, "SUBCENTRO"}, {27, "DATA"}, {37, "HORA"}, {49, "HORAS"}, {57, "TAXA"},
-                           {68, "APONTADA"}, {78, "ATIV."}, {85, "MAQUINA"}}));
-            write(currency_heading_);
-            break;
         case '3':
-            write(line_of({{24, "-- CONTABILIZACAO ---"}}));
-            write(line_of({{1, "OPER."}, {8, "SUBCENTRO"}, {27, "DATA"}, {37, "HORA"}, {49, "HORAS"}, {57, "TAXA"}}));
+            write(time_heading_1(code == '2'));
+            write(time_heading_2(code == '2'));
             write(currency_heading_);
             break;
         case '4':
             write(line_of({{1, "NUM.DEBITO"}, {16, "DATA"}, {25, "ORGAO"}, {35, "MATRICULA"}, {52, "COMP."},
                            {62, "VALOR"}, {68, c(0)}, {81, "VALOR"}, {87, c(1)}, {100, "VALOR"}, {106, c(2)}}));
             break;
-        default:
-            write(line_of({{1, "NUMERO NRM"}, {13, "LN"}, {21, "DATA"}, {30, "NUM.NF."}, {42, "FORNECEDOR"},
-                           {70, "VALOR"}, {76, c(0)}, {89, "VALOR"}, {95, c(1)}, {108, "VALOR"}, {114, c(2)}}));
-            break;
+        default: write(outside_heading(params_)); break;
     }
 }
 
@@ -618,8 +631,7 @@ void CurrencyBody::write_headings(char code) {
     const std::string blank(kWidth, ' ');
     switch (code) {
         case '1':
-            write(line_of({{4, "DATA"}, {14, "HORA"}, {21, "CODIGO DO ITEM"}, {38, "DESCRICAO"}, {83, "QUANTIDADE"},
-                           {94, "U/M"}, {99, "DOC."}, {105, "NUMERO"}, {113, "ORIG"}, {118, "LOTE"}}));
+            write(material_heading());
             write(values_heading(blank, kMaterialValueWords));
             break;
         case '7':
@@ -628,27 +640,19 @@ void CurrencyBody::write_headings(char code) {
                                  kMaterialValueWords));
             break;
         case '2':
-            write(line_of({{24, "-- CONTABILIZACAO ---"}, {70, "DATA"}}));
-            write(line_of({{1, "OPER."}, {8, "SUBCENTRO"}, {27, "DATA"}, {37, "HORA"}, {49, "HORAS"}, {57, "TAXA"},
-                           {68, "APONTADA"}, {78, "ATIV."}, {85, "MAQUINA"}}));
+            write(time_heading_1(true));
+            write(time_heading_2(true));
             write(values_heading(blank, kTimeValueWords));
             break;
         case '3':
-            write(line_of({{24, "-- CONTABILIZACAO ---"}}));
-            write(values_heading(
-                line_of({{1, "OPER."}, {8, "SUBCENTRO"}, {27, "DATA"}, {37, "HORA"}, {49, "HORAS"}, {57, "TAXA"}}),
-                kTimeValueWords));
+            write(time_heading_1(false));
+            write(values_heading(time_heading_2(false), kTimeValueWords));
             break;
         case '4':
             write(values_heading(line_of({{1, "NUM.DEBITO"}, {16, "DATA"}, {25, "ORGAO"}, {35, "MATRICULA"}}),
                                  kDebitValueWords));
             break;
-        default: {
-            const auto c = [this](std::size_t slot) { return params_.currency_code[slot].view(); };
-            write(line_of({{1, "NUMERO NRM"}, {13, "LN"}, {21, "DATA"}, {30, "NUM.NF."}, {42, "FORNECEDOR"},
-                           {70, "VALOR"}, {76, c(0)}, {89, "VALOR"}, {95, c(1)}, {108, "VALOR"}, {114, c(2)}}));
-            break;
-        }
+        default: write(outside_heading(params_)); break;
     }
 }
 
