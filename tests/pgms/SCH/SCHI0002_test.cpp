@@ -40,6 +40,9 @@ struct Event {
     std::string replan = "S";
     std::string start = "00000000", end = "00000000";
     std::string needed = "0", gross = "0", structure = "0", minimum = "0", percentage = "0";
+    std::string unit = "MATRIZ  ";
+    std::string type = "F";
+    std::string allocated = "0";
 };
 
 std::string digits8(std::int64_t v) {
@@ -70,6 +73,7 @@ struct RunOptions {
     std::string flag_record = "02";
     std::string code = "00000";
     std::string control;  // the control file's path; empty: the one in the MRP folder
+    std::string unit = "MATRIZ  ";
 };
 
 class PlanningRun : public erp::testing::DbTest {
@@ -114,9 +118,9 @@ protected:
                 "INSERT INTO PLNAEVEN (AEVEN_EMPRESA, AEVEN_UNIDADE, AEVEN_NUM_EVENTO, AEVEN_P_SUPERIOR, "
                 "AEVEN_TIPO_EVENTO, AEVEN_COD_ITEM, AEVEN_QTD_ALOCAR, AEVEN_DATA_TERMINO, AEVEN_DATA_INICIO, "
                 "AEVEN_LEAD_TIME, AEVEN_QTD_NEC, AEVEN_QTD_BRUTA, AEVEN_QTD_ESTRUT, AEVEN_QTD_MINIMA, "
-                "AEVEN_PERC_MINIMO, AEVEN_P_INFERIOR, AEVEN_FLAG_REPL, AEVEN_SEQ_MONTAGEM) VALUES ('01', "
-                "'MATRIZ  ', '" +
-                e.number + "', '" + e.parent + "', 'F', '" + std::string(Text<16>(e.item).view()) + "', 0, '" + e.end +
+                "AEVEN_PERC_MINIMO, AEVEN_P_INFERIOR, AEVEN_FLAG_REPL, AEVEN_SEQ_MONTAGEM) VALUES ('01', '" +
+                e.unit + "', '" + e.number + "', '" + e.parent + "', '" + e.type + "', '" +
+                std::string(Text<16>(e.item).view()) + "', " + e.allocated + ", '" + e.end +
                 "', '" + e.start + "', " + std::to_string(e.lead_time) + ", " + e.needed + ", " + e.gross + ", " +
                 e.structure + ", " + e.minimum + ", " + e.percentage + ", '" +
                 (e.has_children ? std::string("0000000001") : std::string("0000000000")) + "', '" + e.replan +
@@ -148,7 +152,7 @@ protected:
             return 0;
         });
         const std::string record = parameters(o);
-        return erp::testing::run_batch_program(kDll, {"01", "MATRIZ  "}, *db, out_.path() / "PLNLGNOL", &record,
+        return erp::testing::run_batch_program(kDll, {"01", o.unit}, *db, out_.path() / "PLNLGNOL", &record,
                                                (out_.path() / "nada").string(), o.code);
     }
     bool parameter_file_kept() const { return fs::exists(out_.path() / "PLNLGNOL"); }
@@ -458,6 +462,48 @@ TEST_P(PlanningRun, ProgressReports) {
         for (const auto& h : heads)
             EXPECT_EQ(h, std::string(Text<42>("MRP 0001").view()) + "|01.0010/07/14SCHI0002NOPERADOR       ");
     }
+}
+
+// The item position (LKPR0015) lists an event on the calendar date of the
+// end day the run wrote: the calendar's sequence is the day's number.
+TEST_P(PlanningRun, ItemPositionShowsTheWrittenEndDate) {
+    Registry::instance().cancel("PGMS\\LKP\\LKPR0015.DLL");
+    exec("INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES "
+         "('ITEM-P          ', 'PECA', 'AT', 'PC  ')");
+    exec("INSERT INTO ENGAITDT VALUES ('01', 'UNID01  ', 'ITEM-P          ', 'N')");
+    for (const char* ymd : {"20240330", "20240331", "20240401", "20240402", "20240403"})
+        exec("INSERT INTO CPRACALE VALUES ('" + digits8(day_number(ymd)) + "', '" + ymd + "')");
+    // Root due 03/04/2024, lead time 2: it starts on 02/04, so the part it
+    // needs ends on 01/04.
+    insert({{.number = "0000000001", .has_children = true, .lead_time = 2, .item = "CONJUNTO", .unit = "UNID01  ",
+             .type = "P"},
+            {.number = "0000000002", .parent = "0000000001", .lead_time = 3, .item = "ITEM-P", .unit = "UNID01  ",
+             .allocated = "5"}});
+    run({.due_day = day_number("20240403"), .unit = "UNID01  "});
+
+    std::vector<std::size_t> widths = {18, 16, 55, 4, 1, 2, 11, 11, 11, 11, 4, 4, 4, 11, 1, 1, 3058, 9, 9, 9, 15};
+    std::vector<std::string> v;
+    for (std::size_t w : widths) v.emplace_back(w, '#');
+    v[0] = std::string(Text<18>("CARREGA-GRUPO").view());
+    v[1] = std::string(Text<16>("ITEM-P").view());
+    v[14] = "E";
+    v[15] = "P";
+    v[17] = "000000000";
+    v[20] = std::string(Text<15>("USUARIO").view());
+    v.emplace_back("99999");
+    v.emplace_back("LKPW0000");
+    v.emplace_back("01");
+    v.emplace_back("UNID01  ");
+    v.emplace_back("SYBASEANY      ");
+    v.emplace_back(db->env_handle, 4);
+    v.emplace_back(db->conn_handle, 4);
+    std::vector<ArgView> views;
+    for (std::string& s : v) views.push_back(ArgView{s.data(), s.size()});
+    Registry::instance().call("PGMS\\LKP\\LKPR0015.DLL", Args(views.data(), views.size()));
+    EXPECT_EQ(v[21], "00000");
+    ASSERT_EQ(v[18], "000000001");
+    EXPECT_EQ(v[16].substr(0, 8), "01042024");
+    EXPECT_EQ(v[16].substr(8 + 6 * 13, 13), "5,000        ") << "the event's quantity";
 }
 
 // The statements' texts: the ANSI join on the three named types, "(+)" on
