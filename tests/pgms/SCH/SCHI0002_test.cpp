@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -18,7 +19,9 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/files/file_status.hpp"
+#include "pgms/common/batch_frame.hpp"
 #include "tests/support/batch_run.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -144,14 +147,14 @@ protected:
         return {reinterpret_cast<const char*>(&p), sizeof p};
     }
 
-    erp::testing::BatchRunItems run(const RunOptions& o = {}) {
+    erp::testing::BatchRunItems run(const RunOptions& o = {}) { return run_record(o, parameters(o)); }
+    erp::testing::BatchRunItems run_record(const RunOptions& o, const std::string& record) {
         parameter_deletes = 0;
         ScopedFake deleter("PGMS\\STDR0019.DLL", [this](Args a) {
             ++parameter_deletes;
             files::delete_file(files::native_path(a[1].str()));
             return 0;
         });
-        const std::string record = parameters(o);
         return erp::testing::run_batch_program(kDll, {"01", o.unit}, *db, out_.path() / "PLNLGNOL", &record,
                                                (out_.path() / "nada").string(), o.code);
     }
@@ -544,6 +547,61 @@ TEST(PlanningStatements, BothJoinForms) {
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(PlanningRun);
+
+// The demo: its parameter file schedules the demo tree under event 9001.
+class PlanningDemo : public PlanningRun {
+protected:
+    std::string fixture_sql() const override {
+        std::vector<fs::path> scripts;
+        for (const auto& f : fs::directory_iterator(erp::testing::source_path("schema/demo")))
+            if (f.path().extension() == ".sql") scripts.push_back(f.path());
+        std::sort(scripts.begin(), scripts.end());
+        std::string sql;
+        for (const fs::path& p : scripts) sql += contents(p) + "\n";
+        return sql;
+    }
+    static std::string contents(const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_P(PlanningDemo, TheDemoParameterFileSchedulesTheDemoTree) {
+    std::string record = contents(erp::testing::source_path("schema/demo/sch/PLNLGNOL"));
+    ASSERT_EQ(record.size(), sizeof(OverlapParameterRecord) + 1);
+    EXPECT_EQ(record.substr(84, 16), "var/mrp/PLNWGNEC");
+    // The control file of this test's MRP folder in place of var/mrp.
+    record.replace(84, 256, std::string(Text<256>(control_path().string()).view()));
+    std::vector<std::string> shown;
+    pgms::batch_progress_observer() = [&](const pgms::BatchProgress& p) {
+        shown.push_back(std::string(p.program) + " " + std::to_string(p.done) + " " + std::string(p.item));
+    };
+    const auto r = run_record({}, record);
+    pgms::batch_progress_observer() = nullptr;
+    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(control(), "010");
+    const auto w = written();
+    EXPECT_EQ(w.at("0000009001"), (Written{"5", "0", "00155589", "00155593", "00155593", "00155589", "00155591", "2"}));
+    EXPECT_EQ(w.at("0000009002"), (Written{"4", "0", "00155585", "00155588", "00155586", "00155585", "00000000", "0"}));
+    EXPECT_EQ(w.at("0000009003"), (Written{"6", "0", "00155583", "00155588", "00155588", "00155583", "00000000", "0"}));
+    EXPECT_EQ(w.at("0000009004"), (Written{"13", "0", "00155572", "00155584", "00155584", "00155572", "00000000", "0"}));
+    EXPECT_EQ(w.at("0000009005"), (Written{"7", "0", "00155565", "00155571", "00155571", "00155565", "00000000", "0"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"SCHI0002 0 Verificando o Overlaping",
+                                               "SCHI0002 1 Calculando Datas 0000009001",
+                                               "SCHI0002 2 Calculando Datas 0000009002",
+                                               "SCHI0002 3 Calculando Datas 0000009004",
+                                               "SCHI0002 4 Calculando Datas 0000009005",
+                                               "SCHI0002 5 Calculando Datas 0000009003", "SCHI0002 5 EVENTOS"}));
+    // The calendar's sequence is the day's number: the door ends 26/12/2026.
+    char date[8];
+    ASSERT_TRUE(db::read_one(ctx(), "SELECT ACALE_DATA FROM CPRACALE WHERE ACALE_DATA_SEQ = '00155588'",
+                             {db::text(date)}));
+    EXPECT_EQ(std::string(date, 8), "20261226");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(PlanningDemo);
 
 }  // namespace
 }  // namespace erp::sch
