@@ -400,6 +400,24 @@ TEST_P(PlanningRun, RunsThatComputeNothingStillEnd) {
     }
 }
 
+// A due date that is no day, or a root number that is not digits,
+// computes nothing; the run ends with its flag set and does not answer
+// "00000".
+TEST_P(PlanningRun, UnusableRootOrDueDateComputesNothing) {
+    insert({{.number = "0000000001", .lead_time = 10}});
+    std::string bad_date = parameters({});
+    bad_date.replace(393, 8, "31022026");
+    const std::string records[] = {bad_date, parameters({.root = "00000A0001"})};
+    for (const std::string& record : records) {
+        write_control("000");
+        const auto r = run_record({}, record);
+        EXPECT_EQ(r.result.view(), "01599");
+        EXPECT_EQ(written().at("0000000001").end, "00000000");
+        EXPECT_EQ(control(), "010");
+        EXPECT_FALSE(parameter_file_kept());
+    }
+}
+
 // A control file that is missing, or outside the MRP folder, ends the run
 // before any event, keeps the parameter file and never makes the file.
 TEST_P(PlanningRun, ControlFileMustBeInTheMrpFolder) {
