@@ -97,7 +97,8 @@ Decimal rounded_up_quotient(const Decimal& product, const Decimal& divisor) {
     return whole(remainder).is_zero() ? quotient : quotient + Decimal(1);
 }
 
-// The last `digits` whole digits of a non-negative number.
+// A non-negative whole number cut to the digits of its field (modulus
+// 10^digits), as a move into the field cuts it.
 std::int64_t last_digits(const Decimal& v, std::int64_t modulus) {
     const Decimal rest = v - whole(divide(v, Decimal(modulus), 0)) * Decimal(modulus);
     return rest.to_int64();
@@ -164,7 +165,6 @@ protected:
         progress_ = ProgressRecord{};
         params_ = OverlapParameterRecord{};
         events_ = 0;
-        failed_ = false;
         if (start(run)) {
             finish(run);
         }
@@ -326,10 +326,8 @@ private:
     // and ends the statement's rows.
     bool fetch_event_row(db::Query& q) {
         row_.clear();
-        if (!q.fetch()) {
-            if (q.failed()) failed_ = true;
-            return false;
-        }
+        // A refused fetch has been reported; the run's end step sees it.
+        if (!q.fetch()) return false;
         char& per_batch = row_.lead_time_per_batch.b[0];
         if (per_batch == '\0') per_batch = 'N';
         row_.lead_time.set(converted18(row_.lead_time_text.view()));
@@ -505,7 +503,6 @@ private:
     std::size_t level_ = 0;
     std::int64_t root_end_day_ = 0;
     std::size_t events_ = 0;
-    bool failed_ = false;
 };
 ERP_REGISTER_PROGRAM(SCHI0002, "PGMS\\SCH\\SCHI0002.DLL");
 
