@@ -13,7 +13,9 @@
 #include "pgms/TXB/efd/block_e_tables.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/outside/tail.hpp"
 #include "tests/pgms/TXB/efd_run_support.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/efd_checker.hpp"
@@ -345,6 +347,47 @@ TEST_P(EfdBlockE, ANegativeBookEntryEndsTheRun) {
         EXPECT_NE(page.find("MENSAGEM 01599"), std::string::npos) << page;
         EXPECT_NE(page.find(c.row), std::string::npos) << page;
     }
+}
+
+// The book readers: CHK00105's totals per code of the periods inside the
+// days, count before the list; CHK00218's entries of one book in sequence
+// order, the amount's sign in its last digit, list before the count.
+TEST_P(EfdBlockE, TheBookReadersListTheirEntries) {
+    exec(total("20261101", "20261130", "5000", "7.00") + total("20261201", "20261215", "1000", "1.25") +
+         "INSERT INTO LVFALIVT (ALIVT_EMPRESA, ALIVT_UNIDADE, ALIVT_IMPOSTO, ALIVT_DATA_INI, ALIVT_DATA_FIN, "
+         "ALIVT_CODIGO, ALIVT_DESCRICAO, ALIVT_VALOR) VALUES ('01', 'MATRIZ  ', 'C', '20261216', '20261231', '1000', "
+         "'ENTRADAS', 2.00);\n" +
+         entry("20261231", "002", "002", "SEGUNDO", "-1.23") + entry("20261130", "002", "001", "OUTRO MES", "9.00"));
+    erp::testing::Tail tail(ctx());
+    std::memcpy(tail.unit, "MATRIZ  ", 8);
+    erp::testing::Field<1> function("1"), tax("C");
+    erp::testing::Field<8> first("20261201"), last("20261231");
+    erp::testing::Field<3> count;
+    erp::testing::Field<99 * 76> totals;
+    call("PGMS\\CHK\\CHK00105.DLL", function, tax, first, last, count, totals, tail.company, tail.unit, tail.type,
+         tail.env, tail.conn);
+    EXPECT_EQ(count.view(), "003");
+    const std::string_view t = totals.view();
+    EXPECT_EQ(t.substr(36, 12), "000000000325");
+    EXPECT_EQ(t.substr(72, 4), "1000");
+    EXPECT_EQ(t.substr(76 + 72, 4), "5000");
+    EXPECT_EQ(t.substr(76 + 36, 12), "000000029160") << "the demo's own total";
+    EXPECT_EQ(t.substr(2 * 76 + 72, 4), "6000");
+    EXPECT_EQ(t.substr(3 * 76, 76), std::string(76, ' '));
+
+    erp::testing::Field<3> book("002");
+    erp::testing::Field<99 * 67> entries;
+    erp::testing::Field<2> n;
+    call("PGMS\\CHK\\CHK00218.DLL", function, tax, last, book, entries, n, tail.company, tail.unit, tail.type,
+         tail.env, tail.conn);
+    EXPECT_EQ(n.view(), "02");
+    const std::string_view e = entries.view();
+    EXPECT_EQ(std::string(e.substr(0, 55)).substr(0, 31), "ICMS SOBRE BRINDES DISTRIBUIDOS");
+    EXPECT_EQ(e.substr(55, 12), "000000005000");
+    EXPECT_EQ(std::string(e.substr(67, 7)), "SEGUNDO");
+    SNum<10, 2> signed_value;
+    std::memcpy(signed_value.data(), e.data() + 67 + 55, 12);
+    EXPECT_EQ(money(signed_value.value()), "-1.23");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockE);
