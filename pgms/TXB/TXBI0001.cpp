@@ -164,8 +164,7 @@ private:
         efd::write_0100(run);
         if (run.version_from("013")) efd::write_block_b(run);
         // Blocks C, D and E: opener and closer around the writers of each
-        // block.
-        // The document lines feed the run's block-E tables.
+        // block; the document lines feed the run's block-E tables.
         run.open(efd::Block::C);
         if (run.params().block_c == "1") efd::scan_issued_invoices(run, run.block_e());
         efd::write_c990(run);

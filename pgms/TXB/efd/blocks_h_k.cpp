@@ -60,7 +60,6 @@ void company_and_unit(const ScanKey& k, db::SqlBuilder& sql, db::Literal company
     sql.text(k.unit);
 }
 
-
 // The own part's participant columns: blanks and zeros, then a blank.
 void own_participant_literals(db::SqlBuilder& sql) {
     sql << db::Literal(kBlank55.view()) << ",'00000',' ','000000000000000','00000000000',"
