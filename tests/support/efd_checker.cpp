@@ -1,6 +1,7 @@
 // The check of SPED EFD ICMS/IPI files (efd_checker.hpp).
 #include "tests/support/efd_checker.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -118,6 +119,7 @@ public:
         figures();
         documents();
         inventory_and_production();
+        icms_assessment();
         return out_;
     }
 
@@ -539,6 +541,66 @@ private:
             if (own != debits)
                 add("E110 debits", lines_[i].number,
                     "E110 VL_TOT_DEBITOS " + money(own) + ", ICMS das saídas " + money(debits));
+        }
+    }
+
+    // The ICMS assessment of block E: each E100 inside the file's period,
+    // its days in order, followed by exactly one E110; E110's balances
+    // (VL_SLD_APURADO the debits less the credits when positive,
+    // VL_ICMS_RECOLHER that less VL_TOT_DED when positive, and
+    // VL_SLD_CREDOR_TRANSPORTAR what the credits and deductions leave over
+    // the debits); VL_TOT_DED the E111 deductions (third character "0",
+    // fourth "4"); an E111 code of the own assessment carries the file's
+    // state, "0" and a type digit 0 to 5.
+    void icms_assessment() {
+        const Line& head = lines_.front();
+        const bool has_head = head.reg() == "0000";
+        const std::string first = has_head ? ymd(head.at(3)) : std::string();
+        const std::string last = has_head ? ymd(head.at(4)) : std::string();
+        const std::string_view state = has_head ? head.at(8) : std::string_view();
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const Line& l = lines_[i];
+            if (l.reg() == "E100") {
+                if (!real_date(l.at(1)) || !real_date(l.at(2))) {
+                    add("E100", l.number, "datas inválidas");
+                    continue;
+                }
+                const std::string from = ymd(l.at(1)), to = ymd(l.at(2));
+                if (from > to || (!first.empty() && (from < first || to > last)))
+                    add("E100", l.number, "período fora do arquivo: " + std::string(l.at(1)) + " " + std::string(l.at(2)));
+                std::size_t e110 = 0;
+                for (std::size_t j = i + 1; j < lines_.size() && lines_[j].reg() > "E100" && lines_[j].reg() < "E200"; ++j)
+                    e110 += lines_[j].reg() == "E110" ? 1 : 0;
+                if (e110 != 1) add("E100", l.number, std::to_string(e110) + " registros E110 no período");
+            } else if (l.reg() == "E110") {
+                std::int64_t f[15] = {};
+                for (std::size_t k = 1; k < 15; ++k) f[k] = value(l, k);
+                const std::int64_t balance = (f[1] + f[2] + f[3] + f[4]) - (f[5] + f[6] + f[7] + f[8] + f[9]);
+                const std::int64_t after = balance - f[11];
+                const std::int64_t apurado = std::max<std::int64_t>(balance, 0);
+                const std::int64_t recolher = std::max<std::int64_t>(f[10] - f[11], 0);
+                const std::int64_t transportar = after < 0 ? -after : 0;
+                if (f[10] != apurado) add("E110 saldo", l.number, "VL_SLD_APURADO " + money(f[10]) + ", esperado " + money(apurado));
+                if (f[12] != recolher)
+                    add("E110 saldo", l.number, "VL_ICMS_RECOLHER " + money(f[12]) + ", esperado " + money(recolher));
+                if (f[13] != transportar)
+                    add("E110 saldo", l.number,
+                        "VL_SLD_CREDOR_TRANSPORTAR " + money(f[13]) + ", esperado " + money(transportar));
+                std::int64_t deductions = 0;
+                for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+                    const Line& c = lines_[j];
+                    if (c.reg() == "E110" || c.reg() < "E111" || c.reg() > "E116") break;
+                    if (c.reg() != "E111") continue;
+                    const std::string_view code = c.at(1);
+                    if (code.size() != 8 || code.substr(0, 2) != state || code[2] != '0' || code[3] < '0' || code[3] > '5')
+                        add("E111", c.number, "COD_AJ_APUR " + std::string(code) + " não é um ajuste da apuração própria de " +
+                                                  std::string(state));
+                    else if (code[3] == '4')
+                        deductions += value(c, 3);
+                }
+                if (f[11] != deductions)
+                    add("E110 E111", l.number, "E110 VL_TOT_DED " + money(f[11]) + ", soma dos E111 " + money(deductions));
+            }
         }
     }
 

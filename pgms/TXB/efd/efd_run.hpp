@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "pgms/TXB/efd/block_e_tables.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/text_layout.hpp"
@@ -78,6 +79,8 @@ public:
     bool version_from(std::string_view v) const { return version() >= v; }
     const PeriodPieces& period() const { return period_; }
     CompanyData& company() { return company_; }
+    // The block-E tables the document lines feed (the run's hand-over).
+    BlockETables& block_e() { return block_e_; }
 
     // ---- lines
     // A line of record `code` of its block (the code's letter) with the
@@ -130,6 +133,7 @@ private:
     EfdParameterRecord params_;
     PeriodPieces period_;
     CompanyData company_;
+    BlockETables block_e_;
     std::map<std::string, std::string> store_;
     std::map<std::string, std::size_t, std::less<>> record_counts_;
     std::array<std::size_t, kBlockCount> block_lines_{};

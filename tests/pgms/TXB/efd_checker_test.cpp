@@ -170,4 +170,33 @@ TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
     expect_named(cases);
 }
 
+// The ICMS assessment group: the balances of E110, its deductions, the
+// period and the adjustment codes.
+TEST(EfdChecker, RefusesABrokenIcmsAssessment) {
+    const std::string good = good_file();
+    const Case cases[] = {
+        {"E110 saldo", replaced(good, "|0|0|190,00|0|190,00|0|0|", "|0|0|180,00|0|180,00|0|0|")},
+        {"E110 saldo", replaced(good, "|0|0|190,00|0|190,00|0|0|", "|0|0|190,00|0|190,00|5,00|0|")},
+        {"E110 saldo", replaced(good, "|0|0|190,00|0|190,00|0|0|", "|0|0|190,00|10,00|190,00|0|0|")},
+        {"E100", replaced(good, "|E100|01122026|31122026|", "|E100|01112026|30112026|")},
+        {"E111", replaced(good, "|E111|SP000099|", "|E111|MG000099|")},
+        {"E111", replaced(good, "|E111|SP000099|", "|E111|SP070099|")},
+    };
+    expect_named(cases);
+    // Deductions of 10,00 from an E111 of type 4: to pay 180,00; without
+    // that E111 the deductions are not its lines'.
+    for (bool with_line : {true, false}) {
+        std::vector<std::string> body;
+        for (const std::string& l : good_body()) {
+            if (l.starts_with("|E110|")) body.push_back("|E110|180,00|0|10,00|0|0|0|0|0|0|190,00|10,00|180,00|0|0|");
+            else if (l == "|E990|5|") body.push_back(with_line ? "|E990|6|" : l);
+            else body.push_back(l);
+            if (with_line && l.starts_with("|E111|")) body.push_back("|E111|SP040099|DEDUCAO|10,00|");
+        }
+        const auto found = erp::testing::efd::problems(file_of(body));
+        if (with_line) EXPECT_TRUE(found.empty()) << erp::testing::efd::joined(found);
+        else expect_named(std::vector<Case>{{"E110 E111", file_of(body)}});
+    }
+}
+
 }  // namespace
