@@ -166,7 +166,10 @@ private:
         // Blocks C, D and E: opener and closer around the writers of each
         // block.
         run.open(efd::Block::C);
-        if (run.params().block_c == "1") efd::scan_issued_invoices(run, efd::block_e_handover());
+        if (run.params().block_c == "1") {
+            efd::scan_issued_invoices(run, efd::block_e_handover());
+            efd::scan_receiving_notes(run, efd::block_e_handover());
+        }
         efd::write_c990(run);
         for (efd::Block b : {efd::Block::D, efd::Block::E}) {
             run.open(b);
