@@ -437,6 +437,7 @@ void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
         prepare_receipt_c100(run, handover, scan, rates);
         if (++documents % 500 == 0) run.batch().progress(documents, 0, "C100 NRM");
     }
+    run.batch().progress(documents, 0, "C100 NRM");
     const bool failed = scan.failed();
     scan.close();
     if (failed) throw RunFailure{kMsgReadFailed, "SCAN-RECEIVING-NOTES"};

@@ -182,6 +182,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
         prepare_issued_c100(run, handover, scan, scan.row(), answers);
         if (++documents % 500 == 0) run.batch().progress(documents, 0, "C100");
     }
+    run.batch().progress(documents, 0, "C100 NF");
     const bool failed = scan.failed();
     scan.close();
     if (failed) throw RunFailure{kMsgReadFailed, "SCAN-ISSUED-INVOICES"};

@@ -667,6 +667,44 @@ TEST_P(EfdBlockC, InstalmentsOfANote) {
     EXPECT_EQ(g.find("|C141|21|"), std::string::npos);
 }
 
+// Billing and transport of the model 01 invoice 8003: of 25 instalments
+// CHK00162 returns 20, which give QTD_PARC, VL_TIT and 20 C141 (a missing
+// due date takes the issue date); 60 volumes: the first 50 summed, the
+// carrier in 0150 once.
+TEST_P(EfdBlockC, BillingAndVolumesOfAnIssuedInvoice) {
+    book_december();
+    std::string sql = "DELETE FROM VNDANFPC;\nDELETE FROM VNDANFVL;\n";
+    for (int i = 1; i <= 25; ++i) {
+        char seq[3];
+        std::snprintf(seq, sizeof seq, "%02d", i);
+        sql += "INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, "
+               "ANFPC_VENCIMENTO, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', '0000008003', '" + std::string(seq) +
+               "', '" + (i == 1 ? std::string("00000000") : std::string("20270115")) + "', " + std::to_string(i) + ");\n";
+    }
+    for (int i = 1; i <= 60; ++i) {
+        char seq[3];
+        std::snprintf(seq, sizeof seq, "%02d", i % 100);
+        sql += "INSERT INTO VNDANFVL (ANFVL_EMPRESA, ANFVL_UNIDADE, ANFVL_TIPO_NOTA, ANFVL_NUM_NOTA, ANFVL_SEQUENCIA, "
+               "ANFVL_QUANTIDADE, ANFVL_PESO_LIQ, ANFVL_PESO_BRUTO) VALUES ('01', 'MATRIZ  ', 'S', '0000008003', '" +
+               std::string(seq) + "', 1, 1.105, 1.250);\n";
+    }
+    ASSERT_EQ(db->exec(sql), "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    const std::string g = note_group(f, "|C100|1|0|C00030|01|");
+    // 1 + 2 + ... + 20 = 210.
+    EXPECT_NE(g.find("|C140|0|00||8003|20|210,00|"), std::string::npos) << g;
+    EXPECT_NE(g.find("|C141|1|03122026|1,00|"), std::string::npos) << "the issue date for a missing due date";
+    EXPECT_NE(g.find("|C141|20|15012027|20,00|"), std::string::npos);
+    EXPECT_EQ(g.find("|C141|21|"), std::string::npos);
+    // 50 x 1.250 = 62.50 gross, 50 x 1.105 = 55.25 net.
+    EXPECT_NE(g.find("|C160|T00791||50|62,50|55,25|SP|"), std::string::npos) << g;
+    std::size_t carrier = 0;
+    for (const std::string& l : lines_of(f, "0150")) carrier += l.starts_with("|0150|T00791|") ? 1 : 0;
+    EXPECT_EQ(carrier, 1u);
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);
 
 }  // namespace
