@@ -30,8 +30,8 @@ VALUES ('71', 'FOB', '1 ', '1', '1');
 INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO, ATNFC_FINALIDADE,
   ATNFC_EMISSOR, ATNFC_SINTEGRA, ATNFC_DESC_ABREV, ATNFC_DUPLICATA) VALUES
   ('01', 'MATRIZ  ', 'R01', 'NF   ', '1', '1', '01', 'NF modelo 1 compra', 'S'),
-  ('01', 'MATRIZ  ', 'R55', 'NFE  ', '1', '1', '55', 'NF-e de compra livros', 'S'),
-  ('01', 'MATRIZ  ', 'RP5', 'NFEP ', '1', '0', '55', 'NF-e de entrada propria', 'N');
+  ('01', 'MATRIZ  ', 'R55', 'NFE  ', '1', '1', '55', 'NF-e compra livros', 'S'),
+  ('01', 'MATRIZ  ', 'RP5', 'NFEP ', '1', '0', '55', 'NF-e entrada propria', 'N');
 
 INSERT INTO GRLADEST (ADEST_CODIGO, ADEST_ABREVIADA, ADEST_FLAG_MADI) VALUES
   ('71', 'ESTOQUE FISCAL', 'N'), ('72', 'USO E CONSUMO', 'S');

@@ -216,6 +216,16 @@ inline Decimal not_below_zero(const Decimal& v) { return v.is_negative() ? Decim
 void register_row_participant(EfdRun& run, const BoundRow& row, std::size_t name_column, std::string_view type,
                               std::string_view code);
 
+// The shares of the interstate rate difference of a line: the fund's part
+// of the difference base, and the rest split between the destination and
+// the origin by the document's year (40, 60, 80 per cent to the
+// destination for 2016, 2017, 2018; all of it later).
+struct DifalShares {
+    Decimal fund, destination, origin;
+};
+DifalShares difal_shares(const Decimal& base, const Decimal& fund_rate, const Decimal& difference,
+                         std::string_view year2);
+
 // CHK00084 "4": the internal ICMS rate and the FCP rate of a pair of states
 // for an origin, kept for the run.
 struct StateRates {

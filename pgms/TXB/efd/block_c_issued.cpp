@@ -170,20 +170,13 @@ void add_benefit_adjustment(Document& d, std::string_view benefit, const Decimal
 void add_issued_difal(Document& d, std::string_view cfop) {
     (void)cfop;
     const IssuedInvoiceRow& row = d.row;
-    const Decimal fund = percent_of(row.number(LN_BASE_DIF), row.number(LN_PERC_FCP));
-    Decimal origin = not_below_zero(row.number(LN_VALOR_DIF) - fund);
-    const std::string_view year = row.text(NF_DATA_EMISSAO).substr(2, 2);
-    int share = 100;
-    if (year == "16") share = 40;
-    else if (year == "17") share = 60;
-    else if (year == "18") share = 80;
-    const Decimal destination = share == 100 ? origin : percent_of(origin, share);
-    origin -= destination;
-    d.c100.fcp_uf_dest += fund;
-    d.c100.icms_uf_dest += destination;
-    d.c100.icms_uf_rem += origin;
-    d.handover.difal_shares(fund, destination, origin, d.run.company().state, row.text(NF_UF), '1',
-                            row.text(NF_DATA_EMISSAO));
+    const DifalShares shares = difal_shares(row.number(LN_BASE_DIF), row.number(LN_PERC_FCP),
+                                            row.number(LN_VALOR_DIF), row.text(NF_DATA_EMISSAO).substr(2, 2));
+    d.c100.fcp_uf_dest += shares.fund;
+    d.c100.icms_uf_dest += shares.destination;
+    d.c100.icms_uf_rem += shares.origin;
+    d.handover.difal_shares(shares.fund, shares.destination, shares.origin, d.run.company().state, row.text(NF_UF),
+                            '1', row.text(NF_DATA_EMISSAO));
 }
 
 // PREPARE-ISSUED-C170: everything done for one item line.

@@ -187,6 +187,20 @@ void register_row_participant(EfdRun& run, const BoundRow& row, std::size_t n, s
     register_participant(run, p);
 }
 
+DifalShares difal_shares(const Decimal& base, const Decimal& fund_rate, const Decimal& difference,
+                         std::string_view year2) {
+    DifalShares d;
+    d.fund = percent_of(base, fund_rate);
+    d.origin = not_below_zero(difference - d.fund);
+    int share = 100;
+    if (year2 == "16") share = 40;
+    else if (year2 == "17") share = 60;
+    else if (year2 == "18") share = 80;
+    d.destination = share == 100 ? d.origin : percent_of(d.origin, share);
+    d.origin -= d.destination;
+    return d;
+}
+
 StateRates read_state_rates(EfdRun& run, StateRateAnswers& answers, std::string_view first_state,
                             std::string_view second_state, std::string_view origin) {
     const std::string key = std::string(first_state) + "|" + std::string(second_state) + "|" + std::string(origin);

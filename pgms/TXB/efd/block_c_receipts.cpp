@@ -114,16 +114,7 @@ db::SqlBuilder head(std::string_view company, std::string_view unit) {
 
 db::SqlBuilder statement(std::string_view company, std::string_view unit, const EfdParameterRecord& params) {
     db::SqlBuilder sql = head(company, unit);
-    if (params.period_flag == "1") {
-        if (params.first_day.view() == params.last_day.view()) {
-            sql << "ANRMC_DATA_CHE = ";
-            sql.date_dmy(params.first_day) << " AND ";
-        } else {
-            sql << "ANRMC_DATA_CHE >= ";
-            sql.date_dmy(params.first_day) << " AND ANRMC_DATA_CHE <= ";
-            sql.date_dmy(params.last_day) << " AND ";
-        }
-    }
+    period_condition(sql, "ANRMC_DATA_CHE", params);
     sql << db::Literal(kJoins);
     return sql;
 }
@@ -162,20 +153,13 @@ struct Note {
 // document's year, into C101 and the hand-over.
 void add_receipt_difal(Note& d) {
     const ReceiptRow& row = d.row;
-    const Decimal fund = percent_of(row.number(RC_BASE_DIF), row.number(RC_PERC_FCP));
-    Decimal origin = not_below_zero(row.number(RC_VALOR_DIFER) - fund);
-    const std::string_view year = row.text(RC_DATA_EMISSAO).substr(2, 2);
-    int share = 100;
-    if (year == "16") share = 40;
-    else if (year == "17") share = 60;
-    else if (year == "18") share = 80;
-    const Decimal destination = share == 100 ? origin : percent_of(origin, share);
-    origin -= destination;
-    d.c100.fcp_uf_dest += fund;
-    d.c100.icms_uf_dest += destination;
-    d.c100.icms_uf_rem += origin;
-    d.handover.difal_shares(fund, destination, origin, row.text(RC_EM_ESTADO), d.run.company().state, '0',
-                            row.text(RC_DATA_CHE));
+    const DifalShares shares = difal_shares(row.number(RC_BASE_DIF), row.number(RC_PERC_FCP),
+                                            row.number(RC_VALOR_DIFER), row.text(RC_DATA_EMISSAO).substr(2, 2));
+    d.c100.fcp_uf_dest += shares.fund;
+    d.c100.icms_uf_dest += shares.destination;
+    d.c100.icms_uf_rem += shares.origin;
+    d.handover.difal_shares(shares.fund, shares.destination, shares.origin, row.text(RC_EM_ESTADO),
+                            d.run.company().state, '0', row.text(RC_DATA_CHE));
 }
 
 // PREPARE-RECEIPT-C170: everything done for one note line. Only the ICMS,

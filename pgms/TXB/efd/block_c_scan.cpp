@@ -103,16 +103,7 @@ db::SqlBuilder statement(std::string_view company, std::string_view unit, const 
     Text<8> u(unit);
     sql.text(c) << " AND ANFCD_UNIDADE = ";
     sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
-    if (params && params->period_flag == "1") {
-        if (params->first_day.view() == params->last_day.view()) {
-            sql << "ANFCD_DATA_EMISSAO = ";
-            sql.date_dmy(params->first_day) << " AND ";
-        } else {
-            sql << "ANFCD_DATA_EMISSAO >= ";
-            sql.date_dmy(params->first_day) << " AND ANFCD_DATA_EMISSAO <= ";
-            sql.date_dmy(params->last_day) << " AND ";
-        }
-    }
+    if (params) period_condition(sql, "ANFCD_DATA_EMISSAO", *params);
     sql << db::Literal(kJoins);
     return sql;
 }

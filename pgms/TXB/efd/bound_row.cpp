@@ -41,6 +41,18 @@ void BoundRow::convert() {
     }
 }
 
+void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParameterRecord& params) {
+    if (params.period_flag != "1") return;
+    if (params.first_day.view() == params.last_day.view()) {
+        sql << column << " = ";
+        sql.date_dmy(params.first_day) << " AND ";
+    } else {
+        sql << column << " >= ";
+        sql.date_dmy(params.first_day) << " AND " << column << " <= ";
+        sql.date_dmy(params.last_day) << " AND ";
+    }
+}
+
 BoundScan::BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row) : query_(run.context()), row_(row) {
     query_.exec(sql);
     refused_ = query_.failed();

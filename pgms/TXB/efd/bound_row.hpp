@@ -66,6 +66,10 @@ private:
     std::vector<Decimal> numbers_;
 };
 
+// The period condition of a document scan on its date column (YYYYMMDD),
+// followed by " AND "; nothing when the run's period flag is not "1".
+void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParameterRecord& params);
+
 // The cursor of a scan over its row: the statement executed and every
 // column bound at construction, next() fetching the following row.
 class BoundScan {

@@ -705,6 +705,32 @@ TEST_P(EfdBlockC, BillingAndVolumesOfAnIssuedInvoice) {
     EXPECT_EQ(carrier, 1u);
 }
 
+// The information codes run through the whole file: an invoice with
+// observations takes 000001, the notes continue with 000002 and 000003;
+// a note statement the database refuses ends the run with 01599 and keeps
+// the old file.
+TEST_P(EfdBlockC, InformationCodesRunOnAndARefusedNoteScanFails) {
+    book_december();
+    ASSERT_EQ(db->exec("INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_NOTA, "
+                       "ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS, ANFOB_DESCRICAO) VALUES ('01', 'MATRIZ  ', 'S', "
+                       "'0000008001', 'ZZ', '01', 'PEDIDO DO CLIENTE 991');\n"),
+              "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_NE(note_group(f, "|C100|1|0|C00030|55|00|1|8001|").find("|C110|000001||"), std::string::npos);
+    EXPECT_NE(note_group(f, "|C100|0|1|F00791|01|").find("|C110|000002||"), std::string::npos);
+    EXPECT_NE(note_group(f, "|C100|0|1|F00791|55|").find("|C110|000003||"), std::string::npos);
+    EXPECT_EQ(line_with(f, "0450", "|000001|"), "|0450|000001|PEDIDO DO CLIENTE 991|");
+
+    std::ofstream(work_.path() / "efd.txt") << "ANTIGO";
+    ASSERT_EQ(db->exec("ALTER TABLE GRLADEST RENAME TO GRLADEST_FORA;\n"), "");
+    const auto items = run(record("01122026", "31122026", "020"));
+    EXPECT_EQ(items.result.view(), "01599");
+    EXPECT_EQ(file(), "ANTIGO");
+    EXPECT_NE(erp::testing::file_bytes(work_.path() / "print.txt").find("SCAN-RECEIVING-NOTES"), std::string::npos);
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);
 
 }  // namespace
