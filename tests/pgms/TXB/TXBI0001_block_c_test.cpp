@@ -731,6 +731,37 @@ TEST_P(EfdBlockC, InformationCodesRunOnAndARefusedNoteScanFails) {
     EXPECT_NE(erp::testing::file_bytes(work_.path() / "print.txt").find("SCAN-RECEIVING-NOTES"), std::string::npos);
 }
 
+// What a note hands to block E: its ST under the supplier's state and the
+// arrival date; the interstate shares of an NF-e the company issued (C101
+// too); an NF-e of own issue registers nothing in block 0.
+TEST_P(EfdBlockC, ANoteHandsItsStAndSharesToBlockE) {
+    book_december();
+    ASSERT_EQ(db->exec("UPDATE ADMANRMI SET ANRMI_BASE_SUBT = 200, ANRMI_PERC_SUBT = 18, ANRMI_VALOR_SUBT = 36 "
+                       "WHERE ANRMI_NUM_NRM = '0000009911' AND ANRMI_LINHA_NRM = '001';\n"
+                       "UPDATE ADMANRMI SET ANRMI_VALOR_DIFER = 100, ANRMI_BASE_DIF = 1000, ANRMI_PERC_FCP = 2, "
+                       "ANRMI_COD_ITEM = 'SPED-PROPRIA    ' WHERE ANRMI_NUM_NRM = '0000009913';\n"
+                       "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) "
+                       "VALUES ('SPED-PROPRIA    ', 'ITEM SO DA NOTA PROPRIA', 'PC79');\n"
+                       "INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_TIPO_ITEM, "
+                       "ADCIT_CLASS_FISCAL, ADCIT_DESTINO) VALUES ('01', 'MATRIZ  ', 'SPED-PROPRIA    ', '07', "
+                       "'8482.10.10     ', '72');\n"),
+              "");
+    Recorder recorder;
+    efd::set_block_e_handover(&recorder);
+    const auto items = run(record("01122026", "31122026", "020"));
+    efd::set_block_e_handover(nullptr);
+    ASSERT_EQ(items.result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    std::vector<std::string> notes;
+    for (const std::string& c : recorder.calls)
+        if (c.starts_with("ST ") || c.starts_with("DIFAL ")) notes.push_back(c);
+    EXPECT_EQ(notes, (std::vector<std::string>{"ST 36.00 SP 1101 N 0 20261203", "DIFAL 20.00 80.00 0.00 SP SP 0 20261215"}));
+    EXPECT_NE(note_group(f, "|C100|0|1|F00791|01|").find("|1000,00|180,00|200,00|36,00|50,00|"), std::string::npos);
+    EXPECT_NE(note_group(f, "|C100|0|0|F00791|55|").find("|C101|20,00|80,00|0,00|"), std::string::npos);
+    EXPECT_EQ(line_with(f, "0200", "|SPED-PROPRIA|"), "");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);
 
 }  // namespace
