@@ -762,6 +762,25 @@ TEST_P(EfdBlockC, ANoteHandsItsStAndSharesToBlockE) {
     EXPECT_EQ(line_with(f, "0200", "|SPED-PROPRIA|"), "");
 }
 
+// A note the company issued itself finds its references as an invoice of
+// type "E" under its document number (the issued invoice S 8001: exit, own
+// issue); the others by the note's number.
+TEST_P(EfdBlockC, AnOwnNoteFindsItsReferencesAsAnEntryInvoice) {
+    book_december();
+    ASSERT_EQ(db->exec("INSERT INTO VNDANFRF (ANFRF_EMPRESA, ANFRF_UNIDADE, ANFRF_TIPO_NOTA, ANFRF_NUM_NOTA, "
+                       "ANFRF_TIPO_NREF, ANFRF_NUM_NREF) VALUES ('01', 'MATRIZ  ', 'E', '0000000777', 'S', "
+                       "'0000008001');\n"
+                       "INSERT INTO ADMANRRF (ANRRF_EMPRESA, ANRRF_UNIDADE, ANRRF_NUM_NRM, ANRRF_TIPO_NREF, "
+                       "ANRRF_NUM_NREF) VALUES ('01', 'MATRIZ  ', '0000009913', 'N', '0000009912');\n"),
+              "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    const std::string g = note_group(f, "|C100|0|0|F00791|55|");
+    EXPECT_NE(g.find("|C110|NFREF||\r\n|C113|1|0|C00030|55|1||8001|01122026|"), std::string::npos) << g;
+    EXPECT_EQ(g.find("|4521|"), std::string::npos) << "not the note's own references";
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);
 
 }  // namespace
