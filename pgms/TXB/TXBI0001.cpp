@@ -166,7 +166,10 @@ private:
         // Blocks C, D and E: opener and closer around the writers of each
         // block; the document lines feed the run's block-E tables.
         run.open(efd::Block::C);
-        if (run.params().block_c == "1") efd::scan_issued_invoices(run, run.block_e());
+        if (run.params().block_c == "1") {
+            efd::scan_issued_invoices(run, run.block_e());
+            efd::scan_receiving_notes(run, run.block_e());
+        }
         efd::write_c990(run);
         run.open(efd::Block::D);
         run.close(efd::Block::D);

@@ -118,6 +118,7 @@ public:
         references();
         figures();
         documents();
+        document_children();
         inventory_and_production();
         icms_assessment();
         return out_;
@@ -449,6 +450,64 @@ private:
                 if (code.size() != 10 || code[0] < 'A' || code[0] > 'Z' || code[1] < 'A' || code[1] > 'Z' ||
                     !digits_only(code.substr(2)))
                     add("C197", l.number, "COD_AJ " + std::string(code) + " não tem UF e oito dígitos");
+            }
+        }
+    }
+
+    // The child records of a goods document: C110's code; C113's
+    // indicators, model, number, date and key; C140 only for model 01, its
+    // indicators, count and value; C141's number, due date and value; C160
+    // only on exits of models 01 and 04, with its state.
+    void document_children() {
+        const Line* c100 = nullptr;
+        for (const Line& l : lines_) {
+            if (l.reg()[0] != 'C') continue;
+            if (l.reg() == "C100") c100 = &l;
+            if (l.reg() == "C990" || l.reg() == "C001" || l.reg() >= "C300") c100 = nullptr;
+            if (!c100 || l.reg() == "C100") continue;
+            const std::string_view model = c100->at(4);
+            const auto positive = [](std::string_view v) {
+                const auto a = amount(v);
+                return a && *a > 0;
+            };
+            if (l.reg() == "C110" && (l.at(1).empty() || l.at(1).size() > 6))
+                add("C110", l.number, "COD_INF " + std::string(l.at(1)) + " inválido");
+            if (l.reg() == "C113" && l.fields.size() == 10) {
+                if (l.at(1) != "0" && l.at(1) != "1") add("C113", l.number, "IND_OPER inválido");
+                if (l.at(2) != "0" && l.at(2) != "1") add("C113", l.number, "IND_EMIT inválido");
+                const std::string_view m = l.at(4);
+                if (m != "01" && m != "1B" && m != "04" && m != "55" && m != "65")
+                    add("C113", l.number, "COD_MOD " + std::string(m) + " inválido");
+                if (l.at(7).empty() || !digits_only(l.at(7)) || l.at(7).find_first_not_of('0') == std::string_view::npos)
+                    add("C113", l.number, "NUM_DOC " + std::string(l.at(7)) + " inválido");
+                if (!real_date(l.at(8))) add("C113", l.number, "DT_DOC inválida");
+                if (!l.at(9).empty() && !valid_access_key(l.at(9)))
+                    add("C113", l.number, "CHV_DOCe " + std::string(l.at(9)) + " inválida");
+            }
+            if (l.reg() == "C140" && l.fields.size() == 7) {
+                if (model != "01") add("C140", l.number, "C140 num documento de modelo " + std::string(model));
+                if (l.at(1) != "0" && l.at(1) != "1") add("C140", l.number, "IND_EMIT inválido");
+                const std::string_view t = l.at(2);
+                if (t != "00" && t != "01" && t != "02" && t != "03" && t != "99")
+                    add("C140", l.number, "IND_TIT " + std::string(t) + " inválido");
+                if (t == "99" && l.at(3).empty()) add("C140", l.number, "DESC_TIT obrigatória para IND_TIT 99");
+                if (!digits_only(l.at(5)) || l.at(5).empty() || l.at(5).find_first_not_of('0') == std::string_view::npos)
+                    add("C140", l.number, "QTD_PARC inválida");
+                if (!positive(l.at(6))) add("C140", l.number, "VL_TIT deve ser maior que zero");
+            }
+            if (l.reg() == "C141" && l.fields.size() == 4) {
+                if (l.at(1).empty() || !digits_only(l.at(1))) add("C141", l.number, "NUM_PARC inválido");
+                if (!real_date(l.at(2))) add("C141", l.number, "DT_VCTO inválida");
+                if (!positive(l.at(3))) add("C141", l.number, "VL_PARC deve ser maior que zero");
+            }
+            if (l.reg() == "C160" && l.fields.size() == 7) {
+                if ((model != "01" && model != "04") || c100->at(1) != "1")
+                    add("C160", l.number, "C160 só em saídas de modelo 01 ou 04");
+                if (l.at(1).empty()) add("C160", l.number, "COD_PART obrigatório");
+                if (!l.at(3).empty() && !digits_only(l.at(3))) add("C160", l.number, "QTD_VOL inválida");
+                const std::string_view uf = l.at(6);
+                if (uf.size() != 2 || uf[0] < 'A' || uf[0] > 'Z' || uf[1] < 'A' || uf[1] > 'Z')
+                    add("C160", l.number, "UF_ID " + std::string(uf) + " inválida");
             }
         }
     }

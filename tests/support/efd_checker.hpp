@@ -28,6 +28,10 @@
 //     first digit by IND_OPER); C191 only for models 55 and 65, each FCP
 //     amount only for the ICMS situations that carry it; C197's COD_AJ a
 //     state and eight digits; C101 to C197 under their parents;
+//   - C110 to C160: C110's code; C113's indicators, model, number, date
+//     and access key; C140 only under model 01, with IND_TIT, QTD_PARC and
+//     VL_TIT; C141's number, due date and value; C160 only on exits of
+//     models 01 and 04, with its state;
 //   - references: the participants, units, items, natures, information
 //     codes and observation codes used stand in 0150, 0190, 0200, 0400,
 //     0450 and 0460; the assets of G125 (and a component's principal) in

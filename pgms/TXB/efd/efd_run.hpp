@@ -98,6 +98,9 @@ public:
     bool has(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence = 0) const;
     // The next value of a block's line sequence (1 first).
     std::size_t next_sequence(Block block) { return ++sequences_[static_cast<std::size_t>(block)]; }
+    // The next information code of the documents' complementary
+    // information (1 first), one numbering for the whole run.
+    std::size_t next_info_code() { return ++info_codes_; }
 
     std::size_t record_count(std::string_view code) const;
     std::size_t block_count(Block b) const { return block_lines_[static_cast<std::size_t>(b)]; }
@@ -140,6 +143,7 @@ private:
     std::array<std::size_t, kBlockCount> sequences_{};
     std::array<bool, kBlockCount> opener_pending_{};  // "1": no data yet
     std::size_t steps_ = 0;
+    std::size_t info_codes_ = 0;
 };
 
 // The session tail the outside routines take (RESULT-CODE, database type,
