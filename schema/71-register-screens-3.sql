@@ -74,3 +74,23 @@ INSERT INTO GRLACENQ (ACENQ_CODIGO, ACENQ_GRUPO) VALUES
   ('605', 'Redução'),
   ('606', 'Redução'),
   ('999', 'Outros');
+
+-- Permission groups of the users (GRLAMATR.AMATR_GRUPO).
+CREATE TABLE GRLAGRUP (
+  AGRUP_CODIGO       CHAR(2)  NOT NULL,
+  AGRUP_DESCRICAO    CHAR(20),
+  PRIMARY KEY (AGRUP_CODIGO)
+);
+
+-- The user amounts row beside each user of the company and unit: a code,
+-- two amounts and an indicator, kept by the user register.
+CREATE TABLE GRLAUSVL (
+  AUSVL_EMPRESA      CHAR(2)  NOT NULL,
+  AUSVL_UNIDADE      CHAR(8)  NOT NULL,
+  AUSVL_MATRICULA    CHAR(15) NOT NULL,
+  AUSVL_CODIGO       CHAR(1),
+  AUSVL_VALOR_1      DECIMAL(12,2),
+  AUSVL_VALOR_2      DECIMAL(12,2),
+  AUSVL_INDICADOR    CHAR(1),
+  PRIMARY KEY (AUSVL_EMPRESA, AUSVL_UNIDADE, AUSVL_MATRICULA)
+);

@@ -13,6 +13,9 @@
 //   CBXP0011 currencies (GRLAMOED): text; 30 rows of 6
 //   CBXP0004 topics of the tax-situation codes (GRLATOPI): kind and topic,
 //            nothing further; 900 rows of 5; an empty register is no error
+//   CBXP0007 permission groups (GRLAGRUP): text; 99 rows of 3
+//   CBXP0008 menu selectors (those GRLAMENU holds): nothing further; 99
+//            rows of 5
 //
 // An empty register answers its message (82 buyers, 98 expediters, else 3).
 #include <string>
@@ -77,6 +80,12 @@ const std::vector<ListDef>& lists() {
         {"PGMS\\CBX\\CBXP0004.DLL", {4, {}, 900, 90, kMsgNone},
          {1, 4, 3, 4500, 5, 15, 4, 4},
          "SELECT ATOPI_TIPO || ATOPI_TOPICO FROM GRLATOPI ORDER BY ATOPI_TIPO, ATOPI_TOPICO"},
+        {"PGMS\\CBX\\CBXP0007.DLL", {2, kText, 99, 90, kMsgEmpty},
+         {1, 2, 20, 2, 297, 5, 15, 4, 4},
+         "SELECT AGRUP_CODIGO, AGRUP_DESCRICAO FROM GRLAGRUP ORDER BY AGRUP_CODIGO"},
+        {"PGMS\\CBX\\CBXP0008.DLL", {4, {}, 99, 90, kMsgEmpty},
+         {1, 4, 2, 495, 5, 15, 4, 4},
+         "SELECT DISTINCT AMENU_SELETOR FROM GRLAMENU ORDER BY AMENU_SELETOR"},
     };
     return all;
 }

@@ -1,17 +1,20 @@
--- Register screens, part 3: the tax-situation codes in the Produção
--- submenu, with the rights of the demo administrator to the screen and to
+-- Register screens, part 3: the tax-situation codes and the user register
+-- in the Produção submenu, with the rights of the demo administrator to the screen and to
 -- every window it opens; the codes of the pressure gauges under 5101 (no
 -- demo invoice line holds that classification) and the topics of the
--- additional information.
+-- additional information; the users' permission groups.
 INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
   AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU) VALUES
-  ('0001', '0000000004', '06', 'Códigos de Situação Tributária', '', '9', 'S', 'N', 'GENP0009', '');
+  ('0001', '0000000004', '06', 'Códigos de Situação Tributária', '', '9', 'S', 'N', 'GENP0009', ''),
+  ('0001', '0000000004', '07', 'Cadastro de Usuários', '', '9', 'S', 'N', 'GENP0006', '');
 
 INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA)
 SELECT 'ADMIN          ', P.PROGRAMA FROM (
   SELECT 'GENP0009' AS PROGRAMA UNION ALL SELECT 'LKPW0017' UNION ALL SELECT 'LKPW0135' UNION ALL
   SELECT 'LKPW0101' UNION ALL SELECT 'LKPW0134' UNION ALL SELECT 'LKPW0133' UNION ALL SELECT 'LKPW0129' UNION ALL
-  SELECT 'LKPW0130' UNION ALL SELECT 'LKPW0112' UNION ALL SELECT 'LKPW0132' UNION ALL SELECT 'LKPW0159') P
+  SELECT 'LKPW0130' UNION ALL SELECT 'LKPW0112' UNION ALL SELECT 'LKPW0132' UNION ALL SELECT 'LKPW0159' UNION ALL
+  SELECT 'GENP0006' UNION ALL SELECT 'LKPW0096' UNION ALL SELECT 'LKPW0140' UNION ALL SELECT 'LKPW0144' UNION ALL
+  SELECT 'LKPW0115' UNION ALL SELECT 'LKPW0114' UNION ALL SELECT 'LKPW0113' UNION ALL SELECT 'LKPW0155') P
 WHERE NOT EXISTS (SELECT 1 FROM GRLADIRE D WHERE D.ADIRE_MATRICULA = 'ADMIN          ' AND D.ADIRE_PROGRAMA = P.PROGRAMA);
 
 INSERT INTO GRLATOPI (ATOPI_TIPO, ATOPI_TOPICO, ATOPI_DESCRICAO) VALUES
@@ -24,3 +27,8 @@ INSERT INTO GRLATCST (ATCST_EMPRESA, ATCST_UNIDADE, ATCST_CLASS_FISCAL, ATCST_CO
   ATCST_INF_ADIC, ATCST_MOTDESICMS, ATCST_PERC_SUBT, ATCST_LUCRO_SUBT, ATCST_TIPO_TOPICO, ATCST_TOPICO)
 VALUES ('01', 'MATRIZ  ', '9026.20.10     ', '5101', '50', '01', '01', 100, 31.45, '00', '000', '999',
   '        ', '00', 0, 0, 'T', '001');
+
+INSERT INTO GRLAGRUP (AGRUP_CODIGO, AGRUP_DESCRICAO) VALUES
+  ('01', 'Administração'),
+  ('02', 'Produção'),
+  ('03', 'Compras');
