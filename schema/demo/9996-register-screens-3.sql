@@ -1,12 +1,14 @@
--- Register screens, part 3: the tax-situation codes and the user register
--- in the Produção submenu, with the rights of the demo administrator to the screen and to
--- every window it opens; the codes of the pressure gauges under 5101 (no
+-- Register screens, part 3: the tax-situation codes, the user register and
+-- the planning and production parameters in the Produção submenu, with the
+-- rights of the demo administrator to the screens and to every window they
+-- open; the codes of the pressure gauges under 5101 (no
 -- demo invoice line holds that classification) and the topics of the
 -- additional information; the users' permission groups.
 INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
   AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU) VALUES
   ('0001', '0000000004', '06', 'Códigos de Situação Tributária', '', '9', 'S', 'N', 'GENP0009', ''),
-  ('0001', '0000000004', '07', 'Cadastro de Usuários', '', '9', 'S', 'N', 'GENP0006', '');
+  ('0001', '0000000004', '07', 'Cadastro de Usuários', '', '9', 'S', 'N', 'GENP0006', ''),
+  ('0001', '0000000004', '08', 'Parâmetros de Planejamento e Produção', '', '9', 'S', 'N', 'GENP0007', '');
 
 INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA)
 SELECT 'ADMIN          ', P.PROGRAMA FROM (
@@ -14,7 +16,8 @@ SELECT 'ADMIN          ', P.PROGRAMA FROM (
   SELECT 'LKPW0101' UNION ALL SELECT 'LKPW0134' UNION ALL SELECT 'LKPW0133' UNION ALL SELECT 'LKPW0129' UNION ALL
   SELECT 'LKPW0130' UNION ALL SELECT 'LKPW0112' UNION ALL SELECT 'LKPW0132' UNION ALL SELECT 'LKPW0159' UNION ALL
   SELECT 'GENP0006' UNION ALL SELECT 'LKPW0096' UNION ALL SELECT 'LKPW0140' UNION ALL SELECT 'LKPW0144' UNION ALL
-  SELECT 'LKPW0115' UNION ALL SELECT 'LKPW0114' UNION ALL SELECT 'LKPW0113' UNION ALL SELECT 'LKPW0155') P
+  SELECT 'LKPW0115' UNION ALL SELECT 'LKPW0114' UNION ALL SELECT 'LKPW0113' UNION ALL SELECT 'LKPW0155' UNION ALL
+  SELECT 'GENP0007' UNION ALL SELECT 'LKPW0089' UNION ALL SELECT 'LKPW0102' UNION ALL SELECT 'LKPW0082') P
 WHERE NOT EXISTS (SELECT 1 FROM GRLADIRE D WHERE D.ADIRE_MATRICULA = 'ADMIN          ' AND D.ADIRE_PROGRAMA = P.PROGRAMA);
 
 INSERT INTO GRLATOPI (ATOPI_TIPO, ATOPI_TOPICO, ATOPI_DESCRICAO) VALUES
