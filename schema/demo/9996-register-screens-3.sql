@@ -1,7 +1,7 @@
 -- Register screens, part 3: the tax-situation codes, the user register and
 -- the planning and production parameters in the Produção submenu, with the
 -- rights of the demo administrator to the screens and to every window they
--- open; the codes of the pressure gauges under 5101 (no
+-- open; the codes of the pressure gauges under 5102 (no
 -- demo invoice line holds that classification) and the topics of the
 -- additional information; the users' permission groups.
 INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
@@ -28,7 +28,7 @@ INSERT INTO GRLATOPI (ATOPI_TIPO, ATOPI_TOPICO, ATOPI_DESCRICAO) VALUES
 INSERT INTO GRLATCST (ATCST_EMPRESA, ATCST_UNIDADE, ATCST_CLASS_FISCAL, ATCST_COD_FISCAL, ATCST_COD_IPI,
   ATCST_COD_PIS, ATCST_COD_COF, ATCST_PDIF, ATCST_IBPT, ATCST_COD_TRIB, ATCST_COD_CSOSN, ATCST_CENQ,
   ATCST_INF_ADIC, ATCST_MOTDESICMS, ATCST_PERC_SUBT, ATCST_LUCRO_SUBT, ATCST_TIPO_TOPICO, ATCST_TOPICO)
-VALUES ('01', 'MATRIZ  ', '9026.20.10     ', '5101', '50', '01', '01', 100, 31.45, '00', '000', '999',
+VALUES ('01', 'MATRIZ  ', '9026.20.10     ', '5102', '50', '01', '01', 100, 31.45, '00', '000', '999',
   '        ', '00', 0, 0, 'T', '001');
 
 INSERT INTO GRLAGRUP (AGRUP_CODIGO, AGRUP_DESCRICAO) VALUES
