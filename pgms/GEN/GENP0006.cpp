@@ -36,14 +36,13 @@ inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA024R01.DLL";
 inline constexpr std::string_view kAmountsInsert = "PGMS\\INS\\DA020N01.DLL";
 inline constexpr std::string_view kAmountsUpdate = "PGMS\\UPD\\DA020C01.DLL";
 
-constexpr KeyPiece piece(std::size_t offset, std::size_t width) { return {offset, width, 1}; }
-constexpr KeyPiece kUser = piece(offsetof(Genp0006Block, user), 15);
-constexpr KeyPiece kGroup = piece(offsetof(Genp0006Block, group), 2);
-constexpr KeyPiece kExpediter = piece(offsetof(Genp0006Block, expediter), 2);
-constexpr KeyPiece kPlanner = piece(offsetof(Genp0006Block, planner), 2);
-constexpr KeyPiece kCoordinator = piece(offsetof(Genp0006Block, coordinator), 2);
-constexpr KeyPiece kBuyer = piece(offsetof(Genp0006Block, buyer), 2);
-constexpr KeyPiece kUnit = piece(offsetof(Genp0006Block, unit_code), 8);
+constexpr KeyPiece kUser{offsetof(Genp0006Block, user), 15};
+constexpr KeyPiece kGroup{offsetof(Genp0006Block, group), 2};
+constexpr KeyPiece kExpediter{offsetof(Genp0006Block, expediter), 2};
+constexpr KeyPiece kPlanner{offsetof(Genp0006Block, planner), 2};
+constexpr KeyPiece kCoordinator{offsetof(Genp0006Block, coordinator), 2};
+constexpr KeyPiece kBuyer{offsetof(Genp0006Block, buyer), 2};
+constexpr KeyPiece kUnit{offsetof(Genp0006Block, unit_code), 8};
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0096", "LKPW0096", '1', kUser, kUser},
     {"WIN-LKPW0140", "LKPW0140", '1', kGroup, kGroup},

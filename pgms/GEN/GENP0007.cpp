@@ -51,11 +51,10 @@ enum Code : std::size_t { RMP, RME, RMR, RMD, OP, OPE, TRN_E, TRN_S, TRCP_E, TRC
 // The document lists and their counts.
 enum List : std::size_t { RMD_LIST, RM_LIST, OP_LIST, IN_LIST, OUT_LIST };
 
-constexpr KeyPiece piece(std::size_t offset, std::size_t width) { return {offset, width, 1}; }
-constexpr KeyPiece kItem = piece(offsetof(Genp0007Block, item), 15);
-constexpr KeyPiece kUnit = piece(offsetof(Genp0007Block, looked_up_unit), 4);
-constexpr KeyPiece kDocument = piece(offsetof(Genp0007Block, looked_up_code), 5);
-constexpr KeyPiece kRequisitioner = piece(offsetof(Genp0007Block, requisitioner), 8);
+constexpr KeyPiece kItem{offsetof(Genp0007Block, item), 15};
+constexpr KeyPiece kUnit{offsetof(Genp0007Block, looked_up_unit), 4};
+constexpr KeyPiece kDocument{offsetof(Genp0007Block, looked_up_code), 5};
+constexpr KeyPiece kRequisitioner{offsetof(Genp0007Block, requisitioner), 8};
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0089", "LKPW0089", '1', kItem, kItem},
     {"WIN-LKPW0102", "LKPW0102", '1', kUnit, kUnit},
