@@ -159,6 +159,13 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0163", "the purchase-order screen PURP0008 opens (references of an item)"},
     {"PUR", "PURP0014", "a sub-screen the purchase-order screen PURP0008 opens for the current line"},
     {"PUR", "PURP0015", "a sub-screen the purchase-order screen PURP0008 opens for the current line"},
+    {"LKP", "LKPW0134", "the tax-situation codes GENP0009 open (fiscal code consult)"},
+    {"LKP", "LKPW0133", "the tax-situation codes GENP0009 open (classification and fiscal code)"},
+    {"LKP", "LKPW0159", "the tax-situation codes GENP0009 open (IPI framing codes)"},
+    {"LKP", "LKPW0096", "the user register GENP0006 opens (users)"},
+    {"LKP", "LKPW0140", "the user register GENP0006 opens (permission groups)"},
+    {"LKP", "LKPW0115", "the user register GENP0006 opens (planners)"},
+    {"LKP", "LKPW0114", "the user register GENP0006 opens (coordinators)"},
 };
 
 const bool registered = [] {
