@@ -45,6 +45,8 @@ protected:
                "INSERT INTO SUPALOCL (ALOCL_CODIGO, ALOCL_DESCRICAO) VALUES ('01', 'Matriz');\n"
                "INSERT INTO SUPACTRA (ACTRA_CODIGO, ACTRA_DESCRICAO) VALUES ('CIF', 'Frete pago');\n"
                "INSERT INTO GRLAPZPG (APZPG_PRAZO_PAG, APZPG_DESC_ABREV, APZPG_TIPO_PGTO) VALUES ('30', '30 dias', '1');\n"
+               "INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO) VALUES ('PC', 'Peca'), ('CX', 'Caixa');\n"
+               "INSERT INTO GRLAMOED (AMOED_CODIGO, AMOED_DESCRICAO) VALUES ('R$', 'Real');\n"
                "INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) VALUES "
                "('01', 'UNID01  ', 'OC ', '0000000100');\n"
                "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, "
@@ -67,7 +69,8 @@ protected:
         fix_clock("20261214103000000000 ");
     }
     void TearDown() override {
-        for (const char* list : {"CBXP0010", "CBXP0013", "CBXP0015", "CBXP0016", "CBXP0017"})
+        for (const char* list :
+             {"CBXP0010", "CBXP0013", "CBXP0015", "CBXP0016", "CBXP0017", "CBXP0005", "CBXP0011", "CBXP0018"})
             cancel(std::string("PGMS\\CBX\\") + list + ".DLL");
         RegisterScreenTest::TearDown();
     }
