@@ -46,6 +46,7 @@ see "0000000101"
 # ---- a line on requisition 701: its item comes with it
 keys F7
 see "Linhas da Ordem de Compra N0000000101"
+keys Tab                                      # from the grid to Requisição
 type_text "701"
 keys Tab
 see "EST-PARAFUSO"
@@ -63,9 +64,9 @@ keys Escape
 see "Linhas da Ordem de Compra"
 
 # ---- a line of an item: row 2 of the grid, the item, its value
-keys BTab                                     # the grid
-see "Linha"
+keys BTab BTab                                # from Item (the field left last) to the grid
 keys Down Enter
+see "Linha 02"
 keys Tab Tab                                  # Requisição, then Item
 type_text "EST-ARRUELA"
 keys Tab
@@ -75,6 +76,7 @@ type_text "0,35"
 keys Tab
 keys F6
 see "Linha da OC sem RC"
+keys BTab BTab BTab BTab                      # from the grid back to Necessidade
 type_text "20122026"
 keys Tab
 type_text "20122026"
@@ -83,7 +85,7 @@ type_text "20122026"
 keys Tab
 type_text "5"
 keys Tab
-keys F5
+keys F5                                       # Tab left Quantidade for the grid
 expect_db_row "SELECT CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "5"
 expect_db_row "SELECT AOCIT_ITEM FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '02'" "EST-ARRUELA"
 
@@ -100,8 +102,7 @@ type_text "3"
 keys Tab
 keys F5
 expect_db_row "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "2"
-keys Tab                                      # the grid, on the second delivery
-keys Enter
+keys Enter                                    # the grid, on the second delivery
 keys F8
 expect_db_row "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "1"
 keys Escape
@@ -122,7 +123,7 @@ see "EST-ARRUELA"
 keys F6
 see "150,000"
 keys Escape
-keys BTab Down Enter
+keys Down Enter                               # the grid keeps the cursor
 keys F6
 see "5,000"
 gone "3,000"
