@@ -18,13 +18,14 @@
 
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::outside {
 namespace {
 
 std::string dmy(std::string_view ymd) {
     if (ymd.size() != 8 || ymd.find_first_not_of("0123456789") != std::string_view::npos) return "00000000";
-    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+    return ymd_to_dmy(ymd);
 }
 
 class CHK00013 : public Program {

@@ -36,6 +36,7 @@
 #include "outside/routine.hpp"
 #include "pgms/PUR/PURP0008.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::outside {
 namespace {
@@ -280,10 +281,11 @@ private:
         if (!complete) set_result(rc, kMsgReadFailed);
     }
 
-    // YYYYMMDD to DDMMYYYY; anything else as it came.
+    // YYYYMMDD to DDMMYYYY; a blank date is zeros, anything else not digits
+    // is refused by the digits field it goes to.
     static std::string dmy(std::string_view ymd) {
         if (ymd.size() != 8 || ymd == "        ") return "00000000";
-        return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+        return ymd_to_dmy(ymd);
     }
 
     // A line's item, requisition and delivery sums.
