@@ -1,4 +1,4 @@
-// PURP0008 purchase-order screen, the header side: a buyer loads an order
+// PURP0008 purchase-order screen. The header: a buyer loads an order
 // by type and number through PURV0008 (which holds it under the lock of
 // "SUPAOCCD"), or starts one with number zero when CHK00202 accepts the
 // type; the header fields are checked one by one, the order's text is
@@ -7,11 +7,24 @@
 // by DA053N01), changed (DA053C01) or deleted (DA053R01), the text replaced
 // whole (DA055R01, DA055N01).
 //
+// The lines window (WIN2) shows the order's lines as PURV0008 reads them; a
+// line draws on a requisition (CHK00013, which brings its item, application,
+// requester and dates; the requisition is held under "SUPARCCD", one at a
+// time) or on an item, and gets its purchase unit, factor, price and
+// currency proposed. The deliveries window (WIN3) shows the line's
+// deliveries beside its requisition's open instalments; a new delivery is
+// proposed on an instalment's need date and open quantity. A new line is
+// written with its first delivery; each line or delivery save is one
+// transaction, after which the grids follow what was saved.
+//
 // A save writes only what the screen holds: a change or delete for the
 // order "NUMERO-OCS" loaded (a delete also only after "EXCLUSAO" passed for
 // it), an insert only after "NUMERO-OCS" with number zero passed CHK00202,
 // a text only right after the text window returned it changed for the order
-// held. Anything else writes nothing and shows 3 "Registro não cadastrado".
+// held; a new line only after its requisition or item step passed, a new
+// delivery only after its instalment and quantity checks passed for what
+// is on screen, a delivery removal only after its check passed. Anything
+// else writes nothing and shows 3 "Registro não cadastrado".
 // A writer or statement that fails rolls the save back: the fields, the
 // mode and the values as loaded stay as they were and the failure shows.
 #include <algorithm>
