@@ -12,6 +12,11 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 order="AOCPC_TIPO_OC = 'N' AND AOCPC_OC = '0000000101'"
 
+# A save's rows, waited for as the screen is: the key returns before the
+# program has written.
+db_answers() { [ "$(db_row "$1")" = "$2" ]; }
+expect_db() { wait_for db_answers "$1" "$2" || fail "o banco não respondeu '$2' a: $1 (respondeu '$(db_row "$1")')"; }
+
 open_orders() {
   menu_option 24
   see "Ordem de Compra"
@@ -57,9 +62,9 @@ see "Parcelas da RC 0000000701"
 see "150,000"
 see "20/12/2026"
 keys F5
-expect_db_row "SELECT COUNT(*) FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '01'" "1"
-expect_db_row "SELECT AOCPC_PARCELA_RC || ' ' || CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '01'" "01 150"
-expect_db_row "SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000701' AND ARCPC_PARCELA = '01'" "200"
+expect_db "SELECT COUNT(*) FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '01'" "1"
+expect_db "SELECT AOCPC_PARCELA_RC || ' ' || CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '01'" "01 150"
+expect_db "SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000701' AND ARCPC_PARCELA = '01'" "200"
 keys Escape
 see "Linhas da Ordem de Compra"
 
@@ -86,8 +91,8 @@ keys Tab
 type_text "5"
 keys Tab
 keys F5                                       # Tab left Quantidade for the grid
-expect_db_row "SELECT CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "5"
-expect_db_row "SELECT AOCIT_ITEM FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '02'" "EST-ARRUELA"
+expect_db "SELECT CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "5"
+expect_db "SELECT AOCIT_ITEM FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '02'" "EST-ARRUELA"
 
 # ---- a second delivery, added and removed
 keys Down Enter                               # the grid's row 2: a new delivery
@@ -101,10 +106,10 @@ keys Tab
 type_text "3"
 keys Tab
 keys F5
-expect_db_row "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "2"
+expect_db "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "2"
 keys Enter                                    # the grid, on the second delivery
 keys F8
-expect_db_row "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "1"
+expect_db "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "1"
 keys Escape
 see "Linhas da Ordem de Compra"
 keys Escape
