@@ -353,9 +353,9 @@ TEST_P(EfdBlockE, ANegativeBookEntryEndsTheRun) {
 // days, count before the list; CHK00218's entries of one book in sequence
 // order, the amount's sign in its last digit, list before the count.
 TEST_P(EfdBlockE, TheBookReadersListTheirEntries) {
-    exec(total("20261101", "20261130", "5000", "7.00") + total("20261201", "20261215", "1000", "1.25") +
+    exec(total("20261101", "20261130", "5000", "7.00") + total("20261201", "20261215", "2000", "1.25") +
          "INSERT INTO LVFALIVT (ALIVT_EMPRESA, ALIVT_UNIDADE, ALIVT_IMPOSTO, ALIVT_DATA_INI, ALIVT_DATA_FIN, "
-         "ALIVT_CODIGO, ALIVT_DESCRICAO, ALIVT_VALOR) VALUES ('01', 'MATRIZ  ', 'C', '20261216', '20261231', '1000', "
+         "ALIVT_CODIGO, ALIVT_DESCRICAO, ALIVT_VALOR) VALUES ('01', 'MATRIZ  ', 'C', '20261216', '20261231', '2000', "
          "'ENTRADAS', 2.00);\n" +
          entry("20261231", "002", "002", "SEGUNDO", "-1.23") + entry("20261130", "002", "001", "OUTRO MES", "9.00"));
     erp::testing::Tail tail(ctx());
@@ -366,14 +366,16 @@ TEST_P(EfdBlockE, TheBookReadersListTheirEntries) {
     erp::testing::Field<99 * 76> totals;
     call("PGMS\\CHK\\CHK00105.DLL", function, tax, first, last, count, totals, tail.company, tail.unit, tail.type,
          tail.env, tail.conn);
-    EXPECT_EQ(count.view(), "003");
+    EXPECT_EQ(count.view(), "004");
     const std::string_view t = totals.view();
-    EXPECT_EQ(t.substr(36, 12), "000000000325");
     EXPECT_EQ(t.substr(72, 4), "1000");
-    EXPECT_EQ(t.substr(76 + 72, 4), "5000");
-    EXPECT_EQ(t.substr(76 + 36, 12), "000000029160") << "the demo's own total";
-    EXPECT_EQ(t.substr(2 * 76 + 72, 4), "6000");
-    EXPECT_EQ(t.substr(3 * 76, 76), std::string(76, ' '));
+    EXPECT_EQ(t.substr(36, 12), "000000054000") << "the demo's own total";
+    EXPECT_EQ(t.substr(76 + 72, 4), "2000");
+    EXPECT_EQ(t.substr(76 + 36, 12), "000000000325");
+    EXPECT_EQ(t.substr(2 * 76 + 72, 4), "5000");
+    EXPECT_EQ(t.substr(2 * 76 + 36, 12), "000000029160") << "the demo's own total";
+    EXPECT_EQ(t.substr(3 * 76 + 72, 4), "6000");
+    EXPECT_EQ(t.substr(4 * 76, 76), std::string(76, ' '));
 
     erp::testing::Field<3> book("002");
     erp::testing::Field<99 * 67> entries;
