@@ -101,6 +101,60 @@ TEST(Puri0004Statement, AQuoteStaysDataAndARangeNotOfDigitsIsRefused) {
     EXPECT_THROW(puri0004_statement(record_of(bad), "01", "MATRIZ  "), db::SqlValueError);
 }
 
+// ---------------------------------------------------------------- routines
+
+TEST(Puri0004Routines, DayNumbersGoBothWaysAndMonthNamesArePortuguese) {
+    Text<8> date("20250223");
+    char day[4] = {0, 0, 0, 0};
+    EXPECT_EQ(call("PGMS\\STDR0022.DLL", date, day), 0);
+    std::uint32_t n = 0;
+    for (char c : day) n = (n << 8) | static_cast<unsigned char>(c);
+    n += 10;
+    for (int i = 0; i < 4; ++i) day[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+    Text<8> back("00000000");
+    EXPECT_EQ(call("PGMS\\STDR0022.DLL", back, day), 0);
+    EXPECT_EQ(back.view(), "20250305");
+    const char first[4] = {0, 0, 0, 1};
+    std::copy_n(first, 4, day);
+    back.set("00000000");
+    call("PGMS\\STDR0022.DLL", back, day);
+    EXPECT_EQ(back.view(), "16010101");
+    const char none[4] = {0, 0, 0, 0};
+    std::copy_n(none, 4, day);
+    back.set("00000000");
+    EXPECT_EQ(call("PGMS\\STDR0022.DLL", back, day), 1);
+    EXPECT_EQ(back.view(), "00000000");
+
+    Text<1> code("2");
+    Text<3> short_name;
+    Text<9> name;
+    Text<2> month("03");
+    EXPECT_EQ(call("PGMS\\STDR0032.DLL", code, short_name, name, month), 0);
+    EXPECT_EQ(name.view(), "mar\xe7o    ");
+    EXPECT_EQ(short_name.view(), "mar");
+    month.set("13");
+    EXPECT_EQ(call("PGMS\\STDR0032.DLL", code, short_name, name, month), 1);
+    EXPECT_EQ(name.view(), "         ");
+}
+
+TEST(Puri0004Routines, BodyPathsAreNewFilesForTheUserAlone) {
+    erp::testing::TempFolder tmp;
+    setenv("ERP_TEMP_DIR", tmp.path().c_str(), 1);
+    for (const char* kind : {"T", "H"}) {
+        Text<1> k(kind);
+        Text<8> caller("PURI0004"), base("SUPREMCP");
+        Text<256> path;
+        Text<15> type("SYBASEANY");
+        char env[4] = {}, conn[4] = {};
+        call("PGMS\\STDR0039.DLL", k, caller, base, path, type, env, conn);
+        const std::string p = outside_trim(path.view());
+        EXPECT_TRUE(p.ends_with(kind[0] == 'T' ? ".txt" : ".html")) << p;
+        EXPECT_TRUE(fs::is_regular_file(p));
+        EXPECT_EQ(fs::status(p).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    unsetenv("ERP_TEMP_DIR");
+}
+
 // ---------------------------------------------------------------- runs
 
 // Letter text: every placeholder; "&&FORN" followed by too few blanks;
@@ -265,6 +319,29 @@ TEST_P(Puri0004Run, PrintsTwoLettersWithTheirPlaceholdersAndBlocksAndMarksTheirL
     const auto again = run();
     EXPECT_EQ(again.result.view(), "00000");
     erp::testing::expect_golden(file_bytes(tmp / "l.txt"), kGolden / "empty-run.txt");
+}
+
+TEST_P(Puri0004Run, OnThePrinterOnlyTheEmptyRunAndTheListEjectTheLastPage) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    const std::string printed = (tmp / "printed.txt").string();
+    setenv("ERP_PRINTER_COMMAND", ("sh -c 'cat > \"$0\"' " + printed).c_str(), 1);
+    const std::string lp = ":LP:" + std::string(252, ' ');
+    EXPECT_EQ(run({}, lp).result.view(), "00000");
+    std::string empty = file_bytes(printed);
+    EXPECT_TRUE(empty.ends_with("* * * * *\n\f\n")) << empty;
+
+    ASSERT_EQ(db->exec(letter_text_rows(true) + collection_rows({{"0000000702", "00330", "0000009502", "C", "000"}})),
+              "");
+    EXPECT_EQ(run({}, lp).result.view(), "00000");
+    const std::string letter = file_bytes(printed);
+    EXPECT_TRUE(letter.ends_with("Atenciosamente,\n")) << letter.substr(letter.size() - 40);
+
+    ASSERT_EQ(db->exec(collection_rows({{"0000000704", "00330", "0000009501", "E", "010"}})), "");
+    EXPECT_EQ(run({}, lp).result.view(), "00000");
+    const std::string list = file_bytes(printed);
+    EXPECT_TRUE(list.ends_with("F00330-USINAGEM NORTE\n\f\n")) << list;
+    unsetenv("ERP_PRINTER_COMMAND");
 }
 
 TEST_P(Puri0004Run, ALetterTextWithoutADotLineIsWrittenWholeBeforeTheBlocks) {
