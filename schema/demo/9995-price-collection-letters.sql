@@ -18,7 +18,7 @@ INSERT INTO SUPACART (ACART_EMPRESA, ACART_CODIGO, ACART_LINHA, ACART_TEXTO) VAL
   ('01', '1', '08', '                                                                                '),
   ('01', '1', '09', 'Ref.: Coleta de preços nº &&COLE                                                '),
   ('01', '1', '10', '                                                                                '),
-  ('01', '1', '11', 'Prezados Senhores da &&NOME              ,                                      '),
+  ('01', '1', '11', 'Prezados Senhores da &&NOME                                                     '),
   ('01', '1', '12', '                                                                                '),
   ('01', '1', '13', 'Solicitamos a gentileza de nos enviar sua cotação para os itens relacionados    '),
   ('01', '1', '14', 'abaixo, com prazo de entrega e condições de pagamento, até ~XX~      .          '),
@@ -59,6 +59,13 @@ INSERT INTO SUPARCOB (ARCOB_EMPRESA, ARCOB_UNIDADE, ARCOB_RC, ARCOB_SEQ, ARCOB_T
 INSERT INTO ENGAIQUA (AIQUA_COD_ITEM, AIQUA_SEQ, AIQUA_TEXTO) VALUES
   ('CHAPA-ACO-2MM   ', '001', 'Certificado de qualidade da usina com cada lote           '),
   ('CHAPA-ACO-2MM   ', '002', 'Tolerância de espessura conforme NBR 11888                ');
+
+INSERT INTO SUPAITFR (AITFR_EMPRESA, AITFR_UNIDADE, AITFR_ITEM, AITFR_TIPO_EMPR, AITFR_FORN, AITFR_DT_ULT_COTA,
+  AITFR_PZ_ULT_ENTR, AITFR_QUANTIDADE, AITFR_VLR_ULT_COTA, AITFR_MOED_ULT_COT, AITFR_COND_PAG, AITFR_ITEM_FORN)
+SELECT '01', 'MATRIZ  ', 'CHAPA-ACO-2MM   ', 'F', '00310', '20261110', '020', 1000.000, 8450.00, 'REAL ', '30',
+  'AP-LQ-1020-2,00X1200                              '
+WHERE NOT EXISTS (SELECT 1 FROM SUPAITFR WHERE AITFR_EMPRESA = '01' AND AITFR_UNIDADE = 'MATRIZ  '
+  AND AITFR_ITEM = 'CHAPA-ACO-2MM   ' AND AITFR_TIPO_EMPR = 'F' AND AITFR_FORN = '00310');
 
 INSERT INTO SUPACOLE (ACOLE_EMPRESA, ACOLE_UNIDADE, ACOLE_NUM_COLETA, ACOLE_TIPO_EMPR, ACOLE_COD_EMPR, ACOLE_RC,
   ACOLE_TIPO_ENV, ACOLE_PRAZO, ACOLE_STATUS, ACOLE_USUARIO, ACOLE_DATA_EMISSAO) VALUES
