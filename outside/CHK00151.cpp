@@ -14,7 +14,6 @@ public:
         return Params<10, 99 * 55, 2, 2, 8, 15, 4, 4>::list();
     }
     int run(Args a) override {
-        put(a[1], "");
         std::copy_n("00", 2, a[2].data);
         if (a[0].str().find_first_not_of("0123456789") != std::string_view::npos) return 0;
         db::SqlBuilder sql;

@@ -2,8 +2,8 @@
 // (2) text 4000 out, 50 lines of 80; (3) line count digits 4 out;
 // (4) RESULT-CODE; then company, unit, database type and the two handles.
 // Reads the company's letter text of that code from SUPACART in line
-// order; "00000" when it has lines, else message 3 "Registro não
-// cadastrado" with a blank text and a count of 0.
+// order, blank after its last line; "00000" when it has lines, else
+// message 3 "Registro não cadastrado" with a blank text and a count of 0.
 #include "outside/text_lines.hpp"
 
 namespace erp::outside {
@@ -15,6 +15,7 @@ public:
         return Params<1, 4000, 4, 5, 2, 8, 15, 4, 4>::list();
     }
     int run(Args a) override {
+        put(a[1], "");  // the letter text is taken whole: blank past its last line
         db::SqlBuilder sql;
         sql << "SELECT ACART_TEXTO FROM SUPACART WHERE ACART_EMPRESA = ";
         sql.text(a[4].str()) << " AND ACART_CODIGO = ";

@@ -1,8 +1,9 @@
 // The text-line routines of the purchasing letters (CHK00198, CHK00153,
 // CHK00151, CHK00228): each reads the numbered lines of one text from a
 // table, in line order, into the caller's area of fixed-width lines and
-// gives their count. Lines past the area's room are not read; no rows give
-// a count of 0 and a blank area.
+// gives their count. Lines past the area's room are not read; the area
+// after the last line read is left as it was (the callers read only as many
+// lines as the count says), so a large area costs nothing per call.
 #pragma once
 
 #include <string>
@@ -16,7 +17,6 @@ namespace erp::outside {
 // digits. Returns the count.
 inline std::size_t read_text_lines(const db::DbContext& ctx, const db::SqlBuilder& sql, const ArgView& area,
                                    std::size_t width, const ArgView& count) {
-    put(area, "");
     std::string line(width, ' ');
     const std::size_t room = area.size / width;
     std::size_t n = 0;

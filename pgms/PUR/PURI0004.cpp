@@ -120,6 +120,33 @@ std::string digits_of(const Decimal& value, std::size_t width) {
     return std::string(n.view().substr(10 - width));
 }
 
+// One selection piece: with its flag "1", the "=" form when the first and
+// last values are equal, else the range form; nothing with the flag off.
+struct Piece {
+    db::Literal equal, from, to;  // "... = ", "... >= ", " AND ... <= "
+    bool digits;                  // the values are numbers (else texts)
+};
+
+void add_piece(db::SqlBuilder& sql, const Piece& piece, const Text<1>& flag, std::string_view first,
+               std::string_view last) {
+    if (flag.view() != "1") return;
+    const auto value = [&](std::string_view v) -> db::SqlBuilder& { return piece.digits ? sql.digits(v) : sql.text(v); };
+    if (first == last) {
+        sql << piece.equal;
+        value(first) << " AND ";
+        return;
+    }
+    sql << piece.from;
+    value(first) << piece.to;
+    value(last) << " AND ";
+}
+
+constexpr Piece kCollectionPiece{" ACOLE_NUM_COLETA = ", " ACOLE_NUM_COLETA >= ", " AND ACOLE_NUM_COLETA <= ", true};
+constexpr Piece kSupplierPiece{" ACOLE_TIPO_EMPR = 'F' AND ACOLE_COD_EMPR = ",
+                               " ACOLE_TIPO_EMPR = 'F' AND ACOLE_COD_EMPR >= ", " AND ACOLE_COD_EMPR <= ", true};
+constexpr Piece kRequisitionPiece{" ACOLE_RC = ", " ACOLE_RC >= ", " AND ACOLE_RC <= ", true};
+constexpr Piece kBuyerPiece{" ARCCD_COMPRADOR = ", " ARCCD_COMPRADOR  >= ", " AND ARCCD_COMPRADOR  <= ", false};
+
 // The statement of the letters, built from the run parameters; values go in
 // through the typed builder (a range bound not of digits is refused).
 db::SqlBuilder statement(const Parameters& p, std::string_view company, std::string_view unit) {
@@ -132,48 +159,12 @@ db::SqlBuilder statement(const Parameters& p, std::string_view company, std::str
            "WHERE ACOLE_EMPRESA = ";
     sql.text(company) << " AND ACOLE_UNIDADE = ";
     sql.text(unit) << " AND ";
-    if (p.collection_on.view() == "1") {
-        if (p.collection_from.view() == p.collection_to.view()) {
-            sql << " ACOLE_NUM_COLETA = ";
-            sql.digits(p.collection_from) << " AND ";
-        } else {
-            sql << " ACOLE_NUM_COLETA >= ";
-            sql.digits(p.collection_from) << " AND ACOLE_NUM_COLETA <= ";
-            sql.digits(p.collection_to) << " AND ";
-        }
-    }
-    if (p.supplier_on.view() == "1") {
-        if (p.supplier_from.view() == p.supplier_to.view()) {
-            sql << " ACOLE_TIPO_EMPR = 'F' AND ACOLE_COD_EMPR = ";
-            sql.digits(p.supplier_from) << " AND ";
-        } else {
-            sql << " ACOLE_TIPO_EMPR = 'F' AND ACOLE_COD_EMPR >= ";
-            sql.digits(p.supplier_from) << " AND ACOLE_COD_EMPR <= ";
-            sql.digits(p.supplier_to) << " AND ";
-        }
-    }
-    if (p.requisition_on.view() == "1") {
-        if (p.requisition_from.view() == p.requisition_to.view()) {
-            sql << " ACOLE_RC = ";
-            sql.digits(p.requisition_from) << " AND ";
-        } else {
-            sql << " ACOLE_RC >= ";
-            sql.digits(p.requisition_from) << " AND ACOLE_RC <= ";
-            sql.digits(p.requisition_to) << " AND ";
-        }
-    }
+    add_piece(sql, kCollectionPiece, p.collection_on, p.collection_from.view(), p.collection_to.view());
+    add_piece(sql, kSupplierPiece, p.supplier_on, p.supplier_from.view(), p.supplier_to.view());
+    add_piece(sql, kRequisitionPiece, p.requisition_on, p.requisition_from.view(), p.requisition_to.view());
     sql << " ACOLE_STATUS IN (' ','R') AND ARCCD_EMPRESA = ACOLE_EMPRESA AND ARCCD_UNIDADE = ACOLE_UNIDADE AND "
            "ARCCD_RC = ACOLE_RC AND ";
-    if (p.buyer_on.view() == "1") {
-        if (p.buyer_from.view() == p.buyer_to.view()) {
-            sql << " ARCCD_COMPRADOR = ";
-            sql.text(p.buyer_from) << " AND ";
-        } else {
-            sql << " ARCCD_COMPRADOR  >= ";
-            sql.text(p.buyer_from) << " AND ARCCD_COMPRADOR  <= ";
-            sql.text(p.buyer_to) << " AND ";
-        }
-    }
+    add_piece(sql, kBuyerPiece, p.buyer_on, p.buyer_from.view(), p.buyer_to.view());
     sql << "AITCD_COD_ITEM = ARCCD_COD_ITEM AND COMPRADOR = ARCCD_COMPRADOR AND AEMPR_TIPO = ACOLE_TIPO_EMPR AND "
            "AEMPR_CODIGO = ACOLE_COD_EMPR AND ARCPC_EMPRESA = ARCCD_EMPRESA AND ARCPC_UNIDADE = ARCCD_UNIDADE AND "
            "ARCPC_RC = ARCCD_RC ORDER BY 1,2,3,4,5 ";
@@ -508,8 +499,7 @@ private:
         {
             Text<2> rev(revision);
             Num<3> count;
-            auto lines = std::make_unique<std::array<char, 999 * 55>>();
-            lines->fill(' ');
+            auto& lines = descriptions_;
             call("PGMS\\CHK\\CHK00153.DLL", item16, rev, count, *lines, run_->company(), run_->unit(),
                  run_->database_type(), run_->env(), run_->conn());
             const int n = std::atoi(std::string(count.view()).c_str());
@@ -526,8 +516,7 @@ private:
         {
             Text<10> number(requisition);
             Num<2> count;
-            auto lines = std::make_unique<std::array<char, 99 * 55>>();
-            lines->fill(' ');
+            auto& lines = requisition_text_;
             call("PGMS\\CHK\\CHK00151.DLL", number, *lines, count, run_->company(), run_->unit(),
                  run_->database_type(), run_->env(), run_->conn());
             const int n = std::min(99, std::atoi(std::string(count.view()).c_str()));
@@ -555,8 +544,7 @@ private:
         // Quality requirements.
         {
             Num<3> count;
-            auto lines = std::make_unique<std::array<char, 999 * 58>>();
-            lines->fill(' ');
+            auto& lines = quality_;
             call("PGMS\\CHK\\CHK00228.DLL", item16, count, *lines, run_->database_type(), run_->env(), run_->conn());
             const int n = std::min(999, std::atoi(std::string(count.view()).c_str()));
             if (n > 0) {
@@ -598,6 +586,11 @@ private:
     bool first_block_ = true;
     bool stop_ = false;
     std::vector<LetterLine> lines_;
+    // The line areas of the block routines, kept for the run: only as many
+    // lines as each call counts are read from them.
+    std::unique_ptr<std::array<char, 999 * 55>> descriptions_ = std::make_unique<std::array<char, 999 * 55>>();
+    std::unique_ptr<std::array<char, 99 * 55>> requisition_text_ = std::make_unique<std::array<char, 99 * 55>>();
+    std::unique_ptr<std::array<char, 999 * 58>> quality_ = std::make_unique<std::array<char, 999 * 58>>();
     std::size_t letters_ = 0, printed_ = 0, sent_ = 0, refused_ = 0;
 };
 ERP_REGISTER_PROGRAM(PURI0004, "PGMS\\PUR\\PURI0004.DLL");

@@ -369,6 +369,23 @@ TEST_P(Puri0004Run, ARangeNotOfDigitsSelectsNothing) {
     EXPECT_EQ(statuses(), "0000000701:0000009501: \n");
 }
 
+TEST_P(Puri0004Run, ARefusedStatementEndsTheReportAsIncomplete) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    ASSERT_EQ(db->exec(letter_text_rows(true) + collection_rows({{"0000000701", "00310", "0000009501", "C", "010"}}) +
+                       "DROP VIEW GRLVCMPR;"),
+              "");
+    const auto r = run();
+    EXPECT_EQ(r.result.view(), "01599");
+    const std::string print = file_bytes(tmp / "l.txt");
+    const std::size_t empty = print.find("NAO HAVIA REGISTROS A IMPRIMIR");
+    ASSERT_NE(empty, std::string::npos) << print;
+    EXPECT_TRUE(print.ends_with("* * * * *\n\n* * * * *   RELATORIO INCOMPLETO: FALHA NA LEITURA DO BANCO DE DADOS   "
+                                "* * * * *\n"))
+        << print;
+    EXPECT_EQ(statuses(), "0000000701:0000009501: \n");
+}
+
 TEST_P(Puri0004Run, AnEmailGoesToTheQueueAndTheOutboxWithBothAddresses) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
