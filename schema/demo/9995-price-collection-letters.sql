@@ -32,9 +32,7 @@ UPDATE SUPAEMPR SET AEMPR_RUA_AV = 'Avenida Paulista                        ', A
   AEMPR_COMPL = 'Conj. 42  ', AEMPR_BAIRRO_DIST = 'Bela Vista                    ', AEMPR_CEP = 1310100,
   AEMPR_NOME_CONT1 = 'Roberto Almeida     '
 WHERE AEMPR_TIPO = 'F' AND AEMPR_CODIGO = '00310';
-UPDATE SUPAEMPR SET AEMPR_RUA_AV = 'Hafenstrasse                            ', AEMPR_NRO = 12,
-  AEMPR_COMPL = '          ', AEMPR_BAIRRO_DIST = 'Hafen                         ', AEMPR_CEP = 28195000,
-  AEMPR_NOME_CONT1 = 'Klaus Becker        '
+UPDATE SUPAEMPR SET AEMPR_NOME_CONT1 = 'Klaus Becker        '
 WHERE AEMPR_TIPO = 'F' AND AEMPR_CODIGO = '08503';
 INSERT INTO SUPAMAIL (AMAIL_TIPO, AMAIL_CODIGO, AMAIL_ACESSO, AMAIL_IDENTIFICA, AMAIL_E_MAIL_WWW) VALUES
   ('F', '08503', 'S', 'CARTA-COLETA02      ', 'compras@weserlager.de                             ');
