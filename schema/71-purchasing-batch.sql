@@ -19,11 +19,9 @@ CREATE TABLE SUPACOLE (
   PRIMARY KEY (ACOLE_EMPRESA, ACOLE_UNIDADE, ACOLE_NUM_COLETA, ACOLE_TIPO_EMPR, ACOLE_COD_EMPR, ACOLE_RC)
 );
 
--- The requisition's description revision, application, unit and buyer.
+-- The requisition's description revision (its application, unit and buyer
+-- come with the purchase-order lines, 71-purchase-order-deliveries.sql).
 ALTER TABLE SUPARCCD ADD COLUMN ARCCD_REV_DESC CHAR(2);
-ALTER TABLE SUPARCCD ADD COLUMN ARCCD_APLICACAO CHAR(15);
-ALTER TABLE SUPARCCD ADD COLUMN ARCCD_UM CHAR(4);
-ALTER TABLE SUPARCCD ADD COLUMN ARCCD_COMPRADOR CHAR(2);
 
 -- The partner's first contact.
 ALTER TABLE SUPAEMPR ADD COLUMN AEMPR_NOME_CONT1 CHAR(20);
