@@ -159,6 +159,9 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0163", "the purchase-order screen PURP0008 opens (references of an item)"},
     {"PUR", "PURP0014", "a sub-screen the purchase-order screen PURP0008 opens for the current line"},
     {"PUR", "PURP0015", "a sub-screen the purchase-order screen PURP0008 opens for the current line"},
+    {"LKP", "LKPW0040", "the item-by-supplier register PURP0006 opens (quotation dates)"},
+    {"PUR", "PURP0012", "a sub-screen the item-by-supplier register PURP0006 opens for the supplier"},
+    {"PUR", "PURP0013", "a sub-screen the item-by-supplier register PURP0006 opens for the supplier"},
 };
 
 const bool registered = [] {
