@@ -162,6 +162,10 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0040", "the item-by-supplier register PURP0006 opens (quotation dates)"},
     {"PUR", "PURP0012", "a sub-screen the item-by-supplier register PURP0006 opens for the supplier"},
     {"PUR", "PURP0013", "a sub-screen the item-by-supplier register PURP0006 opens for the supplier"},
+    {"LKP", "LKPW0059", "the import-data screen PURP0002 opens (the order)"},
+    {"LKP", "LKPW0060", "the import-data screen PURP0002 opens (the order line)"},
+    {"LKP", "LKPW0139", "the import-data screen PURP0002 opens (customs brokers)"},
+    {"LKP", "LKPW0141", "the import-data screen PURP0002 opens (guide codes)"},
 };
 
 const bool registered = [] {

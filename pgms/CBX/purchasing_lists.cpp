@@ -11,6 +11,8 @@
 //   CBXP0005 purchase units (GRLAUNIM): text, three flags (whole numbers
 //            only, two kept "N") and a quantity (zero); 100 rows of 5
 //   CBXP0011 currencies (GRLAMOED): text; 30 rows of 6
+//   CBXP0006 guide codes of import guides (SUPAGUIA): text; 50 rows of 11
+//   CBXP0012 customs brokers (SUPADESP): name; 50 rows of 11
 //
 // An empty register answers its message (82 buyers, 98 expediters, else 3).
 #include <string>
@@ -71,6 +73,12 @@ const std::vector<ListDef>& lists() {
         {"PGMS\\CBX\\CBXP0011.DLL", {5, kText, 30, 30, kMsgEmpty},
          {1, 5, 20, 2, 180, 5, 15, 4, 4},
          "SELECT AMOED_CODIGO, AMOED_DESCRICAO FROM GRLAMOED ORDER BY AMOED_CODIGO"},
+        {"PGMS\\CBX\\CBXP0006.DLL", {10, kText, 50, 50, kMsgEmpty},
+         {1, 10, 20, 2, 550, 5, 15, 4, 4},
+         "SELECT AGUIA_CODIGO, AGUIA_DESCRICAO FROM SUPAGUIA ORDER BY AGUIA_CODIGO"},
+        {"PGMS\\CBX\\CBXP0012.DLL", {10, kText, 50, 50, kMsgEmpty},
+         {1, 10, 20, 2, 550, 5, 15, 4, 4},
+         "SELECT ADESP_CODIGO, ADESP_NOME FROM SUPADESP ORDER BY ADESP_CODIGO"},
     };
     return all;
 }

@@ -605,6 +605,9 @@ std::optional<db::SqlBuilder> statement_for(F&& build) {
 //   static constexpr NoteOperation<Self> operations[] = {{"NUMERO-NRM", &Self::header}};
 // W... are the widths of every parameter before company, the four fields
 // included.
+// A reader of one operation whose first parameter is a key, not an
+// operation code, names its step instead of the list:
+//   static constexpr void (Self::*only)(NoteReading&) = &Self::read;
 //
 // One call sets RESULT-CODE to "00000" and runs the step of the first
 // operation name that equals the operation code over its 18 characters; any
@@ -720,22 +723,31 @@ public:
     int run(Args args) override {
         NoteReading r(args, Self::tail);
         r.set_result(0);
-        auto& self = static_cast<Self&>(*this);
-        for (const auto& op : Self::operations) {
-            if (!r.operation_is(op.name)) continue;
-            const std::vector<ArgView> own = r.restorable();
-            std::string passed;
-            for (const ArgView& a : own) passed.append(a.data, a.size);
-            if (!step_guarded(r, [&] { (self.*op.step)(r); })) {
-                std::size_t at = 0;
-                for (const ArgView& a : own) {
-                    std::memcpy(a.data, passed.data() + at, a.size);
-                    at += a.size;
-                }
+        if constexpr (requires { Self::only; }) {
+            run_step(r, Self::only);
+        } else {
+            for (const auto& op : Self::operations) {
+                if (!r.operation_is(op.name)) continue;
+                run_step(r, op.step);
+                break;
             }
-            return r.rc;
         }
         return r.rc;
+    }
+
+private:
+    void run_step(NoteReading& r, void (Self::*step)(NoteReading&)) {
+        auto& self = static_cast<Self&>(*this);
+        const std::vector<ArgView> own = r.restorable();
+        std::string passed;
+        for (const ArgView& a : own) passed.append(a.data, a.size);
+        if (!step_guarded(r, [&] { (self.*step)(r); })) {
+            std::size_t at = 0;
+            for (const ArgView& a : own) {
+                std::memcpy(a.data, passed.data() + at, a.size);
+                at += a.size;
+            }
+        }
     }
 };
 

@@ -76,11 +76,13 @@ protected:
     }
 
     // A lookup window of the screen's table: its key pieces from the data
-    // block into the window's area, the piece it answers back.
-    void open_lookup_window(const Lookup& l) {
+    // block into the window's area (and what `also` adds to it, a constant
+    // of the key), the piece it answers back.
+    void open_lookup_window(const Lookup& l, const std::function<void(CommonArea&)>& also = {}) {
         open_called(l.window, [&](const std::string& path) {
             window_area(*session_, window_area_);
             give_key(l, this->data(), window_area_);
+            if (also) also(window_area_);
             call_loaded(path, window_area_);
             take_key(l, window_area_, this->data());
         });
