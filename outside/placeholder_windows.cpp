@@ -166,6 +166,8 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0060", "the import-data screen PURP0002 opens (the order line)"},
     {"LKP", "LKPW0139", "the import-data screen PURP0002 opens (customs brokers)"},
     {"LKP", "LKPW0141", "the import-data screen PURP0002 opens (guide codes)"},
+    {"LKP", "LKPW0109", "the CF item purchase-data screen PURP0001 opens (CF documents)"},
+    {"LKP", "LKPW0110", "the CF item purchase-data screen PURP0001 opens (items of a CF document)"},
 };
 
 const bool registered = [] {
