@@ -21,6 +21,7 @@
 #include <string>
 
 #include "pgms/PUR/PURP0001.hpp"
+#include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
 
@@ -32,11 +33,8 @@ using frame::Lookup;
 
 inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0001.DLL";
 inline constexpr std::string_view kCompanyParams = "PGMS\\CHK\\CHK00121.DLL";
-inline constexpr std::string_view kItem = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemData = "PGMS\\CHK\\CHK00003.DLL";
 inline constexpr std::string_view kClassCheck = "PGMS\\CHK\\CHK00018.DLL";
 inline constexpr std::string_view kFlagCheck = "PGMS\\CHK\\CHK00019.DLL";
-inline constexpr std::string_view kItemRate = "PGMS\\CHK\\CHK00025.DLL";
 inline constexpr std::string_view kSupplierItem = "PGMS\\CHK\\CHK00190.DLL";
 inline constexpr std::string_view kQuotations = "PGMS\\CHK\\CHK00050.DLL";
 inline constexpr std::string_view kHistory = "PGMS\\CHK\\CHK00156.DLL";
@@ -49,7 +47,7 @@ inline constexpr std::string_view kInsert = "PGMS\\INS\\DA005N01.DLL";
 inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA005C01.DLL";
 inline constexpr std::string_view kRemoval = "PGMS\\DEL\\DA005R01.DLL";
 
-inline constexpr int kMsgNotHeld = 3;             // "Registro não cadastrado"
+inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
 inline constexpr int kMsgZeroFactor = 11;         // "Fator de Conversão não pode ser zero"
 inline constexpr int kMsgZeroValue = 247;         // "Valor Unitário da Ordem de Compra não pode ser zeros"
 inline constexpr int kMsgNegativeTotal = 677;     // "Valor Total Unitário não pode ser negativo"
@@ -154,21 +152,11 @@ private:
     void item() {
         if (!ok()) return;
         forget_hold();
-        Text<1> one("1"), three("3");
-        {
-            Text<2> revision;
-            Text<1> t1a, t1b;
-            Num<8> d8;
-            Text<15> t15;
-            Num<11> quantity;
-            routine(kItem, one, b_.item, b_.item_description, b_.stock_unit, b_.item_extra_code, revision, t1a, t1b,
-                    d8, t15, quantity, b_.result);
-        }
+        const auto tail = [this](std::string_view path, auto&... f) { routine(path, f...); };
+        Text<1> three("3");
+        read_item(tail, b_.item, b_.item_description, b_.stock_unit, b_.item_extra_code, b_.result);
         if (!ok()) return;
-        {
-            Text<1> t1;
-            routine(kItemData, one, b_.item, b_.item_check_code, t1, b_.result);
-        }
+        read_item_check(tail, b_.item, b_.item_check_code, b_.result);
         if (!ok()) return;
         call(kFlagCheck, three, b_.check_flag_2, b_.item_check_code, b_.item_check_flag, b_.result,
              session_->database_type, env_, conn_);
@@ -176,11 +164,10 @@ private:
         b_.event.set("CODIGO-ITEM");
         read(b_.event);
         if (!ok()) {
-            refusal_ = static_cast<int>(b_.result.value().to_int64());
+            held_.refuse(static_cast<int>(b_.result.value().to_int64()));
             return;
         }
-        held_mode_ = b_.mode.view()[0];
-        held_key_ = line_key();
+        held_.hold(b_.mode.view()[0], line_key());
         if (b_.mode == "I") proposals();
         if (!ok()) return;
         b_.list_op.set("R");
@@ -200,20 +187,8 @@ private:
         }
         if (!ok()) return;
         Num<2, 2> rate;
-        {
-            Text<1> three("3");
-            Text<15> x15a, x15b;
-            Text<40> x40;
-            Num<2, 2> r4b, r4c, r4d;
-            Text<1> x1a, x1b, x1c, x1d;
-            Text<2> x2, d2;
-            Text<7> d7;
-            Text<3> d3;
-            Text<4> d4;
-            routine(kItemRate, three, b_.item, x15a, x40, rate, r4b, r4c, r4d, x1a, x1b, x2, x1c, x15b, d7, d3, d2,
-                    d4, x1d, b_.result);
-        }
-        set_result(0);
+        read_item_rate([this](std::string_view path, auto&... f) { routine(path, f...); }, b_.item, rate,
+                       b_.result);
         {
             Text<1> two("2");
             Num<8> date, date2;
@@ -303,7 +278,7 @@ private:
         if (ok() && holds('A'))
             delete_checked_ = line_key();
         else if (!ok())
-            refusal_ = static_cast<int>(b_.result.value().to_int64());
+            held_.refuse(static_cast<int>(b_.result.value().to_int64()));
     }
 
     void lookup() {
@@ -319,7 +294,7 @@ private:
         const bool may = (mode == 'I' && holds('I')) || (mode == 'A' && holds('A')) ||
                          (mode == 'E' && holds('A') && delete_checked_ == line_key());
         if (!may) {
-            set_result(refusal_);
+            set_result(held_.refusal());
             return;
         }
         set_result(0);
@@ -351,12 +326,10 @@ private:
 
     // ---- what the screen holds
     std::string line_key() const { return std::string(b_.cf_number.view()) + std::string(b_.item.view()); }
-    bool holds(char mode) const { return held_mode_ == mode && held_key_ == line_key(); }
+    bool holds(char mode) const { return held_.holds(mode, line_key()); }
     void forget_hold() {
-        held_mode_ = ' ';
-        held_key_.clear();
+        held_.forget();
         delete_checked_.clear();
-        refusal_ = kMsgNotHeld;
     }
 
     B b_;
@@ -367,10 +340,8 @@ private:
     Num<2> history_1_, history_2_;
     Text<4> last_unit_;          // LAST-ORDER-UNIT
     Num<8, 7> last_factor_;      // LAST-ORDER-FACTOR
-    char held_mode_ = ' ';       // 'A' the line read, 'I' a new one, both held
-    std::string held_key_;       // number and item it holds
+    HeldRecord held_;            // the line read (number and item), held
     std::string delete_checked_; // the line "EXCLUSAO" passed for
-    int refusal_ = kMsgNotHeld;  // what a save shows when nothing is held
 
 public:
     static constexpr auto events = frame::events<PURP0001>({

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "pgms/PUR/PURP0002.hpp"
+#include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
 
@@ -45,23 +46,18 @@ inline constexpr std::string_view kInsert = "PGMS\\INS\\DA054N01.DLL";
 inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA054C01.DLL";
 inline constexpr std::string_view kRemoval = "PGMS\\DEL\\DA054R01.DLL";
 
-inline constexpr int kMsgNotHeld = 3;          // "Registro não cadastrado"
+inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
 inline constexpr int kMsgPercentLimit = 257;   // "Percentual ultrapassou o limite de 100% ou -100%"
 inline constexpr int kMsgGuideRequired = 1301; // "Número da Guia Obrigatorio"
 
 using B = Purp0002Block;
-constexpr KeyPiece piece(std::size_t offset, std::size_t width, std::size_t position) {
-    return {offset, width, position - 215};
-}
-// Positions are bytes of the COMMON-AREA, from 0 (216 is START-KEY-AREA's
-// first).
-constexpr KeyPiece kTypedOrder = piece(offsetof(B, order_type), 11, 217);
-constexpr KeyPiece kOrderBack = piece(offsetof(B, order_number), 10, 218);
-constexpr KeyPiece kOrder = piece(offsetof(B, order_number), 10, 216);
-constexpr KeyPiece kLine = piece(offsetof(B, line), 2, 250);
-constexpr KeyPiece kInstallment = piece(offsetof(B, installment), 2, 331);
-constexpr KeyPiece kGuideCode = piece(offsetof(B, guide_code), 10, 216);
-constexpr KeyPiece kBroker = piece(offsetof(B, broker), 10, 216);
+constexpr KeyPiece kTypedOrder = area_piece(offsetof(B, order_type), 11, 217);
+constexpr KeyPiece kOrderBack = area_piece(offsetof(B, order_number), 10, 218);
+constexpr KeyPiece kOrder = area_piece(offsetof(B, order_number), 10, 216);
+constexpr KeyPiece kLine = area_piece(offsetof(B, line), 2, 250);
+constexpr KeyPiece kInstallment = area_piece(offsetof(B, installment), 2, 331);
+constexpr KeyPiece kGuideCode = area_piece(offsetof(B, guide_code), 10, 216);
+constexpr KeyPiece kBroker = area_piece(offsetof(B, broker), 10, 216);
 constexpr KeyPiece kInstallmentKey[] = {kInstallment};
 
 inline constexpr Lookup kLookups[] = {
@@ -196,7 +192,7 @@ private:
         forget_hold();
         if (b_.guide.trimmed().empty()) {
             set_result(kMsgGuideRequired);
-            refusal_ = kMsgGuideRequired;
+            held_.refuse(kMsgGuideRequired);
             return;
         }
         b_.order_type.set("I");
@@ -206,11 +202,10 @@ private:
                 b_.remittance_date, b_.loss_date, b_.shipment_date, b_.guide_code, b_.guide_value, b_.broker,
                 b_.shipment_place, b_.storage_place, names, expenses, id, session_->user_id, b_.mode, b_.result);
         if (!ok()) {
-            refusal_ = static_cast<int>(b_.result.value().to_int64());
+            held_.refuse(static_cast<int>(b_.result.value().to_int64()));
             return;
         }
-        held_mode_ = b_.mode.view()[0];
-        held_key_ = guide_key();
+        held_.hold(b_.mode.view()[0], guide_key());
     }
 
     // "DATA-VENC-OC" and the other dates.
@@ -281,7 +276,7 @@ private:
         const char mode = b_.mode.view()[0];
         const bool may = (mode == 'I' && holds('I')) || ((mode == 'A' || mode == 'E') && holds('A'));
         if (!may) {
-            set_result(refusal_);
+            set_result(held_.refusal());
             return;
         }
         set_result(0);
@@ -317,21 +312,15 @@ private:
         return std::string(b_.order_number.view()) + std::string(b_.line.view()) +
                std::string(b_.installment.view()) + std::string(b_.guide.view());
     }
-    bool holds(char mode) const { return held_mode_ == mode && held_key_ == guide_key(); }
-    void forget_hold() {
-        held_mode_ = ' ';
-        held_key_.clear();
-        refusal_ = kMsgNotHeld;
-    }
+    bool holds(char mode) const { return held_.holds(mode, guide_key()); }
+    void forget_hold() { held_.forget(); }
     ArgView whole_names() { return ArgView{b_.expense_names[0].data(), sizeof b_.expense_names}; }
     ArgView whole_expenses() { return ArgView{reinterpret_cast<char*>(b_.expenses), sizeof b_.expenses}; }
 
     B b_;
     Text<200> start_parameters_;  // START-PARAMETERS, session bytes 186-385
     OrderCheckArea work_;         // ORDER-CHECK-AREA
-    char held_mode_ = ' ';        // 'A' the guide read, 'I' a new one, the order held
-    std::string held_key_;        // order, line, installment and guide it holds
-    int refusal_ = kMsgNotHeld;   // what a save shows when nothing is held
+    HeldRecord held_;             // the guide read (order, line, installment, guide), the order held
 
 public:
     static constexpr auto events = frame::events<PURP0002>({

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "pgms/PUR/PURP0006.hpp"
+#include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
 
@@ -41,12 +42,9 @@ inline constexpr std::string_view kUnitRecord = "PGMS\\CHK\\CHK00096.DLL";
 inline constexpr std::string_view kComponents = "PGMS\\CHK\\CHK00029.DLL";
 inline constexpr std::string_view kCompany = "PGMS\\CHK\\CHK00144.DLL";
 inline constexpr std::string_view kCurrencies = "PGMS\\CBX\\CBXP0011.DLL";
-inline constexpr std::string_view kItem = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemData = "PGMS\\CHK\\CHK00003.DLL";
 inline constexpr std::string_view kClassCheck = "PGMS\\CHK\\CHK00018.DLL";
 inline constexpr std::string_view kFlagCheck = "PGMS\\CHK\\CHK00019.DLL";
 inline constexpr std::string_view kItemFiscal = "PGMS\\CHK\\CHK00189.DLL";
-inline constexpr std::string_view kItemRate = "PGMS\\CHK\\CHK00025.DLL";
 inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
 inline constexpr std::string_view kPairRate = "PGMS\\CHK\\CHK00084.DLL";
 inline constexpr std::string_view kNoteRules = "PGMS\\CHK\\CHK00067.DLL";
@@ -57,28 +55,23 @@ inline constexpr std::string_view kInsert = "PGMS\\INS\\DA017N01.DLL";
 inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA017C01.DLL";
 inline constexpr std::string_view kRemoval = "PGMS\\DEL\\DA017R01.DLL";
 
-inline constexpr int kMsgNotHeld = 3;          // "Registro não cadastrado"
+inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
 inline constexpr int kMsgZeroQuantity = 154;   // "Quantidade da Cotação do Item não pode ser zeros"
 inline constexpr int kMsgPercentLimit = 257;   // "Percentual ultrapassou o limite de 100% ou -100%"
 
 using B = Purp0006Block;
-constexpr KeyPiece piece(std::size_t offset, std::size_t width, std::size_t position) {
-    return {offset, width, position - 215};
-}
-// Positions are bytes of the COMMON-AREA, from 0 (216 is START-KEY-AREA's
-// first).
-constexpr KeyPiece kItemAt217 = piece(offsetof(B, item), 16, 217);
-constexpr KeyPiece kSupplierKey = piece(offsetof(B, supplier_type), 6, 216);  // type and code
-constexpr KeyPiece kQuotationDate = piece(offsetof(B, quotation_date), 8, 304);
+constexpr KeyPiece kItemAt217 = area_piece(offsetof(B, item), 16, 217);
+constexpr KeyPiece kSupplierKey = area_piece(offsetof(B, supplier_type), 6, 216);  // type and code
+constexpr KeyPiece kQuotationDate = area_piece(offsetof(B, quotation_date), 8, 304);
 constexpr KeyPiece kQuotationKey[] = {
-    piece(offsetof(B, item_description), 55, 233), piece(offsetof(B, stock_unit), 4, 288),
-    piece(offsetof(B, item_check_code), 1, 292),   piece(offsetof(B, currency), 5, 293),
-    piece(offsetof(B, supplier_type), 6, 298),     kQuotationDate,
+    area_piece(offsetof(B, item_description), 55, 233), area_piece(offsetof(B, stock_unit), 4, 288),
+    area_piece(offsetof(B, item_check_code), 1, 292),   area_piece(offsetof(B, currency), 5, 293),
+    area_piece(offsetof(B, supplier_type), 6, 298),     kQuotationDate,
 };
-constexpr KeyPiece kTerm = piece(offsetof(B, payment_term), 2, 216);
-constexpr KeyPiece kCurrency = piece(offsetof(B, currency), 5, 216);
-constexpr KeyPiece kSupplierItem = piece(offsetof(B, supplier_item), 50, 238);
-constexpr KeyPiece kSupplierItemKey[] = {piece(offsetof(B, item), 16, 222), kSupplierItem};
+constexpr KeyPiece kTerm = area_piece(offsetof(B, payment_term), 2, 216);
+constexpr KeyPiece kCurrency = area_piece(offsetof(B, currency), 5, 216);
+constexpr KeyPiece kSupplierItem = area_piece(offsetof(B, supplier_item), 50, 238);
+constexpr KeyPiece kSupplierItemKey[] = {area_piece(offsetof(B, item), 16, 222), kSupplierItem};
 
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0050", "LKPW0050", '1', kItemAt217, kItemAt217, true},
@@ -116,9 +109,7 @@ private:
         b_ = B{};
         server_date_.clear();
         unit_record_.clear();
-        held_mode_ = ' ';
-        held_key_.clear();
-        refusal_ = kMsgNotHeld;
+        held_.forget();
     }
 
     // R "PRINCIPAL": today's date, the settings, the unit's currency, the
@@ -169,21 +160,11 @@ private:
     // and rate never stop the step.
     void item() {
         if (!ok()) return;
-        Text<1> one("1"), two("2"), three("3");
-        {
-            Text<2> revision;
-            Text<1> t1a, t1b;
-            Num<8> d8;
-            Text<15> t15;
-            Num<11> quantity;
-            routine(kItem, one, b_.item, b_.item_description, b_.stock_unit, b_.item_class_code, revision, t1a, t1b,
-                    d8, t15, quantity, b_.result);
-        }
+        const auto tail = [this](std::string_view path, auto&... f) { routine(path, f...); };
+        Text<1> one("1"), two("2");
+        read_item(tail, b_.item, b_.item_description, b_.stock_unit, b_.item_class_code, b_.result);
         if (!ok()) return;
-        {
-            Text<1> t1;
-            routine(kItemData, one, b_.item, b_.item_check_code, t1, b_.result);
-        }
+        read_item_check(tail, b_.item, b_.item_check_code, b_.result);
         if (!ok()) return;
         call(kClassCheck, one, b_.check_flag_1, b_.item_class_code, b_.result, session_->database_type, env_, conn_);
         if (!ok()) return;
@@ -201,21 +182,7 @@ private:
                     factor, d8, b_.result);
         }
         set_result(0);
-        b_.item_rate.clear();
-        {
-            Text<15> x15a, x15b;
-            Text<40> x40;
-            Num<2, 2> r4b, r4c, r4d;
-            Text<1> x1a, x1b, x1c, x1d;
-            Text<2> x2;
-            Text<7> d7;
-            Text<3> d3;
-            Text<2> d2;
-            Text<4> d4;
-            routine(kItemRate, three, b_.item, x15a, x40, b_.item_rate, r4b, r4c, r4d, x1a, x1b, x2, x1c, x15b, d7,
-                    d3, d2, d4, x1d, b_.result);
-        }
-        set_result(0);
+        read_item_rate(tail, b_.item, b_.item_rate, b_.result);
     }
 
     // "COD-EMPRESA": the supplier; the rate of its and the company's codes
@@ -299,11 +266,10 @@ private:
                 b_.quoted_value, values, percents, b_.currency, b_.payment_term, b_.supplier_item, b_.mode,
                 session_->user_id, id, b_.result);
         if (!ok()) {
-            refusal_ = static_cast<int>(b_.result.value().to_int64());
+            held_.refuse(static_cast<int>(b_.result.value().to_int64()));
             return;
         }
-        held_mode_ = b_.mode.view()[0];
-        held_key_ = quotation_key();
+        held_.hold(b_.mode.view()[0], quotation_key());
         if (b_.mode == "I") b_.currency.set(unit_record_.view().substr(46, 5));
         {
             b_.supplier_type.set("F");
@@ -426,7 +392,7 @@ private:
         const char mode = b_.mode.view()[0];
         const bool may = (mode == 'I' && holds('I')) || ((mode == 'A' || mode == 'E') && holds('A'));
         if (!may) {
-            set_result(refusal_);
+            set_result(held_.refusal());
             return;
         }
         set_result(0);
@@ -474,12 +440,8 @@ private:
     std::string quotation_key() const {
         return std::string(b_.item.view()) + std::string(b_.supplier.view()) + std::string(b_.quotation_date.view());
     }
-    bool holds(char mode) const { return held_mode_ == mode && held_key_ == quotation_key(); }
-    void forget_hold() {
-        held_mode_ = ' ';
-        held_key_.clear();
-        refusal_ = kMsgNotHeld;
-    }
+    bool holds(char mode) const { return held_.holds(mode, quotation_key()); }
+    void forget_hold() { held_.forget(); }
 
     B b_;
     Text<21> server_date_;   // SERVER-DATE-TIME
@@ -490,9 +452,7 @@ private:
     Text<1> company_kind_;
     Text<11> fiscal_x11_;    // CHK00189's second 11-character field, handed to CHK00067
 
-    char held_mode_ = ' ';   // 'A' the quotation read, 'I' a new one, both held
-    std::string held_key_;   // item, supplier and date it holds
-    int refusal_ = kMsgNotHeld;  // what a save shows when nothing is held
+    HeldRecord held_;        // the quotation read (item, supplier and date), held
 
 public:
     static constexpr auto events = frame::events<PURP0006>({
