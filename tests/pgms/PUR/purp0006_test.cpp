@@ -51,7 +51,9 @@ protected:
                "AITFR_VALOR_02, AITFR_VALOR_03, AITFR_VALOR_04, AITFR_VALOR_05, AITFR_VALOR_06, AITFR_VALOR_07, "
                "AITFR_VALOR_08, AITFR_VALOR_09, AITFR_VALOR_10, AITFR_MOED_ULT_COT, AITFR_COND_PAG, "
                "AITFR_ITEM_FORN) VALUES ('01', 'UNID01  ', 'ITEM-A          ', 'F', '00310', '20261201', '012', "
-               "10.000, 200.00, 20.00, 10.00, 0, 7.00, 0, 0, 0, 0, 0, 0, 'US$  ', '45', 'FORN-A');\n";
+               "10.000, 200.00, 20.00, 10.00, 0, 7.00, 0, 0, 0, 0, 0, 0, 'US$  ', '45', 'FORN-A'), "
+               "('01', 'UNID01  ', 'ITEM-A          ', 'F', '00310', '20261202', '012', 1.000, 1.00, 20.00, 0, 0, "
+               "0, 0, 0, 0, 0, 0, 0, 'US$  ', '45', 'FORN-A');\n";
     }
     void SetUp() override {
         RegisterScreenTest::SetUp();
@@ -239,7 +241,7 @@ TEST_P(Purp0006Test, AStoredQuotationIsReadWithTheSuppliersTermAndItsTotals) {
 TEST_P(Purp0006Test, ANewQuotationTakesTheUnitsCurrencyAndTheSuppliersItemCode) {
     terms_answer = "00003";                                          // no terms: not shown
     event('C', "CODIGO-ITEM", {{AT(item), "ITEM-A"}});               // 1
-    event('C', "DATA-COTA-ITEM", {{AT(supplier), "00310"}, {AT(quotation_date), "02122026"}});  // 2
+    event('C', "DATA-COTA-ITEM", {{AT(supplier), "00310"}, {AT(quotation_date), "03122026"}});  // 2
     event('C', "COD-EMPRESA", {{AT(supplier), "00310"}});            // 3
     event('C', "DATA-COTA-ITEM", {{AT(quotation_date), "31022026"}});  // 4 not a date
     run();
@@ -250,6 +252,16 @@ TEST_P(Purp0006Test, ANewQuotationTakesTheUnitsCurrencyAndTheSuppliersItemCode) 
     EXPECT_EQ(after(3, AT(supplier_item), 6), "FORN-A");
     EXPECT_NE(result_after(4), "00000");
     EXPECT_EQ(after(4, AT(mode), 1), "I");  // no read
+}
+
+TEST_P(Purp0006Test, AStoredPercentageBeyondItsFieldRefusesTheQuotation) {
+    open_quotation("02122026");
+    event('P', "WIN-PURP0006", {{AT(mode), "A"}});
+    run();
+    EXPECT_EQ(result_after(3), "01599");  // 20,00 of 1,00: 2000 %, never cut
+    EXPECT_EQ(after(3, AT(mode), 1), " ");
+    EXPECT_EQ(after(3, AT(quoted_value), 12), quoted("0"));
+    EXPECT_EQ(result_after(4), "01599");
 }
 
 TEST_P(Purp0006Test, ZeroQuantityIsRefused) {
