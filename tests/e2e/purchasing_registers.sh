@@ -52,9 +52,9 @@ keys Tab
 type_text "200,00"                            # Valor Cotado
 keys Tab
 type_text "12,00"                             # Frete: value
-keys Tab
-see "6,00"                                    # its percentage
-keys Tab Tab                                  # Seguro: value, then percentage
+keys Tab Tab                                  # its percentage, then Seguro
+see "6,00"                                    # the percentage of 12,00
+keys Tab                                      # Seguro: percentage
 type_text "10,00"
 keys Tab
 see "20,00"                                   # its value
@@ -72,7 +72,7 @@ back_to_menu
 open_register 5 "Guia"
 type_text "70"
 keys Tab
-see "Aços Paulista"
+see "Fornecedor 00310"
 type_text "1"
 keys Tab
 see "EST-PARAFUSO"
@@ -86,9 +86,9 @@ type_text "1000,00"                           # Valor Guia
 keys Tab
 keys Tab Tab Tab Tab Tab Tab                  # the dates and places
 type_text "12,50"                             # DESPESA 01: percentage
-keys Tab
+keys Tab Tab                                  # its value, then DESPESA 09 beside it
 see "125,00"
-keys Tab Tab                                  # DESPESA 02: percentage, value
+keys Tab Tab Tab                              # DESPESA 09's value, DESPESA 02's pair
 type_text "40,00"
 keys Tab
 see "4,00"
