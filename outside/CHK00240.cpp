@@ -1,4 +1,5 @@
-// CHK00240 a payment term of purchasing (GRLAPZPG), 12 arguments, no
+// CHK00240 a payment term of purchasing (GRLAPZPG, its full text and
+// installments in GRLAPZPX), 12 arguments, no
 // function code: (1) the term text 2; (2) its full text 80 (out); (3) its
 // short text 20 (out); (4) its payment kind text 1 (out); (5) the days of
 // its installments, six times digits 3 (out); (6) how many installments,
@@ -39,9 +40,9 @@ public:
         Text<2> count;
         Text<3> days[6];
         db::SqlBuilder sql;
-        sql << "SELECT APZPG_DESCRICAO, APZPG_DESC_ABREV, APZPG_TIPO_PGTO, APZPG_QTD_PARC, APZPG_DIAS_01, "
-               "APZPG_DIAS_02, APZPG_DIAS_03, APZPG_DIAS_04, APZPG_DIAS_05, APZPG_DIAS_06 "
-               "FROM GRLAPZPG WHERE APZPG_PRAZO_PAG = ";
+        sql << "SELECT APZPX_DESCRICAO, APZPG_DESC_ABREV, APZPG_TIPO_PGTO, APZPX_QTD_PARC, APZPX_DIAS_01, "
+               "APZPX_DIAS_02, APZPX_DIAS_03, APZPX_DIAS_04, APZPX_DIAS_05, APZPX_DIAS_06 "
+               "FROM GRLAPZPG LEFT JOIN GRLAPZPX ON APZPX_PRAZO_PAG = APZPG_PRAZO_PAG WHERE APZPG_PRAZO_PAG = ";
         sql.text(a[0].str());
         if (read_row(context(a[9], a[10], a[11]), sql,
                      {db::text(text), db::text(short_text), db::text(kind), db::text(count), db::text(days[0]),
