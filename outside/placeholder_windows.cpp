@@ -168,6 +168,13 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0141", "the import-data screen PURP0002 opens (guide codes)"},
     {"LKP", "LKPW0109", "the CF item purchase-data screen PURP0001 opens (CF documents)"},
     {"LKP", "LKPW0110", "the CF item purchase-data screen PURP0001 opens (items of a CF document)"},
+    {"LKP", "LKPW0134", "the tax-situation codes GENP0009 open (fiscal code consult)"},
+    {"LKP", "LKPW0133", "the tax-situation codes GENP0009 open (classification and fiscal code)"},
+    {"LKP", "LKPW0159", "the tax-situation codes GENP0009 open (IPI framing codes)"},
+    {"LKP", "LKPW0096", "the user register GENP0006 opens (users)"},
+    {"LKP", "LKPW0140", "the user register GENP0006 opens (permission groups)"},
+    {"LKP", "LKPW0115", "the user register GENP0006 opens (planners)"},
+    {"LKP", "LKPW0114", "the user register GENP0006 opens (coordinators)"},
 };
 
 const bool registered = [] {

@@ -61,10 +61,5 @@ CREATE TABLE SUPACFIT (
   PRIMARY KEY (ACFIT_EMPRESA, ACFIT_UNIDADE, ACFIT_NUMERO, ACFIT_ITEM)
 );
 
--- The purchase references of an item (the reference list of a CF line).
-CREATE TABLE SUPAITRF (
-  AITRF_ITEM        CHAR(16) NOT NULL,
-  AITRF_REFERENCIA  CHAR(2)  NOT NULL,
-  AITRF_DESCRICAO   CHAR(20),
-  PRIMARY KEY (AITRF_ITEM, AITRF_REFERENCIA)
-);
+-- The references of an item (the reference list of a CF line) are those
+-- of ENGAITRF, 71-purchase-order-deliveries.sql.

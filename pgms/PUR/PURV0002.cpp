@@ -77,7 +77,7 @@ public:
         put_text(r.record_mode(), "A");
     }
 
-    static constexpr void (PURV0002::*only)(NoteReading&) = &PURV0002::read;
+    static constexpr void (PURV0002::*every_call)(NoteReading&) = &PURV0002::read;
 };
 ERP_REGISTER_PROGRAM(PURV0002, "PGMS\\PUR\\PURV0002.DLL");
 

@@ -82,6 +82,5 @@ INSERT INTO SUPACFIT (ACFIT_EMPRESA, ACFIT_UNIDADE, ACFIT_NUMERO, ACFIT_ITEM, AC
    -2.00, 0, 'A1', '015', '000', 'ADMIN          '),
   ('01', 'MATRIZ  ', '0000000071', 'ROLAMENTO-6204  ', '01', 'S', 'PC  ', 1.0000000, 'R$   ', 18.40, 0, 0, 0,
    '  ', '010', '000', 'ADMIN          ');
-INSERT INTO SUPAITRF (AITRF_ITEM, AITRF_REFERENCIA, AITRF_DESCRICAO) VALUES
-  ('EST-PARAFUSO    ', 'A1', 'Caixa com 100'),
-  ('EST-PARAFUSO    ', 'B2', 'Caixa com 500');
+-- The item's references A1 and B2 come with the purchase-order lines
+-- (9993-purchase-order-deliveries.sql).

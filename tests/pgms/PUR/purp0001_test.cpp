@@ -41,7 +41,7 @@ protected:
                "ACFIT_FCNV, ACFIT_MOEDA, ACFIT_VALOR_UNI, ACFIT_VALOR_1, ACFIT_VALOR_2, ACFIT_ALIQUOTA, "
                "ACFIT_REFERENCIA, ACFIT_PRAZO, ACFIT_NUMERO_AUX) VALUES ('01', 'UNID01  ', '0000000071', "
                "'ITEM-A          ', 'CX  ', 12.0000000, 'R$   ', 9.90, -1.00, 0, 0, 'R2', '007', '000');\n"
-               "INSERT INTO SUPAITRF (AITRF_ITEM, AITRF_REFERENCIA) VALUES ('ITEM-A          ', 'R1'), "
+               "INSERT INTO ENGAITRF (AITRF_COD_ITEM, AITRF_REFERENCIA) VALUES ('ITEM-A          ', 'R1'), "
                "('ITEM-A          ', 'R2'), ('ITEM-B          ', 'R9');\n";
     }
     void SetUp() override {
