@@ -20,6 +20,13 @@
 //            and update of the line.
 //   DA005R01 (8): mode ("2" the one line of number and item; any other
 //            removes nothing), number, item; the tail.
+//   CBXP0018 (11): operation, item, reference (in-out), count digits 2, the
+//            list (20 entries of the code and a line feed), RESULT-CODE;
+//            company, unit, database type and the two handles. Every call
+//            reads the item's references (ENGAITRF) in code order; "C" and
+//            "D" keep the chosen code, any other operation takes the first
+//            (blank when there is none). "00000" always, 1599 when the
+//            read failed.
 #include <cstring>
 #include <string>
 
@@ -164,6 +171,46 @@ private:
 };
 ERP_REGISTER_PROGRAM(PURV0001, "PGMS\\PUR\\PURV0001.DLL");
 
+class CBXP0018 : public Program {
+public:
+    static constexpr std::size_t kEntries = 20;
+
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 16, 2, 2, 60, 5, 2, 8, 15, 4, 4>::list();
+    }
+
+    int run(Args a) override {
+        set_result(a[5], 0);
+        db::SqlBuilder sql;
+        sql << "SELECT AITRF_REFERENCIA FROM ENGAITRF WHERE AITRF_COD_ITEM = ";
+        sql.text(a[1].str()) << " ORDER BY AITRF_REFERENCIA";
+        db::Query query(context(a[8], a[9], a[10]));
+        query.exec(sql.str());
+        Text<2> code;
+        query.bind(db::text(code));
+        std::string list;
+        std::size_t count = 0;
+        std::string first;
+        while (query.fetch()) {
+            if (count == kEntries) break;
+            if (count == 0) first = std::string(code.view());
+            list += std::string(code.view()) + "\n";
+            ++count;
+        }
+        query.close();
+        if (query.failed()) {
+            set_result(a[5], kMsgReadFailed);
+            return query.last_rc();
+        }
+        list.resize(kEntries * 3, ' ');
+        put(a[4], list);
+        put(a[3], std::string(1, static_cast<char>('0' + count / 10)) + static_cast<char>('0' + count % 10));
+        const char op = a[0].data[0];
+        if (op != 'C' && op != 'D') put(a[2], first);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(CBXP0018, "PGMS\\CBX\\CBXP0018.DLL");
 
 }  // namespace
 }  // namespace erp::outside
