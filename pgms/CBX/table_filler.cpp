@@ -31,8 +31,6 @@ TableFiller::TableFiller(const FillerShape& shape)
 
 TableFiller::Positions TableFiller::positions(Args args) const {
     Positions at;
-    at.code += shape_.leading_keys;
-    at.first_detail += shape_.leading_keys;
     at.count = at.first_detail + shape_.detail_widths.size();
     at.list = at.count + 1;
     at.result = at.count + 2;

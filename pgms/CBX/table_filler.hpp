@@ -38,8 +38,6 @@ struct FillerShape {
     std::size_t list_rows;                       // rows of the screen's list
     std::size_t search_limit;                    // entries a search looks at
     int empty_message;                           // message of an empty table
-    std::size_t leading_keys = 0;                // arguments between the operation and the code that
-                                                 // the statement selects by (an item's references)
 };
 
 class TableFiller : public Program {
