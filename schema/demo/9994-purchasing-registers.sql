@@ -38,7 +38,7 @@ INSERT INTO SUPAITFR (AITFR_EMPRESA, AITFR_UNIDADE, AITFR_ITEM, AITFR_TIPO_EMPR,
    0, 0, 0, 0, 0, 'R$   ', '30', 'AP-PAR-M8');
 
 INSERT INTO SUPAGUIA (AGUIA_CODIGO, AGUIA_DESCRICAO) VALUES
-  ('DI', 'Declaração Importação'),
+  ('DI', 'Decl. de Importação'),
   ('LI', 'Licença Importação');
 INSERT INTO SUPADESP (ADESP_CODIGO, ADESP_NOME) VALUES
   ('COMEX', 'Comex Despachos'),
