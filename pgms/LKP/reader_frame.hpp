@@ -605,9 +605,6 @@ std::optional<db::SqlBuilder> statement_for(F&& build) {
 //   static constexpr NoteOperation<Self> operations[] = {{"NUMERO-NRM", &Self::header}};
 // W... are the widths of every parameter before company, the four fields
 // included.
-// A reader of one operation whose first parameter is a key, not an
-// operation code, names its step instead of the list:
-//   static constexpr void (Self::*only)(NoteReading&) = &Self::read;
 //
 // One call sets RESULT-CODE to "00000" and runs the step of the first
 // operation name that equals the operation code over its 18 characters; any
