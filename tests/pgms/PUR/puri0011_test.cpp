@@ -330,6 +330,39 @@ TEST_P(Puri0011Run, TheSiteVariantDiffersInHeadingQuotationsAndCurrencies) {
     EXPECT_NE(print.find("400,02 US$            100,01 EUR            200,01 JPY"), std::string::npos);
 }
 
+TEST_P(Puri0011Run, TheSiteVariantsThreeQuotationLinesBreakThePageEarlier) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    // 28 observations: the quotation block begins at line 40. Five
+    // quotations of two lines still fit the page; of three lines the fifth
+    // goes to page 2, under the block's heading again.
+    std::string sql =
+        "INSERT INTO SUPARCCD (ARCCD_EMPRESA, ARCCD_UNIDADE, ARCCD_RC, ARCCD_REVISAO, ARCCD_COD_ITEM, ARCCD_REV_DESC, "
+        "ARCCD_DATA_EMISS, ARCCD_DATA_EFET, ARCCD_APLICACAO, ARCCD_DESTINO, ARCCD_UM, ARCCD_COMPRADOR, "
+        "ARCCD_DATA_IMP) VALUES ('01', 'MATRIZ  ', '0000000007', '00', 'ITEM-C          ', '00', '20250301', "
+        "'00000000', 'MANUTENCAO     ', '02', 'PC  ', '01', '00000000');\n"
+        "INSERT INTO SUPARCPC (ARCPC_EMPRESA, ARCPC_UNIDADE, ARCPC_RC, ARCPC_PARCELA, ARCPC_DATA_NEC, ARCPC_QNT_REQ) "
+        "VALUES ('01', 'MATRIZ  ', '0000000007', '01', '20250310', 1);\n"
+        "INSERT INTO SUPARCOB (ARCOB_EMPRESA, ARCOB_UNIDADE, ARCOB_RC, ARCOB_SEQ, ARCOB_TEXTO) VALUES ";
+    for (int i = 1; i <= 28; ++i)
+        sql += fmt::format("{}('01', 'MATRIZ  ', '0000000007', '{:02}', 'Linha {:02}')", i > 1 ? ", " : "", i, i);
+    ASSERT_EQ(db->exec(sql + ";\n"), "");
+    Record seven;
+    seven.requisition = "1";
+    seven.requisition_from = seven.requisition_to = "0000000007";
+    EXPECT_EQ(run(kPuri, seven).result.view(), "00000");
+    const std::string puri = file_bytes(tmp / "r.txt");
+    EXPECT_EQ(puri.find("PAGINA: 0002"), std::string::npos) << puri;
+    EXPECT_EQ(run(kKrai, seven).result.view(), "00000");
+    const std::string krai = file_bytes(tmp / "r.txt");
+    const std::size_t page2 = krai.find("PAGINA: 0002");
+    ASSERT_NE(page2, std::string::npos) << krai;
+    const std::size_t title = krai.find("C  O  T  A  C  O  E  S", page2);
+    ASSERT_NE(title, std::string::npos);
+    EXPECT_LT(title, krai.find("ULTIMA COMPRA", page2));
+    EXPECT_EQ(krai.find("[ ]", page2), krai.find("[ ]", title));
+}
+
 TEST_P(Puri0011Run, AnEmptyRunPrintsTheHeadingsAndTheEmptyRunLine) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
