@@ -33,6 +33,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/edit.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -133,17 +134,6 @@ constexpr Criterion kEffective{" ARCCD_DATA_EFET = ", " ARCCD_DATA_EFET >= ", " 
 // A date of the record that is no day of the calendar.
 struct BadDate {};
 
-bool real_day(std::string_view dmy) {
-    if (dmy.size() != 8 || dmy.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    const int d = std::atoi(std::string(dmy.substr(0, 2)).c_str());
-    const int m = std::atoi(std::string(dmy.substr(2, 2)).c_str());
-    const int y = std::atoi(std::string(dmy.substr(4, 4)).c_str());
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 1 || m < 1 || m > 12 || d < 1) return false;
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
-}
-
 // Blanks after a piece up to its width (KRAI0003's fixed pieces).
 void fill_to(db::SqlBuilder& sql, std::size_t start, std::size_t width, bool whole) {
     if (!whole) return;
@@ -155,7 +145,7 @@ void add_value(db::SqlBuilder& sql, Value kind, std::string_view v) {
     case Value::text: sql.text(v); break;
     case Value::digits: sql.digits(v); break;
     case Value::date:
-        if (!real_day(v)) throw BadDate{};
+        if (!valid_date_dmy(v)) throw BadDate{};
         sql.date_dmy(v);
         break;
     }
