@@ -363,6 +363,46 @@ TEST_P(Puri0011Run, TheSiteVariantsThreeQuotationLinesBreakThePageEarlier) {
     EXPECT_EQ(krai.find("[ ]", page2), krai.find("[ ]", title));
 }
 
+TEST_P(Puri0011Run, TheQuotationRoutineKeepsTheFiveLatestSuppliersLatestQuotations) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    // Six suppliers quote ITEM-B; supplier 00406 twice (its older quotation
+    // does not count); an inactive supplier is left out.
+    std::string sql = "INSERT INTO GRLASTEM (ASTEM_CODIGO, ASTEM_INATIVO) VALUES ('IN', 'S');\n"
+                      "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_NOME_ABREV, AEMPR_STATUS) VALUES ";
+    for (int s = 1; s <= 7; ++s)
+        sql += fmt::format("{}('F', '0040{}', 'FORNECEDOR {}', '{}')", s > 1 ? ", " : "", s, s, s == 7 ? "IN" : "AT");
+    sql += ";\nINSERT INTO SUPAITFR (AITFR_EMPRESA, AITFR_UNIDADE, AITFR_ITEM, AITFR_TIPO_EMPR, AITFR_FORN, "
+           "AITFR_DT_ULT_COTA, AITFR_PZ_ULT_ENTR, AITFR_QUANTIDADE, AITFR_VLR_ULT_COTA, AITFR_MOED_ULT_COT, "
+           "AITFR_COND_PAG, AITFR_ITEM_FORN) VALUES ";
+    for (int s = 1; s <= 7; ++s)
+        sql += fmt::format("{}('01', 'MATRIZ  ', 'ITEM-B          ', 'F', '0040{}', '202501{:02}', '005', 1, {}, "
+                           "'00000', '30', '')",
+                           s > 1 ? ", " : "", s, 10 + s, 100 + s);
+    sql += ", ('01', 'MATRIZ  ', 'ITEM-B          ', 'F', '00406', '20241201', '005', 1, 1, '00000', '30', '');\n";
+    ASSERT_EQ(db->exec(sql), "");
+    Text<1> code("1");
+    Text<16> item("ITEM-B");
+    Text<2> count;
+    std::string rows(5 * 183, ' ');
+    std::string columns(190, ' ');
+    Num<5> result;
+    Text<2> company("01");
+    Text<8> unit("MATRIZ  ");
+    ArgView area{rows.data(), rows.size()}, table{columns.data(), columns.size()};
+    Text<15> type(std::string_view(db->database_type, 15));
+    char env[4], conn[4];
+    std::copy_n(db->env_handle, 4, env);
+    std::copy_n(db->conn_handle, 4, conn);
+    call("PGMS\\CHK\\CHK00014.DLL", code, item, count, area, table, result, company, unit, type, env, conn);
+    EXPECT_EQ(count.view(), "05");
+    EXPECT_EQ(result.view(), "00000");
+    std::string suppliers;
+    for (int i = 0; i < 5; ++i) suppliers += rows.substr(i * 183, 14) + " ";
+    EXPECT_EQ(suppliers, "F0040616012025 F0040515012025 F0040414012025 F0040313012025 F0040212012025 ");
+    EXPECT_EQ(rows.substr(17, 12), "000000010600");
+}
+
 TEST_P(Puri0011Run, AnEmptyRunPrintsTheHeadingsAndTheEmptyRunLine) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
