@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "pgms/CHK/CHK00050.hpp"
+#include "pgms/CHK/quotation_statement.hpp"
 
 namespace erp::chk {
 
@@ -240,38 +241,8 @@ ERP_REGISTER_PROGRAM(CHK00050, ERP_CHK_PATH("CHK00050"));
 }  // namespace
 
 db::SqlBuilder best_quotation_statement(Reading& r) {
-    const db::Literal op = db::concat_operator(r.database_type().str());
-    const auto item_of_unit = [&](db::SqlBuilder& sql) {
-        sql << "AITFR_EMPRESA = ";
-        sql.text(r.company().str()) << " AND AITFR_UNIDADE = ";
-        sql.text(r.unit().str()) << " AND AITFR_ITEM = ";
-        sql.text(r.p(kItem).str());
-    };
-    auto sql = Reading::statement();
-    sql << "SELECT AITFR_TIPO_EMPR,AITFR_FORN,AITFR_DT_ULT_COTA,AITFR_PZ_ULT_ENTR,AITFR_ITEM_FORN,"
-           "AITFR_QUANTIDADE,AITFR_VLR_ULT_COTA,AITFR_VALOR_01,AITFR_VALOR_02,AITFR_VALOR_03,"
-           "AITFR_VALOR_04,AITFR_VALOR_05,AITFR_VALOR_06,AITFR_VALOR_07,AITFR_VALOR_08,"
-           "AITFR_VALOR_09,AITFR_VALOR_10,AITFR_MOED_ULT_COT,AITFR_COND_PAG,AEMPR_NOME_ABREV,"
-           "AEMPR_DILI,AEMPR_STATUS,APZPG_DESC_ABREV,APZPG_TIPO_PGTO FROM SUPAITFR,SUPAEMPR,"
-           "GRLASTEM,GRLAPZPG WHERE ";
-    item_of_unit(sql);
-    sql << " AND AEMPR_TIPO = AITFR_TIPO_EMPR AND AEMPR_CODIGO = AITFR_FORN AND APZPG_PRAZO_PAG = "
-           "AITFR_COND_PAG AND ASTEM_CODIGO = AEMPR_STATUS AND ASTEM_INATIVO = 'N' AND "
-           "AITFR_TIPO_EMPR"
-        << op << "AITFR_FORN" << op << "AITFR_DT_ULT_COTA IN (SELECT AITFR_TIPO_EMPR" << op
-        << "AITFR_FORN" << op << "MAX(AITFR_DT_ULT_COTA) FROM SUPAITFR WHERE ";
-    item_of_unit(sql);
-    sql << " AND AITFR_DT_ULT_COTA >= ";
-    sql.date_dmy(r.p(kSince).str())
-        << " GROUP BY AITFR_TIPO_EMPR,AITFR_FORN) AND NOT EXISTS (SELECT * FROM ENGAITRQ,GRLAREQG "
-           "WHERE AITRQ_COD_ITEM = ";
-    sql.text(r.p(kItem).str())
-        << " AND AREQG_REQ_QUAL = AITRQ_REQUISITOS AND AREQG_QUAL_FORN = 'S' AND NOT EXISTS "
-           "(SELECT * FROM SUPAEMRQ WHERE SUPAEMRQ.EMPRESA = SUPAITFR.AITFR_EMPRESA AND "
-           "SUPAEMRQ.UNIDADE = SUPAITFR.AITFR_UNIDADE AND SUPAEMRQ.TIPO_EMPRESA = "
-           "SUPAITFR.AITFR_TIPO_EMPR AND SUPAEMRQ.COD_EMPRESA = SUPAITFR.AITFR_FORN AND "
-           "SUPAEMRQ.REQ_QUALIDADE = GRLAREQG.AREQG_REQ_QUAL)) ORDER BY AITFR_TIPO_EMPR,AITFR_FORN";
-    return sql;
+    return latest_quotations_statement(r.database_type().str(), r.company().str(), r.unit().str(),
+                                       r.p(kItem).str(), r.p(kSince).str(), kStatementSize);
 }
 
 }  // namespace erp::chk

@@ -1,0 +1,33 @@
+-- The purchase requisition check prints (PURI0011, KRAI0003).
+
+-- The requisition header as the check prints read it: who issued it and
+-- when, who made it effective, its accounting account and the date it was
+-- last printed (year, month, day; "00000000" when never printed).
+ALTER TABLE SUPARCCD ADD COLUMN ARCCD_CONT_CONTAB CHAR(11);
+ALTER TABLE SUPARCCD ADD COLUMN ARCCD_MATR_EMISS CHAR(15);
+ALTER TABLE SUPARCCD ADD COLUMN ARCCD_DATA_EMISS CHAR(8);
+ALTER TABLE SUPARCCD ADD COLUMN ARCCD_MATR_EFET CHAR(15);
+ALTER TABLE SUPARCCD ADD COLUMN ARCCD_DATA_IMP CHAR(8);
+
+-- References of an item (CHK00010): code, text and number, in sequence.
+CREATE TABLE SUPAIREF (
+  AIREF_EMPRESA   CHAR(2)  NOT NULL,
+  AIREF_UNIDADE   CHAR(8)  NOT NULL,
+  AIREF_COD_ITEM  CHAR(16) NOT NULL,
+  AIREF_SEQ       CHAR(2)  NOT NULL,
+  AIREF_CODIGO    CHAR(2),
+  AIREF_TEXTO     CHAR(40),
+  AIREF_NUMERO    CHAR(3),
+  PRIMARY KEY (AIREF_EMPRESA, AIREF_UNIDADE, AIREF_COD_ITEM, AIREF_SEQ)
+);
+
+-- Attachments of a requisition (CHK00254): the file and its description.
+CREATE TABLE SUPARCAN (
+  ARCAN_EMPRESA    CHAR(2)  NOT NULL,
+  ARCAN_UNIDADE    CHAR(8)  NOT NULL,
+  ARCAN_RC         CHAR(10) NOT NULL,
+  ARCAN_SEQ        CHAR(3)  NOT NULL,
+  ARCAN_ARQUIVO    VARCHAR(80),
+  ARCAN_DESCRICAO  CHAR(55),
+  PRIMARY KEY (ARCAN_EMPRESA, ARCAN_UNIDADE, ARCAN_RC, ARCAN_SEQ)
+);
