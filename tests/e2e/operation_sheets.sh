@@ -12,21 +12,28 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 sheet="AFOOP_COD_ITEM = 'SUPORTE-MOTOR   ' AND AFOOP_REV_ITEM = '02' AND AFOOP_REV_FO = '01'"
 
+# Option N of the Produção submenu (the operation sheet 9, its revisions
+# 10) with the motor support, its current revision and the sheet revision
+# given.
+open_motor_support() {
+  menu_option "$1"
+  see "Revisão FO"
+  type_text "SUPORTE-MOTOR"
+  keys Tab
+  see "Suporte do motor"
+  keys Tab
+  type_text "$2"
+  keys Tab
+}
+
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 menu_option 25
 see "Folha de Operações"
-menu_option 9
-see "Revisão FO"
 
 # ---- the item, its current revision and the sheet listed
-type_text "SUPORTE-MOTOR"
-keys Tab
-see "Suporte do motor"
-keys Tab
-type_text "01"
-keys Tab
+open_motor_support 9 01
 see "00012"
 
 # ---- an operation inserted at the first row
@@ -75,14 +82,7 @@ keys Escape
 see "Folha de Operações"
 keys Escape
 see "Nivel"
-menu_option 9
-see "Revisão FO"
-type_text "SUPORTE-MOTOR"
-keys Tab
-see "Suporte do motor"
-keys Tab
-type_text "01"
-keys Tab
+open_motor_support 9 01
 see "00012"
 keys F6
 see "Operações da Folha"
@@ -96,14 +96,7 @@ keys Escape
 see "Nivel"
 
 # ---- a new revision of the sheet with its date and two texts
-menu_option 10
-see "Revisões da Folha de Operações"
-type_text "SUPORTE-MOTOR"
-keys Tab
-see "Suporte do motor"
-keys Tab
-type_text "02"
-keys Tab
+open_motor_support 10 02
 see "Modo I"
 type_text "15122026"
 keys Tab Tab Tab
@@ -122,14 +115,7 @@ expect_db_row "SELECT COUNT(*) FROM ENGAFODS WHERE AFODS_COD_ITEM = 'SUPORTE-MOT
 # ---- opened again: both texts
 keys Escape
 see "Nivel"
-menu_option 10
-see "Revisões da Folha de Operações"
-type_text "SUPORTE-MOTOR"
-keys Tab
-see "Suporte do motor"
-keys Tab
-type_text "02"
-keys Tab
+open_motor_support 10 02
 see "Modo A"
 see "15/12/2026"
 see "Montar no gabarito G-12"

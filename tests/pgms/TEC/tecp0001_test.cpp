@@ -13,6 +13,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/pgms/TEC/operation_sheet_fixture.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -24,22 +25,16 @@ using erp::testing::pad;
 #define AT(m) offsetof(B, m)
 #define DETAIL(m) (offsetof(B, detail) + offsetof(OperationDetail, m))
 
-// Company 01, unit UNID01: PECA-A with revisions 01 and 02 (current), the
-// sheet 01 of revision 02 with operations 10, 20, 30, the sheet 01 of
-// revision 01 effective; PECA-B with revision 01; subcentre TORNO,
-// qualification Q1.
-class Tecp0001Test : public erp::testing::RegisterScreenTest<SessionRecord> {
+// Besides the shared items and revisions: the sheet 01 of PECA-A's
+// revision 02 with operations 10, 20, 30, the sheet 01 of revision 01
+// effective; subcentre TORNO, qualification Q1.
+class Tecp0001Test : public OperationSheetTest {
 protected:
-    Tecp0001Test() : RegisterScreenTest(kTecp0001Path, AT(result), AT(mode), "PGMS\\CHK\\CHK00056.DLL") {}
+    Tecp0001Test() : OperationSheetTest(kTecp0001Path, AT(result), AT(mode), "PGMS\\TEC\\TECV0001.DLL") {}
     std::string fixture_sql() const override {
-        return "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES "
-               "('PECA-A          ', 'Peca A', 'AT', 'PC  '), ('PECA-B          ', 'Peca B', 'AT', 'PC  ');\n"
-               "INSERT INTO ENGAIREV (AIREV_COD_ITEM, AIREV_REVISAO, AIREV_DATA) VALUES "
-               "('PECA-A          ', '01', '20250101'), ('PECA-A          ', '02', '20260101'), "
-               "('PECA-B          ', '01', '20260101');\n"
+        return items_and_revisions_sql() +
                "INSERT INTO ENGAFORV (AFORV_COD_ITEM, AFORV_REV_ITEM, AFORV_REV_FO, AFORV_DATA_REV, AFORV_USUARIO, "
-               "AFORV_DATA_EFET) VALUES ('PECA-A          ', '02', '01', '20261101', 'ANA', '00000000'), "
-               "('PECA-A          ', '01', '01', '20250201', 'ANA', '20250301');\n"
+               "AFORV_DATA_EFET) VALUES ('PECA-A          ', '01', '01', '20250201', 'ANA', '20250301');\n"
                "INSERT INTO ENGAFOOP (AFOOP_COD_ITEM, AFOOP_REV_ITEM, AFOOP_REV_FO, AFOOP_OPERACAO, AFOOP_SUB_OPER, "
                "AFOOP_SUBCENTRO, AFOOP_QUALIFICACAO, AFOOP_TEMPO_PREP, AFOOP_TEMPO_EXEC, AFOOP_LOTE, "
                "AFOOP_QUANTIDADE, AFOOP_PERCENTUAL, AFOOP_VALOR) VALUES "
@@ -50,15 +45,6 @@ protected:
                "ASUBC_ABREVIADA) VALUES ('01', 'UNID01  ', 'TORNO          ', 'Torno CNC', 'Torno');\n"
                "INSERT INTO GRLAQUAL (AQUAL_CODIGO, AQUAL_ABREVIADA, AQUAL_DESCRICAO) VALUES "
                "('Q1', 'Torneiro', 'Torneiro mecanico');\n";
-    }
-    void SetUp() override {
-        RegisterScreenTest::SetUp();
-        if (HasFailure() || IsSkipped()) return;
-        erp::testing::fill_test_session(session);
-    }
-    void TearDown() override {
-        for (const char* p : {"PGMS\\CBX\\CBXP0002.DLL", "PGMS\\TEC\\TECV0001.DLL"}) cancel(p);
-        RegisterScreenTest::TearDown();
     }
     // The item, its current revision, the sheet 01 listed.
     void open_sheet(const char* item = "PECA-A") {
@@ -91,7 +77,6 @@ protected:
     }
 
     char op_[5];
-    SessionRecord& session = area;
 };
 
 TEST_P(Tecp0001Test, TheItemProposesItsCurrentRevisionAndTheSheetIsListed) {

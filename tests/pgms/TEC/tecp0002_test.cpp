@@ -13,6 +13,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/pgms/TEC/operation_sheet_fixture.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -23,30 +24,15 @@ using B = Tecp0002Block;
 using erp::testing::pad;
 #define AT(m) offsetof(B, m)
 
-// PECA-A with revisions 01 and 02 (current) and the sheet revision 01 of
-// revision 02 with its text "D"; PECA-B with revision 01 and no sheet.
-class Tecp0002Test : public erp::testing::RegisterScreenTest<SessionRecord> {
+// Besides the shared items and revisions: the text "D" of PECA-A's sheet
+// revision 01 of revision 02.
+class Tecp0002Test : public OperationSheetTest {
 protected:
-    Tecp0002Test() : RegisterScreenTest(kTecp0002Path, AT(result), AT(mode), "PGMS\\CHK\\CHK00056.DLL") {}
+    Tecp0002Test() : OperationSheetTest(kTecp0002Path, AT(result), AT(mode), "PGMS\\TEC\\TECV0002.DLL") {}
     std::string fixture_sql() const override {
-        return "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES "
-               "('PECA-A          ', 'Peca A', 'AT', 'PC  '), ('PECA-B          ', 'Peca B', 'AT', 'PC  ');\n"
-               "INSERT INTO ENGAIREV (AIREV_COD_ITEM, AIREV_REVISAO, AIREV_DATA) VALUES "
-               "('PECA-A          ', '01', '20250101'), ('PECA-A          ', '02', '20260101'), "
-               "('PECA-B          ', '01', '20260101');\n"
-               "INSERT INTO ENGAFORV (AFORV_COD_ITEM, AFORV_REV_ITEM, AFORV_REV_FO, AFORV_DATA_REV, AFORV_USUARIO, "
-               "AFORV_DATA_EFET) VALUES ('PECA-A          ', '02', '01', '20261101', 'ANA', '00000000');\n"
-               "INSERT INTO ENGAFODS (AFODS_COD_ITEM, AFODS_REV_ITEM, AFODS_REV_FO, AFODS_TIPO, AFODS_TEXTO) VALUES "
-               "('PECA-A          ', '02', '01', 'D', 'Texto antigo');\n";
-    }
-    void SetUp() override {
-        RegisterScreenTest::SetUp();
-        if (HasFailure() || IsSkipped()) return;
-        erp::testing::fill_test_session(session);
-    }
-    void TearDown() override {
-        cancel("PGMS\\TEC\\TECV0002.DLL");
-        RegisterScreenTest::TearDown();
+        return items_and_revisions_sql() +
+               "INSERT INTO ENGAFODS (AFODS_COD_ITEM, AFODS_REV_ITEM, AFODS_REV_FO, AFODS_TIPO, AFODS_TEXTO) "
+               "VALUES ('PECA-A          ', '02', '01', 'D', 'Texto antigo');\n";
     }
     void open_revision(const char* item, const char* sheet) {
         event('C', "CODIGO-ITEM", {{AT(item), pad(item, 16)}});
@@ -65,8 +51,6 @@ protected:
                          });
         return out;
     }
-
-    SessionRecord& session = area;
 };
 
 TEST_P(Tecp0002Test, TheSettingsGiveTheKindAndTheTopicSetting) {
