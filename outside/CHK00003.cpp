@@ -14,8 +14,8 @@
 //   else message 5 "Código de Item não cadastrado"; function "1" also
 //   fills (3) with the item's provenance (AITDT_PROCEDENCIA) when the
 //   company and unit hold one, and (5) with the item's current revision,
-//   its highest in ENGAIREV (blank for an item without revisions). Another
-//   function code changes nothing.
+//   its highest in ENGAIREV (left as it came for an item without
+//   revisions). Another function code changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -62,8 +62,8 @@ public:
             db::SqlBuilder r;
             r << "SELECT MAX(AIREV_REVISAO) FROM ENGAIREV WHERE AIREV_COD_ITEM = ";
             r.text(a[1].str());
-            read_row(ctx, r.str(), {db::text(revision)});
-            put(a[4], {revision, 2});
+            if (read_row(ctx, r.str(), {db::text(revision)}) == Read::Row && !trimmed(std::string_view(revision, 2)).empty())
+                put(a[4], {revision, 2});
         }
         return 0;
     }

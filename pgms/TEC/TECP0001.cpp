@@ -164,6 +164,7 @@ private:
             Text<1> t1;
             Text<3> t3;
             Text<2> t2a, t2b, t2c;
+            current_revision_.clear();
             routine(kItemCheck, one, b_.item, b_.item_char, t15, current_revision_, t1, t3, t2a, t2b, t2c,
                     b_.result);
         }
