@@ -13,7 +13,9 @@
 //   and "2" answer "00000" when the item is in the item register ENGAITCD,
 //   else message 5 "Código de Item não cadastrado"; function "1" also
 //   fills (3) with the item's provenance (AITDT_PROCEDENCIA) when the
-//   company and unit hold one. Another function code changes nothing.
+//   company and unit hold one, and (5) with the item's current revision,
+//   its highest in ENGAIREV (left as it came for an item without
+//   revisions). Another function code changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -56,6 +58,12 @@ public:
             p.text(a[12].str()) << " AND AITDT_COD_ITEM = ";
             p.text(a[1].str());
             if (read_row(ctx, p.str(), {db::text(provenance)}) == Read::Row) put(a[2], {provenance, 1});
+            char revision[2] = {' ', ' '};
+            db::SqlBuilder r;
+            r << "SELECT MAX(AIREV_REVISAO) FROM ENGAIREV WHERE AIREV_COD_ITEM = ";
+            r.text(a[1].str());
+            if (read_row(ctx, r.str(), {db::text(revision)}) == Read::Row && !trimmed(std::string_view(revision, 2)).empty())
+                put(a[4], {revision, 2});
         }
         return 0;
     }

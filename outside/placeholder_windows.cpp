@@ -175,6 +175,14 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0140", "the user register GENP0006 opens (permission groups)"},
     {"LKP", "LKPW0115", "the user register GENP0006 opens (planners)"},
     {"LKP", "LKPW0114", "the user register GENP0006 opens (coordinators)"},
+    {"LKP", "LKPW0047", "the operation sheet screen TECP0001 opens (sheet revisions of an item revision)"},
+    {"TEC", "TECP0003", "a companion screen the operation sheet screen TECP0001 opens"},
+    {"TEC", "TECP0004", "a companion screen the operation sheet screen TECP0001 opens"},
+    {"TEC", "TECP0005", "a companion screen the operation sheet screen TECP0001 opens"},
+    {"TEC", "TECP0006", "a companion screen the operation sheet screen TECP0001 opens"},
+    {"TEC", "TECP0007", "a companion screen the operation sheet screen TECP0001 opens"},
+    {"TEC", "TECP0008", "a companion screen the operation sheet screen TECP0001 opens"},
+    {"TEC", "TECP0009", "a companion screen the operation sheet screen TECP0001 opens"},
 };
 
 const bool registered = [] {

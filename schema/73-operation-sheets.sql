@@ -1,0 +1,49 @@
+-- Operation sheets of the engineering screens: the revisions of an item,
+-- the operation-sheet revisions of an item revision (with the date of the
+-- revision, who created it and the date it became effective, "00000000"
+-- while it is not), their description texts (one row per kind "D", "M",
+-- "I", 99 lines of 55 characters) and their operations. Dates are stored
+-- year, month, day. The item's current revision is its highest.
+CREATE TABLE ENGAIREV (
+  AIREV_COD_ITEM     CHAR(16) NOT NULL,
+  AIREV_REVISAO      CHAR(2)  NOT NULL,
+  AIREV_DATA         CHAR(8),
+  PRIMARY KEY (AIREV_COD_ITEM, AIREV_REVISAO)
+);
+
+CREATE TABLE ENGAFORV (
+  AFORV_COD_ITEM     CHAR(16) NOT NULL,
+  AFORV_REV_ITEM     CHAR(2)  NOT NULL,
+  AFORV_REV_FO       CHAR(2)  NOT NULL,
+  AFORV_DATA_REV     CHAR(8)  NOT NULL,
+  AFORV_USUARIO      CHAR(15),
+  AFORV_DATA_EFET    CHAR(8)  DEFAULT '00000000' NOT NULL,
+  PRIMARY KEY (AFORV_COD_ITEM, AFORV_REV_ITEM, AFORV_REV_FO)
+);
+
+CREATE TABLE ENGAFODS (
+  AFODS_COD_ITEM     CHAR(16) NOT NULL,
+  AFODS_REV_ITEM     CHAR(2)  NOT NULL,
+  AFODS_REV_FO       CHAR(2)  NOT NULL,
+  AFODS_TIPO         CHAR(1)  NOT NULL,
+  AFODS_TEXTO        VARCHAR(5445),
+  PRIMARY KEY (AFODS_COD_ITEM, AFODS_REV_ITEM, AFODS_REV_FO, AFODS_TIPO)
+);
+
+CREATE TABLE ENGAFOOP (
+  AFOOP_COD_ITEM     CHAR(16) NOT NULL,
+  AFOOP_REV_ITEM     CHAR(2)  NOT NULL,
+  AFOOP_REV_FO       CHAR(2)  NOT NULL,
+  AFOOP_OPERACAO     CHAR(5)  NOT NULL,
+  AFOOP_SUB_OPER     CHAR(2)  NOT NULL,
+  AFOOP_SUBCENTRO    CHAR(15),
+  AFOOP_QUALIFICACAO CHAR(2),
+  AFOOP_TEMPO_PREP   DECIMAL(8,2)  DEFAULT 0 NOT NULL,
+  AFOOP_TEMPO_EXEC   DECIMAL(8,2)  DEFAULT 0 NOT NULL,
+  AFOOP_LOTE         DECIMAL(11,3) DEFAULT 0 NOT NULL,
+  AFOOP_QUANTIDADE   DECIMAL(11,3) DEFAULT 0 NOT NULL,
+  AFOOP_PERCENTUAL   DECIMAL(5,2)  DEFAULT 0 NOT NULL,
+  AFOOP_VALOR        CHAR(3)       DEFAULT '000' NOT NULL,
+  AFOOP_INDICADOR    CHAR(1),
+  PRIMARY KEY (AFOOP_COD_ITEM, AFOOP_REV_ITEM, AFOOP_REV_FO, AFOOP_OPERACAO, AFOOP_SUB_OPER)
+);

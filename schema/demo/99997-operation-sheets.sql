@@ -1,0 +1,46 @@
+-- Operation sheets: the operation sheet and its revisions in the Produção
+-- submenu, with the rights of the demo administrator to both screens and to
+-- every window and screen they open; the revisions 01 and 02 (current) of
+-- the motor support, the sheet 01 of revision 01 effective, the sheet 01 of
+-- revision 02 with its twelve operations and its description text.
+INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
+  AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU) VALUES
+  ('0001', '0000000004', '09', 'Folha de Operações', '', '9', 'S', 'N', 'TECP0001', ''),
+  ('0001', '0000000004', '10', 'Revisões da Folha de Operações', '', '9', 'S', 'N', 'TECP0002', '');
+
+INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA)
+SELECT 'ADMIN          ', P.PROGRAMA FROM (
+  SELECT 'TECP0001' AS PROGRAMA UNION ALL SELECT 'TECP0002' UNION ALL SELECT 'LKPW0050' UNION ALL
+  SELECT 'LKPW0002' UNION ALL SELECT 'LKPW0046' UNION ALL SELECT 'LKPW0047' UNION ALL SELECT 'LKPW0107' UNION ALL
+  SELECT 'LKPW0153' UNION ALL SELECT 'TECP0003' UNION ALL SELECT 'TECP0004' UNION ALL SELECT 'TECP0005' UNION ALL
+  SELECT 'TECP0006' UNION ALL SELECT 'TECP0007' UNION ALL SELECT 'TECP0008' UNION ALL SELECT 'TECP0009' UNION ALL
+  SELECT 'GENP0014') P
+WHERE NOT EXISTS (SELECT 1 FROM GRLADIRE D WHERE D.ADIRE_MATRICULA = 'ADMIN          ' AND D.ADIRE_PROGRAMA = P.PROGRAMA);
+
+INSERT INTO ENGAIREV (AIREV_COD_ITEM, AIREV_REVISAO, AIREV_DATA) VALUES
+  ('SUPORTE-MOTOR   ', '01', '20250310'),
+  ('SUPORTE-MOTOR   ', '02', '20260805');
+
+INSERT INTO ENGAFORV (AFORV_COD_ITEM, AFORV_REV_ITEM, AFORV_REV_FO, AFORV_DATA_REV, AFORV_USUARIO, AFORV_DATA_EFET)
+VALUES
+  ('SUPORTE-MOTOR   ', '01', '01', '20250315', 'ADMIN          ', '20250401'),
+  ('SUPORTE-MOTOR   ', '02', '01', '20260810', 'ADMIN          ', '00000000');
+
+INSERT INTO ENGAFODS (AFODS_COD_ITEM, AFODS_REV_ITEM, AFODS_REV_FO, AFODS_TIPO, AFODS_TEXTO) VALUES
+  ('SUPORTE-MOTOR   ', '02', '01', 'D', 'Suporte soldado: base de chapa 3 mm com nervuras de 2 mm');
+
+INSERT INTO ENGAFOOP (AFOOP_COD_ITEM, AFOOP_REV_ITEM, AFOOP_REV_FO, AFOOP_OPERACAO, AFOOP_SUB_OPER,
+  AFOOP_SUBCENTRO, AFOOP_QUALIFICACAO, AFOOP_TEMPO_PREP, AFOOP_TEMPO_EXEC, AFOOP_LOTE, AFOOP_QUANTIDADE,
+  AFOOP_PERCENTUAL, AFOOP_VALOR, AFOOP_INDICADOR) VALUES
+  ('SUPORTE-MOTOR   ', '02', '01', '00010', '00', 'PRENSAS        ', '02', 0.50, 0.10, 1, 0, 100, '000', ' '),
+  ('SUPORTE-MOTOR   ', '02', '01', '00020', '00', 'PRENSAS        ', '02', 0.30, 0.05, 1, 0, 100, '000', ' '),
+  ('SUPORTE-MOTOR   ', '02', '01', '00030', '00', 'PRENSAS        ', '02', 0.30, 0.08, 1, 0, 100, '000', ' '),
+  ('SUPORTE-MOTOR   ', '02', '01', '00040', '00', 'USINAGEM       ', '43', 0.40, 0.12, 1, 0, 100, '000', ' '),
+  ('SUPORTE-MOTOR   ', '02', '01', '00050', '00', 'USINAGEM       ', '42', 0.25, 0.06, 1, 0, 100, '000', ' '),
+  ('SUPORTE-MOTOR   ', '02', '01', '00060', '00', 'USINAGEM       ', '01', 0.20, 0.25, 1, 0, 100, '000', ' '),
+  ('SUPORTE-MOTOR   ', '02', '01', '00070', '00', 'USINAGEM       ', '01', 0.20, 0.15, 1, 0, 100, '000', ' '),
+  ('SUPORTE-MOTOR   ', '02', '01', '00080', '00', 'USINAGEM       ', '40', 0.35, 0.10, 1, 0, 100, '000', ' '),
+  ('SUPORTE-MOTOR   ', '02', '01', '00090', '00', 'USINAGEM       ', '41', 0.35, 0.09, 1, 0, 100, '000', ' '),
+  ('SUPORTE-MOTOR   ', '02', '01', '00100', '00', 'USINAGEM       ', '03', 0.10, 0.04, 1, 0, 100, '000', ' '),
+  ('SUPORTE-MOTOR   ', '02', '01', '00110', '00', 'PRENSAS        ', '03', 0.00, 0.05, 10, 2, 0, '000', ' '),
+  ('SUPORTE-MOTOR   ', '02', '01', '00120', '00', 'USINAGEM       ', '03', 0.00, 0.03, 1, 0, 100, '000', ' ');
