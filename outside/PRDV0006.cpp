@@ -43,12 +43,8 @@ public:
         if (!all_digits(a[kOrder])) return set_result(a[kResult], 195), 0;
         const auto ctx = context(a[kDbType], a[kEnv], a[kConn]);
         if (trimmed(a[kOperationCode]) == "NUMERO-OP") {
-            Text<1> one("1"), m("M");
-            Text<8> table("CPRAOPSF");
-            Text<80> key(a[kOrder].str());
-            call("PGMS\\CHK\\CHK00250.DLL", one, m, a[kUser], a[kCaller], table, key, a[kResult], a[kCompany],
-                 a[kUnitCode], a[kDbType], a[kEnv], a[kConn]);
-            if (a[kResult].str() == "00000") read_order(a, ctx);
+            if (hold_lock("CPRAOPSF", a[kOrder].str(), a[kUser], a[kCaller], a[kResult], a.subspan(kCompany)))
+                read_order(a, ctx);
         } else if (trimmed(a[kOperationCode]) == "OPERACAO-FO") {
             if (!all_digits(a[kOperation])) return set_result(a[kResult], 198), 0;
             read_operation(a, ctx);

@@ -61,12 +61,8 @@ public:
             set_result(a[kResult], kMsgRecordNotFound);
             return 0;
         }
-        Text<1> one("1"), m("M");
-        Text<8> table("CPRAOPSF");
-        Text<80> key(a[kOrder].str());
-        call("PGMS\\CHK\\CHK00250.DLL", one, m, a[kUser], a[kCaller], table, key, a[kResult], a[kCompany],
-             a[kUnitCode], a[kType], a[kEnv], a[kConn]);
-        if (a[kResult].str() != "00000") return 0;
+        if (!hold_lock("CPRAOPSF", a[kOrder].str(), a[kUser], a[kCaller], a[kResult], a.subspan(kCompany)))
+            return 0;
         if (!read_order(a, ctx)) return 0;
         read_allocations(a, ctx, list);
         return 0;
