@@ -5,6 +5,7 @@
 // text, and a writer that fails.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -89,7 +90,7 @@ protected:
         return one("SELECT " + column + " FROM ADMAALOC WHERE AALOC_NUM_OP = '0000000700' AND AALOC_LISTA = '" + list +
                    "' AND AALOC_LINHA = '" + line + "' AND AALOC_COMPL = '" + compl_ + "'");
     }
-    std::string rows() { return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM ADMAALOC"); }
+    std::string rows_stored() { return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM ADMAALOC"); }
 };
 
 TEST_P(Schp0001Test, LoadsTheOrderAndShowsTheChosenRow) {
@@ -233,13 +234,33 @@ TEST_P(Schp0001Test, RefusedSavesWriteNothing) {
     EXPECT_EQ(result_after(6), "00003");
     EXPECT_EQ(result_after(7), "02011");
     EXPECT_EQ(result_after(8), "00003");
-    EXPECT_EQ(rows(), "4");
+    EXPECT_EQ(rows_stored(), "4");
 
     restart();
     event('C', "MOSTRA-DADOS", {{AT(selected), "0001"}});  // nothing loaded
     event('P', "WIN-SCHP0001", {{AT(mode), "A"}});
     run();
     EXPECT_EQ(result_after(2), "00003");
+}
+
+TEST_P(Schp0001Test, AFullListTakesNoFurtherAllocation) {
+    std::string rows;
+    for (int i = 4; i < 500; ++i) {
+        char line[4];
+        std::snprintf(line, sizeof line, "%03d", i);
+        rows += std::string(rows.empty() ? "" : ", ") + "('01', 'UNID01  ', '0000000700', 'G', '" + line +
+                "', '00', 'P', 'CHAPA           ', 1, 0)";
+    }
+    run_sql("INSERT INTO ADMAALOC (AALOC_EMPRESA, AALOC_UNIDADE, AALOC_NUM_OP, AALOC_LISTA, AALOC_LINHA, "
+            "AALOC_COMPL, AALOC_ORIGEM, AALOC_COD_ITEM, AALOC_QTD_REQ, AALOC_QTD_ATENDIDA) VALUES " + rows);
+    load();        // 1: 500 rows
+    show("0500");  // 2: the last, filled
+    event('P', "WIN-SCHP0001", {{AT(mode), "I"}, {AT(list), "G"}, {AT(line), "999"}});  // 3
+    run();
+    EXPECT_EQ(after(1, AT(count), 4), "0500");
+    EXPECT_EQ(after(2, AT(mode), 1), "A");
+    EXPECT_EQ(result_after(3), "00597");
+    EXPECT_EQ(rows_stored(), "500");
 }
 
 TEST_P(Schp0001Test, DeletingTheLastRowEmptiesIt) {
@@ -253,7 +274,7 @@ TEST_P(Schp0001Test, DeletingTheLastRowEmptiesIt) {
     EXPECT_EQ(after(4, AT(count), 4), "0003");
     EXPECT_EQ(after(4, ROW(4, list), 1), " ");
     EXPECT_EQ(after(4, ROW(4, line), 3), "000");
-    EXPECT_EQ(rows(), "3");
+    EXPECT_EQ(rows_stored(), "3");
 }
 
 TEST_P(Schp0001Test, TextIsReplacedAndAnEmptiedTextOnlyDeletes) {
