@@ -13,9 +13,10 @@
 //   and "2" answer "00000" when the item is in the item register ENGAITCD,
 //   else message 5 "Código de Item não cadastrado"; function "1" also
 //   fills (3) with the item's provenance (AITDT_PROCEDENCIA) when the
-//   company and unit hold one, and (5) with the item's current revision,
-//   its highest in ENGAIREV (left as it came for an item without
-//   revisions). Another function code changes nothing.
+//   company and unit hold one, else with the item's class (AITCD_CLASSE)
+//   when it has one, and (5) with the item's current revision, its highest
+//   in ENGAIREV ("00" for an item without revisions). Another function code
+//   changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -51,6 +52,16 @@ public:
         // unit (ENGAITDT), which the sales screens take as the item's origin
         // when they look up the fiscal operation of a sale type.
         if (known && a[0].data[0] == '1') {
+            // The class gives the allocation screen SCHP0001 the list of
+            // an allocation; a provenance of the company and unit, read
+            // after it, stays what the sales screens get.
+            char item_class[1] = {' '};
+            db::SqlBuilder c;
+            c << "SELECT AITCD_CLASSE FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
+            c.text(a[1].str());
+            if (read_row(ctx, c.str(), {db::text(item_class)}) == Read::Row && item_class[0] != ' ')
+                put(a[2], {item_class, 1});
+            put(a[4], "00");
             char provenance[1];
             db::SqlBuilder p;
             p << "SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ";

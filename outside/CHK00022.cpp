@@ -6,6 +6,10 @@
 // (3) and the abbreviation written on electronic invoices in (5) (blank
 // when the unit has none); else message 3 "Registro não cadastrado". Either
 // way the other outputs are blanks and zeros.
+// Function "1" (the allocation screen SCHP0001) hands back whether the
+// unit's quantity depends on the number of pieces (6), the width (7) and
+// the length (8) of a structure ("S", else "N"; GRLAUNIM), "00000" when
+// the unit is there, else 3 with the flags "N".
 // Every other function (the invoice lines screen's sales-unit check, "2")
 // answers "00000" and changes nothing else.
 #include "outside/routine.hpp"
@@ -20,6 +24,7 @@ public:
         return Params<1, 4, 80, 20, 6, 1, 1, 1, 11, 5, 15, 4, 4>::list();
     }
     int run(Args a) override {
+        if (a[0].data[0] == '1') return dimension_flags(a);
         if (a[0].data[0] != '3') {
             set_result(a[9], 0);
             return 0;
@@ -37,6 +42,22 @@ public:
         put(a[2], {description, sizeof description});
         put(a[4], {abbreviation, sizeof abbreviation});
         set_result(a[9], 0);
+        return 0;
+    }
+
+private:
+    static int dimension_flags(Args a) {
+        char pieces[1] = {'N'}, length[1] = {'N'}, width[1] = {'N'};
+        db::SqlBuilder sql;
+        sql << "SELECT AUNIM_DEP_PECAS, AUNIM_DEP_COMPR, AUNIM_DEP_LARG FROM GRLAUNIM WHERE AUNIM_CODIGO = ";
+        sql.text(a[1].str());
+        const bool found = read_row(context(a[10], a[11], a[12]), sql,
+                                    {db::text(pieces), db::text(length), db::text(width)}) == Read::Row;
+        const auto flag = [](char c) { return std::string_view(c == 'S' ? "S" : "N"); };
+        put(a[5], flag(pieces[0]));
+        put(a[6], flag(width[0]));
+        put(a[7], flag(length[0]));
+        set_result(a[9], found ? 0 : kMsgRecordNotFound);
         return 0;
     }
 };

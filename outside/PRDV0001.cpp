@@ -109,11 +109,7 @@ public:
 private:
     // CHK00250 "1" "M" for the user and caller: true when held.
     static bool lock(Args a, std::string_view table, const std::string& key) {
-        Text<1> one("1"), m("M");
-        Text<8> name(table);
-        Text<80> k(key);
-        call("PGMS\\CHK\\CHK00250.DLL", one, m, a[20], a[21], name, k, a[23], a[24], a[25], a[26], a[27], a[28]);
-        return a[23].str() == "00000";
+        return hold_lock(table, key, a[20], a[21], a[23], a.subspan(24));
     }
     // A stored number as `width` digits; zeros when none is stored.
     static std::string digits_or_zero(std::string_view stored, std::size_t width) {

@@ -83,7 +83,6 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00036.DLL", {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},
         // the item's type and flags against the note's flags
         {"PGMS\\CHK\\CHK00018.DLL", {1, 1, 2, 5, SHORT_TAIL}, 3},
-        {"PGMS\\CHK\\CHK00019.DLL", {1, 1, 1, 1, 5, SHORT_TAIL}, 4},
         // the return check of a line
         {"PGMS\\CHK\\CHK00229.DLL", {1, 10, 1, 5, 3, 16, 12, 12, 12, 11, 5, TAIL}, 10},
         // the invoice header screen's check of an existing invoice (its
@@ -121,6 +120,12 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00101.DLL", {1, 16, 5, 10, 10, 15, 10, 1, 3, 3, 8, 10, 5, TAIL}, 12},
         {"PGMS\\CHK\\CHK00192.DLL", {1, 10, 8, 15, 5, TAIL}, 4},
         {"PGMS\\CHK\\CHK00211.DLL", {1, 10, 16, 10, 5, TAIL}, 4},
+        // the allocation screen: whether a zero allocated quantity ("7") or
+        // a delete ("8") is allowed (order, list, line, complement,
+        // component, four work fields); the production-order operations
+        // screen: whether an operation may be deleted (order, operation)
+        {"PGMS\\CHK\\CHK00040.DLL", {1, 10, 1, 3, 2, 16, 15, 8, 10, 11, 288, 5, TAIL}, 11},
+        {"PGMS\\CHK\\CHK00059.DLL", {10, 5, 5, SHORT_TAIL}, 2},
     };
     for (const Entry& e : entries)
         Registry::instance().add(e.path, [e] {

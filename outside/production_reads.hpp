@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "outside/routine.hpp"
+#include "runtime/fields/field.hpp"
 
 namespace erp::outside {
 
@@ -26,6 +27,19 @@ inline bool all_digits(const ArgView& a) {
     for (std::size_t i = 0; i < a.size; ++i)
         if (a.data[i] < '0' || a.data[i] > '9') return false;
     return a.size > 0;
+}
+
+// The record lock (CHK00250 "1" "M") on the table with the key, for the
+// user and the caller's program: true when held; a refusal stays in the
+// result. `tail` is company, unit, database type and the two handles.
+inline bool hold_lock(std::string_view table, std::string_view key, const ArgView& user, const ArgView& caller,
+                      const ArgView& result, Args tail) {
+    Text<1> one("1"), m("M");
+    Text<8> name(table);
+    Text<80> k(key);
+    call("PGMS\\CHK\\CHK00250.DLL", one, m, user, caller, name, k, result, tail[0], tail[1], tail[2], tail[3],
+         tail[4]);
+    return result.str() == "00000";
 }
 
 // A stored YYYYMMDD date as DDMMYYYY; zeros when none is stored.

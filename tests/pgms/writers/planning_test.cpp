@@ -28,6 +28,36 @@ protected:
     }
 };
 
+// The process-data texts (ADMADPRC) of every allocation of order 5, line
+// 010, and of order 6: DA001R01 takes them with their allocations through
+// DA059R01, mode "3" only those whose allocation it deleted.
+TEST_P(AllocationTest, TheTextsGoWithTheirAllocations) {
+    std::string texts;
+    for (const char* k : {"00", "01", "02", "03", "04"})
+        texts += std::string("INSERT INTO ADMADPRC (ADPRC_EMPRESA,ADPRC_UNIDADE,ADPRC_NUM_OP,ADPRC_LISTA,ADPRC_LINHA,"
+                             "ADPRC_COMPL,ADPRC_TEXTO) VALUES ('01','AB      ','0000000005','A','010','") + k +
+                 "','texto');\n";
+    texts += "INSERT INTO ADMADPRC (ADPRC_EMPRESA,ADPRC_UNIDADE,ADPRC_NUM_OP,ADPRC_LISTA,ADPRC_LINHA,ADPRC_COMPL,"
+             "ADPRC_TEXTO) VALUES ('01','AB      ','0000000006','A','010','01','texto');\n";
+    const struct {
+        const char* mode;
+        std::vector<std::string> left;
+    } cases[] = {{"1", {"00", "02", "03", "04"}}, {"2", {}}, {"3", {"00", "02", "03"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("mode ") + c.mode);
+        exec("DELETE FROM ADMAALOC;\nDELETE FROM ADMADPRC;\n" +
+             fixture_sql().substr(0, fixture_sql().find("INSERT INTO CSTACALO")) + texts);
+        std::vector<std::string> f{c.mode, "0000000005", "A", "010", "01", field("", 16), "00000001000"};
+        EXPECT_EQ(call("PGMS\\DEL\\DA001R01.DLL", f), 0);
+        std::vector<std::string> left;
+        for (const char* k : {"00", "01", "02", "03", "04"})
+            if (count("ADMADPRC", std::string("ADPRC_NUM_OP = '0000000005' AND ADPRC_COMPL = '") + k + "'") == 1)
+                left.emplace_back(k);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(count("ADMADPRC", "ADPRC_NUM_OP = '0000000006'"), 1);
+    }
+}
+
 TEST_P(AllocationTest, DeleteByModeThenDA059R01WithTheSameMode) {
     record({"PGMS\\DEL\\DA059R01.DLL"});
     const std::string head = "DELETE FROM ADMAALOC WHERE AALOC_EMPRESA = '01' AND AALOC_UNIDADE = 'AB      ' AND "

@@ -1,0 +1,246 @@
+// PRDP0006 production-order operations: for an order and one of its
+// operations (CPRAOPOP, read through the reader PRDV0006, which locks the
+// order) the sub-centre, the qualification the operation asks (from the
+// qualification list CBXP0002), the production lot and a minimum quantity
+// or percentage; four sub-screens of the order.
+//
+// A save writes only for the order and operation the reader answered
+// "00000": an insert ("I", DA060N01, with the order's start date and
+// planned quantity the reader gave) or a change ("A", DA060C01) while no
+// check holds a message, a delete (DA060R01 "2") only in mode "E" after
+// "EXCLUSAO" passed CHK00059. Started with START-MODE "1" and an order
+// kind and order in START-KEY-AREA, it reads that order at once.
+#include "pgms/PRD/PRDP0006.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "pgms/frame/register_frame.hpp"
+
+namespace erp::prd {
+namespace {
+
+using frame::KeyPiece;
+using frame::Lookup;
+
+inline constexpr std::string_view kSubcentreCheck = "PGMS\\CHK\\CHK00251.DLL";
+inline constexpr std::string_view kDeleteCheck = "PGMS\\CHK\\CHK00059.DLL";
+inline constexpr std::string_view kQualificationList = "PGMS\\CBX\\CBXP0002.DLL";
+inline constexpr std::string_view kInsert = "PGMS\\INS\\DA060N01.DLL";
+inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA060C01.DLL";
+inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA060R01.DLL";
+
+inline constexpr int kMsgMinimumNone = 72;    // "Quantidade e Percentual Mínimo não podem ser zero"
+inline constexpr int kMsgMinimumBoth = 73;    // "Escolha Quantidade ou Percentual Mínimo para utilizar"
+inline constexpr int kMsgLotZero = 144;       // "Lote de Produção não pode ser igual a zeros"
+inline constexpr int kMsgOperationZero = 155; // "Operação não pode ser zero"
+
+constexpr KeyPiece kOrder{offsetof(Prdp0006Block, order), 10, 1};
+constexpr KeyPiece kKind{offsetof(Prdp0006Block, order_kind), 1, 1};
+constexpr KeyPiece kKindOrder{offsetof(Prdp0006Block, order), 10, 2};
+constexpr KeyPiece kSubcentre{offsetof(Prdp0006Block, subcentre), 15, 1};
+constexpr KeyPiece kQualification{offsetof(Prdp0006Block, qualification), 2, 1};
+inline constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0093", "LKPW0093", '1', kOrder, kOrder},
+    {"WIN-LKPW0107", "LKPW0107", '1', kSubcentre, kSubcentre},
+    {"WIN-LKPW0153", "LKPW0153", '1', kQualification, kQualification},
+    {"WIN-PRDP0011", "PRDP0011", '1', kKind, {}, false, kKindOrder},
+    {"WIN-PRDP0013", "PRDP0013", '1', kKind, {}, false, kKindOrder},
+    {"WIN-PRDP0012", "PRDP0012", '1', kKind, {}, false, kKindOrder},
+};
+
+bool is_zero(std::string_view digits) {
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0' || c == ' '; });
+}
+
+class PRDP0006 : public frame::RegisterScreen<PRDP0006> {
+public:
+    PRDP0006() : RegisterScreen(kPrdp0006Spec, b_.bytes()) {}
+
+private:
+    void reset() override {
+        b_ = Prdp0006Block{};
+        settings_.clear();
+        settings_code_.clear();
+        own_ = CommonArea{};
+        deletable_.clear();
+        forget_load();
+        forget_refusals();
+    }
+
+    // Positions 0-2 the three options, 5 the order kind, 6 the fourth
+    // option, 7-21 the sub-centre.
+    void take_settings(bool found) override {
+        const std::string_view s = settings_.view();
+        for (std::size_t i = 0; i < 3; ++i) b_.options[i].set(found ? s.substr(i, 1) : std::string_view("S"));
+        b_.order_kind.set(found ? s.substr(5, 1) : std::string_view("P"));
+        b_.option_4.set(found ? s.substr(6, 1) : std::string_view("N"));
+        b_.subcentre.set(found ? s.substr(7, 15) : std::string_view());
+    }
+    void pack_settings() override {
+        char* s = settings_.data();
+        for (std::size_t i = 0; i < 3; ++i) s[i] = b_.options[i].data()[0];
+        s[5] = b_.order_kind.data()[0];
+        s[6] = b_.option_4.data()[0];
+        std::copy_n(b_.subcentre.data(), 15, s + 7);
+    }
+
+    // The qualification list; then, started with an order, that order.
+    void start_reads() override {
+        take_start_area(*area_, own_);
+        qualification_list();
+        if (!ok() || own_.start_mode.view() != "1") return;
+        b_.order_kind.set(own_.start_key.view().substr(0, 1));
+        text_store(b_.order.bytes(), own_.start_key.view().substr(1, 10));
+        event().set("NUMERO-OP");
+        read_order();
+    }
+
+    std::string record_key() override { return std::string(b_.order.view()) + std::string(b_.operation.view()); }
+    Text<1>& option_flag_1() override { return b_.list_code; }
+    Text<1>& option_flag_2() override { return b_.option_2; }
+    bool field_check(std::string_view event) const override {
+        return event == "SUBCENTRO" || event == "LOTE-PRODUCAO-OP" || event == "QUALIFICACAO" ||
+               event == "PERC-PRODUCAO-OP";
+    }
+
+    void qualification_list() {
+        call(kQualificationList, b_.list_code, b_.qualification, b_.qualification_text, b_.qualification_count,
+             b_.qualifications, b_.result, area_->database_type, env_, conn_);
+    }
+    // R "WIN-PRDP0006" and "QUALIFICACAO".
+    void list_step() {
+        if (ok()) qualification_list();
+    }
+
+    void reader() {
+        Text<8> id(kPrdp0006Spec.program_id);
+        Text<18> operation(event().view());
+        routine(kPrdv0006Path, operation, b_.order, b_.item, b_.revision, b_.application, b_.order_kind,
+                b_.start_date, b_.planned, b_.item_text, b_.unit, b_.order_type, b_.order_field, b_.operation,
+                b_.operation_field, b_.subcentre, b_.subcentre_short, b_.qualification, b_.setup_time, b_.run_time,
+                b_.lot, b_.minimum, b_.percentage, b_.sequence, mode(), area_->user_id, id, b_.result);
+    }
+
+    // "NUMERO-OP": the order; no operation of it is read yet.
+    void read_order() {
+        if (!ok()) return;
+        forget_load();
+        deletable_.clear();
+        reader();
+    }
+    // "OPERACAO-FO": the operation, then the text of its qualification.
+    void read_operation() {
+        if (!ok()) return;
+        forget_load();
+        deletable_.clear();
+        if (is_zero(b_.operation.view())) return set_result(kMsgOperationZero);
+        reader();
+        if (!ok()) return;
+        const char read = mode().view()[0];
+        if (read == 'A' || read == 'I') loaded(read);
+        b_.list_code.set("D");
+        qualification_list();
+    }
+
+    // "SUBCENTRO"
+    void check_subcentre() {
+        if (!ok()) return;
+        Text<1> s("S");
+        Text<2> work;
+        routine(kSubcentreCheck, s, b_.subcentre, b_.subcentre_text, b_.subcentre_short, b_.subcentre_flag, work,
+                b_.result);
+    }
+    // "LOTE-PRODUCAO-OP"
+    void check_lot() {
+        if (ok() && is_zero(b_.lot.view())) set_result(kMsgLotZero);
+    }
+    // "PERC-PRODUCAO-OP": exactly one of the minimum quantity and percentage.
+    void check_minimum() {
+        if (!ok()) return;
+        const bool quantity = !is_zero(b_.minimum.view()), percentage = !is_zero(b_.percentage.view());
+        if (!quantity && !percentage) return set_result(kMsgMinimumNone);
+        if (quantity && percentage) set_result(kMsgMinimumBoth);
+    }
+    // "EXCLUSAO", in mode "E": a delete is saved only for the operation
+    // that passed.
+    void check_delete() {
+        deletable_.clear();
+        if (!ok() || mode().view() != "E") return;
+        call(kDeleteCheck, b_.order, b_.operation, b_.result, area_->database_type, env_, conn_);
+        if (ok()) deletable_ = record_key();
+    }
+
+    void open_window() { open_for_event(kLookups); }
+    // "WIN-PRDP0014": the order at 0-9 and "D" at 10.
+    void open_orders_window() {
+        open_program(
+            "PRDP0014", *area_, window_area_, false,
+            [&] {
+                window_area_.start_mode.set("1");
+                std::copy_n(b_.order.data(), 10, window_area_.start_key.data());
+                window_area_.start_key.data()[10] = 'D';
+            },
+            [] {});
+    }
+
+    int write_refusal(char mode) override {
+        return mode == 'E' && deletable_ != record_key() ? frame::kMsgNothingRead : 0;
+    }
+    void write(char mode) override {
+        if (mode == 'I') {
+            b_.written_date = b_.start_date;
+            b_.written_planned = b_.planned;
+            Text<1> blank;
+            routine(kInsert, b_.order, b_.operation, b_.subcentre, b_.qualification, b_.setup_time, b_.run_time,
+                    b_.lot, b_.minimum, b_.percentage, b_.written_date, b_.written_planned, b_.sequence, blank);
+        } else if (mode == 'A') {
+            routine(kUpdate, b_.order, b_.operation, b_.subcentre, b_.qualification, b_.setup_time, b_.run_time,
+                    b_.lot, b_.minimum, b_.percentage, b_.sequence);
+        } else if (mode == 'E') {
+            Text<1> two("2");
+            b_.operation_field.set(Decimal(0));
+            routine(kDelete, two, b_.order, b_.operation, b_.operation_field);
+        }
+    }
+    void save_operation() {
+        save();
+        deletable_.clear();
+    }
+    void release_screen_locks() override { release_tables({"CPRAOPSF"}); }
+
+    void end_step() override {
+        cancel(kPrdv0006Path);
+        RegisterScreen::end_step();
+    }
+
+    Prdp0006Block b_;
+    CommonArea own_;         // START-MODE and START-KEY-AREA as received
+    std::string deletable_;  // the order and operation whose "EXCLUSAO" passed
+
+public:
+    static constexpr auto events = frame::events<PRDP0006>({
+        {'R', "WIN-PRDP0006", &PRDP0006::list_step},
+        {'C', "SOBRE", &PRDP0006::about},
+        {'C', "WIN-LKPW0093", &PRDP0006::open_window},
+        {'C', "WIN-LKPW0107", &PRDP0006::open_window},
+        {'C', "WIN-LKPW0153", &PRDP0006::open_window},
+        {'C', "NUMERO-OP", &PRDP0006::read_order},
+        {'C', "OPERACAO-FO", &PRDP0006::read_operation},
+        {'C', "SUBCENTRO", &PRDP0006::check_subcentre},
+        {'C', "LOTE-PRODUCAO-OP", &PRDP0006::check_lot},
+        {'C', "QUALIFICACAO", &PRDP0006::list_step},
+        {'C', "PERC-PRODUCAO-OP", &PRDP0006::check_minimum},
+        {'C', "EXCLUSAO", &PRDP0006::check_delete},
+        {'C', "WIN-PRDP0011", &PRDP0006::open_window},
+        {'C', "WIN-PRDP0013", &PRDP0006::open_window},
+        {'C', "WIN-PRDP0012", &PRDP0006::open_window},
+        {'C', "WIN-PRDP0014", &PRDP0006::open_orders_window},
+        {'P', "WIN-PRDP0006", &PRDP0006::save_operation},
+        {'B', "CPRAOPSF", &PRDP0006::release_step},
+    });
+};
+
+}  // namespace
+ERP_REGISTER_SCREEN(PRDP0006, kPrdp0006Spec, "PGMS\\PRD\\PRDP0006.DLL");
+}  // namespace erp::prd

@@ -1,0 +1,594 @@
+// SCHP0001 allocation process data: the material allocations of one
+// production order (ADMAALOC), loaded with the order through the reader
+// SCHV0001 (which locks the order), each with its structure dimensions, the
+// quantity used per structure computed from them, the allocated quantity
+// and a free process-data text kept by its own writers and typed in the
+// text window GENP0019.
+//
+// A save writes only for the order the last "NUMERO-OP" loaded: an insert
+// ("I") or a change ("A") while no check of the allocation holds a message,
+// a change only of the row it shows, a delete ("E") only of the row whose
+// "EXCLUSAO" passed, never a 501st row (597). Each runs in one transaction;
+// the list changes only after the commit. The lock of the order stays until
+// B "CPRAOPSF" or the end.
+#include "pgms/SCH/SCHP0001.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "pgms/frame/register_frame.hpp"
+#include "runtime/fields/charset.hpp"
+
+namespace erp::sch {
+namespace {
+
+using frame::KeyPiece;
+using frame::Lookup;
+
+inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
+inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00003.DLL";
+inline constexpr std::string_view kItemGroup = "PGMS\\CHK\\CHK00018.DLL";
+inline constexpr std::string_view kItemKind = "PGMS\\CHK\\CHK00019.DLL";
+inline constexpr std::string_view kUnitFlags = "PGMS\\CHK\\CHK00022.DLL";
+inline constexpr std::string_view kAllocationCheck = "PGMS\\CHK\\CHK00040.DLL";
+inline constexpr std::string_view kRevisions = "PGMS\\CBX\\CBXP0003.DLL";
+inline constexpr std::string_view kInsert = "PGMS\\INS\\DA001N01.DLL";
+inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA001C01.DLL";
+inline constexpr std::string_view kUpdateComplements = "PGMS\\UPD\\DA001C02.DLL";
+inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA001R01.DLL";
+inline constexpr std::string_view kTextDelete = "PGMS\\DEL\\DA059R01.DLL";
+inline constexpr std::string_view kTextInsert = "PGMS\\INS\\DA059N01.DLL";
+inline constexpr std::string_view kTextWindow = "GENP0019";
+
+inline constexpr int kMsgUsedZero = 8;             // "Quantidade utilizada não pode ser zero"
+inline constexpr int kMsgSameAsProduct = 9;        // "Componente não pode ser igual ao Produto"
+inline constexpr int kMsgNoRevision = 66;          // "Código de Item não possui revisão"
+inline constexpr int kMsgPiecesZero = 69;          // "Número de Peças não pode ser igual a zeros"
+inline constexpr int kMsgLengthZero = 70;          // "Comprimento não pode ser igual a zeros"
+inline constexpr int kMsgWidthZero = 71;           // "Largura não pode ser igual a zeros"
+inline constexpr int kMsgComplementOnly = 494;     // "Só é permitido Complemento em linhas já existentes"
+inline constexpr int kMsgAllocatedZero = 495;      // "Quantidade Alocada não pode ser zeros"
+inline constexpr int kMsgBelowServed = 496;        // "Quantidade Alocada não pode ser menor que a atendida"
+inline constexpr int kMsgOtherItem = 499;          // "Item diferente do existente nesta linha da Alocação"
+inline constexpr int kMsgListFull = 597;           // "Limite Máximo de ocorrências excedido"
+inline constexpr int kMsgLineZero = 673;           // "Linha de Alocação da Ordem de Produção não pode ser zeros"
+inline constexpr int kMsgNotProgrammed = 2009;     // "Só é permitido Complemento para Material Programado"
+inline constexpr int kMsgDuplicate = 2010;         // "Lista, linha e Complemento em duplicidade na alocação"
+inline constexpr int kMsgHasComplements = 2011;    // "Lista e linha possui Complemento, não pode excluir"
+
+constexpr KeyPiece kComponent{offsetof(Schp0001Block, component), 16, 2};
+constexpr KeyPiece kOrder{offsetof(Schp0001Block, order), 10, 1};
+inline constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0050", "LKPW0050", '1', kComponent, kComponent},
+    {"WIN-LKPW0093", "LKPW0093", '1', kOrder, kOrder},
+};
+
+std::size_t number_of(std::string_view digits) {
+    std::size_t n = 0;
+    for (const char c : digits) n = n * 10 + (c >= '0' && c <= '9' ? static_cast<std::size_t>(c - '0') : 0);
+    return n;
+}
+
+bool is_zero(std::string_view digits) {
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0' || c == ' '; });
+}
+
+}  // namespace
+
+Decimal quantity_used(bool by_pieces, bool by_length, bool by_width, const Decimal& pieces, const Decimal& length,
+                      const Decimal& width, const Decimal& q) {
+    if (!by_pieces && !by_length && !by_width) return q;
+    const Decimal thousand(1000);
+    Decimal out;
+    bool started = false;
+    if (by_pieces) {
+        out = pieces;
+        started = true;
+    }
+    if (by_length) {
+        out = started ? divide(out * length, thousand, 9) : divide(length, thousand, 9);
+        started = true;
+    }
+    if (by_width) out = started ? divide(out * width, thousand, 9) : divide(width, thousand, 9);
+    return out.truncated(9);
+}
+
+namespace {
+
+class SCHP0001 : public frame::RegisterScreen<SCHP0001> {
+public:
+    SCHP0001() : RegisterScreen(kSchp0001Spec, b_.bytes()) {}
+
+private:
+    void reset() override {
+        b_ = Schp0001Block{};
+        settings_.clear();
+        settings_code_.clear();
+        changed_.set("N");
+        group_.clear();
+        default_revision_.clear();
+        forget_load();
+        forget_refusals();
+        deletable_row_ = 0;
+    }
+
+    // Character 1 the second setting, character 2 the list setting.
+    void take_settings(bool found) override {
+        b_.second_setting.set(found ? settings_.view().substr(0, 1) : std::string_view("0"));
+        b_.list_setting.set(found ? settings_.view().substr(1, 1) : std::string_view("I"));
+    }
+    void pack_settings() override {
+        settings_.data()[0] = b_.second_setting.data()[0];
+        settings_.data()[1] = b_.list_setting.data()[0];
+    }
+
+    std::string record_key() override { return std::string(b_.order.view()); }
+    Text<1>& option_flag_1() override { return b_.option_1; }
+    Text<1>& option_flag_2() override { return b_.option_2; }
+    bool field_check(std::string_view event) const override {
+        return event == "LINHA-OP" || event == "COD-COMPONENTE" || event == "CHAVE-ALOC" ||
+               event == "NRO-PECAS-ESTR" || event == "COMPRIMENTO-ESTR" || event == "LARGURA-ESTR" ||
+               event == "QTD-UTIL-ESTRUTURA" || event == "QTD-ALOCADA";
+    }
+
+    std::size_t count() const { return std::min(number_of(b_.count.view()), AllocationList::kRows); }
+    // The row chosen, from 1; 0 when outside 1-500.
+    std::size_t selected() const {
+        const std::size_t n = number_of(b_.selected.view());
+        return n >= 1 && n <= AllocationList::kRows ? n : 0;
+    }
+    char mode_letter() { return mode().view()[0]; }
+
+    // ---- reads
+
+    // The reader with the current event name as its operation.
+    void read(Text<5445>& text) {
+        if (!ok()) return;
+        Text<8> id(kSchp0001Spec.program_id);
+        Text<18> operation(event().view());
+        routine(kSchv0001Path, operation, b_.order, b_.order_text, b_.order_item, b_.order_item_text, b_.order_kind,
+                b_.order_revision, b_.order_unit, b_.order_field, b_.order_quantity[0], b_.order_quantity[1],
+                b_.order_quantity[2], b_.count, b_.allocations, b_.list, b_.line, b_.complement, text,
+                b_.list_setting, area_->user_id, id, mode(), b_.result);
+    }
+
+    // "NUMERO-OP": the order and its allocations; what was shown of another
+    // order is no longer saved.
+    void load_order() {
+        if (!ok()) return;
+        forget_load();
+        forget_refusals();
+        deletable_row_ = 0;
+        read(b_.process_text);
+        if (ok()) loaded('A');
+    }
+    // "WIN1-SCHP0001": the text of the allocation shown.
+    void load_text() { read(b_.process_text); }
+
+    // "MOSTRA-DADOS": the chosen row into the detail fields; an empty row is
+    // a new allocation. A row number outside 1-500 shows nothing.
+    void show_row() {
+        if (!ok()) return;
+        const std::size_t n = selected();
+        if (n == 0) return;
+        forget_refusals();
+        deletable_row_ = 0;
+        const AllocationRow& row = b_.allocations.rows[n - 1];
+        b_.list = row.list;
+        b_.line = row.line;
+        b_.component = row.component;
+        b_.description = row.description;
+        b_.item_class = row.item_class;
+        b_.unit = row.unit;
+        b_.item_text = row.item_text;
+        b_.revision = row.revision;
+        b_.note = row.note;
+        b_.process = row.process;
+        b_.sequence = row.sequence;
+        b_.spare_1 = row.spare_1;
+        b_.pieces = row.pieces;
+        b_.length = row.length;
+        b_.width = row.width;
+        b_.used = row.used;
+        b_.allocated = row.allocated;
+        b_.served = row.served;
+        b_.balance = row.balance;
+        b_.spare_2 = row.spare_2;
+        if (row.empty()) {
+            b_.origin.set("P");
+            b_.complement.set(Decimal(0));
+            mode().set("I");
+        } else {
+            b_.complement = row.complement;
+            b_.origin = row.origin;
+            mode().set("A");
+        }
+        set_origin_text();
+        if (mode_letter() == 'A') item_kind("1");
+        if (ok() && mode_letter() != 'I') {
+            revision_list();
+            if (b_.revision_count.view() == "00" && b_.item_kind != "C") set_result(kMsgNoRevision);
+        }
+        unit_flags();
+        blank_field_flags();
+    }
+    void set_origin_text() {
+        if (b_.origin == "P") b_.origin_text.set("PROGRAMADA");
+        else if (b_.origin == "M") b_.origin_text.set("MANUAL");
+        else if (b_.origin == "E") b_.origin_text.set("PERDA");
+    }
+
+    // ---- the outside checks of the component
+
+    void item_kind(const char* code) {
+        if (!ok()) return;
+        Text<1> c(code);
+        call(kItemKind, c, b_.item_flag_1, b_.item_class, b_.item_kind, b_.result, area_->database_type, env_,
+             conn_);
+    }
+    void revision_list() {
+        b_.revision_code.set("T");
+        call(kRevisions, b_.component, b_.revision, b_.revision_code, b_.revision_count, b_.revisions,
+             area_->database_type, env_, conn_);
+    }
+    // CHK00022: the three dimension flags of the unit; its answer never
+    // stops the event.
+    void unit_flags() {
+        if (!ok()) return;
+        Text<1> one("1");
+        Text<80> t80;
+        Text<20> t20;
+        Text<6> t6;
+        Num<8, 3> n;
+        call(kUnitFlags, one, b_.unit, t80, t20, t6, b_.pieces_flag, b_.width_flag, b_.length_flag, n, b_.result,
+             area_->database_type, env_, conn_);
+        set_result(0);
+    }
+
+    // "LINHA-OP"
+    void check_line() {
+        if (ok() && is_zero(b_.line.view())) set_result(kMsgLineZero);
+    }
+
+    // "COD-COMPONENTE": the component's records, its revisions and the
+    // defaults it gives the allocation.
+    void check_component() {
+        if (!ok()) return;
+        if (b_.component == b_.order_item.view()) return set_result(kMsgSameAsProduct);
+        Text<1> one("1");
+        Text<16> t16a, t16b;
+        Text<10> t10;
+        Text<40> t40;
+        Num<8, 3> q1, q2, q3;
+        routine(kItemRead, one, b_.component, b_.description, b_.unit, group_, t16a, t10, t16b, t40, q1, q2, q3,
+                b_.result);
+        if (!ok()) return;
+        Text<1> u1;
+        Text<3> u3;
+        Text<2> u2a, u2b, u2c;
+        routine(kItemFlags, one, b_.component, b_.item_class, b_.item_text, default_revision_, u1, u3, u2a, u2b, u2c,
+                b_.result);
+        if (!ok()) return;
+        call(kItemGroup, one, b_.item_flag_2, group_, b_.result, area_->database_type, env_, conn_);
+        if (!ok()) return;
+        item_kind("2");
+        if (!ok()) return;
+        revision_list();
+        if (b_.revision_count.view() == "00" && b_.item_kind == "F") return set_result(kMsgNoRevision);
+        b_.list = b_.item_class;
+        b_.revision = default_revision_;
+        b_.pieces.clear();
+        b_.length.clear();
+        b_.width.clear();
+        unit_flags();
+    }
+
+    // The rows of the list line on screen (list taken from the item class),
+    // from 0; in mode "A" the row shown is not among them: a row neither
+    // duplicates nor contradicts itself.
+    template <class F>
+    void each_matching(F&& f) {
+        const std::size_t shown = mode_letter() == 'A' ? selected() : 0;
+        for (std::size_t i = 0; i < count(); ++i) {
+            if (i + 1 == shown) continue;
+            const AllocationRow& row = b_.allocations.rows[i];
+            if (row.list == b_.item_class.view() && row.line.view() == b_.line.view())
+                if (!f(row)) return;
+        }
+    }
+    const AllocationRow* base_row() {
+        const AllocationRow* base = nullptr;
+        each_matching([&](const AllocationRow& row) {
+            if (row.complement.view() == "00") base = &row;
+            return base == nullptr;
+        });
+        return base;
+    }
+
+    // "CHAVE-ALOC": the allocation key against the list; a complement takes
+    // the base allocation's process data.
+    void check_key() {
+        if (!ok()) return;
+        const bool base_key = b_.complement.view() == "00";
+        bool duplicate = false;
+        each_matching([&](const AllocationRow& row) {
+            duplicate = row.complement.view() == b_.complement.view() || (row.complement.view() == "  " && base_key);
+            return !duplicate;
+        });
+        if (duplicate) return set_result(kMsgDuplicate);
+        const AllocationRow* base = base_row();
+        if (!base_key && base == nullptr) return set_result(kMsgComplementOnly);
+        if (!base_key && base->origin != "P") return set_result(kMsgNotProgrammed);
+        bool other = false;
+        each_matching([&](const AllocationRow& row) {
+            other = row.component.view() != b_.component.view();
+            return !other;
+        });
+        if (other) return set_result(kMsgOtherItem);
+        if (!base_key) {
+            b_.revision = base->revision;
+            b_.note = base->note;
+            b_.process = base->process;
+            b_.sequence = base->sequence;
+            b_.pieces = base->pieces;
+            b_.length = base->length;
+            b_.width = base->width;
+        }
+    }
+
+    // "NRO-PECAS-ESTR", "COMPRIMENTO-ESTR", "LARGURA-ESTR"
+    void check_pieces() {
+        if (ok() && b_.pieces_flag == "S" && is_zero(b_.pieces.view())) set_result(kMsgPiecesZero);
+    }
+    void check_length() {
+        if (ok() && b_.length_flag == "S" && is_zero(b_.length.view())) set_result(kMsgLengthZero);
+    }
+    void check_width() {
+        if (ok() && b_.width_flag == "S" && is_zero(b_.width.view())) set_result(kMsgWidthZero);
+    }
+
+    // "CALCULA-QTD", whatever the result code.
+    void compute_used() {
+        b_.used.set(quantity_used(b_.pieces_flag == "S", b_.length_flag == "S", b_.width_flag == "S",
+                                  b_.pieces.value(), b_.length.value(), b_.width.value(), b_.used.value()));
+    }
+    // "QTD-UTIL-ESTRUTURA"
+    void check_used() {
+        if (ok() && is_zero(b_.used.view())) set_result(kMsgUsedZero);
+    }
+
+    // CHK00040 with the allocation key and component.
+    void allocation_check(const char* code) {
+        Text<1> c(code);
+        Text<15> t15;
+        Num<8> n8;
+        Num<10> n10;
+        SNum<8, 3> s11;
+        Text<288> work;
+        routine(kAllocationCheck, c, b_.order, b_.list, b_.line, b_.complement, b_.component, t15, n8, n10, s11, work,
+                b_.result);
+    }
+
+    // "QTD-ALOCADA": the allocated quantity against the served one; the
+    // balance.
+    void check_allocated() {
+        if (!ok()) return;
+        if (is_zero(b_.allocated.view())) {
+            if (mode_letter() == 'I') return set_result(kMsgAllocatedZero);
+            if (mode_letter() == 'A') {
+                allocation_check("7");
+                if (ok()) return set_result(kMsgAllocatedZero);
+                set_result(0);
+            }
+        }
+        if (b_.allocated.value() < b_.served.value()) return set_result(kMsgBelowServed);
+        b_.balance.set(b_.allocated.value() - b_.served.value());
+    }
+
+    // "EXCLUSAO": a base allocation with complements stays; then CHK00040
+    // "8". A delete is saved only for the row that passed.
+    void check_delete() {
+        deletable_row_ = 0;
+        if (!ok()) return;
+        if (b_.complement.view() == "00") {
+            bool has = false;
+            each_matching([&](const AllocationRow& row) {
+                has = !(row.complement.view() == "00");
+                return !has;
+            });
+            if (has) return set_result(kMsgHasComplements);
+        }
+        allocation_check("8");
+        if (ok()) deletable_row_ = selected();
+    }
+
+    // "DESC-DADOS-ALOC": the allocation's text in the text window; a text
+    // confirmed there is saved at once.
+    void edit_text() {
+        if (mode_letter() != 'I')
+            read(b_.process_text);
+        else
+            b_.process_text.clear();
+        const std::optional<frame::Launch> window = launch(kTextWindow);
+        if (!window) return set_result(0);
+        Text<8> id(kSchp0001Spec.program_id);
+        Text<80> title(utf8_to_latin1("Atualiza Dados do Processo da Alocação"));
+        Text<1> edit("S");
+        Num<5> length;
+        text_store(length.bytes(), "05445");
+        changed_.set("N");
+        text_store(head().help_number.bytes(), "0223");
+        call(window->path_text(), id, area_->user_id, title, edit, changed_, length, b_.process_text,
+             head().help_number, area_->company, area_->unit, area_->database_type, env_, conn_);
+        continue_screen();
+        if (changed_ == "S") save_text();
+    }
+
+    void open_window() { open_for_event(kLookups); }
+
+    // ---- saves
+
+    // The row the save of this mode changes, from 1, or a refusal.
+    int allocation_refusal(char mode, std::size_t& at) {
+        at = 0;
+        if (const int r = save_refusal('A')) return r;
+        if (mode == 'I') {
+            if (count() >= AllocationList::kRows) return kMsgListFull;
+            at = count() + 1;
+            return 0;
+        }
+        const std::size_t n = selected();
+        if (n == 0 || n > count()) return frame::kMsgNothingRead;
+        const AllocationRow& row = b_.allocations.rows[n - 1];
+        if (row.list.view() != b_.list.view() || row.line.view() != b_.line.view() ||
+            row.complement.view() != b_.complement.view())
+            return frame::kMsgNothingRead;
+        if (mode == 'E' && deletable_row_ != n) return frame::kMsgNothingRead;
+        at = n;
+        return 0;
+    }
+
+    // P "WIN-SCHP0001": the allocation shown inserted, changed or deleted by
+    // the mode; the list follows a committed save only.
+    void save_allocation() {
+        blank_field_flags();
+        const char m = mode_letter();
+        if (m != 'I' && m != 'A' && m != 'E') return;
+        std::size_t at = 0;
+        if (const int refusal = allocation_refusal(m, at)) return set_result(refusal);
+        set_result(0);
+        Num<8, 10> used;
+        std::memcpy(used.data(), b_.used.data(), 17);
+        used.data()[17] = '0';
+        const bool committed = post([&] {
+            if (m == 'I') {
+                routine(kInsert, b_.order, b_.list, b_.line, b_.complement, b_.component, b_.revision, b_.note,
+                        b_.process, b_.sequence, b_.allocated, used, b_.origin, b_.pieces, b_.length, b_.width);
+            } else if (m == 'A') {
+                Num<8, 3> previous = b_.allocations.rows[at - 1].allocated;
+                routine(kUpdate, b_.order, b_.list, b_.line, b_.complement, b_.component, b_.revision, b_.note,
+                        b_.process, b_.sequence, b_.allocated, previous, used, b_.pieces, b_.length, b_.width);
+                if (b_.complement.view() == "00")
+                    routine(kUpdateComplements, b_.order, b_.list, b_.line, b_.revision, b_.note, b_.process,
+                            b_.sequence, b_.length, b_.width);
+            } else {
+                Text<1> one("1");
+                b_.allocated = b_.allocations.rows[at - 1].allocated;
+                routine(kDelete, one, b_.order, b_.list, b_.line, b_.complement, b_.component, b_.allocated);
+            }
+            return ok() ? 0 : 1;
+        });
+        if (!committed) {
+            if (ok()) set_result(frame::kMsgNothingRead);
+            return;
+        }
+        if (m == 'E') return take_out(at);
+        store_detail(b_.allocations.rows[at - 1]);
+        if (m == 'I') b_.count.set(Decimal(static_cast<long long>(at)));
+        if (m == 'A' && b_.complement.view() == "00") {
+            for (std::size_t i = 0; i < count(); ++i) {
+                AllocationRow& row = b_.allocations.rows[i];
+                if (row.list.view() != b_.list.view() || row.line.view() != b_.line.view() ||
+                    row.complement.view() == "00") continue;
+                row.revision = b_.revision;
+                row.note = b_.note;
+                row.process = b_.process;
+                row.sequence = b_.sequence;
+                row.length = b_.length;
+                row.width = b_.width;
+            }
+        }
+    }
+    // The detail fields into a list row; the served quantity and the spare
+    // numbers keep their values.
+    void store_detail(AllocationRow& row) {
+        row.list = b_.list;
+        row.line = b_.line;
+        row.complement = b_.complement;
+        row.component = b_.component;
+        row.description = b_.description;
+        row.item_class = b_.item_class;
+        row.unit = b_.unit;
+        row.item_text = b_.item_text;
+        row.revision = b_.revision;
+        row.note = b_.note;
+        row.process = b_.process;
+        row.sequence = b_.sequence;
+        row.origin = b_.origin;
+        row.pieces = b_.pieces;
+        row.length = b_.length;
+        row.width = b_.width;
+        row.used = b_.used;
+        row.allocated = b_.allocated;
+        row.balance = b_.balance;
+    }
+    void take_out(std::size_t at) {
+        const std::size_t n = count();
+        std::copy(b_.allocations.rows + at, b_.allocations.rows + n, b_.allocations.rows + at - 1);
+        b_.allocations.rows[n - 1] = AllocationRow{};
+        b_.count.set(Decimal(static_cast<long long>(n - 1)));
+        deletable_row_ = 0;
+    }
+
+    // P "WIN1-SCHP0001" and a text confirmed in the window: the stored text
+    // replaced by the one on screen (a blank one only deletes), for the
+    // order loaded.
+    void save_text() {
+        if (changed_ != "S") return;
+        if (const int refusal = save_refusal('A')) return set_result(refusal);
+        set_result(0);
+        const bool committed = post([&] {
+            Text<1> one("1");
+            Num<2> none;
+            routine(kTextDelete, one, b_.order, b_.list, b_.line, b_.complement, none);
+            if (!b_.process_text.trimmed().empty())
+                routine(kTextInsert, b_.order, b_.list, b_.line, b_.complement, b_.process_text);
+            return ok() ? 0 : 1;
+        });
+        if (!committed && ok()) set_result(frame::kMsgNothingRead);
+    }
+
+    void write(char) override {}
+    void release_screen_locks() override { release_tables({"CPRAOPSF"}); }
+
+    void end_step() override {
+        cancel(kSchv0001Path);
+        RegisterScreen::end_step();
+    }
+
+    Schp0001Block b_;
+    Text<1> changed_{"N"};         // the text window's answer: "S" to save
+    Text<2> group_;                // the item group of CHK00002, for CHK00018
+    Text<2> default_revision_;     // the revision of CHK00003
+    std::size_t deletable_row_ = 0;  // the row whose "EXCLUSAO" passed, from 1
+
+public:
+    static constexpr auto events = frame::events<SCHP0001>({
+        {'C', "SOBRE", &SCHP0001::about},
+        {'C', "WIN-LKPW0050", &SCHP0001::open_window},
+        {'C', "WIN-LKPW0093", &SCHP0001::open_window},
+        {'C', "NUMERO-OP", &SCHP0001::load_order},
+        {'C', "MOSTRA-DADOS", &SCHP0001::show_row},
+        {'C', "LINHA-OP", &SCHP0001::check_line},
+        {'C', "COD-COMPONENTE", &SCHP0001::check_component},
+        {'C', "CHAVE-ALOC", &SCHP0001::check_key},
+        {'C', "NRO-PECAS-ESTR", &SCHP0001::check_pieces},
+        {'C', "COMPRIMENTO-ESTR", &SCHP0001::check_length},
+        {'C', "LARGURA-ESTR", &SCHP0001::check_width},
+        {'C', "CALCULA-QTD", &SCHP0001::compute_used},
+        {'C', "QTD-UTIL-ESTRUTURA", &SCHP0001::check_used},
+        {'C', "QTD-ALOCADA", &SCHP0001::check_allocated},
+        {'C', "EXCLUSAO", &SCHP0001::check_delete},
+        {'C', "DESC-DADOS-ALOC", &SCHP0001::edit_text},
+        {'C', "WIN1-SCHP0001", &SCHP0001::load_text},
+        {'P', "WIN-SCHP0001", &SCHP0001::save_allocation},
+        {'P', "WIN1-SCHP0001", &SCHP0001::save_text},
+        {'B', "CPRAOPSF", &SCHP0001::release_step},
+    });
+};
+
+}  // namespace
+ERP_REGISTER_SCREEN(SCHP0001, kSchp0001Spec, "PGMS\\SCH\\SCHP0001.DLL");
+}  // namespace erp::sch
