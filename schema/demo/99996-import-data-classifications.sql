@@ -5,8 +5,8 @@
 -- print although the guides hold some.
 -- Fiscal classification list (GENI0002, schema/demo/gen/GRLLCLFI, or the
 -- fiscal classifications window's "IMPRIMIR"): observations on two
--- classifications (three and one), a new inactive classification without
--- update date, and a new one of ten-day IPI assessment.
+-- classifications (three and one), one made inactive without update date
+-- and of ten-day IPI assessment, one of monthly assessment with its codes.
 UPDATE SUPADIMP SET ADIMP_NOME = ' ' WHERE ADIMP_DESPESA = '12';
 UPDATE SUPADIMP SET ADIMP_NOME = 'FRETE INT.' WHERE ADIMP_DESPESA = '01';
 UPDATE SUPADIMP SET ADIMP_NOME = 'SEGURO' WHERE ADIMP_DESPESA = '02';
@@ -62,11 +62,10 @@ INSERT INTO GRLACLFO (ACLFO_EMPRESA, ACLFO_UNIDADE, ACLFO_CLASS_FISCAL, ACLFO_LI
   ('01', 'MATRIZ  ', '7208.51.00     ', '02', 'Produto sujeito a licenciamento nao automatico'),
   ('01', 'MATRIZ  ', '7208.51.00     ', '03', 'Conferir certificado de usina no recebimento'),
   ('01', 'MATRIZ  ', '7318.15.00     ', '01', 'Parafusos de aco inox: ver tabela de reducao');
-INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_DESC_CLASS_F, ACLFI_DATA_ATU,
-  ACLFI_IPI, ACLFI_PIS, ACLFI_COFINS, ACLFI_CPREV, ACLFI_UNIM_MEDIDA, ACLFI_QUADRO_TRIA, ACLFI_COM_SUBT,
-  ACLFI_COM_FCP, ACLFI_COD_REDU, ACLFI_COM_DIPI, ACLFI_NBMSH, ACLFI_STATUS, ACLFI_CEST, ACLFI_EX_IPI,
-  ACLFI_COD_GEN, ACLFI_COD_LST, ACLFI_IND_APUR) VALUES
-  ('01', 'MATRIZ  ', '8483.90.00     ', 'Partes de engrenagens e redutores', NULL, 7.50, 1.65, 7.60, 0.00, 'PC  ',
-   '1', 'S', 'N', '02', 'S', '84839000       ', 'N', '0107900', '001', '84', '    ', '1'),
-  ('01', 'MATRIZ  ', '8412.21.10     ', 'Cilindros hidraulicos de movimento retil', '20261015', 5.00, 1.65, 7.60, 0.00, 'PC  ',
-   '2', 'N', 'S', '  ', 'N', '84122110       ', 'S', '1007000', '   ', '84', '    ', '0');
+UPDATE GRLACLFI SET ACLFI_DATA_ATU = NULL, ACLFI_IPI = 7.50, ACLFI_UNIM_MEDIDA = 'PC  ', ACLFI_QUADRO_TRIA = '1',
+  ACLFI_COM_SUBT = 'S', ACLFI_COD_REDU = '02', ACLFI_COM_DIPI = 'S', ACLFI_NBMSH = '84137010       ',
+  ACLFI_STATUS = 'N', ACLFI_CEST = '0107900', ACLFI_EX_IPI = '001', ACLFI_COD_GEN = '84', ACLFI_IND_APUR = '1'
+  WHERE ACLFI_EMPRESA = '01' AND ACLFI_UNIDADE = 'MATRIZ  ' AND ACLFI_CLASS_FISCAL = '8413.70.10     ';
+UPDATE GRLACLFI SET ACLFI_DATA_ATU = '20261015', ACLFI_QUADRO_TRIA = '2', ACLFI_COM_FCP = 'S',
+  ACLFI_NBMSH = '84145990       ', ACLFI_CEST = '1007000', ACLFI_COD_GEN = '84', ACLFI_IND_APUR = '0'
+  WHERE ACLFI_EMPRESA = '01' AND ACLFI_UNIDADE = 'MATRIZ  ' AND ACLFI_CLASS_FISCAL = '8414.59.90     ';
