@@ -82,6 +82,13 @@ TEST(Puri0003Statement, AQuoteInABoundStaysData) {
     const std::string s = puri0003_statement(record_of(f), "01", "MATRIZ  ");
     EXPECT_NE(s.find(" AOCCD_FORN = '0''1  ' AND "), std::string::npos) << s;
     EXPECT_NE(s.find(" AOCDI_OC >= '1'' OR ''1  ' AND AOCDI_OC <= '9         ' AND "), std::string::npos) << s;
+    // A supplier range whose doubled quotes pass the piece's 53 characters
+    // is refused, never cut.
+    Filters quotes;
+    quotes.supplier = "1";
+    quotes.supplier_from = "0'''1";
+    quotes.supplier_to = "9'''9";
+    EXPECT_EQ(puri0003_statement(record_of(quotes), "01", "MATRIZ  "), "");
 }
 
 // ---------------------------------------------------------------- runs
