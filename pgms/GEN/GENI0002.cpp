@@ -96,9 +96,10 @@ std::string rate(const Text<6>& text) {
     Text<18> in(text.view());
     SNum<10, 8> out;
     call("PGMS\\STDR0018.DLL", in, out);
-    const Num<2, 2> n(out.value());
-    const std::string_view d = n.view();
-    return std::string(d.substr(0, 2)) + "," + std::string(d.substr(2, 2)) + "%";
+    // Into 9(2)V99: the last two integer digits and the first two decimals
+    // (the sign rides on the last decimal, not kept).
+    const char* d = out.data() + 8;
+    return {d[0], d[1], ',', d[2], d[3], '%'};
 }
 
 std::string_view yes_no(const Text<1>& flag) { return flag.view() == "S" ? "SIM" : "NAO"; }

@@ -12,6 +12,8 @@
 // quote in an order or supplier bound stays data, and an issue-date bound
 // that is no date selects nothing (message 18, the empty-run page).
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -20,7 +22,6 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
-#include "runtime/fields/edit.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -137,18 +138,44 @@ db::SqlBuilder statement(const Parameters& p, std::string_view company, std::str
     return sql;
 }
 
-// A fetched numeric text through STDR0018, moved into an unsigned field of
-// I integer and D decimal digits (the sign and further decimals dropped).
+// A fetched numeric text through STDR0018 (signed, ten integer and eight
+// decimal digits), moved into an unsigned field of I integer and D decimal
+// digits: the sign, the integer digits beyond I and the decimals beyond D
+// are dropped. The field's digits.
 template <int I, int D>
-Decimal unsigned_value(std::string_view text) {
+std::string_view unsigned_digits(std::string_view text, char (&field)[I + D]) {
     Text<18> in(text);
     SNum<10, 8> out;
     call("PGMS\\STDR0018.DLL", in, out);
-    return Num<I, D>(out.value()).value();
+    std::memcpy(field, out.data() + (10 - I), I + D);  // the sign rides on the last decimal, not kept
+    return {field, I + D};
 }
 
-// Money: ten integer positions, a comma, two decimals (13 characters).
-std::string money(const Decimal& v) { return edit(Num<10, 2>(v).value(), "ZZZZZZZZZ9,99"); }
+// The value of a field of digits, in its smallest unit (cents of 10.2).
+std::int64_t units(std::string_view digits) {
+    std::int64_t v = 0;
+    for (char c : digits) v = v * 10 + (c - '0');
+    return v;
+}
+
+// Edits `digits` (integer digits, then `decimals` decimals) with the
+// integer's leading zeros as blanks, the units digit always, a decimal
+// comma: money "ZZZZZZZZZ9,99", quantity "ZZZZZZZ9,999".
+std::string edited(std::string_view digits, std::size_t decimals) {
+    const std::size_t whole = digits.size() - decimals;
+    std::string out(digits.substr(0, whole));
+    for (std::size_t i = 0; i + 1 < whole && out[i] == '0'; ++i) out[i] = ' ';
+    out += ',';
+    out.append(digits.substr(whole));
+    return out;
+}
+
+// A money total (cents, kept to the 9(10)V99 field) as the print shows it.
+std::string money_of(std::int64_t cents) {
+    char digits[13];
+    std::snprintf(digits, sizeof digits, "%012lld", static_cast<long long>(cents % 1000000000000LL));
+    return edited(std::string_view(digits, 12), 2);
+}
 
 // A date of the row (year, month, day) as day/month/year.
 std::string dmy_of_ymd(std::string_view ymd) {
@@ -317,7 +344,7 @@ private:
     // An order: its line, its order lines, its totals.
     void order() {
         ++orders_;
-        for (Decimal& t : totals_) t = Decimal();
+        for (std::int64_t& t : totals_) t = 0;
         const std::string type(row_.order_type.view()), number(row_.order.view());
         Text<1> kind(row_.tax_id_kind.view());
         Num<15> cnpj;
@@ -338,9 +365,9 @@ private:
         out(line);
         while (have_ && row_.order_type.view() == type && row_.order.view() == number) order_line(type, number);
 
-        std::string t1 = pgms::line_of({{1, "TOTAL:"}, {8, money(totals_[0])}}), t2(132, ' ');
+        std::string t1 = pgms::line_of({{1, "TOTAL:"}, {8, money_of(totals_[0])}}), t2(132, ' ');
         for (int i = 0; i < kExpenses; ++i)
-            if (shown(i)) pgms::place_at(i < 8 ? t1 : t2, expense_column(i), money(totals_[i + 1]));
+            if (shown(i)) pgms::place_at(i < 8 ? t1 : t2, expense_column(i), money_of(totals_[i + 1]));
         check();
         out(t1);
         if (!blank(t2)) out(t2);
@@ -360,24 +387,25 @@ private:
 
     // An installment: detail lines 1 to 3, its values added to the totals.
     void installment() {
-        const Decimal guide = unsigned_value<10, 2>(row_.guide_value.view());
-        const Decimal quantity = unsigned_value<8, 3>(row_.quantity.view());
+        char guide_field[12], quantity_field[11], expense_field[12];
+        const std::string_view guide = unsigned_digits<10, 2>(row_.guide_value.view(), guide_field);
+        const std::string_view quantity = unsigned_digits<8, 3>(row_.quantity.view(), quantity_field);
         const std::string d1 = pgms::line_of({{4, row_.installment.view()},
                                               {7, row_.guide.view()},
                                               {23, dmy_of_ymd(row_.due.view())},
                                               {34, dmy_of_ymd(row_.dispatch.view())},
                                               {45, dmy_of_ymd(row_.loss.view())},
                                               {56, dmy_of_ymd(row_.shipment.view())},
-                                              {67, edit(quantity, "ZZZZZZZ9,999")},
+                                              {67, edited(quantity, 3)},
                                               {80, row_.agent.view()},
                                               {92, row_.shipment_place.view()},
                                               {113, row_.storage_place.view()}});
-        std::string d2 = pgms::line_of({{8, money(guide)}}), d3(132, ' ');
-        totals_[0] = Num<10, 2>(totals_[0] + guide).value();
+        std::string d2 = pgms::line_of({{8, edited(guide, 2)}}), d3(132, ' ');
+        totals_[0] += units(guide);
         for (int i = 0; i < kExpenses; ++i) {
-            const Decimal v = unsigned_value<10, 2>(row_.expense[i].view());
-            totals_[i + 1] = Num<10, 2>(totals_[i + 1] + v).value();
-            if (shown(i)) pgms::place_at(i < 8 ? d2 : d3, expense_column(i), money(v));
+            const std::string_view v = unsigned_digits<10, 2>(row_.expense[i].view(), expense_field);
+            totals_[i + 1] += units(v);
+            if (shown(i)) pgms::place_at(i < 8 ? d2 : d3, expense_column(i), edited(v, 2));
         }
         check();
         out(d1);
@@ -395,8 +423,9 @@ private:
     bool second_captions_ = false;
     Row row_;
     bool have_ = false;
-    // The guide value total and the sixteen expense totals of the order.
-    Decimal totals_[1 + kExpenses];
+    // The guide value total and the sixteen expense totals of the order, in
+    // cents (exact; printed as their 9(10)V99 fields hold them).
+    std::int64_t totals_[1 + kExpenses];
     std::size_t orders_ = 0, rows_ = 0;
 };
 ERP_REGISTER_PROGRAM(PURI0003, "PGMS\\PUR\\PURI0003.DLL");
