@@ -93,24 +93,29 @@ void BM_PURI0003_ImportData(benchmark::State& state) {
                                                     20, 20, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14,
                                                     14, 14, 14, 14, 14, 16, 13, 55, 4,  15, 11, 55, 1};
     const std::string text = erp::pur::puri0003_statement(std::string(129, ' '), "01", "UNID01  ");
+    // One untimed turn of each first: the file's pages in the cache for both.
+    db.run("PGMS\\PUR\\PURI0003.DLL", "SUPLDIOC", 129);
+    db.bare_fetch(text, kWidths);
     const double run_seconds = erp::bench::time_against_loop(
         state, [&] { return db.run("PGMS\\PUR\\PURI0003.DLL", "SUPLDIOC", 129); },
         [&] { return db.bare_fetch(text, kWidths); }, kInstallments, 1.3);
     state.counters["rows_per_second"] = state.iterations() * kInstallments / run_seconds;
     state.SetItemsProcessed(state.iterations() * kInstallments);
 }
-BENCHMARK(BM_PURI0003_ImportData)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PURI0003_ImportData)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GENI0002_Classifications(benchmark::State& state) {
     ReportsDb& db = reports_db();
     static constexpr std::array<int, 21> kWidths = {15, 40, 8, 6, 6, 6, 4, 1, 1, 1, 2, 1, 15, 1, 7, 3, 2, 4, 1, 2, 55};
     const std::string text = erp::gen::geni0002_statement("SYBASEANY      ", "01", "UNID01  ");
+    db.run("PGMS\\GEN\\GENI0002.DLL", "GRLLCLFI", 80);
+    db.bare_fetch(text, kWidths);
     const double run_seconds = erp::bench::time_against_loop(
         state, [&] { return db.run("PGMS\\GEN\\GENI0002.DLL", "GRLLCLFI", 80); },
         [&] { return db.bare_fetch(text, kWidths); }, kClassifications * 2, 1.3);
     state.counters["rows_per_second"] = state.iterations() * kClassifications * 2 / run_seconds;
     state.SetItemsProcessed(state.iterations() * kClassifications * 2);
 }
-BENCHMARK(BM_GENI0002_Classifications)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GENI0002_Classifications)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
