@@ -112,39 +112,26 @@ protected:
         run_ = &run;
         count_ = 0;
         params_ = Parameters{};
-        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_),
-                                 kParameterName)) {
-            run.no_report();
-            return;
-        }
-        run.server_stamp(stamp_);
-        const bool finished = pgms::run_with_report(run, kHeading, [&](pgms::ReportPages& report) {
-            report_ = &report;
-            report.set_heading_text(params_.heading.view());
-            report.set_run_stamp(stamp_.view());
-            report.set_end_eject(false);  // this list has no printer case
-            report.set_caption_lines(
-                pgms::line_of({{1, "CLASSIFICACAO"}, {83, "QUADRO - CODIGO - SUBS"}, {111, "EX"}}),
-                pgms::line_of({{4, "FISCAL"},
-                               {17, "DESCRICAO"},
-                               {59, "IPI"},
-                               {66, "PIS"},
-                               {72, "COFINS U/M"},
-                               {84, "TRIA"},
-                               {90, "RD GEN LST TRIB FCP DIPI IPI STATUS"}}));
-            report.set_more_heading_lines(
-                {{pgms::line_of({{17, "CODIGO NCM"}, {34, "ATUALIZACAO"}, {47, "IND IPI"}, {62, "CEST"}}), 1},
-                 {std::string(132, ' '), 1}});
-            if (run.result_is(0)) main_step();
-            if (!report.printed()) {
-                run.check_file(report.page_check(), kPrintName);
-                run.check_file(report.write(pgms::kEmptyRunLine, 1), kPrintName);
-            }
-            run.finish_report(report, kPrintName);
-        });
+        pgms::run_query_report(
+            run, std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_),
+            {kParameterName, kPrintName, kHeading, false},  // this list has no printer case
+            [&](pgms::ReportPages& report) {
+                report_ = &report;
+                report.set_caption_lines(
+                    pgms::line_of({{1, "CLASSIFICACAO"}, {83, "QUADRO - CODIGO - SUBS"}, {111, "EX"}}),
+                    pgms::line_of({{4, "FISCAL"},
+                                   {17, "DESCRICAO"},
+                                   {59, "IPI"},
+                                   {66, "PIS"},
+                                   {72, "COFINS U/M"},
+                                   {84, "TRIA"},
+                                   {90, "RD GEN LST TRIB FCP DIPI IPI STATUS"}}));
+                report.set_more_heading_lines(
+                    {{pgms::line_of({{17, "CODIGO NCM"}, {34, "ATUALIZACAO"}, {47, "IND IPI"}, {62, "CEST"}}), 1},
+                     {std::string(132, ' '), 1}});
+            },
+            [&](pgms::ReportPages&) { main_step(); });
         report_ = nullptr;
-        if (!finished) return;
-        run.delete_parameters();
     }
 
 private:
@@ -222,7 +209,6 @@ private:
     pgms::ReportPages* report_ = nullptr;
     pgms::ReportQuery* query_ = nullptr;
     Parameters params_;
-    Text<21> stamp_;
     Row row_;
     bool have_ = false;
     std::size_t count_ = 0;

@@ -211,29 +211,18 @@ protected:
         run_ = &run;
         orders_ = rows_ = 0;
         params_ = Parameters{};
-        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_),
-                                 kParameterName)) {
-            run.no_report();
-            return;
-        }
-        run.server_stamp(stamp_);
-        const bool finished = pgms::run_with_report(run, kHeading, [&](pgms::ReportPages& report) {
-            report_ = &report;
-            report.set_heading_text(params_.heading.view());
-            report.set_run_stamp(stamp_.view());
-            captions_.clear();
-            call("PGMS\\CHK\\CHK00136.DLL", captions_, run.result_code(), run.database_type(), run.env(), run.conn());
-            headings(report);
-            if (run.result_is(0)) main_step();
-            if (!report.printed()) {
-                run.check_file(report.page_check(), kPrintName);
-                run.check_file(report.write(pgms::kEmptyRunLine, 1), kPrintName);
-            }
-            run.finish_report(report, kPrintName);
-        });
+        pgms::run_query_report(
+            run, std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_),
+            {kParameterName, kPrintName, kHeading},
+            [&](pgms::ReportPages& report) {
+                report_ = &report;
+                captions_.clear();
+                call("PGMS\\CHK\\CHK00136.DLL", captions_, run.result_code(), run.database_type(), run.env(),
+                     run.conn());
+                headings(report);
+            },
+            [&](pgms::ReportPages&) { main_step(); });
         report_ = nullptr;
-        if (!finished) return;
-        run.delete_parameters();
     }
 
 private:
@@ -418,7 +407,6 @@ private:
     pgms::ReportPages* report_ = nullptr;
     pgms::ReportQuery* query_ = nullptr;
     Parameters params_;
-    Text<21> stamp_;
     Text<160> captions_;
     bool second_captions_ = false;
     Row row_;
