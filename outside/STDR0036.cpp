@@ -6,7 +6,11 @@
 //
 // This installation has no batch queue: the submitted program runs at once,
 // in this process, as the immediate run STDR0007 runs it (batch_run.hpp).
-// A program that is not built here answers "00254" ("Opção Inválida").
+// A lookup window (caller id "LKPW...") prints its register list through
+// it and says nothing itself after the submit: for such a caller the user
+// is told where the report is, in a message box, as STDR0007 tells it (the
+// other screens show their own message). A program that is not built here
+// answers "00254" ("Opção Inválida").
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
 
@@ -20,8 +24,10 @@ public:
 
     int run(Args args) override {
         set_result(args[3], 0);
-        run_batch_program(args[0], args[1], trimmed(args[2]), args[3], args[5], args[6], args[7], args[8],
-                          args[9], args[10]);
+        const std::string report_path = run_batch_program(args[0], args[1], trimmed(args[2]), args[3], args[5],
+                                                          args[6], args[7], args[8], args[9], args[10]);
+        if (!report_path.empty() && args[4].str().starts_with("LKPW"))
+            report("Relat\xF3rio gerado em " + report_path);
         return 0;
     }
 };

@@ -127,6 +127,30 @@ bool run_with_report(BatchRun& run, const PageHeading& heading, const std::funct
     }
 }
 
+void run_query_report(BatchRun& run, std::span<char> record, const QueryReport& spec,
+                      const std::function<void(ReportPages&)>& prepare,
+                      const std::function<void(ReportPages&)>& steps) {
+    if (!run.read_parameters(record, spec.parameter_name)) {
+        run.no_report();
+        return;
+    }
+    Text<21> stamp;
+    run.server_stamp(stamp);
+    const bool finished = run_with_report(run, spec.heading, [&](ReportPages& report) {
+        report.set_heading_text(std::string_view(record.data(), std::min<std::size_t>(80, record.size())));
+        report.set_run_stamp(stamp.view());
+        report.set_end_eject(spec.printer_eject);
+        prepare(report);
+        if (run.result_is(0)) steps(report);
+        if (!report.printed()) {
+            run.check_file(report.page_check(), spec.print_name);
+            run.check_file(report.write(kEmptyRunLine, 1), spec.print_name);
+        }
+        run.finish_report(report, spec.print_name);
+    });
+    if (finished) run.delete_parameters();
+}
+
 void BatchRun::progress(std::size_t done, std::size_t total, std::string_view item) const {
     if (auto& observer = batch_progress_observer()) observer(BatchProgress{program_id_, done, total, item});
 }

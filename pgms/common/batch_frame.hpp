@@ -248,6 +248,26 @@ private:
 // program can set its message.
 bool run_with_report(BatchRun& run, const PageHeading& heading, const std::function<void(ReportPages&)>& steps);
 
+// A report run of one query (PURI0003, GENI0002): its file names and page
+// heading, and whether ":LP:" ejects the last page.
+struct QueryReport {
+    std::string_view parameter_name;  // the run-parameter file, for STDR0028
+    std::string_view print_name;      // the print file, for STDR0028
+    const PageHeading& heading;
+    bool printer_eject = true;
+};
+
+// The whole run of such a report: the run-parameter record read into
+// `record` (a file that cannot be read has been reported and leaves no
+// report), the server's date and time, then on the print path the record's
+// first 80 characters as heading text; `prepare` sets the report's heading
+// lines (and may set RESULT-CODE), `steps` print only while RESULT-CODE is
+// "00000"; a run that printed nothing prints the headings and the
+// empty-run line; the report ends and the run-parameter file is deleted.
+void run_query_report(BatchRun& run, std::span<char> record, const QueryReport& spec,
+                      const std::function<void(ReportPages&)>& prepare,
+                      const std::function<void(ReportPages&)>& steps);
+
 // Base of a batch program: declares the batch list and runs its steps.
 class BatchProgram : public Program {
 public:

@@ -126,6 +126,9 @@ public:
     // further lines): the count after the heading is 1 plus the advances of
     // the lines after the first.
     void set_heading_form(HeadingForm form) { form_ = std::move(form); }
+    // The count after the heading when the report counts it otherwise than
+    // by its lines (0: by its lines).
+    void set_heading_count(int count) { heading_count_ = count; }
 
     // A new document begins: its page count restarts and the next check
     // begins a page.
@@ -161,6 +164,7 @@ public:
 
     // The count after this report's page heading.
     int heading_lines() const {
+        if (heading_count_ > 0) return heading_count_;
         if (form_) return form_lines_;
         if (spec_.lines == 2) return 2;
         int n = kAfterHeading;
@@ -201,6 +205,7 @@ private:
     std::vector<HeadingLine> more_;
     HeadingForm form_;
     int form_lines_ = 0;      // the count after the program's heading
+    int heading_count_ = 0;   // the count after the heading as the program sets it
     int page_ = 0;            // pages begun
     int document_page_ = 0;   // pages begun in the current document
     int count_ = kPastPage;   // lines used on the current page

@@ -77,7 +77,7 @@ TEST_F(TempFolder, SubmitRunsARegisteredBatchProgramAndRefusesOneNotBuilt) {
     EXPECT_EQ(batch_items[2].substr(0, 15), "/tmp/parametro ");
     EXPECT_EQ(batch_items[4], std::string(user.view()));
 
-    for (const char* id : {"GENI0002", "GENI0013", "tsti0001", "TST/0001"}) {
+    for (const char* id : {"GENI0013", "tsti0001", "TST/0001"}) {
         program.set(id);
         rc.set(Decimal(0));
         call("PGMS\\STDR0036.DLL", kind, program, path, rc, caller, user, company, unit, type, env, conn);

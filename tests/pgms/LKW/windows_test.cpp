@@ -217,13 +217,43 @@ TEST_P(WindowsTest, PrintSubmitsNothingWhenTheParameterFileCannotBeWritten) {
     }
 }
 
-// The batch programs are not built in this installation: the submit's
-// message stays on the message line.
+// A batch program not built in this installation (the activities list
+// GENI0013): the submit's message stays on the message line.
 TEST_P(WindowsTest, ASubmitOfAProgramNotBuiltShowsItsMessage) {
+    fe.step('C', "IMPRIMIR").step(' ', "", {closing(offsetof(A, head.mode))});
+    run(kActivityPath);
+    EXPECT_EQ(fe.screen_at(1).message, "Opção Inválida");
+    EXPECT_EQ(fe.screen_at(1).data.substr(offsetof(A, head.result), 5), "00254");
+}
+
+// The classification window's print runs the fiscal classification list at
+// once: the list of the company and unit is written, the parameter file is
+// gone and the user is told where the list is.
+TEST_P(WindowsTest, PrintRunsTheClassificationListAndTellsWhereItIs) {
+    const auto files = [&] {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(temp)) ++n;
+        return n;
+    };
+    const std::size_t before = files();
     fe.step('C', "IMPRIMIR").step(' ', "", {closing(offsetof(C, head.mode))});
     run(kClassificationPath);
-    EXPECT_EQ(fe.screen_at(1).message, "Opção Inválida");
-    EXPECT_EQ(fe.screen_at(1).data.substr(offsetof(C, head.result), 5), "00254");
+    EXPECT_EQ(fe.screen_at(1).data.substr(offsetof(C, head.result), 5), "00000");
+    const auto boxes = fe.message_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::size_t at = boxes[0].find("gerado em ");
+    ASSERT_NE(at, std::string::npos) << boxes[0];
+    const std::string report = boxes[0].substr(at + 10);
+    std::ifstream in(report);
+    std::stringstream s;
+    s << in.rdbuf();
+    const std::string list = s.str();
+    EXPECT_NE(list.find("RELATORIO DE CLASSIFICACAO FISCAL"), std::string::npos);
+    EXPECT_NE(list.find("CF01            CLASSIFICACAO 01"), std::string::npos);
+    EXPECT_NE(list.find("CF30            CLASSIFICACAO 30"), std::string::npos);
+    EXPECT_EQ(list.find("OUTRA UNIDADE"), std::string::npos);
+    EXPECT_EQ(files(), before + 1);  // the list alone: the parameter file was deleted
+    std::filesystem::remove(report);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(WindowsTest);
