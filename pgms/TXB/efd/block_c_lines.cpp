@@ -18,11 +18,7 @@ std::string amount(const Decimal& v) { return EfdRun::number('3', v, 13); }
 std::string amount_or_empty(const Decimal& v) { return EfdRun::number_or_empty('3', v, 13); }
 std::string rate(const Decimal& v) { return EfdRun::number('3', v, 6); }
 
-// YYYYMMDD as DDMMYYYY; empty for a date of zeros.
-std::string date(std::string_view ymd) {
-    if (ymd.find_first_not_of('0') == std::string_view::npos || ymd.size() != 8) return {};
-    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
-}
+std::string date(std::string_view ymd) { return efd_date(ymd); }
 
 void file_child(EfdRun& run, std::string_view code, const pgms::RecordLine& line) {
     run.file(Block::C, code, line, "C100", {}, run.next_sequence(Block::C));
@@ -162,6 +158,19 @@ void write_c172_line(EfdRun& run, const Decimal& base, const Decimal& rate_value
 }
 
 // ---------------------------------------------------------------- shared steps
+
+std::string efd_date(std::string_view ymd) {
+    if (ymd.find_first_not_of('0') == std::string_view::npos || ymd.size() != 8) return {};
+    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+}
+
+std::string number_digits(std::string_view stored) {
+    std::string d(10, '0');
+    std::size_t at = 10;
+    for (std::size_t i = stored.size(); i-- > 0 && at > 0;)
+        if (stored[i] >= '0' && stored[i] <= '9') d[--at] = stored[i];
+    return d;
+}
 
 namespace {
 constexpr int kMsgReadFailed = 1599;

@@ -8,13 +8,16 @@
 // credited taxes, block-0 registers, C100 totals, the analytic table and
 // the block-E hand-over), and C100 last.
 //
-// Only the goods models have a writer today: the notes of the C500, D100
-// and D500 models are skipped row by row like unknown models.
+// Notes of energy, water and gas become C500 groups (block_c500.cpp); with
+// block D chosen, notes of transport models D100 and of communication
+// models D500 groups (block_d.cpp); other models are skipped row by row.
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
+#include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
 #include "runtime/call/program.hpp"
@@ -27,7 +30,7 @@ namespace {
 
 constexpr int kMsgReadFailed = 1599;
 
-constexpr ColumnSpec kColumns[kReceiptColumns] = {
+constexpr ColumnSpec kColumns[kReceiptRowFields] = {
     digits_column("ANRMC_NUM_NRM", 10), digits_column("ANRMC_DATA_CHE", 8), {"ANRMC_TIPO", 1},
     digits_column("ANRMC_FORNECEDOR", 5), {"ANRMC_TIPO_NF", 3}, {"ANRMC_SERIE_NF", 3}, {"ANRMC_NUM_NF", 10},
     digits_column("ANRMC_DATA_EMISSAO", 8), {"ANRMC_CHAVE_NFE", 44}, amount_column("ANRMC_VALOR_PISRF"),
@@ -60,7 +63,11 @@ constexpr ColumnSpec kColumns[kReceiptColumns] = {
     {"ACLFI_EX_IPI", 3}, digits_column("ACLFI_COD_GEN", 2), digits_column("ACLFI_COD_LST", 4), {"ANRMI_CST_PIS", 2},
     {"ANRMI_CST_COFINS", 2}, {"ANRMI_CST_IPI", 2}, {"ACLFI_IND_APUR", 1}, digits_column("ANRMI_CSOSN", 3),
     {"AUNIM_DESCRICAO", 80}, {"AUNIM_COD_FISCAL", 6}, {"ADEST_FLAG_MADI", 1},
+    // Bound by the freight-bill scan only.
+    {"ANRFE_CONHECIMENTO", 11},
 };
+// The receiving-note statement fills the first 107 fields.
+constexpr auto kNoteFields = first_fields<kReceiptColumns>();
 
 constexpr std::string_view kSelect =
     "SELECT ANRMC_NUM_NRM,ANRMC_DATA_CHE,ANRMC_TIPO,ANRMC_FORNECEDOR,ANRMC_TIPO_NF,ANRMC_SERIE_NF,"
@@ -82,7 +89,7 @@ constexpr std::string_view kSelect =
     "ANRMI_NBMSH,ACLFI_COM_FCP,ACLFI_CEST,ACLFI_EX_IPI,ACLFI_COD_GEN,ACLFI_COD_LST,ANRMI_CST_PIS,"
     "ANRMI_CST_COFINS,ANRMI_CST_IPI,ACLFI_IND_APUR,ANRMI_CSOSN,AUNIM_DESCRICAO,AUNIM_COD_FISCAL,"
     "ADEST_FLAG_MADI";
-static_assert(db::select_list_matches_columns(kSelect, kColumns),
+static_assert(db::select_list_matches_columns(kSelect, std::span(kColumns).first<kReceiptColumns>()),
               "the select list must name the columns of the table, in order");
 
 constexpr std::string_view kFrom =
@@ -124,7 +131,7 @@ bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_
 
 class ReceiptScan : public DocumentScan {
 public:
-    ReceiptScan(EfdRun& run, const db::SqlBuilder& sql) : scan_(run, sql, row_) {}
+    ReceiptScan(EfdRun& run, const db::SqlBuilder& sql) : scan_(run, sql, row_, kNoteFields) {}
     bool ended() const override { return scan_.ended(); }
     void next() override { scan_.next(); }
     ReceiptRow& row() { return row_; }
@@ -294,15 +301,6 @@ void prepare_receipt_c170(Note& d) {
     e.ipi += row.number(RC_CRED_IPI);
 }
 
-// The digits of a stored document number, read from the right (at most 10).
-std::string number_digits(std::string_view stored) {
-    std::string d(10, '0');
-    std::size_t at = 10;
-    for (std::size_t i = stored.size(); i-- > 0 && at > 0;)
-        if (stored[i] >= '0' && stored[i] <= '9') d[--at] = stored[i];
-    return d;
-}
-
 // The note's observations, references and instalments.
 void write_note_children(Note& d, const std::string& digits) {
     const ReceiptRow& row = d.row;
@@ -391,7 +389,7 @@ void prepare_receipt_c100(EfdRun& run, BlockEHandover& handover, ReceiptScan& sc
     write_c100_line(run, c, d.tables);
 }
 
-// The models written as C100 groups; every other model has no writer yet.
+// The models written as C100 groups.
 bool goods_model(std::string_view m) { return m == "01" || m == "1B" || m == "04" || m == "55" || m == "65"; }
 
 }  // namespace
@@ -409,19 +407,35 @@ void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
         throw RunFailure{kMsgReadFailed, "SCAN-RECEIVING-NOTES"};
     }
     scan.next();
-    std::size_t documents = 0;
+    std::size_t documents = 0, c500 = 0, d100 = 0, d500 = 0;
     StateRateAnswers rates;
-    // DISPATCH-RECEIPT-DOCUMENT: a row whose model has no writer is dropped
-    // alone; the next row goes through the dispatch again.
+    const bool block_d = run.params().block_d == "1";
+    // DISPATCH-RECEIPT-DOCUMENT: a row whose model has no writer (or a D
+    // model while block D is not chosen) is dropped alone; the next row goes
+    // through the dispatch again.
     while (!scan.ended()) {
-        if (!goods_model(scan.row().text(RC_TN_SINTEGRA))) {
+        const std::string_view model = scan.row().text(RC_TN_SINTEGRA);
+        if (goods_model(model)) {
+            prepare_receipt_c100(run, handover, scan, rates);
+        } else if (energy_model(model)) {
+            prepare_receipt_c500(run, scan, scan.row());
+            ++c500;
+        } else if (block_d && communication_model(model)) {
+            prepare_receipt_d500(run, scan, scan.row());
+            ++d500;
+        } else if (block_d && transport_model(model)) {
+            prepare_d100(run, scan, scan.row());
+            ++d100;
+        } else {
             scan.next();
             continue;
         }
-        prepare_receipt_c100(run, handover, scan, rates);
-        if (++documents % 500 == 0) run.batch().progress(documents, 0, "C100 NRM");
+        if (++documents % 500 == 0) run.batch().progress(documents, 0, "NRM");
     }
-    run.batch().progress(documents, 0, "C100 NRM");
+    run.batch().progress(documents - c500 - d100 - d500, 0, "C100 NRM");
+    run.batch().progress(c500, 0, "C500 NRM");
+    run.batch().progress(d100, 0, "D100 NRM");
+    run.batch().progress(d500, 0, "D500 NRM");
     const bool failed = scan.failed();
     scan.close();
     if (failed) throw RunFailure{kMsgReadFailed, "SCAN-RECEIVING-NOTES"};

@@ -53,11 +53,15 @@ void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParamete
     }
 }
 
-BoundScan::BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row) : query_(run.context()), row_(row) {
+BoundScan::BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row, std::span<const std::size_t> fields)
+    : query_(run.context()), row_(row) {
     query_.exec(sql);
     refused_ = query_.failed();
-    for (std::size_t i = 0; i < row_.columns(); ++i)
+    const std::size_t n = fields.empty() ? row_.columns() : fields.size();
+    for (std::size_t c = 0; c < n; ++c) {
+        const std::size_t i = fields.empty() ? c : fields[c];
         query_.bind({row_.field(i), row_.width(i)}, row_.is_digits(i) ? db::Kind::Digits : db::Kind::Text);
+    }
 }
 
 void BoundScan::next() {
