@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -143,6 +144,24 @@ public:
     void set_number(ReceiptCol c, const Decimal& v) { BoundRow::set_number(c, v); }
 };
 
+// A scan into a receiving-note row: the receiving-note statement, or the
+// freight-bill statement with its column-to-field map (bound_row.hpp).
+class ReceiptScan : public DocumentScan {
+public:
+    ReceiptScan(EfdRun& run, const db::SqlBuilder& sql, std::span<const std::size_t> fields)
+        : scan_(run, sql, row_, fields) {}
+    bool ended() const override { return scan_.ended(); }
+    void next() override { scan_.next(); }
+    ReceiptRow& row() { return row_; }
+    bool failed() const { return scan_.failed(); }
+    bool refused() const { return scan_.refused(); }
+    void close() { scan_.close(); }
+
+private:
+    ReceiptRow row_;
+    BoundScan scan_;
+};
+
 // The receiving-note statement for a company, unit and the run's period
 // piece (empty: no date condition).
 std::string receiving_note_statement(std::string_view company, std::string_view unit, std::string_view period);
@@ -210,6 +229,11 @@ std::string cfop_of(std::string_view operation_text);
 std::string number_digits(std::string_view stored);
 // A stored YYYYMMDD date as the file writes it, DDMMYYYY; empty for zeros.
 std::string efd_date(std::string_view ymd);
+
+// The analytic line of a utility document (C590, D590): CST, CFOP, rate,
+// value, ICMS base and amount, ST base and amount, base reduction, and an
+// empty COD_OBS (block_c500.cpp).
+pgms::RecordLine utility_analytic_line(std::string_view code, const C190Entry& e);
 
 // The writers of the document lines (block_c_lines.cpp).
 void write_c100_line(EfdRun& run, const C100Area& c100, const DocumentTables& tables);

@@ -75,23 +75,26 @@ void write_c500_line(EfdRun& run, const C500Area& c, const DocumentTables& table
         .add(amount(Decimal()))
         .add(amount(Decimal()));
     run.file(Block::C, "C500", line, "C500", {}, c.sequence);
-    for (const C190Entry& e : tables.c190) {
-        auto c590 = EfdRun::line("C590");
-        c590.add(e.cst)
-            .add(e.cfop)
-            .add(rate(e.rate))
-            .add(amount(e.value))
-            .add(amount(e.icms_base))
-            .add(amount(e.icms))
-            .add(amount(e.st_base))
-            .add(amount(e.st))
-            .add(amount(e.base_reduction))
-            .add("");
-        run.file(Block::C, "C590", c590, "C500", {}, run.next_sequence(Block::C));
-    }
+    for (const C190Entry& e : tables.c190)
+        run.file(Block::C, "C590", utility_analytic_line("C590", e), "C500", {}, run.next_sequence(Block::C));
 }
 
 }  // namespace
+
+pgms::RecordLine utility_analytic_line(std::string_view code, const C190Entry& e) {
+    auto line = EfdRun::line(code);
+    line.add(e.cst)
+        .add(e.cfop)
+        .add(rate(e.rate))
+        .add(amount(e.value))
+        .add(amount(e.icms_base))
+        .add(amount(e.icms))
+        .add(amount(e.st_base))
+        .add(amount(e.st))
+        .add(amount(e.base_reduction))
+        .add("");
+    return line;
+}
 
 void prepare_receipt_c500(EfdRun& run, DocumentScan& scan, ReceiptRow& row) {
     run.has_data(Block::C);

@@ -129,21 +129,6 @@ db::SqlBuilder statement(std::string_view company, std::string_view unit, const 
 std::string str(std::string_view s) { return std::string(s); }
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-class ReceiptScan : public DocumentScan {
-public:
-    ReceiptScan(EfdRun& run, const db::SqlBuilder& sql) : scan_(run, sql, row_, kNoteFields) {}
-    bool ended() const override { return scan_.ended(); }
-    void next() override { scan_.next(); }
-    ReceiptRow& row() { return row_; }
-    bool failed() const { return scan_.failed(); }
-    bool refused() const { return scan_.refused(); }
-    void close() { scan_.close(); }
-
-private:
-    ReceiptRow row_;
-    BoundScan scan_;
-};
-
 // Everything one note's lines share.
 struct Note {
     EfdRun& run;
@@ -401,7 +386,7 @@ std::string receiving_note_statement(std::string_view company, std::string_view 
 }
 
 void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
-    ReceiptScan scan(run, statement(run.batch().company().str(), run.batch().unit().str(), run.params()));
+    ReceiptScan scan(run, statement(run.batch().company().str(), run.batch().unit().str(), run.params()), kNoteFields);
     if (scan.refused()) {
         scan.close();
         throw RunFailure{kMsgReadFailed, "SCAN-RECEIVING-NOTES"};

@@ -105,21 +105,6 @@ db::SqlBuilder head(std::string_view company, std::string_view unit) {
     return sql;
 }
 
-class FreightScan : public DocumentScan {
-public:
-    FreightScan(EfdRun& run, const db::SqlBuilder& sql) : scan_(run, sql, row_, kFreightFields) {}
-    bool ended() const override { return scan_.ended(); }
-    void next() override { scan_.next(); }
-    ReceiptRow& row() { return row_; }
-    bool failed() const { return scan_.failed(); }
-    bool refused() const { return scan_.refused(); }
-    void close() { scan_.close(); }
-
-private:
-    ReceiptRow row_;
-    BoundScan scan_;
-};
-
 // FIND-FREIGHT-ACCOUNT: CHK00067 "6" leaves the bill's account in the row's
 // stock-account field (blanks when it knows none); its result is not
 // looked at.
@@ -416,20 +401,7 @@ void prepare_receipt_d500(EfdRun& run, DocumentScan& scan, ReceiptRow& row) {
     }
     line.add(amount(vl_bc_icms)).add(amount(vl_icms)).add("").add(amount(vl_pis)).add(amount(vl_cofins)).add(account).add("1");
     run.file(Block::D, "D500", line, "D500", {}, sequence);
-    for (const C190Entry& e : tables.c190) {
-        auto d590 = EfdRun::line("D590");
-        d590.add(e.cst)
-            .add(e.cfop)
-            .add(rate(e.rate))
-            .add(amount(e.value))
-            .add(amount(e.icms_base))
-            .add(amount(e.icms))
-            .add(amount(e.st_base))
-            .add(amount(e.st))
-            .add(amount(e.base_reduction))
-            .add("");
-        file_d(run, "D590", d590, "D500");
-    }
+    for (const C190Entry& e : tables.c190) file_d(run, "D590", utility_analytic_line("D590", e), "D500");
 }
 
 // ---------------------------------------------------------------- the freight-bill scan
@@ -442,7 +414,7 @@ void scan_freight_bills(EfdRun& run) {
     db::SqlBuilder sql = head(run.batch().company().str(), run.batch().unit().str());
     period_condition(sql, "ANRFE_DATA_CHE", run.params());
     sql << db::Literal(kJoins);
-    FreightScan scan(run, sql);
+    ReceiptScan scan(run, sql, kFreightFields);
     if (scan.refused()) {
         scan.close();
         throw RunFailure{kMsgReadFailed, "SCAN-FREIGHT-BILLS"};

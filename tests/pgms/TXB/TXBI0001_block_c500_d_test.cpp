@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,15 @@ protected:
 
     std::string file() const { return erp::testing::file_bytes(work_.path() / "efd.txt"); }
 
+    // The output register of December 2026, as the README runs it.
+    void book_december() {
+        const std::string rsa = erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
+        ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
+                                                  work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
+                      .result.view(),
+                  "00000");
+    }
+
     erp::testing::TempFolder work_;
 };
 
@@ -187,6 +197,7 @@ TEST(EfdFreightScan, TheStatementNamesTheColumnsJoinsAndPeriod) {
 // The demo month: C500 of the energy bill after every C100, D100 of the
 // transport note and of the freight bill, D500 of the telephone bill.
 TEST_P(EfdBlockCD, TheDemoMonthWritesC500AndBlockD) {
+    book_december();
     const std::string f = good_run(record());
     erp::testing::expect_golden(lines_from(f, "C5") + lines_from(f, "D"),
                                 erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_block_c500_d.golden"));
@@ -473,6 +484,19 @@ TEST_P(EfdBlockCD, ATransportNoteOfThreeLinesIsOneD100) {
               "0,00|1|300,00|300,00|36,00|0,00||31201003|3509502|3509502|\n"
               "|D190|000|1353|12,00|300,00|300,00|36,00|0,00||\n"
               "|D990|4|\n");
+    // The own-transport modes of a note's delivery term name who contracts
+    // the freight: the sender (3) or the receiver (4); the layout takes 0,
+    // 1, 2 and 9 only.
+    for (const auto& [mode, indicator] : {std::pair{"3", "|0,00|0|300,00|"}, std::pair{"4", "|0,00|1|300,00|"},
+                                          std::pair{"9", "|0,00|9|300,00|"}}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(db->exec(std::string("UPDATE GRLACETR SET MODA_COND_ENTREGA = '") + mode +
+                           "' WHERE COND_ENTR_VENDA = '71';\n"),
+                  "");
+        const std::vector<std::string> d100 = lines_of(good_run(record()), "D100");
+        ASSERT_EQ(d100.size(), 1u);
+        EXPECT_NE(d100[0].find(indicator), std::string::npos) << d100[0];
+    }
 }
 
 TEST_P(EfdBlockCD, ACommunicationNoteIsOneD500) {
