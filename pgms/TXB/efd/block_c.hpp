@@ -162,6 +162,12 @@ private:
     BoundScan scan_;
 };
 
+// The ICMS a receiving-note row credits: an operation code with an
+// adjustment code credits none (its base, rate, credit and amount become
+// zero); a row without credit keeps no base and rate. True when the row
+// credits ICMS.
+bool credited_icms(ReceiptRow& row);
+
 // The receiving-note statement for a company, unit and the run's period
 // piece (empty: no date condition).
 std::string receiving_note_statement(std::string_view company, std::string_view unit, std::string_view period);
@@ -230,6 +236,10 @@ std::string number_digits(std::string_view stored);
 // A stored YYYYMMDD date as the file writes it, DDMMYYYY; empty for zeros.
 std::string efd_date(std::string_view ymd);
 
+// The fields an analytic line of C190, C590 and D590 starts with: CST,
+// CFOP, rate, value, ICMS base and amount, ST base and amount, base
+// reduction (block_c_lines.cpp).
+void add_analytic_fields(pgms::RecordLine& line, const C190Entry& e);
 // The analytic line of a utility document (C590, D590): CST, CFOP, rate,
 // value, ICMS base and amount, ST base and amount, base reduction, and an
 // empty COD_OBS (block_c500.cpp).

@@ -83,16 +83,8 @@ void write_c500_line(EfdRun& run, const C500Area& c, const DocumentTables& table
 
 pgms::RecordLine utility_analytic_line(std::string_view code, const C190Entry& e) {
     auto line = EfdRun::line(code);
-    line.add(e.cst)
-        .add(e.cfop)
-        .add(rate(e.rate))
-        .add(amount(e.value))
-        .add(amount(e.icms_base))
-        .add(amount(e.icms))
-        .add(amount(e.st_base))
-        .add(amount(e.st))
-        .add(amount(e.base_reduction))
-        .add("");
+    add_analytic_fields(line, e);
+    line.add("");
     return line;
 }
 

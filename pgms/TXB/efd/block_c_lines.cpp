@@ -26,17 +26,8 @@ void file_child(EfdRun& run, std::string_view code, const pgms::RecordLine& line
 
 void write_c190(EfdRun& run, const C100Area& c100, const C190Entry& e) {
     auto line = EfdRun::line("C190");
-    line.add(e.cst)
-        .add(e.cfop)
-        .add(rate(e.rate))
-        .add(amount(e.value))
-        .add(amount(e.icms_base))
-        .add(amount(e.icms))
-        .add(amount(e.st_base))
-        .add(amount(e.st))
-        .add(amount(e.base_reduction))
-        .add(amount(e.ipi))
-        .add("");
+    add_analytic_fields(line, e);
+    line.add(amount(e.ipi)).add("");
     file_child(run, "C190", line);
     // C191 belongs to the electronic invoice models; each amount is filled
     // only when there is one.
@@ -158,6 +149,18 @@ void write_c172_line(EfdRun& run, const Decimal& base, const Decimal& rate_value
 }
 
 // ---------------------------------------------------------------- shared steps
+
+void add_analytic_fields(pgms::RecordLine& line, const C190Entry& e) {
+    line.add(e.cst)
+        .add(e.cfop)
+        .add(rate(e.rate))
+        .add(amount(e.value))
+        .add(amount(e.icms_base))
+        .add(amount(e.icms))
+        .add(amount(e.st_base))
+        .add(amount(e.st))
+        .add(amount(e.base_reduction));
+}
 
 std::string efd_date(std::string_view ymd) {
     if (ymd.find_first_not_of('0') == std::string_view::npos || ymd.size() != 8) return {};

@@ -110,13 +110,7 @@ constexpr std::string_view kJoins =
 // The head of the statement up to the period condition, values through the
 // builder.
 db::SqlBuilder head(std::string_view company, std::string_view unit) {
-    db::SqlBuilder sql;
-    sql << db::Literal(kSelect) << db::Literal(kFrom);
-    Text<2> c(company);
-    Text<8> u(unit);
-    sql.text(c) << " AND ANRMC_UNIDADE = ";
-    sql.text(u) << " AND ";
-    return sql;
+    return scan_head(kSelect, kFrom, company, " AND ANRMC_UNIDADE = ", unit);
 }
 
 db::SqlBuilder statement(std::string_view company, std::string_view unit, const EfdParameterRecord& params) {
@@ -209,16 +203,7 @@ void prepare_receipt_c170(Note& d) {
     const Decimal fcp_rate = !row.number(RC_PERC_ICM).is_zero() && with_fcp ? state_fcp : Decimal();
     const Decimal fcp = percent_of(row.number(RC_BASE_ICM), fcp_rate);
 
-    if (!blank(row.text(RC_FI_COD_AJ_DIF))) {
-        row.set_number(RC_BASE_ICM, Decimal());
-        row.set_number(RC_PERC_ICM, Decimal());
-        row.set_number(RC_CRED_ICM, Decimal());
-        row.set_number(RC_VALOR_ICM, Decimal());
-    }
-    if (row.number(RC_CRED_ICM).is_zero()) {
-        row.set_number(RC_BASE_ICM, Decimal());
-        row.set_number(RC_PERC_ICM, Decimal());
-    } else {
+    if (credited_icms(row)) {
         c.vl_bc_icms = row.number(RC_BASE_ICM);
         c.aliq_icms = row.number(RC_PERC_ICM);
         c.vl_icms = row.number(RC_CRED_ICM);
@@ -380,6 +365,19 @@ bool goods_model(std::string_view m) { return m == "01" || m == "1B" || m == "04
 }  // namespace
 
 ReceiptRow::ReceiptRow() : BoundRow(kColumns) {}
+
+bool credited_icms(ReceiptRow& row) {
+    if (!blank(row.text(RC_FI_COD_AJ_DIF))) {
+        row.set_number(RC_BASE_ICM, Decimal());
+        row.set_number(RC_PERC_ICM, Decimal());
+        row.set_number(RC_CRED_ICM, Decimal());
+        row.set_number(RC_VALOR_ICM, Decimal());
+    }
+    if (!row.number(RC_CRED_ICM).is_zero()) return true;
+    row.set_number(RC_BASE_ICM, Decimal());
+    row.set_number(RC_PERC_ICM, Decimal());
+    return false;
+}
 
 std::string receiving_note_statement(std::string_view company, std::string_view unit, std::string_view period) {
     return head(company, unit).str() + std::string(period) + std::string(kJoins);

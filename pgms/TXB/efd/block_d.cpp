@@ -25,7 +25,6 @@ constexpr int kMsgReadFailed = 1599;
 
 std::string amount(const Decimal& v) { return EfdRun::number('3', v, 13); }
 std::string rate(const Decimal& v) { return EfdRun::number('3', v, 6); }
-bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 std::string str(std::string_view s) { return std::string(s); }
 
 // ---------------------------------------------------------------- the freight-bill statement
@@ -96,13 +95,7 @@ constexpr std::string_view kJoins =
     "ORDER BY ANRFE_NUM_NRM,ANRFE_CONHECIMENTO";
 
 db::SqlBuilder head(std::string_view company, std::string_view unit) {
-    db::SqlBuilder sql;
-    sql << db::Literal(kSelect) << db::Literal(kFrom);
-    Text<2> c(company);
-    Text<8> u(unit);
-    sql.text(c) << " AND ANRFE_UNIDADE = ";
-    sql.text(u) << " AND ";
-    return sql;
+    return scan_head(kSelect, kFrom, company, " AND ANRFE_UNIDADE = ", unit);
 }
 
 // FIND-FREIGHT-ACCOUNT: CHK00067 "6" leaves the bill's account in the row's
@@ -329,16 +322,7 @@ void prepare_d100(EfdRun& run, DocumentScan& scan, ReceiptRow& row) {
                      tables, "CHK00170 D100 " + key);
     // ADD-D100-ROW for every row of the document.
     while (!scan.ended() && document_key(row) == key) {
-        if (!blank(row.text(RC_FI_COD_AJ_DIF))) {
-            row.set_number(RC_BASE_ICM, Decimal());
-            row.set_number(RC_PERC_ICM, Decimal());
-            row.set_number(RC_CRED_ICM, Decimal());
-            row.set_number(RC_VALOR_ICM, Decimal());
-        }
-        if (row.number(RC_CRED_ICM).is_zero()) {
-            row.set_number(RC_BASE_ICM, Decimal());
-            row.set_number(RC_PERC_ICM, Decimal());
-        } else {
+        if (credited_icms(row)) {
             d.vl_bc_icms += row.number(RC_BASE_ICM);
             d.vl_icms += row.number(RC_CRED_ICM);
         }

@@ -41,6 +41,17 @@ void BoundRow::convert() {
     }
 }
 
+db::SqlBuilder scan_head(db::Literal select, db::Literal from, std::string_view company, db::Literal unit_condition,
+                         std::string_view unit) {
+    db::SqlBuilder sql;
+    sql << select << from;
+    Text<2> c(company);
+    Text<8> u(unit);
+    sql.text(c) << unit_condition;
+    sql.text(u) << " AND ";
+    return sql;
+}
+
 void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParameterRecord& params) {
     if (params.period_flag != "1") return;
     if (params.first_day.view() == params.last_day.view()) {

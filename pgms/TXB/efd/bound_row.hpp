@@ -67,6 +67,12 @@ private:
     std::vector<Decimal> numbers_;
 };
 
+// The head of a scan's statement: the select list, the FROM piece (ending
+// with the company column and " = "), the company, the unit condition
+// (" AND <unit column> = ") and the unit through the builder, then " AND ".
+db::SqlBuilder scan_head(db::Literal select, db::Literal from, std::string_view company, db::Literal unit_condition,
+                         std::string_view unit);
+
 // The period condition of a document scan on its date column (YYYYMMDD),
 // followed by " AND "; nothing when the run's period flag is not "1".
 void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParameterRecord& params);
