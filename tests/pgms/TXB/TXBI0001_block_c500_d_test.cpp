@@ -229,6 +229,24 @@ TEST_P(EfdBlockCD, AnEnergyNoteSumsItsLines) {
     EXPECT_EQ(lines_of(f, "C001"), std::vector<std::string>{"|C001|0|"});
 }
 
+// A base above the line's value leaves no base reduction (never a
+// negative one): C590, D190 and D590 alike.
+TEST_P(EfdBlockCD, ABaseAboveTheValueReducesNothing) {
+    only_new_documents();
+    const NoteLine l{"1253", "00", "100.00", "100.00", "120.00", "10", "12.00", "12.00"};
+    ASSERT_EQ(db->exec(note_type("R21", "21") + note("0000009931", "R06", "1", "100.00") + line("0000009931", 1, l) +
+                       note("0000009932", "R57", "2", "100.00", "35261261234567000190570010000046011000046015",
+                            "00794", "T") +
+                       line("0000009932", 1, l, "SPED-FRETE-CTE  ") +
+                       note("0000009933", "R21", "3", "100.00", "", "00793") +
+                       line("0000009933", 1, l, "SPED-TELEFONIA  ")),
+              "");
+    const std::string f = good_run(record());
+    EXPECT_EQ(lines_of(f, "C590"), std::vector<std::string>{"|C590|000|1253|10,00|100,00|120,00|12,00|0,00|0,00|0,00||"});
+    EXPECT_EQ(lines_of(f, "D190"), std::vector<std::string>{"|D190|000|1253|10,00|100,00|120,00|12,00|0,00||"});
+    EXPECT_EQ(lines_of(f, "D590"), std::vector<std::string>{"|D590|000|1253|10,00|100,00|120,00|12,00|0,00|0,00|0,00||"});
+}
+
 TEST_P(EfdBlockCD, TheModelAndPurposeOfAnEnergyNote) {
     only_new_documents();
     struct Case {
