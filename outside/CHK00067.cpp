@@ -28,10 +28,14 @@
 // value spreads nothing. A read or write the
 // database refused, or a note number that is not digits, answers message 1599 "Falha na Leitura do Registro
 // selecionado" and the failure is returned.
+// Function "6" gives a freight bill's account (31) for the fiscal file:
+// the one ADMACTFR keeps for the bill's operation code (26), blanks when
+// none.
 // Every other function, "7" and "9" (the rule date and rates the quotation
 // register PURP0006 shows for a supplier: none are kept here, so they stay
 // as the caller set them) among them, answers "00000" and writes nothing.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -83,11 +87,27 @@ public:
                     set_result(args[34], kMsgDataFailure);
                     return pgms::kRefused;
                 }
+            case '6': freight_account(args); return 0;
             default: return 0;
         }
     }
 
 private:
+    // The account of a freight bill for the fiscal file: the one kept for
+    // the bill's operation code (26) in ADMACTFR, into (31); blanks when
+    // none is kept or the read fails.
+    static void freight_account(Args args) {
+        std::memset(args[30].data, ' ', args[30].size);
+        db::SqlBuilder sql;
+        sql << "SELECT ACTFR_CONTA FROM ADMACTFR WHERE ACTFR_EMPRESA = ";
+        sql.text(args[35].str()) << " AND ACTFR_UNIDADE = ";
+        sql.text(args[36].str()) << " AND ACTFR_COD_FISCAL = ";
+        sql.text(args[25].str());
+        Text<11> account;
+        if (read_row(context(args[37], args[38], args[39]), sql.str(), {db::text(account)}) == Read::Row)
+            std::memcpy(args[30].data, account.data(), 11);
+    }
+
     static void confirmed_lines(Args args) {
         db::SqlBuilder sql;
         sql << "SELECT ANRMI_LINHA_NRM FROM ADMANRMI WHERE ANRMI_EMPRESA = ";

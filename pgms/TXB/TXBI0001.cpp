@@ -29,6 +29,7 @@
 #include <string>
 
 #include "pgms/TXB/efd/block_c.hpp"
+#include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/block_e.hpp"
 #include "pgms/TXB/efd/blocks_h_k.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
@@ -165,14 +166,17 @@ private:
         if (run.version_from("013")) efd::write_block_b(run);
         // Blocks C, D and E: opener and closer around the writers of each
         // block; the document lines feed the run's block-E tables.
+        // Block D is armed before the block-C scans: the receiving notes of
+        // transport and communication models write their D groups there.
         run.open(efd::Block::C);
+        run.open(efd::Block::D);
         if (run.params().block_c == "1") {
             efd::scan_issued_invoices(run, run.block_e());
             efd::scan_receiving_notes(run, run.block_e());
         }
         efd::write_c990(run);
-        run.open(efd::Block::D);
-        run.close(efd::Block::D);
+        if (run.params().block_d == "1") efd::scan_freight_bills(run);
+        efd::write_d990(run);
         efd::write_block_e(run);
         // The asset-credit ledger's lines of block 0, then block G.
         efd::copy_asset_credit_0_rows(run);

@@ -121,6 +121,7 @@ public:
         document_children();
         inventory_and_production();
         icms_assessment();
+        utility_and_transport_documents();
         return out_;
     }
 
@@ -298,6 +299,7 @@ private:
             {"C101", "C100"}, {"C110", "C100"}, {"C113", "C110"}, {"C140", "C100"}, {"C141", "C140"},
             {"C160", "C100"}, {"C170", "C100"}, {"C172", "C170"}, {"C190", "C100"}, {"C191", "C190"},
             {"C195", "C100"}, {"C197", "C195"},
+            {"C590", "C500"}, {"D190", "D100"}, {"D195", "D100"}, {"D197", "D195"}, {"D590", "D500"},
             {"H010", "H005"}, {"H020", "H010"}, {"K200", "K100"}, {"K220", "K100"}, {"K230", "K100"},
             {"K235", "K230"}, {"K250", "K100"}, {"K255", "K250"},
         };
@@ -338,7 +340,7 @@ private:
             {"C170", 2, "0200"}, {"C197", 3, "0200"}, {"H010", 1, "0200"}, {"K200", 2, "0200"}, {"K220", 2, "0200"},
             {"K220", 3, "0200"}, {"K230", 4, "0200"}, {"K235", 2, "0200"}, {"K250", 2, "0200"}, {"K255", 2, "0200"},
             {"0210", 1, "0200"}, {"G140", 2, "0200"}, {"C170", 5, "0190"}, {"H010", 2, "0190"}, {"0200", 5, "0190"},
-            {"C170", 11, "0400"}, {"C110", 1, "0450"}, {"C500", 19, "0450"}, {"D100", 21, "0450"}, {"D500", 19, "0450"},
+            {"C170", 11, "0400"}, {"C110", 1, "0450"}, {"C500", 22, "0450"}, {"D100", 21, "0450"}, {"D500", 19, "0450"},
             {"C190", 11, "0460"}, {"C195", 1, "0460"}, {"C590", 10, "0460"}, {"D190", 8, "0460"}, {"D195", 1, "0460"},
             {"D590", 10, "0460"}, {"G125", 1, "0300"}, {"0300", 4, "0300"}, {"0300", 5, "0500"}, {"0305", 1, "0600"},
         };
@@ -661,6 +663,142 @@ private:
                     add("E110 E111", l.number, "E110 VL_TOT_DED " + money(f[11]) + ", soma dos E111 " + money(deductions));
             }
         }
+    }
+
+    // The documents of C500 and block D: C500 (energy, water and gas: models
+    // 06, 28, 29, 66), D100 (transport: 07, 08, 8B, 09, 10, 11, 26, 27, 57,
+    // 63, 67) and D500 (communication: 21, 22) each with its indicators,
+    // situation, number above zero and real dates (entry not before issue);
+    // the electronic models' access key (44 digits, check digit, its own
+    // model) where the model has one and no key elsewhere; model 66 with
+    // FIN_DOCe and without SUB and COD_CONS, the paper models with COD_CONS
+    // 01 to 08; NUM_DOC_REF only above zero and only with COD_MOD_DOC_REF
+    // 06; MES_DOC_REF as MMYYYY; D100's IND_FRT 0, 1, 2 or 9 and its
+    // municipalities seven digits; D500's TP_ASSINANTE 1 to 6; the analytic
+    // lines' CST_ICMS and CFOP (first digit by IND_OPER); C500's ICMS bases
+    // and ST amount, D100's base and ICMS, D500's base as the sums of their
+    // C590, D190 and D590 lines; D197's COD_AJ a state and eight digits.
+    void utility_and_transport_documents() {
+        static constexpr std::string_view kSituations[] = {"00", "01", "02", "03", "06", "07", "08"};
+        const auto one_of = [](std::string_view v, std::initializer_list<std::string_view> set) {
+            for (std::string_view s : set)
+                if (v == s) return true;
+            return false;
+        };
+        const auto ymd_of = [&](const Line& l, std::size_t i) -> std::string {
+            if (!real_date(l.at(i))) {
+                add(l.reg(), l.number, l.reg() + " campo " + std::to_string(i + 1) + " não é uma data: " + std::string(l.at(i)));
+                return {};
+            }
+            return ymd(l.at(i));
+        };
+        // The document's own fields shared by C500, D100 and D500: REG 0,
+        // IND_OPER 1, IND_EMIT 2, COD_PART 3, COD_MOD 4, COD_SIT 5, and the
+        // number and both dates at the indexes given.
+        const auto head = [&](const Line& l, std::size_t number, std::size_t issue, std::size_t entry) {
+            if (!one_of(l.at(1), {"0", "1"})) add(l.reg(), l.number, "IND_OPER inválido: " + std::string(l.at(1)));
+            if (!one_of(l.at(2), {"0", "1"})) add(l.reg(), l.number, "IND_EMIT inválido: " + std::string(l.at(2)));
+            if (l.at(3).empty()) add(l.reg(), l.number, "sem COD_PART");
+            bool situation = false;
+            for (std::string_view s : kSituations) situation = situation || l.at(5) == s;
+            if (!situation) add(l.reg(), l.number, "COD_SIT inválido: " + std::string(l.at(5)));
+            const std::string_view n = l.at(number);
+            if (!digits_only(n) || n.find_first_not_of('0') == std::string_view::npos)
+                add(l.reg(), l.number, "NUM_DOC inválido: " + std::string(n));
+            const std::string from = ymd_of(l, issue), to = ymd_of(l, entry);
+            if (!from.empty() && !to.empty() && to < from) add(l.reg(), l.number, "entrada antes da emissão");
+        };
+        const auto key = [&](const Line& l, std::size_t i, bool wanted) {
+            const std::string_view k = l.at(i);
+            if (!wanted) {
+                if (!k.empty()) add(l.reg(), l.number, "chave num modelo sem chave: " + std::string(k));
+                return;
+            }
+            if (!valid_access_key(k) || k.substr(20, 2) != l.at(4))
+                add(l.reg(), l.number, "chave inválida para o modelo " + std::string(l.at(4)) + ": " + std::string(k));
+        };
+        const auto analytic = [&](const Line& l, const Line* doc, std::size_t cst_at) {
+            if (!doc) return;
+            const std::string_view cst = l.at(cst_at), cfop = l.at(cst_at + 1);
+            if (cst.size() != 3 || !digits_only(cst))
+                add("CST_ICMS", l.number, l.reg() + " CST_ICMS " + std::string(cst) + " inválido");
+            const char first = doc->at(1) == "1" ? '5' : '1';
+            if (cfop.size() != 4 || !digits_only(cfop) || cfop[0] < first || cfop[0] > first + 2)
+                add("CFOP", l.number, l.reg() + " CFOP " + std::string(cfop) + " inválido para IND_OPER " +
+                                          std::string(doc->at(1)));
+        };
+        // Sums of the analytic lines of the open document: field of the
+        // document, field of the line.
+        struct Sum {
+            std::size_t doc_field, line_field;
+            std::int64_t total = 0;
+        };
+        const Line* doc = nullptr;
+        std::vector<Sum> sums;
+        const auto close = [&] {
+            if (!doc) return;
+            for (const Sum& s : sums)
+                if (value(*doc, s.doc_field) != s.total)
+                    add(doc->reg() + " analítico", doc->number,
+                        doc->reg() + " campo " + std::to_string(s.doc_field + 1) + " " + money(value(*doc, s.doc_field)) +
+                            ", soma dos analíticos " + money(s.total));
+            doc = nullptr;
+            sums.clear();
+        };
+        for (const Line& l : lines_) {
+            const std::string_view reg = l.reg();
+            if (reg != "C590" && reg != "D190" && reg != "D195" && reg != "D197" && reg != "D590") close();
+            if (reg == "C500") {
+                doc = &l;
+                sums = {{18, 5}, {20, 7}, {21, 8}};
+                head(l, 9, 10, 11);
+                if (!one_of(l.at(4), {"06", "28", "29", "66"})) add("C500", l.number, "COD_MOD " + std::string(l.at(4)));
+                const bool electronic = l.at(4) == "66";
+                key(l, 27, electronic);
+                if (electronic) {
+                    if (!l.at(7).empty() || !l.at(8).empty()) add("C500", l.number, "SUB ou COD_CONS no modelo 66");
+                    if (!one_of(l.at(28), {"1", "2", "3"})) add("C500", l.number, "FIN_DOCe inválido: " + std::string(l.at(28)));
+                } else {
+                    if (!one_of(l.at(8), {"01", "02", "03", "04", "05", "06", "07", "08"}))
+                        add("C500", l.number, "COD_CONS inválido: " + std::string(l.at(8)));
+                    if (!l.at(28).empty()) add("C500", l.number, "FIN_DOCe fora do modelo 66");
+                }
+                const std::string_view ref = l.at(36), month = l.at(37);
+                if (!ref.empty() && (!digits_only(ref) || ref.find_first_not_of('0') == std::string_view::npos ||
+                                     l.at(33) != "06"))
+                    add("C500", l.number, "NUM_DOC_REF " + std::string(ref) + " sem documento de modelo 06 referenciado");
+                if (!month.empty() && (month.size() != 6 || !digits_only(month) || month.substr(0, 2) < "01" ||
+                                       month.substr(0, 2) > "12"))
+                    add("C500", l.number, "MES_DOC_REF inválido: " + std::string(month));
+            } else if (reg == "D100") {
+                doc = &l;
+                sums = {{18, 5}, {19, 6}};
+                head(l, 8, 10, 11);
+                if (!one_of(l.at(4), {"07", "08", "8B", "09", "10", "11", "26", "27", "57", "63", "67"}))
+                    add("D100", l.number, "COD_MOD " + std::string(l.at(4)));
+                key(l, 9, one_of(l.at(4), {"57", "63", "67"}));
+                if (!one_of(l.at(16), {"0", "1", "2", "9"})) add("D100", l.number, "IND_FRT inválido: " + std::string(l.at(16)));
+                for (std::size_t i : {23u, 24u})
+                    if (!l.at(i).empty() && (l.at(i).size() != 7 || !digits_only(l.at(i))))
+                        add("D100", l.number, "município inválido: " + std::string(l.at(i)));
+            } else if (reg == "D500") {
+                doc = &l;
+                sums = {{17, 5}};
+                head(l, 8, 9, 10);
+                if (!one_of(l.at(4), {"21", "22"})) add("D500", l.number, "COD_MOD " + std::string(l.at(4)));
+                if (!one_of(l.at(23), {"1", "2", "3", "4", "5", "6"}))
+                    add("D500", l.number, "TP_ASSINANTE inválido: " + std::string(l.at(23)));
+            } else if (reg == "C590" || reg == "D190" || reg == "D590") {
+                analytic(l, doc, 1);
+                for (Sum& s : sums) s.total += value(l, s.line_field);
+            } else if (reg == "D197") {
+                const std::string_view code = l.at(1);
+                if (code.size() != 10 || code[0] < 'A' || code[0] > 'Z' || code[1] < 'A' || code[1] > 'Z' ||
+                    !digits_only(code.substr(2)))
+                    add("D197", l.number, "COD_AJ " + std::string(code) + " não tem UF e oito dígitos");
+            }
+        }
+        close();
     }
 
     // Blocks H and K: H005's VL_INV is the sum of its H010 VL_ITEM; an

@@ -46,6 +46,13 @@
 //     VL_SLD_CREDOR_TRANSPORTAR as its debits, credits and deductions
 //     give them, its VL_TOT_DED the sum of its E111 deductions; E111's
 //     COD_AJ_APUR of the file's state and of the own assessment;
+//   - C500 and block D: each document's indicators, model, situation,
+//     number and dates; the access key of the electronic models (and none
+//     elsewhere); model 66's FIN_DOCe without SUB and COD_CONS; NUM_DOC_REF
+//     and MES_DOC_REF; D100's IND_FRT and municipalities; D500's
+//     TP_ASSINANTE; C590, D190 and D590's CST_ICMS and CFOP, and their sums
+//     against their document's ICMS bases (C500 also its ST, D100 its ICMS);
+//     D197's COD_AJ; C590, D190, D195, D197 and D590 under their parents;
 //   - blocks H and K: COD_PART only on lines of goods with or of others
 //     (H010 IND_PROP, K200 IND_EST not "0"); K100 inside the file's
 //     period, K200 dated at its K100's end, K220 and K235 inside it, K230

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -127,7 +128,10 @@ enum ReceiptCol : std::size_t {
     RC_IT_UNID_MEDIDA, RC_DC_TIPO_ITEM, RC_DC_CONTA_ESTQ, RC_DC_CONTA_DESP, RC_NBMSH, RC_CF_COM_FCP, RC_CF_CEST,
     RC_CF_EX_IPI, RC_CF_COD_GEN, RC_CF_COD_LST, RC_CST_PIS, RC_CST_COFINS, RC_CST_IPI, RC_CF_IND_APUR, RC_CSOSN,
     RC_UN_DESCRICAO, RC_UN_COD_FISCAL, RC_DE_FLAG_MADI,
-    kReceiptColumns
+    kReceiptColumns,
+    // The freight-bill number, which only the freight-bill scan binds.
+    RC_CONHECIMENTO = kReceiptColumns,
+    kReceiptRowFields
 };
 static_assert(kReceiptColumns == 107);
 
@@ -140,15 +144,46 @@ public:
     void set_number(ReceiptCol c, const Decimal& v) { BoundRow::set_number(c, v); }
 };
 
+// A scan into a receiving-note row: the receiving-note statement, or the
+// freight-bill statement with its column-to-field map (bound_row.hpp).
+class ReceiptScan : public DocumentScan {
+public:
+    ReceiptScan(EfdRun& run, const db::SqlBuilder& sql, std::span<const std::size_t> fields)
+        : scan_(run, sql, row_, fields) {}
+    bool ended() const override { return scan_.ended(); }
+    void next() override { scan_.next(); }
+    ReceiptRow& row() { return row_; }
+    bool failed() const { return scan_.failed(); }
+    bool refused() const { return scan_.refused(); }
+    void close() { scan_.close(); }
+
+private:
+    ReceiptRow row_;
+    BoundScan scan_;
+};
+
+// The ICMS a receiving-note row credits: an operation code with an
+// adjustment code credits none (its base, rate, credit and amount become
+// zero); a row without credit keeps no base and rate. True when the row
+// credits ICMS.
+bool credited_icms(ReceiptRow& row);
+
 // The receiving-note statement for a company, unit and the run's period
 // piece (empty: no date condition).
 std::string receiving_note_statement(std::string_view company, std::string_view unit, std::string_view period);
 
 // SCAN-RECEIVING-NOTES: every line of the receiving notes booked for the
 // fiscal books in the period, each note handed by its model to its writer
-// (goods models: a C100 group; other models skipped row by row). A refused
-// statement or a broken fetch ends the run (RunFailure 01599).
+// (goods models: a C100 group; energy, water and gas: C500; with the D
+// choice "1", transport models: D100 and communication: D500; other models
+// skipped row by row). A refused statement or a broken fetch ends the run
+// (RunFailure 01599).
 void scan_receiving_notes(EfdRun& run, BlockEHandover& handover);
+
+// PREPARE-RECEIPT-C500: the energy, water or gas note (models 06, 28, 29,
+// 66) that starts at the current row, up to the first row of the next
+// note: C500 and its C590 lines under the parent "C500" (block_c500.cpp).
+void prepare_receipt_c500(EfdRun& run, DocumentScan& scan, ReceiptRow& row);
 
 // ---------------------------------------------------------------- document tables
 
@@ -195,6 +230,20 @@ struct C170Area {
 
 // The CFOP of an operation-code text: its first four digits, blank padded.
 std::string cfop_of(std::string_view operation_text);
+// The digits of a stored document number, read from the right (at most 10,
+// zero-padded on the left).
+std::string number_digits(std::string_view stored);
+// A stored YYYYMMDD date as the file writes it, DDMMYYYY; empty for zeros.
+std::string efd_date(std::string_view ymd);
+
+// The fields an analytic line of C190, C590 and D590 starts with: CST,
+// CFOP, rate, value, ICMS base and amount, ST base and amount, base
+// reduction (block_c_lines.cpp).
+void add_analytic_fields(pgms::RecordLine& line, const C190Entry& e);
+// The analytic line of a utility document (C590, D590): CST, CFOP, rate,
+// value, ICMS base and amount, ST base and amount, base reduction, and an
+// empty COD_OBS (block_c500.cpp).
+pgms::RecordLine utility_analytic_line(std::string_view code, const C190Entry& e);
 
 // The writers of the document lines (block_c_lines.cpp).
 void write_c100_line(EfdRun& run, const C100Area& c100, const DocumentTables& tables);

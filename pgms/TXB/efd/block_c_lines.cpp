@@ -18,11 +18,7 @@ std::string amount(const Decimal& v) { return EfdRun::number('3', v, 13); }
 std::string amount_or_empty(const Decimal& v) { return EfdRun::number_or_empty('3', v, 13); }
 std::string rate(const Decimal& v) { return EfdRun::number('3', v, 6); }
 
-// YYYYMMDD as DDMMYYYY; empty for a date of zeros.
-std::string date(std::string_view ymd) {
-    if (ymd.find_first_not_of('0') == std::string_view::npos || ymd.size() != 8) return {};
-    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
-}
+std::string date(std::string_view ymd) { return efd_date(ymd); }
 
 void file_child(EfdRun& run, std::string_view code, const pgms::RecordLine& line) {
     run.file(Block::C, code, line, "C100", {}, run.next_sequence(Block::C));
@@ -30,17 +26,8 @@ void file_child(EfdRun& run, std::string_view code, const pgms::RecordLine& line
 
 void write_c190(EfdRun& run, const C100Area& c100, const C190Entry& e) {
     auto line = EfdRun::line("C190");
-    line.add(e.cst)
-        .add(e.cfop)
-        .add(rate(e.rate))
-        .add(amount(e.value))
-        .add(amount(e.icms_base))
-        .add(amount(e.icms))
-        .add(amount(e.st_base))
-        .add(amount(e.st))
-        .add(amount(e.base_reduction))
-        .add(amount(e.ipi))
-        .add("");
+    add_analytic_fields(line, e);
+    line.add(amount(e.ipi)).add("");
     file_child(run, "C190", line);
     // C191 belongs to the electronic invoice models; each amount is filled
     // only when there is one.
@@ -162,6 +149,31 @@ void write_c172_line(EfdRun& run, const Decimal& base, const Decimal& rate_value
 }
 
 // ---------------------------------------------------------------- shared steps
+
+void add_analytic_fields(pgms::RecordLine& line, const C190Entry& e) {
+    line.add(e.cst)
+        .add(e.cfop)
+        .add(rate(e.rate))
+        .add(amount(e.value))
+        .add(amount(e.icms_base))
+        .add(amount(e.icms))
+        .add(amount(e.st_base))
+        .add(amount(e.st))
+        .add(amount(e.base_reduction));
+}
+
+std::string efd_date(std::string_view ymd) {
+    if (ymd.find_first_not_of('0') == std::string_view::npos || ymd.size() != 8) return {};
+    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+}
+
+std::string number_digits(std::string_view stored) {
+    std::string d(10, '0');
+    std::size_t at = 10;
+    for (std::size_t i = stored.size(); i-- > 0 && at > 0;)
+        if (stored[i] >= '0' && stored[i] <= '9') d[--at] = stored[i];
+    return d;
+}
 
 namespace {
 constexpr int kMsgReadFailed = 1599;

@@ -8,13 +8,16 @@
 // credited taxes, block-0 registers, C100 totals, the analytic table and
 // the block-E hand-over), and C100 last.
 //
-// Only the goods models have a writer today: the notes of the C500, D100
-// and D500 models are skipped row by row like unknown models.
+// Notes of energy, water and gas become C500 groups (block_c500.cpp); with
+// block D chosen, notes of transport models D100 and of communication
+// models D500 groups (block_d.cpp); other models are skipped row by row.
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
+#include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
 #include "runtime/call/program.hpp"
@@ -27,7 +30,7 @@ namespace {
 
 constexpr int kMsgReadFailed = 1599;
 
-constexpr ColumnSpec kColumns[kReceiptColumns] = {
+constexpr ColumnSpec kColumns[kReceiptRowFields] = {
     digits_column("ANRMC_NUM_NRM", 10), digits_column("ANRMC_DATA_CHE", 8), {"ANRMC_TIPO", 1},
     digits_column("ANRMC_FORNECEDOR", 5), {"ANRMC_TIPO_NF", 3}, {"ANRMC_SERIE_NF", 3}, {"ANRMC_NUM_NF", 10},
     digits_column("ANRMC_DATA_EMISSAO", 8), {"ANRMC_CHAVE_NFE", 44}, amount_column("ANRMC_VALOR_PISRF"),
@@ -60,7 +63,11 @@ constexpr ColumnSpec kColumns[kReceiptColumns] = {
     {"ACLFI_EX_IPI", 3}, digits_column("ACLFI_COD_GEN", 2), digits_column("ACLFI_COD_LST", 4), {"ANRMI_CST_PIS", 2},
     {"ANRMI_CST_COFINS", 2}, {"ANRMI_CST_IPI", 2}, {"ACLFI_IND_APUR", 1}, digits_column("ANRMI_CSOSN", 3),
     {"AUNIM_DESCRICAO", 80}, {"AUNIM_COD_FISCAL", 6}, {"ADEST_FLAG_MADI", 1},
+    // Bound by the freight-bill scan only.
+    {"ANRFE_CONHECIMENTO", 11},
 };
+// The receiving-note statement fills the first 107 fields.
+constexpr auto kNoteFields = first_fields<kReceiptColumns>();
 
 constexpr std::string_view kSelect =
     "SELECT ANRMC_NUM_NRM,ANRMC_DATA_CHE,ANRMC_TIPO,ANRMC_FORNECEDOR,ANRMC_TIPO_NF,ANRMC_SERIE_NF,"
@@ -82,7 +89,7 @@ constexpr std::string_view kSelect =
     "ANRMI_NBMSH,ACLFI_COM_FCP,ACLFI_CEST,ACLFI_EX_IPI,ACLFI_COD_GEN,ACLFI_COD_LST,ANRMI_CST_PIS,"
     "ANRMI_CST_COFINS,ANRMI_CST_IPI,ACLFI_IND_APUR,ANRMI_CSOSN,AUNIM_DESCRICAO,AUNIM_COD_FISCAL,"
     "ADEST_FLAG_MADI";
-static_assert(db::select_list_matches_columns(kSelect, kColumns),
+static_assert(db::select_list_matches_columns(kSelect, std::span(kColumns).first<kReceiptColumns>()),
               "the select list must name the columns of the table, in order");
 
 constexpr std::string_view kFrom =
@@ -103,13 +110,7 @@ constexpr std::string_view kJoins =
 // The head of the statement up to the period condition, values through the
 // builder.
 db::SqlBuilder head(std::string_view company, std::string_view unit) {
-    db::SqlBuilder sql;
-    sql << db::Literal(kSelect) << db::Literal(kFrom);
-    Text<2> c(company);
-    Text<8> u(unit);
-    sql.text(c) << " AND ANRMC_UNIDADE = ";
-    sql.text(u) << " AND ";
-    return sql;
+    return scan_head(kSelect, kFrom, company, " AND ANRMC_UNIDADE = ", unit);
 }
 
 db::SqlBuilder statement(std::string_view company, std::string_view unit, const EfdParameterRecord& params) {
@@ -121,21 +122,6 @@ db::SqlBuilder statement(std::string_view company, std::string_view unit, const 
 
 std::string str(std::string_view s) { return std::string(s); }
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-
-class ReceiptScan : public DocumentScan {
-public:
-    ReceiptScan(EfdRun& run, const db::SqlBuilder& sql) : scan_(run, sql, row_) {}
-    bool ended() const override { return scan_.ended(); }
-    void next() override { scan_.next(); }
-    ReceiptRow& row() { return row_; }
-    bool failed() const { return scan_.failed(); }
-    bool refused() const { return scan_.refused(); }
-    void close() { scan_.close(); }
-
-private:
-    ReceiptRow row_;
-    BoundScan scan_;
-};
 
 // Everything one note's lines share.
 struct Note {
@@ -217,16 +203,7 @@ void prepare_receipt_c170(Note& d) {
     const Decimal fcp_rate = !row.number(RC_PERC_ICM).is_zero() && with_fcp ? state_fcp : Decimal();
     const Decimal fcp = percent_of(row.number(RC_BASE_ICM), fcp_rate);
 
-    if (!blank(row.text(RC_FI_COD_AJ_DIF))) {
-        row.set_number(RC_BASE_ICM, Decimal());
-        row.set_number(RC_PERC_ICM, Decimal());
-        row.set_number(RC_CRED_ICM, Decimal());
-        row.set_number(RC_VALOR_ICM, Decimal());
-    }
-    if (row.number(RC_CRED_ICM).is_zero()) {
-        row.set_number(RC_BASE_ICM, Decimal());
-        row.set_number(RC_PERC_ICM, Decimal());
-    } else {
+    if (credited_icms(row)) {
         c.vl_bc_icms = row.number(RC_BASE_ICM);
         c.aliq_icms = row.number(RC_PERC_ICM);
         c.vl_icms = row.number(RC_CRED_ICM);
@@ -292,15 +269,6 @@ void prepare_receipt_c170(Note& d) {
     e.fcp_st += fcp_st;
     e.base_reduction += base_reduction;
     e.ipi += row.number(RC_CRED_IPI);
-}
-
-// The digits of a stored document number, read from the right (at most 10).
-std::string number_digits(std::string_view stored) {
-    std::string d(10, '0');
-    std::size_t at = 10;
-    for (std::size_t i = stored.size(); i-- > 0 && at > 0;)
-        if (stored[i] >= '0' && stored[i] <= '9') d[--at] = stored[i];
-    return d;
 }
 
 // The note's observations, references and instalments.
@@ -391,37 +359,66 @@ void prepare_receipt_c100(EfdRun& run, BlockEHandover& handover, ReceiptScan& sc
     write_c100_line(run, c, d.tables);
 }
 
-// The models written as C100 groups; every other model has no writer yet.
+// The models written as C100 groups.
 bool goods_model(std::string_view m) { return m == "01" || m == "1B" || m == "04" || m == "55" || m == "65"; }
 
 }  // namespace
 
 ReceiptRow::ReceiptRow() : BoundRow(kColumns) {}
 
+bool credited_icms(ReceiptRow& row) {
+    if (!blank(row.text(RC_FI_COD_AJ_DIF))) {
+        row.set_number(RC_BASE_ICM, Decimal());
+        row.set_number(RC_PERC_ICM, Decimal());
+        row.set_number(RC_CRED_ICM, Decimal());
+        row.set_number(RC_VALOR_ICM, Decimal());
+    }
+    if (!row.number(RC_CRED_ICM).is_zero()) return true;
+    row.set_number(RC_BASE_ICM, Decimal());
+    row.set_number(RC_PERC_ICM, Decimal());
+    return false;
+}
+
 std::string receiving_note_statement(std::string_view company, std::string_view unit, std::string_view period) {
     return head(company, unit).str() + std::string(period) + std::string(kJoins);
 }
 
 void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
-    ReceiptScan scan(run, statement(run.batch().company().str(), run.batch().unit().str(), run.params()));
+    ReceiptScan scan(run, statement(run.batch().company().str(), run.batch().unit().str(), run.params()), kNoteFields);
     if (scan.refused()) {
         scan.close();
         throw RunFailure{kMsgReadFailed, "SCAN-RECEIVING-NOTES"};
     }
     scan.next();
-    std::size_t documents = 0;
+    std::size_t documents = 0, c500 = 0, d100 = 0, d500 = 0;
     StateRateAnswers rates;
-    // DISPATCH-RECEIPT-DOCUMENT: a row whose model has no writer is dropped
-    // alone; the next row goes through the dispatch again.
+    const bool block_d = run.params().block_d == "1";
+    // DISPATCH-RECEIPT-DOCUMENT: a row whose model has no writer (or a D
+    // model while block D is not chosen) is dropped alone; the next row goes
+    // through the dispatch again.
     while (!scan.ended()) {
-        if (!goods_model(scan.row().text(RC_TN_SINTEGRA))) {
+        const std::string_view model = scan.row().text(RC_TN_SINTEGRA);
+        if (goods_model(model)) {
+            prepare_receipt_c100(run, handover, scan, rates);
+        } else if (energy_model(model)) {
+            prepare_receipt_c500(run, scan, scan.row());
+            ++c500;
+        } else if (block_d && communication_model(model)) {
+            prepare_receipt_d500(run, scan, scan.row());
+            ++d500;
+        } else if (block_d && transport_model(model)) {
+            prepare_d100(run, scan, scan.row());
+            ++d100;
+        } else {
             scan.next();
             continue;
         }
-        prepare_receipt_c100(run, handover, scan, rates);
-        if (++documents % 500 == 0) run.batch().progress(documents, 0, "C100 NRM");
+        if (++documents % 500 == 0) run.batch().progress(documents, 0, "NRM");
     }
-    run.batch().progress(documents, 0, "C100 NRM");
+    run.batch().progress(documents - c500 - d100 - d500, 0, "C100 NRM");
+    run.batch().progress(c500, 0, "C500 NRM");
+    run.batch().progress(d100, 0, "D100 NRM");
+    run.batch().progress(d500, 0, "D500 NRM");
     const bool failed = scan.failed();
     scan.close();
     if (failed) throw RunFailure{kMsgReadFailed, "SCAN-RECEIVING-NOTES"};

@@ -41,6 +41,17 @@ void BoundRow::convert() {
     }
 }
 
+db::SqlBuilder scan_head(db::Literal select, db::Literal from, std::string_view company, db::Literal unit_condition,
+                         std::string_view unit) {
+    db::SqlBuilder sql;
+    sql << select << from;
+    Text<2> c(company);
+    Text<8> u(unit);
+    sql.text(c) << unit_condition;
+    sql.text(u) << " AND ";
+    return sql;
+}
+
 void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParameterRecord& params) {
     if (params.period_flag != "1") return;
     if (params.first_day.view() == params.last_day.view()) {
@@ -53,11 +64,15 @@ void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParamete
     }
 }
 
-BoundScan::BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row) : query_(run.context()), row_(row) {
+BoundScan::BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row, std::span<const std::size_t> fields)
+    : query_(run.context()), row_(row) {
     query_.exec(sql);
     refused_ = query_.failed();
-    for (std::size_t i = 0; i < row_.columns(); ++i)
+    const std::size_t n = fields.empty() ? row_.columns() : fields.size();
+    for (std::size_t c = 0; c < n; ++c) {
+        const std::size_t i = fields.empty() ? c : fields[c];
         query_.bind({row_.field(i), row_.width(i)}, row_.is_digits(i) ? db::Kind::Digits : db::Kind::Text);
+    }
 }
 
 void BoundScan::next() {

@@ -7,6 +7,7 @@
 // the same for every scan.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -66,15 +67,34 @@ private:
     std::vector<Decimal> numbers_;
 };
 
+// The head of a scan's statement: the select list, the FROM piece (ending
+// with the company column and " = "), the company, the unit condition
+// (" AND <unit column> = ") and the unit through the builder, then " AND ".
+db::SqlBuilder scan_head(db::Literal select, db::Literal from, std::string_view company, db::Literal unit_condition,
+                         std::string_view unit);
+
 // The period condition of a document scan on its date column (YYYYMMDD),
 // followed by " AND "; nothing when the run's period flag is not "1".
 void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParameterRecord& params);
 
-// The cursor of a scan over its row: the statement executed and every
-// column bound at construction, next() fetching the following row.
+// The fields of a row that a statement fills, column by column: the first
+// N fields in order.
+template <std::size_t N>
+constexpr std::array<std::size_t, N> first_fields() {
+    std::array<std::size_t, N> a{};
+    for (std::size_t i = 0; i < N; ++i) a[i] = i;
+    return a;
+}
+
+// The cursor of a scan over its row: the statement executed and its
+// columns bound at construction, next() fetching the following row. By
+// default column i fills field i of the row; `fields` names, for each
+// column of a statement that fills another row's fields (the freight
+// bills into the receiving-note row), the field it fills. Fields that no
+// column fills keep what reset() gave them.
 class BoundScan {
 public:
-    BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row);
+    BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row, std::span<const std::size_t> fields = {});
     bool ended() const { return ended_; }
     void next();
     // The statement was refused, or a fetch broke off.

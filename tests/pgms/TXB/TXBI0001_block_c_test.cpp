@@ -4,6 +4,7 @@
 // documents, and the lines the block-E hand-over receives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -463,12 +464,12 @@ TEST(EfdChildren, ObservationLinesBecomeOneText) {
 }
 
 // The C100 group that starts with the line beginning `c100`, up to the
-// next C100 or C990.
+// next C100, C500 or C990.
 std::string note_group(const std::string& file, std::string_view c100) {
     const std::size_t from = file.find(c100);
     if (from == std::string::npos) return {};
     std::size_t to = file.find("\n|C100|", from);
-    if (to == std::string::npos) to = file.find("\n|C990|", from);
+    if (to == std::string::npos) to = std::min(file.find("\n|C500|", from), file.find("\n|C990|", from));
     return file.substr(from, to + 1 - from);
 }
 
