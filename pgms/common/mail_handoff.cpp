@@ -1,6 +1,7 @@
 // The purchasing reports' part of the batch frame: the report query, the
 // hand-off of an e-mail body to the mail sender and the list of the items
 // that could not be sent.
+#include <cstdlib>
 #include <string>
 
 #include "pgms/common/batch_frame.hpp"
@@ -9,7 +10,7 @@
 
 namespace erp::pgms {
 
-ReportQuery::ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::initializer_list<db::Column> columns)
+ReportQuery::ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::span<const db::Column> columns)
     : run_(run), query_(std::make_unique<db::Query>(run.context())) {
     query_->exec(sql);
     for (const db::Column& c : columns) query_->bind(c);
@@ -37,7 +38,7 @@ std::string BatchRun::mail_body_path(char kind, std::string_view base) {
     return native;
 }
 
-bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path, bool blank_path) {
+bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path, bool blank_path, int* code) {
     Text<1> purpose(std::string_view(&mail.purpose, 1));
     Text<1> document_type(std::string_view(&mail.document_type, 1));
     Text<10> document(mail.document);
@@ -56,6 +57,7 @@ bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path
          o10, subject, reserved, o13, o14, path, result, items_[5], items_[6], items_[7], items_[8],
          items_[9]);
     const bool sent = result.view() == "00000";
+    if (code) *code = static_cast<int>(std::strtol(std::string(result.view()).c_str(), nullptr, 10));
     if (!sent || blank_path) {
         Text<1> mode("F");
         Text<256> body(body_path);
