@@ -307,7 +307,14 @@ private:
             run_->set_result(bad);  // selects nothing
             return;
         }
-        const db::SqlBuilder sql = statement(params_, run_->company().str(), run_->unit().str());
+        std::unique_ptr<db::SqlBuilder> built;
+        try {
+            built = std::make_unique<db::SqlBuilder>(statement(params_, run_->company().str(), run_->unit().str()));
+        } catch (const db::SqlValueError&) {
+            run_->set_result(kMsgBadOption);  // a value that cannot be data (a NUL byte) selects nothing
+            return;
+        }
+        const db::SqlBuilder& sql = *built;
         run_->progress(0, 0, "consulta");
         const std::vector<db::Column> cols = columns_of(row_);
         pgms::ReportQuery q(*run_, sql, cols);

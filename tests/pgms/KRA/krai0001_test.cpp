@@ -301,7 +301,16 @@ TEST_P(Krai0001Run, PrintsEachOrderOnItsPagesWithItsItemsPricesAndTotals) {
         lines.push_back(print.substr(at, end - at));
         at = end + 1;
     }
-    ASSERT_GE(lines.size(), 63u);
+    ASSERT_EQ(lines.size(), 4u * 63u);
+    // Every page: its order number and page within the order in H4, the
+    // footer's last rule on line 63.
+    const std::vector<std::string> pages = {"000001        01", "000002        01", "000002        02",
+                                            "000002        03"};
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::string& h4 = lines[p * 63 + 4];
+        EXPECT_EQ(h4.substr(98, 6) + std::string(8, ' ') + h4.substr(130, 2), pages[p]) << p;
+        EXPECT_EQ(lines[p * 63 + 62].substr(0, 3), " --") << p;
+    }
     // Order 1, line 01: three installments (number and code on the first
     // only), then seven continuation lines, in description order.
     const auto desc = [&](std::size_t i) { return trimmed(std::string_view(lines[i]).substr(28, 54)); };
@@ -436,10 +445,16 @@ TEST_P(Krai0001Run, AnEmailedOrderIsItsPrintedFormInHtml) {
 TEST_P(Krai0001Run, ARefusedOrderIsListedInThePrintFileItCameWith) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
+    std::string box;
+    ScopedFake message_box("PGMS\\STDR0030.DLL", [&](Args a) {
+        box = trimmed(a[0].str());
+        return 0;
+    });
     Filters f;
     f.mode = "E";
     const auto r = run(f);
     EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(box, "N\xe3o foi poss\xedvel enviar o Email para todas as Empresas");
     EXPECT_EQ(trimmed(r.print.view()), (tmp / "o.txt").string());
     EXPECT_EQ(outbox().size(), 1u);
     EXPECT_TRUE(fs::is_empty(tmp / "temp"));  // the refused body is gone
