@@ -148,13 +148,8 @@ std::vector<db::Column> columns_of(Row& r) {
             db::text(r.project)};
 }
 
-// A number from a fetched column's text through STDR0018.
-Decimal numeric(std::string_view text) {
-    Text<18> in(text);
-    SNum<10, 8> out;
-    call("PGMS\\STDR0018.DLL", in, out);
-    return out.value();
-}
+using pgms::report_number;
+using pgms::whole_digits;
 
 // DD/MM/YY of a date stored YYYYMMDD; blanks for no date.
 std::string short_date(std::string_view ymd) {
@@ -163,38 +158,12 @@ std::string short_date(std::string_view ymd) {
     return std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" + std::string(ymd.substr(2, 2));
 }
 
-// `width` digits of a whole number (high digits that do not fit dropped).
-std::string digits_of(const Decimal& value, std::size_t width) {
-    Num<10> n;
-    n.set(value.truncated(0).abs());
-    return std::string(n.view().substr(10 - width));
-}
-
-// A selection piece of the statement: with its flag "1", the "=" form when
-// the first and last values are equal, else the range form.
-struct Piece {
-    db::Literal equal, from, to;  // " X = ", " X >= ", " AND X <= "
-    db::SqlBuilder& (db::SqlBuilder::*value)(db::FieldBytes);
-};
-
-void add_piece(db::SqlBuilder& sql, const Piece& piece, const Text<1>& flag, std::string_view first,
-               std::string_view last) {
-    if (flag.view() != "1") return;
-    if (first == last) {
-        sql << piece.equal;
-        (sql.*piece.value)(first) << " AND ";
-        return;
-    }
-    sql << piece.from;
-    (sql.*piece.value)(first) << piece.to;
-    (sql.*piece.value)(last) << " AND ";
-}
-
-constexpr Piece kOrderPiece{" AOCCD_OC = ", " AOCCD_OC >= ", " AND AOCCD_OC <= ", &db::SqlBuilder::digits};
-constexpr Piece kBuyerPiece{" AOCCD_COMPRADOR = ", " AOCCD_COMPRADOR >= ", " AND AOCCD_COMPRADOR <= ",
-                            &db::SqlBuilder::text};
-constexpr Piece kDatePiece{" AOCCD_DATA_EMISSAO = ", " AOCCD_DATA_EMISSAO >= ", " AND AOCCD_DATA_EMISSAO <= ",
-                           &db::SqlBuilder::date_ymd};
+using Kind = pgms::SelectionPiece::Kind;
+constexpr pgms::SelectionPiece kOrderPiece{" AOCCD_OC = ", " AOCCD_OC >= ", " AND AOCCD_OC <= ", Kind::digits};
+constexpr pgms::SelectionPiece kBuyerPiece{" AOCCD_COMPRADOR = ", " AOCCD_COMPRADOR >= ", " AND AOCCD_COMPRADOR <= ",
+                                           Kind::text};
+constexpr pgms::SelectionPiece kDatePiece{" AOCCD_DATA_EMISSAO = ", " AOCCD_DATA_EMISSAO >= ",
+                                          " AND AOCCD_DATA_EMISSAO <= ", Kind::date_ymd};
 
 constexpr std::string_view kSelect =
     "SELECT AOCCD_TIPO_OC,AOCCD_OC,AOCCD_REVISAO,AOCCD_TIPO_FORN,AOCCD_FORN,AOCCD_OFERTA,AOCCD_COMPRADOR,"
@@ -228,9 +197,9 @@ db::SqlBuilder statement(const Parameters& p, std::string_view company, std::str
     sql.text(company) << " AND AOCCD_UNIDADE = ";
     sql.text(unit) << " AND AOCCD_TIPO_OC = ";
     sql.text(p.order_type.view()) << " AND ";
-    add_piece(sql, kOrderPiece, p.order_on, p.order_from.view(), p.order_to.view());
-    add_piece(sql, kBuyerPiece, p.buyer_on, p.buyer_from.view(), p.buyer_to.view());
-    add_piece(sql, kDatePiece, p.date_on, p.date_from.view(), p.date_to.view());
+    pgms::add_selection(sql, kOrderPiece, p.order_on.view(), p.order_from.view(), p.order_to.view());
+    pgms::add_selection(sql, kBuyerPiece, p.buyer_on.view(), p.buyer_from.view(), p.buyer_to.view());
+    pgms::add_selection(sql, kDatePiece, p.date_on.view(), p.date_from.view(), p.date_to.view());
     sql << "AEMPR_TIPO = AOCCD_TIPO_FORN AND AEMPR_CODIGO = AOCCD_FORN AND APZPG_PRAZO_PAG = AOCCD_PRAZO_PAG AND ";
     if (revised)
         sql << "AOCRV_EMPRESA = AOCCD_EMPRESA AND AOCRV_UNIDADE = AOCCD_UNIDADE AND AOCRV_TIPO_OC = AOCCD_TIPO_OC "
@@ -370,7 +339,7 @@ private:
     // The values with the page number of the page being begun on paper.
     const FormValues& values_with_page() {
         page_ = report_->document_page() + 1;
-        values_[S::Page] = digits_of(Decimal(page_), 2);
+        values_[S::Page] = whole_digits(Decimal(page_), 2);
         return values_;
     }
 
@@ -474,12 +443,12 @@ private:
         values_[S::IssueDate] = short_date(r.issued.view());
         values_[S::SupplierCode] = r.partner.view();
         values_[S::SupplierName] = r.name.view();
-        const Decimal cep = numeric(r.postcode.view());
+        const Decimal cep = report_number(r.postcode.view());
         values_[S::SupplierAddress] =
-            address_line(r.street.view(), numeric(r.number.view()), r.complement.view(), r.district.view(), cep,
+            address_line(r.street.view(), report_number(r.number.view()), r.complement.view(), r.district.view(), cep,
                          r.city.view(), r.state.view())
                 .substr(0, 76);
-        const std::string postal = digits_of(cep, 8);
+        const std::string postal = whole_digits(cep, 8);
         values_[S::PostalCode] = postal.substr(0, 5) + "-" + postal.substr(5, 3);
         values_[S::Phone] = r.phone.view();
         values_[S::Fax] = r.fax.view();
@@ -555,10 +524,10 @@ private:
         Text<1> one("1");
         Text<125> key;
         std::string k(Text<40>(street).view());
-        k += digits_of(number, 5);
+        k += whole_digits(number, 5);
         k += Text<10>(complement).view();
         k += Text<30>(district).view();
-        k += digits_of(postal, 8);
+        k += whole_digits(postal, 8);
         k += Text<30>(city).view();
         k += Text<2>(state).view();
         key.set(k);
@@ -625,9 +594,9 @@ private:
             call("PGMS\\CHK\\CHK00042.DLL", currency, base, rate, run_->database_type(), run_->env(), run_->conn());
             Decimal factor = rate.value();
             if (factor.is_zero()) factor = Decimal(1);
-            const Decimal quantity = (numeric(r.quantity.view()) * numeric(r.factor.view())).truncated(3);
+            const Decimal quantity = (report_number(r.quantity.view()) * report_number(r.factor.view())).truncated(3);
             const Decimal price =
-                ((numeric(r.unit_value.view()) + numeric(r.value1.view()) + numeric(r.value2.view())) * factor)
+                ((report_number(r.unit_value.view()) + report_number(r.value1.view()) + report_number(r.value2.view())) * factor)
                     .rounded(2);
             const Decimal line_total = (price * quantity).rounded(2);
             total_ += line_total;
@@ -639,7 +608,7 @@ private:
             values_[S::PurchaseUnit] = r.purchase_unit.view().substr(0, 2);
             values_.num(S::UnitPrice) = price;
             values_.num(S::LineTotal) = line_total;
-            values_.num(S::Ipi) = numeric(r.ipi.view());
+            values_.num(S::Ipi) = report_number(r.ipi.view());
             values_[S::DeliveryDate] = short_date(r.delivery_date.view());
             values_[S::Application] = r.application.view().substr(0, 13);
             values_[S::BaseDate] = short_date(r.base_date.view());

@@ -54,6 +54,7 @@
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/file_status.hpp"
 
@@ -244,6 +245,25 @@ private:
     std::unique_ptr<db::Query> query_;
     bool ended_ = false;
 };
+
+// A number from a fetched column's text through STDR0018 (the purchasing
+// reports bind their numeric columns as characters).
+Decimal report_number(std::string_view text);
+// `width` digits of a number's whole magnitude, high digits that do not fit
+// dropped (an order number's last six, a postal code's eight).
+std::string whole_digits(const Decimal& value, std::size_t width);
+
+// One optional selection piece of a report statement: with its flag "1",
+// the "=" form when the first and last values are equal, else the range
+// form; nothing with the flag off. The values go in through the typed
+// builder as `kind` (a value that does not fit it throws SqlValueError).
+struct SelectionPiece {
+    enum class Kind { text, digits, date_ymd };
+    db::Literal equal, from, to;  // " X = ", " X >= ", " AND X <= "
+    Kind kind;
+};
+void add_selection(db::SqlBuilder& sql, const SelectionPiece& piece, std::string_view flag, std::string_view first,
+                   std::string_view last);
 
 // Runs `steps` with the run's report, on the print path under `heading`,
 // with lines of `width` characters.

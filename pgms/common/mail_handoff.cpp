@@ -1,6 +1,7 @@
 // The purchasing reports' part of the batch frame: the report query, the
 // hand-off of an e-mail body to the mail sender and the list of the items
 // that could not be sent.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -25,6 +26,40 @@ bool ReportQuery::next() {
     if (query_->failed()) run_.report_incomplete("leitura interrompida pelo banco de dados");
     query_->close();
     return false;
+}
+
+Decimal report_number(std::string_view text) {
+    Text<18> in(text);
+    SNum<10, 8> out;
+    call("PGMS\\STDR0018.DLL", in, out);
+    return out.value();
+}
+
+std::string whole_digits(const Decimal& value, std::size_t width) {
+    Num<10> n;
+    n.set(value.truncated(0).abs());
+    return std::string(n.view().substr(10 - std::min<std::size_t>(width, 10)));
+}
+
+void add_selection(db::SqlBuilder& sql, const SelectionPiece& piece, std::string_view flag, std::string_view first,
+                   std::string_view last) {
+    if (flag != "1") return;
+    const auto value = [&](std::string_view v) -> db::SqlBuilder& {
+        switch (piece.kind) {
+            case SelectionPiece::Kind::digits: return sql.digits(v);
+            case SelectionPiece::Kind::date_ymd: return sql.date_ymd(v);
+            case SelectionPiece::Kind::text: break;
+        }
+        return sql.text(v);
+    };
+    if (first == last) {
+        sql << piece.equal;
+        value(first) << " AND ";
+        return;
+    }
+    sql << piece.from;
+    value(first) << piece.to;
+    value(last) << " AND ";
 }
 
 std::string BatchRun::mail_body_path(char kind, std::string_view base) {
