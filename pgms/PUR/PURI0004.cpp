@@ -106,46 +106,19 @@ struct LetterLine {
     std::string collection, partner_type, partner, requisition;
 };
 
-// A number from a fetched column's text through STDR0018.
-Decimal numeric(const Text<18>& text) {
-    Text<18> in(text.view());
-    SNum<10, 8> out;
-    call("PGMS\\STDR0018.DLL", in, out);
-    return out.value();
-}
+Decimal numeric(const Text<18>& text) { return pgms::report_number(text.view()); }
 
-std::string digits_of(const Decimal& value, std::size_t width) {
-    Num<10> n;
-    n.set(value.truncated(0).abs());
-    return std::string(n.view().substr(10 - width));
-}
+using pgms::whole_digits;
+using Kind = pgms::SelectionPiece::Kind;
 
-// One selection piece: with its flag "1", the "=" form when the first and
-// last values are equal, else the range form; nothing with the flag off.
-struct Piece {
-    db::Literal equal, from, to;  // "... = ", "... >= ", " AND ... <= "
-    bool digits;                  // the values are numbers (else texts)
-};
-
-void add_piece(db::SqlBuilder& sql, const Piece& piece, const Text<1>& flag, std::string_view first,
-               std::string_view last) {
-    if (flag.view() != "1") return;
-    const auto value = [&](std::string_view v) -> db::SqlBuilder& { return piece.digits ? sql.digits(v) : sql.text(v); };
-    if (first == last) {
-        sql << piece.equal;
-        value(first) << " AND ";
-        return;
-    }
-    sql << piece.from;
-    value(first) << piece.to;
-    value(last) << " AND ";
-}
-
-constexpr Piece kCollectionPiece{" ACOLE_NUM_COLETA = ", " ACOLE_NUM_COLETA >= ", " AND ACOLE_NUM_COLETA <= ", true};
-constexpr Piece kSupplierPiece{" ACOLE_TIPO_EMPR = 'F' AND ACOLE_COD_EMPR = ",
-                               " ACOLE_TIPO_EMPR = 'F' AND ACOLE_COD_EMPR >= ", " AND ACOLE_COD_EMPR <= ", true};
-constexpr Piece kRequisitionPiece{" ACOLE_RC = ", " ACOLE_RC >= ", " AND ACOLE_RC <= ", true};
-constexpr Piece kBuyerPiece{" ARCCD_COMPRADOR = ", " ARCCD_COMPRADOR  >= ", " AND ARCCD_COMPRADOR  <= ", false};
+constexpr pgms::SelectionPiece kCollectionPiece{" ACOLE_NUM_COLETA = ", " ACOLE_NUM_COLETA >= ",
+                                                " AND ACOLE_NUM_COLETA <= ", Kind::digits};
+constexpr pgms::SelectionPiece kSupplierPiece{" ACOLE_TIPO_EMPR = 'F' AND ACOLE_COD_EMPR = ",
+                                              " ACOLE_TIPO_EMPR = 'F' AND ACOLE_COD_EMPR >= ",
+                                              " AND ACOLE_COD_EMPR <= ", Kind::digits};
+constexpr pgms::SelectionPiece kRequisitionPiece{" ACOLE_RC = ", " ACOLE_RC >= ", " AND ACOLE_RC <= ", Kind::digits};
+constexpr pgms::SelectionPiece kBuyerPiece{" ARCCD_COMPRADOR = ", " ARCCD_COMPRADOR  >= ", " AND ARCCD_COMPRADOR  <= ",
+                                           Kind::text};
 
 // The statement of the letters, built from the run parameters; values go in
 // through the typed builder (a range bound not of digits is refused).
@@ -159,12 +132,12 @@ db::SqlBuilder statement(const Parameters& p, std::string_view company, std::str
            "WHERE ACOLE_EMPRESA = ";
     sql.text(company) << " AND ACOLE_UNIDADE = ";
     sql.text(unit) << " AND ";
-    add_piece(sql, kCollectionPiece, p.collection_on, p.collection_from.view(), p.collection_to.view());
-    add_piece(sql, kSupplierPiece, p.supplier_on, p.supplier_from.view(), p.supplier_to.view());
-    add_piece(sql, kRequisitionPiece, p.requisition_on, p.requisition_from.view(), p.requisition_to.view());
+    pgms::add_selection(sql, kCollectionPiece, p.collection_on.view(), p.collection_from.view(), p.collection_to.view());
+    pgms::add_selection(sql, kSupplierPiece, p.supplier_on.view(), p.supplier_from.view(), p.supplier_to.view());
+    pgms::add_selection(sql, kRequisitionPiece, p.requisition_on.view(), p.requisition_from.view(), p.requisition_to.view());
     sql << " ACOLE_STATUS IN (' ','R') AND ARCCD_EMPRESA = ACOLE_EMPRESA AND ARCCD_UNIDADE = ACOLE_UNIDADE AND "
            "ARCCD_RC = ACOLE_RC AND ";
-    add_piece(sql, kBuyerPiece, p.buyer_on, p.buyer_from.view(), p.buyer_to.view());
+    pgms::add_selection(sql, kBuyerPiece, p.buyer_on.view(), p.buyer_from.view(), p.buyer_to.view());
     sql << "AITCD_COD_ITEM = ARCCD_COD_ITEM AND COMPRADOR = ARCCD_COMPRADOR AND AEMPR_TIPO = ACOLE_TIPO_EMPR AND "
            "AEMPR_CODIGO = ACOLE_COD_EMPR AND ARCPC_EMPRESA = ARCCD_EMPRESA AND ARCPC_UNIDADE = ARCCD_UNIDADE AND "
            "ARCPC_RC = ARCCD_RC ORDER BY 1,2,3,4,5 ";
@@ -418,7 +391,7 @@ private:
         Text<1> one("1");
         Text<125> address_key;
         std::string key(row_.street.view());
-        key += digits_of(numeric(row_.number_text), 5);
+        key += whole_digits(numeric(row_.number_text), 5);
         key += std::string(row_.complement.view());
         key += std::string(row_.district.view());
         address_key.set(key);
@@ -426,7 +399,7 @@ private:
         call("PGMS\\CHK\\CHK00080.DLL", one, address_key, address, run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
 
-        const std::string cep = digits_of(numeric(row_.postcode_text), 8);
+        const std::string cep = whole_digits(numeric(row_.postcode_text), 8);
         replace_all(copy, padded("^XX^", 19), long_date);
         replace_all(copy, padded("&&FORN", 49), std::string(row_.company_name.view()));
         replace_all(copy, padded("&&NOME", 14), std::string(row_.short_name.view()));

@@ -115,8 +115,9 @@ bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name)
     return false;
 }
 
-bool run_with_report(BatchRun& run, const PageHeading& heading, const std::function<void(ReportPages&)>& steps) {
-    ReportPages report(run.print_file(), heading);
+bool run_with_report(BatchRun& run, const PageHeading& heading, const std::function<void(ReportPages&)>& steps,
+                     int width) {
+    ReportPages report(run.print_file(), heading, files::PrintFile::kPageLines, width);
     try {
         steps(report);
         return true;

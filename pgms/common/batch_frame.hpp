@@ -54,6 +54,7 @@
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/file_status.hpp"
 
@@ -201,8 +202,9 @@ public:
     // Hands the closed body file at `body_path` to CHK00196. True when the
     // sender accepted it ("00000"). A refused body file is deleted (STDR0019
     // "F"); with `blank_path` the sender gets a path of spaces and the body
-    // file, which nobody else owns then, is deleted either way.
-    bool hand_off_mail(const MailHandOff& mail, std::string_view body_path, bool blank_path);
+    // file, which nobody else owns then, is deleted either way. `result`,
+    // when given, gets the sender's result code.
+    bool hand_off_mail(const MailHandOff& mail, std::string_view body_path, bool blank_path, int* result = nullptr);
     // An item that could not be sent: its detail line on the list.
     void not_sent(std::string line) { not_sent_.push_back(std::move(line)); }
     const std::vector<std::string>& not_sent_lines() const { return not_sent_; }
@@ -229,7 +231,9 @@ private:
 // "00000" and the report ends with kIncompleteReportLine.
 class ReportQuery {
 public:
-    ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::initializer_list<db::Column> columns);
+    ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::initializer_list<db::Column> columns)
+        : ReportQuery(run, sql, std::span<const db::Column>(columns.begin(), columns.size())) {}
+    ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::span<const db::Column> columns);
     ~ReportQuery();
     ReportQuery(const ReportQuery&) = delete;
     ReportQuery& operator=(const ReportQuery&) = delete;
@@ -242,11 +246,32 @@ private:
     bool ended_ = false;
 };
 
-// Runs `steps` with the run's report, on the print path under `heading`.
+// A number from a fetched column's text through STDR0018 (the purchasing
+// reports bind their numeric columns as characters).
+Decimal report_number(std::string_view text);
+// `width` digits of a number's whole magnitude, high digits that do not fit
+// dropped (an order number's last six, a postal code's eight).
+std::string whole_digits(const Decimal& value, std::size_t width);
+
+// One optional selection piece of a report statement: with its flag "1",
+// the "=" form when the first and last values are equal, else the range
+// form; nothing with the flag off. The values go in through the typed
+// builder as `kind` (a value that does not fit it throws SqlValueError).
+struct SelectionPiece {
+    enum class Kind { text, digits, date_ymd };
+    db::Literal equal, from, to;  // " X = ", " X >= ", " AND X <= "
+    Kind kind;
+};
+void add_selection(db::SqlBuilder& sql, const SelectionPiece& piece, std::string_view flag, std::string_view first,
+                   std::string_view last);
+
+// Runs `steps` with the run's report, on the print path under `heading`,
+// with lines of `width` characters.
 // A step that throws FileError ends the run there: the report is closed as
 // it stands, the print path is blanked and the answer is false, so that the
 // program can set its message.
-bool run_with_report(BatchRun& run, const PageHeading& heading, const std::function<void(ReportPages&)>& steps);
+bool run_with_report(BatchRun& run, const PageHeading& heading, const std::function<void(ReportPages&)>& steps,
+                     int width = 132);
 
 // A report run of one query (PURI0003, GENI0002): its file names and page
 // heading, and whether ":LP:" ejects the last page.

@@ -1,6 +1,8 @@
 // The purchasing reports' part of the batch frame: the report query, the
 // hand-off of an e-mail body to the mail sender and the list of the items
 // that could not be sent.
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "pgms/common/batch_frame.hpp"
@@ -9,7 +11,7 @@
 
 namespace erp::pgms {
 
-ReportQuery::ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::initializer_list<db::Column> columns)
+ReportQuery::ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::span<const db::Column> columns)
     : run_(run), query_(std::make_unique<db::Query>(run.context())) {
     query_->exec(sql);
     for (const db::Column& c : columns) query_->bind(c);
@@ -26,6 +28,40 @@ bool ReportQuery::next() {
     return false;
 }
 
+Decimal report_number(std::string_view text) {
+    Text<18> in(text);
+    SNum<10, 8> out;
+    call("PGMS\\STDR0018.DLL", in, out);
+    return out.value();
+}
+
+std::string whole_digits(const Decimal& value, std::size_t width) {
+    Num<10> n;
+    n.set(value.truncated(0).abs());
+    return std::string(n.view().substr(10 - std::min<std::size_t>(width, 10)));
+}
+
+void add_selection(db::SqlBuilder& sql, const SelectionPiece& piece, std::string_view flag, std::string_view first,
+                   std::string_view last) {
+    if (flag != "1") return;
+    const auto value = [&](std::string_view v) -> db::SqlBuilder& {
+        switch (piece.kind) {
+            case SelectionPiece::Kind::digits: return sql.digits(v);
+            case SelectionPiece::Kind::date_ymd: return sql.date_ymd(v);
+            case SelectionPiece::Kind::text: break;
+        }
+        return sql.text(v);
+    };
+    if (first == last) {
+        sql << piece.equal;
+        value(first) << " AND ";
+        return;
+    }
+    sql << piece.from;
+    value(first) << piece.to;
+    value(last) << " AND ";
+}
+
 std::string BatchRun::mail_body_path(char kind, std::string_view base) {
     Text<1> k(std::string_view(&kind, 1));
     Text<8> caller(program_id_);
@@ -37,7 +73,7 @@ std::string BatchRun::mail_body_path(char kind, std::string_view base) {
     return native;
 }
 
-bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path, bool blank_path) {
+bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path, bool blank_path, int* code) {
     Text<1> purpose(std::string_view(&mail.purpose, 1));
     Text<1> document_type(std::string_view(&mail.document_type, 1));
     Text<10> document(mail.document);
@@ -56,6 +92,7 @@ bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path
          o10, subject, reserved, o13, o14, path, result, items_[5], items_[6], items_[7], items_[8],
          items_[9]);
     const bool sent = result.view() == "00000";
+    if (code) *code = static_cast<int>(std::strtol(std::string(result.view()).c_str(), nullptr, 10));
     if (!sent || blank_path) {
         Text<1> mode("F");
         Text<256> body(body_path);

@@ -42,6 +42,21 @@ std::string xml_value(std::string_view latin1) {
     return latin1_to_utf8(escaped);
 }
 
+std::string html_text(std::string_view latin1) {
+    std::string escaped;
+    escaped.reserve(latin1.size() + 16);
+    for (char c : latin1) {
+        switch (const char b = plain_byte(static_cast<unsigned char>(c))) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            default: escaped.push_back(b);
+        }
+    }
+    return escaped;
+}
+
 XmlWriter::~XmlWriter() {
     if (open_) file_.close();
 }

@@ -28,6 +28,13 @@ namespace erp::files {
 // The element text of a Latin-1 value (rules above), UTF-8.
 std::string xml_value(std::string_view latin1);
 
+// The same escaping for a line of text inside an HTML element, as a
+// Latin-1 (ISO-8859-1) page shows it: "&", "<", ">" and '"' as entities,
+// control characters as blanks (the byte rules of xml_value), nothing
+// trimmed and no conversion, so that every character keeps its column (a
+// fixed-width form in a <pre> element).
+std::string html_text(std::string_view latin1);
+
 class XmlWriter {
 public:
     static constexpr std::size_t kBlock = 64 * 1024;

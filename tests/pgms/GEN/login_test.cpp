@@ -62,7 +62,7 @@ protected:
                    {"FUTURO89", "SENHA1", add_days(today, 89)},
                    {"FEV31", "SENHA1", "20230231"},
                    {"NOVO", "", "00000000", "0001", "0"}});
-        ASSERT_EQ(db->exec("INSERT INTO GRLAINST VALUES ('Empresa Teste', 'E', '00001', '01', 'UNID01');\n"
+        ASSERT_EQ(db->exec("INSERT INTO GRLAINST (AINST_TITULO, AINST_TIPO, AINST_CODIGO, AINST_EMPRESA, AINST_UNIDADE) VALUES ('Empresa Teste', 'E', '00001', '01', 'UNID01');\n"
                            "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, "
                            "AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, "
                            "AEMPR_PAIS) VALUES ('E', '00001', '000000000000191', '00000000000', 'J', "

@@ -121,7 +121,7 @@ inline ReadResult document(const std::string& key, int lines = 1, int lots = 0, 
 // The session company 01 (unit MATRIZ) is partner E 00001 with CNPJ
 // 012345678000195.
 inline const char* const kCompanyRows =
-    "INSERT INTO GRLAINST VALUES ('Indústria de Teste', 'E', '00001', '01', 'MATRIZ  ');\n"
+    "INSERT INTO GRLAINST (AINST_TITULO, AINST_TIPO, AINST_CODIGO, AINST_EMPRESA, AINST_UNIDADE) VALUES ('Indústria de Teste', 'E', '00001', '01', 'MATRIZ  ');\n"
     "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL) "
     "VALUES ('E', '00001', '012345678000195', '00000000000', 'J', 'Indústria de Teste');\n";
 

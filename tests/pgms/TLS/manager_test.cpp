@@ -46,7 +46,7 @@ std::string base_sql() {
     std::string sql =
         "INSERT INTO GRLAMATR VALUES ('ADMIN          ', 'Nome', 'N', 'x', '20240101', '0', '0001', '', '', ' ', "
         "' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '', '', '', '', '', '', '', '', '', '', 'S');\n"
-        "INSERT INTO GRLAINST VALUES ('Empresa', 'E', '00001', '01', 'UNIDADE1');\n"
+        "INSERT INTO GRLAINST (AINST_TITULO, AINST_TIPO, AINST_CODIGO, AINST_EMPRESA, AINST_UNIDADE) VALUES ('Empresa', 'E', '00001', '01', 'UNIDADE1');\n"
         "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, "
         "AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('E', '00001', '" +
         std::string(mtl::testing::kCompanyCnpj) +

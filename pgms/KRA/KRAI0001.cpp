@@ -1,0 +1,685 @@
+// KRAI0001 site purchase-order form: the purchase orders of one order type
+// (optionally only a range of order numbers, buyers and issue dates, and only
+// the lines with a revision row) printed on the site's boxed 136-column form
+// (mode "R", print file KRAROCIM) or written as one HTML body per order and
+// handed to the mail sender CHK00196 (mode "E"). Orders whose e-mail is
+// refused are listed at the end, in the print file the run came with.
+//
+// The form's lines are data (site_order_form.hpp). On paper an order takes
+// as many pages as its item lines need: the header block to line 20, item
+// and continuation lines 21 to 39, the footer after them (padded with empty
+// item lines to line 39), each page numbered within the order. In an e-mail
+// the order is one page between the HTML head and closing lines; each form
+// line is built as on paper and written with its markup characters as
+// entities, so that no supplier name or text can change the mail.
+//
+// Item values: quantity = ordered quantity x conversion factor, cut to 3
+// decimals; unit price = (unit value + value 1 + value 2) x the exchange
+// rate of the line's currency at its base date (no rate: 1), rounded to 2
+// decimals; line total = price x quantity, rounded to 2 decimals; the order
+// total is their sum.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pgms/KRA/site_order_form.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/date.hpp"
+#include "runtime/fields/field.hpp"
+#include "runtime/files/line_file.hpp"
+#include "runtime/files/xml_writer.hpp"
+
+namespace erp::kra {
+namespace {
+
+using S = FormSource;
+
+constexpr std::string_view kProgramId = "KRAI0001";
+constexpr std::string_view kVersion = "01.06";
+constexpr std::string_view kPrintName = "KRAROCIM";
+constexpr std::string_view kTitle = "IMPRESSAO DE ORDEM DE COMPRA";
+constexpr pgms::PageHeading kHeading{kProgramId, kVersion, kTitle, 2};
+constexpr pgms::NotSentPage kNotSentPage{kProgramId, kVersion, "RELACAO DE ORDENS DE COMPRA NAO ENVIADAS POR E-MAIL",
+                                         "ORDEM DE COMPRA     FORNECEDOR   ERRO", 66};
+constexpr int kMsgBadDate = 18;     // "Data Inválida"
+constexpr int kMsgBadOption = 254;  // "Opção Inválida"
+constexpr int kMsgNotSent = 1890;
+constexpr int kLastItemLine = 39;
+constexpr int kPastPage = 90;
+constexpr std::size_t kMaxDescriptionLines = 3000;
+
+// The run-parameter record SUPLOCIM (236 characters).
+struct Parameters {
+    Text<80> heading;
+    Text<1> order_type;
+    Text<1> order_on, buyer_on, date_on;
+    Text<10> order_from, order_to;
+    Text<2> buyer_from, buyer_to;
+    Text<8> date_from, date_to;
+    Text<1> unused1;
+    Text<1> mode;
+    Text<3> options;  // 127-129
+    Text<1> revised_only;
+    Text<22> unused2;
+    Text<1> option13;
+    Text<3> option14;
+    Text<80> subject;
+};
+static_assert(sizeof(Parameters) == 236);
+
+// One query row: one installment of one order line.
+struct Row {
+    Text<1> type;
+    Text<10> order;
+    Text<2> revision;
+    Text<1> partner_type;
+    Text<5> partner;
+    Text<16> offer;
+    Text<2> buyer;
+    Text<2> expediter;
+    Text<2> delivery_place;
+    Text<2> billing_place;
+    Text<2> collection_place;
+    Text<3> transport;
+    Text<5> carrier;
+    Text<2> term;
+    Text<8> issued;
+    Text<55> name;
+    Text<40> street;
+    Text<6> number;
+    Text<10> complement;
+    Text<30> district;
+    Text<9> postcode;
+    Text<30> city;
+    Text<2> state;
+    Text<20> contact;
+    Text<20> phone;
+    Text<20> fax;
+    Text<20> term_text;
+    Text<2> line;
+    Text<16> item;
+    Text<2> description_revision;
+    Text<10> requisition;
+    Text<15> application;
+    Text<2> destination;
+    Text<4> purchase_unit;
+    Text<17> factor;
+    Text<5> currency;
+    Text<14> unit_value;
+    Text<14> value1;
+    Text<14> value2;
+    Text<6> ipi;
+    Text<8> base_date;
+    Text<55> item_description;
+    Text<1> application_status;
+    Text<20> application_name;
+    Text<20> destination_name;
+    Text<2> installment;
+    Text<8> delivery_date;
+    Text<13> quantity;
+    Text<50> project;
+};
+
+std::vector<db::Column> columns_of(Row& r) {
+    return {db::text(r.type),         db::text(r.order),        db::text(r.revision),
+            db::text(r.partner_type), db::text(r.partner),      db::text(r.offer),
+            db::text(r.buyer),        db::text(r.expediter),    db::text(r.delivery_place),
+            db::text(r.billing_place), db::text(r.collection_place), db::text(r.transport),
+            db::text(r.carrier),      db::text(r.term),         db::text(r.issued),
+            db::text(r.name),         db::text(r.street),       db::text(r.number),
+            db::text(r.complement),   db::text(r.district),     db::text(r.postcode),
+            db::text(r.city),         db::text(r.state),        db::text(r.contact),
+            db::text(r.phone),        db::text(r.fax),          db::text(r.term_text),
+            db::text(r.line),         db::text(r.item),         db::text(r.description_revision),
+            db::text(r.requisition),  db::text(r.application),  db::text(r.destination),
+            db::text(r.purchase_unit), db::text(r.factor),      db::text(r.currency),
+            db::text(r.unit_value),   db::text(r.value1),       db::text(r.value2),
+            db::text(r.ipi),          db::text(r.base_date),    db::text(r.item_description),
+            db::text(r.application_status), db::text(r.application_name), db::text(r.destination_name),
+            db::text(r.installment),  db::text(r.delivery_date), db::text(r.quantity),
+            db::text(r.project)};
+}
+
+using pgms::report_number;
+using pgms::whole_digits;
+
+// DD/MM/YY of a date stored YYYYMMDD; blanks for no date.
+std::string short_date(std::string_view ymd) {
+    if (ymd.size() < 8 || ymd.substr(0, 8) == "00000000" || ymd.find_first_not_of(' ') == std::string_view::npos)
+        return std::string(8, ' ');
+    return std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" + std::string(ymd.substr(2, 2));
+}
+
+using Kind = pgms::SelectionPiece::Kind;
+constexpr pgms::SelectionPiece kOrderPiece{" AOCCD_OC = ", " AOCCD_OC >= ", " AND AOCCD_OC <= ", Kind::digits};
+constexpr pgms::SelectionPiece kBuyerPiece{" AOCCD_COMPRADOR = ", " AOCCD_COMPRADOR >= ", " AND AOCCD_COMPRADOR <= ",
+                                           Kind::text};
+constexpr pgms::SelectionPiece kDatePiece{" AOCCD_DATA_EMISSAO = ", " AOCCD_DATA_EMISSAO >= ",
+                                          " AND AOCCD_DATA_EMISSAO <= ", Kind::date_ymd};
+
+constexpr std::string_view kSelect =
+    "SELECT AOCCD_TIPO_OC,AOCCD_OC,AOCCD_REVISAO,AOCCD_TIPO_FORN,AOCCD_FORN,AOCCD_OFERTA,AOCCD_COMPRADOR,"
+    "AOCCD_DILI,AOCCD_LOCAL_ENTR,AOCCD_LOCAL_FATUR,AOCCD_LOCAL_COBR,AOCCD_COND_TRANSP,AOCCD_TRANS,"
+    "AOCCD_PRAZO_PAG,AOCCD_DATA_EMISSAO,AEMPR_RAZAO_SOCIAL,AEMPR_RUA_AV,AEMPR_NRO,AEMPR_COMPL,"
+    "AEMPR_BAIRRO_DIST,AEMPR_CEP,AEMPR_CIDADE,AEMPR_ESTADO,AEMPR_NOME_CONT1,AEMPR_FONE_CONT1,"
+    "AEMPR_FAX_CONT1,APZPG_DESC_ABREV,AOCIT_LINHA_OC,AOCIT_ITEM,AOCIT_REV_DESC,AOCIT_RC,AOCIT_APLICACAO,"
+    "AOCIT_DESTINO,AOCIT_UM_COMPRA,AOCIT_FCNV_EST_CMP,AOCIT_MOEDA,AOCIT_VALOR_UNI,AOCIT_VALOR_1,"
+    "AOCIT_VALOR_2,AOCIT_IPI,AOCIT_DATA_BASE,AITCD_DESCRICAO,AAPLC_STATUS,AAPLC_ABREVIADA,"
+    "ADEST_ABREVIADA,AOCPC_PARCELA,AOCPC_DATA_CONT,AOCPC_QNT_ENC,AOCPC_COD_PROJETO "
+    "FROM SUPAOCCD,SUPAEMPR,GRLAPZPG,SUPAOCIT,ENGAITCD,GRLAAPLC,GRLADEST,SUPAOCPC ";
+
+// Why a record's filters select nothing: 0 when they may run, else the
+// message (an order number not of digits: 254; a date that is not a day of
+// the calendar: 18).
+int bad_filters(const Parameters& p) {
+    const auto digits = [](std::string_view v) { return v.find_first_not_of("0123456789") == std::string_view::npos; };
+    if (p.order_on.view() == "1" && (!digits(p.order_from.view()) || !digits(p.order_to.view()))) return kMsgBadOption;
+    if (p.date_on.view() == "1" && (!valid_date_ymd(p.date_from.view()) || !valid_date_ymd(p.date_to.view())))
+        return kMsgBadDate;
+    return 0;
+}
+
+// The statement of the run (values through the typed builder).
+db::SqlBuilder statement(const Parameters& p, std::string_view company, std::string_view unit) {
+    const bool revised = p.revised_only.view() == "1";
+    db::SqlBuilder sql;
+    sql << db::Literal(kSelect);
+    if (revised) sql << ",SUPAOCRV ";
+    sql << "WHERE AOCCD_EMPRESA = ";
+    sql.text(company) << " AND AOCCD_UNIDADE = ";
+    sql.text(unit) << " AND AOCCD_TIPO_OC = ";
+    sql.text(p.order_type.view()) << " AND ";
+    pgms::add_selection(sql, kOrderPiece, p.order_on.view(), p.order_from.view(), p.order_to.view());
+    pgms::add_selection(sql, kBuyerPiece, p.buyer_on.view(), p.buyer_from.view(), p.buyer_to.view());
+    pgms::add_selection(sql, kDatePiece, p.date_on.view(), p.date_from.view(), p.date_to.view());
+    sql << "AEMPR_TIPO = AOCCD_TIPO_FORN AND AEMPR_CODIGO = AOCCD_FORN AND APZPG_PRAZO_PAG = AOCCD_PRAZO_PAG AND ";
+    if (revised)
+        sql << "AOCRV_EMPRESA = AOCCD_EMPRESA AND AOCRV_UNIDADE = AOCCD_UNIDADE AND AOCRV_TIPO_OC = AOCCD_TIPO_OC "
+               "AND AOCRV_OC = AOCCD_OC AND AOCIT_EMPRESA = AOCRV_EMPRESA AND AOCIT_UNIDADE = AOCRV_UNIDADE AND "
+               "AOCIT_TIPO_OC = AOCRV_TIPO_OC AND AOCIT_OC = AOCRV_OC AND AOCIT_LINHA_OC = AOCRV_LINHA_OC AND ";
+    else
+        sql << "AOCIT_EMPRESA = AOCCD_EMPRESA AND AOCIT_UNIDADE = AOCCD_UNIDADE AND AOCIT_TIPO_OC = AOCCD_TIPO_OC "
+               "AND AOCIT_OC = AOCCD_OC AND ";
+    sql << "AITCD_COD_ITEM = AOCIT_ITEM AND AAPLC_CODIGO = AOCIT_APLICACAO AND ADEST_CODIGO = AOCIT_DESTINO AND "
+           "AOCPC_EMPRESA = AOCIT_EMPRESA AND AOCPC_UNIDADE = AOCIT_UNIDADE AND AOCPC_TIPO_OC = AOCIT_TIPO_OC AND "
+           "AOCPC_OC = AOCIT_OC AND AOCPC_LINHA_OC = AOCIT_LINHA_OC "
+           "ORDER BY AOCCD_TIPO_OC,AOCCD_OC,AOCIT_LINHA_OC,AOCIT_ITEM,AOCPC_PARCELA";
+    return sql;
+}
+
+class KRAI0001 : public pgms::BatchProgram {
+protected:
+    std::string_view program_id() const override { return kProgramId; }
+
+    void run_batch(pgms::BatchRun& run) override {
+        run_ = &run;
+        orders_ = printed_ = sent_ = refused_ = 0;
+        std::memset(static_cast<void*>(&params_), ' ', sizeof params_);
+        saved_path_.assign(run.print_path().str());
+        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLOCIM")) {
+            run.no_report();
+            return;
+        }
+        email_ = params_.mode.view() == "E";
+        run.server_stamp(stamp_);
+        const bool finished = pgms::run_with_report(run, kHeading, [&](pgms::ReportPages& report) {
+            report_ = &report;
+            report.set_heading_text(params_.heading.view());
+            report.set_run_stamp(stamp_.view());
+            report.set_end_eject(false);
+            if (!email_) run.check_file(report.open(), kPrintName);
+            site_lines();
+            if (run.result_is(0)) main_step();
+            end_step();
+        }, static_cast<int>(kFormWidth));
+        report_ = nullptr;
+        body_.reset();
+        if (!finished) return;
+        run.delete_parameters();
+    }
+
+private:
+    // The site's header lines (CHK00201) and the company's web address.
+    void site_lines() {
+        Text<800> area;
+        call("PGMS\\CHK\\CHK00201.DLL", area, run_->result_code(), run_->company(), run_->unit(),
+             run_->database_type(), run_->env(), run_->conn());
+        run_->set_result(0);
+        values_[S::SiteLine1] = area.view().substr(0, 80);
+        values_[S::SiteLine2] = area.view().substr(80, 80);
+        values_[S::SiteLine3] = area.view().substr(160, 80);
+        values_[S::SiteLine4] = area.view().substr(240, 80);
+
+        std::string web;
+        char site[41] = {};
+        db::SqlBuilder sql;
+        sql << "SELECT AINST_SITE_WEB FROM GRLAINST WHERE AINST_EMPRESA = ";
+        sql.text(run_->company().str());
+        db::for_each_row(run_->context(), sql, {{std::span<char>(site, 40), db::Kind::Text}}, [&] {
+            web.assign(site, 40);
+            return false;
+        });
+        web.erase(web.find_last_not_of(' ') + 1);
+        values_[S::WebAddressText] = "em " + web + ") aplicam-se a este pedido de compras.";
+    }
+
+    void main_step() {
+        if (const int bad = bad_filters(params_)) {
+            run_->set_result(bad);  // selects nothing
+            return;
+        }
+        std::unique_ptr<db::SqlBuilder> built;
+        try {
+            built = std::make_unique<db::SqlBuilder>(statement(params_, run_->company().str(), run_->unit().str()));
+        } catch (const db::SqlValueError&) {
+            run_->set_result(kMsgBadOption);  // a value that cannot be data (a NUL byte) selects nothing
+            return;
+        }
+        const db::SqlBuilder& sql = *built;
+        run_->progress(0, 0, "consulta");
+        const std::vector<db::Column> cols = columns_of(row_);
+        pgms::ReportQuery q(*run_, sql, cols);
+        query_ = &q;
+        next();
+        while (have_) order();
+        query_ = nullptr;
+        const std::string counts = std::to_string(printed_) + " impressa(s), " + std::to_string(sent_) +
+                                   " entregue(s) ao e-mail, " + std::to_string(refused_) + " nao enviada(s)";
+        run_->progress(orders_, orders_, counts);
+    }
+
+    void next() { have_ = query_->next(); }
+
+    // ------------------------------------------------------------ output
+
+    // A line `after` lines below the last: on paper through the report, in
+    // e-mail mode into the body (form lines escaped, the wrapper raw).
+    void out(std::string_view text, int after, bool markup = false) {
+        if (email_) {
+            if (!body_) return;
+            for (int i = 1; i < after; ++i) run_->check_file(body_->write(""), kPrintName);
+            run_->check_file(body_->write(markup ? std::string(text) : files::html_text(text)), kPrintName);
+            return;
+        }
+        run_->check_file(report_->write(text, after), kPrintName);
+    }
+    void form(FormLine line, int after = 1) { out(lay_out(line, values_), after); }
+
+    // Before every item and continuation line.
+    void page_start() {
+        if (email_) {
+            if (page_ != 0) return;
+            page_ = 1;
+            values_[S::Page] = "01";
+            out("<html>", 1, true);
+            out("<head>", 2, true);
+            out("<meta http-equiv=\"Content-Type\"", 1, true);
+            out("content=\"text/html; charset=iso-8859-1\">", 1, true);
+            out("</head>", 1, true);
+            out("<body>", 2, true);
+            out("<pre>", 2, true);
+            form(FormLine::T1);
+            header_block();
+            return;
+        }
+        if (count_ > kLastItemLine - 1 && count_ != kPastPage) footer();
+        if (count_ < 56) return;
+        run_->check_file(report_->sheet(lay_out(FormLine::T1, values_with_page())), kPrintName);
+        header_block();
+    }
+
+    // The values with the page number of the page being begun on paper.
+    const FormValues& values_with_page() {
+        page_ = report_->document_page() + 1;
+        values_[S::Page] = whole_digits(Decimal(page_), 2);
+        return values_;
+    }
+
+    void header_block() {
+        for (const FormLine l : kHeaderBlock) form(l);
+        count_ = 20;
+    }
+
+    void footer() {
+        if (!email_) {
+            values_[S::Description].clear();
+            for (int i = count_; i < kLastItemLine; ++i) form(FormLine::I2);
+        }
+        values_.num(S::OrderTotal) = total_;  // the order's total so far
+        for (const FormLine l : kFooter) form(l);
+        count_ = kPastPage;
+    }
+
+    // ------------------------------------------------------------ order
+
+    std::string order_key() const { return std::string(row_.type.view()) + std::string(row_.order.view()); }
+
+    void order() {
+        const std::string key = order_key();
+        const std::string type(row_.type.view()), number(row_.order.view());
+        const std::string partner_type(row_.partner_type.view()), partner(row_.partner.view());
+        ++orders_;
+        count_ = kPastPage;
+        page_ = 0;
+        total_ = Decimal(0);
+        std::string body_path;
+        body_.reset();
+        if (email_) {
+            body_path = run_->mail_body_path('H', kPrintName);
+            text_store(run_->print_path().bytes(), body_path);
+            if (!body_path.empty()) {
+                body_ = std::make_unique<files::LineFile>(body_path);
+                run_->check_file(body_->open(files::OpenMode::output), kPrintName);
+            }
+        } else {
+            report_->begin_document();
+        }
+        order_header();
+        while (have_ && order_key() == key) order_line(key);
+
+        const std::string item = "OC " + type + " " + number;
+        if (!email_) {
+            if (count_ != kPastPage) footer();
+            ++printed_;
+            run_->progress(orders_, 0, item + " impressa");
+            return;
+        }
+        footer();
+        out("</pre>", 1, true);
+        out("</body>", 2, true);
+        out("</html>", 1, true);
+        int code = kMsgNotSent;
+        bool accepted = false;
+        if (body_) {
+            run_->check_file(body_->close(), kPrintName);
+            body_.reset();
+            pgms::MailHandOff mail;
+            mail.purpose = '7';
+            mail.document_type = type.empty() ? ' ' : type[0];
+            mail.document = number;
+            mail.partner_type = partner_type.empty() ? ' ' : partner_type[0];
+            mail.partner = partner;
+            mail.buyer = "  ";
+            // Argument 7 a blank, 8-10 bytes 127-129, 13 byte 153, 14 bytes 154-156.
+            const std::string options = " " + std::string(params_.options.view()) +
+                                        std::string(params_.option13.view()) + std::string(params_.option14.view());
+            mail.options = options;
+            mail.subject = params_.subject.view();
+            accepted = run_->hand_off_mail(mail, body_path, false, &code);
+        }
+        if (accepted) {
+            ++sent_;
+            run_->progress(orders_, 0, item + (std::getenv("ERP_MAIL_COMMAND") ? " enviada" : " na fila do e-mail"));
+            return;
+        }
+        ++refused_;
+        Num<5> number5;
+        number5.set(Decimal(std::clamp(code, 0, 99999)));
+        Text<62> text;
+        call("PGMS\\STDR0029.DLL", number5, text);
+        std::string line(kFormWidth, ' ');
+        pgms::place_at(line, 1, type);
+        pgms::place_at(line, 2, number);
+        pgms::place_at(line, 21, partner_type);
+        pgms::place_at(line, 22, partner);
+        pgms::place_at(line, 34, text.view());
+        run_->not_sent(std::move(line));
+        run_->progress(orders_, 0, item + " nao enviada");
+    }
+
+    // The order's header values, its text, its delivery place and carrier.
+    void order_header() {
+        const Row& r = row_;
+        values_[S::OrderNumber] = r.order.view().substr(4, 6);
+        values_[S::Revision] = r.revision.view();
+        values_[S::IssueDate] = short_date(r.issued.view());
+        values_[S::SupplierCode] = r.partner.view();
+        values_[S::SupplierName] = r.name.view();
+        const Decimal cep = report_number(r.postcode.view());
+        values_[S::SupplierAddress] =
+            address_line(r.street.view(), report_number(r.number.view()), r.complement.view(), r.district.view(), cep,
+                         r.city.view(), r.state.view())
+                .substr(0, 76);
+        const std::string postal = whole_digits(cep, 8);
+        values_[S::PostalCode] = postal.substr(0, 5) + "-" + postal.substr(5, 3);
+        values_[S::Phone] = r.phone.view();
+        values_[S::Fax] = r.fax.view();
+        values_[S::City] = r.city.view();
+        values_[S::State] = r.state.view();
+        values_[S::Offer] = r.offer.view();
+        values_[S::PaymentTerm] = r.term_text.view();
+
+        // The order text: lines 1-8 of line "00".
+        const std::size_t n = read_texts("00");
+        for (std::size_t i = 0; i < 8; ++i)
+            values_[static_cast<S>(static_cast<int>(S::OrderText1) + static_cast<int>(i))] =
+                i < n ? std::string(texts_->data() + i * 55, 55) : std::string();
+
+        // The delivery place.
+        {
+            Text<1> code("1");
+            Text<2> place(r.delivery_place.view());
+            Text<80> text;
+            Text<20> short_text;
+            Num<5> result;
+            call("PGMS\\CHK\\CHK00213.DLL", code, place, text, short_text, result, run_->database_type(), run_->env(),
+                 run_->conn());
+            values_[S::DeliveryText1] = text.view().substr(0, 42);
+            values_[S::DeliveryText2] = text.view().substr(43, 37);
+        }
+        // The carrier.
+        {
+            Text<1> type("T");
+            Text<5> code(r.carrier.view());
+            Text<15> cgc;
+            Text<11> cpf;
+            Text<55> name;
+            Text<20> short_name;
+            Text<2> t7;
+            Text<5> t8;
+            Text<11> t9;
+            Text<2> t10;
+            Text<1> kind;
+            Text<15> state_reg, municipal_reg;
+            Text<40> street;
+            Num<5> number;
+            Text<10> complement;
+            Text<30> district;
+            Num<8> postal;
+            Text<30> city;
+            Text<2> state, country;
+            std::array<Text<20>, 11> contacts;
+            Text<8> d33;
+            Text<10> t34;
+            Text<55> t35;
+            Num<5> result;
+            call("PGMS\\CHK\\CHK00157.DLL", type, code, cgc, cpf, name, short_name, t7, t8, t9, t10, kind, state_reg,
+                 municipal_reg, street, number, complement, district, postal, city, state, country, contacts[0],
+                 contacts[1], contacts[2], contacts[3], contacts[4], contacts[5], contacts[6], contacts[7],
+                 contacts[8], contacts[9], contacts[10], d33, t34, t35, result, run_->database_type(), run_->env(),
+                 run_->conn());
+            values_[S::CarrierName] = short_name.view();
+            values_[S::CarrierPhone] = contacts[1].view();
+            values_[S::CarrierFax] = contacts[3].view();
+            const bool found = result.view() == "00000";
+            values_[S::CarrierAddress] =
+                found ? address_line(street.view(), number.value(), complement.view(), district.view(),
+                                     postal.value(), city.view(), state.view())
+                      : std::string();
+        }
+    }
+
+    // The address as one line (CHK00080 code "1"), 80 characters.
+    std::string address_line(std::string_view street, const Decimal& number, std::string_view complement,
+                             std::string_view district, const Decimal& postal, std::string_view city,
+                             std::string_view state) {
+        Text<1> one("1");
+        Text<125> key;
+        std::string k(Text<40>(street).view());
+        k += whole_digits(number, 5);
+        k += Text<10>(complement).view();
+        k += Text<30>(district).view();
+        k += whole_digits(postal, 8);
+        k += Text<30>(city).view();
+        k += Text<2>(state).view();
+        key.set(k);
+        Text<80> line;
+        call("PGMS\\CHK\\CHK00080.DLL", one, key, line, run_->company(), run_->unit(), run_->database_type(),
+             run_->env(), run_->conn());
+        return std::string(line.view());
+    }
+
+    // The text of the order (line "00") or of one of its lines (CHK00154):
+    // its count, the lines in texts_.
+    std::size_t read_texts(std::string_view line) {
+        Text<1> code("1");
+        Text<1> type(row_.type.view());
+        Text<10> order(row_.order.view());
+        Text<2> number(line);
+        Num<3> count;
+        call("PGMS\\CHK\\CHK00154.DLL", code, type, order, number, count, *texts_, run_->company(), run_->unit(),
+             run_->database_type(), run_->env(), run_->conn());
+        return static_cast<std::size_t>(std::min(999L, std::strtol(std::string(count.view()).c_str(), nullptr, 10)));
+    }
+
+    // The description lines of the order line in hand.
+    void build_description() {
+        descriptions_.clear();
+        const auto add = [&](std::string_view l) {
+            if (descriptions_.size() >= kMaxDescriptionLines) return;
+            if (l.find_first_not_of(' ') == std::string_view::npos) return;
+            descriptions_.emplace_back(l);
+        };
+        const Row& r = row_;
+        Text<16> item(r.item.view());
+        {
+            Text<2> revision(r.description_revision.view());
+            Num<3> count;
+            call("PGMS\\CHK\\CHK00153.DLL", item, revision, count, *lines55_, run_->company(), run_->unit(),
+                 run_->database_type(), run_->env(), run_->conn());
+            const long n = std::min(999L, std::strtol(std::string(count.view()).c_str(), nullptr, 10));
+            if (n <= 0) add(r.item_description.view());
+            for (long i = 0; i < n; ++i) add(std::string_view(lines55_->data() + i * 55, 55));
+        }
+        add("DESTINO : " + std::string(r.destination_name.view()));
+        const std::size_t n = read_texts(r.line.view());
+        for (std::size_t i = 0; i < n; ++i) add(std::string_view(texts_->data() + i * 55, 55));
+        {
+            Num<3> count;
+            call("PGMS\\CHK\\CHK00228.DLL", item, count, *lines58_, run_->database_type(), run_->env(), run_->conn());
+            const long q = std::min(999L, std::strtol(std::string(count.view()).c_str(), nullptr, 10));
+            if (q > 0) add("REQUISITO(S) DE QUALIDADE:");
+            for (long i = 0; i < q; ++i) add(std::string_view(lines58_->data() + i * 58, 55));
+        }
+    }
+
+    void order_line(const std::string& key) {
+        build_description();
+        const std::string line(row_.line.view());
+        std::size_t next_description = 0;
+        bool first = true;
+        while (have_ && order_key() == key && row_.line.view() == line) {
+            const Row& r = row_;
+            Text<5> currency(r.currency.view());
+            Text<8> base(r.base_date.view());
+            Num<5, 4> rate;
+            call("PGMS\\CHK\\CHK00042.DLL", currency, base, rate, run_->database_type(), run_->env(), run_->conn());
+            Decimal factor = rate.value();
+            if (factor.is_zero()) factor = Decimal(1);
+            const Decimal quantity = (report_number(r.quantity.view()) * report_number(r.factor.view())).truncated(3);
+            const Decimal price =
+                ((report_number(r.unit_value.view()) + report_number(r.value1.view()) + report_number(r.value2.view())) * factor)
+                    .rounded(2);
+            const Decimal line_total = (price * quantity).rounded(2);
+            total_ += line_total;
+            values_[S::LineNumber] = first ? std::string(r.line.view()) : std::string();
+            values_[S::ItemCode] = first ? std::string(r.item.view().substr(0, 12)) : std::string();
+            values_.num(S::Quantity) = quantity;
+            values_[S::Description] =
+                next_description < descriptions_.size() ? descriptions_[next_description++] : std::string();
+            values_[S::PurchaseUnit] = r.purchase_unit.view().substr(0, 2);
+            values_.num(S::UnitPrice) = price;
+            values_.num(S::LineTotal) = line_total;
+            values_.num(S::Ipi) = report_number(r.ipi.view());
+            values_[S::DeliveryDate] = short_date(r.delivery_date.view());
+            values_[S::Application] = r.application.view().substr(0, 13);
+            values_[S::BaseDate] = short_date(r.base_date.view());
+            page_start();
+            form(FormLine::I1);
+            ++count_;
+            first = false;
+            next();
+        }
+        while (next_description < descriptions_.size()) {
+            values_[S::Description] = descriptions_[next_description++];
+            page_start();
+            form(FormLine::I2);
+            ++count_;
+        }
+        if (!email_ && count_ > kLastItemLine - 1 && count_ != kPastPage) footer();
+    }
+
+    // ------------------------------------------------------------ end
+
+    void end_step() {
+        pgms::ReportPages& report = *report_;
+        if (email_) {
+            text_store(run_->print_path().bytes(), saved_path_);
+            if (!run_->not_sent_lines().empty()) {
+                if (!run_->print_not_sent(report, kNotSentPage, kPrintName)) throw pgms::FileError{};
+                run_->set_result(0);
+                report.set_end_eject(true);
+            }
+        } else if (orders_ == 0) {
+            run_->check_file(report.line(pgms::kEmptyRunLine, 1), kPrintName);
+            report.set_end_eject(true);
+        }
+        run_->finish_report(report, kPrintName);
+    }
+
+    pgms::BatchRun* run_ = nullptr;
+    pgms::ReportPages* report_ = nullptr;
+    pgms::ReportQuery* query_ = nullptr;
+    Parameters params_;
+    Text<21> stamp_;
+    std::string saved_path_;
+    Row row_;
+    bool have_ = false;
+    bool email_ = false;
+    FormValues values_;
+    std::vector<std::string> descriptions_;
+    std::unique_ptr<files::LineFile> body_;
+    int count_ = kPastPage;  // the line of the page in hand (90: no page open)
+    int page_ = 0;           // the page of the order
+    Decimal total_;
+    // The line areas of the text routines, kept for the run: only as many
+    // lines as each call counts are read from them.
+    std::unique_ptr<std::array<char, 999 * 55>> texts_ = std::make_unique<std::array<char, 999 * 55>>();
+    std::unique_ptr<std::array<char, 999 * 55>> lines55_ = std::make_unique<std::array<char, 999 * 55>>();
+    std::unique_ptr<std::array<char, 999 * 58>> lines58_ = std::make_unique<std::array<char, 999 * 58>>();
+    std::size_t orders_ = 0, printed_ = 0, sent_ = 0, refused_ = 0;
+};
+ERP_REGISTER_PROGRAM(KRAI0001, "PGMS\\KRA\\KRAI0001.DLL");
+
+}  // namespace
+
+// The statement text for a run-parameter record (empty when its filters
+// select nothing), for the tests.
+std::string krai0001_statement(std::string_view record, std::string_view company, std::string_view unit);
+std::string krai0001_statement(std::string_view record, std::string_view company, std::string_view unit) {
+    Parameters p;
+    std::memset(static_cast<void*>(&p), ' ', sizeof p);
+    std::memcpy(&p, record.data(), std::min(record.size(), sizeof p));
+    if (bad_filters(p) != 0) return {};
+    return statement(p, company, unit).str();
+}
+
+}  // namespace erp::kra

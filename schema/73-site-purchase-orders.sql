@@ -1,0 +1,31 @@
+-- The site's purchase-order form KRAI0001: the order lines' description
+-- revision, requisition and destination; the revision rows that mark the
+-- lines of an order revised (one per line: the form can print only those);
+-- the site's header lines of the form (CHK00201); the address text of the
+-- delivery places (CHK00213); the company's web address that the form's
+-- conditions name.
+ALTER TABLE SUPAOCIT ADD COLUMN AOCIT_REV_DESC CHAR(2);
+ALTER TABLE SUPAOCIT ADD COLUMN AOCIT_RC CHAR(10);
+ALTER TABLE SUPAOCIT ADD COLUMN AOCIT_DESTINO CHAR(2);
+
+CREATE TABLE SUPAOCRV (
+  AOCRV_EMPRESA   CHAR(2)  NOT NULL,
+  AOCRV_UNIDADE   CHAR(8)  NOT NULL,
+  AOCRV_TIPO_OC   CHAR(1)  NOT NULL,
+  AOCRV_OC        CHAR(10) NOT NULL,
+  AOCRV_LINHA_OC  CHAR(2)  NOT NULL,
+  AOCRV_REVISAO   CHAR(2),
+  AOCRV_DATA      CHAR(8),
+  PRIMARY KEY (AOCRV_EMPRESA, AOCRV_UNIDADE, AOCRV_TIPO_OC, AOCRV_OC, AOCRV_LINHA_OC)
+);
+
+CREATE TABLE SUPAOCCB (
+  AOCCB_EMPRESA  CHAR(2)  NOT NULL,
+  AOCCB_UNIDADE  CHAR(8)  NOT NULL,
+  AOCCB_LINHA    CHAR(2)  NOT NULL,
+  AOCCB_TEXTO    CHAR(80),
+  PRIMARY KEY (AOCCB_EMPRESA, AOCCB_UNIDADE, AOCCB_LINHA)
+);
+
+ALTER TABLE SUPALOCL ADD COLUMN ALOCL_ENDERECO VARCHAR(80);
+ALTER TABLE GRLAINST ADD COLUMN AINST_SITE_WEB VARCHAR(40);
