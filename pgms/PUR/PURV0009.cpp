@@ -261,28 +261,33 @@ private:
         r.rc = 0;
 
         // The comparison row of this supplier, payment condition (and
-        // application).
-        const std::string_view application = row(17);
-        char* summary = nullptr;
-        for (std::size_t n = 0; n < kSummaryRows; ++n) {
-            char* at = r.p(kSummary).data + n * kSummaryRowWidth;
-            if (at[sm::kType] == ' ') {
-                summary = at;
-                open_summary(r, at, row, payment.view(), term_text.view());
-                break;
-            }
-            if (at[sm::kType] == row(1)[0] && std::memcmp(at + sm::kCode, row(2).data(), 5) == 0 &&
-                std::memcmp(at + sm::kPayment, payment.data(), 2) == 0 &&
-                (!split || std::memcmp(at + sm::kApplication, application.data(), 15) == 0)) {
-                summary = at;
-                put_number({at + sm::kLineCount, 5}, 0, value_of({at + sm::kLineCount, 5}, 0) + Decimal(1));
-                break;
-            }
-        }
-        if (!summary || store_count_ >= kStoreLines) {
+        // application): the first that matches, else the first free one.
+        if (store_count_ >= kStoreLines) {
             r.set_result(kMsgTableFull);
             return false;
         }
+        const std::string_view application = row(17);
+        char* summary = nullptr;
+        bool taken = false;
+        for (std::size_t n = 0; n < kSummaryRows && !summary; ++n) {
+            char* at = r.p(kSummary).data + n * kSummaryRowWidth;
+            if (at[sm::kType] == ' ') {
+                summary = at;
+            } else if (at[sm::kType] == row(1)[0] && std::memcmp(at + sm::kCode, row(2).data(), 5) == 0 &&
+                       std::memcmp(at + sm::kPayment, payment.data(), 2) == 0 &&
+                       (!split || std::memcmp(at + sm::kApplication, application.data(), 15) == 0)) {
+                summary = at;
+                taken = true;
+            }
+        }
+        if (!summary) {
+            r.set_result(kMsgTableFull);
+            return false;
+        }
+        if (taken)
+            put_checked({summary + sm::kLineCount, 5}, 0, value_of({summary + sm::kLineCount, 5}, 0) + Decimal(1));
+        else
+            open_summary(r, summary, row, payment.view(), term_text.view());
 
         // Kept for "LINHAS-OC".
         char* e = entry(store_count_++);

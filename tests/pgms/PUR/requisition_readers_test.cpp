@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "pgms/PUR/requisition_orders.hpp"
 #include "runtime/call/program.hpp"
@@ -234,6 +235,308 @@ TEST_P(Purv0010Test, AThousandRowsAndNoMore) {
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purv0010Test);
+
+// ------------------------------------------------------------------ PURV0009
+
+// Collection 801 (open, buyer 01) asks suppliers 00310 and 08503 for
+// requisitions 21-23 and supplier 00400 for 21 and 22; collection 802 is
+// closed. 00310 quotes in national currency (rate 1: rounded), 08503 in a
+// currency without a rate (cut); 00400 did not quote requisition 21 and
+// quoted 22 at zero under the blank payment condition.
+const char* const kCollectionFixture =
+    "INSERT INTO SUPACMPR (ACMPR_CODIGO, ACMPR_NOME, ACMPR_ATIVO) VALUES ('01', 'Ana Souza', 'S');\n"
+    "INSERT INTO SUPADILI (ADILI_CODIGO, ADILI_NOME, ADILI_ATIVO) VALUES ('01', 'Marta', 'S'), ('08', 'Joao', 'N');\n"
+    "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_NOME_ABREV, AEMPR_STATUS, AEMPR_DILI) VALUES "
+    "('F', '00310', 'Acos Paulista', 'AT', '01'), ('F', '08503', 'Weserlager', 'AT', '08'), "
+    "('F', '00400', 'Ferragens Sul', 'AT', '01');\n"
+    "INSERT INTO GRLAPZPG (APZPG_PRAZO_PAG, APZPG_DESC_ABREV, APZPG_TIPO_PGTO) VALUES "
+    "('30', '30 dias', '1'), ('60', '60 dias', '1'), ('  ', 'A combinar', '1');\n"
+    "INSERT INTO SUPACOCD (ACOCD_EMPRESA, ACOCD_UNIDADE, ACOCD_NUM_COLETA, ACOCD_COMPRADOR, ACOCD_REVISAO, "
+    "ACOCD_DATA_CAD, ACOCD_DATA_ATU, ACOCD_DATA_FEC) VALUES "
+    "('01', 'UNID01  ', '0000000801', '01', '03', '20261130', '20261201', '00000000'), "
+    "('01', 'UNID01  ', '0000000802', '01', '00', '20261130', '20261130', '20261205');\n"
+    "INSERT INTO SUPARCCD (ARCCD_EMPRESA, ARCCD_UNIDADE, ARCCD_RC, ARCCD_COD_ITEM, ARCCD_REVISAO, ARCCD_COMPRADOR, "
+    "ARCCD_DATA_EMISSAO, ARCCD_DATA_EFET, ARCCD_CONTA, ARCCD_APLICACAO, ARCCD_DESTINO, ARCCD_UM, "
+    "ARCCD_REQUISITANTE, ARCCD_REV_DESC, ARCCD_NRO_PARCELAS) VALUES "
+    "('01', 'UNID01  ', '0000000021', 'PARAFUSO        ', '00', '05', '20261120', '20261121', '31101001   ', "
+    "'MANUT          ', '01', 'PC  ', 'JOSE    ', '00', '02'), "
+    "('01', 'UNID01  ', '0000000022', 'CHAPA           ', '01', '05', '20261121', '00000000', '31101002   ', "
+    "'MANUT          ', '02', 'KG  ', 'JOSE    ', '01', '01'), "
+    "('01', 'UNID01  ', '0000000023', 'CHAPA           ', '02', '05', '20261122', '00000000', '31101002   ', "
+    "'PROIBIDA       ', '02', 'KG  ', 'JOSE    ', '01', '01');\n"
+    "INSERT INTO SUPARCPC (ARCPC_EMPRESA, ARCPC_UNIDADE, ARCPC_RC, ARCPC_PARCELA, ARCPC_QNT_REQ, "
+    "ARCPC_QNT_ATENDIDA) VALUES "
+    "('01', 'UNID01  ', '0000000021', '01', 2, 0), ('01', 'UNID01  ', '0000000021', '02', 0.5, 0), "
+    "('01', 'UNID01  ', '0000000022', '01', 10, 0), ('01', 'UNID01  ', '0000000023', '01', 6, 2);\n"
+    "INSERT INTO SUPACOLE (ACOLE_EMPRESA, ACOLE_UNIDADE, ACOLE_NUM_COLETA, ACOLE_TIPO_EMPR, ACOLE_COD_EMPR, "
+    "ACOLE_RC, ACOLE_STATUS, ACOLE_DATA_ENV, ACOLE_DATA_RET) VALUES "
+    "('01', 'UNID01  ', '0000000801', 'F', '00310', '0000000021', ' ', '20261201', '00000000'), "
+    "('01', 'UNID01  ', '0000000801', 'F', '00310', '0000000022', ' ', '20261201', '00000000'), "
+    "('01', 'UNID01  ', '0000000801', 'F', '00310', '0000000023', ' ', '20261201', '00000000'), "
+    "('01', 'UNID01  ', '0000000801', 'F', '08503', '0000000021', ' ', '20261201', '00000000'), "
+    "('01', 'UNID01  ', '0000000801', 'F', '08503', '0000000022', ' ', '20261201', '00000000'), "
+    "('01', 'UNID01  ', '0000000801', 'F', '08503', '0000000023', 'R', '20261201', '00000000'), "
+    "('01', 'UNID01  ', '0000000801', 'F', '08503', '0000000011', 'C', '20261201', '00000000'), "
+    "('01', 'UNID01  ', '0000000801', 'F', '00400', '0000000021', ' ', '20261201', '00000000'), "
+    "('01', 'UNID01  ', '0000000801', 'F', '00400', '0000000022', ' ', '20261201', '00000000');\n"
+    "INSERT INTO SUPAITFR (AITFR_EMPRESA, AITFR_UNIDADE, AITFR_ITEM, AITFR_TIPO_EMPR, AITFR_FORN, "
+    "AITFR_DT_ULT_COTA, AITFR_PZ_ULT_ENTR, AITFR_QUANTIDADE, AITFR_VLR_ULT_COTA, AITFR_MOED_ULT_COT, "
+    "AITFR_COND_PAG, AITFR_ITEM_FORN) VALUES "
+    "('01', 'UNID01  ', 'PARAFUSO        ', 'F', '00310', '20261203', '010', 1, 3.33, '00000', '30', 'P8'), "
+    "('01', 'UNID01  ', 'CHAPA           ', 'F', '00310', '20261203', '010', 10, 50, '00000', '30', 'C2'), "
+    "('01', 'UNID01  ', 'PARAFUSO        ', 'F', '08503', '20261204', '020', 1, 3.33, 'EUR  ', '60', 'X'), "
+    "('01', 'UNID01  ', 'CHAPA           ', 'F', '08503', '20261204', '020', 1, 6, 'EUR  ', '60', 'Y'), "
+    "('01', 'UNID01  ', 'PARAFUSO        ', 'F', '00400', '20261101', '020', 1, 3, '00000', '30', 'old'), "
+    "('01', 'UNID01  ', 'CHAPA           ', 'F', '00400', '20261202', '020', 1, 0, '00000', '  ', 'Z');\n";
+
+struct Collection {
+    Text<18> op;
+    Num<10> number;
+    Text<2> buyer;
+    Text<20> buyer_name;
+    Text<1> buyer_status;
+    Num<2> revision;
+    Num<8> created, updated, closed;
+    Num<10> locked;
+    Num<3> rows;
+    Text<kSummaryRows * kSummaryRowWidth> summary;
+    Text<1> type;
+    Num<5> supplier;
+    Text<2> payment;
+    Text<15> application;
+    Text<1> split;
+    Num<5> line_count;
+    Text<kOrderLineRows * kOrderLineWidth> lines;
+    Text<1> mode;
+    Num<5> rc;
+    Text<15> user{"ANA"};
+    Text<8> caller{"PURP0009"};
+    Text<2> company{"01"};
+    Text<8> unit{"UNID01"};
+    Text<15> dbtype{"SYBASEANY"};
+
+    void run(const char* operation, char (&env)[4], char (&conn)[4]) {
+        op.set(operation);
+        call("PGMS\\PUR\\PURV0009.DLL", op, number, buyer, buyer_name, buyer_status, revision, created, updated,
+             closed, locked, rows, summary, type, supplier, payment, application, split, line_count, lines, mode,
+             rc, user, caller, company, unit, dbtype, env, conn);
+    }
+    std::string row(std::size_t n) const {
+        return std::string(summary.view().substr((n - 1) * kSummaryRowWidth, kSummaryRowWidth));
+    }
+    std::string line(std::size_t n) const {
+        return std::string(lines.view().substr((n - 1) * kOrderLineWidth, kOrderLineWidth));
+    }
+    // "type code payment application count status total" of a comparison row.
+    std::string brief(std::size_t n) const {
+        const std::string r = row(n);
+        return r.substr(sm::kType, 6) + " " + r.substr(sm::kPayment, 2) + " " + rtrim(r.substr(sm::kApplication, 15)) +
+               "|" + r.substr(sm::kLineCount, 5) + " " + rtrim(r.substr(sm::kQuotationStatus, 10)) + " " +
+               r.substr(sm::kTotal, 12);
+    }
+    void choose(const char* t, const char* code, const char* pay, const char* app) {
+        type.set(t);
+        text_store(supplier.bytes(), code);
+        payment.set(pay);
+        application.set(app);
+    }
+};
+
+class Purv0009Test : public RequisitionReadersTest {
+protected:
+    std::string fixture_sql() const override { return std::string(kBaseFixture) + kCollectionFixture; }
+    // The record locks asked for, "table key" trimmed; `refused` answers 1.
+    std::vector<std::string> asked;
+    std::string refused;
+    ScopedFake locks{"PGMS\\CHK\\CHK00250.DLL", [this](Args a) {
+                         const std::string key = rtrim(std::string(a[4].str()) + " " + std::string(a[5].str()));
+                         asked.push_back(key);
+                         text_store(a[6].bytes(), key == refused ? "00001" : "00000");
+                         return 0;
+                     }};
+};
+
+TEST_P(Purv0009Test, TheHeaderIsReadAndHeld) {
+    struct Case {
+        const char* number;
+        const char* rc;
+        const char* mode;
+        const char* closed;
+        std::vector<std::string> locks;
+    } cases[] = {
+        {"0000000801", "00000", "A", "00000000", {"SUPACOCD 0000000801"}},
+        {"0000000802", "00635", "A", "05122026", {}},  // closed: shown, not held
+        {"0000000809", "00003", "I", "00000000", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        asked.clear();
+        auto r = std::make_unique<Collection>();
+        text_store(r->number.bytes(), c.number);
+        r->mode.set("I");
+        r->run("NUMERO-COLETA", env, conn);
+        EXPECT_EQ(r->rc.view(), c.rc);
+        EXPECT_EQ(r->mode.view(), c.mode);
+        EXPECT_EQ(r->closed.view(), c.closed);
+        EXPECT_EQ(asked, c.locks);
+        if (c.mode[0] == 'A') {
+            EXPECT_EQ(r->buyer.view(), "01");
+            EXPECT_EQ(rtrim(std::string(r->buyer_name.view())), "Ana Souza");
+            EXPECT_EQ(r->buyer_status.view(), "S");
+            EXPECT_EQ(r->created.view(), "30112026");
+        }
+    }
+}
+
+TEST_P(Purv0009Test, ComparisonRowsAndOrderLines) {
+    auto r = std::make_unique<Collection>();
+    text_store(r->number.bytes(), "0000000801");
+    r->run("COD-EMPRESA", env, conn);
+    EXPECT_EQ(r->rc.view(), "00000");
+    EXPECT_EQ(r->rows.view(), "003");
+    // 00310 in national currency: 8.325 rounded, 50.00, 20.00; 08503 without
+    // a rate: 8.325 cut, 60.00, 24.00; 00400: no quotation for 21 makes the
+    // row incomplete for good, the zero price of 22 adds nothing.
+    EXPECT_EQ(r->brief(1), "F00310 30 |00003 COMPLETA 000000007833");
+    EXPECT_EQ(r->brief(2), "F00400    |00002 INCOMPLETA 000000000000");
+    EXPECT_EQ(r->brief(3), "F08503 60 |00003 COMPLETA 000000009232");
+    EXPECT_EQ(rtrim(r->row(1).substr(sm::kShortName, 20)), "Acos Paulista");
+    EXPECT_EQ(r->row(3).substr(sm::kExpediter, 4), "08AT");
+    EXPECT_EQ(r->row(3).substr(sm::kExpediterStatus, 1), "N");
+    EXPECT_EQ(rtrim(r->row(3).substr(sm::kPaymentText, 20)), "60 dias");
+    EXPECT_EQ(r->row(4).substr(0, 6), " 00000");
+    // Each requisition held once per supplier that quoted it.
+    std::map<std::string, int> held;
+    for (const std::string& k : asked) ++held[k];
+    EXPECT_EQ(held, (std::map<std::string, int>{{"SUPARCCD 0000000021", 3},
+                                                {"SUPARCCD 0000000022", 3},
+                                                {"SUPARCCD 0000000023", 2}}));
+
+    struct Case {
+        const char* type;
+        const char* code;
+        const char* payment;
+        const char* rc;
+        const char* count;
+    } cases[] = {
+        {"F", "00310", "30", "00181", "00000"},  // 23's application allows no orders
+        {"F", "00400", "  ", "01383", "00000"},  // 21 without quotation comes first
+        {"F", "08503", "60", "00181", "00000"},
+        {"F", "08503", "30", "00000", "00000"},  // no line of that row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + c.payment);
+        r->choose(c.type, c.code, c.payment, "");
+        r->lines.set("restos");
+        r->run("LINHAS-OC", env, conn);
+        EXPECT_EQ(r->rc.view(), c.rc);
+        EXPECT_EQ(r->line_count.view(), c.count);
+        EXPECT_EQ(r->line(1).substr(0, 12), "000000000000");
+    }
+
+    // Split by application: 23 has a row of its own, the others give lines.
+    r->split.set("S");
+    r->run("COD-EMPRESA", env, conn);
+    EXPECT_EQ(r->rows.view(), "005");
+    EXPECT_EQ(r->brief(1), "F00310 30 MANUT|00002 COMPLETA 000000005833");
+    EXPECT_EQ(r->brief(2), "F00310 30 PROIBIDA|00001 COMPLETA 000000002000");
+    r->choose("F", "00310", "30", "MANUT");
+    r->run("LINHAS-OC", env, conn);
+    EXPECT_EQ(r->rc.view(), "00000");
+    EXPECT_EQ(r->line_count.view(), "00002");
+    const std::string first = r->line(1), second = r->line(2);
+    EXPECT_EQ(first.substr(ol::kLineNumber, 13), "010000000021 ");
+    EXPECT_EQ(first.substr(ol::kRevision, 18), "00PARAFUSO        ");
+    EXPECT_EQ(rtrim(first.substr(ol::kAccount, 11)), "31101001");
+    EXPECT_EQ(first.substr(ol::kIssueDate, 16), "2011202621112026");
+    EXPECT_EQ(first.substr(ol::kInstallments, 13), "0200000002500");
+    EXPECT_EQ(first.substr(ol::kOrigin, 1), "N");
+    EXPECT_EQ(first.substr(ol::kOrderAllowed, 9), "S03122026");
+    EXPECT_EQ(first.substr(ol::kUnitPrice, 17), "00000000033300000");
+    EXPECT_EQ(second.substr(ol::kLineNumber, 12), "020000000022");
+    EXPECT_EQ(second.substr(ol::kUnitPrice, 12), "000000000500");
+    EXPECT_EQ(second.substr(ol::kOpenQuantity, 11), "00000010000");
+    r->choose("F", "00310", "30", "PROIBIDA");
+    r->run("LINHAS-OC", env, conn);
+    EXPECT_EQ(r->rc.view(), "00181");
+}
+
+TEST_P(Purv0009Test, ARefusedRequisitionStopsTheReading) {
+    refused = "SUPARCCD 0000000022";
+    auto r = std::make_unique<Collection>();
+    text_store(r->number.bytes(), "0000000801");
+    r->run("COD-EMPRESA", env, conn);
+    EXPECT_EQ(r->rc.view(), "00001");
+    EXPECT_EQ(r->locked.view(), "0000000022");
+    EXPECT_EQ(r->brief(1), "F00310 30 |00001 COMPLETA 000000000833");
+    EXPECT_EQ(r->rows.view(), "001");
+}
+
+TEST_P(Purv0009Test, FiveHundredLinesAndNoMore) {
+    std::string heads, installments, letters;
+    for (int n = 0; n < 501; ++n) {
+        const std::string rc = num(200000 + n, 10);
+        heads += std::string(n ? "," : "") + "('01','UNID01  ','" + rc +
+                 "','PARAFUSO        ','00','06','20261201','MANUT          ')";
+        installments += std::string(n ? "," : "") + "('01','UNID01  ','" + rc + "','01',1,0)";
+        letters += std::string(n ? "," : "") + "('01','UNID01  ','0000000803','F','00310','" + rc +
+                   "',' ','20261201')";
+    }
+    ASSERT_EQ(db->exec("INSERT INTO SUPARCCD (ARCCD_EMPRESA, ARCCD_UNIDADE, ARCCD_RC, ARCCD_COD_ITEM, "
+                       "ARCCD_REVISAO, ARCCD_COMPRADOR, ARCCD_DATA_EMISSAO, ARCCD_APLICACAO) VALUES " + heads),
+              "");
+    ASSERT_EQ(db->exec("INSERT INTO SUPARCPC (ARCPC_EMPRESA, ARCPC_UNIDADE, ARCPC_RC, ARCPC_PARCELA, "
+                       "ARCPC_QNT_REQ, ARCPC_QNT_ATENDIDA) VALUES " + installments),
+              "");
+    ASSERT_EQ(db->exec("INSERT INTO SUPACOLE (ACOLE_EMPRESA, ACOLE_UNIDADE, ACOLE_NUM_COLETA, ACOLE_TIPO_EMPR, "
+                       "ACOLE_COD_EMPR, ACOLE_RC, ACOLE_STATUS, ACOLE_DATA_ENV) VALUES " + letters),
+              "");
+    auto r = std::make_unique<Collection>();
+    text_store(r->number.bytes(), "0000000803");
+    r->run("COD-EMPRESA", env, conn);
+    EXPECT_EQ(r->rc.view(), "00597");
+    EXPECT_EQ(r->brief(1), "F00310 30 |00500 COMPLETA 000000166500");
+    // The 500 kept lines are there, but one order holds at most 99 lines.
+    r->choose("F", "00310", "30", "");
+    r->run("LINHAS-OC", env, conn);
+    EXPECT_EQ(r->rc.view(), "00597");
+    EXPECT_EQ(r->line_count.view(), "00000");
+}
+
+TEST_P(Purv0009Test, AHundredAndFiftyComparisonRowsAndNoMore) {
+    std::string apps, heads, installments, letters;
+    for (int n = 0; n < 151; ++n) {
+        const std::string rc = num(300000 + n, 10), app = "APL" + num(n, 12);
+        apps += std::string(n ? "," : "") + "('01','UNID01  ','" + app + "','S')";
+        heads += std::string(n ? "," : "") + "('01','UNID01  ','" + rc + "','PARAFUSO        ','00','06','20261201','" +
+                 app + "')";
+        installments += std::string(n ? "," : "") + "('01','UNID01  ','" + rc + "','01',1,0)";
+        letters += std::string(n ? "," : "") + "('01','UNID01  ','0000000804','F','00310','" + rc +
+                   "',' ','20261201')";
+    }
+    ASSERT_EQ(db->exec("INSERT INTO GRLAAPDT (AAPDT_EMPRESA, AAPDT_UNIDADE, AAPDT_APLICACAO, AAPDT_PERMITE_OC) "
+                       "VALUES " + apps),
+              "");
+    ASSERT_EQ(db->exec("INSERT INTO SUPARCCD (ARCCD_EMPRESA, ARCCD_UNIDADE, ARCCD_RC, ARCCD_COD_ITEM, "
+                       "ARCCD_REVISAO, ARCCD_COMPRADOR, ARCCD_DATA_EMISSAO, ARCCD_APLICACAO) VALUES " + heads),
+              "");
+    ASSERT_EQ(db->exec("INSERT INTO SUPARCPC (ARCPC_EMPRESA, ARCPC_UNIDADE, ARCPC_RC, ARCPC_PARCELA, "
+                       "ARCPC_QNT_REQ, ARCPC_QNT_ATENDIDA) VALUES " + installments),
+              "");
+    ASSERT_EQ(db->exec("INSERT INTO SUPACOLE (ACOLE_EMPRESA, ACOLE_UNIDADE, ACOLE_NUM_COLETA, ACOLE_TIPO_EMPR, "
+                       "ACOLE_COD_EMPR, ACOLE_RC, ACOLE_STATUS, ACOLE_DATA_ENV) VALUES " + letters),
+              "");
+    auto r = std::make_unique<Collection>();
+    text_store(r->number.bytes(), "0000000804");
+    r->split.set("S");
+    r->run("COD-EMPRESA", env, conn);
+    // The 151st application has no row left: refused, not left out unseen.
+    EXPECT_EQ(r->rc.view(), "00597");
+    EXPECT_EQ(r->rows.view(), "150");
+    EXPECT_EQ(r->brief(150), "F00310 30 APL000000000149|00001 COMPLETA 000000000333");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(Purv0009Test);
 
 }  // namespace
 }  // namespace erp::pur::testing
