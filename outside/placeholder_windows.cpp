@@ -175,6 +175,11 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0140", "the user register GENP0006 opens (permission groups)"},
     {"LKP", "LKPW0115", "the user register GENP0006 opens (planners)"},
     {"LKP", "LKPW0114", "the user register GENP0006 opens (coordinators)"},
+    {"LKP", "LKPW0055", "the orders-from-requisitions screen PURP0010 opens (the requisition)"},
+    {"LKP", "LKPW0056", "the orders-from-a-collection screen PURP0009 opens (the order)"},
+    {"LKP", "LKPW0083", "the orders-from-a-collection screen PURP0009 opens (the collection's letters)"},
+    {"LKP", "LKPW0084", "the orders-from-a-collection screen PURP0009 opens (the collection's quotations)"},
+    {"LKP", "LKPW0097", "the orders-from-a-collection screen PURP0009 opens (collections)"},
 };
 
 const bool registered = [] {
