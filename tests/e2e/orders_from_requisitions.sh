@@ -49,7 +49,7 @@ see "EUR"
 keys F5
 expect_db "SELECT AOCCD_TIPO_OC || AOCCD_OC || ' ' || AOCCD_FORN FROM SUPAOCCD WHERE AOCCD_OC = '0000000101'" "N0000000101 08503"
 expect_db "SELECT AOCIT_LINHA_OC FROM SUPAOCIT WHERE AOCIT_NUMERO_RC = '0000009521'" "01"
-gone "0000009521"
+see "RCs 0001"
 keys Enter                                    # the second joins that order
 see "0000000101"
 keys F5
@@ -97,22 +97,28 @@ keys F7
 see "EST-ARRUELA"
 see "0000009522"
 keys F6
+see "Entregas da Linha"
 see "300,000"
 keys Escape
+see "Linhas da Ordem de Compra"
 keys Escape
 see "Fornecedor"
-keys Tab                                      # back to the number
-keys BTab
+keys Escape
+see "Ordem de Compra de Coleta"
+menu_option 1
+see "Fornecedor"
 type_text "N"
 keys Tab
 type_text "102"
 keys F4
+see "Aços Paulista"
 keys F7
 see "EST-PARAFUSO"
 see "0000009533"
 keys Escape
+see "Fornecedor"
 keys Escape
-see "Ordem de Compra"
+see "Ordem de Compra de Coleta"
 keys Escape
 see "Nivel"
 keys F10
