@@ -330,6 +330,18 @@ TEST_P(Purp0010Test, AnOpenOrdersRevisionRisesOncePerQuery) {
     EXPECT_EQ(one("SELECT AOCCD_REVISAO FROM SUPAOCCD WHERE AOCCD_OC = '0000000060'"), "06");
 }
 
+TEST_P(Purp0010Test, ThePrintOptionGoesToTheOptionsWindowAndBack) {
+    event('I', "WIN-PURP0010");
+    run();
+    // GENP0018 gets the session record's copy with the option at 186-187 as
+    // it stands (its box reads them the other way round) and the caller at
+    // 188; the option comes back unchanged and is remembered.
+    ASSERT_EQ(fe.message_boxes().size(), 1u);
+    EXPECT_EQ(fe.message_boxes()[0], "Opção de Impressão: 21");
+    ASSERT_EQ(settings.calls().size(), 2u);
+    EXPECT_EQ(settings.calls()[1].args[3].substr(2, 2), "12");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0010Test);
 
 }  // namespace
