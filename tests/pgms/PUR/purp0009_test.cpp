@@ -240,6 +240,19 @@ TEST_P(Purp0009Test, TheChoicesAreRemembered) {
     EXPECT_EQ(settings.calls()[1].args[3].substr(0, 15), "N020202FOB00311");
 }
 
+TEST_P(Purp0009Test, AFailingWriterRollsTheOrderBack) {
+    RecordingFake delivery{"PGMS\\INS\\DA057N02.DLL", [](Args) { return -1; }};
+    collection("0000000901");
+    choose("001");
+    event('P', "WIN-PURP0009");  // 5
+    run();
+    EXPECT_EQ(result_after(5), "00003");
+    EXPECT_EQ(after(5, AT(line_count), 5), "00003");
+    EXPECT_EQ(count("SUPAOCCD"), "0");
+    EXPECT_EQ(count("SUPAOCIT"), "0");
+    EXPECT_EQ(one("SELECT ANUMS_ULT_NUM FROM GRLANUMS"), "0000000200");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0009Test);
 
 }  // namespace
