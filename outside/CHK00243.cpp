@@ -13,7 +13,7 @@
 //   "I"  the line at the end of list (15); a list number of zeros (the
 //        list was printed) starts a new list first;
 //   "F"  the list (15) is closed: its lines are marked, kept for the print.
-// A database failure answers 1599 "Falha na Leitura do Registro
+// A database failure, or a number field that is not digits, answers 1599 "Falha na Leitura do Registro
 // selecionado"; another operation changes nothing.
 #include <cstdio>
 #include <string>
@@ -33,6 +33,17 @@ public:
     }
 
     int run(Args args) override {
+        // A number field that is not digits (a caller's broken field) cannot
+        // be written into a statement: refused like a failed statement.
+        try {
+            return list(args);
+        } catch (const db::SqlValueError&) {
+            return failed(args);
+        }
+    }
+
+private:
+    static int list(Args args) {
         const auto ctx = context(args[16], args[17], args[18]);
         const char op = args[0].data[0];
         if (op != 'N' && op != 'I' && op != 'F') return 0;
@@ -77,7 +88,6 @@ public:
         return runner.failed() ? failed(args) : 0;
     }
 
-private:
     static int failed(Args args) {
         set_result(args[15], kMsgFailed);
         return 0;
