@@ -19,8 +19,21 @@
 //   type and the two handles.
 // Function "1" reads the order in SUPAOCCD and its supplier in SUPAEMPR:
 // "00000" with the partner's fields, or message 369 "Ordem de Compra não
-// Cadastrada" with the outputs untouched. Another function code changes
-// nothing.
+// Cadastrada" with the outputs untouched.
+// Functions "3" and "4" (the orders-from-requisitions screen, with the
+// manager's list: (2) order type, (3) number, (4) revision, (16) order date
+// day, month, year, (17) the order's line count with the new line, (18) the
+// new line's number, all out; (5), (6) the supplier, (7) the buyer, (25) the
+// requisition's application, in) find the supplier's newest open order of
+// that buyer (no closing date) that has room for another line; "4" only
+// among orders whose lines are all of that application. None: message 3
+// "Registro não cadastrado" with the outputs untouched.
+// Another function code changes nothing.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -45,6 +58,7 @@ public:
         const std::size_t m = whole.size() >= ManagerList::list().size() ? 1 : 0;
         const auto cut = fit("CHK00149", whole, m ? ManagerList::list() : ScreenList::list());
         const Args args(cut);
+        if (m && (args[0].data[0] == '3' || args[0].data[0] == '4')) return open_order(args);
         if (args[0].data[0] != '1') return 0;
         const auto ctx = context(args[27 + m], args[28 + m], args[29 + m]);
         char type[1], code[5];
@@ -78,7 +92,64 @@ public:
         set_result(args[24 + m], 0);
         return 0;
     }
+
+private:
+    static int open_order(Args args);
 };
+
+// The manager's list, functions "3" and "4": the supplier's newest open
+// order and its next line.
+int CHK00149::open_order(Args args) {
+    const auto ctx = context(args[28], args[29], args[30]);
+    db::SqlBuilder sql;
+    sql << "SELECT AOCCD_TIPO_OC,AOCCD_OC,AOCCD_REVISAO,AOCCD_DATA_EMISSAO FROM SUPAOCCD WHERE AOCCD_EMPRESA = ";
+    sql.text(args[26].str()) << " AND AOCCD_UNIDADE = ";
+    sql.text(args[27].str()) << " AND AOCCD_TIPO_FORN = ";
+    sql.text(args[4].str()) << " AND AOCCD_FORN = ";
+    sql.text(args[5].str()) << " AND AOCCD_COMPRADOR = ";
+    sql.text(args[6].str())
+        << " AND (AOCCD_DATA_FECHA IS NULL OR AOCCD_DATA_FECHA = '00000000' OR AOCCD_DATA_FECHA = ' ')"
+           " AND NOT EXISTS (SELECT 1 FROM SUPAOCIT WHERE AOCIT_EMPRESA = AOCCD_EMPRESA AND AOCIT_UNIDADE = "
+           "AOCCD_UNIDADE AND AOCIT_TIPO_OC = AOCCD_TIPO_OC AND AOCIT_OC = AOCCD_OC AND (AOCIT_LINHA_OC = '99'";
+    if (args[0].data[0] == '4') {
+        sql << " OR AOCIT_APLICACAO <> ";
+        sql.text(args[24].str());
+    }
+    sql << ")) ORDER BY AOCCD_DATA_EMISSAO DESC, AOCCD_OC DESC";
+    char type[1], number[10], revision[2], date[8];
+    if (read_row(ctx, sql, {db::text(type), db::digits(number), db::digits(revision), db::digits(date)}) !=
+        Read::Row) {
+        set_result(args[25], kMsgRecordNotFound);
+        return 0;
+    }
+    char last[18] = {}, count[18] = {};
+    db::SqlBuilder lines;
+    lines << "SELECT MAX(AOCIT_LINHA_OC),COUNT(*) FROM SUPAOCIT WHERE AOCIT_EMPRESA = ";
+    lines.text(args[26].str()) << " AND AOCIT_UNIDADE = ";
+    lines.text(args[27].str()) << " AND AOCIT_TIPO_OC = ";
+    lines.text(std::string_view(type, 1)) << " AND AOCIT_OC = ";
+    lines.text(std::string_view(number, 10));
+    if (read_row(ctx, lines, {db::text(last), db::text(count)}) == Read::Failed) {
+        set_result(args[25], kMsgRecordNotFound);
+        return 0;
+    }
+    const auto whole = [](const char (&t)[18]) {
+        return std::strtol(std::string(trimmed(std::string_view(t, sizeof t))).c_str(), nullptr, 10);
+    };
+    put(args[1], {type, 1});
+    put(args[2], {number, 10});
+    for (std::size_t i = 0; i < 2; ++i)
+        args[3].data[i] = revision[i] >= '0' && revision[i] <= '9' ? revision[i] : '0';
+    put(args[15], std::string(date + 6, 2) + std::string(date + 4, 2) + std::string(date, 4));
+    char two[4];
+    std::snprintf(two, sizeof two, "%02ld", std::min(whole(count) + 1, 99L));
+    put(args[16], two);
+    std::snprintf(two, sizeof two, "%02ld", std::min(whole(last) + 1, 99L));
+    put(args[17], two);
+    set_result(args[25], 0);
+    return 0;
+}
+
 ERP_REGISTER_PROGRAM(CHK00149, "PGMS\\CHK\\CHK00149.DLL");
 
 }  // namespace

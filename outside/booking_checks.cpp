@@ -5,6 +5,7 @@
 // order's closing against the end of a booking; CHK00026, CHK00126,
 // CHK00127 and CHK00207 of the user register.
 #include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
 
 namespace erp::outside {
 namespace {
@@ -44,7 +45,29 @@ struct CHK00175 : AcceptingCheck<5, 1, 15, 3, 4, 5, 5, 2, 8, 15, 4, 4> {};
 struct CHK00026 : AcceptingCheck<1, 15, 5, 15, 4, 4> {};
 struct CHK00126 : AcceptingCheck<6, 1, 2, 80, 20, 1, 50, 5, 2, 8, 15, 4, 4> {};
 struct CHK00127 : AcceptingCheck<6, 1, 2, 80, 20, 1, 50, 5, 2, 8, 15, 4, 4> {};
-struct CHK00207 : AcceptingCheck<6, 1, 2, 80, 20, 1, 50, 5, 2, 8, 15, 4, 4> {};
+// CHK00207 with code "1" (the orders-from-requisitions screen) reads the
+// expediter (2) in SUPADILI: its name into (4) and its activity flag ("S",
+// "N") into (5); one not registered leaves them blank. Every code answers
+// "00000".
+class CHK00207 : public AcceptingCheck<6, 1, 2, 80, 20, 1, 50, 5, 2, 8, 15, 4, 4> {
+public:
+    int run(Args args) override {
+        if (args[0].data[0] == '1') {
+            char name[20], active[1];
+            db::SqlBuilder sql;
+            sql << "SELECT ADILI_NOME,ADILI_ATIVO FROM SUPADILI WHERE ADILI_CODIGO = ";
+            sql.text(args[1].str());
+            put(args[3], "");
+            put(args[4], "");
+            if (read_row(context(args[9], args[10], args[11]), sql, {db::text(name), db::text(active)}) ==
+                Read::Row) {
+                put(args[3], {name, sizeof name});
+                put(args[4], {active, 1});
+            }
+        }
+        return AcceptingCheck::run(args);
+    }
+};
 
 }  // namespace
 ERP_REGISTER_PROGRAM(CHK00055, "PGMS\\CHK\\CHK00055.DLL");

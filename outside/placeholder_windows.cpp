@@ -187,6 +187,11 @@ constexpr Placeholder kPlaceholders[] = {
     {"TEC", "TECP0007", "a companion screen the operation sheet screen TECP0001 opens"},
     {"TEC", "TECP0008", "a companion screen the operation sheet screen TECP0001 opens"},
     {"TEC", "TECP0009", "a companion screen the operation sheet screen TECP0001 opens"},
+    {"LKP", "LKPW0055", "the orders-from-requisitions screen PURP0010 opens (the requisition)"},
+    {"LKP", "LKPW0056", "the orders-from-a-collection screen PURP0009 opens (the order)"},
+    {"LKP", "LKPW0083", "the orders-from-a-collection screen PURP0009 opens (the collection's letters)"},
+    {"LKP", "LKPW0084", "the orders-from-a-collection screen PURP0009 opens (the collection's quotations)"},
+    {"LKP", "LKPW0097", "the orders-from-a-collection screen PURP0009 opens (collections)"},
 };
 
 const bool registered = [] {

@@ -15,6 +15,8 @@
 //            places, transport condition, carrier, payment term, issue date
 //            and as loaded, purchasing parameters 2-11, company parameters
 //            228-232, USER-ID; the tail.
+//   DA053C02 header revision (9): type, number, revision, USER-ID; the
+//            tail. The order's revision, user and day recorded.
 //   DA053R01 order removal (15): code ("1"), type, number, issue date,
 //            buyer, supplier type and code as loaded, the two parameter
 //            pieces, screen mode; the tail. Texts, import data,
@@ -126,6 +128,25 @@ class DA053C01 : public HeaderUpdate {
     }
 };
 ERP_REGISTER_PROGRAM(DA053C01, "PGMS\\UPD\\DA053C01.DLL");
+
+class DA053C02 : public Writer<Tail::company_unit, 1, 10, 2, 15> {
+    void write(const ParamList& p, WriterFrame& f) override {
+        const std::string date = today(f);
+        const Column set[] = {
+            {"AOCCD_REVISAO", digits(p(3))},
+            {"AOCCD_USUARIO_REG", text(p(4))},
+            {"AOCCD_DATA_REG", date_ymd(date)},
+        };
+        const Column where[] = {
+            {"AOCCD_EMPRESA", text(f.company())},
+            {"AOCCD_UNIDADE", text(f.unit())},
+            {"AOCCD_TIPO_OC", text(p(1))},
+            {"AOCCD_OC", digits(p(2))},
+        };
+        f.update("SUPAOCCD", set, where);
+    }
+};
+ERP_REGISTER_PROGRAM(DA053C02, "PGMS\\UPD\\DA053C02.DLL");
 
 using OrderRemoval = Writer<Tail::company_unit, 1, 1, 10, 8, 2, 1, 5, 10, 5, 1>;
 

@@ -242,9 +242,7 @@ private:
 
     // O: the options dialog with the screen's two codes.
     void on_options() override {
-        const frame::SessionView s = session();
-        erp::call(frame::kOptions, b_.opt_code_1, b_.opt_code_2, b_.head.help_number, s.user, s.database_type);
-        continue_screen();
+        options_dialog(b_.opt_code_1, b_.opt_code_2, b_.head.help_number);
     }
 
     // R "WIN-PURP0008" and the start: the two parameter records, then the

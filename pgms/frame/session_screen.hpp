@@ -75,6 +75,12 @@ protected:
         call(path, fields..., session_->company, session_->unit, session_->database_type, env_, conn_);
     }
 
+    // O: the options dialog STDR0034 with the screen's two option codes.
+    void options_dialog(Text<1>& code_1, Text<1>& code_2, Num<4>& help) {
+        call(kOptions, code_1, code_2, help, session_->user_id, session_->database_type);
+        this->continue_screen();
+    }
+
     // A lookup window of the screen's table: its key pieces from the data
     // block into the window's area (and what `also` adds to it, a constant
     // of the key), the piece it answers back.

@@ -1,0 +1,549 @@
+// PURP0009 orders from a price collection. The buyer reads a collection
+// (PURV0009 holds it under "SUPACOCD"), lists its comparison rows (one per
+// supplier and payment condition, and per application where the company
+// parameters split them; each quoted requisition held under "SUPARCCD"),
+// picks one, and the screen builds the order header for that supplier
+// (number checked by CHK00202, the supplier's status, its purchase limits
+// and carrier from CHK00252) and loads its lines. The generation writes the
+// header (DA053N01), one line (DA056N01) and one delivery (DA057N02) per
+// requisition in one transaction (db::run_save), the new order held under
+// "SUPAOCCD"; a failing writer, lock or statement rolls everything back and
+// the failure shows. Afterwards the collection, its requisitions and the
+// order are released.
+//
+// An order is generated only for what the screen holds: after
+// "NUMERO-COLETA" held the collection, "COD-EMPRESA" read its rows with no
+// requisition refused, "HEADER-OC" built the header for the row chosen and
+// "LINHAS-OC" loaded at least one line, all for that collection and row;
+// anything else writes nothing and shows the refusal (3 "Registro não
+// cadastrado" when there was none). The choices of places, freight
+// condition and carrier are remembered for the user.
+#include <cstring>
+#include <string>
+
+#include "pgms/PUR/PURP0009.hpp"
+#include "pgms/frame/lookups.hpp"
+#include "pgms/frame/session_screen.hpp"
+
+namespace erp::pur {
+namespace {
+
+using frame::KeyPiece;
+using frame::Lookup;
+using B = Purp0009Block;
+
+inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0009.DLL";
+inline constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
+inline constexpr std::string_view kQuotations = "PGMS\\CHK\\CHK00050.DLL";
+inline constexpr std::string_view kCompanyParams = "PGMS\\CHK\\CHK00121.DLL";
+inline constexpr std::string_view kCollectionSupplier = "PGMS\\CHK\\CHK00116.DLL";
+inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
+inline constexpr std::string_view kPartnerStatus = "PGMS\\CHK\\CHK00045.DLL";
+inline constexpr std::string_view kNumberCheck = "PGMS\\CHK\\CHK00202.DLL";
+inline constexpr std::string_view kSupplierTerms = "PGMS\\CHK\\CHK00252.DLL";
+inline constexpr std::string_view kPlaces = "PGMS\\CBX\\CBXP0016.DLL";
+inline constexpr std::string_view kFreights = "PGMS\\CBX\\CBXP0017.DLL";
+inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA053N01.DLL";
+inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA056N01.DLL";
+inline constexpr std::string_view kDeliveryInsert = "PGMS\\INS\\DA057N02.DLL";
+
+inline constexpr int kMsgNotHeld = 3;             // "Registro não cadastrado"
+inline constexpr int kMsgNoRows = 1377;           // "Coleta não possui Registros para Gerar uma OC"
+inline constexpr int kMsgAboveMaximum = 1380;     // "Valor esta maior que o Valor Máximo de Compra da Empresa"
+inline constexpr int kMsgBelowMinimum = 1381;     // "Valor esta menor que o Valor Mínimo de Compra da Empresa"
+inline constexpr int kMsgBadCarrier = 1382;       // "Transportadora do Fornecedor Inválida"
+inline constexpr int kMsgCarrierInactive = 1014;  // "Transportadora Inativa"
+inline constexpr int kMsgExpediterInactive = 1780;  // "Diligenciador desta Empresa esta inativo"
+inline constexpr int kMsgBuyerInactive = 1807;    // "Comprador esta inativo, não pode gerar OC"
+
+// Positions are bytes of the COMMON-AREA, from 0 (216 is START-KEY-AREA's
+// first).
+constexpr KeyPiece at(std::size_t offset, std::size_t width, std::size_t position) {
+    return {offset, width, position - 215};
+}
+constexpr KeyPiece kCollectionKey = at(offsetof(B, collection), 10, 217);
+constexpr KeyPiece kLookupType = at(offsetof(B, lookup_type), 1, 216);
+constexpr KeyPiece kLookupCode = at(offsetof(B, lookup_code), 5, 217);
+constexpr KeyPiece kSupplierType = at(offsetof(B, h_supplier_type), 1, 216);
+constexpr KeyPiece kSupplierCode = at(offsetof(B, h_supplier), 5, 217);
+constexpr KeyPiece kOrderKey = at(offsetof(B, h_order_type), 11, 217);
+constexpr KeyPiece kFreightKey = at(offsetof(B, freight_choice), 3, 216);
+constexpr KeyPiece kPlaceKey = at(offsetof(B, lookup_place), 2, 216);
+constexpr KeyPiece kQuotationsMore[] = {
+    at(offsetof(B, collection_revision), 2, 227), at(offsetof(B, buyer), 2, 229), at(offsetof(B, buyer_name), 20, 231),
+    at(offsetof(B, created), 16, 251),            at(offsetof(B, h_supplier_type), 6, 267)};
+
+inline constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0097", "LKPW0097", '1', kCollectionKey, kCollectionKey, true},
+    {"WIN-LKPW0005", "LKPW0005", '3', kLookupType, kLookupType, true, kLookupCode, {}, kLookupCode},
+    {"WIN-LKPW0051", "LKPW0051", '1', kSupplierType, {}, true, kSupplierCode},
+    {"WIN-LKPW0083", "LKPW0083", '1', kCollectionKey, {}, true},
+    {"WIN-LKPW0084", "LKPW0084", '2', kCollectionKey, {}, true, {}, kQuotationsMore},
+    {"WIN-LKPW0056", "LKPW0056", '3', kOrderKey, {}, true},
+    {"WIN-LKPW0142", "LKPW0142", '1', kFreightKey, kFreightKey, true},
+    {"WIN-LKPW0145", "LKPW0145", '1', kPlaceKey, kPlaceKey, true},
+};
+
+// What the screen holds, step by step, for one collection and row.
+enum Held : unsigned { kCollectionHeld = 1, kRowsRead = 2, kHeaderBuilt = 4, kLinesLoaded = 8, kAllHeld = 15 };
+
+class PURP0009 : public frame::SessionScreen<PURP0009> {
+public:
+    PURP0009() : SessionScreen(kPurp0009Spec, b_.bytes()) {}
+
+private:
+    // ---- start
+    void reset() override {
+        b_ = B{};
+        settings_.clear();
+        settings_code_.clear();
+        company_params_.clear();
+        held_ = {};
+    }
+
+    // R "PRINCIPAL": the settings into the choices, the company
+    // parameters, the quotation routine, the lists.
+    void start() override {
+        const bool found = read_settings();
+        b_.carrier_type_choice.set("T");
+        if (found) {
+            const std::string_view s = settings_.view();
+            b_.order_type.set(s.substr(0, 1));
+            b_.delivery_choice.set(s.substr(1, 2));
+            b_.billing_choice.set(s.substr(3, 2));
+            b_.collection_choice.set(s.substr(5, 2));
+            b_.freight_choice.set(s.substr(7, 3));
+            text_store(b_.carrier_choice.bytes(), s.substr(10, 5));
+            if (!b_.carrier_choice.is_numeric()) b_.carrier_choice.clear();
+        } else {
+            set_result(0);
+        }
+        if (!ok()) return;
+        Text<1> one("1");
+        routine(kCompanyParams, one, company_params_, b_.result);
+        if (!ok()) return;
+        const std::string_view p = company_params_.view();
+        constexpr std::size_t positions[] = {2, 221, 222, 224, 225, 226, 227};
+        for (std::size_t i = 0; i < 7; ++i) b_.company_values[i].set(p.substr(positions[i] - 1, 1));
+        b_.split.set(p.substr(0, 1));
+        b_.params_228.set(p.substr(227, 5));
+        b_.param_238.set(p.substr(237, 1));
+        prime_quotations();
+        // The lists are filled with the remembered codes standing as read.
+        const Text<2> delivery = b_.delivery_choice;
+        const Text<3> freight = b_.freight_choice;
+        lists();
+        if (ok() && found) {
+            b_.delivery_choice = delivery;
+            b_.freight_choice = freight;
+        } else if (ok()) {
+            b_.delivery_choice.set(b_.place_list.view().substr(0, 2));
+            b_.billing_choice = b_.delivery_choice;
+            b_.collection_choice = b_.delivery_choice;
+            b_.freight_choice.set(b_.freight_list.view().substr(0, 3));
+        }
+    }
+
+    // R "WIN-PURP0009": the quotation routine keeps its value columns.
+    void prime_quotations() {
+        if (!ok()) return;
+        Text<1> zero("0");
+        Text<16> item;
+        Text<1> type;
+        Num<5> code;
+        Num<8> date, since;
+        Num<10, 2> price;
+        Num<3> lead;
+        Text<50> supplier_item;
+        Num<8, 3> quantity, wanted;
+        Text<5> currency;
+        Text<2> payment, x2a, x2b;
+        Text<20> name, text;
+        routine(kQuotations, zero, item, type, code, date, price, lead, supplier_item, quantity, currency, payment,
+                name, x2a, x2b, text, wanted, since, b_.result);
+    }
+
+    // R "WIN1-PURP0009": the place and freight lists.
+    void lists() {
+        if (!ok()) return;
+        place(b_.delivery_choice, b_.delivery_text);
+        freight();
+    }
+
+    // C "WIN1-PURP0009": the texts of the current choices.
+    void describe_choices() {
+        b_.list_op.set("D");
+        delivery_place();
+        billing_place();
+        collection_place();
+        freight();
+        carrier();
+        set_result(0);
+    }
+
+    void place(Text<2>& code, Text<20>& text) {
+        if (!ok()) return;
+        call(kPlaces, b_.list_op, code, text, b_.place_count, b_.place_list, b_.result, session_->database_type, env_,
+             conn_);
+    }
+    void delivery_place() { place(b_.delivery_choice, b_.delivery_text); }
+    void billing_place() { place(b_.billing_choice, b_.billing_text); }
+    void collection_place() { place(b_.collection_choice, b_.collection_text); }
+    void freight() {
+        if (!ok()) return;
+        call(kFreights, b_.list_op, b_.freight_choice, b_.freight_text, b_.freight_count, b_.freight_list, b_.result,
+             session_->database_type, env_, conn_);
+    }
+
+    // The partner read of a carrier: its short name, its status.
+    bool carrier_read(Num<5>& code, Text<20>& short_name, Text<2>& status) {
+        Text<1> c("C"), t("T");
+        Num<15> cgc;
+        Num<11> cpf;
+        Text<1> x1;
+        Text<55> name;
+        Text<15> x15;
+        Text<2> x2a, x2b;
+        call(kPartner, c, t, code, cgc, cpf, x1, name, short_name, x15, status, x2a, x2b, b_.result,
+             session_->database_type, env_, conn_);
+        return ok();
+    }
+    void status_check(Text<2>& status) {
+        Text<1> one("1");
+        call(kPartnerStatus, one, b_.blank_flag, status, b_.result, session_->database_type, env_, conn_);
+    }
+
+    // "COD-TRANSP": the chosen carrier.
+    void carrier() {
+        if (!ok() || b_.carrier_choice.value().is_zero()) return;
+        Text<2> status;
+        if (carrier_read(b_.carrier_choice, b_.carrier_name, status)) status_check(status);
+    }
+
+    void lookup() {
+        if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
+    }
+
+    // ---- the collection
+    void reader_call() {
+        Text<8> id(kPurp0009Spec.program_id);
+        call(kReader, b_.event, b_.collection, b_.buyer, b_.buyer_name, b_.buyer_status, b_.collection_revision,
+             b_.created, b_.updated, b_.closed, b_.locked_requisition, b_.row_count, b_.summary, b_.h_supplier_type,
+             b_.h_supplier, b_.h_payment, b_.h_application, b_.split, b_.line_count, b_.lines, b_.mode, b_.result,
+             session_->user_id, id, session_->company, session_->unit, session_->database_type, env_, conn_);
+    }
+
+    // "NUMERO-COLETA": the collection read and held; its buyer active.
+    void read_collection() {
+        held_ = {};
+        if (!ok()) return;
+        reader_call();
+        if (!ok()) return;
+        held_.collection = b_.collection.str();
+        held_.steps = kCollectionHeld;
+        if (b_.buyer_status == "N") {
+            set_result(kMsgBuyerInactive);
+        } else {
+            Text<1> e("E");
+            routine(kCollectionSupplier, e, b_.collection, b_.h_supplier_type, b_.h_supplier, b_.locked_requisition,
+                    b_.result);
+        }
+        if (!ok()) held_.refusal = result_number();
+    }
+
+    // "COD-EMPRESA": the comparison list.
+    void read_rows() {
+        if (!ok()) return;
+        held_.steps &= kCollectionHeld;
+        wait_indicator(true);
+        reader_call();
+        if (ok() && b_.locked_requisition.value().is_zero()) {
+            if (b_.row_count.value().is_zero())
+                set_result(kMsgNoRows);
+            else
+                b_.selected_row.set(Decimal(1));
+        }
+        wait_indicator(false);
+        if (ok() && b_.locked_requisition.value().is_zero() && same_collection())
+            held_.steps |= kRowsRead;
+        else if (!ok())
+            held_.refusal = result_number();
+    }
+
+    bool same_collection() const { return held_.collection == b_.collection.str(); }
+    int result_number() { return static_cast<int>(b_.result.value().to_int64()); }
+
+    // "HEADER-OC": the header for the row chosen.
+    void build_header() {
+        held_.steps &= kCollectionHeld | kRowsRead;
+        if (!ok()) return;
+        const auto row = static_cast<std::size_t>(b_.selected_row.value().to_int64());
+        if (row < 1 || row > kSummaryRows || b_.summary.data()[(row - 1) * kSummaryRowWidth] == ' ') {
+            set_result(kMsgNotHeld);
+            return;
+        }
+        b_.h_order_number.clear();
+        b_.h_revision.clear();
+        b_.h_reference.clear();
+        Text<21> now;
+        routine(kServerDate, now);
+        const std::string_view v = now.view();
+        text_store(b_.h_order_date.bytes(),
+                   std::string(v.substr(6, 2)) + std::string(v.substr(4, 2)) + std::string(v.substr(0, 4)));
+        b_.h_order_type = b_.order_type;
+        b_.h_delivery = b_.delivery_choice;
+        b_.h_billing = b_.billing_choice;
+        b_.h_collection = b_.collection_choice;
+        b_.h_freight = b_.freight_choice;
+        b_.h_carrier_type = b_.carrier_type_choice;
+        b_.h_carrier = b_.carrier_choice;
+        const char* r = b_.summary.data() + (row - 1) * kSummaryRowWidth;
+        b_.h_supplier_type.set({r + sm::kType, 1});
+        text_store(b_.h_supplier.bytes(), {r + sm::kCode, 5});
+        b_.h_supplier_name.set({r + sm::kShortName, 20});
+        b_.h_expediter.set({r + sm::kExpediter, 2});
+        b_.h_supplier_status.set({r + sm::kStatus, 2});
+        b_.h_expediter_status.set({r + sm::kExpediterStatus, 1});
+        b_.h_payment.set({r + sm::kPayment, 2});
+        b_.h_payment_text.set({r + sm::kPaymentText, 20});
+        b_.h_application.set({r + sm::kApplication, 15});
+        text_store(b_.h_line_count.bytes(), {r + sm::kLineCount, 5});
+        text_store(b_.h_total.bytes(), {r + sm::kTotal, 12});
+        header_checks();
+        if (ok() && same_collection() && (held_.steps & kRowsRead)) {
+            held_.steps |= kHeaderBuilt;
+            held_.row = row;
+        } else if (!ok()) {
+            held_.refusal = result_number();
+        }
+    }
+
+    void header_checks() {
+        if (b_.h_expediter_status == "N") {
+            set_result(kMsgExpediterInactive);
+            return;
+        }
+        Text<3> kind("OC ");
+        call(kNumberCheck, b_.h_order_type, kind, b_.h_order_number, b_.result, session_->company, session_->unit,
+             session_->database_type, env_, conn_);
+        if (!ok()) return;
+        status_check(b_.h_supplier_status);
+        if (!ok()) return;
+        Text<2> term, x2;
+        Text<3> transport;
+        Num<5> terms_carrier;
+        Num<8> date;
+        Num<10, 2> minimum, maximum;
+        routine(kSupplierTerms, b_.h_supplier_type, b_.h_supplier, term, transport, x2, terms_carrier, date, minimum,
+                maximum, b_.result);
+        if (!ok()) {
+            set_result(0);
+            return;
+        }
+        b_.h_freight = transport;
+        const Decimal total = b_.h_total.value();
+        if (!minimum.value().is_zero() && minimum.value() > total)
+            set_result(kMsgBelowMinimum);
+        else if (!maximum.value().is_zero() && maximum.value() < total)
+            set_result(kMsgAboveMaximum);
+        else if (!terms_carrier.value().is_zero()) {
+            Text<20> name;
+            Text<2> status;
+            if (!carrier_read(terms_carrier, name, status)) {
+                set_result(kMsgBadCarrier);
+                return;
+            }
+            status_check(status);
+            if (!ok()) {
+                set_result(kMsgCarrierInactive);
+                return;
+            }
+            b_.h_carrier_type.set("T");
+            b_.h_carrier = terms_carrier;
+        }
+    }
+
+    // "LINHAS-OC": the lines of the chosen row.
+    void load_lines() {
+        held_.steps &= kCollectionHeld | kRowsRead | kHeaderBuilt;
+        if (!ok()) return;
+        b_.h_line_sequence.clear();
+        reader_call();
+        if (ok() && same_collection() && held_.steps == (kCollectionHeld | kRowsRead | kHeaderBuilt) &&
+            !b_.line_count.value().is_zero() && held_.row == static_cast<std::size_t>(b_.selected_row.value().to_int64()))
+            held_.steps |= kLinesLoaded;
+        else if (!ok())
+            held_.refusal = result_number();
+    }
+
+    // "PARCELAS-OC": nothing.
+    void installments() {}
+
+    // ---- the generation
+    // P "WIN-PURP0009": the order, its lines and deliveries in one
+    // transaction.
+    void generate() {
+        if (held_.steps != kAllHeld || !same_collection() ||
+            held_.row != static_cast<std::size_t>(b_.selected_row.value().to_int64()) ||
+            b_.line_count.value().is_zero()) {
+            set_result(held_.refusal ? held_.refusal : kMsgNotHeld);
+            return;
+        }
+        set_result(0);
+        wait_indicator(true);
+        const B before = b_;
+        int refusal = 0;
+        const bool committed = db::run_save(context(), [&] {
+            refusal = write_order();
+            return refusal;
+        });
+        if (!committed) {
+            b_ = before;
+            set_result(refusal ? refusal : kMsgNotHeld);
+        }
+        release_tables({"SUPACOCD", "SUPARCCD", "SUPAOCCD"});
+        held_ = {};
+        wait_indicator(false);
+    }
+
+    int write_order() {
+        Text<1> writer_mode("I");
+        if (erp::call(kHeaderInsert, b_.h_order_type, b_.h_order_number, b_.h_revision, b_.h_supplier_type,
+                      b_.h_supplier, b_.h_reference, b_.buyer, b_.h_expediter, b_.h_delivery, b_.h_billing,
+                      b_.h_collection, b_.h_freight, b_.h_carrier, b_.h_payment, b_.h_order_date, session_->user_id,
+                      writer_mode, session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
+            return kMsgNotHeld;
+        {
+            Text<1> one("1"), m("M");
+            Text<8> id(kPurp0009Spec.program_id), table("SUPAOCCD");
+            Text<80> key(b_.h_order_type.str() + b_.h_order_number.str());
+            routine(frame::kRecordLock, one, m, session_->user_id, id, table, key, b_.result);
+            if (!ok()) return result_number();
+        }
+        const auto count = static_cast<std::size_t>(b_.line_count.value().to_int64());
+        for (std::size_t n = 0; n < count && n < kOrderLineRows; ++n) {
+            std::memcpy(b_.current_line.data(), b_.lines.data() + n * kOrderLineWidth, kOrderLineWidth);
+            b_.h_line_sequence.set(Decimal((b_.h_line_sequence.value().to_int64() + 1) % 100));
+            if (write_line() != 0) return kMsgNotHeld;
+        }
+        return 0;
+    }
+
+    // A field of the current line.
+    template <std::size_t N>
+    Text<N> line_text(std::size_t offset) const {
+        return Text<N>(std::string_view(b_.current_line.data() + offset, N));
+    }
+    template <int I, int D = 0>
+    Num<I, D> line_number(std::size_t offset) const {
+        Num<I, D> n;
+        std::memcpy(n.data(), b_.current_line.data() + offset, I + D);
+        return n;
+    }
+
+    int write_line() {
+        Text<1> c221(b_.company_values[1].view()), c226(b_.company_values[5].view()), c225("N");
+        Num<2> line = line_number<2>(ol::kLineNumber);
+        Text<16> item = line_text<16>(ol::kItem);
+        Text<50> line_text_50;
+        Text<2> desc_revision = line_text<2>(ol::kDescRevision);
+        Text<4> unit = line_text<4>(ol::kUnit);
+        Text<11> account = line_text<11>(ol::kAccount);
+        Num<10> requisition = line_number<10>(ol::kRequisition);
+        Num<2> revision = line_number<2>(ol::kRevision);
+        Num<8> issue = line_number<8>(ol::kIssueDate), effective = line_number<8>(ol::kEffectiveDate);
+        Text<15> application = line_text<15>(ol::kApplication);
+        Text<2> destination = line_text<2>(ol::kDestination);
+        Text<8> requester = line_text<8>(ol::kRequester);
+        Num<8, 7> factor{Decimal(1)};
+        Text<5> currency = line_text<5>(ol::kCurrency);
+        Num<10, 2> price = line_number<10, 2>(ol::kUnitPrice);
+        SNum<10, 2> zero1, zero2;
+        Num<2, 2> rate = line_number<2, 2>(ol::kItemRate);
+        Num<8> quotation_date = line_number<8>(ol::kQuotationDate);
+        Text<2> trailing = line_text<2>(ol::kFiller);
+        Text<10> commodity = line_text<10>(ol::kCommodity);
+        Num<10, 2> value = line_number<10, 2>(ol::kLineValue);
+        if (erp::call(kLineInsert, c221, c226, c225, b_.h_order_type, b_.h_order_number, b_.h_order_date,
+                      b_.h_supplier_type, b_.h_supplier, b_.h_payment, line, item, line_text_50, desc_revision, unit,
+                      account, requisition, revision, issue, effective, application, destination, requester, unit,
+                      factor, currency, price, zero1, zero2, rate, quotation_date, trailing, b_.h_line_sequence,
+                      b_.buyer, commodity, value, session_->user_id, session_->company, session_->unit,
+                      session_->database_type, env_, conn_) != 0)
+            return 1;
+        Num<8, 3> open = line_number<8, 3>(ol::kOpenQuantity);
+        Num<2> installments = line_number<2>(ol::kInstallments);
+        Num<10> zeros;
+        Text<1> writer_mode("I");
+        return erp::call(kDeliveryInsert, b_.h_order_type, b_.h_order_number, line, requisition, issue, effective,
+                         open, installments, installments, zeros, item, commodity, application, requester, price,
+                         factor, currency, b_.params_228, b_.buyer, b_.h_order_date, quotation_date,
+                         b_.h_supplier_type, b_.h_supplier, writer_mode, session_->company, session_->unit,
+                         session_->database_type, env_, conn_);
+    }
+
+    // ---- releases
+    void release_collection() { release_tables({"SUPACOCD", "SUPARCCD"}); }
+    void release_order() { release_tables({"SUPAOCCD"}); }
+
+    // ---- end
+    void save_settings() override {
+        cancel(kReader);
+        char* s = settings_.data();
+        s[0] = b_.order_type.data()[0];
+        std::memcpy(s + 1, b_.delivery_choice.data(), 2);
+        std::memcpy(s + 3, b_.billing_choice.data(), 2);
+        std::memcpy(s + 5, b_.collection_choice.data(), 2);
+        std::memcpy(s + 7, b_.freight_choice.data(), 3);
+        std::memcpy(s + 10, b_.carrier_choice.data(), 5);
+        write_settings();
+    }
+
+    void on_options() override {
+        options_dialog(b_.opt_code_1, b_.opt_code_2, b_.head.help_number);
+    }
+
+    struct Holding {
+        std::string collection;  // the collection the steps are for
+        unsigned steps = 0;      // Held bits
+        std::size_t row = 0;     // the comparison row the header is for
+        int refusal = 0;         // the last refusal's message
+    };
+
+    B b_;
+    Text<247> company_params_;   // COMPANY-PARAMETERS
+    Holding held_;
+
+public:
+    static constexpr auto events = frame::events<PURP0009>({
+        {'R', "WIN-PURP0009", &PURP0009::prime_quotations},
+        {'R', "WIN1-PURP0009", &PURP0009::lists},
+        {'C', "SOBRE", &PURP0009::about},
+        {'C', "WIN-LKPW0097", &PURP0009::lookup},
+        {'C', "WIN-LKPW0005", &PURP0009::lookup},
+        {'C', "WIN-LKPW0051", &PURP0009::lookup},
+        {'C', "WIN-LKPW0083", &PURP0009::lookup},
+        {'C', "WIN-LKPW0084", &PURP0009::lookup},
+        {'C', "WIN-LKPW0056", &PURP0009::lookup},
+        {'C', "WIN-LKPW0142", &PURP0009::lookup},
+        {'C', "WIN-LKPW0145", &PURP0009::lookup},
+        {'C', "WIN1-PURP0009", &PURP0009::describe_choices},
+        {'C', "NUMERO-COLETA", &PURP0009::read_collection},
+        {'C', "LOCAL-ENT-OC", &PURP0009::delivery_place},
+        {'C', "LOCAL-FAT-OC", &PURP0009::billing_place},
+        {'C', "LOCAL-COB-OC", &PURP0009::collection_place},
+        {'C', "COND-TRANSP", &PURP0009::freight},
+        {'C', "COD-TRANSP", &PURP0009::carrier},
+        {'C', "COD-EMPRESA", &PURP0009::read_rows},
+        {'C', "HEADER-OC", &PURP0009::build_header},
+        {'C', "LINHAS-OC", &PURP0009::load_lines},
+        {'C', "PARCELAS-OC", &PURP0009::installments},
+        {'P', "WIN-PURP0009", &PURP0009::generate},
+        {'B', "SUPACOCD", &PURP0009::release_collection},
+        {'B', "SUPAOCCD", &PURP0009::release_order},
+    });
+};
+ERP_REGISTER_SCREEN(PURP0009, kPurp0009Spec, "PGMS\\PUR\\PURP0009.DLL");
+
+}  // namespace
+}  // namespace erp::pur

@@ -1,0 +1,897 @@
+// PURP0010 orders from requisitions. A buyer (his list, his settings) and
+// an optional range of issue dates list his open requisitions (PURV0010);
+// for the row worked on the screen proposes a supplier, from the cheapest
+// current quotation (CHK00050 "3") or the item's last purchase (CHK00156
+// "2"), that supplier's last order data (CHK00156 "4", or the defaults
+// where they are forced), and whether the line joins the supplier's open
+// order (CHK00149 "3", "4") or opens a new one. The save generates that one
+// row: the header (DA053N01, number drawn by the writer, or the open
+// order's revision through DA053C02), the line (DA056N01), its delivery
+// (DA057N02) and its entry in the list of generated lines (CHK00243), all in
+// one transaction (db::run_save): a failing writer, lock or statement rolls
+// everything back, the row stays in the grid and the failure shows. The
+// list is printed at once by PURI0010 with the heading in "SUPLOCGE".
+//
+// A row is generated only after "BLOQUEIO-RC" (the requisition held) and
+// "TESTA-LINHA1" to "TESTA-LINHA3" answered "00000" for the row on screen
+// ("MONTA-TELA" and "NUMERO-RC" start again); anything else writes nothing
+// and shows the refusal (3 "Registro não cadastrado" when there was none).
+// A row with nothing open is refused (244). An open order's revision rises
+// once per query when the company parameters say so.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "pgms/PUR/PURP0010.hpp"
+#include "pgms/frame/lookups.hpp"
+#include "pgms/frame/print_submit.hpp"
+#include "pgms/frame/session_screen.hpp"
+#include "runtime/files/line_file.hpp"
+
+namespace erp::pur {
+namespace {
+
+using frame::KeyPiece;
+using frame::Lookup;
+using B = Purp0010Block;
+
+inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0010.DLL";
+inline constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
+inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+inline constexpr std::string_view kDateOrder = "PGMS\\STDR0006.DLL";
+inline constexpr std::string_view kTempFile = "PGMS\\STDR0039.DLL";
+inline constexpr std::string_view kRunNow = "PGMS\\STDR0007.DLL";
+inline constexpr std::string_view kQuotations = "PGMS\\CHK\\CHK00050.DLL";
+inline constexpr std::string_view kPurchaseHistory = "PGMS\\CHK\\CHK00156.DLL";
+inline constexpr std::string_view kCompanyParams = "PGMS\\CHK\\CHK00121.DLL";
+inline constexpr std::string_view kRequisitions = "PGMS\\CHK\\CHK00013.DLL";
+inline constexpr std::string_view kRequisitionSupplier = "PGMS\\CHK\\CHK00116.DLL";
+inline constexpr std::string_view kItemTaxes = "PGMS\\CHK\\CHK00025.DLL";
+inline constexpr std::string_view kItemValue = "PGMS\\CHK\\CHK00200.DLL";
+inline constexpr std::string_view kOpenOrder = "PGMS\\CHK\\CHK00149.DLL";
+inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00115.DLL";
+inline constexpr std::string_view kExpediter = "PGMS\\CHK\\CHK00207.DLL";
+inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
+inline constexpr std::string_view kPartnerStatus = "PGMS\\CHK\\CHK00045.DLL";
+inline constexpr std::string_view kGeneratedList = "PGMS\\CHK\\CHK00243.DLL";
+inline constexpr std::string_view kBuyers = "PGMS\\CBX\\CBXP0010.DLL";
+inline constexpr std::string_view kPlaces = "PGMS\\CBX\\CBXP0016.DLL";
+inline constexpr std::string_view kFreights = "PGMS\\CBX\\CBXP0017.DLL";
+inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA053N01.DLL";
+inline constexpr std::string_view kHeaderRevision = "PGMS\\UPD\\DA053C02.DLL";
+inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA056N01.DLL";
+inline constexpr std::string_view kDeliveryInsert = "PGMS\\INS\\DA057N02.DLL";
+inline constexpr std::string_view kListRun = "PURI0010";
+inline constexpr std::string_view kListFile = "SUPLOCGE";
+inline constexpr std::string_view kListTitle = "Relação de Ordens de Compra Geradas";
+
+inline constexpr int kMsgNotHeld = 3;            // "Registro não cadastrado"
+inline constexpr int kMsgNothingOpen = 244;      // "Quantidade Encomendada não pode ser zeros"
+inline constexpr int kMsgNoRequisitions = 854;   // "Não Existem Requisições de Compra para gerar OC"
+inline constexpr int kMsgBuyerInactive = 1804;   // "Comprador esta inativo"
+inline constexpr int kMsgExpediterInactive = 1806;  // "Diligenciador da Empresa Selecionada esta Inativo"
+
+// The generated orders of one query: GENERATED-ORDERS, 999 entries, the
+// first 998 searched.
+inline constexpr std::size_t kGeneratedOrders = 999, kGeneratedSearched = 998;
+
+constexpr KeyPiece piece(std::size_t offset, std::size_t width, std::size_t position) {
+    return {offset, width, position};
+}
+constexpr KeyPiece kSupplierKey = piece(offsetof(B, supplier_type), 6, 1);
+constexpr KeyPiece kItemKey = piece(offsetof(B, item), 16, 2);
+constexpr KeyPiece kApplicationKey = piece(offsetof(B, application), 15, 1);
+constexpr KeyPiece kRequisitionKey = piece(offsetof(B, requisition), 10, 1);
+constexpr KeyPiece kBuyerKey = piece(offsetof(B, buyer), 2, 1);
+constexpr KeyPiece kFreightKey = piece(offsetof(B, default_freight), 3, 1);
+constexpr KeyPiece kLookupCode = piece(offsetof(B, lookup_code), 2, 1);
+
+inline constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0005", "LKPW0005", '3', kSupplierKey, kSupplierKey, true},
+    {"WIN-LKPW0034", "LKPW0034", '3', kItemKey, {}, true},
+    {"WIN-LKPW0053", "LKPW0053", '1', kApplicationKey, {}, true},
+    {"WIN-LKPW0055", "LKPW0055", '1', kRequisitionKey, {}, true},
+    {"WIN-LKPW0113", "LKPW0113", '1', kBuyerKey, kBuyerKey, true},
+    {"WIN-LKPW0142", "LKPW0142", '1', kFreightKey, kFreightKey, true},
+    {"WIN-LKPW0145", "LKPW0145", '1', kLookupCode, kLookupCode, true},
+};
+
+// The checks a row must pass, in order, before it is generated.
+enum RowCheck : unsigned { kHeld = 1, kLine1 = 2, kLine2 = 4, kLine3 = 8, kAllChecks = 15 };
+
+template <std::size_t N>
+void zero(Num<N>& n) { n.clear(); }
+
+class PURP0010 : public frame::SessionScreen<PURP0010> {
+public:
+    PURP0010() : SessionScreen(kPurp0010Spec, b_.bytes()) {}
+
+private:
+    // ---- start
+    void reset() override {
+        b_ = B{};
+        settings_.clear();
+        settings_code_.clear();
+        start_settings_.clear();
+        print_option_.clear();
+        company_params_.clear();
+        buyer_status_.clear();
+        generated_.fill({});
+        checks_ = {};
+    }
+
+    // R "PRINCIPAL": settings, a new list of generated lines, the lists and
+    // the defaults.
+    void start() override {
+        const bool found = read_settings();
+        start_settings_ = found ? settings_ : Text<80>();
+        if (found) {
+            take_settings();
+        } else {
+            set_result(0);
+            default_settings();
+        }
+        b_.list_operation.set("N");
+        generated_list();
+        main_window();
+        if (ok()) defaults_window();
+        if (!ok()) return;
+        if (!found) {
+            b_.buyer.set(b_.buyer_list.view().substr(0, 2));
+            b_.default_delivery.set(b_.place_list.view().substr(0, 2));
+            b_.default_billing = b_.default_delivery;
+            b_.default_collection = b_.default_delivery;
+            b_.default_freight.set(b_.freight_list.view().substr(0, 3));
+        } else {
+            const std::string_view s = settings_.view();
+            b_.buyer.set(s.substr(0, 2));
+            b_.default_delivery.set(s.substr(26, 2));
+            b_.default_billing.set(s.substr(28, 2));
+            b_.default_collection.set(s.substr(30, 2));
+            b_.default_freight.set(s.substr(32, 3));
+        }
+        b_.list_op.set("D");
+        buyers();
+        if (!ok()) return;
+        b_.list_op.set("D");
+        delivery_place();
+        billing_place();
+        collection_place();
+        freight();
+        carrier();
+        set_result(0);
+    }
+
+    void take_settings() {
+        const std::string_view s = settings_.view();
+        b_.buyer.set(s.substr(0, 2));
+        print_option_.set(s.substr(2, 2));
+        b_.screen_option.set(s.substr(5, 1));
+        b_.list_generated.set(s.substr(6, 1));
+        b_.add_to_open_order.set(s.substr(7, 1));
+        b_.use_quotation.set(s.substr(10, 1));
+        for (std::size_t i = 0; i < 4; ++i) b_.force[kForceDelivery + i].set(s.substr(11 + i, 1));
+        b_.force[kForceCarrier].set(s.substr(15, 1));
+        b_.force[kForceType].set(s.substr(16, 1));
+        b_.default_order_type.set(s.substr(17, 1));
+        text_store(b_.quotation_limit.bytes(), s.substr(18, 8));
+        b_.default_delivery.set(s.substr(26, 2));
+        b_.default_billing.set(s.substr(28, 2));
+        b_.default_collection.set(s.substr(30, 2));
+        b_.default_freight.set(s.substr(32, 3));
+        text_store(b_.default_carrier.bytes(), s.substr(35, 5));
+        text_store(b_.order_limit.bytes(), s.substr(40, 8));
+        for (auto* n : {&b_.quotation_limit, &b_.order_limit})
+            if (!n->is_numeric()) n->clear();
+        if (!b_.default_carrier.is_numeric()) b_.default_carrier.clear();
+    }
+
+    void default_settings() {
+        print_option_.set("12");
+        b_.screen_option.set("N");
+        b_.list_generated.set("S");
+        b_.add_to_open_order.set("1");
+        b_.use_quotation.set("1");
+        for (auto& f : b_.force) f.set("0");
+        b_.default_order_type.clear();
+        b_.quotation_limit.clear();
+        b_.order_limit.clear();
+        b_.default_carrier.clear();
+    }
+
+    // R "WIN-PURP0010": the buyer list, the company parameters, the
+    // quotation routine's value columns.
+    void main_window() {
+        if (!ok()) return;
+        call(kBuyers, b_.list_op, b_.buyer, b_.buyer_name, buyer_status_, b_.buyer_count, b_.buyer_list, b_.result,
+             session_->database_type, env_, conn_);
+        if (!ok()) return;
+        Text<1> one("1");
+        routine(kCompanyParams, one, company_params_, b_.result);
+        if (!ok()) return;
+        constexpr std::size_t positions[] = {2, 221, 222, 224, 225, 226, 227, 1, 228, 229, 230, 231, 232, 238};
+        for (std::size_t i = 0; i < 14; ++i) b_.company_values[i].set(company_params_.view().substr(positions[i] - 1, 1));
+        Text<1> zero_code("0");
+        quotation_call(zero_code);
+    }
+
+    // R "WIN1-PURP0010": the place and freight lists.
+    void defaults_window() {
+        if (!ok()) return;
+        call(kPlaces, b_.list_op, b_.default_delivery, b_.default_delivery_text, b_.place_count, b_.place_list,
+             b_.result, session_->database_type, env_, conn_);
+        if (!ok()) return;
+        call(kFreights, b_.list_op, b_.default_freight, b_.default_freight_text, b_.freight_count, b_.freight_list,
+             b_.result, session_->database_type, env_, conn_);
+    }
+
+    char cv(std::size_t position) const {
+        switch (position) {
+            case 2: return b_.company_values[0].data()[0];
+            case 221: return b_.company_values[1].data()[0];
+            case 222: return b_.company_values[2].data()[0];
+            case 224: return b_.company_values[3].data()[0];
+            case 225: return b_.company_values[4].data()[0];
+            case 226: return b_.company_values[5].data()[0];
+            case 1: return b_.company_values[7].data()[0];
+            case 238: return b_.company_values[13].data()[0];
+            default: return ' ';
+        }
+    }
+
+    // ---- field events
+    void buyers() {
+        if (!ok()) return;
+        call(kBuyers, b_.list_op, b_.buyer, b_.buyer_name, buyer_status_, b_.buyer_count, b_.buyer_list, b_.result,
+             session_->database_type, env_, conn_);
+        if (ok() && b_.list_op == "C" && buyer_status_ == "N") set_result(kMsgBuyerInactive);
+    }
+    void date_check(Num<8>& date) {
+        if (ok() && !date.value().is_zero()) call(kDateCheck, date, b_.result);
+    }
+    void issue_from() { date_check(b_.date_from); }
+    void issue_to() {
+        if (!ok()) return;
+        if (b_.date_from.value().is_zero() && !b_.date_to.value().is_zero()) call(kDateCheck, b_.date_to, b_.result);
+        if (ok() && !b_.date_from.value().is_zero() && !b_.date_to.value().is_zero())
+            call(kDateOrder, b_.date_from, b_.date_to, b_.result);
+    }
+    void quotation_limit() { date_check(b_.quotation_limit); }
+    void order_limit() { date_check(b_.order_limit); }
+    void place(Text<2>& code, Text<20>& text) {
+        if (!ok()) return;
+        call(kPlaces, b_.list_op, code, text, b_.place_count, b_.place_list, b_.result, session_->database_type, env_,
+             conn_);
+    }
+    void delivery_place() { place(b_.default_delivery, b_.default_delivery_text); }
+    void billing_place() { place(b_.default_billing, b_.default_billing_text); }
+    void collection_place() { place(b_.default_collection, b_.default_collection_text); }
+    void freight() {
+        if (!ok()) return;
+        call(kFreights, b_.list_op, b_.default_freight, b_.default_freight_text, b_.freight_count, b_.freight_list,
+             b_.result, session_->database_type, env_, conn_);
+    }
+    void carrier() {
+        if (!ok() || b_.default_carrier.value().is_zero()) return;
+        Text<1> c("C"), t("T");
+        Num<15> cgc;
+        Num<11> cpf;
+        Text<1> x1;
+        Text<55> name;
+        Text<15> x15;
+        Text<2> status, x2a, x2b;
+        call(kPartner, c, t, b_.default_carrier, cgc, cpf, x1, name, b_.default_carrier_name, x15, status, x2a, x2b,
+             b_.result, session_->database_type, env_, conn_);
+        if (!ok()) return;
+        Text<1> one("1");
+        call(kPartnerStatus, one, b_.carrier_check, status, b_.result, session_->database_type, env_, conn_);
+    }
+
+    void lookup() {
+        if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
+    }
+
+    // ---- the grid
+    // "NUMERO-RC": the buyer's open requisitions; a new query.
+    void query() {
+        if (!ok()) return;
+        generated_.fill({});
+        checks_ = {};
+        wait_indicator(true);
+        Text<1> effective(std::string(1, cv(222)));
+        Text<8> id(kPurp0010Spec.program_id);
+        call(kReader, b_.event, b_.buyer, b_.date_from, b_.date_to, effective, b_.requisition_count,
+             b_.requisition_table, session_->user_id, id, b_.mode, b_.result, session_->company, session_->unit,
+             session_->database_type, env_, conn_);
+        wait_indicator(false);
+    }
+
+    // "NUMERO-RC1": the first row, or none to generate.
+    void first_row() {
+        if (!ok()) return;
+        if (b_.requisition_count.value().is_zero())
+            set_result(kMsgNoRequisitions);
+        else
+            b_.current_row.set(Decimal(1));
+    }
+
+    std::size_t row_index() const {
+        return static_cast<std::size_t>(b_.current_row.value().to_int64() % 100000);
+    }
+    std::size_t row_count() const { return static_cast<std::size_t>(b_.requisition_count.value().to_int64()); }
+    char* row_at(std::size_t n) { return b_.requisition_table.data() + (n - 1) * kRequisitionRowWidth; }
+    bool row_on_screen() const { return row_index() >= 1 && row_index() <= row_count(); }
+
+    // "MONTA-TELA": the row into the line fields.
+    void show_row() {
+        checks_ = {};
+        for (auto& f : b_.row_flags) f.clear();
+        if (!row_on_screen()) return;
+        const char* r = row_at(row_index());
+        text_store(b_.requisition.bytes(), {r + rq::kNumber, 10});
+        b_.item.set({r + rq::kItem, 16});
+        text_store(b_.issue_date.bytes(), {r + rq::kIssueDate, 8});
+        b_.application.set({r + rq::kApplication, 15});
+        b_.unit.set({r + rq::kUnit, 4});
+        text_store(b_.open_quantity.bytes(), {r + rq::kOpenQuantity, 11});
+        b_.description.set({r + rq::kDescription, 55});
+        b_.origin.set({r + rq::kOrigin, 1});
+        b_.application_status.set({r + rq::kAppStatus, 1});
+        checks_.requisition = b_.requisition.str();
+    }
+
+    // A check of the row on screen passed (in order) or refused. No current
+    // quotation (855) is no refusal: the last purchase is looked for next.
+    void passed(unsigned step) {
+        if (ok() || (step == kLine1 && b_.result.view() == "00855")) {
+            if (checks_.requisition == b_.requisition.str() && (checks_.passed | step) == step * 2 - 1)
+                checks_.passed |= step;
+        } else {
+            checks_.passed &= step - 1;
+            checks_.refusal = static_cast<int>(b_.result.value().to_int64());
+        }
+    }
+
+    // "BLOQUEIO-RC": the requisition held.
+    void hold_requisition() {
+        if (!ok()) return;
+        lock("SUPARCCD", b_.requisition.view());
+        passed(kHeld);
+    }
+
+    void lock(std::string_view table, std::string_view key) {
+        Text<1> one("1"), m("M");
+        Text<8> id(kPurp0010Spec.program_id), name(table);
+        Text<80> k(key);
+        routine(frame::kRecordLock, one, m, session_->user_id, id, name, k, b_.result);
+    }
+
+    // "TESTA-LINHA1": the cheapest current quotation.
+    void line_check_1() {
+        if (!ok()) return;
+        b_.supplier_type.clear();
+        b_.supplier.clear();
+        b_.supplier_name.clear();
+        b_.expediter.clear();
+        b_.supplier_status.clear();
+        b_.quotation_date.clear();
+        b_.lead_time.clear();
+        b_.unit_price.clear();
+        b_.currency.clear();
+        b_.payment.clear();
+        b_.payment_text.clear();
+        b_.supplier_item.clear();
+        clear_order_fields();
+        b_.quotation_taken.set("N");
+        b_.open_order_found.set("N");
+        if (b_.use_quotation == "1") {
+            Text<1> three("3");
+            Num<8, 3> quoted;
+            b_.quotation_date = b_.quotation_limit;
+            quotation_call(three, &quoted);
+            if (ok()) {
+                b_.quotation_taken.set("S");
+                if (!quoted.value().is_zero())
+                    b_.unit_price.set(divide(b_.unit_price.value(), quoted.value(), 2));
+            }
+        }
+        passed(kLine1);
+    }
+
+    void clear_order_fields() {
+        b_.order_type.clear();
+        b_.order_number.clear();
+        b_.order_revision.clear();
+        b_.order_reference.clear();
+        b_.order_date.clear();
+        b_.line_counter.clear();
+        b_.delivery_place.clear();
+        b_.billing_place.clear();
+        b_.collection_place.clear();
+        b_.freight.clear();
+        b_.carrier.clear();
+        b_.order_line.clear();
+        b_.order_unit.clear();
+        b_.factor.clear();
+        b_.order_currency.clear();
+        b_.order_price.clear();
+        b_.value_1.clear();
+        b_.value_2.clear();
+        b_.item_rate.clear();
+        b_.order_quotation_date.clear();
+        b_.order_blank.clear();
+    }
+
+    // CHK00050 with the screen's quotation fields.
+    void quotation_call(Text<1>& code, Num<8, 3>* quoted = nullptr) {
+        Num<8, 3> quantity;
+        Num<8> since(b_.quotation_limit.value());
+        Text<2> expediter, status;
+        Num<8> date = b_.quotation_date;
+        routine(kQuotations, code, b_.item, b_.supplier_type, b_.supplier, date, b_.unit_price, b_.lead_time,
+                b_.supplier_item, quantity, b_.currency, b_.payment, b_.supplier_name, expediter, status,
+                b_.payment_text, b_.open_quantity, since, b_.result);
+        if (code == "3" && ok()) {
+            b_.quotation_date = date;
+            b_.expediter = expediter;
+            b_.supplier_status = status;
+        }
+        if (quoted) *quoted = quantity;
+    }
+
+    // "TESTA-LINHA2": the last purchase when no quotation was taken; the
+    // expediter must be active.
+    void line_check_2() {
+        if (!ok()) return;
+        if (b_.quotation_taken == "N") {
+            Text<1> two("2");
+            history(two);
+        }
+        if (ok()) {
+            Text<1> one("1");
+            Text<80> x80;
+            Text<20> name;
+            Text<1> active;
+            Text<50> x50;
+            routine(kExpediter, one, b_.expediter, x80, name, active, x50, b_.result);
+            if (ok() && active == "N") set_result(kMsgExpediterInactive);
+        }
+        passed(kLine2);
+        if (!ok()) release_tables({"SUPARCCD"});
+    }
+
+    // CHK00156 for the item and the proposed supplier: "2" the last
+    // purchase, "4" the supplier's last order's places and carrier.
+    void history(Text<1>& code) {
+        Num<15> cgc;
+        Num<11> cpf;
+        Text<1> kind, any(std::string(1, cv(2)));
+        Num<8> issue;
+        Num<2> line;
+        Text<15> application;
+        Text<4> purchase_unit;
+        Num<8, 7> factor;
+        Num<2> installment;
+        Num<8> w8;
+        Num<10, 4> w14;
+        Num<8, 3> w11;
+        Text<5> w5;
+        Text<1> w1a, w1b;
+        Num<8> since = b_.order_limit;
+        routine(kPurchaseHistory, code, b_.item, b_.supplier_type, b_.supplier, cgc, cpf, kind, b_.order_type,
+                b_.order_number, b_.delivery_place, b_.billing_place, b_.collection_place, b_.freight, b_.carrier,
+                b_.expediter, b_.payment, issue, line, application, purchase_unit, factor, b_.currency,
+                b_.unit_price, b_.quotation_date, since, installment, w8, w14, w11, b_.payment_text,
+                b_.supplier_name, b_.supplier_status, any, w5, w1a, w1b, b_.result);
+    }
+
+    // "DADOS-COMPRA": the supplier's last order's data, the defaults where
+    // there is none or where they are forced.
+    void purchase_data() {
+        if (!ok()) return;
+        Text<1> four("4");
+        history(four);
+        const bool none = !ok();
+        set_result(0);
+        const auto forced = [&](Purp0010Force f) { return none || b_.force[f] == "1"; };
+        if (forced(kForceType)) b_.order_type = b_.default_order_type;
+        if (forced(kForceDelivery)) b_.delivery_place = b_.default_delivery;
+        if (forced(kForceBilling)) b_.billing_place = b_.default_billing;
+        if (forced(kForceCollection)) b_.collection_place = b_.default_collection;
+        if (forced(kForceFreight)) b_.freight = b_.default_freight;
+        if (forced(kForceCarrier)) b_.carrier = b_.default_carrier;
+    }
+
+    // "TESTA-LINHA3": the requisition's data, the supplier for it, the
+    // open order to join (held) or a new one, the line's values.
+    void line_check_3() {
+        if (!ok()) return;
+        if (b_.open_quantity.value().is_zero()) set_result(kMsgNothingOpen);
+        if (ok()) requisition_data();
+        if (ok()) {
+            Text<1> c("C");
+            Num<10> work;
+            routine(kRequisitionSupplier, c, work, b_.supplier_type, b_.supplier, b_.requisition, b_.result);
+        }
+        if (ok()) {
+            item_rate();
+            if (b_.effective_date.value().is_zero()) {
+                Text<1> function(std::string(1, cv(238)));
+                routine(kItemValue, function, b_.item, b_.requested, b_.stock_value, b_.result);
+            }
+        }
+        if (ok() && b_.add_to_open_order == "1") open_order();
+        if (ok() && b_.open_order_found == "S" && cv(1) == 'S') {
+            Text<1> six("6");
+            Num<10> n10;
+            Text<2> x2a, x2b;
+            Text<4> x4;
+            Num<8, 7> factor;
+            Text<5> x5;
+            Num<10, 2> value;
+            SNum<10, 2> add1, add2;
+            Num<2, 2> rate;
+            Num<8> date;
+            Num<2> n2a, n2b;
+            Text<55> description;
+            Text<8> id(kPurp0010Spec.program_id);
+            routine(kLineCheck, six, b_.order_type, b_.order_number, b_.order_line, b_.item, n10, x2a,
+                    b_.application, x4, factor, x5, value, add1, add2, rate, date, x2b, n2a, n2b,
+                    b_.application_status, description, session_->user_id, id, b_.result);
+        }
+        if (ok() && b_.open_order_found == "S") lock("SUPAOCCD", order_key());
+        if (ok() && b_.open_order_found == "S" && cv(224) == 'S' && register_order())
+            b_.order_revision.set(Decimal((b_.order_revision.value().to_int64() + 1) % 100));
+        if (ok()) line_values();
+        passed(kLine3);
+        if (!ok()) release_tables({"SUPARCCD", "SUPAOCCD"});
+    }
+
+    void requisition_data() {
+        Text<1> two("2");
+        Text<1> indicator;
+        Text<2> buyer;
+        routine(kRequisitions, two, b_.requisition, b_.requisition_revision, b_.item, b_.desc_revision,
+                b_.description, b_.commodity, b_.issue_date, b_.effective_date, b_.account, b_.application,
+                indicator, b_.allows_order, b_.destination, b_.destination_name, b_.unit, b_.requester, buyer,
+                b_.installments, b_.requested, b_.result);
+    }
+
+    void item_rate() {
+        Text<1> three("3");
+        Text<15> tax_class, classification;
+        Text<40> text;
+        Num<2, 2> rate2, rate3;
+        Text<4> x4;
+        Text<1> a, c, e, g;
+        Text<2> d;
+        Num<7> n7;
+        Text<3> x3;
+        Num<2> n2;
+        Num<4> n4;
+        Num<5> rc;
+        routine(kItemTaxes, three, b_.item, tax_class, text, b_.item_rate, rate2, rate3, x4, a, c, d, e,
+                classification, n7, x3, n2, n4, g, rc);
+    }
+
+    // CHK00149 "4" (company parameter 1 "S") or "3": the supplier's open
+    // order and the new line in it; none: a new order.
+    void open_order() {
+        Text<1> function(cv(1) == 'S' ? "4" : "3");
+        const std::string_view s = start_settings_.view();
+        Text<2> p1(s.substr(26, 2)), p2(s.substr(28, 2)), p3(s.substr(30, 2));
+        Text<3> p4(s.substr(32, 3));
+        Text<1> x1, kind, flag;
+        Num<5> n5;
+        Num<15> cgc;
+        Num<11> cpf;
+        Text<20> w20a, w20b;
+        routine(kOpenOrder, function, b_.order_type, b_.order_number, b_.order_revision, b_.supplier_type,
+                b_.supplier, b_.buyer, b_.expediter, p1, p2, p3, p4, x1, n5, b_.payment, b_.order_date,
+                b_.line_counter, b_.order_line, cgc, cpf, kind, w20a, w20b, flag, b_.application, b_.result);
+        if (ok()) {
+            b_.open_order_found.set("S");
+        } else {
+            set_result(0);
+            b_.open_order_found.set("N");
+        }
+    }
+
+    std::string order_key() const { return b_.order_type.str() + b_.order_number.str(); }
+
+    // GENERATED-ORDERS: true when the order was not there and has been
+    // entered now.
+    bool register_order() {
+        const std::string key = order_key();
+        for (std::size_t i = 0; i < kGeneratedSearched; ++i) {
+            if (generated_[i] == key) return false;
+            if (generated_[i].empty()) {
+                generated_[i] = key;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void line_values() {
+        if (b_.open_order_found == "N") {
+            Text<21> now;
+            routine(kServerDate, now);
+            const std::string_view v = now.view();
+            b_.order_date.set(Decimal(0));
+            text_store(b_.order_date.bytes(), std::string(v.substr(6, 2)) + std::string(v.substr(4, 2)) +
+                                                  std::string(v.substr(0, 4)));
+            second_line_flag_ = 'N';
+        } else {
+            second_line_flag_ = cv(226);
+        }
+        for (auto* n : {&b_.line_counter, &b_.order_line})
+            for (char& c : n->b)
+                if (c < '0' || c > '9') c = '0';
+        b_.order_unit = b_.unit;
+        b_.factor.set(Decimal(1));
+        b_.order_currency = b_.currency;
+        b_.order_price = b_.unit_price;
+        b_.order_quotation_date = b_.quotation_date;
+    }
+
+    // "EXCLUI-LINHA": the row leaves the grid.
+    void drop_row() {
+        const std::size_t n = row_index(), count = row_count();
+        if (n < 1 || n > count) return;
+        for (std::size_t i = n; i < count && i <= 999; ++i)
+            std::memcpy(row_at(i), row_at(i + 1), kRequisitionRowWidth);
+        char* last = row_at(count);
+        std::memset(last, ' ', kRequisitionRowWidth);
+        std::memset(last + rq::kNumber, '0', 10);
+        std::memset(last + rq::kIssueDate, '0', 8);
+        std::memset(last + rq::kOpenQuantity, '0', 11);
+        b_.requisition_count.set(Decimal(static_cast<long long>(count - 1)));
+        if (n > count - 1) b_.current_row.set(Decimal(static_cast<long long>(count - 1)));
+        checks_ = {};
+    }
+
+    // ---- the save
+    // P "WIN-PURP0010": by screen mode "P" (generate, drop, step back), "I"
+    // (generate, drop) or "E" (drop only).
+    void save() {
+        blank_field_flags();
+        const char mode = b_.mode.view()[0];
+        if (mode != 'P' && mode != 'I' && mode != 'E') return;
+        if (mode == 'E') {
+            drop_row();
+            release_tables({"SUPARCCD", "SUPAOCCD"});
+            return;
+        }
+        if (!row_on_screen() || checks_.passed != kAllChecks || checks_.requisition != b_.requisition.str() ||
+            checks_.requisition != std::string(row_at(row_index()) + rq::kNumber, 10)) {
+            set_result(checks_.refusal ? checks_.refusal : kMsgNotHeld);
+            return;
+        }
+        set_result(0);
+        const B before = b_;
+        const auto generated_before = generated_;
+        int refusal = 0;
+        const bool committed = db::run_save(context(), [&] {
+            refusal = generate();
+            return refusal;
+        });
+        if (!committed) {
+            b_ = before;
+            generated_ = generated_before;
+            set_result(refusal ? refusal : kMsgNotHeld);
+            release_tables({"SUPARCCD", "SUPAOCCD"});
+            checks_ = {};
+            return;
+        }
+        drop_row();
+        if (mode == 'P' && !b_.current_row.value().is_zero())
+            b_.current_row.set(b_.current_row.value() - Decimal(1));
+        release_tables({"SUPARCCD", "SUPAOCCD"});
+    }
+
+    // The row's order line with its delivery and its entry in the list. A
+    // non-zero answer: the message to show (the transaction goes back).
+    int generate() {
+        Text<1> marker("I");
+        if (b_.open_order_found == "S") {
+            if (erp::call(kHeaderRevision, b_.order_type, b_.order_number, b_.order_revision, session_->user_id,
+                          session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
+                return kMsgNotHeld;
+        } else {
+            b_.order_number.clear();
+            if (erp::call(kHeaderInsert, b_.order_type, b_.order_number, b_.order_revision, b_.supplier_type,
+                          b_.supplier, b_.order_reference, b_.buyer, b_.expediter, b_.delivery_place,
+                          b_.billing_place, b_.collection_place, b_.freight, b_.carrier, b_.payment, b_.order_date,
+                          session_->user_id, marker, session_->company, session_->unit, session_->database_type, env_,
+                          conn_) != 0)
+                return kMsgNotHeld;
+            lock("SUPAOCCD", order_key());
+            if (!ok()) return static_cast<int>(b_.result.value().to_int64());
+            register_order();
+            b_.line_counter.set(Decimal(1));
+            b_.order_line.set(Decimal(1));
+        }
+        Text<1> c221(std::string(1, cv(221))), second(std::string(1, second_line_flag_)),
+            c225(std::string(1, cv(225)));
+        if (erp::call(kLineInsert, c221, second, c225, b_.order_type, b_.order_number, b_.order_date,
+                      b_.supplier_type, b_.supplier, b_.payment, b_.order_line, b_.item, b_.supplier_item,
+                      b_.desc_revision, b_.unit, b_.account, b_.requisition, b_.requisition_revision, b_.issue_date,
+                      b_.effective_date, b_.application, b_.destination, b_.requester, b_.order_unit, b_.factor,
+                      b_.order_currency, b_.order_price, b_.value_1, b_.value_2, b_.item_rate,
+                      b_.order_quotation_date, b_.order_blank, b_.line_counter, b_.buyer, b_.commodity,
+                      b_.stock_value, session_->user_id, session_->company, session_->unit, session_->database_type,
+                      env_, conn_) != 0)
+            return kMsgNotHeld;
+        Num<10> zeros;
+        Text<5> c228(std::string_view(b_.company_values[8].data(), 5));
+        if (erp::call(kDeliveryInsert, b_.order_type, b_.order_number, b_.order_line, b_.requisition, b_.issue_date,
+                      b_.effective_date, b_.open_quantity, b_.installments, b_.installments, zeros, b_.item,
+                      b_.commodity, b_.application, b_.requester, b_.order_price, b_.factor, b_.order_currency, c228,
+                      b_.buyer, b_.order_date, b_.order_quotation_date, b_.supplier_type, b_.supplier, marker,
+                      session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
+            return kMsgNotHeld;
+        if (b_.open_order_found == "S") marker.set("A");
+        b_.list_operation.set("I");
+        if (b_.list_generated == "S") {
+            list_call(marker);
+            if (!ok()) return static_cast<int>(b_.result.value().to_int64());
+        }
+        return 0;
+    }
+
+    void list_call(Text<1>& marker) {
+        call(kGeneratedList, b_.list_operation, b_.requisition, b_.item, b_.description, b_.origin, b_.unit,
+             b_.open_quantity, b_.order_type, b_.order_number, b_.order_line, b_.supplier_type, b_.supplier,
+             b_.supplier_name, marker, b_.list_number, b_.result, session_->database_type, env_, conn_);
+    }
+
+    void generated_list() {
+        if (!ok()) return;
+        Text<1> marker("I");
+        list_call(marker);
+    }
+
+    // ---- the list's print
+    // "IMPRIMIR": the heading in "SUPLOCGE", PURI0010 run at once.
+    void print() {
+        if (b_.list_generated != "S") return;
+        wait_indicator(true);
+        Text<1> kind("N");
+        Text<8> id(kPurp0010Spec.program_id), base(kListFile);
+        Text<256> path;
+        call(kTempFile, kind, id, base, path, session_->database_type, env_, conn_);
+        Text<80> record(session_->heading.view());
+        files::LineFile file(files::native_path(path.view()));
+        files::FileStatus st = file.open(files::OpenMode::output);
+        if (st.ok()) st = file.write(record.view());
+        const files::FileStatus closed = file.close();
+        if (st.ok()) st = closed;
+        if (!st.ok()) file_failed(kListFile, st.str());
+        Text<1> mode("I");
+        Text<3> run_kind;
+        run_kind.data()[0] = 'I';
+        std::memcpy(run_kind.data() + 1, print_option_.data(), 2);
+        Text<8> program(kListRun);
+        call(kRunNow, mode, run_kind, path, program, id, b_.result, session_->user_id, session_->company,
+             session_->unit, session_->database_type, env_, conn_);
+        cancel(kRunNow);
+        wait_indicator(false);
+        b_.list_number.clear();
+    }
+
+    // I: the print options (GENP0018) with the session record's copy.
+    void on_other(char letter) override {
+        if (letter != 'I') return SessionScreen::on_other(letter);
+        open_called(frame::kPrintOptionsWindow, [&](const std::string& path) {
+            frame::sub_screen_copy(*session_, session_copy_, print_option_.data()[0]);
+            session_copy_.caller_caption.set(kListTitle);
+            char* s = session_copy_.data();
+            s[187] = print_option_.data()[1];
+            std::memcpy(s + 188, kPurp0010Spec.program_id.data(), 8);
+            try {
+                erp::call(path, session_copy_, env_, conn_);
+            } catch (const CallError&) {
+                return;
+            }
+            print_option_.data()[0] = s[186];
+            print_option_.data()[1] = s[187];
+        });
+    }
+
+    // ---- releases
+    void release_requisition() { release_tables({"SUPARCCD"}); }
+    void release_order() { release_tables({"SUPAOCCD"}); }
+    void release_both() { release_tables({"SUPARCCD", "SUPAOCCD"}); }
+
+    // ---- end
+    void save_settings() override {
+        cancel(kReader);
+        b_.list_operation.set("F");
+        Text<1> marker("I");
+        list_call(marker);
+        char* s = settings_.data();
+        std::memcpy(s, b_.buyer.data(), 2);
+        std::memcpy(s + 2, print_option_.data(), 2);
+        s[5] = b_.screen_option.data()[0];
+        s[6] = b_.list_generated.data()[0];
+        s[7] = b_.add_to_open_order.data()[0];
+        s[10] = b_.use_quotation.data()[0];
+        for (std::size_t i = 0; i < 4; ++i) s[11 + i] = b_.force[kForceDelivery + i].data()[0];
+        s[15] = b_.force[kForceCarrier].data()[0];
+        s[16] = b_.force[kForceType].data()[0];
+        s[17] = b_.default_order_type.data()[0];
+        std::memcpy(s + 18, b_.quotation_limit.data(), 8);
+        std::memcpy(s + 26, b_.default_delivery.data(), 2);
+        std::memcpy(s + 28, b_.default_billing.data(), 2);
+        std::memcpy(s + 30, b_.default_collection.data(), 2);
+        std::memcpy(s + 32, b_.default_freight.data(), 3);
+        std::memcpy(s + 35, b_.default_carrier.data(), 5);
+        std::memcpy(s + 40, b_.order_limit.data(), 8);
+        write_settings();
+    }
+
+    // O: the options dialog with the screen's two codes.
+    void on_options() override {
+        options_dialog(b_.opt_code_1, b_.opt_code_2, b_.head.help_number);
+    }
+
+    struct Checks {
+        std::string requisition;  // the row the checks are for
+        unsigned passed = 0;      // RowCheck bits, in order
+        int refusal = 0;          // the last refusal's message
+    };
+
+    B b_;
+    Text<80> start_settings_;     // the settings record as read at the start
+    Text<2> print_option_;        // PRINT-OPTION
+    Text<247> company_params_;    // COMPANY-PARAMETERS
+    Text<1> buyer_status_;        // BUYER-STATUS
+    std::array<std::string, kGeneratedOrders> generated_{};  // GENERATED-ORDERS: type + number
+    Checks checks_;
+    char second_line_flag_ = 'N';
+
+public:
+    static constexpr auto events = frame::events<PURP0010>({
+        {'R', "WIN-PURP0010", &PURP0010::main_window},
+        {'R', "WIN1-PURP0010", &PURP0010::defaults_window},
+        {'C', "SOBRE", &PURP0010::about},
+        {'C', "WIN-LKPW0005", &PURP0010::lookup},
+        {'C', "WIN-LKPW0034", &PURP0010::lookup},
+        {'C', "WIN-LKPW0053", &PURP0010::lookup},
+        {'C', "WIN-LKPW0055", &PURP0010::lookup},
+        {'C', "WIN-LKPW0113", &PURP0010::lookup},
+        {'C', "WIN-LKPW0142", &PURP0010::lookup},
+        {'C', "WIN-LKPW0145", &PURP0010::lookup},
+        {'C', "COMPRADOR", &PURP0010::buyers},
+        {'C', "DATA-EMI-INI", &PURP0010::issue_from},
+        {'C', "DATA-EMI-FIN", &PURP0010::issue_to},
+        {'C', "DATA-LIM-COTA", &PURP0010::quotation_limit},
+        {'C', "DATA-LIM-OC", &PURP0010::order_limit},
+        {'C', "LOCAL-ENT-OC", &PURP0010::delivery_place},
+        {'C', "LOCAL-FAT-OC", &PURP0010::billing_place},
+        {'C', "LOCAL-COB-OC", &PURP0010::collection_place},
+        {'C', "COND-TRANSP", &PURP0010::freight},
+        {'C', "COD-TRANSP", &PURP0010::carrier},
+        {'C', "NUMERO-RC", &PURP0010::query},
+        {'C', "NUMERO-RC1", &PURP0010::first_row},
+        {'C', "MONTA-TELA", &PURP0010::show_row},
+        {'C', "BLOQUEIO-RC", &PURP0010::hold_requisition},
+        {'C', "TESTA-LINHA1", &PURP0010::line_check_1},
+        {'C', "TESTA-LINHA2", &PURP0010::line_check_2},
+        {'C', "DADOS-COMPRA", &PURP0010::purchase_data},
+        {'C', "TESTA-LINHA3", &PURP0010::line_check_3},
+        {'C', "EXCLUI-LINHA", &PURP0010::drop_row},
+        {'C', "IMPRIMIR", &PURP0010::print},
+        {'P', "WIN-PURP0010", &PURP0010::save},
+        {'B', "SUPARCCD", &PURP0010::release_requisition},
+        {'B', "SUPAOCCD", &PURP0010::release_order},
+        {'B', "SUPAOCGE", &PURP0010::release_both},
+    });
+};
+ERP_REGISTER_SCREEN(PURP0010, kPurp0010Spec, "PGMS\\PUR\\PURP0010.DLL");
+
+}  // namespace
+}  // namespace erp::pur

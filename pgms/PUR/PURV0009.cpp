@@ -1,0 +1,368 @@
+// PURV0009 reader of the orders-from-a-price-collection screen PURP0009, 28
+// parameters: (1) operation text 18; (2) collection number digits 10; out:
+// (3) buyer text 2, (4) buyer name text 20, (5) buyer status text 1, (6)
+// revision digits 2, (7)-(9) created, updated and closed dates digits 8
+// (day, month, year), (10) the requisition whose lock was refused digits
+// 10, (11) comparison rows digits 3, (12) the comparison list, 150 rows of
+// 95 characters; in: (13), (14) the chosen row's supplier type text 1 and
+// code digits 5, (15) its payment condition text 2, (16) its application
+// text 15, (17) "S" when rows are split by application; out: (18) order
+// lines digits 5, (19) the order lines, 500 rows of 168 characters (layouts
+// in requisition_orders.hpp); (20) record mode; (21) RESULT-CODE; (22)
+// USER-ID; (23) the caller's program id; company, unit, database type and
+// the two handles.
+//
+// "NUMERO-COLETA" reads the collection header (SUPACOCD) with its buyer:
+//   not found 3; found: mode "A", and a closed collection answers 635
+//   "Coleta já encerrada, não pode alterar ou excluir"; an open one is held
+//   for the user and the caller under "SUPACOCD" + number (the lock's
+//   answer is the result).
+// "COD-EMPRESA" reads every quoted line of the collection (not cancelled),
+//   one per supplier and requisition with the requisition's installments
+//   summed, by supplier and requisition revision. Each requisition is held
+//   under "SUPARCCD" + number (once per supplier that quoted it; a refusal
+//   ends the reading with the lock's answer and the number in (10)). The
+//   supplier's latest quotation of the item since the letter was sent
+//   (CHK00050 "4") and the item's first rate (CHK00025 "3") complete the
+//   line, which is kept in the reader's line store (500 lines; the 501st
+//   answers 597) and counted in the comparison row of its supplier, payment
+//   condition and, when split, application (150 rows; a 151st combination
+//   answers 597 rather than leaving the line out of every row). The line's
+//   value in local currency (price x rate of the quotation's day x open
+//   quantity, rounded to two decimals; without a rate price x quantity, cut)
+//   adds to the row's total; a line without quotation makes the row
+//   "INCOMPLETA" for good.
+// "LINHAS-OC" checks the kept lines of the chosen row in store order (no
+//   quotation 1383, zero price 1384, application without orders 181, the
+//   first refusal wins) and, when all pass, copies them as order lines
+//   numbered 01, 02 ...; a row of more than 99 lines answers 597 (line 100
+//   would be numbered 00).
+// Open quantities below zero count as zero. The line store lives as long as
+// the reader stays loaded; only "COD-EMPRESA" clears it.
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "pgms/LKP/reader_frame.hpp"
+#include "pgms/PUR/requisition_orders.hpp"
+
+namespace erp::pur {
+namespace {
+
+using namespace erp::lkp;
+
+enum : std::size_t {
+    kCollection = 2, kBuyer, kBuyerName, kBuyerStatus, kRevision, kCreated, kUpdated, kClosed, kLocked,
+    kRowCount, kSummary, kSupplierType, kSupplierCode, kPayment, kApplication, kSplit, kLineCount, kLines,
+    kRecordMode, kResult, kUserId, kCaller,
+};
+
+constexpr int kMsgNotFound = 3;          // "Registro não cadastrado"
+constexpr int kMsgClosed = 635;          // "Coleta já encerrada, não pode alterar ou excluir"
+constexpr int kMsgTableFull = 597;       // "Limite Máximo de ocorrências excedido"
+constexpr int kMsgNoQuotation = 1383;    // "Existe RC sem Cotação, não pode gerar OC"
+constexpr int kMsgZeroPrice = 1384;      // "Existe Cotação sem Valor, não pode gerar OC"
+constexpr int kMsgNoOrders = 181;        // "Aplicação não permite emissão de OC"
+
+constexpr std::size_t kStoreLines = 500, kStoreWidth = 174, kMaxOrderLines = 99;
+// An entry of the line store: supplier type and code, the order-line fields
+// from the requisition number to the currency, payment condition, item rate.
+constexpr std::size_t kStoreRowPart = 6, kRowPartFrom = ol::kRequisition, kRowPartLength = 160;
+constexpr std::size_t kStorePayment = 166, kStoreRate = 168;
+
+class PURV0009 : public NoteReader<PURV0009, 18, 10, 2, 20, 1, 2, 8, 8, 8, 10, 3, kSummaryRows * kSummaryRowWidth,
+                                   1, 5, 2, 15, 1, 5, kOrderLineRows * kOrderLineWidth, 1, 5, 15, 8> {
+public:
+    static constexpr NoteTail tail = {kUserId, kCaller, kRecordMode, kResult};
+
+    void header(NoteReading& r) {
+        db::SqlBuilder sql = Reading::statement();
+        sql << "SELECT ACOCD_COMPRADOR,ACOCD_REVISAO,ACOCD_DATA_CAD,ACOCD_DATA_ATU,ACOCD_DATA_FEC,DESC_COMPRADOR,"
+               "ATIVO FROM SUPACOCD,GRLVCMPR WHERE ACOCD_EMPRESA = ";
+        sql.text(r.company().str()) << " AND ACOCD_UNIDADE = ";
+        sql.text(r.unit().str()) << " AND ACOCD_NUM_COLETA = ";
+        digits_key(sql, r.p(kCollection).str()) << " AND COMPRADOR = ACOCD_COMPRADOR";
+        Row row{text(2, kBuyer), code(2, kRevision), date(kCreated), date(kUpdated), date(kClosed),
+                text(20, kBuyerName), text(1, kBuyerStatus)};
+        if (read_one_checked(r, sql, row) != Found::row) {
+            r.set_result(kMsgNotFound);
+            return;
+        }
+        r.deliver(row);
+        put_text(r.record_mode(), "A");
+        if (r.p(kClosed).str().find_first_not_of('0') != std::string_view::npos) {
+            r.set_result(kMsgClosed);
+            return;
+        }
+        lock_record(r, "SUPACOCD", r.p(kCollection).str());
+    }
+
+    void suppliers(NoteReading& r) {
+        std::memcpy(r.p(kRowCount).data, "000", 3);
+        for (std::size_t n = 0; n < kSummaryRows; ++n) clear_summary(r.p(kSummary).data + n * kSummaryRowWidth);
+        std::memset(r.p(kLocked).data, '0', 10);
+        store_.fill(' ');
+        store_count_ = 0;
+        const bool split = r.p(kSplit).data[0] == 'S';
+
+        db::SqlBuilder sql = Reading::statement();
+        sql << "SELECT ACOLE_TIPO_EMPR,ACOLE_COD_EMPR,ACOLE_RC,ACOLE_DATA_ENV,ACOLE_DATA_RET,ACOLE_STATUS,"
+               "AEMPR_NOME_ABREV,AEMPR_DILI,AEMPR_STATUS,ATIVO,ARCCD_REVISAO,ARCCD_COD_ITEM,ARCCD_REV_DESC,"
+               "ARCCD_CONTA,ARCCD_DATA_EMISSAO,ARCCD_DATA_EFET,ARCCD_APLICACAO,ARCCD_DESTINO,ARCCD_UM,"
+               "ARCCD_REQUISITANTE,ARCCD_NRO_PARCELAS,AITCD_DESCRICAO,AITDT_PROCEDENCIA,AITCD_COMMC_CODE,"
+               "AAPDT_PERMITE_OC,SUM(ARCPC_QNT_REQ),SUM(ARCPC_QNT_ATENDIDA) FROM SUPACOLE,SUPAEMPR,SUPARCCD,"
+               "ENGAITDT,ENGAITCD,GRLAAPDT,SUPARCPC,GRLVDILI WHERE ACOLE_EMPRESA = ";
+        sql.text(r.company().str()) << " AND ACOLE_UNIDADE = ";
+        sql.text(r.unit().str()) << " AND ACOLE_NUM_COLETA = ";
+        digits_key(sql, r.p(kCollection).str())
+            << " AND ACOLE_STATUS <> 'C' AND AEMPR_TIPO = ACOLE_TIPO_EMPR AND AEMPR_CODIGO = ACOLE_COD_EMPR "
+               "AND DILIGENCIADOR = AEMPR_DILI AND ARCCD_EMPRESA = ACOLE_EMPRESA AND ARCCD_UNIDADE = "
+               "ACOLE_UNIDADE AND ARCCD_RC = ACOLE_RC AND AITDT_EMPRESA = ARCCD_EMPRESA AND AITDT_UNIDADE = "
+               "ARCCD_UNIDADE AND AITDT_COD_ITEM = ARCCD_COD_ITEM AND AITCD_COD_ITEM = AITDT_COD_ITEM AND "
+               "AAPDT_EMPRESA = ARCCD_EMPRESA AND AAPDT_UNIDADE = ARCCD_UNIDADE AND AAPDT_APLICACAO = "
+               "ARCCD_APLICACAO AND ARCPC_EMPRESA = ARCCD_EMPRESA AND ARCPC_UNIDADE = ARCCD_UNIDADE AND "
+               "ARCPC_RC = ARCCD_RC GROUP BY ACOLE_TIPO_EMPR,ACOLE_COD_EMPR,ACOLE_RC,ACOLE_DATA_ENV,"
+               "ACOLE_DATA_RET,ACOLE_STATUS,AEMPR_NOME_ABREV,AEMPR_DILI,AEMPR_STATUS,ATIVO,ARCCD_REVISAO,"
+               "ARCCD_COD_ITEM,ARCCD_REV_DESC,ARCCD_CONTA,ARCCD_DATA_EMISSAO,ARCCD_DATA_EFET,ARCCD_APLICACAO,"
+               "ARCCD_DESTINO,ARCCD_UM,ARCCD_REQUISITANTE,ARCCD_NRO_PARCELAS,AITCD_DESCRICAO,AITDT_PROCEDENCIA,"
+               "AITCD_COMMC_CODE,AAPDT_PERMITE_OC ORDER BY 1,2,11";
+        Row row{text(1),  code(5),  code(10), code(8),  code(8),  text(1),  text(20), text(2),  text(2),
+                text(1),  code(2),  text(16), text(2),  text(11), code(8),  code(8),  text(15), text(2),
+                text(4),  text(8),  code(2),  text(55), text(1),  text(10), text(1),
+                number(kConverterInput), number(kConverterInput)};
+        r.read_each(sql, row, [&] { return add_line(r, row, split); });
+    }
+
+    void lines(NoteReading& r) {
+        char* const table = r.p(kLines).data;
+        std::memset(r.p(kLineCount).data, '0', 5);
+        for (std::size_t n = 0; n < kOrderLineRows; ++n) clear_line(table + n * kOrderLineWidth);
+        const bool split = r.p(kSplit).data[0] == 'S';
+        std::size_t belonging = 0;
+        for (std::size_t n = 0; n < store_count_ && r.ok(); ++n) {
+            const char* e = entry(n);
+            if (!belongs(r, e, split)) continue;
+            ++belonging;
+            if (all_zeros({e + stored(ol::kQuotationDate), 8})) r.set_result(kMsgNoQuotation);
+            else if (all_zeros({e + stored(ol::kUnitPrice), 12})) r.set_result(kMsgZeroPrice);
+            else if (e[stored(ol::kOrderAllowed)] == 'N') r.set_result(kMsgNoOrders);
+        }
+        if (!r.ok()) return;
+        if (belonging > kMaxOrderLines) {
+            r.set_result(kMsgTableFull);
+            return;
+        }
+        std::size_t count = 0;
+        for (std::size_t n = 0; n < store_count_; ++n) {
+            const char* e = entry(n);
+            if (!belongs(r, e, split)) continue;
+            char* at = table + count * kOrderLineWidth;
+            ++count;
+            char number[6];
+            std::snprintf(number, sizeof number, "%05zu", count);
+            std::memcpy(at + ol::kLineNumber, number + 3, 2);
+            std::memcpy(at + kRowPartFrom, e + kStoreRowPart, kRowPartLength);
+            std::memcpy(at + ol::kItemRate, e + kStoreRate, 4);
+            std::memcpy(r.p(kLineCount).data, number, 5);
+        }
+    }
+
+    static constexpr NoteOperation<PURV0009> operations[] = {
+        {"NUMERO-COLETA", &PURV0009::header},
+        {"COD-EMPRESA", &PURV0009::suppliers},
+        {"LINHAS-OC", &PURV0009::lines},
+    };
+
+private:
+    // Offset in a store entry of an order-line field (those it keeps).
+    static constexpr std::size_t stored(std::size_t line_offset) {
+        return kStoreRowPart + line_offset - kRowPartFrom;
+    }
+    char* entry(std::size_t n) { return store_.data() + n * kStoreWidth; }
+    static bool all_zeros(std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; }
+
+    static bool belongs(NoteReading& r, const char* e, bool split) {
+        return e[0] == r.p(kSupplierType).data[0] && std::memcmp(e + 1, r.p(kSupplierCode).data, 5) == 0 &&
+               std::memcmp(e + kStorePayment, r.p(kPayment).data, 2) == 0 &&
+               (!split || std::memcmp(e + stored(ol::kApplication), r.p(kApplication).data, 15) == 0);
+    }
+
+    static void clear_summary(char* at) {
+        std::memset(at, ' ', kSummaryRowWidth);
+        std::memset(at + sm::kCode, '0', 5);
+        std::memset(at + sm::kLineCount, '0', 5);
+        std::memset(at + sm::kTotal, '0', 12);
+    }
+    static void clear_line(char* at) {
+        std::memset(at, ' ', kOrderLineWidth);
+        for (auto [offset, width] : std::initializer_list<std::pair<std::size_t, std::size_t>>{
+                 {ol::kLineNumber, 2}, {ol::kRequisition, 10}, {ol::kIssueDate, 8}, {ol::kEffectiveDate, 8},
+                 {ol::kInstallments, 2}, {ol::kOpenQuantity, 11}, {ol::kLineValue, 12}, {ol::kQuotationDate, 8},
+                 {ol::kQuotedQuantity, 11}, {ol::kUnitPrice, 12}, {ol::kItemRate, 4}})
+            std::memset(at + offset, '0', width);
+    }
+
+    // One collection line: held, quoted, kept and counted. False ends the
+    // reading.
+    bool add_line(NoteReading& r, const Row& row, bool split) {
+        Decimal open = r.number(row(26)).truncated(3) - r.number(row(27)).truncated(3);
+        if (!r.ok()) return false;
+        if (open.is_negative()) open = Decimal();
+
+        lock_record(r, "SUPARCCD", row(3));
+        if (!r.ok()) {
+            text_store(r.p(kLocked).bytes(), row(3));
+            return false;
+        }
+
+        // The supplier's latest quotation since the letter was sent.
+        Text<1> function("4");
+        Text<16> item(row(12));
+        Text<1> type(row(1));
+        Num<5> supplier;
+        text_store(supplier.bytes(), row(2));
+        Num<8> quote_date;
+        put_date_span(quote_date.bytes(), row(4));
+        Num<10, 2> price;
+        Num<3> lead;
+        Text<50> supplier_item;
+        Num<8, 3> quantity;
+        put_number(quantity.bytes(), 3, open);
+        Text<5> currency;
+        Text<2> payment, dili, status;
+        Text<20> name, term_text;
+        Num<8, 3> wanted;
+        Num<8> since;
+        Num<5> result;
+        ArgView company = r.company(), unit = r.unit(), dbtype = r.database_type(), env = r.env_handle(),
+                conn = r.conn_handle();
+        erp::call(ERP_CHK_PATH("CHK00050"), function, item, type, supplier, quote_date, price, lead,
+                  supplier_item, quantity, currency, payment, name, dili, status, term_text, wanted, since,
+                  result, company, unit, dbtype, env, conn);
+        const bool quoted = !all_zeros(quote_date.view());
+        if (!quoted) put_number(quantity.bytes(), 3, Decimal());
+
+        // The item's first rate; the item routine's answer stops nothing.
+        Text<1> item_function("3");
+        Text<15> tax_class, classification;
+        Text<40> description;
+        Num<2, 2> rate1, rate2, rate3;
+        Text<4> t4;
+        Text<1> t1a, t1b, t1c, t1d;
+        Text<2> t2;
+        Num<7> n7;
+        Text<3> t3;
+        Num<2> n2;
+        Num<4> n4;
+        Num<5> item_result;
+        erp::call(ERP_CHK_PATH("CHK00025"), item_function, item, tax_class, description, rate1, rate2, rate3, t4,
+                  t1a, t1b, t2, t1c, classification, n7, t3, n2, n4, t1d, item_result, company, unit, dbtype,
+                  env, conn);
+        r.rc = 0;
+
+        // The comparison row of this supplier, payment condition (and
+        // application): the first that matches, else the first free one.
+        if (store_count_ >= kStoreLines) {
+            r.set_result(kMsgTableFull);
+            return false;
+        }
+        const std::string_view application = row(17);
+        char* summary = nullptr;
+        bool taken = false;
+        for (std::size_t n = 0; n < kSummaryRows && !summary; ++n) {
+            char* at = r.p(kSummary).data + n * kSummaryRowWidth;
+            if (at[sm::kType] == ' ') {
+                summary = at;
+            } else if (at[sm::kType] == row(1)[0] && std::memcmp(at + sm::kCode, row(2).data(), 5) == 0 &&
+                       std::memcmp(at + sm::kPayment, payment.data(), 2) == 0 &&
+                       (!split || std::memcmp(at + sm::kApplication, application.data(), 15) == 0)) {
+                summary = at;
+                taken = true;
+            }
+        }
+        if (!summary) {
+            r.set_result(kMsgTableFull);
+            return false;
+        }
+        if (taken)
+            put_checked({summary + sm::kLineCount, 5}, 0, value_of({summary + sm::kLineCount, 5}, 0) + Decimal(1));
+        else
+            open_summary(r, summary, row, payment.view(), term_text.view());
+
+        // Kept for "LINHAS-OC".
+        char* e = entry(store_count_++);
+        std::memset(e, ' ', kStoreWidth);
+        e[0] = row(1)[0];
+        std::memcpy(e + 1, row(2).data(), 5);
+        const auto put = [&](std::size_t line_offset, std::size_t width, std::string_view value) {
+            text_store(std::span<char>(e + stored(line_offset), width), value);
+        };
+        put(ol::kRequisition, 10, row(3));
+        put(ol::kStatus, 1, row(6));
+        put(ol::kRevision, 2, row(11));
+        put(ol::kItem, 16, row(12));
+        put(ol::kDescRevision, 2, row(13));
+        put(ol::kAccount, 11, row(14));
+        put_date_span({e + stored(ol::kIssueDate), 8}, row(15));
+        put_date_span({e + stored(ol::kEffectiveDate), 8}, row(16));
+        put(ol::kApplication, 15, application);
+        put(ol::kDestination, 2, row(18));
+        put(ol::kUnit, 4, row(19));
+        put(ol::kRequester, 8, row(20));
+        put(ol::kInstallments, 2, row(21));
+        put_checked({e + stored(ol::kOpenQuantity), 11}, 3, open);
+        put(ol::kLineValue, 12, "000000000000");
+        put(ol::kOrigin, 1, row(23));
+        put(ol::kCommodity, 10, row(24));
+        put(ol::kOrderAllowed, 1, row(25));
+        put(ol::kQuotationDate, 8, quote_date.view());
+        put(ol::kQuotedQuantity, 11, quantity.view());
+        put(ol::kUnitPrice, 12, price.view());
+        put(ol::kCurrency, 5, currency.view());
+        std::memcpy(e + kStorePayment, payment.data(), 2);
+        std::memcpy(e + kStoreRate, rate1.data(), 4);
+
+        // The line's value in local currency, added to the row's total.
+        const Decimal unit_price = value_of(price.bytes(), 2);
+        Num<5, 4> rate;
+        Text<5> rate_currency(currency.view());
+        Num<8> rate_day;
+        text_store(rate_day.bytes(), quote_date.view().substr(4, 4));
+        std::memcpy(rate_day.data() + 4, quote_date.data() + 2, 2);
+        std::memcpy(rate_day.data() + 6, quote_date.data(), 2);
+        erp::call(ERP_CHK_PATH("CHK00042"), rate_currency, rate_day, rate, dbtype, env, conn);
+        r.rc = 0;
+        const Decimal exchange = value_of(rate.bytes(), 4);
+        const Decimal value = exchange.is_zero() ? (unit_price * open).truncated(2)
+                                                 : (unit_price * exchange * open).rounded(2);
+        add_checked({summary + sm::kTotal, 12}, 2, value);
+        if (!quoted) std::memcpy(summary + sm::kQuotationStatus, "INCOMPLETA", 10);
+        text_store(std::span<char>(summary + sm::kApplication, 15), split ? application : std::string_view());
+        return true;
+    }
+
+    static void open_summary(NoteReading& r, char* at, const Row& row, std::string_view payment,
+                             std::string_view term_text) {
+        const std::size_t rows = static_cast<std::size_t>(value_of(r.p(kRowCount).bytes(), 0).to_int64()) + 1;
+        char count[4];
+        std::snprintf(count, sizeof count, "%03zu", rows);
+        std::memcpy(r.p(kRowCount).data, count, 3);
+        at[sm::kType] = row(1)[0];
+        std::memcpy(at + sm::kCode, row(2).data(), 5);
+        text_store(std::span<char>(at + sm::kShortName, 20), row(7));
+        text_store(std::span<char>(at + sm::kExpediter, 2), row(8));
+        text_store(std::span<char>(at + sm::kStatus, 2), row(9));
+        text_store(std::span<char>(at + sm::kExpediterStatus, 1), row(10));
+        text_store(std::span<char>(at + sm::kPayment, 2), payment);
+        text_store(std::span<char>(at + sm::kPaymentText, 20), term_text);
+        std::memcpy(at + sm::kLineCount, "00001", 5);
+        text_store(std::span<char>(at + sm::kQuotationStatus, 10), "COMPLETA");
+    }
+
+    std::array<char, kStoreLines * kStoreWidth> store_{};
+    std::size_t store_count_ = 0;
+};
+ERP_REGISTER_PROGRAM(PURV0009, "PGMS\\PUR\\PURV0009.DLL");
+
+}  // namespace
+}  // namespace erp::pur
