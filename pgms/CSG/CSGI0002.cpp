@@ -1,0 +1,530 @@
+// CSGI0002, the synthetic disbursement forecast ("PREVISAO DE DESEMBOLSO
+// FINANCEIRO - SINTETICO"): the delivery parcels of the open purchase orders
+// of the company and unit that still have an open quantity, each valued in
+// the report currency, spread over the installments of the order's payment
+// term (CHK00240), placed in the month of each due date and in the
+// disbursement event of the item's commodity (CHK00247), summed into one
+// record per due year of the work file CSTWDES2, and printed year by year
+// into CSTRDES2 as a grid of events by month in two half-year blocks, with
+// the monthly totals, the IPI and the ICMS to offset.
+//
+// Amounts are exact decimals: each installment's products stay whole inside
+// one expression and are cut to the cent once, when stored. A rate is
+// applied rounded (half up); the division by the installment count is cut.
+//
+// Choices of this system where the run would otherwise have nothing sound
+// to do: an event table without events ends the run as a refusal of
+// CHK00247 does (result 00003, the empty-run page); a parcel accepted beyond
+// its ordered quantity, or whose unit value with its additions is negative,
+// adds nothing; the day counts and installment count are cleared before each
+// CHK00240 call, so a term it does not know gives one installment at the
+// parcel date rather than the previous order's term.
+#include "pgms/CSG/CSGI0002.hpp"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pgms/CSG/cost_report.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/edit.hpp"
+#include "runtime/files/indexed_file.hpp"
+
+namespace erp::csg {
+namespace {
+
+constexpr std::string_view kParameterName = "CSTLDESE";
+constexpr std::string_view kPrintName = "CSTRDES2";
+constexpr std::string_view kWorkName = "CSTWDES2";
+// "Registro não cadastrado": the event table holds no event.
+constexpr int kNoEvents = 3;
+// The page is full once more than 50 lines are used.
+constexpr int kPageThreshold = 51;
+constexpr std::string_view kAmountMask = "ZZZZ.ZZZ.ZZ9,99";
+
+// PARCEL-ROW: the fetched columns as text, and the numbers kept of them.
+struct ParcelRow {
+    Text<1> order_type;
+    Text<10> order;
+    Text<2> line;
+    Text<17> factor_text;
+    Text<5> currency;
+    Text<14> unit_text;
+    Text<14> value1_text;
+    Text<14> value2_text;
+    Text<6> ipi_text;
+    Text<2> term;
+    Text<8> planned_date;
+    Text<8> contract_date;
+    Text<13> ordered_text;
+    Text<13> accepted_text;
+    Text<2> supplier_state;
+    Text<2> event_code;
+    Text<1> origin;
+
+    Num<8, 7> factor;
+    Num<10, 2> unit;
+    SNum<10, 2> value1;
+    SNum<10, 2> value2;
+    Num<2, 2> ipi;
+    Num<8, 3> ordered;
+    Num<8, 3> accepted;
+
+    void convert() {
+        factor.set(converted(factor_text.view()));
+        unit.set(converted(unit_text.view()));
+        value1.set(converted(value1_text.view()));
+        value2.set(converted(value2_text.view()));
+        ipi.set(converted(ipi_text.view()));
+        ordered.set(converted(ordered_text.view()));
+        accepted.set(converted(accepted_text.view()));
+    }
+};
+
+std::string ymd_of_dmy(std::string_view dmy) {
+    return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
+}
+
+std::uint32_t day_number(std::string_view ymd) {
+    Text<8> date(ymd);
+    char out[4] = {0, 0, 0, 0};
+    call("PGMS\\STDR0022.DLL", date, out);
+    std::uint32_t day = 0;
+    for (char c : out) day = (day << 8) | static_cast<unsigned char>(c);
+    return day;
+}
+
+std::string date_of_day(std::uint32_t day) {
+    Text<8> date("00000000");
+    char in[4];
+    for (int i = 0; i < 4; ++i) in[i] = static_cast<char>((day >> (24 - 8 * i)) & 0xFF);
+    call("PGMS\\STDR0022.DLL", date, in);
+    return date.str();
+}
+
+class CSGI0002 : public pgms::BatchProgram {
+protected:
+    std::string_view program_id() const override { return "CSGI0002"; }
+
+    void run_batch(pgms::BatchRun& run) override {
+        run_ = &run;
+        run.server_stamp(stamp_);
+        if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterName)) {
+            run.no_report();
+            return;
+        }
+        const pgms::PageHeading heading{"CSGI0002", "01.04", "PREVISAO DE DESEMBOLSO FINANCEIRO - SINTETICO"};
+        // The report with its own threshold; a file error (reported) ends
+        // the run there, the report closed as it stands and no report left.
+        pgms::ReportPages report(run.print_file(), heading, kPageThreshold);
+        bool ended = true;
+        try {
+            report_ = &report;
+            forecast();
+        } catch (const pgms::FileError&) {
+            report.abandon();
+            run.no_report();
+            ended = false;
+        }
+        report_ = nullptr;
+        if (!ended) {
+            // A fatal file status: the work file stays as it is, and so does
+            // the parameter file.
+            if (work_ && work_->is_open()) work_->close();
+            return;
+        }
+        run.delete_parameters();
+    }
+
+private:
+    void forecast() {
+        run_->check_file(report_->open(), kPrintName);
+        create_work_file();
+        report_->set_heading_form([this](int page, int) { return heading_lines(page); });
+        events_ = DisbursementEvents{};
+        event_count_.set(Decimal(0));
+        ArgView area{reinterpret_cast<char*>(&events_), sizeof events_};
+        call("PGMS\\CHK\\CHK00247.DLL", area, event_count_, run_->result_code(), run_->database_type(),
+             run_->env(), run_->conn());
+        if (run_->result_is(0) && event_count_.value().is_zero()) run_->set_result(kNoEvents);
+        if (params_.due_range == "1") {
+            first_due_ = ymd_of_dmy(params_.first_due.view());
+            last_due_ = ymd_of_dmy(params_.last_due.view());
+        } else {
+            first_due_ = "00000000";
+            last_due_ = "99999999";
+        }
+        if (run_->result_is(0)) {
+            select_open_parcels();
+            print_forecast();
+        }
+        end_of_run();
+    }
+
+    // The page heading: three lines, the count 4 after them.
+    std::vector<pgms::HeadingLine> heading_lines(int page) const {
+        std::string l1(132, ' '), l2(132, ' '), l3(132, ' ');
+        pgms::place_at(l1, 1, "CSGI0002");
+        pgms::place_at(l1, 10, "01.04");
+        pgms::place_at(l1, 26, params_.heading.view());
+        pgms::place_at(l1, 121, "PAGINA:");
+        char number[8];
+        std::snprintf(number, sizeof number, "%04d", page % 10000);
+        pgms::place_at(l1, 129, number);
+        const std::string_view st = stamp_.view();
+        pgms::place_at(l2, 1, "PREVISAO DE DESEMBOLSO FINANCEIRO - SINTETICO");
+        pgms::place_at(l2, 106, "DATA:");
+        pgms::place_at(l2, 111, std::string(st.substr(6, 2)) + "/" + std::string(st.substr(4, 2)) + "/" +
+                                    std::string(st.substr(0, 4)));
+        pgms::place_at(l2, 123, "HORA:");
+        pgms::place_at(l2, 128, std::string(st.substr(8, 2)) + "." + std::string(st.substr(10, 2)));
+        pgms::place_at(l3, 53, "ANO:");
+        pgms::place_at(l3, 58, year_);
+        pgms::place_at(l3, 67, "MOEDA:");
+        pgms::place_at(l3, 74, params_.currency.view());
+        return {{l1, 0}, {l2, 1}, {l3, 2}};
+    }
+
+    // ------------------------------------------------------------ work file
+
+    void create_work_file() {
+        Text<1> kind("I");
+        Text<8> caller("CSGI0002");
+        Text<8> base(kWorkName);
+        work_path_.clear();
+        call("PGMS\\STDR0039.DLL", kind, caller, base, work_path_, run_->database_type(), run_->env(),
+             run_->conn());
+        const std::string native = files::native_path(work_path_.view());
+        if (native.empty()) run_->check_file(files::FileStatus("30"), kWorkName);
+        work_ = std::make_unique<files::IndexedFile>(native, sizeof(DisbursementWorkRecord),
+                                                     files::KeySpec{0, DisbursementWorkRecord::kKeySize, false});
+        run_->check_file(work_->open(files::OpenMode::output), kWorkName);
+        run_->check_file(work_->close(), kWorkName);
+        run_->check_file(work_->open(files::OpenMode::io), kWorkName);
+    }
+
+    std::span<char> work_bytes() { return {reinterpret_cast<char*>(&record_), sizeof record_}; }
+
+    void check_work(files::FileStatus st) {
+        if (st.str()[0] > '0') run_->check_file(st, kWorkName);
+    }
+
+    // ------------------------------------------------------------ the query
+
+    db::SqlBuilder statement() const {
+        db::SqlBuilder sql(kStatementSize);
+        sql << "SELECT AOCIT_TIPO_OC,AOCIT_OC,AOCIT_LINHA_OC,AOCIT_FCNV_EST_CMP,AOCIT_MOEDA,AOCIT_VALOR_UNI,"
+               "AOCIT_VALOR_1,AOCIT_VALOR_2,AOCIT_IPI,AOCCD_PRAZO_PAG,AOCPC_DATA_PREV,AOCPC_DATA_CONT,"
+               "AOCPC_QNT_ENC,AOCPC_QNT_ACEITA,AEMPR_ESTADO,ACOMC_DESEMB_COMC,ADCIT_COD_ORIG "
+               "FROM SUPAOCIT,SUPAOCCD,SUPAOCPC,ENGAITCD,SUPAEMPR,GRLACOMC,CSTADCIT "
+               "WHERE AOCIT_EMPRESA = ";
+        sql.text(run_->company().bytes()) << " AND AOCIT_UNIDADE = ";
+        sql.text(run_->unit().bytes()) << " AND ";
+        application_piece(sql);
+        sql << "AOCCD_EMPRESA = AOCIT_EMPRESA AND AOCCD_UNIDADE = AOCIT_UNIDADE AND AOCCD_TIPO_OC = AOCIT_TIPO_OC "
+               "AND AOCCD_OC = AOCIT_OC AND AOCCD_DATA_FECHA = '00000000' AND AOCPC_EMPRESA = AOCIT_EMPRESA AND "
+               "AOCPC_UNIDADE = AOCIT_UNIDADE AND AOCPC_TIPO_OC = AOCIT_TIPO_OC AND AOCPC_OC = AOCIT_OC AND "
+               "AOCPC_LINHA_OC = AOCIT_LINHA_OC AND AOCPC_QNT_ENC <> AOCPC_QNT_ACEITA AND AITCD_COD_ITEM = "
+               "AOCIT_ITEM AND ADCIT_EMPRESA = AOCIT_EMPRESA AND ADCIT_UNIDADE = AOCIT_UNIDADE AND "
+               "ADCIT_COD_ITEM = AOCIT_ITEM AND AEMPR_TIPO = AOCCD_TIPO_FORN AND AEMPR_CODIGO = AOCCD_FORN AND "
+               "ACOMC_COD_COMC = AITCD_COMMC_CODE "
+               "ORDER BY AOCIT_TIPO_OC,AOCIT_OC,AOCIT_LINHA_OC,AOCPC_PARCELA";
+        return sql;
+    }
+
+public:
+    // BUILD-WHERE-APPLICATION: nothing unless the flag is "1"; "=" when the
+    // two codes are equal over all 15 characters, else the range.
+    static void application_piece(db::SqlBuilder& sql, const DisbursementParameters& p) {
+        if (p.application_range != "1") return;
+        if (p.first_application.view() == p.last_application.view()) {
+            sql << " AOCIT_APLICACAO = ";
+            sql.text(p.first_application.view()) << " AND ";
+        } else {
+            sql << " AOCIT_APLICACAO >= ";
+            sql.text(p.first_application.view()) << " AND AOCIT_APLICACAO <= ";
+            sql.text(p.last_application.view()) << " AND ";
+        }
+    }
+
+private:
+    void application_piece(db::SqlBuilder& sql) const { application_piece(sql, params_); }
+
+    void select_open_parcels() {
+        run_->progress(0, 0, "PARCELAS EM ABERTO");
+        pgms::ReportQuery query(
+            *run_, statement(),
+            {db::text(row_.order_type), db::text(row_.order), db::text(row_.line), db::text(row_.factor_text),
+             db::text(row_.currency), db::text(row_.unit_text), db::text(row_.value1_text),
+             db::text(row_.value2_text), db::text(row_.ipi_text), db::text(row_.term),
+             db::text(row_.planned_date), db::text(row_.contract_date), db::text(row_.ordered_text),
+             db::text(row_.accepted_text), db::text(row_.supplier_state), db::text(row_.event_code),
+             db::text(row_.origin)});
+        bool more = fetch(query);
+        std::size_t orders = 0;
+        while (more) {
+            // PROCESS-ORDER: the term of the order, then its parcels.
+            days_ = Text<18>("000000000000000000");
+            installments_.set(Decimal(0));
+            Text<80> text;
+            Text<20> short_text;
+            Text<1> kind;
+            Num<5> result;
+            call("PGMS\\CHK\\CHK00240.DLL", row_.term, text, short_text, kind, days_, installments_, result,
+                 run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
+            const std::string type = row_.order_type.str(), order = row_.order.str();
+            ++orders;
+            run_->progress(orders, 0, "OC " + order);
+            while (more && row_.order_type.view() == type && row_.order.view() == order) {
+                process_parcel();
+                more = fetch(query);
+            }
+        }
+        run_->progress(orders, orders, "ORDENS LIDAS: " + std::to_string(orders) +
+                                           "  PARCELAS: " + std::to_string(parcels_));
+    }
+
+    bool fetch(pgms::ReportQuery& query) {
+        if (!query.next()) return false;
+        row_.convert();
+        return true;
+    }
+
+    void process_parcel() {
+        ++parcels_;
+        const Decimal value = row_.unit.value() + row_.value1.value() + row_.value2.value();
+        if (value.is_negative() || row_.accepted.value() > row_.ordered.value()) return;
+        unit_value_.set(value);
+        if (row_.currency.view() != params_.currency.view()) {
+            unit_value_.set((unit_value_.value() * rate(row_.currency)).rounded(2));
+            unit_value_.set(divide(unit_value_.value(), rate(params_.currency), 2, Rounding::half_away_from_zero));
+        }
+        const Decimal count = installments_.value();
+        if (!count.is_zero()) unit_value_.set(divide(unit_value_.value(), count, 2));
+        const std::size_t events = static_cast<std::size_t>(event_count_.value().to_int64());
+        event_ = events;
+        for (std::size_t e = 1; e <= events; ++e)
+            if (events_.code[e - 1].view() == row_.event_code.view()) {
+                event_ = e;
+                break;
+            }
+        open_quantity_.set(row_.ordered.value() - row_.accepted.value());
+        const std::size_t n = count.is_zero() ? 1 : static_cast<std::size_t>(count.to_int64());
+        for (std::size_t i = 1; i <= n && i <= kTermInstallments; ++i) process_installment(i);
+    }
+
+    Decimal rate(const Text<5>& currency) {
+        Num<5, 4> r;
+        Num<8> date;
+        date.set(Decimal(0));
+        const std::string_view d = row_.contract_date.view();
+        if (d.find_first_not_of("0123456789") == std::string_view::npos) std::memcpy(arg(date).bytes().data(), d.data(), 8);
+        Text<5> code(currency.view());
+        call("PGMS\\CHK\\CHK00042.DLL", code, date, r, run_->database_type(), run_->env(), run_->conn());
+        return r.value().is_zero() ? Decimal(1) : r.value();
+    }
+
+    void process_installment(std::size_t i) {
+        const std::string_view days = days_.view().substr(3 * (i - 1), 3);
+        std::uint32_t add = 0;
+        for (char c : days) add = add * 10 + static_cast<std::uint32_t>(c >= '0' && c <= '9' ? c - '0' : 0);
+        const std::string due = date_of_day(day_number(row_.planned_date.view()) + add);
+        if (due < first_due_ || due > last_due_) return;
+        accumulate(due);
+    }
+
+    // ACCUMULATE-INSTALLMENT: the due year's record, created on its first
+    // installment and rewritten on every later one.
+    void accumulate(const std::string& due) {
+        DisbursementWorkRecord area;
+        area.year.set(std::string_view(due).substr(0, 4));
+        files::FileStatus st;
+        do {
+            st = work_->read({reinterpret_cast<char*>(&area), sizeof area});
+        } while (st.locked());
+        const bool fresh = st == files::FileStatus("23");
+        if (!fresh) check_work(st);
+        if (fresh) {
+            record_ = DisbursementWorkRecord{};
+            record_.year.set(std::string_view(due).substr(0, 4));
+        } else {
+            record_ = area;
+        }
+        const std::size_t m = static_cast<std::size_t>((due[4] - '0') * 10 + (due[5] - '0'));
+        add_installment(m);
+        check_work(fresh ? work_->write(work_bytes()) : work_->rewrite(work_bytes()));
+        work_->unlock();
+    }
+
+    // COMPUTE-TAX-CREDITS and ADD-TO-GRID for month m.
+    void add_installment(std::size_t m) {
+        if (m < 1 || m > 12) return;
+        const Decimal base = unit_value_.value() * open_quantity_.value() * row_.factor.value();
+        const Decimal hundredth(1, 2);
+        Num<2, 7> icms_rate, second;
+        Text<45> text;
+        Text<15> rate_text;
+        Num<2, 7> r3, r4, r5;
+        Text<1> flag;
+        Text<1> function("4");
+        Num<5> result;
+        call("PGMS\\CHK\\CHK00084.DLL", function, row_.supplier_state, params_.icms_state, row_.origin, icms_rate,
+             second, text, rate_text, r3, r4, r5, flag, result, run_->company(), run_->unit(),
+             run_->database_type(), run_->env(), run_->conn());
+        Num<10, 2> icms, ipi, value;
+        if (result.value().is_zero()) icms.set(base * icms_rate.value() * hundredth);
+        ipi.set(base * row_.ipi.value() * hundredth);
+        value.set(base + base * row_.ipi.value() * hundredth);
+        record_.month_ipi[m - 1].set(record_.month_ipi[m - 1].value() + ipi.value());
+        record_.month_icms[m - 1].set(record_.month_icms[m - 1].value() + icms.value());
+        const std::size_t e = event_;
+        Num<10, 3>& cell = record_.amount(m, e);
+        cell.set(cell.value() + value.value());
+        record_.month_total[m - 1].set(record_.month_total[m - 1].value() + value.value());
+        record_.year_event_total[e - 1].set(record_.year_event_total[e - 1].value() + value.value());
+        if (m <= 6) record_.half_event_total[e - 1].set(record_.half_event_total[e - 1].value() + value.value());
+    }
+
+    // ------------------------------------------------------------ print
+
+    void print_forecast() {
+        DisbursementWorkRecord low;
+        low.year.set("0000");
+        if (work_->start({reinterpret_cast<const char*>(&low), sizeof low}, files::StartOp::not_less) !=
+            files::FileStatus("00"))
+            return;
+        std::size_t years = 0;
+        while (read_next()) {
+            year_ = record_.year.str();
+            print_year();
+            run_->progress(++years, 0, "ANO " + year_);
+        }
+    }
+
+    bool read_next() {
+        files::FileStatus st;
+        do {
+            st = work_->read_next(work_bytes());
+        } while (st.locked());
+        if (st.str()[0] == '1') return false;
+        check_work(st);
+        return st.ok();
+    }
+
+    static std::string amount(const Decimal& v) { return edit(v.truncated(2), kAmountMask); }
+
+    std::string grid_line(std::string_view label, const Decimal (&months)[6], const Decimal& last) const {
+        std::string l(132, ' ');
+        pgms::place_at(l, 1, label.substr(0, 20));
+        for (std::size_t k = 0; k < 6; ++k) pgms::place_at(l, 22 + 16 * k, amount(months[k]));
+        pgms::place_at(l, 118, amount(last));
+        return l;
+    }
+
+    std::string column_heading(bool second) const {
+        if (!second)
+            return pgms::line_of({{1, "E V E N T O S"}, {30, "JANEIRO"}, {44, "FEVEREIRO"}, {64, "MARCO"},
+                                  {80, "ABRIL"}, {97, "MAIO"}, {112, "JUNHO"}, {123, "SUB-TOTAIS"}});
+        return pgms::line_of({{1, "E V E N T O S"}, {32, "JULHO"}, {47, "AGOSTO"}, {61, "SETEMBRO"},
+                              {78, "OUTUBRO"}, {93, "NOVEMBRO"}, {109, "DEZEMBRO"}, {127, "TOTAIS"}});
+    }
+
+    void write(std::string_view text, int after) { run_->check_file(report_->write(text, after), kPrintName); }
+
+    void block_heading(bool second) {
+        write(column_heading(second), 2);
+        write("", 1);
+    }
+
+    void print_year() {
+        for (int block = 0; block < 2; ++block) {
+            const bool second = block == 1;
+            const std::size_t offset = second ? 6 : 0;
+            report_->break_page();
+            run_->check_file(report_->page_check(), kPrintName);
+            block_heading(second);
+            const std::size_t events = static_cast<std::size_t>(event_count_.value().to_int64());
+            for (std::size_t e = 1; e <= events; ++e) {
+                Decimal months[6];
+                for (std::size_t k = 0; k < 6; ++k) months[k] = record_.amount(offset + k + 1, e).value();
+                const Decimal last =
+                    second ? record_.year_event_total[e - 1].value() : record_.half_event_total[e - 1].value();
+                run_->check_file(report_->page_check(), kPrintName);
+                if (report_->page_begun()) block_heading(second);
+                write(grid_line(events_.name[e - 1].view(), months, last), 1);
+            }
+            print_totals(offset, second);
+        }
+    }
+
+    void print_totals(std::size_t offset, bool second) {
+        const std::string separator = [] {
+            std::string s;
+            for (int i = 0; i < 66; ++i) s += i < 65 ? "- " : "-";
+            return s + " ";
+        }();
+        const auto totals = [&](const Num<10, 2>(&values)[12], Num<10, 2>& sum, std::string_view label) {
+            Decimal months[6];
+            for (std::size_t k = 0; k < 6; ++k) {
+                months[k] = values[offset + k].value();
+                sum.set(sum.value() + months[k]);
+            }
+            return grid_line(label, months, sum.value());
+        };
+        write(separator, 1);
+        write(totals(record_.month_total, block_total_, "TOTAL  MENSAL"), 1);
+        write(separator, 1);
+        write(totals(record_.month_ipi, block_ipi_, "IPI A COMPENSAR"), 1);
+        write(totals(record_.month_icms, block_icms_, "ICMS A COMPENSAR"), 1);
+        if (second) {
+            block_total_.set(Decimal(0));
+            block_ipi_.set(Decimal(0));
+            block_icms_.set(Decimal(0));
+        }
+    }
+
+    // END-OF-RUN: the empty-run page when nothing was printed, the report's
+    // end (":LP:" ejects), the work file closed and deleted.
+    void end_of_run() {
+        if (!report_->printed()) {
+            year_ = "0000";
+            run_->check_file(report_->page_check(), kPrintName);
+            write(pgms::kEmptyRunLine, 2);
+        }
+        if (!run_->finish_report(*report_, kPrintName)) throw pgms::FileError{};
+        run_->check_file(work_->close(), kWorkName);
+        Text<1> mode("D");
+        call("PGMS\\STDR0019.DLL", mode, work_path_, run_->database_type(), run_->env(), run_->conn());
+        work_.reset();
+    }
+
+    pgms::BatchRun* run_ = nullptr;
+    pgms::ReportPages* report_ = nullptr;
+    DisbursementParameters params_;
+    DisbursementEvents events_;
+    Num<3> event_count_;
+    Text<21> stamp_;
+    Text<256> work_path_;
+    std::unique_ptr<files::IndexedFile> work_;
+    DisbursementWorkRecord record_;
+    ParcelRow row_;
+    Text<18> days_;
+    Num<2> installments_;
+    Num<10, 2> unit_value_;
+    Num<8, 3> open_quantity_;
+    std::size_t event_ = 1;
+    std::string first_due_, last_due_;
+    std::string year_ = "0000";
+    Num<10, 2> block_total_, block_ipi_, block_icms_;
+    std::size_t parcels_ = 0;
+};
+
+ERP_REGISTER_PROGRAM(CSGI0002, "PGMS\\CSG\\CSGI0002.DLL");
+
+}  // namespace
+}  // namespace erp::csg
