@@ -121,16 +121,13 @@ protected:
         const pgms::PageHeading heading{"CSGI0002", "01.04", "PREVISAO DE DESEMBOLSO FINANCEIRO - SINTETICO"};
         // The report with its own threshold; a file error (reported) ends
         // the run there, the report closed as it stands and no report left.
-        pgms::ReportPages report(run.print_file(), heading, kPageThreshold);
-        bool ended = true;
-        try {
-            report_ = &report;
-            forecast();
-        } catch (const pgms::FileError&) {
-            report.abandon();
-            run.no_report();
-            ended = false;
-        }
+        const bool ended = pgms::run_with_report(
+            run, heading,
+            [&](pgms::ReportPages& report) {
+                report_ = &report;
+                forecast();
+            },
+            132, kPageThreshold);
         report_ = nullptr;
         if (!ended) {
             // A fatal file status: the work file stays as it is, and so does

@@ -116,8 +116,8 @@ bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name)
 }
 
 bool run_with_report(BatchRun& run, const PageHeading& heading, const std::function<void(ReportPages&)>& steps,
-                     int width) {
-    ReportPages report(run.print_file(), heading, files::PrintFile::kPageLines, width);
+                     int width, int page_lines) {
+    ReportPages report(run.print_file(), heading, page_lines, width);
     try {
         steps(report);
         return true;

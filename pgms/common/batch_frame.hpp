@@ -57,6 +57,7 @@
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/file_status.hpp"
+#include "runtime/files/print_file.hpp"
 
 namespace erp::pgms {
 
@@ -266,12 +267,12 @@ void add_selection(db::SqlBuilder& sql, const SelectionPiece& piece, std::string
                    std::string_view last);
 
 // Runs `steps` with the run's report, on the print path under `heading`,
-// with lines of `width` characters.
+// with lines of `width` characters and a page break after `page_lines`.
 // A step that throws FileError ends the run there: the report is closed as
 // it stands, the print path is blanked and the answer is false, so that the
 // program can set its message.
 bool run_with_report(BatchRun& run, const PageHeading& heading, const std::function<void(ReportPages&)>& steps,
-                     int width = 132);
+                     int width = 132, int page_lines = files::PrintFile::kPageLines);
 
 // A report run of one query (PURI0003, GENI0002): its file names and page
 // heading, and whether ":LP:" ejects the last page.
