@@ -46,6 +46,14 @@
 //     VL_SLD_CREDOR_TRANSPORTAR as its debits, credits and deductions
 //     give them, its VL_TOT_DED the sum of its E111 deductions; E111's
 //     COD_AJ_APUR of the file's state and of the own assessment;
+//   - the ST, rate-difference and IPI assessments: E200 and E300 of a
+//     state, inside the file's period, once per state and first day, each
+//     with one E210 or E310 whose balances follow from its debits, credits
+//     and deductions; E500 inside the period with its E510 lines, one E520
+//     and its E530 lines; E520's balances, its debits and credits the IPI
+//     of the E510 exits and entries, its other debits and credits the
+//     E530 lines; E510's CFOP and CST_IPI; E530's indicator against its
+//     code, its document indicator and description;
 //   - blocks H and K: COD_PART only on lines of goods with or of others
 //     (H010 IND_PROP, K200 IND_EST not "0"); K100 inside the file's
 //     period, K200 dated at its K100's end, K220 and K235 inside it, K230

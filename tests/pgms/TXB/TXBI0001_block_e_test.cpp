@@ -137,8 +137,8 @@ TEST(EfdBlockETables, DifalSharesGoToTheSenderAndTheDestination) {
               "RJ 20261203 0.00 0.00 0.00 0.00;");
 }
 
-// A recorder put in place hears what the tables take; the IPI values are
-// kept in call order.
+// A recorder put in place hears what the tables take; the IPI values go
+// to their (CFOP, IPI situation) pair.
 TEST(EfdBlockETables, TheIpiValuesAreKeptAndAListenerHearsEveryCall) {
     struct Listener final : efd::BlockEHandover {
         int calls = 0;
@@ -156,8 +156,8 @@ TEST(EfdBlockETables, TheIpiValuesAreKeptAndAListenerHearsEveryCall) {
     t.benefit_code("SP800001", "20261201");
     efd::set_block_e_handover(nullptr);
     EXPECT_EQ(listener.calls, 3);
-    ASSERT_EQ(t.ipi_lines().size(), 2u);
-    EXPECT_EQ(t.ipi_lines()[1].cfop + " " + money(t.ipi_lines()[1].amount), "6101 6.25");
+    ASSERT_EQ(t.ipi_totals().size(), 2u);
+    EXPECT_EQ(t.ipi_totals()[1].cfop + " " + money(t.ipi_totals()[1].dates[0].amount), "6101 6.25");
 }
 
 TEST(EfdE100Statement, TheIcmsPeriodsOfTheRunsDays) {
