@@ -245,54 +245,71 @@ private:
     }
 
 
+    // The head line of a state's group (E200, E300): state and days, filed
+    // under its own code.
+    void state_head(std::string_view code) {
+        run_.has_data(Block::E);
+        file(code, EfdRun::line(code).add(period_.state.view()).add(dmy(period_.first)).add(dmy(period_.last)),
+             run_.next_sequence(Block::E), code);
+    }
+
+    // Every slot of a state table for the period's state and days to `add`;
+    // true when one matched (the movement indicator).
+    template <class Slot, class Add>
+    bool sum_slots(const std::vector<Slot>& table, Add&& add) const {
+        bool moved = false;
+        for (const Slot& s : table) {
+            if (s.state != period_.state.view() || !in_period(s.date)) continue;
+            moved = true;
+            add(s);
+        }
+        return moved;
+    }
+
+    // The assessment line of a state's group (E210, E310): the movement
+    // indicator and the amounts, under the sequence reserved before them.
+    template <std::size_t N>
+    void state_assessment(std::string_view code, std::string_view parent, bool moved, std::size_t reserved,
+                          const Decimal (&amounts)[N]) {
+        pgms::RecordLine line = EfdRun::line(code);
+        line.add(moved ? "1" : "0");
+        for (const Decimal& v : amounts) line.add(amount(v));
+        file(code, line, reserved, parent);
+    }
+
     // PROCESS-E200-PERIOD: E200 and its E210 from the ST slots of the
     // period's state and days (SUM-E210-SLOT).
     void st_period() {
-        run_.has_data(Block::E);
-        const std::string state(period_.state.view());
-        file("E200", EfdRun::line("E200").add(state).add(dmy(period_.first)).add(dmy(period_.last)),
-             run_.next_sequence(Block::E), "E200");
-        bool moved = false;
+        state_head("E200");
         Decimal returns, reimbursements, other_credits, retained, special;
-        for (const BlockETables::StSlot& s : run_.block_e().st_states()) {
-            if (s.state != state || !in_period(s.date)) continue;
-            moved = true;
+        const bool moved = sum_slots(run_.block_e().st_states(), [&](const BlockETables::StSlot& s) {
             returns += s.returns;
             reimbursements += s.reimbursements;
             other_credits += s.other_credits;
             retained += s.retained;
             special += s.special_debits;
-        }
+        });
         // WRITE-E210: the sequence before the balances.
         const std::size_t reserved = run_.next_sequence(Block::E);
         const Decimal zero;
         const AssessmentBalance b = assessment_balance(returns + reimbursements + other_credits, retained, zero);
         const Decimal amounts[] = {zero, returns, reimbursements, other_credits, zero, retained, zero,
                                    zero, b.before_deductions, zero, b.to_pay, b.carry, special};
-        pgms::RecordLine line = EfdRun::line("E210");
-        line.add(moved ? "1" : "0");
-        for (const Decimal& v : amounts) line.add(amount(v));
-        file("E210", line, reserved, "E200");
+        state_assessment("E210", "E200", moved, reserved, amounts);
     }
 
     // PROCESS-E300-PERIOD: E300 and its E310 from the DIFAL slots of the
     // period's state and days (SUM-E310-SLOT), DIFAL and poverty fund each
     // balanced on its own.
     void difal_period() {
-        run_.has_data(Block::E);
-        const std::string state(period_.state.view());
-        file("E300", EfdRun::line("E300").add(state).add(dmy(period_.first)).add(dmy(period_.last)),
-             run_.next_sequence(Block::E), "E300");
-        bool moved = false;
+        state_head("E300");
         Decimal fund_credits, fund_debits, difal_credits, difal_debits;
-        for (const BlockETables::DifalSlot& s : run_.block_e().difal_states()) {
-            if (s.state != state || !in_period(s.date)) continue;
-            moved = true;
+        const bool moved = sum_slots(run_.block_e().difal_states(), [&](const BlockETables::DifalSlot& s) {
             fund_credits += s.fund_credits;
             fund_debits += s.fund_debits;
             difal_credits += s.difal_credits;
             difal_debits += s.difal_debits;
-        }
+        });
         // WRITE-E310.
         const std::size_t reserved = run_.next_sequence(Block::E);
         const Decimal zero;
@@ -302,10 +319,7 @@ private:
                                    difal.to_pay, difal.carry, zero,
                                    zero, fund_debits, zero, fund_credits, zero, fund.before_deductions, zero,
                                    fund.to_pay, fund.carry, zero};
-        pgms::RecordLine line = EfdRun::line("E310");
-        line.add(moved ? "1" : "0");
-        for (const Decimal& v : amounts) line.add(amount(v));
-        file("E310", line, reserved, "E300");
+        state_assessment("E310", "E300", moved, reserved, amounts);
     }
 
     // The E520 amounts, in the line's order.
