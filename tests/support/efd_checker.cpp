@@ -122,6 +122,7 @@ public:
         inventory_and_production();
         icms_assessment();
         utility_and_transport_documents();
+        tax_assessments();
         return out_;
     }
 
@@ -876,6 +877,159 @@ private:
                 if (!l.at(2).empty() && date_of(l, 2) < start) add("K230", l.number, "DT_FIN_OP antes do DT_INI_OP");
             }
         }
+    }
+
+    // The ST, rate-difference and IPI assessments of block E:
+    //   - E200 and E300: a state of the federation, real days in order
+    //     inside the file's period, one group per state and first day, each
+    //     followed directly by exactly one E210 or E310;
+    //   - E210: IND_MOV_ST "0" or "1"; VL_SLD_DEV_ANT_ST the debits
+    //     (retention, other debits, adjustments) less the credits (previous
+    //     balance, returns, reimbursements, other credits, adjustments) when
+    //     positive, VL_ICMS_RECOL_ST that less the deductions when positive,
+    //     VL_SLD_CRED_ST_TRANSPORTAR what the credits and deductions leave
+    //     over the debits;
+    //   - E310: IND_MOV_FCP_DIFAL "0" or "1"; the same three balances for
+    //     the rate difference and for the poverty fund, each from its own
+    //     debits, credits and deductions;
+    //   - E500: IND_APUR "0" or "1", real days in order inside the file's
+    //     period; its E510 lines, then exactly one E520, then its E530 lines;
+    //   - E510: a CFOP of four digits, a CST_IPI of two;
+    //   - E520: VL_SC_IPI and VL_SD_IPI the credits (previous balance,
+    //     credits, other credits) against the debits (debits, other debits);
+    //     VL_DEB_IPI the IPI of the period's E510 lines of exits (CFOP 5, 6,
+    //     7), VL_CRED_IPI that of entries (1, 2, 3); VL_OD_IPI and VL_OC_IPI
+    //     the E530 adjustments with IND_AJ "0" and "1";
+    //   - E530: IND_AJ "0" with a debit code (1xx of the IPI adjustment
+    //     table), "1" with a credit code (0xx); IND_DOC 0, 1, 2 or 9; a
+    //     description.
+    void tax_assessments() {
+        static constexpr std::string_view kStates[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA",
+                                                       "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR", "RJ", "RN",
+                                                       "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+        const Line& head = lines_.front();
+        const std::string first = head.reg() == "0000" ? ymd(head.at(3)) : std::string();
+        const std::string last = head.reg() == "0000" ? ymd(head.at(4)) : std::string();
+        const auto period = [&](const Line& l, std::size_t at) {
+            if (!real_date(l.at(at)) || !real_date(l.at(at + 1))) {
+                add(l.reg(), l.number, "datas inválidas");
+                return;
+            }
+            const std::string from = ymd(l.at(at)), to = ymd(l.at(at + 1));
+            if (from > to || (!first.empty() && (from < first || to > last)))
+                add(l.reg(), l.number,
+                    "período fora do arquivo: " + std::string(l.at(at)) + " " + std::string(l.at(at + 1)));
+        };
+        const auto positive = [](std::int64_t v) { return std::max<std::int64_t>(v, 0); };
+        // Balances of one assessment: the fields of the debit balance, the
+        // deductions, the amount to pay and the carry.
+        const auto balances = [&](const Line& l, std::string_view rule, std::int64_t credits, std::int64_t debits,
+                                  std::size_t before, std::size_t deductions, std::size_t pay, std::size_t carry) {
+            const std::int64_t want_before = positive(debits - credits);
+            const std::int64_t want_pay = positive(value(l, before) - value(l, deductions));
+            const std::int64_t want_carry = positive(credits + value(l, deductions) - debits);
+            const std::pair<std::size_t, std::int64_t> checks[] = {{before, want_before}, {pay, want_pay}, {carry, want_carry}};
+            for (const auto& [field, want] : checks)
+                if (value(l, field) != want)
+                    add(rule, l.number, l.reg() + " campo " + std::to_string(field + 1) + " " + money(value(l, field)) +
+                                            ", esperado " + money(want));
+        };
+        std::set<std::string> groups;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const Line& l = lines_[i];
+            const std::string& reg = l.reg();
+            if (reg == "E200" || reg == "E300") {
+                if (std::find(std::begin(kStates), std::end(kStates), l.at(1)) == std::end(kStates))
+                    add(reg, l.number, "UF inválida: " + std::string(l.at(1)));
+                period(l, 2);
+                if (!groups.insert(reg + std::string(l.at(1)) + std::string(l.at(2))).second)
+                    add(reg, l.number, "período repetido para " + std::string(l.at(1)));
+                const std::string child = reg == "E200" ? "E210" : "E310";
+                const bool one = i + 1 < lines_.size() && lines_[i + 1].reg() == child &&
+                                 (i + 2 >= lines_.size() || lines_[i + 2].reg() != child);
+                if (!one) add(reg, l.number, reg + " sem exatamente um " + child + " a seguir");
+            } else if ((reg == "E210" || reg == "E310") && (i == 0 || lines_[i - 1].reg() != (reg == "E210" ? "E200" : "E300"))) {
+                add(reg, l.number, reg + " sem o seu " + (reg == "E210" ? "E200" : "E300") + " antes");
+            }
+            if (reg == "E210") {
+                if (l.at(1) != "0" && l.at(1) != "1") add("E210", l.number, "IND_MOV_ST inválido: " + std::string(l.at(1)));
+                const std::int64_t credits = value(l, 2) + value(l, 3) + value(l, 4) + value(l, 5) + value(l, 6);
+                const std::int64_t debits = value(l, 7) + value(l, 8) + value(l, 9);
+                balances(l, "E210 saldo", credits, debits, 10, 11, 12, 13);
+            } else if (reg == "E310") {
+                if (l.at(1) != "0" && l.at(1) != "1")
+                    add("E310", l.number, "IND_MOV_FCP_DIFAL inválido: " + std::string(l.at(1)));
+                balances(l, "E310 saldo", value(l, 2) + value(l, 5) + value(l, 6), value(l, 3) + value(l, 4), 7, 8, 9, 10);
+                balances(l, "E310 saldo", value(l, 12) + value(l, 15) + value(l, 16), value(l, 13) + value(l, 14), 17, 18,
+                         19, 20);
+            } else if (reg == "E500") {
+                if (l.at(1) != "0" && l.at(1) != "1") add("E500", l.number, "IND_APUR inválido: " + std::string(l.at(1)));
+                period(l, 2);
+                ipi_group(i);
+            } else if ((reg == "E510" || reg == "E520" || reg == "E530") && !under_e500(i)) {
+                add(reg, l.number, reg + " sem o seu E500 antes");
+            }
+        }
+    }
+
+    // An E510, E520 or E530 line stands in an E500 group.
+    bool under_e500(std::size_t i) const {
+        while (i > 0 && (lines_[i - 1].reg() == "E510" || lines_[i - 1].reg() == "E520" || lines_[i - 1].reg() == "E530")) --i;
+        return i > 0 && lines_[i - 1].reg() == "E500";
+    }
+
+    // The lines of the IPI group that begins at E500 `at`.
+    void ipi_group(std::size_t at) {
+        const Line& e500 = lines_[at];
+        std::size_t e520 = 0, count = 0;
+        std::int64_t exits = 0, entries = 0, other_debits = 0, other_credits = 0;
+        for (std::size_t j = at + 1; j < lines_.size(); ++j) {
+            const Line& l = lines_[j];
+            if (l.reg() == "E510") {
+                if (e520) add("E500", l.number, "E510 depois do E520");
+                const std::string_view cfop = l.at(1);
+                if (!digits_only(cfop) || cfop.size() != 4 || cfop[0] == '0' || cfop[0] == '4' || cfop[0] > '7')
+                    add("E510", l.number, "CFOP inválido: " + std::string(cfop));
+                else if (cfop[0] >= '5')
+                    exits += value(l, 5);
+                else
+                    entries += value(l, 5);
+                if (!digits_only(l.at(2)) || l.at(2).size() != 2)
+                    add("E510", l.number, "CST_IPI inválido: " + std::string(l.at(2)));
+            } else if (l.reg() == "E520") {
+                ++count;
+                e520 = j + 1;
+            } else if (l.reg() == "E530") {
+                if (!e520) add("E500", l.number, "E530 antes do E520");
+                const std::string_view ind = l.at(1), code = l.at(3);
+                if (ind == "0") other_debits += value(l, 2);
+                else if (ind == "1") other_credits += value(l, 2);
+                if ((ind != "0" && ind != "1") || !digits_only(code) || code.size() != 3 ||
+                    code[0] != (ind == "0" ? '1' : '0'))
+                    add("E530", l.number, "IND_AJ " + std::string(ind) + " com COD_AJ " + std::string(code));
+                if (l.at(4) != "0" && l.at(4) != "1" && l.at(4) != "2" && l.at(4) != "9")
+                    add("E530", l.number, "IND_DOC inválido: " + std::string(l.at(4)));
+                if (l.at(6).empty()) add("E530", l.number, "sem DESCR_AJ");
+            } else {
+                break;
+            }
+        }
+        if (count != 1) {
+            add("E500", e500.number, std::to_string(count) + " registros E520 no período");
+            return;
+        }
+        const Line& l = lines_[e520 - 1];
+        const std::int64_t credits = value(l, 1) + value(l, 3) + value(l, 5), debits = value(l, 2) + value(l, 4);
+        if (value(l, 6) != std::max<std::int64_t>(credits - debits, 0) || value(l, 7) != std::max<std::int64_t>(debits - credits, 0))
+            add("E520 saldo", l.number, "VL_SC_IPI " + money(value(l, 6)) + " e VL_SD_IPI " + money(value(l, 7)) +
+                                            " para créditos " + money(credits) + " e débitos " + money(debits));
+        if (value(l, 2) != exits) add("E520 E510", l.number, "VL_DEB_IPI " + money(value(l, 2)) + ", IPI das saídas " + money(exits));
+        if (value(l, 3) != entries)
+            add("E520 E510", l.number, "VL_CRED_IPI " + money(value(l, 3)) + ", IPI das entradas " + money(entries));
+        if (value(l, 4) != other_debits)
+            add("E520 E530", l.number, "VL_OD_IPI " + money(value(l, 4)) + ", soma dos E530 " + money(other_debits));
+        if (value(l, 5) != other_credits)
+            add("E520 E530", l.number, "VL_OC_IPI " + money(value(l, 5)) + ", soma dos E530 " + money(other_credits));
     }
 };
 

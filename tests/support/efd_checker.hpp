@@ -53,6 +53,14 @@
 //     TP_ASSINANTE; C590, D190 and D590's CST_ICMS and CFOP, and their sums
 //     against their document's ICMS bases (C500 also its ST, D100 its ICMS);
 //     D197's COD_AJ; C590, D190, D195, D197 and D590 under their parents;
+//   - the ST, rate-difference and IPI assessments: E200 and E300 of a
+//     state, inside the file's period, once per state and first day, each
+//     with one E210 or E310 whose balances follow from its debits, credits
+//     and deductions; E500 inside the period with its E510 lines, one E520
+//     and its E530 lines; E520's balances, its debits and credits the IPI
+//     of the E510 exits and entries, its other debits and credits the
+//     E530 lines; E510's CFOP and CST_IPI; E530's indicator against its
+//     code, its document indicator and description;
 //   - blocks H and K: COD_PART only on lines of goods with or of others
 //     (H010 IND_PROP, K200 IND_EST not "0"); K100 inside the file's
 //     period, K200 dated at its K100's end, K220 and K235 inside it, K230

@@ -13,15 +13,31 @@
 // its number before its E111 and E115 lines and is filed after them, with
 // their sums, so the file shows E100, E110, E111..., E115... per period.
 //
+// Per ST period (tax "S", by first day, then state): E200 and its E210,
+// summed from the ST table's slots of the period's state and days. Per
+// rate-difference period (tax "D", layout "010" on): E300 and its E310,
+// DIFAL and poverty fund, from the DIFAL table. Per IPI period (tax "P",
+// by first day, then assessment indicator): E500, one E510 per CFOP and
+// IPI situation of the IPI table with IPI in the period, E520 from the IPI
+// books (CHK00105 totals: codes 1, 2, 3 and 6 of ASSESSMENT-CODES are
+// credits, 4 and 5 debits; CHK00218 book 007 the previous balance) and its
+// E530 adjustment lines (books 004, 005, 010, 011, 012). The parents
+// written after their children (E210, E310, E520) take their sequence
+// first; every group files under its head's code, so the file shows the
+// ICMS groups, then the ST, DIFAL and IPI groups.
+//
 // The layout's amounts carry no sign and a reversal has its own book code:
 // an adjustment entry with a negative amount, or an E110 amount that comes
-// out negative, would give a file whose E110 contradicts its E111 lines.
-// The run ends with 01599 naming the period, the book code and the entry,
-// and no file is written.
+// out negative, would give a file whose E110 contradicts its E111 lines
+// (and an E520 whose sums contradict its E530 lines). The run ends with
+// 01599 naming the period, the book code and the entry, and no file is
+// written.
 #include "pgms/TXB/efd/block_e.hpp"
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "pgms/TXB/efd/row_fetches.hpp"
 #include "runtime/call/program.hpp"
@@ -70,24 +86,58 @@ public:
     explicit BlockE(EfdRun& run) : run_(run), tail_(run) {}
 
     // WRITE-E100-PERIODS.
-    void periods() {
-        RowCursor cursor(run_.context(), "LVFARACD E100");
+    void icms_periods() {
+        each_period("LVFARACD E100", e100_statement(scan_key(run_)), Column::none, [this] { period(); });
+    }
+
+    // WRITE-E200-PERIODS.
+    void st_periods() {
+        each_period("LVFARACD E200", e200_statement(scan_key(run_), "S"), Column::state, [this] { st_period(); });
+    }
+
+    // WRITE-E300-PERIODS.
+    void difal_periods() {
+        each_period("LVFARACD E300", e200_statement(scan_key(run_), "D"), Column::state, [this] { difal_period(); });
+    }
+
+    // WRITE-E500-PERIODS.
+    void ipi_periods() {
+        each_period("LVFARACD E500", e500_statement(scan_key(run_)), Column::indicator, [this] { ipi_period(); });
+    }
+
+private:
+    // The column a period cursor selects between the tax and the days.
+    enum class Column { none, state, indicator };
+
+    // A period cursor of LVFARACD (`name` on the failure page): tax, the
+    // state or the assessment indicator, first and last day; `process` per
+    // row.
+    void each_period(const std::string& name, const db::SqlBuilder& sql, Column second,
+                     const std::function<void()>& process) {
+        RowCursor cursor(run_.context(), name);
         cursor.bind(db::text(period_.tax));
+        if (second == Column::state) cursor.bind(db::text(period_.state));
+        if (second == Column::indicator) cursor.bind(db::text(period_.indicator));
         cursor.bind(db::digits(period_.first));
         cursor.bind(db::digits(period_.last));
-        cursor.open(e100_statement(scan_key(run_)));
+        cursor.open(sql);
         RegistryPart reg;
         fetch_period_row(cursor, period_, reg);
         while (!cursor.ended()) {
-            period();
+            process();
             fetch_period_row(cursor, period_, reg);
         }
         cursor.close();
     }
 
-private:
-    void file(std::string_view code, const pgms::RecordLine& line, std::size_t sequence) {
-        run_.file(Block::E, code, line, "E100", {}, sequence);
+    void file(std::string_view code, const pgms::RecordLine& line, std::size_t sequence,
+              std::string_view parent = "E100") {
+        run_.file(Block::E, code, line, parent, {}, sequence);
+    }
+
+    // The slot's day lies in the period (yyyymmdd compared as text).
+    bool in_period(std::string_view date) const {
+        return date >= period_.first.view() && date <= period_.last.view();
     }
 
     // The period on the failure page.
@@ -98,13 +148,14 @@ private:
         run_.has_data(Block::E);
         file("E100", EfdRun::line("E100").add(dmy(period_.first)).add(dmy(period_.last)), run_.next_sequence(Block::E));
         for (Decimal& v : e110_) v = Decimal();
-        book_totals();
+        book_totals(e110_[TOT_CREDITOS], e110_[TOT_DEBITOS], "123");
         write_e110();
     }
 
     // CHK00105 "1": the totals of the period's books, credits and debits
-    // by ASSESSMENT-CODES.
-    void book_totals() {
+    // by ASSESSMENT-CODES: the codes of `credit_codes` (numbered 1 to 6) to
+    // the credits, the others of the six to the debits.
+    void book_totals(Decimal& credits, Decimal& debits, std::string_view credit_codes) {
         Text<1> function("1");
         Text<1> tax(period_.tax.view());
         Num<8> first(period_.first.value()), last(period_.last.value());
@@ -122,18 +173,22 @@ private:
             if (!value.is_numeric())
                 throw RunFailure{kMsgReadFailed, period_text() + " CODIGO " + std::string(code) + " VALOR " +
                                                      std::string(entry.substr(36, 12))};
-            if (codes[0] == code || codes[1] == code || codes[2] == code)
-                e110_[TOT_CREDITOS] += value.value();
-            else if (codes[3] == code || codes[4] == code || codes[5] == code)
-                e110_[TOT_DEBITOS] += value.value();
+            bool credit = false, debit = false;
+            for (std::size_t c = 0; c < 6 && !credit; ++c) {
+                if (codes[c] != code) continue;
+                if (credit_codes.find(static_cast<char>('1' + c)) != std::string_view::npos) credit = true;
+                else debit = true;
+            }
+            if (credit) credits += value.value();
+            else if (debit) debits += value.value();
         }
     }
 
-    // CHK00218 "1": the entries of one book for the period's last day; an
-    // entry with a negative amount ends the run.
-    std::vector<Adjustment> adjustments(std::string_view book) {
+    // CHK00218 "1": the entries of one book of a tax for the period's last
+    // day; an entry with a negative amount ends the run.
+    std::vector<Adjustment> adjustments(std::string_view book, std::string_view tax_code = "C") {
         Text<1> function("1");
-        Text<1> tax("C");
+        Text<1> tax(tax_code);
         Num<8> last(period_.last.value());
         Num<3> code(Decimal(static_cast<std::int64_t>(std::stoi(std::string(book)))));
         Text<kAdjustmentEntries * kAdjustmentWidth> list;
@@ -189,6 +244,143 @@ private:
         file("E110", line, reserved);
     }
 
+
+    // The head line of a state's group (E200, E300): state and days, filed
+    // under its own code.
+    void state_head(std::string_view code) {
+        run_.has_data(Block::E);
+        file(code, EfdRun::line(code).add(period_.state.view()).add(dmy(period_.first)).add(dmy(period_.last)),
+             run_.next_sequence(Block::E), code);
+    }
+
+    // Every slot of a state table for the period's state and days to `add`;
+    // true when one matched (the movement indicator).
+    template <class Slot, class Add>
+    bool sum_slots(const std::vector<Slot>& table, Add&& add) const {
+        bool moved = false;
+        for (const Slot& s : table) {
+            if (s.state != period_.state.view() || !in_period(s.date)) continue;
+            moved = true;
+            add(s);
+        }
+        return moved;
+    }
+
+    // The assessment line of a state's group (E210, E310): the movement
+    // indicator and the amounts, under the sequence reserved before them.
+    template <std::size_t N>
+    void state_assessment(std::string_view code, std::string_view parent, bool moved, std::size_t reserved,
+                          const Decimal (&amounts)[N]) {
+        pgms::RecordLine line = EfdRun::line(code);
+        line.add(moved ? "1" : "0");
+        for (const Decimal& v : amounts) line.add(amount(v));
+        file(code, line, reserved, parent);
+    }
+
+    // PROCESS-E200-PERIOD: E200 and its E210 from the ST slots of the
+    // period's state and days (SUM-E210-SLOT).
+    void st_period() {
+        state_head("E200");
+        Decimal returns, reimbursements, other_credits, retained, special;
+        const bool moved = sum_slots(run_.block_e().st_states(), [&](const BlockETables::StSlot& s) {
+            returns += s.returns;
+            reimbursements += s.reimbursements;
+            other_credits += s.other_credits;
+            retained += s.retained;
+            special += s.special_debits;
+        });
+        // WRITE-E210: the sequence before the balances.
+        const std::size_t reserved = run_.next_sequence(Block::E);
+        const Decimal zero;
+        const AssessmentBalance b = assessment_balance(returns + reimbursements + other_credits, retained, zero);
+        const Decimal amounts[] = {zero, returns, reimbursements, other_credits, zero, retained, zero,
+                                   zero, b.before_deductions, zero, b.to_pay, b.carry, special};
+        state_assessment("E210", "E200", moved, reserved, amounts);
+    }
+
+    // PROCESS-E300-PERIOD: E300 and its E310 from the DIFAL slots of the
+    // period's state and days (SUM-E310-SLOT), DIFAL and poverty fund each
+    // balanced on its own.
+    void difal_period() {
+        state_head("E300");
+        Decimal fund_credits, fund_debits, difal_credits, difal_debits;
+        const bool moved = sum_slots(run_.block_e().difal_states(), [&](const BlockETables::DifalSlot& s) {
+            fund_credits += s.fund_credits;
+            fund_debits += s.fund_debits;
+            difal_credits += s.difal_credits;
+            difal_debits += s.difal_debits;
+        });
+        // WRITE-E310.
+        const std::size_t reserved = run_.next_sequence(Block::E);
+        const Decimal zero;
+        const AssessmentBalance difal = assessment_balance(difal_credits, difal_debits, zero);
+        const AssessmentBalance fund = assessment_balance(fund_credits, fund_debits, zero);
+        const Decimal amounts[] = {zero, difal_debits, zero, difal_credits, zero, difal.before_deductions, zero,
+                                   difal.to_pay, difal.carry, zero,
+                                   zero, fund_debits, zero, fund_credits, zero, fund.before_deductions, zero,
+                                   fund.to_pay, fund.carry, zero};
+        state_assessment("E310", "E300", moved, reserved, amounts);
+    }
+
+    // The E520 amounts, in the line's order.
+    enum E520Field : std::size_t { SD_ANT, DEB, CRED, OD, OC, SC, SD, kE520Fields };
+
+    // PROCESS-IPI-PERIOD: E500, its E510 lines, E520 and its E530 lines.
+    void ipi_period() {
+        run_.has_data(Block::E);
+        file("E500", EfdRun::line("E500").add(EfdRun::text(period_.indicator.view())).add(dmy(period_.first))
+                         .add(dmy(period_.last)),
+             run_.next_sequence(Block::E), "E500");
+        Decimal e520[kE520Fields];
+        book_totals(e520[CRED], e520[DEB], "1236");
+        // SUM-E510-SLOT and WRITE-E510: a pair with IPI in the period.
+        for (const BlockETables::IpiPair& p : run_.block_e().ipi_totals()) {
+            Decimal value, base, ipi;
+            for (const BlockETables::IpiDate& d : p.dates) {
+                if (!in_period(d.date)) continue;
+                value += d.value;
+                base += d.base;
+                ipi += d.amount;
+            }
+            if (ipi.is_zero()) continue;
+            file("E510", EfdRun::line("E510").add(p.cfop).add(p.situation).add(amount(value)).add(amount(base))
+                             .add(amount(ipi)),
+                 run_.next_sequence(Block::E), "E500");
+        }
+        // WRITE-E520: its sequence before its E530 lines.
+        const std::size_t reserved = run_.next_sequence(Block::E);
+        for (const Adjustment& a : adjustments("007", "P")) e520[SD_ANT] += a.value;
+        write_e530_groups(e520);
+        const Decimal credits = e520[SD_ANT] + e520[CRED] + e520[OC];
+        const Decimal debits = e520[DEB] + e520[OD];
+        if (credits > debits) e520[SC] = credits - debits;
+        else if (debits > credits) e520[SD] = debits - credits;
+        pgms::RecordLine line = EfdRun::line("E520");
+        for (const Decimal& v : e520) line.add(amount(v));
+        file("E520", line, reserved, "E500");
+    }
+
+    // WRITE-E530-GROUPS: the IPI adjustment books in this order, each entry
+    // an E530 line with the book's code and indicator ("1" other credits,
+    // "0" other debits), document indicator "9" and no document number.
+    void write_e530_groups(Decimal (&e520)[kE520Fields]) {
+        struct Group {
+            std::string_view book, code;
+            char indicator;
+        };
+        static constexpr Group kGroups[] = {
+            {"004", "001", '1'}, {"005", "099", '1'}, {"010", "101", '0'}, {"011", "103", '0'}, {"012", "199", '0'},
+        };
+        for (const Group& g : kGroups) {
+            for (const Adjustment& a : adjustments(g.book, "P")) {
+                e520[g.indicator == '1' ? OC : OD] += a.value;
+                file("E530", EfdRun::line("E530").add(std::string(1, g.indicator)).add(amount(a.value)).add(g.code)
+                                 .add("9").add("").add(EfdRun::text(a.description)),
+                     run_.next_sequence(Block::E), "E500");
+            }
+        }
+    }
+
     EfdRun& run_;
     RoutineTail tail_;
     PeriodRow period_;
@@ -207,9 +399,36 @@ db::SqlBuilder e100_statement(const ScanKey& k) {
     return sql;
 }
 
+db::SqlBuilder e200_statement(const ScanKey& k, std::string_view tax) {
+    db::SqlBuilder sql;
+    sql << "SELECT ARACD_IMPOSTO,ARACD_UF,ARACD_DATA_INI,ARACD_DATA_FIN FROM LVFARACD WHERE ARACD_EMPRESA = ";
+    sql.text(k.company) << " AND ARACD_UNIDADE = ";
+    sql.text(k.unit) << " AND ARACD_IMPOSTO = ";
+    sql.text(Text<1>(tax)) << " ";
+    assessment_period_condition(sql, k.params);
+    sql << " ORDER BY 1,3,2";
+    return sql;
+}
+
+db::SqlBuilder e500_statement(const ScanKey& k) {
+    db::SqlBuilder sql;
+    sql << "SELECT ARACD_IMPOSTO,ARACD_IND_APU,ARACD_DATA_INI,ARACD_DATA_FIN FROM LVFARACD WHERE ARACD_EMPRESA = ";
+    sql.text(k.company) << " AND ARACD_UNIDADE = ";
+    sql.text(k.unit) << " AND ARACD_IMPOSTO = 'P' ";
+    assessment_period_condition(sql, k.params);
+    sql << " ORDER BY 1,3,2";
+    return sql;
+}
+
 void write_block_e(EfdRun& run) {
     run.open(Block::E);
-    if (run.params().block_e == "1") BlockE(run).periods();
+    if (run.params().block_e == "1") {
+        BlockE e(run);
+        e.icms_periods();
+        e.st_periods();
+        if (run.version_from("010")) e.difal_periods();
+        e.ipi_periods();
+    }
     run.close(Block::E);
 }
 

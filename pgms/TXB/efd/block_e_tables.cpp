@@ -86,6 +86,27 @@ void BlockETables::add_e300_state_amounts(char indicator, std::string_view first
     }
 }
 
+void BlockETables::add_e510_ipi_totals(std::string_view cfop, std::string_view situation, std::string_view date,
+                                       const Decimal& value, const Decimal& base, const Decimal& amount) {
+    auto pair = std::find_if(ipi_.begin(), ipi_.end(),
+                             [&](const IpiPair& p) { return p.cfop == cfop && p.situation == situation; });
+    if (pair == ipi_.end()) {
+        if (ipi_.size() >= kMaxSlots)
+            throw RunFailure{kMsgTableFull, "E510 " + std::string(cfop) + " " + std::string(situation)};
+        pair = ipi_.insert(ipi_.end(), IpiPair{std::string(cfop), std::string(situation), {}});
+    }
+    auto entry = std::find_if(pair->dates.begin(), pair->dates.end(), [&](const IpiDate& d) { return d.date == date; });
+    if (entry == pair->dates.end()) {
+        if (pair->dates.size() >= kMaxSlots)
+            throw RunFailure{kMsgTableFull,
+                             "E510 " + std::string(cfop) + " " + std::string(situation) + " " + std::string(date)};
+        entry = pair->dates.insert(pair->dates.end(), IpiDate{std::string(date), {}, {}, {}});
+    }
+    entry->value += value;
+    entry->base += base;
+    entry->amount += amount;
+}
+
 void BlockETables::benefit_code(std::string_view code, std::string_view date) {
     if (code.find_first_not_of(' ') != std::string_view::npos) add_e115_entry(date, code);
     if (BlockEHandover* l = listener()) l->benefit_code(code, date);
@@ -107,8 +128,7 @@ void BlockETables::difal_shares(const Decimal& fund, const Decimal& destination,
 
 void BlockETables::ipi_amounts(std::string_view cfop, std::string_view ipi_situation, const Decimal& value,
                                const Decimal& base, const Decimal& amount, std::string_view date) {
-    if (ipi_.size() >= kMaxSlots) throw RunFailure{kMsgTableFull, "E510 " + std::string(cfop) + " " + std::string(date)};
-    ipi_.push_back({std::string(cfop), std::string(ipi_situation), value, base, amount, std::string(date)});
+    add_e510_ipi_totals(cfop, ipi_situation, date, value, base, amount);
     if (BlockEHandover* l = listener()) l->ipi_amounts(cfop, ipi_situation, value, base, amount, date);
 }
 

@@ -17,8 +17,12 @@
 // days already holds a hundred state-and-date keys) up to kMaxSlots; a key
 // beyond that ends the run (00597) instead of understating the tax.
 //
-// The IPI values of the lines are kept as they came, in call order, until
-// block E's IPI assessment sums them.
+// IPI-TOTALS-TABLE: per (CFOP, IPI situation), in the order first met, the
+// accounting value, IPI base and IPI amount of the lines per document date,
+// for E510. It grows like the others (a month of thirty pairs sold on every
+// working day is already past the twenty pairs of ninety-nine dates the
+// layout of the old tables held); a pair or date beyond kMaxSlots ends the
+// run (00597) rather than understate the IPI of E510 and E520.
 //
 // The run's tables are the block-E hand-over of the document scans; a
 // hand-over put in place by set_block_e_handover (a test's recorder) hears
@@ -60,10 +64,13 @@ public:
         std::string state, date;
         Decimal fund_credits, fund_debits, difal_credits, difal_debits;  // F1 to F4
     };
-    struct IpiEntry {
-        std::string cfop, situation;
+    struct IpiDate {
+        std::string date;  // yyyymmdd
         Decimal value, base, amount;
-        std::string date;
+    };
+    struct IpiPair {
+        std::string cfop, situation;
+        std::vector<IpiDate> dates;  // in the order first met
     };
 
     // ADD-E115-ENTRY: the pair once.
@@ -81,11 +88,15 @@ public:
     void add_e300_state_amounts(char indicator, std::string_view first_state, std::string_view second_state,
                                 std::string_view date, const Decimal& fund, const Decimal& destination,
                                 const Decimal& origin);
+    // ADD-E510-IPI-TOTALS: the line's three amounts into the date entry of
+    // its (CFOP, IPI situation) pair, both made when new.
+    void add_e510_ipi_totals(std::string_view cfop, std::string_view situation, std::string_view date,
+                             const Decimal& value, const Decimal& base, const Decimal& amount);
 
     const std::vector<E115Entry>& e115_codes() const { return e115_; }
     const std::vector<StSlot>& st_states() const { return st_; }
     const std::vector<DifalSlot>& difal_states() const { return difal_; }
-    const std::vector<IpiEntry>& ipi_lines() const { return ipi_; }
+    const std::vector<IpiPair>& ipi_totals() const { return ipi_; }
 
     // The hand-over of the document lines.
     void benefit_code(std::string_view code, std::string_view date) override;
@@ -107,7 +118,7 @@ private:
     std::vector<E115Entry> e115_;
     std::vector<StSlot> st_;
     std::vector<DifalSlot> difal_;
-    std::vector<IpiEntry> ipi_;
+    std::vector<IpiPair> ipi_;
 };
 
 }  // namespace erp::txb::efd

@@ -83,13 +83,20 @@ protected:
     erp::testing::BatchRunItems run(const EfdParameterRecord& r) { return efd_testing::run(r, *db, work_.path()); }
 
     // The output register of December 2026, as the README runs it.
-    void book_december() {
+    // The README's booking run; the month's taxed sales S 8005 to S 8009
+    // stay out of block C unless asked for, so the cases below see S 8001
+    // to S 8003 alone.
+    void book_december(bool taxed_sales = false) {
         const std::string rsa =
             erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
         ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
                                                   work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
                       .result.view(),
                   "00000");
+        if (!taxed_sales)
+            ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA >= '0000008005' AND "
+                               "ANFCD_NUM_NOTA <= '0000008009';\n"),
+                      "");
     }
 
     std::string file() const { return erp::testing::file_bytes(work_.path() / "efd.txt"); }
@@ -112,7 +119,7 @@ TEST(EfdIssuedScan, TheCfopIsTheFirstFourDigits) {
 // The demo month: the booked invoices in block C, which the checker takes,
 // and the statement the database accepted.
 TEST_P(EfdBlockC, TheDemoMonthWritesTheBookedInvoices) {
-    book_december();
+    book_december(true);
     Recorder recorder;
     efd::set_block_e_handover(&recorder);
     const auto items = run(record("01122026", "31122026", "020"));
@@ -335,7 +342,9 @@ TEST_P(EfdBlockC, AModel01InvoiceByteForByte) {
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     const std::string f = file();
     EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
-    const std::size_t from = f.find("|C100|1|0|C00030|01|"), to = f.find("|C990|");
+    // 8003 alone: up to the next document's C100 or the closer.
+    const std::size_t from = f.find("|C100|1|0|C00030|01|");
+    const std::size_t to = std::min(f.find("|C100|", from + 1), f.find("|C990|"));
     ASSERT_NE(from, std::string::npos);
     erp::testing::expect_golden(f.substr(from, to - from),
                                 erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_model01.golden"));

@@ -137,8 +137,8 @@ TEST(EfdBlockETables, DifalSharesGoToTheSenderAndTheDestination) {
               "RJ 20261203 0.00 0.00 0.00 0.00;");
 }
 
-// A recorder put in place hears what the tables take; the IPI values are
-// kept in call order.
+// A recorder put in place hears what the tables take; the IPI values go
+// to their (CFOP, IPI situation) pair.
 TEST(EfdBlockETables, TheIpiValuesAreKeptAndAListenerHearsEveryCall) {
     struct Listener final : efd::BlockEHandover {
         int calls = 0;
@@ -156,8 +156,8 @@ TEST(EfdBlockETables, TheIpiValuesAreKeptAndAListenerHearsEveryCall) {
     t.benefit_code("SP800001", "20261201");
     efd::set_block_e_handover(nullptr);
     EXPECT_EQ(listener.calls, 3);
-    ASSERT_EQ(t.ipi_lines().size(), 2u);
-    EXPECT_EQ(t.ipi_lines()[1].cfop + " " + money(t.ipi_lines()[1].amount), "6101 6.25");
+    ASSERT_EQ(t.ipi_totals().size(), 2u);
+    EXPECT_EQ(t.ipi_totals()[1].cfop + " " + money(t.ipi_totals()[1].dates[0].amount), "6101 6.25");
 }
 
 TEST(EfdE100Statement, TheIcmsPeriodsOfTheRunsDays) {
@@ -308,7 +308,8 @@ TEST_P(EfdBlockE, TwoPeriodsTwoGroups) {
               "|E100|03122026|31122026|\n"
               "|E110|0,00|0,00|0,00|0,00|0,00|0,00|2,00|0,00|0,00|0,00|0,00|0,00|2,00|0,00|\n"
               "|E111|SP029999|SEGUNDA QUINZENA|2,00|\n"
-              "|E115|SP800009|0,00||\n");
+              "|E115|SP800009|0,00||\n"
+              "|E115|SP800002|0,00||\n");
 }
 
 // No ICMS period in the run's days: E001 "1" and E990 alone; the same when
@@ -373,7 +374,7 @@ TEST_P(EfdBlockE, TheBookReadersListTheirEntries) {
     EXPECT_EQ(t.substr(76 + 72, 4), "2000");
     EXPECT_EQ(t.substr(76 + 36, 12), "000000000325");
     EXPECT_EQ(t.substr(2 * 76 + 72, 4), "5000");
-    EXPECT_EQ(t.substr(2 * 76 + 36, 12), "000000029160") << "the demo's own total";
+    EXPECT_EQ(t.substr(2 * 76 + 36, 12), "000000050760") << "the demo's own total";
     EXPECT_EQ(t.substr(3 * 76 + 72, 4), "6000");
     EXPECT_EQ(t.substr(4 * 76, 76), std::string(76, ' '));
 

@@ -36,8 +36,10 @@ TEST_P(RegisterDemo, TheDemoRegisterPassesTheCheckAndAgreesWithItsNfeFiles) {
     ASSERT_EQ(r.result.view(), "00000");
     EXPECT_FALSE(fs::exists(work_.path() / "LVFRGRSA")) << "no invoice refused";
     EXPECT_EQ(query("SELECT ARSHD_NUM_NF, ARSHD_SITUACAO FROM LVFARSHD ORDER BY 1", 2),
-              (std::vector<std::string>{"0000008001|00", "0000008002|02", "0000008003|00", "0000009001|00",
-                                        "0000009002|00", "0000009003|00", "0000009004|00", "0000009005|00"}));
+              (std::vector<std::string>{"0000008001|00", "0000008002|02", "0000008003|00", "0000008005|00",
+                                        "0000008006|00", "0000008007|00", "0000008008|00", "0000008009|00",
+                                        "0000009001|00", "0000009002|00", "0000009003|00", "0000009004|00",
+                                        "0000009005|00"}));
     EXPECT_EQ(check::joined(check::problems(ctx(), "01", "MATRIZ  ")), "");
 
     // Each NF-e invoice against the totals of its demo NF-e file.

@@ -281,6 +281,32 @@ std::vector<std::string> utility_body() {
     return out;
 }
 
+// The good body with the ST, rate-difference and IPI groups of block E.
+std::vector<std::string> tax_assessment_body() {
+    std::vector<std::string> out;
+    for (const std::string& l : good_body()) {
+        if (l != "|E990|5|") {
+            out.push_back(l);
+            continue;
+        }
+        for (const char* e : {
+                 "|E200|GO|01122026|31122026|",
+                 "|E210|1|0|120,00|0|0|0|500,00|0|0|380,00|0|380,00|0|0|",
+                 "|E300|MG|01122026|31122026|",
+                 "|E310|1|0|300,00|0|100,00|0|200,00|0|200,00|0|0|0|40,00|0|25,00|0|15,00|0|15,00|0|0|",
+                 "|E500|0|01122026|31122026|",
+                 "|E510|5101|50|1050,00|1000,00|50,00|",
+                 "|E510|1101|00|330,00|300,00|30,00|",
+                 "|E520|10,00|50,00|30,00|3,00|3,00|0|10,00|",
+                 "|E530|1|3,00|001|9||ESTORNO DE DEBITO|",
+                 "|E530|0|3,00|199|9||OUTRO DEBITO|",
+                 "|E990|15|",
+             })
+            out.emplace_back(e);
+    }
+    return out;
+}
+
 TEST(EfdChecker, EnergyTransportAndCommunicationDocuments) {
     const std::string good = file_of(utility_body());
     const auto found = erp::testing::efd::problems(good);
@@ -313,6 +339,36 @@ TEST(EfdChecker, EnergyTransportAndCommunicationDocuments) {
         {"D500 analítico", replaced(good, "|D590|090|1303|25,00|90,00|90,00|", "|D590|090|1303|25,00|90,00|80,00|")},
         {"CFOP", replaced(good, "|D590|090|1303|", "|D590|090|130|")},
         {"field count", replaced(good, "|1140101|3509502|3550308|", "|1140101|")},
+    };
+    expect_named(cases);
+}
+
+TEST(EfdChecker, RefusesABrokenStDifalOrIpiAssessment) {
+    const std::string good = file_of(tax_assessment_body());
+    const auto found = erp::testing::efd::problems(good);
+    EXPECT_TRUE(found.empty()) << erp::testing::efd::joined(found);
+    const Case cases[] = {
+        {"E210 saldo", replaced(good, "|380,00|0|380,00|0|0|", "|380,00|0|370,00|0|0|")},
+        {"E210 saldo", replaced(good, "|E210|1|0|120,00|", "|E210|1|0|620,00|")},
+        {"E210", replaced(good, "|E210|1|", "|E210|2|")},
+        {"E200", replaced(good, "|E200|GO|", "|E200|XX|")},
+        {"E200", replaced(good, "|E200|GO|01122026|31122026|", "|E200|GO|01112026|30112026|")},
+        {"E200", replaced(good, "|E210|1|0|120,00|0|0|0|500,00|0|0|380,00|0|380,00|0|0|\r\n", "")},
+        {"E200", replaced(good, "|E300|MG|", "|E200|GO|01122026|31122026|\r\n|E210|0|0|0|0|0|0|0|0|0|0|0|0|0|0|\r\n|E300|MG|")},
+        {"E310 saldo", replaced(good, "|15,00|0|15,00|0|0|", "|15,00|0|0|15,00|0|")},
+        {"E310 saldo", replaced(good, "|0|200,00|0|200,00|0|0|", "|0|200,00|0|0|0|0|")},
+        {"E300", replaced(good, "|E310|1|0|300,00|", "|E210|1|0|300,00|")},
+        {"E520 saldo", replaced(good, "|3,00|3,00|0|10,00|", "|3,00|3,00|10,00|0|")},
+        {"E520 E510", replaced(good, "|1000,00|50,00|", "|1000,00|55,00|")},
+        {"E520 E510", replaced(good, "|300,00|30,00|", "|300,00|31,00|")},
+        {"E520 E530", replaced(good, "|E530|1|3,00|001|", "|E530|1|4,00|001|")},
+        {"E530", replaced(good, "|E530|1|3,00|001|", "|E530|1|3,00|101|")},
+        {"E530", replaced(good, "|001|9||", "|001|5||")},
+        {"E530", replaced(good, "|9||OUTRO DEBITO|", "|9|||")},
+        {"E500", replaced(good, "|E500|0|", "|E500|2|")},
+        {"E500", replaced(good, "|E520|10,00|50,00|30,00|3,00|3,00|0|10,00|\r\n", "")},
+        {"E510", replaced(good, "|E510|1101|00|", "|E510|1101|0|")},
+        {"x990", replaced(good, "|E990|15|", "|E990|14|")},
     };
     expect_named(cases);
 }
