@@ -2,14 +2,22 @@
 // invoices of ten lines each (models 01 and 55 alternating, 500 customers,
 // 2,000 items): the whole run from the parameter file to the renamed text
 // file, against a bare ODBC loop (allocate, execute, bind, fetch all, free)
-// over the issued-invoice scan statement in the same process. The run also
-// issues per line the readers' statements (CHK00084's rates, CHK00171's
-// benefit code, for model 01 CHK00160's observations) and per invoice
-// CHK00170's adjustment rows, which the bare loop does not repeat.
+// in the same process over the issued-invoice scan statement and the reader
+// statements the run issues, listed in `reader_statements`: per invoice
+// CHK00160's observations (line "ZZ"; not for model 65), CHK00183's
+// referenced documents, CHK00170's adjustment rows and, for model 01,
+// CHK00162's billing; per line of model 01 CHK00160's line observations;
+// once per item of a model 01 line CHK00043's bar code; once a run
+// CHK00084's rates and CHK00171's benefit code (the run keeps their answers).
+// The run may cost at most 1.5 times the loop. The tenth line of each
+// invoice carries no IPI: block E keeps one IPI entry per line, in a table
+// of 99,999 that 100,000 lines would fill (the run would stop with 00597).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,7 +56,7 @@ INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_N
 SELECT '01', 'UNID01  ', 'S', SUBSTR('000000000' || I, -10), 'C', SUBSTR('0000' || (1 + I % 500), -5), '20261210', CASE WHEN I % 2 = 0 THEN 'V55' ELSE 'V01' END, 'NFE', '1  ', '20261210', '01', '07', 'I', 'S', 'P', 'SP', 13005.30 FROM N;
 WITH RECURSIVE L(J) AS (SELECT 1 UNION ALL SELECT J + 1 FROM L WHERE J < 10)
 INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, ANFLN_CST_PIS, ANFLN_CST_COFINS, ANFLN_NBMSH, ANFLN_TIPO_LINHA, ANFLN_PERC_IPI, ANFLN_PERC_ICMS, ANFLN_PERC_PIS, ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, ANFLN_BASE_IPI, ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, ANFLN_VALOR_ICMS, ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA)
-SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, 'S', ANFCD_NUM_NOTA, SUBSTR('0' || J, -2), SUBSTR('IT' || SUBSTR('00000' || (1 + (CAST(ANFCD_NUM_NOTA AS INTEGER) * 10 + J) % 2000), -6) || '        ', 1, 16), 'PC  ', '5102', '0', '00', '50', '01', '01', '8482.10.10     ', 'P', 5, 18, 1.65, 7.6, 10, 10, 1250.5, 1250.5, 1250.5, 1250.5, 1250.5, 62.53, 225.09, 20.63, 95.04, 1300.53 FROM VNDANFCD, L;
+SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, 'S', ANFCD_NUM_NOTA, SUBSTR('0' || J, -2), SUBSTR('IT' || SUBSTR('00000' || (1 + (CAST(ANFCD_NUM_NOTA AS INTEGER) * 10 + J) % 2000), -6) || '        ', 1, 16), 'PC  ', '5102', '0', '00', '50', '01', '01', '8482.10.10     ', 'P', 5, 18, 1.65, 7.6, 10, 10, 1250.5, 1250.5, 1250.5, 1250.5, 1250.5, CASE WHEN J = 10 THEN 0 ELSE 62.53 END, 225.09, 20.63, 95.04, 1300.53 FROM VNDANFCD, L;
 )SQL";
 }
 
@@ -80,24 +88,101 @@ EfdDb& efd_db() {
     return db;
 }
 
+// One statement of the bare loop: its text and the widths of its columns.
+struct Statement {
+    std::string text;
+    std::vector<int> widths;
+};
+
+// The reader statements the run issues on the bench's rows, in the texts the
+// readers build.
+std::vector<Statement> reader_statements() {
+    const std::string company = "ANFOB_EMPRESA = '01' AND ANFOB_UNIDADE = 'UNID01  ' AND ANFOB_TIPO_NOTA = 'S'";
+    std::vector<Statement> out;
+    std::set<std::string> items;
+    out.push_back({"SELECT AICUF_ALIQUOTA FROM GRLAICUF WHERE AICUF_ORIGEM = 'SP' AND AICUF_DESTINO = 'SP'", {18}});
+    out.push_back(
+        {"SELECT AFCUF_PERC_FCP,AFCUF_MVA_ORIGINAL,AFCUF_BASE_DIF FROM GRLAFCUF WHERE AFCUF_ESTADO = 'SP'",
+         {18, 1, 1}});
+    out.push_back({"SELECT ABENF_COD_BENEF,ABENF_COD_ENQ,ABENF_MOT_DESON,ABENF_PERC_DIF,ABENF_PERC_TRIB FROM GRLABENF "
+                   "WHERE ABENF_EMPRESA = '01' AND ABENF_UNIDADE = 'UNID01  ' AND ABENF_CLASSE = '8482.10.10     ' "
+                   "AND ABENF_COD_FISCAL = '5102'",
+                   {8, 3, 2, 18, 18}});
+    for (int i = 1; i <= kInvoices; ++i) {
+        char number[11];
+        std::snprintf(number, sizeof number, "%010d", i);
+        const std::string n = number;
+        const bool model01 = i % 2 != 0;
+        const std::string obs = "SELECT ANFOB_LINHA_OBS,ANFOB_DESCRICAO FROM VNDANFOB WHERE " + company +
+                                " AND ANFOB_NUM_NOTA = '" + n + "' AND ANFOB_LINHA_NOTA = '";
+        out.push_back({obs + "ZZ' ORDER BY ANFOB_LINHA_OBS", {2, 55}});
+        const std::string refs = "ANFRF_EMPRESA = '01' AND ANFRF_UNIDADE = 'UNID01  ' AND ANFRF_TIPO_NOTA = 'S' AND "
+                                 "ANFRF_NUM_NOTA = '" + n + "'";
+        out.push_back(
+            {"SELECT ANFRF_TIPO_NREF,ANFRF_NUM_NREF,ANFRF_NUM_NREF,ANFCD_DATA_EMISSAO,ANFCD_TIPO_OPER,ANFCD_SERIE_NF,"
+             "ANFCD_UF,ANFCD_CHAVE_NFE,ANFCD_TIPO_EMPR,ANFCD_CLIENTE,AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_INSC_EST,"
+             "'0',ATINF_MODELO,COD_SERIE_SINTEGRA,COD_SERIE_NFE,AEMDF_CONTB_ICMS FROM VNDANFRF,VNDANFCD,SUPAEMPR,"
+             "GRLATINF,GRLASERI,VNDAEMDF WHERE " + refs +
+                 " AND ANFCD_EMPRESA = ANFRF_EMPRESA AND ANFCD_UNIDADE = ANFRF_UNIDADE AND ANFCD_TIPO_NOTA = "
+                 "ANFRF_TIPO_NREF AND ANFCD_NUM_NOTA = ANFRF_NUM_NREF AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND "
+                 "AEMPR_CODIGO = ANFCD_CLIENTE AND ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE "
+                 "AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER AND SERIE_NOTA_FISCAL = ANFCD_SERIE_NF AND AEMDF_TIPO = "
+                 "ANFCD_TIPO_EMPR AND AEMDF_CODIGO = ANFCD_CLIENTE UNION SELECT ANFRF_TIPO_NREF,ANFRF_NUM_NREF,"
+                 "ANRMC_NUM_NF,ANRMC_DATA_EMISSAO,ANRMC_TIPO_NF,ANRMC_SERIE_NF,AEMPR_ESTADO,ANRMC_CHAVE_NFE,"
+                 "ANRMC_TIPO,ANRMC_FORNECEDOR,AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_INSC_EST,ATNFC_EMISSOR,"
+                 "ATNFC_SINTEGRA,COD_SERIE_SINTEGRA,COD_SERIE_NFE,AEMDF_CONTB_ICMS FROM VNDANFRF,ADMANRMC,SUPAEMPR,"
+                 "GRLATNFC,GRLASERI,VNDAEMDF WHERE " + refs +
+                 " AND ANFRF_TIPO_NREF = 'N' AND ANRMC_EMPRESA = ANFRF_EMPRESA AND ANRMC_UNIDADE = ANFRF_UNIDADE "
+                 "AND ANRMC_NUM_NRM = ANFRF_NUM_NREF AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = "
+                 "ANRMC_FORNECEDOR AND ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE AND "
+                 "ATNFC_TIPO_NOTA = ANRMC_TIPO_NF AND SERIE_NOTA_FISCAL = ANRMC_SERIE_NF AND AEMDF_TIPO = ANRMC_TIPO "
+                 "AND AEMDF_CODIGO = ANRMC_FORNECEDOR ORDER BY 1,2",
+             std::vector<int>(19, 60)});
+        if (model01)
+            out.push_back({"SELECT ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR "
+                           "FROM VNDANFPC WHERE ANFPC_EMPRESA = '01' AND ANFPC_UNIDADE = 'UNID01  ' AND "
+                           "ANFPC_TIPO_NOTA = 'S' AND ANFPC_NUM_NOTA = '" + n + "' ORDER BY ANFPC_SEQUENCIA",
+                           {2, 8, 2, 20, 20}});
+        out.push_back({"SELECT ACOFI_COD_AJ_DIF,ARSCD_PERC_ICMS,ARSCD_PERC_ICMS_SU,ARSCD_PERC_DIF,ARSCD_PERC_FCP,"
+                       "ARSCD_BASE_ICMS,ARSCD_BASE_ICM_SUB,ARSCD_BASE_DIF,ARSCD_VALOR_ICM_01,ARSCD_ICMS_SUB_01,"
+                       "ARSCD_VALOR_DIF FROM LVFARSCD,GRLACOFI WHERE ARSCD_EMPRESA = '01' AND ARSCD_UNIDADE = "
+                       "'UNID01  ' AND ARSCD_NUM_NF = '" + n + "' AND ARSCD_SERIE_NF = '1  ' AND ARSCD_TIPO_NF = "
+                       "'NFE' AND ACOFI_EMPRESA = ARSCD_EMPRESA AND ACOFI_UNIDADE = ARSCD_UNIDADE AND ACOFI_CODIGO "
+                       "= ARSCD_COD_FISCAL AND ACOFI_COD_AJ_DIF <> '          ' ORDER BY ACOFI_COD_AJ_DIF",
+                       std::vector<int>(11, 20)});
+        if (!model01) continue;
+        for (int j = 1; j <= kLines; ++j) {
+            char line[3], item[17];
+            std::snprintf(line, sizeof line, "%02d", j);
+            out.push_back({obs + line + "' ORDER BY ANFOB_LINHA_OBS", {2, 55}});
+            std::snprintf(item, sizeof item, "IT%06d        ", 1 + (i * 10 + j) % 2000);
+            if (items.insert(item).second)
+                out.push_back(
+                    {"SELECT AITNF_GTIN FROM ENGAITNF WHERE AITNF_COD_ITEM = '" + std::string(item) + "'", {16}});
+        }
+    }
+    return out;
+}
+
 void BM_TXBI0001_BlockC(benchmark::State& state) {
     EfdDb& db = efd_db();
-    for (auto _ : state)
-        if (db.run() != "00000") state.SkipWithError("the run failed");
+    const auto period = erp::txb::efd::period_pieces("1", "01122026", "31122026");
+    const std::string scan = erp::txb::efd::issued_invoice_statement("01", "UNID01  ", period.issued_invoice);
+    const std::vector<int> widths(erp::txb::efd::kIssuedColumns, 80);
+    const std::vector<Statement> readers = reader_statements();
+    const double seconds = erp::bench::time_against_loop(
+        state,
+        [&] { return db.run(); },
+        [&] {
+            const std::size_t rows = db.bare_fetch(scan, widths);
+            for (const Statement& s : readers) db.bare_fetch(s.text, s.widths);
+            return rows;
+        },
+        static_cast<std::size_t>(kInvoices * kLines), 1.5);
+    state.counters["reader_statements"] = static_cast<double>(readers.size());
+    state.counters["lines_per_second"] = static_cast<double>(state.iterations()) * kInvoices * kLines / seconds;
     state.SetItemsProcessed(state.iterations() * kInvoices * kLines);
 }
 BENCHMARK(BM_TXBI0001_BlockC)->Iterations(3)->Unit(benchmark::kMillisecond);
-
-void BM_TXBI0001_ScanBareOdbc(benchmark::State& state) {
-    EfdDb& db = efd_db();
-    const auto period = erp::txb::efd::period_pieces("1", "01122026", "31122026");
-    const std::string text = erp::txb::efd::issued_invoice_statement("01", "UNID01  ", period.issued_invoice);
-    const std::vector<int> widths(erp::txb::efd::kIssuedColumns, 80);
-    for (auto _ : state)
-        if (db.bare_fetch(text, widths) != static_cast<std::size_t>(kInvoices * kLines))
-            state.SkipWithError("wrong row count");
-    state.SetItemsProcessed(state.iterations() * kInvoices * kLines);
-}
-BENCHMARK(BM_TXBI0001_ScanBareOdbc)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
