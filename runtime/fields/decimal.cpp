@@ -348,6 +348,17 @@ Decimal Decimal::parse(std::string_view text) {
     for (char c : whole) if (!is_decimal_digit(c)) throw bad();
     for (char c : frac) if (!is_decimal_digit(c)) throw bad();
     if (frac.size() > static_cast<std::size_t>(max_scale)) throw bad();
+    // Up to 19 significant digits the value is gathered straight into 64
+    // bits: no copy of the digits, no wide arithmetic.
+    std::size_t lead = 0;
+    while (lead < whole.size() && whole[lead] == '0') ++lead;
+    if (whole.size() - lead + frac.size() <= 19) {
+        u64 units = 0;
+        for (char c : whole.substr(lead)) units = units * 10 + static_cast<unsigned>(c - '0');
+        for (char c : frac) units = units * 10 + static_cast<unsigned>(c - '0');
+        const Int wide(units);
+        return Decimal(negative ? -wide : wide, static_cast<int>(frac.size()));
+    }
     std::string digits;
     digits.reserve(whole.size() + frac.size());
     digits.append(whole).append(frac);
@@ -385,13 +396,44 @@ constexpr std::array<u64, 20> pow10_u64 = [] {
     return t;
 }();
 
+// "00" to "99": two digits written per division.
+constexpr std::array<char, 200> digit_pairs = [] {
+    std::array<char, 200> t{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// Writes exactly n digits of v ending just before `end` (zeros on the left
+// once v runs out; digits of v beyond n are not written).
+void put_digits(char* end, std::size_t n, u64 v) {
+    for (; n >= 2; n -= 2) {
+        const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
+        v /= 100;
+        end -= 2;
+        end[0] = digit_pairs[pair];
+        end[1] = digit_pairs[pair + 1];
+    }
+    if (n == 1) end[-1] = static_cast<char>('0' + v % 10);
+}
+
+// The number of decimal digits of v (1 for zero).
+std::size_t digit_count(u64 v) {
+    std::size_t n = 1;
+    while (n < pow10_u64.size() && v >= pow10_u64[n]) ++n;
+    return n;
+}
+
 // The magnitude `m` (units at `scale`) carried to `decimals` decimals in 64
 // bits: decimals dropped, or zeros added when they still fit. False when
 // the result would not fit 64 bits.
 bool magnitude_at(u64 m, int scale, int decimals, u64& out) {
     if (decimals <= scale) {
         const int drop = scale - decimals;
-        out = drop < 20 ? m / pow10_u64[static_cast<std::size_t>(drop)] : 0;
+        // No machine division when nothing is dropped (the usual case).
+        out = drop == 0 ? m : drop < 20 ? m / pow10_u64[static_cast<std::size_t>(drop)] : 0;
         return true;
     }
     const int add = decimals - scale;
@@ -399,10 +441,7 @@ bool magnitude_at(u64 m, int scale, int decimals, u64& out) {
         out = 0;
         return m == 0;
     }
-    const u64 p = pow10_u64[static_cast<std::size_t>(add)];
-    if (m > std::numeric_limits<u64>::max() / p) return false;
-    out = m * p;
-    return true;
+    return !__builtin_mul_overflow(m, pow10_u64[static_cast<std::size_t>(add)], &out);
 }
 
 }  // namespace
@@ -413,7 +452,8 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
     check_scale(decimals);
     // Amounts and quantities fit 64 bits: no wide arithmetic for them.
     if (u64 small; fits_one_limb(mag(units_)) && magnitude_at(units_.limb(0), scale_, decimals, small)) {
-        if (out.size() < pow10_u64.size()) small %= pow10_u64[out.size()];
+        // Digits that do not fit are dropped; the division only when there are some.
+        if (out.size() < pow10_u64.size() && small >= pow10_u64[out.size()]) small %= pow10_u64[out.size()];
         for (std::size_t pos = out.size(); pos > 0; small /= 10) out[--pos] = static_cast<char>('0' + small % 10);
         return;
     }
@@ -443,6 +483,24 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
 }
 
 std::string Decimal::str() const {
+    if (fits_one_limb(mag(units_))) {
+        // Amounts and quantities: the text is built in place from 64 bits.
+        const u64 m = units_.limb(0);
+        const std::size_t scale = static_cast<std::size_t>(scale_);
+        const std::size_t digits = std::max(digit_count(m), scale + 1);
+        char text[1 + 20 + 1 + max_scale];
+        char* p = text;
+        if (is_negative()) *p++ = '-';
+        const std::size_t whole = digits - scale;
+        put_digits(p + whole, whole, scale < pow10_u64.size() ? m / pow10_u64[scale] : 0);
+        p += whole;
+        if (scale > 0) {
+            *p++ = '.';
+            put_digits(p + scale, scale, m);
+            p += scale;
+        }
+        return std::string(text, static_cast<std::size_t>(p - text));
+    }
     std::string digits = (units_.sign() < 0 ? Int(-units_) : units_).str();
     if (digits.size() <= static_cast<std::size_t>(scale_))
         digits.insert(0, static_cast<std::size_t>(scale_) + 1 - digits.size(), '0');

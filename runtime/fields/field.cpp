@@ -1,6 +1,8 @@
 #include "runtime/fields/field.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace erp {
@@ -42,8 +44,43 @@ bool text_equal(std::string_view a, std::string_view b) {
     return a.substr(0, b.size()) == b && a.find_first_not_of(' ', b.size()) == std::string_view::npos;
 }
 
+namespace {
+
+// Eight bytes that are all '0'..'9', read as the number they write (the
+// first byte the highest digit); false when any byte is not a digit.
+bool eight_digits(const char* p, std::uint64_t& value) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    if constexpr (std::endian::native != std::endian::little) return false;
+    // Every byte 0x30..0x39: high nibble 3, and adding 6 leaves it 3.
+    constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0ULL, threes = 0x3030303030303030ULL;
+    if ((w & high) != threes || ((w + 0x0606060606060606ULL) & high) != threes) return false;
+    w -= threes;
+    w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFULL;
+    w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFULL;
+    value = (w * 10000 + (w >> 32)) & 0xFFFFFFFFULL;
+    return true;
+}
+
+}  // namespace
+
 Decimal display_value(std::span<const char> field, int decimals, bool is_signed) {
     check_width(field.size());
+    // Up to 19 digits with no blank, all but the last digit (which may carry
+    // the sign) are taken eight at a time: the usual amount or quantity.
+    if (field.size() <= 19 && !field.empty()) {
+        const std::size_t n = field.size() - 1;
+        std::uint64_t units = 0, eight = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= n && eight_digits(field.data() + i, eight); i += 8) units = units * 100'000'000 + eight;
+        for (; i < n && is_digit(field[i]); ++i) units = units * 10 + static_cast<unsigned>(field[i] - '0');
+        if (i == n) {
+            const char last = field[n];
+            if (is_digit(last)) return Decimal(Decimal::Int(units * 10 + static_cast<unsigned>(last - '0')), decimals);
+            if (is_signed && is_negative_digit(last))
+                return Decimal(-Decimal::Int(units * 10 + static_cast<unsigned>(last - negative_zero)), decimals);
+        }
+    }
     char digits[max_digits];
     bool negative = false;
     // Up to 19 digits the value is gathered straight into 64 bits as well

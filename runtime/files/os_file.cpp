@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
@@ -20,15 +19,22 @@ std::string native_path(std::string_view field) {
 }
 
 bool link_on_the_way(const std::string& native) {
-    namespace fs = std::filesystem;
-    fs::path walked;
-    for (const fs::path& part : fs::path(native)) {
-        walked /= part;
-        std::error_code ec;
-        const fs::file_status st = fs::symlink_status(walked, ec);
-        if (!ec && fs::is_symlink(st)) return true;
-    }
-    return false;
+    // Every leading part of the path ("/a", "/a/b", ... and the whole path)
+    // is looked at without following it; a part that cannot be looked at
+    // (not there yet) is no link. The parts are cut in one copy of the path,
+    // in place, with no path objects built.
+    std::string walked = native;
+    const auto is_link = [&walked](std::size_t end) {
+        const char kept = walked[end];
+        walked[end] = '\0';
+        struct stat st {};
+        const bool link = ::lstat(walked.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+        walked[end] = kept;
+        return link;
+    };
+    for (std::size_t i = 1; i < walked.size(); ++i)
+        if (walked[i] == '/' && walked[i - 1] != '/' && is_link(i)) return true;
+    return !walked.empty() && walked.back() != '/' && is_link(walked.size());
 }
 
 namespace {

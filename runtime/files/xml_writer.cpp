@@ -3,6 +3,9 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cstring>
+
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -11,35 +14,75 @@ namespace erp::files {
 namespace {
 
 // What one Latin-1 byte of a value becomes before escaping and conversion.
-char plain_byte(unsigned char c) {
+constexpr char plain_byte(unsigned char c) {
     if (c == 0x91 || c == 0x92) return '\'';  // Windows-1252 curly apostrophes
     if (c == 0x96 || c == 0x97) return '-';   // en and em dash
     if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return ' ';
     return static_cast<char>(c);
 }
 
+// What each byte of a value is written as, escaped and in UTF-8: one table
+// of at most six bytes a byte, so a value is written in one pass.
+struct Output {
+    char bytes[6];
+    unsigned char size;
+};
+constexpr std::array<Output, 256> kOutput = [] {
+    std::array<Output, 256> t{};
+    const auto set = [&t](std::size_t i, std::string_view out) {
+        for (std::size_t k = 0; k < out.size(); ++k) t[i].bytes[k] = out[k];
+        t[i].size = static_cast<unsigned char>(out.size());
+    };
+    for (std::size_t i = 0; i < 256; ++i) {
+        const auto c = static_cast<unsigned char>(plain_byte(static_cast<unsigned char>(i)));
+        switch (c) {
+            case '&': set(i, "&amp;"); break;
+            case '<': set(i, "&lt;"); break;
+            case '>': set(i, "&gt;"); break;
+            case '"': set(i, "&quot;"); break;
+            case '\'': set(i, "&#39;"); break;
+            default:
+                if (c < 0x80) {
+                    t[i].bytes[0] = static_cast<char>(c);
+                    t[i].size = 1;
+                } else {
+                    t[i].bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+                    t[i].bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+                    t[i].size = 2;
+                }
+        }
+    }
+    return t;
+}();
+
+// The value without the bytes that become leading or trailing blanks.
+std::string_view kept_part(std::string_view latin1) {
+    const auto blank = [](char c) { return plain_byte(static_cast<unsigned char>(c)) == ' '; };
+    std::size_t first = 0, last = latin1.size();
+    while (first < last && blank(latin1[first])) ++first;
+    while (last > first && blank(latin1[last - 1])) --last;
+    return latin1.substr(first, last - first);
+}
+
+// Appends the element text of the kept part of a value.
+void append_value(std::string& out, std::string_view kept) {
+    const std::size_t at = out.size();
+    out.resize(at + kept.size() * 6);
+    char* p = out.data() + at;
+    for (char c : kept) {
+        const Output& o = kOutput[static_cast<unsigned char>(c)];
+        std::memcpy(p, o.bytes, sizeof o.bytes);
+        p += o.size;
+    }
+    out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
 }  // namespace
 
 std::string xml_value(std::string_view latin1) {
-    std::string plain;
-    plain.reserve(latin1.size());
-    for (char c : latin1) plain.push_back(plain_byte(static_cast<unsigned char>(c)));
-    const std::size_t first = plain.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const std::size_t last = plain.find_last_not_of(' ');
-    std::string escaped;
-    escaped.reserve(last - first + 16);
-    for (std::size_t i = first; i <= last; ++i) {
-        switch (plain[i]) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            case '\'': escaped += "&#39;"; break;
-            default: escaped.push_back(plain[i]);
-        }
-    }
-    return latin1_to_utf8(escaped);
+    std::string out;
+    append_value(out, kept_part(latin1));
+    return out;
 }
 
 std::string html_text(std::string_view latin1) {
@@ -86,21 +129,25 @@ void XmlWriter::flush() {
 
 void XmlWriter::markup(std::string_view text) { append(text); }
 
-void XmlWriter::value(std::string_view latin1) { append(xml_value(latin1)); }
-
-void XmlWriter::element(std::string_view tag, std::string_view latin1) { tagged(tag, xml_value(latin1)); }
-
-void XmlWriter::optional_element(std::string_view tag, std::string_view latin1) {
-    const std::string v = xml_value(latin1);
-    if (!v.empty()) tagged(tag, v);
+void XmlWriter::value(std::string_view latin1) {
+    if (!open_ || failure_ != 0) return;
+    append_value(buffer_, kept_part(latin1));
+    if (buffer_.size() >= kBlock) flush();
 }
 
-void XmlWriter::tagged(std::string_view tag, std::string_view text) {
+void XmlWriter::element(std::string_view tag, std::string_view latin1) { tagged(tag, kept_part(latin1)); }
+
+void XmlWriter::optional_element(std::string_view tag, std::string_view latin1) {
+    const std::string_view kept = kept_part(latin1);
+    if (!kept.empty()) tagged(tag, kept);
+}
+
+void XmlWriter::tagged(std::string_view tag, std::string_view kept) {
     if (!open_ || failure_ != 0) return;
     buffer_ += '<';
     buffer_ += tag;
     buffer_ += '>';
-    buffer_ += text;
+    append_value(buffer_, kept);
     buffer_ += "</";
     buffer_ += tag;
     buffer_ += '>';

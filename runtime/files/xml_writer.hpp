@@ -11,7 +11,8 @@
 // Windows-1252 curly apostrophes, which become "'", and its dashes, which
 // become "-"), the rest converted to UTF-8. No line break is ever added.
 //
-// Output is collected in memory and written in blocks. The first failure is
+// Values are escaped and converted in one table-driven pass straight into
+// the output. Output is collected in memory and written in blocks. The first failure is
 // kept: later writes do nothing, and close() answers it. discard() closes
 // and removes the file, so a document that could not be written whole
 // leaves nothing behind.
@@ -67,8 +68,9 @@ public:
 private:
     void flush();
     void append(std::string_view bytes);
-    // "<tag>" text "</tag>", the text already made safe.
-    void tagged(std::string_view tag, std::string_view text);
+    // "<tag>" value "</tag>", the value already stripped of what becomes
+    // leading and trailing blanks; escaped and converted on the way in.
+    void tagged(std::string_view tag, std::string_view kept);
 
     ByteStream file_;
     std::string path_;

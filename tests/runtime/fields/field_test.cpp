@@ -78,12 +78,18 @@ TEST(Display, ReadsDigitsBlanksAndSign) {
         // The widest field read in 64 bits, and the first one beyond.
         {19, 2, true, "-99999999999999999.99", "999999999999999999y"},
         {20, 0, false, "99999999999999999999", "99999999999999999999"},
+        // Eight digits at a time, and a blank or a sign-like byte inside a
+        // group of eight taking the slow way.
+        {18, 8, true, "1234567890.12345678", "123456789012345678"},
+        {17, 0, false, "12345678", "00000000 12345678"},
+        {16, 0, true, "-1234567812345678", "123456781234567x"},
+        {9, 0, false, "10000000", " 10000000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(display_value(std::string_view(c.stored), c.decimals, c.is_signed), Decimal::parse(c.value))
             << c.stored;
 
-    for (const char* bad : {"12A34", "0123t", "-1234", "0p123", "12.34"})
+    for (const char* bad : {"12A34", "0123t", "-1234", "0p123", "12.34", "1234567/9", "123456:89", "12345p789"})
         EXPECT_THROW(display_value(std::string_view(bad), 2, false), std::invalid_argument) << bad;
     EXPECT_THROW(display_value(std::string_view("0p123"), 2, true), std::invalid_argument);
     EXPECT_THROW(display_value(std::string_view("0123z"), 2, true), std::invalid_argument);
