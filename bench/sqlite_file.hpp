@@ -109,7 +109,15 @@ double time_against_loop(benchmark::State& state, Run&& run, Loop&& loop, std::s
         loop_seconds += std::chrono::duration<double>(t2 - t1).count();
     }
     state.counters["loop_ratio"] = run_seconds / loop_seconds;
-    if (run_seconds > factor * loop_seconds) state.SkipWithError("the run costs more than allowed over the bare loop");
+    if (run_seconds > factor * loop_seconds) {
+        // The message keeps the ratio: an error hides the counters.
+        static std::string message;
+        const double passes = static_cast<double>(state.iterations());
+        message = "the run costs more than allowed over the bare loop: " + std::to_string(run_seconds / loop_seconds) +
+                  " times (run " + std::to_string(run_seconds / passes) + " s, loop " +
+                  std::to_string(loop_seconds / passes) + " s a pass)";
+        state.SkipWithError(message.c_str());
+    }
     return run_seconds;
 }
 

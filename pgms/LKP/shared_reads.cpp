@@ -50,17 +50,19 @@ std::size_t read_observations(Reading& r, const db::SqlBuilder& sql, const ArgVi
     Row row{code(2), text(kObservationWidth)};
     std::size_t highest = 0;
     r.read_each(sql, row, [&] {
-        const std::string_view n = row(1);
-        if (std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            const std::size_t line = static_cast<std::size_t>((n[0] - '0') * 10 + (n[1] - '0'));
-            if (line >= 1 && line <= kObservationRows) {
-                text_store(rows.subspan((line - 1) * kObservationWidth, kObservationWidth), row(2));
-                highest = std::max(highest, line);
-            }
-        }
+        place_observation(rows, row(1), row(2), highest);
         return true;
     });
     return highest;
+}
+
+void place_observation(std::span<char> rows, std::string_view number, std::string_view text, std::size_t& highest) {
+    if (number.size() != 2 || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return;
+    const std::size_t line = static_cast<std::size_t>((number[0] - '0') * 10 + (number[1] - '0'));
+    if (line < 1 || line > kObservationRows) return;
+    text_store(rows.subspan((line - 1) * kObservationWidth, kObservationWidth), text);
+    highest = std::max(highest, line);
 }
 
 bool read_item(Reading& r) {

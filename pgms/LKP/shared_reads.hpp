@@ -42,6 +42,11 @@ inline constexpr std::size_t kObservationRows = 99;
 inline constexpr std::size_t kObservationWidth = 55;
 std::size_t read_observations(Reading& r, const db::SqlBuilder& sql, const ArgView& area);
 
+// One observation row into the 99 entries of `rows`: the text goes to the
+// entry its line number (two digits, 01-99) gives and `highest` keeps the
+// highest number placed; a number of another form places nothing.
+void place_observation(std::span<char> rows, std::string_view number, std::string_view text, std::size_t& highest);
+
 // The item identity (ENGAITDT for the session's company and unit joined
 // with ENGAITCD) of the item code in parameter 2, into parameters 3 to 6
 // (description, origin, document status, unit of measure). False when not

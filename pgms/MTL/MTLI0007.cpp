@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/CHK/CHK00244.hpp"
 #include "pgms/MTL/receiving_note_print.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
@@ -313,6 +314,8 @@ private:
             run_->work_failed("valor de selecao invalido no arquivo de parametros");
             return;
         }
+        // The texts of a note's lines come in one read per note.
+        const chk::NoteTextsBatch texts_batch;
         db::Query q(run_->context());
         query_ = &q;
         q.exec(*sql);

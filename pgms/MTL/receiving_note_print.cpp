@@ -181,6 +181,14 @@ NoteRow::NoteRow() {
 }
 
 Decimal cut_number(std::string_view text, int int_digits, int decimals) {
+    const std::size_t n = static_cast<std::size_t>(int_digits + decimals);
+    // A column the driver left blank (a null) is zero, as STDR0018 makes
+    // it: most of a note's 48 numbers are, and the call is skipped for them.
+    const std::string_view given = text.substr(0, std::min<std::size_t>(18, text.find('\0')));
+    if (given.find_first_not_of(' ') == std::string_view::npos) {
+        static constexpr char kZeros[] = "000000000000000000";
+        return Decimal::from_digits({kZeros, n}, decimals, false);
+    }
     Text<18> in(text.substr(0, 18));
     SNum<10, 8> out;
     call("PGMS\\STDR0018.DLL", in, out);
@@ -188,7 +196,6 @@ Decimal cut_number(std::string_view text, int int_digits, int decimals) {
     // The kept digits as they stand in the 10.8 field, the sign (carried on
     // the eighth decimal) left behind.
     const std::size_t from = static_cast<std::size_t>(10 - int_digits);
-    const std::size_t n = static_cast<std::size_t>(int_digits + decimals);
     return Decimal::from_digits({out.b + from, n}, decimals, false);
 }
 
