@@ -76,6 +76,7 @@ std::string run_setting(SQLHDBC dbc, Id env_id, Id conn_id, const std::string& s
     SQLHSTMT h = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return sql + ": sem comando";
     const Id id = add_handle(HandleKind::Stmt, h, conn_id);
+    read_whole(h, conn_id);
     const SQLRETURN rc = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS);
     std::string error;
     if (!SQL_SUCCEEDED(rc)) {
@@ -217,8 +218,10 @@ Connection connect(const ConnectionConfig& config) {
         return result;
     }
     std::string full = config.driver_or_dsn_string;
-    // The SQLite driver's own wait, for the steps it retries by itself.
-    if (contains_nocase(full, "sqlite")) full += "Timeout=" + std::to_string(config.lock_timeout_ms) + ";";
+    // The SQLite driver's own wait, for the steps it retries by itself, and
+    // its step mode, which streamed reads use (odbc.hpp, read_whole).
+    if (contains_nocase(full, "sqlite"))
+        full += "Timeout=" + std::to_string(config.lock_timeout_ms) + ";StepAPI=1;";
     if (!config.password.empty()) {
         if (!append_pair(full, "Pwd", config.password, false, result.error)) {
             result.error = "a senha contém '}'";
@@ -266,6 +269,17 @@ void disconnect(Id env, Id conn) {
         // An open transaction would keep the driver from disconnecting.
         if (tx_state(conn) != TxState::Idle) SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
         free_statement_cache(conn);
+        // SQLite plans from the statistics of its tables, which nothing
+        // else keeps: without them a join of headers to lines by a number
+        // range reads every line of the range per header. As SQLite
+        // recommends, each connection brings them up to date as it closes,
+        // analysing only the tables its statements used whose statistics
+        // are missing or stale, each from a sample of bounded size.
+        if (dbms(conn) == Dbms::SQLite && tx_state(conn) == TxState::Idle) {
+            const Id env_id = 0;
+            run_setting(dbc, env_id, conn, "PRAGMA analysis_limit = 1000");
+            run_setting(dbc, env_id, conn, "PRAGMA optimize");
+        }
         remove_children(conn);
         remove_handle(conn);
         SQLDisconnect(dbc);
