@@ -1,7 +1,8 @@
-// CSGI0003, the cost history report: 1,000 production orders of 50
-// requisitions each, the whole run (five query steps, the work file and the
-// print) against a bare ODBC read of the same five statements' rows on the
-// same file. Items per second: orders printed per second.
+// CSGI0003, the cost history report, and CSGI0004, the same in three
+// currencies: 1,000 production orders of 50 requisitions each, the whole
+// run (five query steps, the work file and the print) against a bare ODBC
+// read of the same five statements' rows on the same file. Items per
+// second: orders printed per second.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -70,30 +71,29 @@ CostReportParameters parameters() {
 struct CostDb : erp::bench::SqliteFile {
     CostDb() : SqliteFile("erp-csgi0003", orders_sql()) {}
 
-    std::string run() {
+    std::string run(std::string_view dll = "PGMS\\CSG\\CSGI0003.DLL") {
         const fs::path file = dir / "CSTLHOPR";
         const CostReportParameters p = parameters();
         erp::files::write_parameter_file(file.string(), std::string(reinterpret_cast<const char*>(&p), sizeof p));
-        return run_batch("PGMS\\CSG\\CSGI0003.DLL", {"01", "MATRIZ  ", "BENCH"}, (dir / "CSTRHOP1").string(),
-                         file.string())
-            .str();
+        return run_batch(dll, {"01", "MATRIZ  ", "BENCH"}, (dir / "CSTRHOP1").string(), file.string()).str();
     }
 
     // The five statements read bare, every column as text.
-    std::size_t bare() const {
+    std::size_t bare(erp::csg::CostVariant variant = erp::csg::CostVariant::components) const {
         erp::csg::SelectionConditions where;
         where.clear();
         where.build(parameters());
         constexpr std::string_view type = "SYBASEANY      ";
         const std::string statements[] = {
             erp::csg::order_header_statement(where, "01", "MATRIZ  ", type).str(),
-            erp::csg::material_statement(where, "01", "MATRIZ  ").str(),
-            erp::csg::debit_statement(where, "01", "MATRIZ  ").str(),
+            erp::csg::material_statement(where, "01", "MATRIZ  ", variant).str(),
+            erp::csg::debit_statement(where, "01", "MATRIZ  ", variant).str(),
             erp::csg::booked_time_statement(where, "01", "MATRIZ  ", type).str(),
             erp::csg::paid_out_statement(where, "01", "MATRIZ  ", type).str(),
         };
         const std::vector<int> widths[] = {std::vector<int>(34, 55), std::vector<int>(37, 55),
-                                           std::vector<int>(35, 20), std::vector<int>(37, 15),
+                                           std::vector<int>(variant == erp::csg::CostVariant::components ? 35 : 34, 20),
+                                           std::vector<int>(37, 15),
                                            std::vector<int>(26, 14)};
         std::size_t rows = 0;
         for (std::size_t i = 0; i < 5; ++i) rows += bare_fetch(statements[i], widths[i]);
@@ -101,8 +101,13 @@ struct CostDb : erp::bench::SqliteFile {
     }
 };
 
-void BM_CSGI0003_Report(benchmark::State& state) {
+CostDb& database() {
     static CostDb db;
+    return db;
+}
+
+void BM_CSGI0003_Report(benchmark::State& state) {
+    CostDb& db = database();
     const std::size_t rows = db.bare();
     if (rows < static_cast<std::size_t>(kOrders * kRows)) state.SkipWithError("the fixture gave too few rows");
     erp::bench::time_against_loop(state, [&] { return db.run(); }, [&] { return db.bare(); }, rows, 3.0);
@@ -110,5 +115,17 @@ void BM_CSGI0003_Report(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_CSGI0003_Report)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CSGI0004_Report(benchmark::State& state) {
+    CostDb& db = database();
+    constexpr auto kCurrencies = erp::csg::CostVariant::currencies;
+    const std::size_t rows = db.bare(kCurrencies);
+    if (rows < static_cast<std::size_t>(kOrders * kRows)) state.SkipWithError("the fixture gave too few rows");
+    erp::bench::time_against_loop(
+        state, [&] { return db.run("PGMS\\CSG\\CSGI0004.DLL"); }, [&] { return db.bare(kCurrencies); }, rows, 3.0);
+    state.SetItemsProcessed(state.iterations() * kOrders);
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_CSGI0004_Report)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,7 @@
 // CHK00002 item read. It serves two argument lists, told apart by their
 // number:
-// - the receiving-note screen's, function "4" (17 arguments): (1) function
+// - the receiving-note screen's, function "4", and the purchasing
+//   registers', function "1" (17 arguments): (1) function
 //   code; (2) item code text 16; (3) description text 55 (out); (4) unit
 //   text 4 (out); (5) item type text 2 (out); (6) revision text 2 (out);
 //   (7), (8) text 1; (9) digits 8; (10) text 15; (11) a quantity digits 11,
@@ -38,7 +39,7 @@ public:
         const bool manager = whole.size() >= ManagerList::list().size();
         const auto a = fit("CHK00002", whole, manager ? ManagerList::list() : ScreenList::list());
         const char f = a[0].data[0];
-        if (manager ? f != '1' && f != '3' : f != '4') return 0;
+        if (manager ? f != '1' && f != '3' : f != '4' && f != '1') return 0;
         const std::size_t rc = manager ? 12 : 11;
         char description[55], unit[4], type[2], commodity[10];
         std::fill_n(commodity, sizeof commodity, ' ');

@@ -18,6 +18,9 @@
 // becomes the item's registered one, and stays as the caller gave it only
 // for an item without one; it answers "00000" when (13) then holds a
 // classification, else message 3.
+// Function "1" with a blank item code (2) and a blank (13) checks the
+// classification (3) alone: "00000" with its description from the classification register
+// GRLACLFI, else message 3.
 // Another function code changes nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
@@ -34,6 +37,7 @@ public:
     int run(Args args) override {
         const char function = args[0].data[0];
         if (function != '4' && function != '3' && function != '1') return 0;
+        if (function == '1' && blank(args[1]) && blank(args[12]) && !blank(args[2])) return classification(args);
         char tax_class[15], description[40], ipi[18], pis[18], cofins[18], reduction[1], subst[1],
             classification[15], assessment[1];
         db::SqlBuilder sql;
@@ -65,6 +69,27 @@ public:
         put(args[14], "");
         put(args[17], {assessment, 1});
         set_result(args[18], function == '1' && blank(args[12]) ? kMsgRecordNotFound : 0);
+        return 0;
+    }
+
+private:
+    // Function "1" without an item (the tax-situation codes' classification
+    // check): the classification (3) in the register GRLACLFI of the company
+    // and unit, "00000" with its description (4), else message 3 with the
+    // outputs untouched.
+    static int classification(Args args) {
+        char description[40];
+        db::SqlBuilder sql;
+        sql << "SELECT ACLFI_DESC_CLASS_F FROM GRLACLFI WHERE ACLFI_EMPRESA = ";
+        sql.text(args[19].str()) << " AND ACLFI_UNIDADE = ";
+        sql.text(args[20].str()) << " AND ACLFI_CLASS_FISCAL = ";
+        sql.text(args[2].str());
+        if (read_row(context(args[21], args[22], args[23]), sql, {db::text(description)}) != Read::Row) {
+            set_result(args[18], kMsgRecordNotFound);
+            return 0;
+        }
+        put(args[3], {description, sizeof description});
+        set_result(args[18], 0);
         return 0;
     }
 };

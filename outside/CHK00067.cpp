@@ -28,7 +28,9 @@
 // value spreads nothing. A read or write the
 // database refused, or a note number that is not digits, answers message 1599 "Falha na Leitura do Registro
 // selecionado" and the failure is returned.
-// Every other function, "7" among them, answers "00000" and writes nothing.
+// Every other function, "7" and "9" (the rule date and rates the quotation
+// register PURP0006 shows for a supplier: none are kept here, so they stay
+// as the caller set them) among them, answers "00000" and writes nothing.
 #include <algorithm>
 #include <string>
 #include <vector>

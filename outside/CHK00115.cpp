@@ -9,8 +9,8 @@
 // the application's status text 1 (out); (21) item description text 55
 // (out); (22) USER-ID; (23) program id text 8; (24) RESULT-CODE; then
 // company, unit, database type and the two handles.
-// Function "4" reads the order line in SUPAOCIT (its unit value and the two
-// adjustments cut to 2 decimals, IPI rate zero, revision "00"), the
+// Functions "4" and "2" (the import-data screen PURP0002) read the order
+// line in SUPAOCIT (its unit value and the two adjustments cut to 2 decimals, IPI rate zero, revision "00"), the
 // application's status in GRLAAPLC and the item's description in ENGAITCD:
 // "00000", or message 437 "Linha da Ordem de Compra não Cadastrada" with the
 // outputs untouched. Another function code changes nothing.
@@ -39,7 +39,7 @@ public:
                       4>::list();
     }
     int run(Args args) override {
-        if (args[0].data[0] != '4') return 0;
+        if (args[0].data[0] != '4' && args[0].data[0] != '2') return 0;
         const auto ctx = context(args[26], args[27], args[28]);
         char item[16], application[15], unit[4], factor[18], currency[5], price[18], adj1[18], adj2[18];
         db::SqlBuilder sql;

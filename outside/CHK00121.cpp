@@ -12,12 +12,12 @@
 // 242-244 (so the substitution flag is off and the window zero days). The
 // purchase-order screen shows the two captions at 33-52 (blank here), takes
 // 224-225 ("NN": no supplier's item code looked up) and hands 228-232 (the
-// currency of a new line, blank here) to the order writers.
+// currency of a new line, "R$" here) to the order writers.
 #include "outside/settings_record.hpp"
 
 namespace erp::outside {
 namespace {
-constexpr RecordValue kValues[] = {{1, "00000000000000BR 100020003000"}, {224, "NN"}, {242, "000"}};
+constexpr RecordValue kValues[] = {{1, "00000000000000BR 100020003000"}, {224, "NN"}, {228, "R$   "}, {242, "000"}};
 struct CHK00121 : SettingsRecord<247> {
     CHK00121() : SettingsRecord(kValues) {}
 };

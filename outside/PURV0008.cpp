@@ -17,19 +17,65 @@
 // there, the lock's message (1 while another user holds it) for one held
 // elsewhere, else the header in (4)-(23) and mode "A".
 // "WIN1-PURP0008": the order's own text (line "00") into (34);
-// "WIN4-PURP0008": the text of the line in (27). The lists of the lines
-// and deliveries are left as they are.
+// "WIN4-PURP0008": the text of the line in (27).
+// "WIN2-PURP0008": the order's lines, line n in row n of (26) with its item's
+// description and stock unit, its requisition's dates and the sums of its
+// deliveries' ordered, received and accepted quantities; (24) the highest
+// row in use, (25) the count. Every row carries its own number in its first
+// two characters, the free ones too. A row is placed whole or not at all: a
+// load that stops early (a value that does not fit, a failed read) answers
+// 01599 "Falha na Leitura do Registro selecionado" with the rows placed
+// before it; a line numbered outside 01-99 has no row.
+// "WIN3-PURP0008": the deliveries of the line in (27) in the rows of their
+// numbers in (30) (highest in (28), count in (29)), and the open instalments
+// of the requisition in (31), in order, in (33) (count in (32)). A
+// requisition of zero has none.
 #include <algorithm>
 #include <cstring>
 
 #include "outside/routine.hpp"
+#include "pgms/PUR/PURP0008.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::outside {
 namespace {
 
 inline constexpr std::size_t kTextRow = 55;
 inline constexpr std::size_t kTextRows = 999;
+inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
+
+using pur::Purp0008DeliveryRow;
+using pur::Purp0008InstalmentRow;
+using pur::Purp0008LineRow;
+
+// A decimal column's text into a number field: false when it is not a
+// number or has more integer digits than the field keeps.
+template <class F>
+bool put_decimal(F& field, std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    Decimal v;
+    try {
+        v = text.empty() ? Decimal() : Decimal::parse(text);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (v.is_negative() && !F::is_signed) return false;
+    field.set(v);
+    return field.value() == v.truncated(F::decimals);
+}
+
+// Digits of a text column (blank reads as zeros) into a digits field.
+template <class F>
+bool put_digits(F& field, std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c == ' ') c = '0';
+    if (s.size() != field.size() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    text_store(field.bytes(), s);
+    return true;
+}
 
 // YYYYMMDD to DDMMYYYY (zeros stay zeros).
 void put_dmy(const ArgView& a, std::string_view ymd) {
@@ -60,6 +106,11 @@ public:
             text(a, own.view());
         } else if (op == "WIN4-PURP0008") {
             text(a, a[26].str());
+        } else if (op == "WIN2-PURP0008") {
+            lines(a);
+        } else if (op == "WIN3-PURP0008") {
+            deliveries(a);
+            instalments(a);
         }
         return 0;
     }
@@ -147,6 +198,239 @@ private:
         for (char& c : s)
             if (c == ' ') c = '0';
         return s;
+    }
+
+    // The order's lines into the grid.
+    void lines(Args a) {
+        const ArgView& rc = a[37];
+        auto* rows = reinterpret_cast<Purp0008LineRow*>(a[25].data);
+        for (int n = 1; n <= 99; ++n) {
+            rows[n - 1] = Purp0008LineRow{};
+            rows[n - 1].row.set(Decimal(n));
+        }
+        put(a[23], "0000");
+        put(a[24], "00");
+        Text<2> line;
+        Text<10> requisition, commodity;
+        Text<16> item;
+        Text<8> requester;
+        Text<15> application;
+        Text<2> reference;
+        Text<4> unit;
+        Text<5> currency;
+        Text<20> factor, value, value_1, value_2, ipi;
+        Text<8> base_date;
+        db::SqlBuilder sql;
+        sql << "SELECT AOCIT_LINHA_OC, AOCIT_NUMERO_RC, AOCIT_ITEM, AOCIT_COMMODITY, AOCIT_REQUISITANTE, "
+               "AOCIT_APLICACAO, AOCIT_REFERENCIA, AOCIT_UM_COMPRA, AOCIT_FCNV_EST_CMP, AOCIT_DATA_BASE, "
+               "AOCIT_VALOR_UNI, AOCIT_VALOR_1, AOCIT_VALOR_2, AOCIT_MOEDA, AOCIT_IPI FROM SUPAOCIT WHERE AOCIT_EMPRESA = ";
+        sql.text(a[38].str()) << " AND AOCIT_UNIDADE = ";
+        sql.text(a[39].str()) << " AND AOCIT_TIPO_OC = ";
+        sql.text(a[1].str()) << " AND AOCIT_OC = ";
+        sql.digits(a[2].str()) << " ORDER BY AOCIT_LINHA_OC";
+        struct Found {
+            Purp0008LineRow row;
+            int number;
+        };
+        std::vector<Found> found;
+        bool complete = true;
+        db::for_each_row(
+            ctx(a), sql,
+            {db::text(line), db::text(requisition), db::text(item), db::text(commodity), db::text(requester),
+             db::text(application), db::text(reference), db::text(unit), db::text(factor), db::text(base_date),
+             db::text(value), db::text(value_1), db::text(value_2), db::text(currency), db::text(ipi)},
+            [&] {
+                const std::string_view l = line.view();
+                if (l.find_first_not_of("0123456789") != std::string_view::npos || l == "00") return true;
+                Purp0008LineRow r;
+                r.row.set(Decimal(std::stoi(std::string(l))));
+                r.item = item;
+                r.commodity = commodity;
+                r.requester = requester;
+                r.application = application;
+                r.reference = reference;
+                r.purchase_unit = unit;
+                r.currency = currency;
+                r.in_use.set("X");
+                Text<8> ymd(base_date.view());
+                const bool ok = put_digits(r.requisition, requisition.view()) &&
+                                put_decimal(r.factor, factor.view()) && put_decimal(r.unit_value, value.view()) &&
+                                put_decimal(r.value_1, value_1.view()) && put_decimal(r.value_2, value_2.view()) &&
+                                put_decimal(r.ipi, ipi.view()) && put_digits(r.base_date, dmy(ymd.view()));
+                if (!ok) {
+                    complete = false;
+                    return false;
+                }
+                found.push_back({r, std::stoi(std::string(l))});
+                return true;
+            });
+        int count = 0, last = 0;
+        for (Found& f : found) {
+            if (!line_details(a, f.row)) {
+                complete = false;
+                break;
+            }
+            rows[f.number - 1] = f.row;
+            ++count;
+            last = std::max(last, f.number);
+        }
+        Num<2> c{Decimal(count)};
+        Num<4> l{Decimal(last)};
+        put(a[24], c.view());
+        put(a[23], l.view());
+        if (!complete) set_result(rc, kMsgReadFailed);
+    }
+
+    // YYYYMMDD to DDMMYYYY; a blank date is zeros, anything else not digits
+    // is refused by the digits field it goes to.
+    static std::string dmy(std::string_view ymd) {
+        if (ymd.size() != 8 || ymd == "        ") return "00000000";
+        return ymd_to_dmy(ymd);
+    }
+
+    // A line's item, requisition and delivery sums.
+    bool line_details(Args a, Purp0008LineRow& r) {
+        db::SqlBuilder item;
+        item << "SELECT AITCD_DESCRICAO, AITCD_UNID_MEDIDA FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
+        item.text(r.item.view());
+        if (read_row(ctx(a), item.str(), {db::text(r.description), db::text(r.stock_unit)}) == Read::Failed)
+            return false;
+        if (!r.requisition.value().is_zero()) {
+            Text<8> issued, effective;
+            db::SqlBuilder req;
+            req << "SELECT ARCCD_DATA_EMISSAO, ARCCD_DATA_EFET, ARCCD_DESTINO FROM SUPARCCD WHERE ARCCD_EMPRESA = ";
+            req.text(a[38].str()) << " AND ARCCD_UNIDADE = ";
+            req.text(a[39].str()) << " AND ARCCD_RC = ";
+            req.digits(r.requisition.view());
+            if (read_row(ctx(a), req.str(), {db::text(issued), db::text(effective), db::text(r.destination)}) ==
+                Read::Failed)
+                return false;
+            if (!put_digits(r.requisition_issued, dmy(issued.view())) ||
+                !put_digits(r.requisition_effective, dmy(effective.view())))
+                return false;
+        }
+        Text<20> ordered, received, accepted, count;
+        db::SqlBuilder sums;
+        sums << "SELECT COUNT(*), SUM(AOCPC_QNT_ENC), SUM(AOCPC_QNT_REC), SUM(AOCPC_QNT_ACEITA) FROM SUPAOCPC "
+                "WHERE AOCPC_EMPRESA = ";
+        sums.text(a[38].str()) << " AND AOCPC_UNIDADE = ";
+        sums.text(a[39].str()) << " AND AOCPC_TIPO_OC = ";
+        sums.text(a[1].str()) << " AND AOCPC_OC = ";
+        sums.digits(a[2].str()) << " AND AOCPC_LINHA_OC = ";
+        sums.digits(r.row.view());
+        if (read_row(ctx(a), sums.str(), {db::text(count), db::text(ordered), db::text(received), db::text(accepted)}) !=
+            Read::Row)
+            return false;
+        if (!put_decimal(r.deliveries, count.view()) || !put_decimal(r.total, ordered.view()) ||
+            !put_decimal(r.received, received.view()) || !put_decimal(r.accepted, accepted.view()))
+            return false;
+        r.total_2 = r.total;
+        return true;
+    }
+
+    // The deliveries of the current line.
+    void deliveries(Args a) {
+        const ArgView& rc = a[37];
+        auto* rows = reinterpret_cast<Purp0008DeliveryRow*>(a[29].data);
+        for (int n = 1; n <= 99; ++n) {
+            rows[n - 1] = Purp0008DeliveryRow{};
+            rows[n - 1].row.set(Decimal(n));
+        }
+        put(a[27], "0000");
+        put(a[28], "00");
+        const std::string_view line = a[26].str();
+        if (line.find_first_not_of("0123456789") != std::string_view::npos || line == "00") return;
+        Text<2> number;
+        Text<8> need, contract, expected, closed;
+        Text<20> ordered, received, accepted;
+        Text<50> project;
+        Text<2> instalment;
+        db::SqlBuilder sql;
+        sql << "SELECT AOCPC_PARCELA, AOCPC_DATA_NEC, AOCPC_DATA_CONT, AOCPC_DATA_PREV, AOCPC_DATA_FECH, "
+               "AOCPC_QNT_ENC, AOCPC_QNT_REC, AOCPC_QNT_ACEITA, AOCPC_COD_PROJETO, AOCPC_PARCELA_RC "
+               "FROM SUPAOCPC WHERE AOCPC_EMPRESA = ";
+        sql.text(a[38].str()) << " AND AOCPC_UNIDADE = ";
+        sql.text(a[39].str()) << " AND AOCPC_TIPO_OC = ";
+        sql.text(a[1].str()) << " AND AOCPC_OC = ";
+        sql.digits(a[2].str()) << " AND AOCPC_LINHA_OC = ";
+        sql.digits(line) << " ORDER BY AOCPC_PARCELA";
+        int count = 0, last = 0;
+        bool complete = true;
+        db::for_each_row(ctx(a), sql,
+                         {db::text(number), db::text(need), db::text(contract), db::text(expected), db::text(closed),
+                          db::text(ordered), db::text(received), db::text(accepted), db::text(project),
+                          db::text(instalment)},
+                         [&] {
+                             const std::string_view n = number.view();
+                             if (n.find_first_not_of("0123456789") != std::string_view::npos || n == "00")
+                                 return true;
+                             Purp0008DeliveryRow r;
+                             const int at = std::stoi(std::string(n));
+                             r.row.set(Decimal(at));
+                             r.project = project;
+                             r.in_use.set("X");
+                             if (!put_digits(r.need_date, dmy(need.view())) ||
+                                 !put_digits(r.contract_date, dmy(contract.view())) ||
+                                 !put_digits(r.expected_date, dmy(expected.view())) ||
+                                 !put_digits(r.date_4, dmy(closed.view())) || !put_decimal(r.ordered, ordered.view()) ||
+                                 !put_decimal(r.received, received.view()) ||
+                                 !put_decimal(r.accepted, accepted.view()) ||
+                                 !put_digits(r.req_installment, instalment.view())) {
+                                 complete = false;
+                                 return false;
+                             }
+                             rows[at - 1] = r;
+                             ++count;
+                             last = std::max(last, at);
+                             return true;
+                         });
+        Num<2> c{Decimal(count)};
+        Num<4> l{Decimal(last)};
+        put(a[28], c.view());
+        put(a[27], l.view());
+        if (!complete) set_result(rc, kMsgReadFailed);
+    }
+
+    // The requisition's instalments still open, in order.
+    void instalments(Args a) {
+        const ArgView& rc = a[37];
+        auto* rows = reinterpret_cast<Purp0008InstalmentRow*>(a[32].data);
+        for (int n = 1; n <= 99; ++n) rows[n - 1] = Purp0008InstalmentRow{};
+        put(a[31], "00");
+        if (a[30].str().find_first_not_of("0") == std::string_view::npos) return;
+        Text<2> number;
+        Text<8> need;
+        Text<20> requested, ordered;
+        Text<50> project;
+        db::SqlBuilder sql;
+        sql << "SELECT ARCPC_PARCELA, ARCPC_DATA_NEC, ARCPC_QNT_REQ, ARCPC_QNT_ATENDIDA, ARCPC_COD_PROJETO "
+               "FROM SUPARCPC WHERE ARCPC_EMPRESA = ";
+        sql.text(a[38].str()) << " AND ARCPC_UNIDADE = ";
+        sql.text(a[39].str()) << " AND ARCPC_RC = ";
+        sql.digits(a[30].str()) << " AND COALESCE(ARCPC_QNT_REQ, 0) > COALESCE(ARCPC_QNT_ATENDIDA, 0) "
+                                    "ORDER BY ARCPC_PARCELA";
+        int count = 0;
+        bool complete = true;
+        db::for_each_row(ctx(a), sql,
+                         {db::text(number), db::text(need), db::text(requested), db::text(ordered), db::text(project)},
+                         [&] {
+                             if (count == 99) return false;
+                             Purp0008InstalmentRow r;
+                             r.project = project;
+                             r.in_use.set("X");
+                             if (!put_digits(r.number, number.view()) || !put_digits(r.need_date, dmy(need.view())) ||
+                                 !put_decimal(r.requested, requested.view()) ||
+                                 !put_decimal(r.ordered, ordered.view())) {
+                                 complete = false;
+                                 return false;
+                             }
+                             r.open.set(r.requested.value() - r.ordered.value());
+                             rows[count++] = r;
+                             return true;
+                         });
+        Num<2> c{Decimal(count)};
+        put(a[31], c.view());
+        if (!complete) set_result(rc, kMsgReadFailed);
     }
 
     // The text of one line of the order ("00" the order's own).

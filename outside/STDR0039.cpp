@@ -7,7 +7,9 @@
 // (letters and digits only; anything else is left out) and made unique, and
 // returns its path. "I" does the same for an indexed work file of the run:
 // the empty file holds the name for the caller, who creates the work file
-// there and deletes it through STDR0019 mode "D". "X" returns the folder's path. A path that does not fit
+// there and deletes it through STDR0019 mode "D". "T" and "H" make the new
+// empty file of an e-mail body, a text (".txt") or an HTML (".html") one,
+// readable by the user alone. "X" returns the folder's path. A path that does not fit
 // 256 characters, or a folder that cannot be made, gives a blank path and
 // return code 1.
 #include <fcntl.h>
@@ -39,7 +41,7 @@ public:
         const char kind = args[0].data[0];
         const ArgView& out = args[3];
         put(out, "");
-        if (kind != 'N' && kind != 'I' && kind != 'X') return 0;
+        if (kind != 'N' && kind != 'I' && kind != 'X' && kind != 'T' && kind != 'H') return 0;
         std::error_code ec;
         const char* env = std::getenv("ERP_TEMP_DIR");
         const std::filesystem::path dir =
@@ -47,9 +49,11 @@ public:
         if (ec) return 1;
         if (!std::filesystem::exists(dir) && mkdir(dir.c_str(), 0700) != 0) return 1;
         std::string path = dir.string();
-        if (kind == 'N' || kind == 'I') {
-            std::string tmpl = path + "/" + name_part(args[1].str()) + name_part(args[2].str()) + "-XXXXXX";
-            const int fd = mkstemp(tmpl.data());
+        if (kind != 'X') {
+            const std::string suffix = kind == 'T' ? ".txt" : kind == 'H' ? ".html" : "";
+            std::string tmpl =
+                path + "/" + name_part(args[1].str()) + name_part(args[2].str()) + "-XXXXXX" + suffix;
+            const int fd = mkstemps(tmpl.data(), static_cast<int>(suffix.size()));
             if (fd < 0) return 1;
             close(fd);
             path = tmpl;

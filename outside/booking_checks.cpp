@@ -2,7 +2,8 @@
 // installation does not make (each answers "00000" and changes nothing
 // else): CHK00055 the resource's sub-centre, CHK00051 the overlap of
 // bookings of a resource or group, CHK00054 the shift's hours, CHK00047 the
-// order's closing against the end of a booking.
+// order's closing against the end of a booking; CHK00026, CHK00126,
+// CHK00127 and CHK00207 of the user register.
 #include "outside/routine.hpp"
 
 namespace erp::outside {
@@ -35,6 +36,15 @@ struct CHK00047 : AcceptingCheck<4, 1, 10, 8, 10, 5, 2, 8, 15, 4, 4> {};
 // (1) code "1"; (2) resource 15; (3) text 3; (4) digits 2.2; (5) yield
 // factor digits 3.2; the routine tail (the work-centre resources' check).
 struct CHK00175 : AcceptingCheck<5, 1, 15, 3, 4, 5, 5, 2, 8, 15, 4, 4> {};
+// The user register's checks: (1) USER-ID 15 (CHK00026, before a user is
+// deleted), then RESULT-CODE, database type and the handles; and (1) code
+// "4"; (2) role code 2; (3) text 80; (4) text 20; (5) text 1; (6) e-mail
+// 50; the routine tail (CHK00126 buyer, CHK00127 coordinator and CHK00207
+// expediter, before an active user is switched off).
+struct CHK00026 : AcceptingCheck<1, 15, 5, 15, 4, 4> {};
+struct CHK00126 : AcceptingCheck<6, 1, 2, 80, 20, 1, 50, 5, 2, 8, 15, 4, 4> {};
+struct CHK00127 : AcceptingCheck<6, 1, 2, 80, 20, 1, 50, 5, 2, 8, 15, 4, 4> {};
+struct CHK00207 : AcceptingCheck<6, 1, 2, 80, 20, 1, 50, 5, 2, 8, 15, 4, 4> {};
 
 }  // namespace
 ERP_REGISTER_PROGRAM(CHK00055, "PGMS\\CHK\\CHK00055.DLL");
@@ -42,4 +52,8 @@ ERP_REGISTER_PROGRAM(CHK00051, "PGMS\\CHK\\CHK00051.DLL");
 ERP_REGISTER_PROGRAM(CHK00054, "PGMS\\CHK\\CHK00054.DLL");
 ERP_REGISTER_PROGRAM(CHK00047, "PGMS\\CHK\\CHK00047.DLL");
 ERP_REGISTER_PROGRAM(CHK00175, "PGMS\\CHK\\CHK00175.DLL");
+ERP_REGISTER_PROGRAM(CHK00026, "PGMS\\CHK\\CHK00026.DLL");
+ERP_REGISTER_PROGRAM(CHK00126, "PGMS\\CHK\\CHK00126.DLL");
+ERP_REGISTER_PROGRAM(CHK00127, "PGMS\\CHK\\CHK00127.DLL");
+ERP_REGISTER_PROGRAM(CHK00207, "PGMS\\CHK\\CHK00207.DLL");
 }  // namespace erp::outside

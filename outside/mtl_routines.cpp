@@ -67,6 +67,10 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00046.DLL", {1, 1, 10, 2, 2, 5, TAIL}, 5},
         {"PGMS\\CHK\\CHK00077.DLL", {1, 10, 16, 1, 10, 2, 2, 5, TAIL}, 7},
         {"PGMS\\CHK\\CHK00190.DLL", {1, 1, 5, 3, 16, 1, 10, 5, TAIL}, 7},
+        // the purchase-order lines and deliveries: the order's supplier for
+        // a requisition, a calendar check of a delivery date
+        {"PGMS\\CHK\\CHK00116.DLL", {1, 10, 1, 5, 10, 5, TAIL}, 5},
+        {"PGMS\\CHK\\CHK00044.DLL", {1, 8, 4, 3, 3, 3, 8, 3, 1, 1, 72, 5, TAIL}, 11},
         {"PGMS\\CHK\\CHK00193.DLL", {1, 10, 3, 10, 8, 10, 11, 12, 3, 12, 12, 12, 3, 12, 12, 12, 3, 12, 12, 12, 5, TAIL}, 20},
         // the duplicate invoice
         {"PGMS\\CHK\\CHK00248.DLL", {1, 1, 5, 3, 3, 10, 5, 10, 5, TAIL}, 8},

@@ -159,6 +159,22 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0163", "the purchase-order screen PURP0008 opens (references of an item)"},
     {"PUR", "PURP0014", "a sub-screen the purchase-order screen PURP0008 opens for the current line"},
     {"PUR", "PURP0015", "a sub-screen the purchase-order screen PURP0008 opens for the current line"},
+    {"LKP", "LKPW0040", "the item-by-supplier register PURP0006 opens (quotation dates)"},
+    {"PUR", "PURP0012", "a sub-screen the item-by-supplier register PURP0006 opens for the supplier"},
+    {"PUR", "PURP0013", "a sub-screen the item-by-supplier register PURP0006 opens for the supplier"},
+    {"LKP", "LKPW0059", "the import-data screen PURP0002 opens (the order)"},
+    {"LKP", "LKPW0060", "the import-data screen PURP0002 opens (the order line)"},
+    {"LKP", "LKPW0139", "the import-data screen PURP0002 opens (customs brokers)"},
+    {"LKP", "LKPW0141", "the import-data screen PURP0002 opens (guide codes)"},
+    {"LKP", "LKPW0109", "the CF item purchase-data screen PURP0001 opens (CF documents)"},
+    {"LKP", "LKPW0110", "the CF item purchase-data screen PURP0001 opens (items of a CF document)"},
+    {"LKP", "LKPW0134", "the tax-situation codes GENP0009 open (fiscal code consult)"},
+    {"LKP", "LKPW0133", "the tax-situation codes GENP0009 open (classification and fiscal code)"},
+    {"LKP", "LKPW0159", "the tax-situation codes GENP0009 open (IPI framing codes)"},
+    {"LKP", "LKPW0096", "the user register GENP0006 opens (users)"},
+    {"LKP", "LKPW0140", "the user register GENP0006 opens (permission groups)"},
+    {"LKP", "LKPW0115", "the user register GENP0006 opens (planners)"},
+    {"LKP", "LKPW0114", "the user register GENP0006 opens (coordinators)"},
 };
 
 const bool registered = [] {

@@ -25,7 +25,8 @@
 //            removal with its deliveries, import data and texts (24),
 //            DA057N01 delivery insert (37, the requisition instalment's
 //            quantity on orders raised by the delivery and handed back in
-//            argument 14), DA057N02 the single delivery of a generated line
+//            argument 14; the delivery keeps the instalment it draws
+//            on), DA057N02 the single delivery of a generated line
 //            (29, the whole open quantity of the requisition on its first
 //            instalment, added to its quantity on orders), DA057C01 delivery
 //            update (29): argument lists as the order screens pass them.
@@ -347,6 +348,7 @@ class DA057N01 : public DeliveryInsert {
             {"AOCPC_QNT_REC", constant("0")},
             {"AOCPC_QNT_ACEITA", constant("0")},
             {"AOCPC_COD_PROJETO", text(p(15))},
+            {"AOCPC_PARCELA_RC", digits(p(9))},
         };
         f.insert("SUPAOCPC", join(key, std::to_array(values)));
         const Column count[] = {{"AOCIT_QTD_ENTREGAS", digits(p(18))}, {"AOCIT_NUMERO_RC", digits(p(8))}};
@@ -373,6 +375,7 @@ class DA057N02 : public GeneratedDelivery {
             {"AOCPC_QNT_REC", constant("0")},
             {"AOCPC_QNT_ACEITA", constant("0")},
             {"AOCPC_COD_PROJETO", constant("' '")},
+            {"AOCPC_PARCELA_RC", constant("'01'")},
         };
         f.insert("SUPAOCPC", join(key, std::to_array(values)));
         const Column count[] = {{"AOCIT_QTD_ENTREGAS", constant("'01'")}, {"AOCIT_NUMERO_RC", digits(p(4))}};

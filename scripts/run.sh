@@ -32,5 +32,10 @@ fi
 mkdir -p var/nfe
 # The folder of the demo IN86 audit files (schema/demo/sped/LVFLIN86).
 mkdir -p var/in86
+# The MRP work folder of the planning runs, with the demo's control file
+# (schema/demo/sch/PLNLGNOL names var/mrp/PLNWGNEC).
+export ERP_MRP_DIR=${ERP_MRP_DIR:-$PWD/var/mrp}
+mkdir -p var/mrp
+[ -f var/mrp/PLNWGNEC ] || cp schema/demo/sch/PLNWGNEC var/mrp/PLNWGNEC
 if [ "$program" = erp-batch ]; then exec "$bin/erp-batch" "$@"; fi
 exec "$bin/$program"

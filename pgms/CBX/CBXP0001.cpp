@@ -5,6 +5,8 @@
 // flags and accounting account. Empty table: message 336 "Código ou Tabela
 // de Documentos de Estoque Inexistente". CBXP0014 is the same filler of the
 // documents of positive sign (the entry documents of the stock screens).
+// CBXP0025 and CBXP0026 are the same two in lists of 50 rows, for the
+// requisition and production-order documents of the planning parameters.
 #include <memory>
 
 #include "pgms/CBX/table_filler.hpp"
@@ -14,15 +16,20 @@ namespace {
 
 // description, sign, generic, statistics, special return, uses norm, account
 constexpr std::size_t kDetails[] = {80, 1, 1, 1, 1, 1, 11};
+// The transfer lists (90 rows of 6) and the planning lists (50 rows of 6).
 constexpr FillerShape kShape{5, kDetails, 90, 90, 336};
+constexpr FillerShape kShortShape{5, kDetails, 50, 50, 336};
+using LongList = Params<1, 5, 80, 1, 1, 1, 1, 1, 11, 2, 90 * 6, 5, 2, 8, 15, 4, 4>;
+using ShortList = Params<1, 5, 80, 1, 1, 1, 1, 1, 11, 2, 50 * 6, 5, 2, 8, 15, 4, 4>;
 
-// operation, code, the seven details, count, list (90 rows of 6), RESULT-CODE,
-// company, unit, database type, the two handles.
+// operation, code, the seven details, count, list, RESULT-CODE, company,
+// unit, database type, the two handles.
 class CBXP0001 : public TableFiller {
 public:
-    explicit CBXP0001(char sign) : TableFiller(kShape), sign_(sign) {}
+    CBXP0001(char sign, bool short_list)
+        : TableFiller(short_list ? kShortShape : kShape), sign_(sign), short_list_(short_list) {}
     std::span<const std::size_t> parameters() const override {
-        return Params<1, 5, 80, 1, 1, 1, 1, 1, 11, 2, 90 * 6, 5, 2, 8, 15, 4, 4>::list();
+        return short_list_ ? ShortList::list() : LongList::list();
     }
 
 private:
@@ -34,10 +41,13 @@ private:
         sql.text(std::string_view(&sign_, 1)) << " AND ADOCU_GENERICO = 'S' ORDER BY ADOCU_CODIGO";
     }
     char sign_;
+    bool short_list_;
 };
 const bool document_fillers_registered = [] {
-    Registry::instance().add("PGMS\\CBX\\CBXP0001.DLL", [] { return std::make_unique<CBXP0001>('-'); });
-    Registry::instance().add("PGMS\\CBX\\CBXP0014.DLL", [] { return std::make_unique<CBXP0001>('+'); });
+    Registry::instance().add("PGMS\\CBX\\CBXP0001.DLL", [] { return std::make_unique<CBXP0001>('-', false); });
+    Registry::instance().add("PGMS\\CBX\\CBXP0014.DLL", [] { return std::make_unique<CBXP0001>('+', false); });
+    Registry::instance().add("PGMS\\CBX\\CBXP0025.DLL", [] { return std::make_unique<CBXP0001>('-', true); });
+    Registry::instance().add("PGMS\\CBX\\CBXP0026.DLL", [] { return std::make_unique<CBXP0001>('+', true); });
     return true;
 }();
 

@@ -11,6 +11,13 @@
 //   CBXP0005 purchase units (GRLAUNIM): text, three flags (whole numbers
 //            only, two kept "N") and a quantity (zero); 100 rows of 5
 //   CBXP0011 currencies (GRLAMOED): text; 30 rows of 6
+//   CBXP0006 guide codes of import guides (SUPAGUIA): text; 50 rows of 11
+//   CBXP0012 customs brokers (SUPADESP): name; 50 rows of 11
+//   CBXP0004 topics of the tax-situation codes (GRLATOPI): kind and topic,
+//            nothing further; 900 rows of 5; an empty register is no error
+//   CBXP0007 permission groups (GRLAGRUP): text; 99 rows of 3
+//   CBXP0008 menu selectors (those GRLAMENU holds): nothing further; 99
+//            rows of 5
 //
 // An empty register answers its message (82 buyers, 98 expediters, else 3).
 #include <string>
@@ -22,6 +29,7 @@
 namespace erp::pgms {
 namespace {
 
+inline constexpr int kMsgNone = 0;
 inline constexpr int kMsgEmpty = 3;         // "Registro não cadastrado"
 inline constexpr int kMsgNoBuyers = 82;     // "Código ou Tabela de Compradores não cadastrada"
 inline constexpr int kMsgNoExpediters = 98; // "Código ou Tabela de Diligenciador não Cadastrada"
@@ -71,6 +79,21 @@ const std::vector<ListDef>& lists() {
         {"PGMS\\CBX\\CBXP0011.DLL", {5, kText, 30, 30, kMsgEmpty},
          {1, 5, 20, 2, 180, 5, 15, 4, 4},
          "SELECT AMOED_CODIGO, AMOED_DESCRICAO FROM GRLAMOED ORDER BY AMOED_CODIGO"},
+        {"PGMS\\CBX\\CBXP0006.DLL", {10, kText, 50, 50, kMsgEmpty},
+         {1, 10, 20, 2, 550, 5, 15, 4, 4},
+         "SELECT AGUIA_CODIGO, AGUIA_DESCRICAO FROM SUPAGUIA ORDER BY AGUIA_CODIGO"},
+        {"PGMS\\CBX\\CBXP0012.DLL", {10, kText, 50, 50, kMsgEmpty},
+         {1, 10, 20, 2, 550, 5, 15, 4, 4},
+         "SELECT ADESP_CODIGO, ADESP_NOME FROM SUPADESP ORDER BY ADESP_CODIGO"},
+        {"PGMS\\CBX\\CBXP0004.DLL", {4, {}, 900, 90, kMsgNone},
+         {1, 4, 3, 4500, 5, 15, 4, 4},
+         "SELECT ATOPI_TIPO || ATOPI_TOPICO FROM GRLATOPI ORDER BY ATOPI_TIPO, ATOPI_TOPICO"},
+        {"PGMS\\CBX\\CBXP0007.DLL", {2, kText, 99, 90, kMsgEmpty},
+         {1, 2, 20, 2, 297, 5, 15, 4, 4},
+         "SELECT AGRUP_CODIGO, AGRUP_DESCRICAO FROM GRLAGRUP ORDER BY AGRUP_CODIGO"},
+        {"PGMS\\CBX\\CBXP0008.DLL", {4, {}, 99, 90, kMsgEmpty},
+         {1, 4, 2, 495, 5, 15, 4, 4},
+         "SELECT DISTINCT AMENU_SELETOR FROM GRLAMENU ORDER BY AMENU_SELETOR"},
     };
     return all;
 }

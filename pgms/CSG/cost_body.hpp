@@ -41,24 +41,34 @@ public:
     Decimal at(std::size_t slot, std::size_t entry) const { return a_[slot - 1][entry - 1].value(); }
     void set(std::size_t slot, std::size_t entry, const Decimal& v) { a_[slot - 1][entry - 1].set(v); }
     void add(std::size_t slot, std::size_t entry, const Decimal& v) { set(slot, entry, at(slot, entry) + v); }
+    // The last entry (a slot's sum) is zero in all three slots: the total
+    // kinds that may be skipped print nothing.
+    bool sums_zero() const {
+        for (std::size_t s = 1; s <= kSlots; ++s)
+            if (!at(s, Entries).is_zero()) return false;
+        return true;
+    }
+    // Slot by slot, every amount of `other` added (ADD-ENTRIES-AND-RETURNS).
+    void add_table(const SlotTotals& other) {
+        for (std::size_t s = 1; s <= kSlots; ++s)
+            for (std::size_t e = 1; e <= Entries; ++e) add(s, e, other.at(s, e));
+    }
 
 private:
     Amount a_[kSlots][Entries];
 };
 
-// PRINT-TOTALS and the classified tables: per slot the eight components
-// and, as entry 9, their sum.
+// PRINT-TOTALS and the classified tables of CSGI0003: per slot the eight
+// components and, as entry 9, their sum.
 class CostTotals : public SlotTotals<true, kComponents + 1> {
 public:
     // Adds the slot's eight amounts of a record to entries 1-8 of the slot
     // and sets entry 9 to the sum of entries 1-8.
     void add_components(const CostWorkRecord& r, std::size_t slot);
-    // Entry 9 is zero in all three slots: the total kinds that may be
-    // skipped print nothing.
-    bool sums_zero() const;
-    // Slot by slot, all nine amounts: a + b (ADD-ENTRIES-AND-RETURNS).
-    static CostTotals sum(const CostTotals& a, const CostTotals& b);
 };
+
+// The tables of CSGI0004: one signed amount per slot.
+using CurrencyTotals = SlotTotals<true, 1>;
 
 // DEBIT-TOTALS and OUTSIDE-TOTALS: one unsigned amount per slot.
 using SlotSums = SlotTotals<false, 1>;
@@ -70,13 +80,18 @@ std::string hours_text(const Decimal& hours);
 // The hours of a time section's total, HHHHH:MM:SS from 8 + 2 digits: the
 // whole hours modulo 100,000 as ZZZZ9.
 std::string total_hours_text(const Decimal& hours);
+// DD/MM/YYYY from YYYYMMDD.
+std::string date_text(std::string_view ymd);
+// HH:MM:SS from the first six characters of a time.
+std::string time_text(std::string_view hhmmss);
 
 // What the body reads and writes through: the work file's record area, its
 // START on the lowest key and its next read (repeating while locked), the
 // file-status check of the run (ends the run on an error-class status)
 // and the progress of the orders printed.
+template <class Record>
 struct CostBodyFiles {
-    CostWorkRecord* record = nullptr;
+    Record* record = nullptr;
     std::function<files::FileStatus()> start;
     std::function<files::FileStatus()> next;
     std::function<void(files::FileStatus, std::string_view logical_name)> check;
@@ -84,13 +99,15 @@ struct CostBodyFiles {
 };
 
 // The work file of a run with the run's check and progress.
-CostBodyFiles work_file_body(pgms::BatchRun& run, CostWorkFile& work);
+template <class Record>
+CostBodyFiles<Record> work_file_body(pgms::BatchRun& run, BasicCostWorkFile<Record>& work);
 
 // The body frame: the read-back, the order break, the section dispatch and
 // the page control. A report supplies the sections.
+template <class Record>
 class CostBodyFrame {
 public:
-    CostBodyFrame(pgms::ReportPages& report, CostReportHeading& heading, CostBodyFiles files,
+    CostBodyFrame(pgms::ReportPages& report, CostReportHeading& heading, CostBodyFiles<Record> files,
                   std::string_view print_name)
         : report_(report), heading_(heading), files_(std::move(files)), print_name_(print_name) {}
     virtual ~CostBodyFrame() = default;
@@ -107,7 +124,7 @@ protected:
     // the order's first record.
     virtual void order_lines(std::string& line8, std::string& line9) const;
 
-    const CostWorkRecord& rec() const { return *files_.record; }
+    const Record& rec() const { return *files_.record; }
     // READ-COST-WORK-NEXT.
     void read_next();
     // The current record belongs to the order being printed and has the
@@ -124,52 +141,132 @@ private:
     void print_order();
 
     CostReportHeading& heading_;
-    CostBodyFiles files_;
+    CostBodyFiles<Record> files_;
     std::string_view print_name_;
     bool eof_ = false;
     Text<10> order_;
 };
 
-// The body of CSGI0003: eight cost components per currency slot.
-class OneCurrencyBody : public CostBodyFrame {
+// The sections of both cost reports: the detail loops with their section
+// blocks, the time, direct-debit and outside-processing totals, the
+// classification of material movements with their total kinds and skip
+// rules, and the order totals. A report gives its layouts (headings, the
+// lines of a row, the total lines), how a record's amounts add to a table
+// and a slot's amount of a value line.
+template <class Record, class Totals>
+class CostSections : public CostBodyFrame<Record> {
 public:
-    OneCurrencyBody(pgms::ReportPages& report, CostReportHeading& heading, CostBodyFiles files,
+    using CostBodyFrame<Record>::CostBodyFrame;
+
+protected:
+    using Frame = CostBodyFrame<Record>;
+    using Frame::rec;
+    using Frame::write;
+
+    void print_section(char code) final;
+
+    // The headings of a section block, between its title and its blank line.
+    virtual void write_headings(char code) = 0;
+    // The lines of the current record of a detail section.
+    virtual void write_row(char code) = 0;
+    // Adds the current record's amounts to a table.
+    virtual void add_amounts(Totals& table) const = 0;
+    // The amount of a slot on a direct-debit or outside-processing line.
+    virtual Decimal value_amount(std::size_t slot) const = 0;
+    // The total lines of a time section (`hours_total_`, `print_totals_`).
+    virtual void write_time_total() = 0;
+    // The label of total kind k (1-6 materials, 1-3 transfers).
+    virtual std::string_view total_label(bool transfers, std::size_t kind) const = 0;
+    // The lines of a material or transfer total kind from `print_totals_`.
+    virtual void write_movement_total(std::string_view label) = 0;
+    // The lines of an order total ('6', '8', '9') between its dashed lines.
+    virtual void write_order_total(char code) = 0;
+
+    // The material line of a requisition.
+    std::string material_line() const;
+    // A time line without its amounts: operation, sub-centre, date and
+    // time at their columns, then hours, rate kind and (booked times)
+    // booking date, activity and machine from `hours_column` on.
+    std::string time_line(bool booked, std::size_t hours_column) const;
+    // A direct-debit line without its component and amounts, or an
+    // outside-processing line with its amounts at `amount_columns`.
+    std::string value_line(char code, const std::size_t (&amount_columns)[kSlots]) const;
+
+    // Transfers are classified by origin and sum flag as requisitions are;
+    // without, a transfer goes to the entries or returns by its sign alone.
+    bool classify_transfers_ = true;
+
+    Totals print_totals_, planned_, manual_, losses_, entries_, returns_;
+    Num<8, 2> hours_total_;
+
+private:
+    void title_line();
+    void block(char code);
+    void print_times(char code);
+    void print_values(char code);
+    void print_order_total(char code);
+    void print_movements(char code);
+    void classify(bool by_origin_and_flag);
+
+    std::string title_;
+    std::uint64_t detail_count_ = 0;
+};
+
+// The body of CSGI0003: eight cost components per currency slot.
+class OneCurrencyBody : public CostSections<CostWorkRecord, CostTotals> {
+public:
+    OneCurrencyBody(pgms::ReportPages& report, CostReportHeading& heading, CostBodyFiles<CostWorkRecord> files,
                     std::string_view print_name, const CostReportParameters& params,
                     const std::array<Text<13>, kComponents>& names);
 
 protected:
-    void print_section(char code) override;
+    void write_headings(char code) override;
+    void write_row(char code) override;
+    void add_amounts(CostTotals& table) const override;
+    Decimal value_amount(std::size_t slot) const override;
+    void write_time_total() override;
+    std::string_view total_label(bool transfers, std::size_t kind) const override;
+    void write_movement_total(std::string_view label) override;
+    void write_order_total(char code) override;
 
 private:
-    enum class Kind { booked, standard };
-
-    void print_times(Kind kind);
-    void print_values(char code);
-    void print_order_total(char code);
-    void print_movements(char code);
-
-    // Section blocks.
-    void title_line();
-    void time_block(Kind kind);
-    void value_block(char code);
-    void material_block(bool transfers);
-
     // Cost lines of the slots whose label is set.
     void record_cost_lines();
-    void added_cost_lines();
     void total_cost_lines();
-    void classified_cost_lines();
     void cost_line(std::size_t slot, const std::array<Decimal, kComponents + 1>& amounts);
-    // A labelled total block: its page check, the section block on a new
-    // page, the label line and the cost lines of PRINT-TOTALS.
-    void total_block(std::string_view label, bool transfers);
 
     const CostReportParameters& params_;
     std::string currency_heading_;
-    std::string title_;
-    std::uint64_t detail_count_ = 0;
-    Num<8, 2> hours_total_;
-    CostTotals print_totals_, planned_, manual_, losses_, entries_, returns_;
+};
+
+// The body of CSGI0004: one amount per currency slot, the three slots side
+// by side on every detail and total line, their value columns titled with
+// the run's currency codes.
+class CurrencyBody : public CostSections<CurrencyWorkRecord, CurrencyTotals> {
+public:
+    CurrencyBody(pgms::ReportPages& report, CostReportHeading& heading, CostBodyFiles<CurrencyWorkRecord> files,
+                 std::string_view print_name, const CostReportParameters& params);
+
+protected:
+    void write_headings(char code) override;
+    void write_row(char code) override;
+    void add_amounts(CurrencyTotals& table) const override;
+    Decimal value_amount(std::size_t slot) const override;
+    void write_time_total() override;
+    std::string_view total_label(bool transfers, std::size_t kind) const override;
+    void write_movement_total(std::string_view label) override;
+    void write_order_total(char code) override;
+
+private:
+    // "VALOR" at each column, the slot's code after one blank.
+    std::string values_heading(std::string line, const std::size_t (&columns)[kSlots]) const;
+    // The three amounts at their columns.
+    static void place_amounts(std::string& line, const std::size_t (&columns)[kSlots],
+                              const std::array<Decimal, kSlots>& amounts);
+    std::array<Decimal, kSlots> record_amounts() const;
+    std::array<Decimal, kSlots> table_amounts(const CurrencyTotals& t) const;
+
+    const CostReportParameters& params_;
 };
 
 }  // namespace erp::csg

@@ -1,5 +1,9 @@
 #include "pgms/CSG/cost_queries.hpp"
 
+#include <functional>
+#include <optional>
+#include <type_traits>
+
 namespace erp::csg {
 
 namespace {
@@ -48,8 +52,10 @@ constexpr std::string_view kZeroValues = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
 
 // The order number's condition of each detail query after the six
 // selection conditions, and the rest of its statement.
+constexpr std::string_view kRequisitionOfOrder =
+    "ACALO_EMPRESA = AOPSF_EMPRESA AND ACALO_UNIDADE = AOPSF_UNIDADE AND ACALO_NUM_OP =";
 constexpr std::string_view kRequisitionJoins =
-    "ACALO_EMPRESA = AOPSF_EMPRESA AND ACALO_UNIDADE = AOPSF_UNIDADE AND ACALO_NUM_OP =  AOPSF_NUM_OP AND "
+    "AOPSF_NUM_OP AND "
     "AALOC_EMPRESA = ACALO_EMPRESA AND AALOC_UNIDADE = ACALO_UNIDADE AND AALOC_NUM_OP = ACALO_NUM_OP AND "
     "AALOC_LISTA = ACALO_LISTA AND AALOC_LINHA = ACALO_LINHA AND AALOC_COMPL = ACALO_COMPLEMENTO AND "
     "ATRNS_EMPRESA = ACALO_EMPRESA AND ATRNS_UNIDADE = ACALO_UNIDADE AND ATRNS_COD_ITEM = ACALO_COD_ITEM AND "
@@ -59,19 +65,22 @@ constexpr std::string_view kRequisitionJoins =
     "ACALO_SOMA,AALOC_ORIGEM,ATRNS_DATA,ATRNS_HORA,AITCD_DESCRICAO,AITCD_UNID_MEDIDA,ATRNS_LOTE UNION "
     "SELECT '7',AOPSF_NUM_OP,AOPTR_COD_ITEM,AOPTR_DOCUMENTO,AOPTR_NUM_DOCUM,'S','P',ATRNS_DATA,ATRNS_HORA,"
     "SUM(ATRNS_QTD_ESTOQUE),";
+constexpr std::string_view kTransferOfOrder =
+    "AOPTR_EMPRESA = AOPSF_EMPRESA AND AOPTR_UNIDADE = AOPSF_UNIDADE AND AOPTR_NUM_OP =";
 constexpr std::string_view kTransferJoins =
-    "AOPTR_EMPRESA = AOPSF_EMPRESA AND AOPTR_UNIDADE = AOPSF_UNIDADE AND AOPTR_NUM_OP = AOPSF_NUM_OP AND "
+    "AOPSF_NUM_OP AND "
     "ATRNS_EMPRESA = AOPTR_EMPRESA AND ATRNS_UNIDADE = AOPTR_UNIDADE AND ATRNS_COD_ITEM = AOPTR_COD_ITEM AND "
     "ATRNS_DOCUMENTO = AOPTR_DOCUMENTO AND ATRNS_NUM_DOCUM = AOPTR_NUM_DOCUM AND "
     "ATRNS_LOCALIZACAO = AOPTR_LOCALIZACAO AND ATRNS_LOTE = AOPTR_LOTE AND ATRNS_SINAL <> ' ' AND "
     "AITCD_COD_ITEM = ATRNS_COD_ITEM GROUP BY AOPSF_NUM_OP,AOPTR_COD_ITEM,AOPTR_DOCUMENTO,AOPTR_NUM_DOCUM,"
-    "ATRNS_DATA,ATRNS_HORA,AITCD_DESCRICAO,AITCD_UNID_MEDIDA,ATRNS_LOTE ORDER BY 2,1,8,9";
+    "ATRNS_DATA,ATRNS_HORA,AITCD_DESCRICAO,AITCD_UNID_MEDIDA,ATRNS_LOTE ORDER BY 2,1,";
 constexpr std::string_view kDebitJoins =
     "AVDOP_EMPRESA = AOPSF_EMPRESA AND AVDOP_UNIDADE = AOPSF_UNIDADE AND AVDOP_NUM_OP = AOPSF_NUM_OP AND "
     "ADBOP_EMPRESA = AVDOP_EMPRESA AND ADBOP_UNIDADE = AVDOP_UNIDADE AND ADBOP_NUMERO = AVDOP_NUM_DOC "
-    "GROUP BY AOPSF_NUM_OP,ADBOP_NUMERO,ADBOP_DATA_CAD,ADBOP_HORA_CAD,ADBOP_ORGAO,ADBOP_MATRICULA,"
-    "ADBOP_COMP_CUSTO UNION SELECT '5',AOPSF_NUM_OP,ABENE_NUM_NRM,ANRMI_LINHA_NRM,ABENE_DATA_CAD,"
-    "ABENE_HORA_CAD,ANRMC_NUM_NF,AEMPR_NOME_ABREV,'        ','               ','000',";
+    "GROUP BY AOPSF_NUM_OP,ADBOP_NUMERO,ADBOP_DATA_CAD,ADBOP_HORA_CAD,ADBOP_ORGAO,ADBOP_MATRICULA";
+constexpr std::string_view kOutsideSelect =
+    " UNION SELECT '5',AOPSF_NUM_OP,ABENE_NUM_NRM,ANRMI_LINHA_NRM,ABENE_DATA_CAD,"
+    "ABENE_HORA_CAD,ANRMC_NUM_NF,AEMPR_NOME_ABREV,'        ','               ',";
 constexpr std::string_view kOutsideJoins =
     "ABENE_EMPRESA = AOPSF_EMPRESA AND ABENE_UNIDADE = AOPSF_UNIDADE AND ABENE_NUM_OP = AOPSF_NUM_OP AND "
     "ANRMI_EMPRESA = ABENE_EMPRESA AND ANRMI_UNIDADE = ABENE_UNIDADE AND ANRMI_NUM_NRM = ABENE_NUM_NRM AND "
@@ -106,17 +115,20 @@ void convert_all(Number (&numbers)[kCostPositions], const FetchedText (&texts)[k
 // ---------------------------------------------------------------- materials
 
 db::SqlBuilder material_statement(const SelectionConditions& where, std::string_view company,
-                                  std::string_view unit) {
+                                  std::string_view unit, CostVariant variant) {
+    const bool components = variant == CostVariant::components;
     db::SqlBuilder sql(kStatementSize);
     sql << "SELECT '1',AOPSF_NUM_OP,ACALO_COD_ITEM,ACALO_DOCUMENTO,ACALO_NUM_DOCUM,ACALO_SOMA,AALOC_ORIGEM,"
            "ATRNS_DATA,ATRNS_HORA,SUM(ATRNS_QTD_ESTOQUE),"
         << db::Literal(kTransactionSums)
         << "AITCD_DESCRICAO,AITCD_UNID_MEDIDA,ATRNS_LOTE FROM CPRAOPSF,CSTACALO,ADMAALOC,ADMATRNS,ENGAITCD ";
     append_order_where(sql, where, company, unit, Form::first);
-    sql << db::Literal(kRequisitionJoins) << db::Literal(kTransactionSums)
+    sql << db::Literal(kRequisitionOfOrder) << (components ? db::Literal("  ") : db::Literal(" ")) << db::Literal(kRequisitionJoins)
+        << db::Literal(kTransactionSums)
         << "AITCD_DESCRICAO,AITCD_UNID_MEDIDA,ATRNS_LOTE FROM CPRAOPSF,CPRAOPTR,ADMATRNS,ENGAITCD ";
     append_order_where(sql, where, company, unit, Form::first);
-    sql << db::Literal(kTransferJoins);
+    sql << db::Literal(kTransferOfOrder) << (components ? db::Literal(" ") : db::Literal("  ")) << db::Literal(kTransferJoins)
+        << (components ? db::Literal("8,9") : db::Literal("6,7,3,5"));
     return sql;
 }
 
@@ -148,20 +160,23 @@ void convert_material(CostQueryRow& row) {
 
 // ---------------------------------------------------------------- debits
 
-db::SqlBuilder debit_statement(const SelectionConditions& where, std::string_view company, std::string_view unit) {
+db::SqlBuilder debit_statement(const SelectionConditions& where, std::string_view company, std::string_view unit,
+                               CostVariant variant) {
+    const bool components = variant == CostVariant::components;
     db::SqlBuilder sql(kStatementSize);
     sql << "SELECT '4',AOPSF_NUM_OP,ADBOP_NUMERO,'000',ADBOP_DATA_CAD,ADBOP_HORA_CAD,'          ',"
-           "'                    ',ADBOP_ORGAO,ADBOP_MATRICULA,ADBOP_COMP_CUSTO,"
-        << db::Literal(kDebitSums) << " FROM CPRAOPSF,CSTAVDOP,CSTADBOP ";
+           "'                    ',ADBOP_ORGAO,ADBOP_MATRICULA,"
+        << (components ? db::Literal("ADBOP_COMP_CUSTO,") : db::Literal("")) << db::Literal(kDebitSums) << " FROM CPRAOPSF,CSTAVDOP,CSTADBOP ";
     append_order_where(sql, where, company, unit, Form::first);
-    sql << db::Literal(kDebitJoins) << db::Literal(kOutsideSums)
+    sql << db::Literal(kDebitJoins) << (components ? db::Literal(",ADBOP_COMP_CUSTO") : db::Literal("")) << db::Literal(kOutsideSelect)
+        << (components ? db::Literal("'000',") : db::Literal("")) << db::Literal(kOutsideSums)
         << " FROM CPRAOPSF,CSTABENE,ADMANRMI,ADMANRMC,SUPAEMPR ";
     append_order_where(sql, where, company, unit, Form::first);
     sql << db::Literal(kOutsideJoins);
     return sql;
 }
 
-void bind_debit(db::Query& query, CostQueryRow& row) {
+void bind_debit(db::Query& query, CostQueryRow& row, CostVariant variant) {
     query.bind(row.section.bytes());
     query.bind(row.order.bytes(), db::Kind::Digits);
     query.bind(row.debit_number.bytes(), db::Kind::Digits);
@@ -172,7 +187,7 @@ void bind_debit(db::Query& query, CostQueryRow& row) {
     query.bind(row.supplier.bytes());
     query.bind(row.organ.bytes());
     query.bind(row.registration.bytes());
-    query.bind(row.component.bytes());
+    if (variant == CostVariant::components) query.bind(row.component.bytes());
     for (auto& t : row.value_text) query.bind(t.bytes());
 }
 
@@ -267,5 +282,238 @@ void bind_paid_out(db::Query& query, CostQueryRow& row) {
 }
 
 void convert_paid_out(CostQueryRow& row) { convert_all(row.paid, row.paid_text); }
+
+// ---------------------------------------------------------------- the steps and their writers
+
+namespace {
+
+// The 24 amounts of a row into a record of CSGI0003, one to one.
+template <class Amount>
+void set_amounts(CostWorkRecord& rec, const Amount (&amounts)[kCostPositions]) {
+    for (std::size_t i = 0; i < kCostPositions; ++i) rec.cost[i].set(amounts[i].value());
+}
+
+// The eight amounts of slot s (1-3) added up, MAP first: positions s,
+// s + 3, ..., s + 21.
+template <class Amount>
+Decimal slot_sum(const Amount (&amounts)[kCostPositions], std::size_t s) {
+    Decimal sum;
+    for (std::size_t c = 0; c < kComponents; ++c) sum += amounts[3 * c + (s - 1)].value();
+    return sum;
+}
+
+// Into a record of CSGI0004: per slot the sum of its eight amounts, its
+// integer digits beyond ten dropped as the field stores it.
+template <class Amount>
+void set_amounts(CurrencyWorkRecord& rec, const Amount (&amounts)[kCostPositions]) {
+    for (std::size_t s = 1; s <= kSlots; ++s) rec.amount(s).set(slot_sum(amounts, s));
+}
+
+// The balance of CSGI0003: per position the magnitude of the order's
+// total (zero without a totals record) less the amount paid out.
+void set_balance(CostWorkRecord& rec, const CostWorkRecord* totals, const Num<10, 2> (&paid)[kCostPositions]) {
+    Num<10, 2> total[kCostPositions];
+    if (totals)
+        for (std::size_t i = 0; i < kCostPositions; ++i) total[i].set(totals->cost[i].value());
+    for (std::size_t i = 0; i < kCostPositions; ++i) rec.cost[i].set(total[i].value() - paid[i].value());
+}
+
+// The balance of CSGI0004: per slot the magnitude of the order's slot
+// total less the sum of the slot's eight amounts paid out.
+void set_balance(CurrencyWorkRecord& rec, const CurrencyWorkRecord* totals,
+                 const Num<10, 2> (&paid)[kCostPositions]) {
+    for (std::size_t s = 1; s <= kSlots; ++s) {
+        Num<10, 2> total;
+        if (totals) total.set(totals->amount(s).value());
+        rec.amount(s).set(total.value() - slot_sum(paid, s));
+    }
+}
+
+template <class Record>
+class QuerySteps {
+public:
+    static constexpr CostVariant kVariant =
+        std::is_same_v<Record, CurrencyWorkRecord> ? CostVariant::currencies : CostVariant::components;
+
+    QuerySteps(pgms::BatchRun& run, const SelectionConditions& where, BasicCostWorkFile<Record>& work,
+               CostQueryRow& row)
+        : run_(run), where_(where), work_(work), row_(row) {}
+
+    void run() {
+        select_order_headers();
+        run_detail_step(
+            "MATERIAIS E TRANSFERENCIAS",
+            [this] { return material_statement(where_, company(), unit(), kVariant); },
+            [](db::Query& q, CostQueryRow& r) { bind_material(q, r); }, convert_material,
+            &QuerySteps::write_material_rows);
+        run_detail_step(
+            "DEBITOS DIRETOS E BENEFICIAMENTO", [this] { return debit_statement(where_, company(), unit(), kVariant); },
+            [](db::Query& q, CostQueryRow& r) { bind_debit(q, r, kVariant); }, convert_debit,
+            &QuerySteps::write_debit_rows);
+        run_detail_step(
+            "HORAS APONTADAS E PADRAO",
+            [this] { return booked_time_statement(where_, company(), unit(), database_type()); },
+            [](db::Query& q, CostQueryRow& r) { bind_booked_time(q, r); }, convert_booked_time,
+            &QuerySteps::write_time_rows);
+        select_cost_paid_out();
+    }
+
+private:
+    std::string_view company() const { return run_.company().str(); }
+    std::string_view unit() const { return run_.unit().str(); }
+    std::string_view database_type() const { return run_.database_type().str(); }
+
+    // SELECT-ORDER-HEADERS: sections '0' and '6'.
+    void select_order_headers() {
+        run_query_step(run_, {.name = "ORDENS DE PRODUCAO",
+                              .statement =
+                                  [this] { return order_header_statement(where_, company(), unit(), database_type()); },
+                              .bind = [this](db::Query& q) { bind_order_header(q, row_); },
+                              .clear = [this] { row_.clear_order_header(); },
+                              .convert = [this] { convert_order_header(row_); },
+                              .write = [this] { return write_order_header_rows(); }});
+    }
+
+    // WRITE-ORDER-HEADER-ROWS: the header record, then the totals record
+    // with the same header fields; a key already written is kept.
+    std::size_t write_order_header_rows() {
+        std::size_t written = 0;
+        for (const char section : {'0', '6'}) {
+            set_total_key(section);
+            written += work_.write_new(run_, [&](Record& rec) {
+                rec.item.set(row_.item.view());
+                rec.revision.set(row_.revision.view());
+                rec.application.set(row_.application.view());
+                rec.to_make.set(row_.to_make.value());
+                rec.made.set(row_.made.value());
+                rec.description.set(row_.description.view());
+                rec.unit.set(row_.unit.view());
+                rec.batch.set(row_.batch.view());
+                if (section == '6') set_amounts(rec, row_.total);
+            });
+        }
+        return written;
+    }
+
+    // A detail step: its rows are numbered from 1 in fetch order.
+    void run_detail_step(std::string_view name, std::function<db::SqlBuilder()> statement,
+                         void (*bind)(db::Query&, CostQueryRow&), void (*convert)(CostQueryRow&),
+                         std::size_t (QuerySteps::*write)()) {
+        work_.record.running.set(Decimal(0));
+        run_query_step(run_, {.name = name,
+                              .statement = std::move(statement),
+                              .bind = [this, bind](db::Query& q) { bind(q, row_); },
+                              .clear = [this] { row_.clear(); },
+                              .convert = [this, convert] { convert(row_); },
+                              .write = [this, write] { return (this->*write)(); }});
+    }
+
+    // The key of a detail row: the next running number of its step.
+    void set_detail_key(std::string_view date, std::string_view time) {
+        Record& r = work_.record;
+        r.running.set(r.running.value() + Decimal(1));
+        r.order.set(row_.order.view());
+        r.section.set(row_.section.view());
+        r.date.set(date);
+        r.time.set(time);
+    }
+
+    void set_total_key(char section) {
+        Record& r = work_.record;
+        r.order.set(row_.order.view());
+        r.section.set(std::string_view(&section, 1));
+        r.date.set("00000000");
+        r.time.set("0000000000");
+        r.running.set(Decimal(1));
+    }
+
+    // WRITE-MATERIAL-ROWS.
+    std::size_t write_material_rows() {
+        set_detail_key(row_.date.view(), row_.time.view());
+        return work_.write_new(run_, [&](Record& rec) {
+            rec.material.set(row_.item.view());
+            rec.description.set(row_.description.view());
+            rec.unit.set(row_.unit.view());
+            rec.quantity.set(row_.quantity.value());
+            rec.document_type.set(row_.document_type.view());
+            rec.document_number.set(row_.document_number.view());
+            rec.origin.set(row_.origin.view());
+            rec.batch.set(row_.batch.view());
+            rec.sum_flag.set(row_.sum_flag.view());
+            set_amounts(rec, row_.value);
+        });
+    }
+
+    // WRITE-DEBIT-ROWS: the document number and line as fetched.
+    std::size_t write_debit_rows() {
+        set_detail_key(row_.date.view(), row_.time.view());
+        return work_.write_new(run_, [&](Record& rec) {
+            text_store(rec.debit_number.bytes(), row_.debit_number.view());
+            text_store(rec.note_line.bytes(), row_.line.view());
+            rec.invoice.set(row_.invoice.view());
+            rec.supplier.set(row_.supplier.view());
+            rec.organ.set(row_.organ.view());
+            rec.registration.set(row_.registration.view());
+            if constexpr (kVariant == CostVariant::components) rec.component.set(row_.component.view());
+            set_amounts(rec, row_.value);
+        });
+    }
+
+    // WRITE-TIME-ROWS: keyed by the accounting date and time; hours and
+    // amounts as fetched.
+    std::size_t write_time_rows() {
+        set_detail_key(row_.accounting_date.view(), row_.accounting_time.view());
+        return work_.write_new(run_, [&](Record& rec) {
+            text_store(rec.operation.bytes(), row_.operation.view());
+            rec.subcentre.set(row_.subcentre.view());
+            rec.hours.set(row_.hours.value());
+            rec.costing_document.set(row_.costing_document.view());
+            text_store(rec.booking_date.bytes(), row_.booking_date.view());
+            rec.activity.set(row_.activity.view());
+            rec.machine.set(row_.machine.view());
+            set_amounts(rec, row_.amount);
+        });
+    }
+
+    // SELECT-COST-PAID-OUT: sections '8' and '9', one of each per order.
+    void select_cost_paid_out() {
+        run_query_step(run_, {.name = "CUSTO SAIDO DA OP",
+                              .statement =
+                                  [this] { return paid_out_statement(where_, company(), unit(), database_type()); },
+                              .bind = [this](db::Query& q) { bind_paid_out(q, row_); },
+                              .clear = [this] { row_.clear(); },
+                              .convert = [this] { convert_paid_out(row_); },
+                              .write = [this] { return write_paid_out_rows(); }});
+    }
+
+    // WRITE-PAID-OUT-ROWS: the paid-out record, then the balance from the
+    // order's totals record (none: zero totals) less what was paid out.
+    std::size_t write_paid_out_rows() {
+        set_total_key('8');
+        std::size_t written = work_.write_new(run_, [&](Record& rec) { set_amounts(rec, row_.paid); });
+        set_total_key('6');
+        std::optional<Record> totals;
+        if (work_.read_existing(run_)) totals = work_.record;
+        set_total_key('9');
+        written += work_.write_new(run_, [&](Record& rec) { set_balance(rec, totals ? &*totals : nullptr, row_.paid); });
+        return written;
+    }
+
+    pgms::BatchRun& run_;
+    const SelectionConditions& where_;
+    BasicCostWorkFile<Record>& work_;
+    CostQueryRow& row_;
+};
+
+}  // namespace
+
+template <class Record>
+void run_cost_queries(pgms::BatchRun& run, const SelectionConditions& where, BasicCostWorkFile<Record>& work,
+                      CostQueryRow& row) {
+    QuerySteps<Record>(run, where, work, row).run();
+}
+
+template void run_cost_queries(pgms::BatchRun&, const SelectionConditions&, CostWorkFile&, CostQueryRow&);
+template void run_cost_queries(pgms::BatchRun&, const SelectionConditions&, CurrencyWorkFile&, CostQueryRow&);
 
 }  // namespace erp::csg

@@ -1,5 +1,7 @@
 #include "pgms/CSG/cost_report.hpp"
 
+#include "pgms/CSG/cost_queries.hpp"
+
 #include <cstring>
 #include <optional>
 #include <string>
@@ -87,12 +89,6 @@ constexpr std::string_view kHeaderSelect =
 }  // namespace
 
 // ---------------------------------------------------------------- records
-
-void CostWorkRecord::clear_data() {
-    static const CostWorkRecord cleared{};
-    std::memcpy(reinterpret_cast<char*>(this) + kKeySize, reinterpret_cast<const char*>(&cleared) + kKeySize,
-                sizeof(CostWorkRecord) - kKeySize);
-}
 
 // ---------------------------------------------------------------- conditions
 
@@ -211,7 +207,8 @@ db::SqlBuilder order_header_statement(const SelectionConditions& where, std::str
 
 // ---------------------------------------------------------------- work file
 
-void CostWorkFile::create(pgms::BatchRun& run, std::string_view program_id) {
+template <class Record>
+void BasicCostWorkFile<Record>::create(pgms::BatchRun& run, std::string_view program_id) {
     Text<1> kind("I");
     Text<8> caller(program_id);
     Text<8> base(kWorkFile);
@@ -219,15 +216,16 @@ void CostWorkFile::create(pgms::BatchRun& run, std::string_view program_id) {
     call("PGMS\\STDR0039.DLL", kind, caller, base, path_, run.database_type(), run.env(), run.conn());
     const std::string native = files::native_path(path_.view());
     if (native.empty()) run.check_file(files::FileStatus("30"), kWorkFile);
-    file_ = std::make_unique<files::IndexedFile>(native, sizeof(CostWorkRecord),
-                                                 files::KeySpec{0, CostWorkRecord::kKeySize, false});
+    file_ = std::make_unique<files::IndexedFile>(native, sizeof(Record),
+                                                 files::KeySpec{0, CostWorkFields::kKeySize, false});
     run.check_file(file_->open(files::OpenMode::output), kWorkFile);
     run.check_file(file_->close(), kWorkFile);
     run.check_file(file_->open(files::OpenMode::io), kWorkFile);
 }
 
-files::FileStatus CostWorkFile::read_by_key() {
-    CostWorkRecord area = record;
+template <class Record>
+files::FileStatus BasicCostWorkFile<Record>::read_by_key() {
+    Record area = record;
     files::FileStatus st;
     do {
         st = file_->read({reinterpret_cast<char*>(&area), sizeof area});
@@ -237,19 +235,22 @@ files::FileStatus CostWorkFile::read_by_key() {
     return st;
 }
 
-bool CostWorkFile::read_existing(pgms::BatchRun& run) {
+template <class Record>
+bool BasicCostWorkFile<Record>::read_existing(pgms::BatchRun& run) {
     const files::FileStatus st = read_by_key();
     if (st != files::FileStatus("23") && st.str()[0] > '0') run.check_file(st, kWorkFile);
     return st.ok();
 }
 
-files::FileStatus CostWorkFile::start_first() {
-    CostWorkRecord low;
-    std::memset(reinterpret_cast<char*>(&low), 0, CostWorkRecord::kKeySize);
+template <class Record>
+files::FileStatus BasicCostWorkFile<Record>::start_first() {
+    Record low;
+    std::memset(reinterpret_cast<char*>(&low), 0, CostWorkFields::kKeySize);
     return file_->start({reinterpret_cast<const char*>(&low), sizeof low}, files::StartOp::not_less);
 }
 
-files::FileStatus CostWorkFile::read_next() {
+template <class Record>
+files::FileStatus BasicCostWorkFile<Record>::read_next() {
     files::FileStatus st;
     do {
         st = file_->read_next(as_bytes());
@@ -257,17 +258,23 @@ files::FileStatus CostWorkFile::read_next() {
     return st;
 }
 
-files::FileStatus CostWorkFile::close() { return file_ ? file_->close() : files::FileStatus("42"); }
+template <class Record>
+files::FileStatus BasicCostWorkFile<Record>::close() { return file_ ? file_->close() : files::FileStatus("42"); }
 
-void CostWorkFile::abandon() {
+template <class Record>
+void BasicCostWorkFile<Record>::abandon() {
     if (is_open()) file_->close();
 }
 
-void CostWorkFile::remove(pgms::BatchRun& run) {
+template <class Record>
+void BasicCostWorkFile<Record>::remove(pgms::BatchRun& run) {
     Text<1> mode("D");
     call("PGMS\\STDR0019.DLL", mode, path_, run.database_type(), run.env(), run.conn());
     file_.reset();
 }
+
+template class BasicCostWorkFile<CostWorkRecord>;
+template class BasicCostWorkFile<CurrencyWorkRecord>;
 
 // ---------------------------------------------------------------- print
 
@@ -340,7 +347,9 @@ void print_page_heading(pgms::BatchRun& run, pgms::ReportPages& report, std::str
     run.check_file(report.page_check(), logical_name);
 }
 
-void end_of_run(pgms::BatchRun& run, pgms::ReportPages& report, CostWorkFile& work, std::string_view print_name) {
+template <class Record>
+void end_of_run(pgms::BatchRun& run, pgms::ReportPages& report, BasicCostWorkFile<Record>& work,
+                std::string_view print_name) {
     if (!report.printed()) {
         print_page_heading(run, report, print_name);
         run.check_file(report.write(kEmptyRunLine, 2), print_name);
@@ -349,6 +358,9 @@ void end_of_run(pgms::BatchRun& run, pgms::ReportPages& report, CostWorkFile& wo
     run.check_file(work.close(), kWorkFile);
     work.remove(run);
 }
+
+template void end_of_run(pgms::BatchRun&, pgms::ReportPages&, CostWorkFile&, std::string_view);
+template void end_of_run(pgms::BatchRun&, pgms::ReportPages&, CurrencyWorkFile&, std::string_view);
 
 Decimal converted(std::string_view fetched) {
     Text<18> in;
@@ -413,7 +425,8 @@ void convert_order_header(CostQueryRow& row) {
 
 // ---------------------------------------------------------------- the program
 
-void CostReportProgram::run_batch(pgms::BatchRun& run) {
+template <class Record>
+void CostReportProgram<Record>::run_batch(pgms::BatchRun& run) {
     run_ = &run;
     where_.clear();
     run.server_stamp(stamp_);
@@ -439,27 +452,28 @@ void CostReportProgram::run_batch(pgms::BatchRun& run) {
     run.delete_parameters();
 }
 
-void CostReportProgram::run_cost_report() {
+template <class Record>
+void CostReportProgram<Record>::run_cost_report() {
     run_->check_file(report_->open(), print_name());
     work_.create(*run_, program_id());
     report_->set_run_stamp(stamp_.view());
     heading_.set(*report_, params_, false);
-    for (auto& n : names_) n.clear();
-    Text<1> function("2");
-    call("PGMS\\CHK\\CHK00087.DLL", function, names_[0], names_[1], names_[2], names_[3], names_[4], names_[5],
-         names_[6], names_[7], run_->result_code(), run_->company(), run_->unit(), run_->database_type(), run_->env(),
-         run_->conn());
+    first_step();
     if (run_->result_is(0)) {
         const int fault = where_.build(params_);
         heading_.set(*report_, params_, true);
         if (fault != 0) {
             run_->set_result(fault);
         } else {
-            run_queries();
+            // The query steps, order headers first.
+            run_cost_queries(*run_, where_, work_, row_);
             print_orders();
         }
     }
     end_of_run(*run_, *report_, work_, print_name());
 }
+
+template class CostReportProgram<CostWorkRecord>;
+template class CostReportProgram<CurrencyWorkRecord>;
 
 }  // namespace erp::csg

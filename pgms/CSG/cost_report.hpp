@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,9 +90,10 @@ static_assert(offsetof(CostReportParameters, order_range) == 80 &&
 // One amount of a cost table: packed signed, 10 integer and 2 decimals.
 using CostAmount = SPacked<10, 2>;
 
-// COST-WORK-RECORD of CSGI0003: 498 bytes, the key the first 39. A default
-// record is the cleared one: text blank, numbers zero, amounts plus zero.
-struct CostWorkRecord {
+// The key and the data fields both work records share: 326 bytes, the key
+// the first 39. A default record is the cleared one: text blank, numbers
+// zero.
+struct CostWorkFields {
     // Key.
     Text<10> order;        // 0: AOPSF_NUM_OP as fetched
     Text<1> section;       // 10: '0' to '9'
@@ -125,25 +127,66 @@ struct CostWorkRecord {
     Text<20> supplier;         // 283
     Text<8> organ;             // 303
     Text<15> registration;     // 311
-    Text<3> component;         // 326
-    Text<1> sum_flag;          // 329
-    CostAmount cost[kCostPositions];  // 330: component c, slot s at 3(c-1)+(s-1)
 
     static constexpr std::size_t kKeySize = 39;
+};
+static_assert(sizeof(CostWorkFields) == 326);
+static_assert(offsetof(CostWorkFields, running) == 29 && offsetof(CostWorkFields, item) == 39 &&
+              offsetof(CostWorkFields, to_make) == 72 && offsetof(CostWorkFields, made) == 78 &&
+              offsetof(CostWorkFields, description) == 100 && offsetof(CostWorkFields, quantity) == 159 &&
+              offsetof(CostWorkFields, batch) == 186 && offsetof(CostWorkFields, operation) == 201 &&
+              offsetof(CostWorkFields, booking_date) == 234 && offsetof(CostWorkFields, debit_number) == 260 &&
+              offsetof(CostWorkFields, registration) == 311);
+static_assert(sizeof(CostAmount) == 7);
+
+// Clears the data part of a work record (from offset 39 to its end),
+// keeping the key.
+template <class Record>
+void clear_work_data(Record& r) {
+    static const Record cleared{};
+    std::memcpy(reinterpret_cast<char*>(&r) + CostWorkFields::kKeySize,
+                reinterpret_cast<const char*>(&cleared) + CostWorkFields::kKeySize,
+                sizeof(Record) - CostWorkFields::kKeySize);
+}
+
+// COST-WORK-RECORD of CSGI0003: 498 bytes, the cost component of a direct
+// debit, the sum flag and the cost table of 24 amounts after the shared
+// fields.
+struct CostWorkRecord : CostWorkFields {
+    Text<3> component;                // 326
+    Text<1> sum_flag;                 // 329
+    CostAmount cost[kCostPositions];  // 330: component c, slot s at 3(c-1)+(s-1)
+
     // Clears the data part (offsets 39 to 497), keeping the key.
-    void clear_data();
+    void clear_data() { clear_work_data(*this); }
     // The amount of component c (1-8) in slot s (1-3).
     CostAmount& amount(std::size_t c, std::size_t s) { return cost[3 * (c - 1) + (s - 1)]; }
 };
+
+// COST-WORK-RECORD of CSGI0004: 348 bytes, the sum flag and one amount
+// per currency slot (the slot's eight components summed) after the shared
+// fields; no cost component.
+struct CurrencyWorkRecord : CostWorkFields {
+    Text<1> sum_flag;         // 326
+    CostAmount slot[kSlots];  // 327, 334, 341
+
+    void clear_data() { clear_work_data(*this); }
+    // The amount of slot s (1-3).
+    CostAmount& amount(std::size_t s) { return slot[s - 1]; }
+    const CostAmount& amount(std::size_t s) const { return slot[s - 1]; }
+};
+
+// Every field has alignment 1, so each record's own fields follow the
+// shared ones without padding.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 static_assert(sizeof(CostWorkRecord) == 498);
-static_assert(offsetof(CostWorkRecord, running) == 29 && offsetof(CostWorkRecord, item) == 39 &&
-              offsetof(CostWorkRecord, to_make) == 72 && offsetof(CostWorkRecord, made) == 78 &&
-              offsetof(CostWorkRecord, description) == 100 && offsetof(CostWorkRecord, quantity) == 159 &&
-              offsetof(CostWorkRecord, batch) == 186 && offsetof(CostWorkRecord, operation) == 201 &&
-              offsetof(CostWorkRecord, booking_date) == 234 && offsetof(CostWorkRecord, debit_number) == 260 &&
-              offsetof(CostWorkRecord, component) == 326 && offsetof(CostWorkRecord, sum_flag) == 329 &&
+static_assert(offsetof(CostWorkRecord, component) == 326 && offsetof(CostWorkRecord, sum_flag) == 329 &&
               offsetof(CostWorkRecord, cost) == 330);
-static_assert(sizeof(CostAmount) == 7);
+static_assert(sizeof(CurrencyWorkRecord) == 348);
+static_assert(offsetof(CurrencyWorkRecord, sum_flag) == 326 && offsetof(CurrencyWorkRecord, slot) == 327 &&
+              offsetof(CurrencyWorkRecord, slot[1]) == 334 && offsetof(CurrencyWorkRecord, slot[2]) == 341);
+#pragma GCC diagnostic pop
 
 // COST-QUERY-ROW: the row area every cost query fetches into. Each step
 // binds the columns it reads; numbers come as text and go through STDR0018.
@@ -314,12 +357,14 @@ db::SqlBuilder order_header_statement(const SelectionConditions& where, std::str
 // The indexed work file CSTWHOPR of one run and its write protocol: the key
 // is set in the record area, a read by key follows, and only when that
 // reports "23" is the data part cleared, filled and written; an unlock
-// follows every try. A second row with an existing key is dropped.
-class CostWorkFile {
+// follows every try. A second row with an existing key is dropped. Each
+// report has its own record layout, the same key at offset 0.
+template <class Record>
+class BasicCostWorkFile {
 public:
     // The record area the query steps fill (the running number of the
     // detail steps lives in its key and carries from row to row).
-    CostWorkRecord record;
+    Record record;
 
     // STDR0039 kind "I" gives the path; the file is created empty (opened
     // for output and closed) and opened for input-output. A status of the
@@ -371,6 +416,9 @@ private:
     Text<256> path_;
 };
 
+using CostWorkFile = BasicCostWorkFile<CostWorkRecord>;
+using CurrencyWorkFile = BasicCostWorkFile<CurrencyWorkRecord>;
+
 // ---------------------------------------------------------------- print
 
 // The page heading of the cost reports: lines 1 and 2 (title with the
@@ -404,7 +452,8 @@ void print_page_heading(pgms::BatchRun& run, pgms::ReportPages& report, std::str
 // END-OF-RUN: the empty-run page when nothing was printed, the report's
 // end (":LP:" ejects), the work file closed and deleted. A file error ends
 // through the run's check (FileError).
-void end_of_run(pgms::BatchRun& run, pgms::ReportPages& report, CostWorkFile& work,
+template <class Record>
+void end_of_run(pgms::BatchRun& run, pgms::ReportPages& report, BasicCostWorkFile<Record>& work,
                 std::string_view print_name);
 
 // The numeric-text converter STDR0018 on a fetched column: the text
@@ -442,16 +491,21 @@ void convert_order_header(CostQueryRow& row);
 // ---------------------------------------------------------------- the program
 
 // The run of a cost report, shared by CSGI0003 and CSGI0004: START-RUN,
-// the component names, the six builders, the program's query steps, its
-// report body and END-OF-RUN, with the file-error rule of the batch frame.
+// the program's own first step (CSGI0003 asks CHK00087 for the component
+// names), the six builders, the five query steps with the writers of the
+// record layout (cost_queries.hpp), the program's report body and
+// END-OF-RUN, with the file-error rule of the batch frame. The queries and
+// the body run only when the result code holds "00000" after the first
+// step; a report without one runs with the code as it was passed.
+template <class Record>
 class CostReportProgram : public pgms::BatchProgram {
 protected:
     virtual std::string_view version() const = 0;
     // The logical name of the print file.
     virtual std::string_view print_name() const = 0;
-    // The query steps, order headers first; run only when CHK00087 answered
-    // "00000" and the conditions could be built.
-    virtual void run_queries() = 0;
+    // The step after the heading is set and before the conditions are
+    // built; it may change the result code.
+    virtual void first_step() {}
     // PRINT-ORDERS: the work file read back in key order and printed.
     virtual void print_orders() {}
 
@@ -461,10 +515,9 @@ protected:
     pgms::ReportPages* report_ = nullptr;
     CostReportParameters params_;
     SelectionConditions where_;
-    CostWorkFile work_;
+    BasicCostWorkFile<Record> work_;
     CostQueryRow row_;
     CostReportHeading heading_;
-    std::array<Text<13>, kComponents> names_;  // CHK00087, in cost-table order
 
 private:
     void run_cost_report();

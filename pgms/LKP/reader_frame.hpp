@@ -608,7 +608,10 @@ std::optional<db::SqlBuilder> statement_for(F&& build) {
 //
 // One call sets RESULT-CODE to "00000" and runs the step of the first
 // operation name that equals the operation code over its 18 characters; any
-// other code changes nothing else. A step runs guarded: a value that does
+// other code changes nothing else. A reader without an operation code names
+// its one step as
+//   static constexpr void (Self::*every_call)(NoteReading&) = &Self::read;
+// and runs it on every call. A step runs guarded: a value that does
 // not fit its field, a key that cannot be written into a statement or a
 // number field that is not numeric ends the call with 01599 and puts back
 // every parameter but USER-ID, CALLER-ID and RESULT-CODE (RECORD-MODE
@@ -720,22 +723,33 @@ public:
     int run(Args args) override {
         NoteReading r(args, Self::tail);
         r.set_result(0);
-        auto& self = static_cast<Self&>(*this);
-        for (const auto& op : Self::operations) {
-            if (!r.operation_is(op.name)) continue;
-            const std::vector<ArgView> own = r.restorable();
-            std::string passed;
-            for (const ArgView& a : own) passed.append(a.data, a.size);
-            if (!step_guarded(r, [&] { (self.*op.step)(r); })) {
-                std::size_t at = 0;
-                for (const ArgView& a : own) {
-                    std::memcpy(a.data, passed.data() + at, a.size);
-                    at += a.size;
-                }
+        // A reader without an operation code (Self::every_call) runs its one
+        // step on every call.
+        if constexpr (requires { Self::every_call; }) {
+            run_step(r, Self::every_call);
+        } else {
+            for (const auto& op : Self::operations) {
+                if (!r.operation_is(op.name)) continue;
+                run_step(r, op.step);
+                break;
             }
-            return r.rc;
         }
         return r.rc;
+    }
+
+private:
+    void run_step(NoteReading& r, void (Self::*step)(NoteReading&)) {
+        auto& self = static_cast<Self&>(*this);
+        const std::vector<ArgView> own = r.restorable();
+        std::string passed;
+        for (const ArgView& a : own) passed.append(a.data, a.size);
+        if (!step_guarded(r, [&] { (self.*step)(r); })) {
+            std::size_t at = 0;
+            for (const ArgView& a : own) {
+                std::memcpy(a.data, passed.data() + at, a.size);
+                at += a.size;
+            }
+        }
     }
 };
 

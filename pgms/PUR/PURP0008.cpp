@@ -1,4 +1,4 @@
-// PURP0008 purchase-order screen, the header side: a buyer loads an order
+// PURP0008 purchase-order screen. The header: a buyer loads an order
 // by type and number through PURV0008 (which holds it under the lock of
 // "SUPAOCCD"), or starts one with number zero when CHK00202 accepts the
 // type; the header fields are checked one by one, the order's text is
@@ -7,11 +7,24 @@
 // by DA053N01), changed (DA053C01) or deleted (DA053R01), the text replaced
 // whole (DA055R01, DA055N01).
 //
+// The lines window (WIN2) shows the order's lines as PURV0008 reads them; a
+// line draws on a requisition (CHK00013, which brings its item, application,
+// requester and dates; the requisition is held under "SUPARCCD", one at a
+// time) or on an item, and gets its purchase unit, factor, price and
+// currency proposed. The deliveries window (WIN3) shows the line's
+// deliveries beside its requisition's open instalments; a new delivery is
+// proposed on an instalment's need date and open quantity. A new line is
+// written with its first delivery; each line or delivery save is one
+// transaction, after which the grids follow what was saved.
+//
 // A save writes only what the screen holds: a change or delete for the
 // order "NUMERO-OCS" loaded (a delete also only after "EXCLUSAO" passed for
 // it), an insert only after "NUMERO-OCS" with number zero passed CHK00202,
 // a text only right after the text window returned it changed for the order
-// held. Anything else writes nothing and shows 3 "Registro não cadastrado".
+// held; a new line only after its requisition or item step passed, a new
+// delivery only after its instalment and quantity checks passed for what
+// is on screen, a delivery removal only after its check passed. Anything
+// else writes nothing and shows 3 "Registro não cadastrado".
 // A writer or statement that fails rolls the save back: the fields, the
 // mode and the values as loaded stay as they were and the failure shows.
 #include <algorithm>
@@ -56,10 +69,56 @@ inline constexpr std::string_view kHeaderUpdate = "PGMS\\UPD\\DA053C01.DLL";
 inline constexpr std::string_view kOrderRemoval = "PGMS\\DEL\\DA053R01.DLL";
 inline constexpr std::string_view kTextRemoval = "PGMS\\DEL\\DA055R01.DLL";
 inline constexpr std::string_view kTextInsert = "PGMS\\INS\\DA055N01.DLL";
+inline constexpr std::string_view kRequisitions = "PGMS\\CHK\\CHK00013.DLL";
+inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
+inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00003.DLL";
+inline constexpr std::string_view kItemFit = "PGMS\\CHK\\CHK00019.DLL";
+inline constexpr std::string_view kItemKind = "PGMS\\CHK\\CHK00018.DLL";
+inline constexpr std::string_view kItemAccount = "PGMS\\CHK\\CHK00189.DLL";
+inline constexpr std::string_view kDestination = "PGMS\\CHK\\CHK00098.DLL";
+inline constexpr std::string_view kRequisitionSupplier = "PGMS\\CHK\\CHK00116.DLL";
+inline constexpr std::string_view kItemTaxes = "PGMS\\CHK\\CHK00025.DLL";
+inline constexpr std::string_view kItemValue = "PGMS\\CHK\\CHK00200.DLL";
+inline constexpr std::string_view kPurchaseHistory = "PGMS\\CHK\\CHK00156.DLL";
+inline constexpr std::string_view kApplications = "PGMS\\CHK\\CHK00007.DLL";
+inline constexpr std::string_view kRequesters = "PGMS\\CHK\\CHK00032.DLL";
+inline constexpr std::string_view kUnitFactor = "PGMS\\CHK\\CHK00001.DLL";
+inline constexpr std::string_view kCalendar = "PGMS\\CHK\\CHK00044.DLL";
+inline constexpr std::string_view kDateOrder = "PGMS\\STDR0006.DLL";
+inline constexpr std::string_view kUnits = "PGMS\\CBX\\CBXP0005.DLL";
+inline constexpr std::string_view kCurrencies = "PGMS\\CBX\\CBXP0011.DLL";
+inline constexpr std::string_view kReferences = "PGMS\\CBX\\CBXP0018.DLL";
+inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA056N01.DLL";
+inline constexpr std::string_view kLineUpdate = "PGMS\\UPD\\DA056C01.DLL";
+inline constexpr std::string_view kLineRemoval = "PGMS\\DEL\\DA056R01.DLL";
+inline constexpr std::string_view kDeliveryInsert = "PGMS\\INS\\DA057N01.DLL";
+inline constexpr std::string_view kDeliveryUpdate = "PGMS\\UPD\\DA057C01.DLL";
+inline constexpr std::string_view kDeliveryRemoval = "PGMS\\DEL\\DA057R01.DLL";
 
 inline constexpr int kMsgNotHeld = 3;             // "Registro não cadastrado"
 inline constexpr int kMsgBuyerInactive = 1804;    // "Comprador esta inativo"
 inline constexpr int kMsgExpediterInactive = 1781;  // "Diligenciador esta inativo"
+inline constexpr int kMsgZeroFactor = 11;         // "Fator de Conversão não pode ser zero"
+inline constexpr int kMsgOtherBuyer = 180;        // "Comprador da RC difere do Comprador da OC"
+inline constexpr int kMsgNoOrders = 181;          // "Aplicação não permite emissão de OC"
+inline constexpr int kMsgNotEffective = 182;      // "Requisição de Compras não efetivada"
+inline constexpr int kMsgBadDelivery = 242;       // "Entrega da Ordem de Compra Inválida"
+inline constexpr int kMsgBeforeRequisition = 243; // "Data não pode ser menor que a Data de Emissão da RC"
+inline constexpr int kMsgZeroQuantity = 244;      // "Quantidade Encomendada não pode ser zeros"
+inline constexpr int kMsgBelowAccepted = 245;     // "... não pode ser Menor que a Aceita"
+inline constexpr int kMsgAboveOpen = 246;         // "... não pode ser Maior que o Saldo da RC"
+inline constexpr int kMsgZeroValue = 247;         // "Valor Unitário da Ordem de Compra não pode ser zeros"
+inline constexpr int kMsgNoInstalments = 259;     // "Requisição de Compras sem parcelas"
+inline constexpr int kMsgBelowReceived = 268;     // "... não pode ser Menor que a Recebida"
+inline constexpr int kMsgLastDelivery = 269;      // "Linha da Ordem de Compra deve ter ao menos uma entrega"
+inline constexpr int kMsgRequisitionHeld = 653;   // "Requisição de Compra Sendo Utilizada por outro usuário"
+inline constexpr int kMsgNegativeTotal = 677;     // "Valor Total Unitário não pode ser negativo"
+inline constexpr int kMsgOneApplication = 1469;   // "Aplicação não pode ser diferente entre as Linhas da OC"
+inline constexpr int kMsgBeforeOrder = 1615;      // "Data não pode ser menor que a Data de Emissão da OC"
+inline constexpr int kMsgExpediterCannotAdd = 1785;  // "Diligenciador esta inativo, não pode fazer inclusões"
+inline constexpr int kMsgBuyerCannotAdd = 1805;   // "Comprador esta inativo, não pode fazer inclusões"
+inline constexpr int kMsgOtherUnit = 2057;        // "Unidade de Medida de compras está diferente da U/M Estoque"
+inline constexpr int kMsgNoSupplierItem = 2058;   // "Item/Fornecedor será atualizado sem o item do Fornecedor"
 inline constexpr int kHelpOrderText = 239;        // "Digite a Observação da Ordem de Compra"
 inline constexpr int kHelpLineText = 505;         // "Digite a Observação da Linha da Ordem de Compra"
 
@@ -126,6 +185,10 @@ private:
         delete_checked_.clear();
         text_changed_.clear();
         refused_.clear();
+        line_ready_.clear();
+        instalment_checked_.clear();
+        quantity_checked_.clear();
+        removal_checked_.clear();
     }
 
     // R "PRINCIPAL": the settings, the quotations routine, the header's
@@ -163,6 +226,7 @@ private:
                 quantity, currency, condition, short_name, code1, code2, condition_text, quantity2, date2,
                 b_.result);
         header_lists();
+        line_lists();
     }
 
     void save_settings() override {
@@ -251,12 +315,15 @@ private:
 
     void read_order() {
         Text<8> id(kPurp0008Spec.program_id);
+        ArgView lines{reinterpret_cast<char*>(b_.lines_table), sizeof b_.lines_table};
+        ArgView deliveries{reinterpret_cast<char*>(b_.deliveries_table), sizeof b_.deliveries_table};
+        ArgView instalments{reinterpret_cast<char*>(b_.req_inst_table), sizeof b_.req_inst_table};
         routine(kReader, b_.event, b_.order_type, b_.order_number, b_.revision, b_.user_reg, b_.date_reg,
                 b_.issue_date, b_.buyer, b_.buyer_name, b_.buyer_active, b_.expediter, b_.supplier_type,
                 b_.supplier, b_.supplier_name, b_.offer, b_.payment_term, b_.delivery_place, b_.billing_place,
                 b_.collection_place, b_.transport, b_.ind_4, b_.carrier, b_.line_count, b_.lines_last,
-                b_.lines_count, b_.lines_table, b_.line.line, b_.deliveries_last, b_.deliveries_count,
-                b_.deliveries_table, b_.line.requisition, b_.req_inst_count, b_.req_inst_table, text_,
+                b_.lines_count, lines, b_.line.line, b_.deliveries_last, b_.deliveries_count, deliveries,
+                b_.line.requisition, b_.req_inst_count, instalments, text_,
                 session_->user_id, id, b_.mode, b_.result);
     }
 
@@ -597,6 +664,934 @@ private:
         if (!committed) set_result(kMsgNotHeld);
     }
 
+    // ---- the lines window
+    Purp0008Line& L() { return b_.line; }
+    static bool in_rows(long long n) { return n >= 1 && n <= 99; }
+    static long long number(const Num<2>& n) { return n.is_numeric() ? n.value().to_int64() : 0; }
+    Purp0008LineRow& line_row() { return b_.lines_table[number(b_.line.line) - 1]; }
+    Purp0008DeliveryRow& delivery_row() { return b_.deliveries_table[number(b_.line.installment) - 1]; }
+    Purp0008InstalmentRow& instalment_row() { return b_.req_inst_table[number(b_.line.req_index) - 1]; }
+    // Character n (from 1) of the company's purchasing parameters.
+    char param(std::size_t n) const { return company_params_.view()[n - 1]; }
+    Text<5> default_currency() const { return Text<5>(company_params_.view().substr(227, 5)); }
+    bool supplier_item_wanted() const { return b_.param_cia.view()[1] == 'S'; }
+    bool has_requisition() { return !L().requisition.value().is_zero(); }
+    static void one_factor(Num<8, 7>& f) { f.set(Decimal(1)); }
+
+    // R "WIN2-PURP0008" and the end of the start: the purchase-unit list,
+    // then the currency list.
+    void line_lists() {
+        purchase_unit();
+        currency();
+    }
+
+    // "WIN2-PURP0008": the order's lines into the grid, line 01 current.
+    void line_window() {
+        if (!ok()) return;
+        title_lines();
+        read_order();
+        if (!ok()) return;
+        L().line.set(Decimal(1));
+        select_line();
+    }
+    void title_lines() {
+        L().title.set("Linhas da Ordem de Compra " + b_.order_type.str() + b_.order_number.str());
+    }
+
+    // "LINHA-OC": the chosen row into the current line; a free row starts a
+    // new one. Row "00" (or a number outside the grid) selects nothing.
+    void select_line() {
+        if (!ok() || !line_in_grid()) return;
+        line_ready_.clear();
+        Purp0008Line& l = L();
+        const Purp0008LineRow& r = line_row();
+        l.requisition = r.requisition;
+        l.requisition_effective = r.requisition_effective;
+        l.requisition_issued = r.requisition_issued;
+        l.item = r.item;
+        l.drawing_revision = r.drawing_revision;
+        l.commodity = r.commodity;
+        l.description = r.description;
+        l.attribute_1 = r.attribute_1;
+        l.attribute_3 = r.attribute_3;
+        l.stock_unit = r.stock_unit;
+        l.requester = l.requester_ant = r.requester;
+        l.destination = r.destination;
+        l.destination_name = r.destination_name;
+        l.application = l.application_ant = r.application;
+        l.application_ind = r.application_ind;
+        l.reference = r.reference;
+        l.unit_value = l.unit_value_ant = r.unit_value;
+        l.value_1 = r.value_1;
+        l.value_2 = r.value_2;
+        l.ipi = r.ipi;
+        l.deliveries = r.deliveries;
+        if (r.in_use == "X") {
+            b_.lines_mode.set("A");
+            l.option = r.option;
+            l.currency = l.currency_ant = r.currency;
+            l.purchase_unit = r.purchase_unit;
+            l.factor = l.factor_ant = r.factor;
+            l.base_date = l.base_date_ant = r.base_date;
+            l.total = r.total;
+            l.supplier_item.clear();
+            supplier_item();
+            b_.list_op.set("R");
+            reference();
+        } else {
+            b_.lines_mode.set("I");
+            l.option = b_.option_1;
+            l.currency = l.currency_ant = default_currency();
+            one_factor(l.factor);
+            one_factor(l.factor_ant);
+            l.total.clear();
+            l.supplier_item.clear();
+            today_into(l.base_date);
+            l.base_date_ant = l.base_date;
+            for (auto& f : b_.flags_2) f.clear();
+            l.ref_list.clear();
+            l.ref_count.clear();
+            if (l.purchase_unit.trimmed().empty()) l.purchase_unit.set(l.stock_unit.view());
+        }
+    }
+
+    void today_into(Num<8>& date) {
+        routine(kServerDate, server_date_);
+        const std::string_view ymd = server_date_.view().substr(0, 8);
+        digits_into(date, std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
+    }
+
+    // 1785 and 1805: an inactive expediter or buyer adds nothing.
+    void active_buyer_and_expediter() {
+        if (!ok()) return;
+        if (b_.expediter_active == "N")
+            set_result(kMsgExpediterCannotAdd);
+        else if (b_.buyer_active == "N")
+            set_result(kMsgBuyerCannotAdd);
+    }
+
+    // "NUMERO-RC": the line drawn on a requisition, which is read, checked
+    // and held.
+    void requisition() {
+        line_ready_.clear();
+        active_buyer_and_expediter();
+        if (!ok()) return;
+        Purp0008Line& l = L();
+        Text<1> two("2");
+        routine(kRequisitions, two, l.requisition, l.requisition_revision, l.item, l.drawing_revision, l.description,
+                l.commodity, l.requisition_issued, l.requisition_effective, l.account, l.application,
+                l.application_ind, allows_order_, l.destination, l.destination_name, l.stock_unit, l.requester,
+                l.requisition_buyer, l.req_installments, l.requisition_quantity, b_.result);
+        if (!ok()) return;
+        if (l.req_installments.value().is_zero())
+            set_result(kMsgNoInstalments);
+        else if (l.requisition_effective.value().is_zero() && param(222) == 'S')
+            set_result(kMsgNotEffective);
+        else if (allows_order_ == "N")
+            set_result(kMsgNoOrders);
+        if (ok() && param(1) == 'S') one_application();
+        item_read();
+        if (ok()) item_flags(false);
+        supplier_change();
+        if (ok()) {
+            Text<1> c("C");
+            Num<10> work;
+            routine(kRequisitionSupplier, c, work, b_.supplier_type, b_.supplier, l.requisition, b_.result);
+        }
+        ipi_rate();
+        if (!ok()) return;
+        b_.list_op.set("R");
+        reference();
+        if (ok()) l.reference.set(l.ref_list.view().substr(0, 2));
+        requisition_lock();
+        if (ok() && l.requisition_effective.value().is_zero()) {
+            Text<1> function(std::string(1, param(238)));
+            routine(kItemValue, function, l.item, l.requisition_quantity, l.requisition_value, b_.result);
+        } else {
+            l.requisition_value.clear();
+        }
+        if (ok()) line_ready_ = line_key();
+    }
+
+    // "NUMERO-RC1": the purchase history and today's price date for the
+    // requisition's item; the requisition's buyer must be the order's.
+    void requisition_revision() {
+        if (!ok()) return;
+        purchase_history();
+        today_into(L().base_date);
+        L().currency = default_currency();
+        supplier_item();
+        if (ok() && L().requisition_buyer.view() != b_.buyer.view()) set_result(kMsgOtherBuyer);
+    }
+
+    // "CODIGO-ITEM": a line without requisition, on an item.
+    void item() {
+        line_ready_.clear();
+        active_buyer_and_expediter();
+        if (!ok()) return;
+        Purp0008Line& l = L();
+        item_read();
+        if (ok()) item_flags(true);
+        if (ok()) {
+            Text<1> three("3");
+            call(kItemFit, three, b_.ind_3, l.attribute_1, l.attribute_2, b_.result, session_->database_type, env_,
+                 conn_);
+        }
+        if (ok()) {
+            Text<1> one("1");
+            call(kItemKind, one, b_.ind_2, l.attribute_3, b_.result, session_->database_type, env_, conn_);
+        }
+        if (ok()) {
+            Text<1> one("1");
+            Num<2> n2;
+            Text<11> a, b, c;
+            Text<15> x15;
+            Text<1> x1;
+            Num<8, 7> f;
+            Num<8> d;
+            routine(kItemAccount, one, l.item, n2, l.account, a, b, c, x15, l.destination, x1, f, d, b_.result);
+        }
+        if (ok()) {
+            Text<1> one("1");
+            Text<80> name;
+            Text<1> x1, y1;
+            routine(kDestination, one, l.destination, name, l.destination_name, x1, y1, b_.result);
+        }
+        supplier_change();
+        ipi_rate();
+        if (!ok()) return;
+        purchase_history();
+        today_into(l.base_date);
+        l.currency = default_currency();
+        supplier_item();
+        l.requisition.clear();
+        l.requisition_revision.clear();
+        l.requisition_issued.clear();
+        l.requisition_effective.clear();
+        if (ok()) line_ready_ = line_key();
+    }
+
+    // CHK00002 "3": the item's description, unit and commodity code.
+    void item_read() {
+        if (!ok()) return;
+        Text<1> three("3");
+        Text<16> w16a, w16b;
+        Text<40> w40;
+        Num<8, 3> q1, q2, q3;
+        routine(kItemRead, three, L().item, L().description, L().stock_unit, L().attribute_3, w16a, L().commodity,
+                w16b, w40, q1, q2, q3, b_.result);
+    }
+    // CHK00003 "2": the item's flags; on an item line also its drawing
+    // revision and buyer.
+    void item_flags(bool item_line) {
+        Text<1> two("2");
+        Text<15> w15;
+        Text<2> w2, a, b, c;
+        Text<1> w1;
+        Text<3> w3;
+        if (item_line)
+            routine(kItemFlags, two, L().item, L().attribute_1, w15, w2, w1, w3, L().drawing_revision,
+                    L().requisition_buyer, c, b_.result);
+        else
+            routine(kItemFlags, two, L().item, L().attribute_1, w15, w2, w1, w3, a, b, c, b_.result);
+    }
+    // CHK00190 "5": the item may be bought from the order's supplier.
+    void supplier_change() {
+        if (!ok()) return;
+        Text<1> five("5");
+        Text<3> w3;
+        routine(kSupplierChange, five, b_.supplier_type, b_.supplier, w3, L().item, b_.order_type, b_.order_number,
+                b_.result);
+    }
+    // CHK00025 "3": the item's IPI rate; its answer never stops the step.
+    void ipi_rate() {
+        if (!ok()) return;
+        Text<1> three("3");
+        Text<15> a15, b15;
+        Text<40> x40;
+        Num<2, 2> rate_1, rate_2, rate_3;
+        Text<4> x4;
+        Text<1> c1, d1, e1, f1;
+        Text<2> x2, y2;
+        Num<7> n7;
+        Text<3> x3;
+        Num<4> n4;
+        routine(kItemTaxes, three, L().item, a15, x40, rate_1, rate_2, rate_3, x4, c1, d1, x2, e1, b15, n7, x3, y2,
+                n4, f1, b_.result);
+        set_result(0);
+        L().ipi = rate_1;
+    }
+
+    // One application for all lines (parameter character 1 "S"): every row
+    // in use but the current line's must have the current application.
+    void one_application() {
+        const long long current = number(L().line);
+        for (long long n = 1; n <= 99 && ok(); ++n) {
+            const Purp0008LineRow& r = b_.lines_table[n - 1];
+            if (r.in_use == "X" && n != current && r.application.view() != L().application.view())
+                set_result(kMsgOneApplication);
+        }
+    }
+
+    // The purchase unit and factor of the item's latest order line; never
+    // bought: its stock unit and 1.
+    void purchase_history() {
+        Purp0008Line& l = L();
+        Text<1> three("3");
+        l.purchase_unit.clear();
+        Text<15> w15a, w15b;
+        Text<11> w11;
+        Text<1> w1a, w1b, any(std::string(1, param(2)));
+        Text<10> w10;
+        Text<2> wa, wb, wc, wd, we, wf, wg;
+        Text<3> w3;
+        Text<5> w5a, w5b, w5c;
+        Text<8> w8a, w8b, w8c, w8d;
+        Text<2> wh;
+        Text<15> w15c;
+        Text<12> w12;
+        Text<14> w14;
+        Text<20> w20a, w20b;
+        Text<1> w1e, w1f;
+        routine(kPurchaseHistory, three, l.item, b_.supplier_type, b_.supplier, w15a, w11, w1a, w1b, w10, wa, wb,
+                wc, w3, w5a, wd, we, w8a, wf, w15b, l.purchase_unit, l.factor, w5b, w12, w8b, w8c, wg, w8d, w14,
+                q_quantity_, w20a, w20b, wh, any, w5c, w1e, w1f, b_.result);
+        if (!ok()) {
+            set_result(0);
+            l.purchase_unit = l.stock_unit;
+            one_factor(l.factor);
+        }
+    }
+
+    // The supplier's code for the item, when the company wants it.
+    void supplier_item() {
+        if (!ok() || !supplier_item_wanted()) return;
+        quotation();
+        L().supplier_item = q_supplier_item_;
+    }
+
+    // CHK00050 "1": the latest quotation of the item from the order's
+    // supplier on or before the price date.
+    void quotation() {
+        Text<1> one("1");
+        q_price_.clear();
+        q_supplier_item_.clear();
+        routine(kQuotations, one, L().item, b_.supplier_type, b_.supplier, L().base_date, q_price_, q_lead_,
+                q_supplier_item_, q_quantity_, q_currency_, q_condition_, q_short_name_, q_code_1_, q_code_2_,
+                q_condition_text_, q_quantity_2_, q_date_2_, b_.result);
+    }
+
+    // "BLOQUEIO-RC": the requisition of the line held, the one held before
+    // let go.
+    void requisition_lock() {
+        if (!ok()) return;
+        release_tables({"SUPARCCD"});
+        Text<1> one("1"), m("M");
+        Text<8> id(kPurp0008Spec.program_id), table("SUPARCCD");
+        Text<80> key(L().requisition.view());
+        routine(frame::kRecordLock, one, m, session_->user_id, id, table, key, b_.result);
+        if (!ok()) set_result(kMsgRequisitionHeld);
+    }
+
+    // "APLICACAO".
+    void application() {
+        if (!ok()) return;
+        Text<1> one("1");
+        Text<55> x55;
+        Text<2> a2, b2, c2;
+        Num<8> d1, d2, d3, d4;
+        Text<15> a15, b15;
+        Text<1> f[16];
+        Num<5> n5;
+        Text<20> x20;
+        Text<3> x3;
+        routine(kApplications, one, L().application, x55, a2, d1, d2, d3, d4, a15, L().application_ind, f[0], f[1],
+                f[2], n5, b2, c2, x20, f[3], x3, b15, f[4], f[5], allows_order_, f[6], f[7], f[8], f[9], f[10],
+                f[11], f[12], f[13], f[14], f[15], b_.result);
+        if (ok() && allows_order_ == "N") set_result(kMsgNoOrders);
+        if (ok() && param(1) == 'S') one_application();
+    }
+
+    // "REQUISITANTE".
+    void requester() {
+        if (!ok()) return;
+        Text<1> one("1");
+        Text<80> name;
+        Text<20> x20;
+        routine(kRequesters, one, L().requester, name, x20, b_.result);
+    }
+
+    // "UM-COMPRA": the purchase-unit list; a unit chosen brings its factor
+    // when CHK00001 knows one.
+    void purchase_unit() {
+        if (!ok()) return;
+        Purp0008Line& l = L();
+        call(kUnits, b_.list_op, l.purchase_unit, l.unit_text, l.unit_flag_1, l.unit_flag_2, l.unit_flag_3,
+             l.unit_quantity, l.unit_count, l.unit_list, b_.result, session_->database_type, env_, conn_);
+        if (!ok() || b_.list_op == " ") return;
+        Num<8, 7> factor;
+        call(kUnitFactor, l.stock_unit, l.purchase_unit, factor, b_.result, session_->database_type, env_, conn_);
+        if (ok())
+            l.factor = factor;
+        else
+            set_result(0);
+    }
+
+    // "FATOR-CONV".
+    void factor() {
+        if (ok() && L().factor.value().is_zero()) set_result(kMsgZeroFactor);
+    }
+
+    // "REFERENCIA": the item's references.
+    void reference() {
+        if (!ok() || (L().ref_count.value().is_zero() && b_.list_op != "R")) return;
+        routine(kReferences, b_.list_op, L().item, L().reference, L().ref_count, L().ref_list, b_.result);
+    }
+
+    // "DATA-BASE-OC": a new line still without a value takes the quotation's.
+    void base_date() {
+        if (!ok()) return;
+        call(kDateCheck, L().base_date, b_.result);
+        if (!ok()) return;
+        quotation();
+        if (!ok()) return;
+        if (b_.lines_mode == "I" && L().unit_value.value().is_zero()) L().unit_value = q_price_;
+        if (L().supplier_item.trimmed().empty() && !q_supplier_item_.trimmed().empty())
+            L().supplier_item = q_supplier_item_;
+    }
+
+    // "VALOR-UNIT-OC".
+    void unit_value() {
+        if (ok() && L().unit_value.value().is_zero()) set_result(kMsgZeroValue);
+    }
+
+    // "MOEDA-COMPRA".
+    void currency() {
+        if (!ok()) return;
+        Text<20> name;
+        call(kCurrencies, b_.list_op, L().currency, name, L().currency_count, L().currency_list, b_.result,
+             session_->database_type, env_, conn_);
+    }
+
+    // "COD-ITEM-COT".
+    void supplier_code() {
+        if (ok() && supplier_item_wanted() && L().supplier_item.trimmed().empty()) set_result(kMsgNoSupplierItem);
+    }
+
+    // "UM-COMPRA1".
+    void unit_warning() {
+        if (ok() && L().purchase_unit.view() != L().stock_unit.view()) set_result(kMsgOtherUnit);
+    }
+
+    // "VALOR-TOTAL-OC": the value and its two signed amounts may not sum
+    // below zero.
+    void total_value() {
+        if (!ok()) return;
+        const Decimal sum = L().unit_value.value() + L().value_1.value() + L().value_2.value();
+        if (sum.is_negative()) set_result(kMsgNegativeTotal);
+    }
+
+    // "WIN-PURP0014", "WIN-PURP0015": the order's cancel and events
+    // sub-screens.
+    void cancel_screen() { order_sub_screen("PURP0014"); }
+    void events_screen() { order_sub_screen("PURP0015"); }
+    void order_sub_screen(std::string_view target) {
+        if (!ok()) return;
+        open_sub_screen(target, '1', order_key(), [](const SessionRecord&) {});
+    }
+
+    // ---- the deliveries window
+    // "WIN3-PURP0008": the current line's deliveries and its requisition's
+    // open instalments.
+    void delivery_window() {
+        if (!ok()) return;
+        Purp0008Line& l = L();
+        l.delivery_title.set("Entregas da Linha " + l.line.str() + " da OC " + b_.order_type.str() +
+                             b_.order_number.str());
+        l.requisition_title.set("Parcelas da RC " + l.requisition.str());
+        l.instalment_title.set("Dados da Parcela da RC " + l.requisition.str());
+        read_order();
+        if (!ok()) return;
+        l.installment.set(Decimal(1));
+        l.req_index.set(Decimal(1));
+        select_delivery();
+        if (!has_requisition()) {
+            l.req_installments.clear();
+        } else {
+            Text<1> one("1");
+            const Num<5> kept = b_.result;
+            routine(kRequisitions, one, l.requisition, l.requisition_revision, l.item, l.drawing_revision,
+                    l.description, l.commodity, l.requisition_issued, l.requisition_effective, l.account,
+                    l.application, l.application_ind, allows_order_, l.destination, l.destination_name,
+                    l.stock_unit, l.requester, l.requisition_buyer, l.req_installments, l.requisition_quantity,
+                    b_.result);
+            b_.result = kept;
+        }
+    }
+
+    // "PARCELA-OC1": the chosen delivery; a free row starts a new one.
+    void select_delivery() {
+        if (!ok() || !in_rows(number(L().installment))) return;
+        Purp0008Line& l = L();
+        const Purp0008DeliveryRow& r = delivery_row();
+        l.need_date = r.need_date;
+        l.contract_date = l.contract_date_ant = r.contract_date;
+        l.expected_date = r.expected_date;
+        l.date_4 = r.date_4;
+        l.ordered = l.ordered_ant = r.ordered;
+        l.received = r.received;
+        l.accepted = r.accepted;
+        l.project = r.project;
+        l.req_installment = r.req_installment;
+        l.balance.set(l.ordered.value() - l.received.value());
+        if (r.in_use != "X") {
+            b_.inst_mode.set("I");
+            l.req_index.set(Decimal(1));
+            select_instalment();
+        } else if (!has_requisition()) {
+            b_.inst_mode.set("A");
+            l.req_index.set(Decimal(1));
+            select_instalment();
+        } else {
+            b_.inst_mode.set("A");
+            match_instalment();
+        }
+    }
+
+    // The delivery's requisition instalment among the open ones; one no
+    // longer open shows as fully ordered with the delivery's quantity.
+    void match_instalment() {
+        Purp0008Line& l = L();
+        l.req_index.clear();
+        for (int n = 1; n <= 99 && l.req_index.value().is_zero(); ++n)
+            if (b_.req_inst_table[n - 1].number.view() == l.req_installment.view()) l.req_index.set(Decimal(n));
+        if (!l.req_index.value().is_zero()) {
+            select_instalment();
+            l.req_status.set(latin1("Parcialmente Atendida"));
+            return;
+        }
+        l.req_number = l.req_installment;
+        l.req_need_date = l.need_date;
+        l.req_requested = l.ordered;
+        l.req_ordered = l.ordered;
+        l.req_open.clear();
+        l.req_project = l.project;
+        l.req_status.set(latin1("Já Atendida"));
+    }
+
+    // "PARCELA-RC1": the chosen instalment, its status, and for a new
+    // delivery the proposal built on it.
+    void select_instalment() {
+        if (!ok() || !in_rows(number(L().req_index))) return;
+        Purp0008Line& l = L();
+        const Purp0008InstalmentRow& r = instalment_row();
+        l.req_number = r.number;
+        l.req_need_date = r.need_date;
+        l.req_requested = r.requested;
+        l.req_ordered = r.ordered;
+        l.req_open = r.open;
+        l.req_project = r.project;
+        if (!has_requisition())
+            l.req_status.set("Linha da OC sem RC");
+        else if (r.in_use != "X")
+            l.req_status.set("Inexistente");
+        else if (l.req_ordered.value().is_zero())
+            l.req_status.set("Em aberto");
+        else
+            l.req_status.set("Parcialmente Atendida");
+        build_delivery();
+    }
+
+    // "MONTA-OC-RC": a new delivery of a line with a requisition takes the
+    // instalment's need date and its whole open quantity.
+    void build_delivery() {
+        if (!ok() || b_.inst_mode != "I" || !has_requisition()) return;
+        Purp0008Line& l = L();
+        l.need_date = l.contract_date = l.contract_date_ant = l.expected_date = l.req_need_date;
+        l.project = l.req_project;
+        l.ordered = l.ordered_ant = l.req_open;
+    }
+
+    // "PARCELA-OC": the only delivery of a line stays.
+    void delivery_delete_check() {
+        removal_checked_.clear();
+        if (!ok() || b_.inst_mode != "E") return;
+        if (number(L().deliveries) == 1) {
+            set_result(kMsgLastDelivery);
+            return;
+        }
+        removal_checked_ = delivery_key();
+    }
+
+    // "PARCELA-RC": a new delivery of a line with a requisition draws on an
+    // open instalment.
+    void instalment_check() {
+        instalment_checked_.clear();
+        if (!ok()) return;
+        if (b_.inst_mode == "I" && has_requisition() &&
+            (!in_rows(number(L().req_index)) || instalment_row().in_use != "X")) {
+            set_result(kMsgBadDelivery);
+            return;
+        }
+        instalment_checked_ = delivery_key() + L().req_index.str() + L().req_number.str();
+    }
+
+    // "DATA-CONT-OC".
+    void contract_date() {
+        if (!ok()) return;
+        if (b_.inst_mode == "I") active_buyer_and_expediter();
+        if (!ok()) return;
+        call(kDateCheck, L().contract_date, b_.result);
+        if (!ok()) return;
+        if (has_requisition()) {
+            call(kDateOrder, L().requisition_issued, L().contract_date, b_.result);
+            if (!ok()) set_result(kMsgBeforeRequisition);
+        } else {
+            call(kDateOrder, b_.issue_date, L().contract_date, b_.result);
+            if (!ok()) set_result(kMsgBeforeOrder);
+        }
+        if (b_.inst_mode == "I") date_time_check(L().contract_date);
+        calendar_check(L().contract_date);
+    }
+    // "DATA-PREV-OC", "DATA-NEC-OC".
+    void expected_date() { delivery_date(L().expected_date); }
+    void need_date() { delivery_date(L().need_date); }
+    void delivery_date(Num<8>& date) {
+        if (!ok()) return;
+        call(kDateCheck, date, b_.result);
+        date_time_check(date);
+        calendar_check(date);
+    }
+    void date_time_check(Num<8>& date) {
+        if (!ok()) return;
+        Text<1> three("3");
+        Num<10> check_time;
+        routine(kDateTimeCheck, three, date, check_time, b_.result);
+    }
+    void calendar_check(Num<8>& date) {
+        if (!ok()) return;
+        Text<1> c("C");
+        Num<4> n4;
+        Num<3> a3, b3, c3, d3;
+        Num<8> n8;
+        Num<1> a1, b1;
+        Text<72> x72;
+        routine(kCalendar, c, date, n4, a3, b3, c3, n8, d3, a1, b1, x72, b_.result);
+    }
+
+    // "QTD-ENC-OC".
+    void ordered_quantity() {
+        quantity_checked_.clear();
+        if (!ok()) return;
+        const Purp0008Line& l = L();
+        const Decimal q = l.ordered.value();
+        const bool raised = q > l.ordered_ant.value();
+        if (q.is_zero())
+            set_result(kMsgZeroQuantity);
+        else if (q < l.accepted.value())
+            set_result(kMsgBelowAccepted);
+        else if (q < l.received.value())
+            set_result(kMsgBelowReceived);
+        else if (param(227) == 'S' && !l.requisition.value().is_zero() && b_.inst_mode == "I" &&
+                 q > l.req_open.value())
+            set_result(kMsgAboveOpen);
+        else if (b_.expediter_active == "N" && raised)
+            set_result(kMsgExpediterCannotAdd);
+        else if (b_.buyer_active == "N" && raised)
+            set_result(kMsgBuyerCannotAdd);
+        if (ok()) quantity_checked_ = delivery_key() + l.ordered.str();
+    }
+
+    // ---- line and delivery saves
+    std::string delivery_key() const { return line_key() + std::string(b_.line.installment.view()); }
+    bool delivery_in_grid() const {
+        const long long n = b_.line.installment.is_numeric() ? b_.line.installment.value().to_int64() : 0;
+        return in_rows(n);
+    }
+
+    // P "WIN2-PURP0008": a changed line updated, a line removed with its
+    // deliveries; a new line waits for its first delivery.
+    void save_line() {
+        for (auto& f : b_.flags_2) f.clear();
+        const char mode = b_.lines_mode.view()[0];
+        if (mode != 'A' && mode != 'E') return;
+        if (!holds('A') || !line_in_grid() || line_row().in_use != "X") {
+            set_result(kMsgNotHeld);
+            return;
+        }
+        set_result(0);
+        const B before = b_;
+        int code = 0;
+        const bool committed = db::run_save(context(), [&] {
+            if (mode == 'A') {
+                code = update_line();
+            } else {
+                if (!b_.line_count.value().is_zero()) b_.line_count.set(b_.line_count.value() - Decimal(1));
+                b_.lines_count = b_.line_count;
+                code = remove_line();
+            }
+            return code;
+        });
+        if (!committed) {
+            b_ = before;
+            set_result(code ? code : kMsgNotHeld);
+            return;
+        }
+        refresh_line();
+    }
+
+    int update_line() {
+        Purp0008Line& l = L();
+        Text<1> c226(std::string(1, param(226))), c225(std::string(1, param(225)));
+        Text<5> currency_param = default_currency();
+        return erp::call(kLineUpdate, c226, c225, b_.order_type, b_.order_number, b_.issue_date, b_.buyer,
+                         b_.supplier_type, b_.supplier, b_.payment_term, l.line, l.item, l.supplier_item,
+                         l.commodity, l.requester, l.requester_ant, l.application, l.application_ant, l.factor,
+                         l.factor_ant, l.purchase_unit, l.reference, l.base_date, l.unit_value, l.unit_value_ant,
+                         l.currency, l.currency_ant, currency_param, l.value_1, l.value_2, l.ipi, session_->company,
+                         session_->unit, session_->database_type, env_, conn_);
+    }
+
+    int remove_line() {
+        Purp0008Line& l = L();
+        Text<1> two("2");
+        Text<5> currency_param = default_currency();
+        return erp::call(kLineRemoval, two, b_.order_type, b_.order_number, l.line, b_.line_count, b_.issue_date,
+                         b_.buyer, b_.supplier_type, b_.supplier, l.requester_ant, l.commodity, l.application_ant,
+                         line_row().total, l.base_date_ant, l.unit_value_ant, l.factor_ant, l.currency_ant,
+                         currency_param, b_.lines_mode, session_->company, session_->unit, session_->database_type,
+                         env_, conn_);
+    }
+
+    int insert_line() {
+        Purp0008Line& l = L();
+        Text<1> c221(std::string(1, param(221))), c226(std::string(1, param(226))),
+            c225(std::string(1, param(225)));
+        return erp::call(kLineInsert, c221, c226, c225, b_.order_type, b_.order_number, b_.issue_date,
+                         b_.supplier_type, b_.supplier, b_.payment_term, l.line, l.item, l.supplier_item,
+                         l.drawing_revision, l.stock_unit, l.account, l.requisition, l.requisition_revision,
+                         l.requisition_issued, l.requisition_effective, l.application, l.destination, l.requester,
+                         l.purchase_unit, l.factor, l.currency, l.unit_value, l.value_1, l.value_2, l.ipi,
+                         l.base_date, l.reference, b_.line_count, b_.buyer, l.commodity, l.requisition_value,
+                         session_->user_id, session_->company, session_->unit, session_->database_type, env_,
+                         conn_);
+    }
+
+    // The current line into its row (emptied for a removal), the values
+    // as saved kept as loaded.
+    void refresh_line() {
+        Purp0008Line& l = L();
+        Purp0008LineRow& r = line_row();
+        if (b_.lines_mode == "E") {
+            const Num<2> row = r.row;
+            r = Purp0008LineRow{};
+            r.row = row;
+            // The line's own fields, from its option to its ordered total;
+            // the lists and the delivery fields stay.
+            const Purp0008Line empty;
+            constexpr std::size_t from = offsetof(Purp0008Line, option);
+            constexpr std::size_t to = offsetof(Purp0008Line, ref_count);
+            std::memcpy(reinterpret_cast<char*>(&l) + from, reinterpret_cast<const char*>(&empty) + from, to - from);
+        } else {
+            r.option = l.option;
+            r.requisition = l.requisition;
+            r.requisition_effective = l.requisition_effective;
+            r.requisition_issued = l.requisition_issued;
+            r.item = l.item;
+            r.drawing_revision = l.drawing_revision;
+            r.commodity = l.commodity;
+            r.description = l.description;
+            r.attribute_1 = l.attribute_1;
+            r.attribute_3 = l.attribute_3;
+            r.stock_unit = l.stock_unit;
+            r.requester = l.requester;
+            r.destination = l.destination;
+            r.destination_name = l.destination_name;
+            r.application = l.application;
+            r.application_ind = l.application_ind;
+            r.reference = l.reference;
+            r.purchase_unit = l.purchase_unit;
+            r.factor = l.factor;
+            r.base_date = l.base_date;
+            r.unit_value = l.unit_value;
+            r.value_1 = l.value_1;
+            r.value_2 = l.value_2;
+            r.currency = l.currency;
+            r.ipi = l.ipi;
+            r.deliveries = l.deliveries;
+            r.in_use.set("X");
+            l.requester_ant = l.requester;
+            l.application_ant = l.application;
+            l.factor_ant = l.factor;
+            l.base_date_ant = l.base_date;
+            l.unit_value_ant = l.unit_value;
+            l.currency_ant = l.currency;
+        }
+        b_.lines_last.clear();
+        for (int n = 99; n >= 1; --n)
+            if (b_.lines_table[n - 1].in_use == "X") {
+                b_.lines_last.set(Decimal(n));
+                break;
+            }
+    }
+
+    // P "WIN3-PURP0008": a delivery added (its line first, when the line is
+    // new), changed or removed.
+    void save_delivery() {
+        for (auto& f : b_.flags_3) f.clear();
+        const char mode = b_.inst_mode.view()[0];
+        if (mode != 'I' && mode != 'A' && mode != 'E') return;
+        bool may = holds('A') && line_in_grid() && delivery_in_grid();
+        if (may && mode == 'I') {
+            const bool new_line = number(L().deliveries) == 0;
+            may = delivery_row().in_use != "X" && (!new_line || line_ready_ == line_key()) &&
+                  instalment_checked_ == delivery_key() + L().req_index.str() + L().req_number.str() &&
+                  quantity_checked_ == delivery_key() + L().ordered.str();
+        } else if (may && mode == 'A') {
+            may = delivery_row().in_use == "X" && line_row().in_use == "X";
+        } else if (may) {
+            may = delivery_row().in_use == "X" && removal_checked_ == delivery_key();
+        }
+        if (!may) {
+            set_result(kMsgNotHeld);
+            return;
+        }
+        set_result(0);
+        const B before = b_;
+        int code = 0;
+        const bool committed = db::run_save(context(), [&] {
+            switch (mode) {
+                case 'I': code = add_delivery(); break;
+                case 'A': code = change_delivery(); break;
+                default: code = remove_delivery(); break;
+            }
+            return code;
+        });
+        if (!committed) {
+            b_ = before;
+            set_result(code ? code : kMsgNotHeld);
+            return;
+        }
+        if (mode == 'I') line_ready_.clear();
+        instalment_checked_.clear();
+        quantity_checked_.clear();
+        removal_checked_.clear();
+        refresh_delivery(mode);
+    }
+
+    void add_totals(const Decimal& change) {
+        Purp0008LineRow& r = line_row();
+        r.total.set(r.total.value() + change);
+        r.total_2.set(r.total_2.value() + change);
+        L().total = r.total;
+    }
+
+    int add_delivery() {
+        Purp0008Line& l = L();
+        if (l.deliveries.value().is_zero()) {
+            b_.line_count.set(b_.line_count.value() + Decimal(1));
+            b_.lines_count = b_.line_count;
+            const int rc = insert_line();
+            if (rc != 0) return rc;
+            refresh_line();
+        }
+        l.deliveries.set(l.deliveries.value() + Decimal(1));
+        b_.deliveries_count.set(b_.deliveries_count.value() + Decimal(1));
+        line_row().deliveries = l.deliveries;
+        add_totals(l.ordered.value());
+        Num<10> zero;
+        Text<5> currency_param = default_currency();
+        return erp::call(kDeliveryInsert, b_.order_type, b_.order_number, l.line, l.installment, l.expected_date,
+                         l.contract_date, l.ordered, l.requisition, l.req_number, l.need_date,
+                         l.requisition_issued, l.requisition_effective, l.req_requested, l.req_ordered, l.project,
+                         zero, l.item, l.deliveries, l.req_installments, l.commodity, l.application, l.requester,
+                         l.unit_value, l.factor, l.currency, currency_param, b_.buyer, b_.issue_date, l.base_date,
+                         b_.supplier_type, b_.supplier, b_.inst_mode, session_->company, session_->unit,
+                         session_->database_type, env_, conn_);
+    }
+
+    int change_delivery() {
+        Purp0008Line& l = L();
+        add_totals(l.ordered.value() - l.ordered_ant.value());
+        Text<5> currency_param = default_currency();
+        return erp::call(kDeliveryUpdate, b_.order_type, b_.order_number, l.line, l.installment, l.need_date,
+                         l.date_4, l.expected_date, l.contract_date, l.contract_date_ant, l.ordered, l.ordered_ant,
+                         l.accepted, b_.issue_date, b_.buyer, b_.supplier_type, b_.supplier, l.requester,
+                         l.commodity, l.application, l.unit_value, l.factor, l.currency, currency_param,
+                         session_->user_id, session_->company, session_->unit, session_->database_type, env_,
+                         conn_);
+    }
+
+    int remove_delivery() {
+        Purp0008Line& l = L();
+        l.deliveries.set(l.deliveries.value() - Decimal(1));
+        b_.deliveries_count.set(b_.deliveries_count.value() - Decimal(1));
+        line_row().deliveries = l.deliveries;
+        add_totals(-l.ordered_ant.value());
+        Text<1> three("3");
+        Text<5> currency_param = default_currency();
+        return erp::call(kDeliveryRemoval, three, b_.order_type, b_.order_number, l.line, l.installment,
+                         l.deliveries, b_.issue_date, b_.buyer, b_.supplier_type, b_.supplier, l.requester,
+                         l.commodity, l.application, l.ordered_ant, l.contract_date_ant, l.unit_value, l.factor,
+                         l.currency, currency_param, session_->company, session_->unit, session_->database_type,
+                         env_, conn_);
+    }
+
+    // The saved delivery into its row; an instalment fully ordered leaves
+    // the open list.
+    void refresh_delivery(char mode) {
+        Purp0008Line& l = L();
+        Purp0008DeliveryRow& r = delivery_row();
+        if (mode == 'E') {
+            const Num<2> row = r.row;
+            r = Purp0008DeliveryRow{};
+            r.row = row;
+            select_delivery();
+        } else if (mode == 'A') {
+            r.need_date = l.need_date;
+            r.contract_date = l.contract_date;
+            r.expected_date = l.expected_date;
+            r.date_4 = l.date_4;
+            r.ordered = l.ordered;
+            r.project = l.project;
+            r.req_installment = l.req_installment;
+            r.in_use.set("X");
+            select_delivery();
+        } else {
+            r.need_date = l.need_date;
+            r.contract_date = l.contract_date;
+            r.expected_date = l.expected_date;
+            r.ordered = l.ordered;
+            r.project = l.project;
+            r.req_installment = l.req_number;
+            r.in_use.set("X");
+            if (has_requisition() && in_rows(number(l.req_index))) taken_from_instalment();
+            select_delivery();
+        }
+        b_.deliveries_last.clear();
+        for (int n = 99; n >= 1; --n)
+            if (b_.deliveries_table[n - 1].in_use == "X") {
+                b_.deliveries_last.set(Decimal(n));
+                break;
+            }
+    }
+
+    void taken_from_instalment() {
+        Purp0008Line& l = L();
+        Purp0008InstalmentRow& i = instalment_row();
+        if (l.req_requested.value() > l.req_ordered.value()) {
+            i.ordered = l.req_ordered;
+            i.open.set(l.req_requested.value() - l.req_ordered.value());
+            return;
+        }
+        const long long count = number(b_.req_inst_count);
+        for (long long n = number(l.req_index); n < count && n <= 99; ++n)
+            b_.req_inst_table[n - 1] = b_.req_inst_table[n];
+        if (in_rows(count)) b_.req_inst_table[count - 1] = Purp0008InstalmentRow{};
+        if (count > 0) b_.req_inst_count.set(Decimal(count - 1));
+        l.req_index.set(Decimal(1));
+    }
+
     // ---- releases
     void release_all() { release_tables({"SUPARCCD", "SUPAOCCD"}); }
     void release_orders() {
@@ -661,6 +1656,21 @@ private:
     std::string delete_checked_;  // the order "EXCLUSAO" passed for
     std::string text_changed_;    // the order whose text the window changed
     std::map<std::string, int> refused_;  // header fields whose last check refused, and the code
+    std::string line_ready_;          // the line whose requisition or item step passed
+    std::string instalment_checked_;  // the new delivery and instalment "PARCELA-RC" passed
+    std::string quantity_checked_;    // the delivery and quantity "QTD-ENC-OC" passed
+    std::string removal_checked_;     // the delivery "PARCELA-OC" let go
+
+    Text<1> allows_order_;            // ALLOWS-ORDER
+    // The quotation's answer (CHK00050 "1"), work fields of the line steps.
+    Num<10, 2> q_price_;
+    Num<3> q_lead_;
+    Text<50> q_supplier_item_;
+    Num<8, 3> q_quantity_, q_quantity_2_;
+    Text<5> q_currency_;
+    Text<2> q_condition_, q_code_1_, q_code_2_;
+    Text<20> q_short_name_, q_condition_text_;
+    Num<8> q_date_2_;
 
 public:
     static constexpr auto events = frame::events<PURP0008>({
@@ -693,10 +1703,42 @@ public:
         {'C', "COD-TRANSP", &PURP0008::field<&PURP0008::carrier>},
         {'C', "EXCLUSAO", &PURP0008::delete_check},
         {'C', "WIN1-PURP0008", &PURP0008::order_text},
+        {'C', "WIN2-PURP0008", &PURP0008::line_window},
+        {'C', "LINHA-OC", &PURP0008::select_line},
+        {'C', "NUMERO-RC", &PURP0008::requisition},
+        {'C', "NUMERO-RC1", &PURP0008::requisition_revision},
+        {'C', "CODIGO-ITEM", &PURP0008::item},
+        {'C', "BLOQUEIO-RC", &PURP0008::requisition_lock},
+        {'C', "APLICACAO", &PURP0008::application},
+        {'C', "REQUISITANTE", &PURP0008::requester},
+        {'C', "UM-COMPRA", &PURP0008::purchase_unit},
+        {'C', "FATOR-CONV", &PURP0008::factor},
+        {'C', "REFERENCIA", &PURP0008::reference},
+        {'C', "DATA-BASE-OC", &PURP0008::base_date},
+        {'C', "VALOR-UNIT-OC", &PURP0008::unit_value},
+        {'C', "MOEDA-COMPRA", &PURP0008::currency},
+        {'C', "COD-ITEM-COT", &PURP0008::supplier_code},
+        {'C', "UM-COMPRA1", &PURP0008::unit_warning},
+        {'C', "VALOR-TOTAL-OC", &PURP0008::total_value},
+        {'C', "WIN-PURP0014", &PURP0008::cancel_screen},
+        {'C', "WIN-PURP0015", &PURP0008::events_screen},
+        {'C', "WIN3-PURP0008", &PURP0008::delivery_window},
+        {'C', "PARCELA-OC1", &PURP0008::select_delivery},
+        {'C', "PARCELA-RC1", &PURP0008::select_instalment},
+        {'C', "MONTA-OC-RC", &PURP0008::build_delivery},
+        {'C', "PARCELA-OC", &PURP0008::delivery_delete_check},
+        {'C', "PARCELA-RC", &PURP0008::instalment_check},
+        {'C', "DATA-CONT-OC", &PURP0008::contract_date},
+        {'C', "DATA-PREV-OC", &PURP0008::expected_date},
+        {'C', "DATA-NEC-OC", &PURP0008::need_date},
+        {'C', "QTD-ENC-OC", &PURP0008::ordered_quantity},
         {'C', "WIN4-PURP0008", &PURP0008::line_text},
         {'R', "WIN-PURP0008", &PURP0008::header_lists},
+        {'R', "WIN2-PURP0008", &PURP0008::line_lists},
         {'P', "WIN-PURP0008", &PURP0008::save_header},
         {'P', "WIN1-PURP0008", &PURP0008::save_order_text},
+        {'P', "WIN2-PURP0008", &PURP0008::save_line},
+        {'P', "WIN3-PURP0008", &PURP0008::save_delivery},
         {'P', "WIN4-PURP0008", &PURP0008::save_line_text},
         {'B', "PURP0008", &PURP0008::release_all},
         {'B', "SUPAOCCD", &PURP0008::release_orders},

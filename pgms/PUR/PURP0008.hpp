@@ -13,21 +13,160 @@
 
 namespace erp::pur {
 
-// The current line's fields the header's lookups and checks hand on.
+// The lines, deliveries and instalments windows' fields: the current line
+// (L-), its reference, purchase-unit and currency lists, the window titles,
+// the current delivery (P-) and the requisition instalment it draws on
+// (R-). The line number is followed at once by the line's option, as the
+// grid row has them; the block has no room for a byte between the two.
 struct Purp0008Line {
-    Num<2> line;              // L-LINHA-OC
-    Text<16> item;            // L-ITEM
-    Text<50> supplier_item;   // L-ITEM-FORN
-    Num<10> requisition;      // L-NUMERO-RC
-    Text<15> application;     // L-APLICACAO
-    Text<4> purchase_unit;    // L-UM-COMPRA
-    Text<5> currency;         // L-MOEDA
-    Text<8> requester;        // L-REQUISITANTE
-    Text<2> reference;        // L-REFERENCIA
-    Num<2> installment;       // P-PARCELA
-    Text<1471> rest;          // the lines' and deliveries' windows
+    Text<37> title;             // L-TITULO
+    Num<2> line;                // L-LINHA-OC
+    Text<1> option;             // L-OPCAO
+    Num<10> requisition;        // L-NUMERO-RC
+    Num<10, 2> requisition_value;  // L-VALOR-RC
+    Num<8, 3> requisition_quantity;  // L-QTD-RC
+    Num<2> requisition_revision;  // L-REVISAO-RC
+    Num<8> requisition_issued;  // L-DATA-EMISS-RC
+    Num<8> requisition_effective;  // L-DATA-EFET-RC
+    Text<11> account;           // L-CONTA-CONTABIL
+    Text<16> item;              // L-ITEM
+    Text<50> supplier_item;     // L-ITEM-FORN
+    Text<2> drawing_revision;   // L-REV-DESC
+    Text<10> commodity;         // L-COMMC-CODE
+    Text<55> description;       // L-DESCRICAO
+    Text<1> attribute_1;        // L-ATRIB-1
+    Text<1> attribute_2;        // L-ATRIB-2
+    Text<2> attribute_3;        // L-ATRIB-3
+    Text<4> stock_unit;         // L-UM
+    Text<2> requisition_buyer;  // L-COMPRADOR-RC
+    Text<8> requester;          // L-REQUISITANTE
+    Text<8> requester_ant;
+    Text<2> destination;        // L-DESTINO
+    Text<20> destination_name;  // L-DESTINO-NOME
+    Text<15> application;       // L-APLICACAO
+    Text<15> application_ant;
+    Text<1> application_ind;    // L-IND-APLIC
+    Text<2> reference;          // L-REFERENCIA
+    Text<4> purchase_unit;      // L-UM-COMPRA
+    Text<20> unit_text;         // L-UM-COMPRA-DADOS
+    Text<1> unit_flag_1;
+    Text<1> unit_flag_2;
+    Text<1> unit_flag_3;
+    Num<8, 3> unit_quantity;
+    Num<8, 7> factor;           // L-FATOR-CONV
+    Num<8, 7> factor_ant;
+    Num<8> base_date;           // L-DATA-BASE
+    Num<8> base_date_ant;
+    Text<5> currency;           // L-MOEDA
+    Text<5> currency_ant;
+    Num<10, 2> unit_value;      // L-VALOR-UNIT
+    Num<10, 2> unit_value_ant;
+    SNum<10, 2> value_1;        // L-VALOR-1
+    SNum<10, 2> value_2;        // L-VALOR-2
+    Num<2, 2> ipi;              // L-IPI
+    Num<2> deliveries;          // L-QTD-ENTREGAS
+    Num<8, 3> total;            // L-QTD-TOTAL
+    Num<2> ref_count;           // REF-COUNT
+    Text<60> ref_list;          // REF-LIST, 20 rows of 3
+    Num<3> unit_count;          // UMC-COUNT
+    Text<500> unit_list;        // UMC-LIST, 100 rows of 5
+    Num<2> currency_count;      // CURRENCY-COUNT
+    Text<180> currency_list;    // CURRENCY-LIST, 30 rows of 6
+    Text<38> delivery_title;    // P-TITULO
+    Text<25> requisition_title; // R-TITULO
+    Text<33> instalment_title;  // RD-TITULO
+    Num<2> installment;         // P-PARCELA
+    Num<8> need_date;           // P-DATA-NEC
+    Num<8> contract_date;       // P-DATA-CONT
+    Num<8> contract_date_ant;
+    Num<8> expected_date;       // P-DATA-PREV
+    Num<8> date_4;              // P-DATA-4
+    Num<8, 3> ordered;          // P-QTD-ENC
+    Num<8, 3> ordered_ant;
+    Num<8, 3> received;         // P-QTD-REC
+    Num<8, 3> accepted;         // P-QTD-ACEITA
+    Num<8, 3> balance;          // P-SALDO
+    Text<50> project;           // P-COD-PROJETO
+    Num<2> req_installment;     // P-PARCELA-RC
+    Num<2> req_installments;    // R-QTD-PARCELAS
+    Num<2> req_index;           // R-INDICE
+    Num<2> req_number;          // R-PARCELA
+    Num<8> req_need_date;       // R-DATA-NEC
+    Num<8, 3> req_requested;    // R-QTD-REQ
+    Num<8, 3> req_ordered;      // R-QTD-ATENDIDA
+    Num<8, 3> req_open;         // R-SALDO
+    Text<50> req_project;       // R-COD-PROJETO
+    Text<21> req_status;        // R-SITUACAO
 };
 static_assert(sizeof(Purp0008Line) == 1585);
+
+// A row of the lines grid (286 characters).
+struct Purp0008LineRow {
+    Num<2> row;                 // the row's number, from the reader
+    Text<1> option;
+    Num<10> requisition;
+    Num<8> requisition_effective;
+    Num<8> requisition_issued;
+    Text<16> item;
+    Text<2> drawing_revision;
+    Text<10> commodity;
+    Text<55> description;
+    Text<1> attribute_1;
+    Text<2> attribute_3;
+    Text<4> stock_unit;
+    Text<8> requester;
+    Text<2> destination;
+    Text<20> destination_name;
+    Text<15> application;
+    Text<1> application_ind;
+    Text<2> reference;
+    Text<4> purchase_unit;
+    Num<8, 7> factor;
+    Num<8> base_date;
+    Num<10, 2> unit_value;
+    SNum<10, 2> value_1;
+    SNum<10, 2> value_2;
+    Text<5> currency;
+    Num<2, 2> ipi;
+    Num<2> deliveries;
+    Num<8, 3> total;
+    Num<8, 3> received;
+    Num<8, 3> accepted;
+    Num<8, 3> total_2;
+    Text<1> in_use;             // "X"
+};
+static_assert(sizeof(Purp0008LineRow) == 286);
+static_assert(offsetof(Purp0008LineRow, factor) == 171);
+static_assert(offsetof(Purp0008LineRow, deliveries) == 239);
+static_assert(offsetof(Purp0008LineRow, total_2) == 274);
+
+// A row of the deliveries grid (120 characters).
+struct Purp0008DeliveryRow {
+    Num<2> row;                 // the row's number, from the reader
+    Num<8> need_date;
+    Num<8> contract_date;
+    Num<8> expected_date;
+    Num<8> date_4;
+    Num<8, 3> ordered;
+    Num<8, 3> received;
+    Num<8, 3> accepted;
+    Text<50> project;
+    Num<2> req_installment;
+    Text<1> in_use;
+};
+static_assert(sizeof(Purp0008DeliveryRow) == 120);
+
+// A row of the requisition's open instalments (94 characters).
+struct Purp0008InstalmentRow {
+    Num<2> number;
+    Num<8> need_date;
+    Num<8, 3> requested;
+    Num<8, 3> ordered;
+    Num<8, 3> open;
+    Text<50> project;
+    Text<1> in_use;
+};
+static_assert(sizeof(Purp0008InstalmentRow) == 94);
 
 struct Purp0008Block : RecordBytes<Purp0008Block> {
     frame::ScreenHead head;       //     0
@@ -102,12 +241,12 @@ struct Purp0008Block : RecordBytes<Purp0008Block> {
     Purp0008Line line;            //   592 the current line
     Num<4> lines_last;            //  2177 LINES-LAST
     Num<2> lines_count;           //  2181 LINES-COUNT
-    Text<28314> lines_table;      //  2183 99 rows of 286
+    Purp0008LineRow lines_table[99];  //  2183
     Num<4> deliveries_last;       // 30497
     Num<2> deliveries_count;      // 30501
-    Text<11880> deliveries_table; // 30503 99 rows of 120
+    Purp0008DeliveryRow deliveries_table[99];  // 30503
     Num<2> req_inst_count;        // 42383
-    Text<9306> req_inst_table;    // 42385 99 rows of 94
+    Purp0008InstalmentRow req_inst_table[99];  // 42385
     Num<3> buyer_count;           // 51691
     Text<300> buyer_list;         // 51694
     Num<3> term_count;            // 51994

@@ -29,7 +29,7 @@
 #include <string>
 
 #include "pgms/TXB/efd/block_c.hpp"
-#include "pgms/TXB/efd/block_e_handover.hpp"
+#include "pgms/TXB/efd/block_e.hpp"
 #include "pgms/TXB/efd/blocks_h_k.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
@@ -164,14 +164,16 @@ private:
         efd::write_0100(run);
         if (run.version_from("013")) efd::write_block_b(run);
         // Blocks C, D and E: opener and closer around the writers of each
-        // block.
+        // block; the document lines feed the run's block-E tables.
         run.open(efd::Block::C);
-        if (run.params().block_c == "1") efd::scan_issued_invoices(run, efd::block_e_handover());
-        efd::write_c990(run);
-        for (efd::Block b : {efd::Block::D, efd::Block::E}) {
-            run.open(b);
-            run.close(b);
+        if (run.params().block_c == "1") {
+            efd::scan_issued_invoices(run, run.block_e());
+            efd::scan_receiving_notes(run, run.block_e());
         }
+        efd::write_c990(run);
+        run.open(efd::Block::D);
+        run.close(efd::Block::D);
+        efd::write_block_e(run);
         // The asset-credit ledger's lines of block 0, then block G.
         efd::copy_asset_credit_0_rows(run);
         efd::write_block_g(run);

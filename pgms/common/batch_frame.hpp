@@ -32,14 +32,25 @@
 // a step that meets a file error (reported already) throws FileError, which
 // ends the run there with the report closed as it stands and no report
 // left.
+//
+// The purchasing reports (mail_handoff.cpp) add: one report query read row by
+// row (ReportQuery: the reader form on the typed builder; a fetch or
+// execute that fails ends the rows and makes the report incomplete), the
+// hand-off of an e-mail body file to the mail sender CHK00196
+// (mail_body_path, hand_off_mail: a refused body is deleted), and the list
+// of what could not be sent (not_sent, print_not_sent: message 1890, then
+// the list as a second report in the same print file).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
@@ -62,6 +73,35 @@ inline constexpr int kRunWorkFailed = 1599;
 // The last line of a report whose query could not read all its rows.
 inline constexpr std::string_view kIncompleteReportLine =
     "* * * * *   RELATORIO INCOMPLETO: FALHA NA LEITURA DO BANCO DE DADOS   * * * * *";
+
+// The empty-run line of the reports.
+inline constexpr std::string_view kEmptyRunLine = "* * * * *   NAO HAVIA REGISTROS A IMPRIMIR   * * * * *";
+
+// "Não foi possível enviar o Email para todas as Empresas": some item of the
+// run could not be handed to the mail sender.
+inline constexpr int kMsgNotAllSent = 1890;
+
+// What an e-mail carries to the mail sender CHK00196 besides its body.
+struct MailHandOff {
+    char purpose = ' ';           // "6" price-collection letter, "7" purchase order
+    char document_type = ' ';
+    std::string_view document;    // digits 10
+    char partner_type = ' ';
+    std::string_view partner;     // digits 5
+    std::string_view buyer;       // 2
+    std::string_view options;     // the sender's arguments 7-10, 13 and 14: 8 bytes
+    std::string_view subject;     // 80
+};
+
+// The page of the items not sent: its title and column heading (line 3;
+// line 4 is blank) and the page length (the threshold plus one).
+struct NotSentPage {
+    std::string_view program_id;
+    std::string_view version;
+    std::string_view title;
+    std::string_view columns;
+    int page_lines = 66;
+};
 
 // The widths of the ten items.
 using BatchListParams = Params<8, 256, 256, 5, 15, 2, 8, 15, 4, 4>;
@@ -154,6 +194,23 @@ public:
     // file work answers 01599 and says why on standard error.
     void end();
 
+    // A new path for an e-mail body file through STDR0039 ("T" a text body,
+    // "H" an HTML one), with `base` in its name; empty when none was given
+    // (the failure is noted as the run's).
+    std::string mail_body_path(char kind, std::string_view base);
+    // Hands the closed body file at `body_path` to CHK00196. True when the
+    // sender accepted it ("00000"). A refused body file is deleted (STDR0019
+    // "F"); with `blank_path` the sender gets a path of spaces and the body
+    // file, which nobody else owns then, is deleted either way.
+    bool hand_off_mail(const MailHandOff& mail, std::string_view body_path, bool blank_path);
+    // An item that could not be sent: its detail line on the list.
+    void not_sent(std::string line) { not_sent_.push_back(std::move(line)); }
+    const std::vector<std::string>& not_sent_lines() const { return not_sent_; }
+    // When the list is not empty: message 1890 in a message box, then the
+    // list as a new report in `report` (page number from 1, one line per
+    // item after the page check). False after a file error (reported).
+    bool print_not_sent(ReportPages& report, const NotSentPage& page, std::string_view logical_name);
+
 private:
     ArgView items_[10];
     std::string_view program_id_;
@@ -162,6 +219,27 @@ private:
     bool print_held_something_ = false;  // the print file was not empty at the start
     bool incomplete_ = false;            // the report lacks rows a query could not read
     std::string failure_;  // the first failure the run noted, UTF-8
+    std::vector<std::string> not_sent_;  // detail lines of the items not sent
+};
+
+// One report query of a batch run, read row by row into the bound fields.
+// A statement the database refuses, or a fetch that fails, has been
+// reported (STDR0015); it ends the rows, and the run's report is marked
+// incomplete (BatchRun::report_incomplete), so the run will not answer
+// "00000" and the report ends with kIncompleteReportLine.
+class ReportQuery {
+public:
+    ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::initializer_list<db::Column> columns);
+    ~ReportQuery();
+    ReportQuery(const ReportQuery&) = delete;
+    ReportQuery& operator=(const ReportQuery&) = delete;
+    // The next row into the fields: false at the end of the rows.
+    bool next();
+
+private:
+    BatchRun& run_;
+    std::unique_ptr<db::Query> query_;
+    bool ended_ = false;
 };
 
 // Runs `steps` with the run's report, on the print path under `heading`.

@@ -51,9 +51,10 @@ files::FileStatus ReportPages::heading() {
         const std::vector<HeadingLine> lines = form_(page_, document_page_);
         form_lines_ = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const files::FileStatus st = i > 0    ? file_.write_after(lines[i].text, lines[i].after)
-                                         : page_ == 1 ? file_.write_after(lines[i].text, 0)
-                                                      : file_.write_after_page(lines[i].text);
+            const files::FileStatus st = i > 0 ? file_.write_after(lines[i].text, lines[i].after)
+                                         : top_of_file() ? file_.write_after(lines[i].text, 0)
+                                                         : file_.write_after_page(lines[i].text);
+            written_ = true;
             if (!keep(st).ok()) return failure_;
             form_lines_ += i == 0 ? 1 : lines[i].after;
         }
@@ -74,7 +75,9 @@ files::FileStatus ReportPages::heading() {
     place_at(l2, 111, st.substr(6, 2) + "/" + st.substr(4, 2) + "/" + st.substr(0, 4));
     place_at(l2, 121, "  HORA:");
     place_at(l2, 128, st.substr(8, 2) + "." + st.substr(10, 2));
-    if (!keep(page_ == 1 ? file_.write_after(l1, 0) : file_.write_after_page(l1)).ok()) return failure_;
+    const bool top = top_of_file();
+    written_ = true;
+    if (!keep(top ? file_.write_after(l1, 0) : file_.write_after_page(l1)).ok()) return failure_;
     if (!keep(file_.write_after(l2, 1)).ok()) return failure_;
     if (spec_.lines == 2) return files::FileStatus("00");
     if (!keep(file_.write_after(line3_, 2)).ok()) return failure_;
@@ -102,10 +105,31 @@ files::FileStatus ReportPages::page_check() {
     return new_page();
 }
 
+files::FileStatus ReportPages::sheet(std::string_view text) {
+    if (failed_) return failure_;
+    if (!open().ok()) return failure_;
+    ++page_;
+    ++document_page_;
+    count_ = 0;
+    const bool top = !written_;
+    written_ = true;
+    return keep(top ? file_.write_after(text, 0) : file_.write_after_page(text));
+}
+
+void ReportPages::restart(PageHeading heading, int page_lines) {
+    spec_ = heading;
+    page_lines_ = page_lines;
+    page_ = 0;
+    document_page_ = 0;
+    restarted_ = true;
+    break_page();
+}
+
 files::FileStatus ReportPages::write(std::string_view text, int after) {
     if (failed_) return failure_;
     if (!open().ok()) return failure_;
     count_ += after;
+    written_ = true;
     return keep(file_.write_after(text, after));
 }
 
@@ -118,7 +142,7 @@ files::FileStatus ReportPages::line(std::string_view text, int after) {
 
 files::FileStatus ReportPages::end() {
     if (!file_.is_open()) return failed_ ? failure_ : files::FileStatus("00");
-    if (!failed_ && file_.to_printer()) keep(file_.write_after_page(""));
+    if (!failed_ && end_eject_ && file_.to_printer()) keep(file_.write_after_page(""));
     const files::FileStatus st = file_.close();
     return keep(st);
 }

@@ -43,6 +43,15 @@
 // page number within the document, so that the document's values and its
 // own page count stand in the heading. begin_document() starts a document:
 // its page count goes back to 0 and its first check begins a page.
+//
+// A letter run (the price-collection letters) prints pages without a
+// heading: sheet() begins each, at the top of the file or after a page. A
+// report that prints a second report after the first in the same file (the
+// list of what could not be sent) calls restart(): new heading and
+// threshold, page number from 0, its first heading after a page unless the
+// file is still empty. set_end_eject(false) keeps the printer eject of
+// end() off until the program asks for it (only after the empty-run line or
+// the list).
 #pragma once
 
 #include <functional>
@@ -140,6 +149,15 @@ public:
     files::FileStatus new_page();
     // The next check begins a new page.
     void break_page() { count_ = kPastPage; }
+    // Begins a page without a heading with this line: at the top of the file
+    // when nothing was written yet, else after a page. The page number goes
+    // up by one and the count starts at 0.
+    files::FileStatus sheet(std::string_view text);
+    // A second report in the same file from now on: its heading, its page
+    // length, page numbers from 1 again, and the next check begins a page.
+    void restart(PageHeading heading, int page_lines);
+    // Whether end() ejects the last page on ":LP:" (on by default).
+    void set_end_eject(bool on) { end_eject_ = on; }
 
     // The count after this report's page heading.
     int heading_lines() const {
@@ -169,6 +187,9 @@ public:
 private:
     files::FileStatus keep(files::FileStatus st);
     files::FileStatus heading();
+    // A heading's first line goes at the top of the file (after 0 lines): on
+    // page 1, or on the first page of a restarted report in a file still empty.
+    bool top_of_file() const { return restarted_ ? !written_ : page_ == 1; }
 
     files::PrintFile file_;
     PageHeading spec_;
@@ -184,6 +205,9 @@ private:
     int document_page_ = 0;   // pages begun in the current document
     int count_ = kPastPage;   // lines used on the current page
     bool page_begun_ = false;
+    bool written_ = false;     // a line is in the file
+    bool restarted_ = false;   // restart() was called
+    bool end_eject_ = true;
     files::FileStatus failure_;  // first error status
     bool failed_ = false;
 };

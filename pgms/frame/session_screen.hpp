@@ -76,23 +76,26 @@ protected:
     }
 
     // A lookup window of the screen's table: its key pieces from the data
-    // block into the window's area, the piece it answers back.
-    void open_lookup_window(const Lookup& l) {
+    // block into the window's area (and what `also` adds to it, a constant
+    // of the key), the piece it answers back.
+    void open_lookup_window(const Lookup& l, const std::function<void(CommonArea&)>& also = {}) {
         open_called(l.window, [&](const std::string& path) {
             window_area(*session_, window_area_);
             give_key(l, this->data(), window_area_);
+            if (also) also(window_area_);
             call_loaded(path, window_area_);
             take_key(l, window_area_, this->data());
         });
     }
 
     // A sub-screen of the session form: START-MODE and the key (from byte
-    // 188) in the copy; `taken` takes back what the sub-screen answers.
+    // 188, or from `key_at`) in the copy; `taken` takes back what the
+    // sub-screen answers.
     void open_sub_screen(std::string_view target, char start_mode, std::string_view key,
-                         const std::function<void(const SessionRecord&)>& taken) {
+                         const std::function<void(const SessionRecord&)>& taken, std::size_t key_at = 188) {
         open_called(target, [&](const std::string& path) {
             sub_screen_copy(*session_, session_copy_, start_mode);
-            std::memcpy(session_copy_.data() + 188, key.data(), std::min<std::size_t>(key.size(), 386 - 188));
+            std::memcpy(session_copy_.data() + key_at, key.data(), std::min<std::size_t>(key.size(), 386 - key_at));
             call_loaded(path, session_copy_);
             taken(session_copy_);
         });

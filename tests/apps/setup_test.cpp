@@ -193,7 +193,7 @@ TEST_P(SetupTest, DemoAddsItsCompanyAndMenu) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(count("GRLAMATR"), "2") << "the administrator and the demo salesperson";
     EXPECT_EQ(count("GRLAINST"), "1");
-    EXPECT_EQ(count("GRLAMENU WHERE AMENU_SELETOR = '0001'"), "41");
+    EXPECT_EQ(count("GRLAMENU WHERE AMENU_SELETOR = '0001'"), "47");
 }
 
 // Every NF-e access key the demo stores (receiving notes, sales invoices,
@@ -252,7 +252,7 @@ TEST_P(SetupTest, AFailureLeavesNothingBehind) {
     fs::remove(schema / "demo" / "99-fails.sql");
     const Outcome mended = run_setup(true);
     EXPECT_EQ(mended.status, 0) << mended.err;
-    EXPECT_EQ(count("GRLAMENU"), "41");
+    EXPECT_EQ(count("GRLAMENU"), "47");
 }
 
 // The first login of the new administrator: the real login and connect

@@ -64,7 +64,7 @@ keys Escape
 see "Nota Fiscal Importada"
 
 # ---- F5: the checks, then the save as receiving note 11
-[ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NF = '0000004521';")" = 0 ] || fail "nota já recebida"
+[ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_CHAVE_NFE = '35211101234567800019055001000004521100045218';")" = 0 ] || fail "nota já recebida"
 keys F5
 saved() { [ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';")" = 1 ]; }
 wait_for saved || fail "a nota 11 não foi gravada"

@@ -54,8 +54,10 @@ TEST_P(NfeLookups, EmailByPurposePattern) {
         const char* party;
         const char* pattern;
         const char* email;  // trimmed; empty when not found
+        const char* second = "";  // the group's second address in the list
     } cases[] = {
-        {"C", "07901", "NFE-ENVIO%", "nfe@saojoao.com.br"},  // the first in identification order, leading blanks dropped
+        // the first in identification order, leading blanks dropped; the whole group in the list
+        {"C", "07901", "NFE-ENVIO%", "nfe@saojoao.com.br", "segundo@saojoao.com.br"},
         {"C", "07901", "NFE-ENVIO02%", "segundo@saojoao.com.br"},
         {"'", "07901", "NFE-ENVIO%", "aspas@exemplo.com.br"},
         {"C", "07902", "NFE-ENVIO%", ""},  // only a price-collection address
@@ -69,7 +71,11 @@ TEST_P(NfeLookups, EmailByPurposePattern) {
         const std::string email(c.email);
         EXPECT_EQ(mail[7], email.empty() ? "00003" : "00000");
         EXPECT_EQ(mail[5], email + std::string(50 - email.size(), ' '));
-        EXPECT_EQ(mail[6], std::string(500, ' '));
+        std::string list = email + std::string(50 - email.size(), ' ');
+        if (email.empty()) list.clear();
+        list += c.second;
+        list.resize(500, ' ');
+        EXPECT_EQ(mail[6], list);
     }
 }
 

@@ -1,6 +1,7 @@
 // The check of SPED EFD ICMS/IPI files (efd_checker.hpp).
 #include "tests/support/efd_checker.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -117,7 +118,9 @@ public:
         references();
         figures();
         documents();
+        document_children();
         inventory_and_production();
+        icms_assessment();
         return out_;
     }
 
@@ -451,6 +454,64 @@ private:
         }
     }
 
+    // The child records of a goods document: C110's code; C113's
+    // indicators, model, number, date and key; C140 only for model 01, its
+    // indicators, count and value; C141's number, due date and value; C160
+    // only on exits of models 01 and 04, with its state.
+    void document_children() {
+        const Line* c100 = nullptr;
+        for (const Line& l : lines_) {
+            if (l.reg()[0] != 'C') continue;
+            if (l.reg() == "C100") c100 = &l;
+            if (l.reg() == "C990" || l.reg() == "C001" || l.reg() >= "C300") c100 = nullptr;
+            if (!c100 || l.reg() == "C100") continue;
+            const std::string_view model = c100->at(4);
+            const auto positive = [](std::string_view v) {
+                const auto a = amount(v);
+                return a && *a > 0;
+            };
+            if (l.reg() == "C110" && (l.at(1).empty() || l.at(1).size() > 6))
+                add("C110", l.number, "COD_INF " + std::string(l.at(1)) + " inválido");
+            if (l.reg() == "C113" && l.fields.size() == 10) {
+                if (l.at(1) != "0" && l.at(1) != "1") add("C113", l.number, "IND_OPER inválido");
+                if (l.at(2) != "0" && l.at(2) != "1") add("C113", l.number, "IND_EMIT inválido");
+                const std::string_view m = l.at(4);
+                if (m != "01" && m != "1B" && m != "04" && m != "55" && m != "65")
+                    add("C113", l.number, "COD_MOD " + std::string(m) + " inválido");
+                if (l.at(7).empty() || !digits_only(l.at(7)) || l.at(7).find_first_not_of('0') == std::string_view::npos)
+                    add("C113", l.number, "NUM_DOC " + std::string(l.at(7)) + " inválido");
+                if (!real_date(l.at(8))) add("C113", l.number, "DT_DOC inválida");
+                if (!l.at(9).empty() && !valid_access_key(l.at(9)))
+                    add("C113", l.number, "CHV_DOCe " + std::string(l.at(9)) + " inválida");
+            }
+            if (l.reg() == "C140" && l.fields.size() == 7) {
+                if (model != "01") add("C140", l.number, "C140 num documento de modelo " + std::string(model));
+                if (l.at(1) != "0" && l.at(1) != "1") add("C140", l.number, "IND_EMIT inválido");
+                const std::string_view t = l.at(2);
+                if (t != "00" && t != "01" && t != "02" && t != "03" && t != "99")
+                    add("C140", l.number, "IND_TIT " + std::string(t) + " inválido");
+                if (t == "99" && l.at(3).empty()) add("C140", l.number, "DESC_TIT obrigatória para IND_TIT 99");
+                if (!digits_only(l.at(5)) || l.at(5).empty() || l.at(5).find_first_not_of('0') == std::string_view::npos)
+                    add("C140", l.number, "QTD_PARC inválida");
+                if (!positive(l.at(6))) add("C140", l.number, "VL_TIT deve ser maior que zero");
+            }
+            if (l.reg() == "C141" && l.fields.size() == 4) {
+                if (l.at(1).empty() || !digits_only(l.at(1))) add("C141", l.number, "NUM_PARC inválido");
+                if (!real_date(l.at(2))) add("C141", l.number, "DT_VCTO inválida");
+                if (!positive(l.at(3))) add("C141", l.number, "VL_PARC deve ser maior que zero");
+            }
+            if (l.reg() == "C160" && l.fields.size() == 7) {
+                if ((model != "01" && model != "04") || c100->at(1) != "1")
+                    add("C160", l.number, "C160 só em saídas de modelo 01 ou 04");
+                if (l.at(1).empty()) add("C160", l.number, "COD_PART obrigatório");
+                if (!l.at(3).empty() && !digits_only(l.at(3))) add("C160", l.number, "QTD_VOL inválida");
+                const std::string_view uf = l.at(6);
+                if (uf.size() != 2 || uf[0] < 'A' || uf[0] > 'Z' || uf[1] < 'A' || uf[1] > 'Z')
+                    add("C160", l.number, "UF_ID " + std::string(uf) + " inválida");
+            }
+        }
+    }
+
     template <std::size_t N>
     void check_c100(const Line& l, const std::string_view (&situations)[N]) {
         if (l.fields.size() != 29) return;
@@ -539,6 +600,66 @@ private:
             if (own != debits)
                 add("E110 debits", lines_[i].number,
                     "E110 VL_TOT_DEBITOS " + money(own) + ", ICMS das saídas " + money(debits));
+        }
+    }
+
+    // The ICMS assessment of block E: each E100 inside the file's period,
+    // its days in order, followed by exactly one E110; E110's balances
+    // (VL_SLD_APURADO the debits less the credits when positive,
+    // VL_ICMS_RECOLHER that less VL_TOT_DED when positive, and
+    // VL_SLD_CREDOR_TRANSPORTAR what the credits and deductions leave over
+    // the debits); VL_TOT_DED the E111 deductions (third character "0",
+    // fourth "4"); an E111 code of the own assessment carries the file's
+    // state, "0" and a type digit 0 to 5.
+    void icms_assessment() {
+        const Line& head = lines_.front();
+        const bool has_head = head.reg() == "0000";
+        const std::string first = has_head ? ymd(head.at(3)) : std::string();
+        const std::string last = has_head ? ymd(head.at(4)) : std::string();
+        const std::string_view state = has_head ? head.at(8) : std::string_view();
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const Line& l = lines_[i];
+            if (l.reg() == "E100") {
+                if (!real_date(l.at(1)) || !real_date(l.at(2))) {
+                    add("E100", l.number, "datas inválidas");
+                    continue;
+                }
+                const std::string from = ymd(l.at(1)), to = ymd(l.at(2));
+                if (from > to || (!first.empty() && (from < first || to > last)))
+                    add("E100", l.number, "período fora do arquivo: " + std::string(l.at(1)) + " " + std::string(l.at(2)));
+                std::size_t e110 = 0;
+                for (std::size_t j = i + 1; j < lines_.size() && lines_[j].reg() > "E100" && lines_[j].reg() < "E200"; ++j)
+                    e110 += lines_[j].reg() == "E110" ? 1 : 0;
+                if (e110 != 1) add("E100", l.number, std::to_string(e110) + " registros E110 no período");
+            } else if (l.reg() == "E110") {
+                std::int64_t f[15] = {};
+                for (std::size_t k = 1; k < 15; ++k) f[k] = value(l, k);
+                const std::int64_t balance = (f[1] + f[2] + f[3] + f[4]) - (f[5] + f[6] + f[7] + f[8] + f[9]);
+                const std::int64_t after = balance - f[11];
+                const std::int64_t apurado = std::max<std::int64_t>(balance, 0);
+                const std::int64_t recolher = std::max<std::int64_t>(f[10] - f[11], 0);
+                const std::int64_t transportar = after < 0 ? -after : 0;
+                if (f[10] != apurado) add("E110 saldo", l.number, "VL_SLD_APURADO " + money(f[10]) + ", esperado " + money(apurado));
+                if (f[12] != recolher)
+                    add("E110 saldo", l.number, "VL_ICMS_RECOLHER " + money(f[12]) + ", esperado " + money(recolher));
+                if (f[13] != transportar)
+                    add("E110 saldo", l.number,
+                        "VL_SLD_CREDOR_TRANSPORTAR " + money(f[13]) + ", esperado " + money(transportar));
+                std::int64_t deductions = 0;
+                for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+                    const Line& c = lines_[j];
+                    if (c.reg() == "E110" || c.reg() < "E111" || c.reg() > "E116") break;
+                    if (c.reg() != "E111") continue;
+                    const std::string_view code = c.at(1);
+                    if (code.size() != 8 || code.substr(0, 2) != state || code[2] != '0' || code[3] < '0' || code[3] > '5')
+                        add("E111", c.number, "COD_AJ_APUR " + std::string(code) + " não é um ajuste da apuração própria de " +
+                                                  std::string(state));
+                    else if (code[3] == '4')
+                        deductions += value(c, 3);
+                }
+                if (f[11] != deductions)
+                    add("E110 E111", l.number, "E110 VL_TOT_DED " + money(f[11]) + ", soma dos E111 " + money(deductions));
+            }
         }
     }
 

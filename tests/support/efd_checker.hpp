@@ -28,6 +28,10 @@
 //     first digit by IND_OPER); C191 only for models 55 and 65, each FCP
 //     amount only for the ICMS situations that carry it; C197's COD_AJ a
 //     state and eight digits; C101 to C197 under their parents;
+//   - C110 to C160: C110's code; C113's indicators, model, number, date
+//     and access key; C140 only under model 01, with IND_TIT, QTD_PARC and
+//     VL_TIT; C141's number, due date and value; C160 only on exits of
+//     models 01 and 04, with its state;
 //   - references: the participants, units, items, natures, information
 //     codes and observation codes used stand in 0150, 0190, 0200, 0400,
 //     0450 and 0460; the assets of G125 (and a component's principal) in
@@ -37,6 +41,11 @@
 //     its E111 lines by type; its VL_TOT_DEBITOS is the ICMS of the
 //     period's exit C190, C590, D190 and D590 lines; H005's VL_INV is the
 //     sum of its H010 lines;
+//   - the ICMS assessment: each E100 inside the file's period with one
+//     E110; E110's VL_SLD_APURADO, VL_ICMS_RECOLHER and
+//     VL_SLD_CREDOR_TRANSPORTAR as its debits, credits and deductions
+//     give them, its VL_TOT_DED the sum of its E111 deductions; E111's
+//     COD_AJ_APUR of the file's state and of the own assessment;
 //   - blocks H and K: COD_PART only on lines of goods with or of others
 //     (H010 IND_PROP, K200 IND_EST not "0"); K100 inside the file's
 //     period, K200 dated at its K100's end, K220 and K235 inside it, K230

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "pgms/CHK/document_details.hpp"
+#include "pgms/TXB/efd/bound_row.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "runtime/fields/decimal.hpp"
 
@@ -76,30 +77,13 @@ std::string issued_invoice_statement(std::string_view company, std::string_view 
 
 // The current row of the scan: texts at their width (blank for NULL),
 // digit columns zero-padded (zeros for NULL), and the converted numbers.
-class IssuedInvoiceRow {
+class IssuedInvoiceRow : public BoundRow {
 public:
     IssuedInvoiceRow();
-    // The column as fetched (converted columns: their fetched text).
-    std::string_view text(IssuedCol c) const;
-    // A converted column's value, moved into its picture (sign and the
-    // digits the picture does not hold dropped).
-    const Decimal& number(IssuedCol c) const { return numbers_[c]; }
+    std::string_view text(IssuedCol c) const { return BoundRow::text(c); }
+    const Decimal& number(IssuedCol c) const { return BoundRow::number(c); }
     // Mutable access for the line steps that zero a figure.
-    void set_number(IssuedCol c, const Decimal& v) { numbers_[c] = v; }
-
-    // The fetch area and its layout, for the scan that binds it.
-    char* field(IssuedCol c);
-    std::size_t width(IssuedCol c) const;
-    bool is_digits(IssuedCol c) const;
-    bool is_converted(IssuedCol c) const;
-    // Resets every field (texts blank, digits zero, numbers zero).
-    void reset();
-    // Converts the numeric columns after a fetch.
-    void convert();
-
-private:
-    std::vector<char> buffer_;
-    std::array<Decimal, kIssuedColumns> numbers_{};
+    void set_number(IssuedCol c, const Decimal& v) { BoundRow::set_number(c, v); }
 };
 
 // SCAN-ISSUED-INVOICES: every booked issued-invoice line of the period, one
@@ -121,6 +105,50 @@ void prepare_issued_c100(EfdRun& run, BlockEHandover& handover, DocumentScan& sc
                          IssuedReaderAnswers& answers);
 // WRITE-C990 (C001 first when block C stayed empty).
 void write_c990(EfdRun& run);
+
+// ---------------------------------------------------------------- receiving notes
+
+// The 107 columns of the receiving-note scan, in SELECT order. The
+// freight-bill scan of block D binds its own columns into the same row.
+enum ReceiptCol : std::size_t {
+    RC_NUM_NRM, RC_DATA_CHE, RC_TIPO, RC_FORNECEDOR, RC_TIPO_NF, RC_SERIE_NF, RC_NUM_NF, RC_DATA_EMISSAO,
+    RC_CHAVE_NFE, RC_VALOR_PISRF, RC_VALOR_COFRF, RC_HEADER_OTHER_EXPENSES, RC_VALOR_FRETE, RC_VALOR_SEGURO,
+    RC_VALOR_NF, RC_TN_SINTEGRA, RC_TN_FINALIDADE, RC_TN_EMISSOR, RC_SE_SERIE_SINTEGRA, RC_CE_IND_COND_ENTREGA,
+    RC_CE_MODA_COND_ENTREGA, RC_EM_RAZAO_SOCIAL, RC_PA_COD_PAIS_IBGE, RC_EM_CGC_CPF, RC_EM_CGC, RC_EM_CPF,
+    RC_EM_INSC_EST, RC_MU_COD_MUNIC_IBGE, RC_EM_RUA_AV, RC_EM_NRO, RC_EM_COMPL, RC_EM_BAIRRO_DIST, RC_EM_ESTADO,
+    RC_LINHA_NRM, RC_MI_TIPO, RC_MI_TIPO_OC, RC_MI_OC, RC_MI_LINHA_OC, RC_MI_PARCELA, RC_COD_ITEM, RC_QTD_RECEBIDA,
+    RC_QTD_BRUTA, RC_VLR_MATERIAL, RC_VALOR_DIFER, RC_BASE_PIS, RC_BASE_COFINS, RC_BASE_ISS, RC_BASE_IPI, RC_BASE_ICM,
+    RC_BASE_DIF, RC_BASE_SUBT, RC_CRED_PIS, RC_CRED_COFINS, RC_CRED_IPI, RC_CRED_ICM, RC_VALOR_PIS, RC_VALOR_COFINS,
+    RC_VALOR_ISS, RC_VALOR_ICM, RC_VALOR_IPI, RC_LINE_VALOR_NF, RC_VALOR_SUBT, RC_LINE_OTHER_EXPENSES,
+    RC_LINE_VALOR_FRETE, RC_LINE_VALOR_SEGURO, RC_PERC_PIS, RC_PERC_COFINS, RC_PERC_ISS, RC_PERC_IPI, RC_PERC_ICM,
+    RC_PERC_DIF, RC_PERC_FCP, RC_PERC_SUBT, RC_COD_FISCAL, RC_COD_ORIG, RC_COD_TRIB, RC_FI_DESC_RED,
+    RC_FI_NAT_OPER_RED, RC_FI_GRUPO_RED, RC_FI_COFI_LANC, RC_FI_COD_AJ_DIF, RC_FI_ESTOQUE, RC_FI_DEVOLUCAO,
+    RC_FI_DIFERENCIAL, RC_FI_INTEGRA_ICMS, RC_FI_RECU_IPI, RC_FI_CREDITO_IPI, RC_FI_RECU_ICMS, RC_IT_DESCRICAO,
+    RC_IT_UNID_MEDIDA, RC_DC_TIPO_ITEM, RC_DC_CONTA_ESTQ, RC_DC_CONTA_DESP, RC_NBMSH, RC_CF_COM_FCP, RC_CF_CEST,
+    RC_CF_EX_IPI, RC_CF_COD_GEN, RC_CF_COD_LST, RC_CST_PIS, RC_CST_COFINS, RC_CST_IPI, RC_CF_IND_APUR, RC_CSOSN,
+    RC_UN_DESCRICAO, RC_UN_COD_FISCAL, RC_DE_FLAG_MADI,
+    kReceiptColumns
+};
+static_assert(kReceiptColumns == 107);
+
+// The current row of the receiving-note scan (as IssuedInvoiceRow).
+class ReceiptRow : public BoundRow {
+public:
+    ReceiptRow();
+    std::string_view text(ReceiptCol c) const { return BoundRow::text(c); }
+    const Decimal& number(ReceiptCol c) const { return BoundRow::number(c); }
+    void set_number(ReceiptCol c, const Decimal& v) { BoundRow::set_number(c, v); }
+};
+
+// The receiving-note statement for a company, unit and the run's period
+// piece (empty: no date condition).
+std::string receiving_note_statement(std::string_view company, std::string_view unit, std::string_view period);
+
+// SCAN-RECEIVING-NOTES: every line of the receiving notes booked for the
+// fiscal books in the period, each note handed by its model to its writer
+// (goods models: a C100 group; other models skipped row by row). A refused
+// statement or a broken fetch ends the run (RunFailure 01599).
+void scan_receiving_notes(EfdRun& run, BlockEHandover& handover);
 
 // ---------------------------------------------------------------- document tables
 
@@ -172,5 +200,76 @@ std::string cfop_of(std::string_view operation_text);
 void write_c100_line(EfdRun& run, const C100Area& c100, const DocumentTables& tables);
 void write_c170_line(EfdRun& run, const C170Area& c170);
 void write_c172_line(EfdRun& run, const Decimal& base, const Decimal& rate, const Decimal& amount);
+
+// ---------------------------------------------------------------- shared steps
+
+// Amounts worked out by the line steps keep two decimals, rounded half
+// away from zero; a difference below zero counts as zero.
+inline Decimal money(const Decimal& v) { return v.rounded(2); }
+inline Decimal percent_of(const Decimal& base, const Decimal& rate) { return money(divide(base * rate, 100, 8)); }
+inline Decimal not_below_zero(const Decimal& v) { return v.is_negative() ? Decimal() : v; }
+
+// The document's partner in 0150 from the eleven partner columns of a scan
+// row (name, country, person type, CNPJ, CPF, state registration,
+// municipality, street, number, complement, district, in this order from
+// `name_column`).
+void register_row_participant(EfdRun& run, const BoundRow& row, std::size_t name_column, std::string_view type,
+                              std::string_view code);
+
+// The shares of the interstate rate difference of a line: the fund's part
+// of the difference base, and the rest split between the destination and
+// the origin by the document's year (40, 60, 80 per cent to the
+// destination for 2016, 2017, 2018; all of it later).
+struct DifalShares {
+    Decimal fund, destination, origin;
+};
+DifalShares difal_shares(const Decimal& base, const Decimal& fund_rate, const Decimal& difference,
+                         std::string_view year2);
+
+// CHK00084 "4": the internal ICMS rate and the FCP rate of a pair of states
+// for an origin, kept for the run.
+struct StateRates {
+    Decimal internal, fcp;
+};
+using StateRateAnswers = std::map<std::string, std::pair<Decimal, Decimal>, std::less<>>;
+StateRates read_state_rates(EfdRun& run, StateRateAnswers& answers, std::string_view first_state,
+                            std::string_view second_state, std::string_view origin);
+
+// CHK00170: the document's adjustment entries into its tables. A sum that
+// did not fit ends the run (01599, `what` names the document).
+struct AdjustmentKey {
+    char function;
+    std::string_view type, partner, note_type, series, document, fiscal_code, note_number;
+};
+void read_adjustments(EfdRun& run, const AdjustmentKey& key, DocumentTables& tables, const std::string& what);
+
+// The analytic entry of a situation, CFOP and rate, taken when new; a full
+// table ends the run (00597, `what` names the document).
+C190Entry& c190_entry(DocumentTables& tables, const std::string& cst, const std::string& cfop, const Decimal& rate,
+                      const std::string& what);
+
+// ---------------------------------------------------------------- child records (block_c_children.cpp)
+
+// The observation lines (99 of 55) as one text: every line but the last
+// keeps one blank behind its text, a full line none.
+std::string observation_text(std::string_view lines, std::size_t count);
+// WRITE-C110 with its 0450 (the code's first use files it).
+void write_c110(EfdRun& run, std::string_view code, std::string_view text);
+// The document's own complementary information under the run's next code.
+void write_information_c110(EfdRun& run, std::string_view text);
+// C110 "NFREF " and one C113 per entry of CHK00183's table (at most 30),
+// each referenced participant in 0150.
+void write_references(EfdRun& run, std::string_view table, std::size_t count);
+// WRITE-ISSUED-BILLING: CHK00162's instalments of an issued invoice as C140
+// and C141 (issue date YYYYMMDD for an instalment without due date).
+void write_issued_billing(EfdRun& run, std::string_view type, std::string_view number, std::string_view issue_ymd);
+// PREPARE-RECEIVED-C140 and -C141 from CHK00065's table of 79-character
+// entries (due date day, month, year at 1-8, value at 19-30).
+void write_received_billing(EfdRun& run, const Decimal& title, std::string_view table, std::size_t count,
+                            const Decimal& total);
+// WRITE-ISSUED-TRANSPORT: CHK00161's volumes of an issued invoice as C160,
+// the carrier in 0150.
+void write_issued_transport(EfdRun& run, std::string_view carrier_type, std::string_view carrier,
+                            std::string_view type, std::string_view number);
 
 }  // namespace erp::txb::efd

@@ -19,16 +19,10 @@ namespace erp::txb::efd {
 
 namespace {
 
-constexpr int kMsgReadFailed = 1599;
 constexpr int kMsgTableFull = 597;
 
 std::string str(std::string_view s) { return std::string(s); }
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-
-// Amounts worked out here keep two decimals, rounded half away from zero.
-Decimal money(const Decimal& v) { return v.rounded(2); }
-Decimal percent_of(const Decimal& base, const Decimal& rate) { return money(divide(base * rate, 100, 8)); }
-Decimal not_below_zero(const Decimal& v) { return v.is_negative() ? Decimal() : v; }
 
 // The situation of the document (COD_SIT).
 std::string situation(const IssuedInvoiceRow& row) {
@@ -52,28 +46,12 @@ struct Document {
 };
 
 // CHK00170 "2": the adjustment entries of the invoice's output-register rows.
-void read_adjustments(Document& d) {
-    RoutineTail tail(d.run);
+void read_invoice_adjustments(Document& d) {
     const IssuedInvoiceRow& row = d.row;
-    Text<1> function("2"), type(row.text(NF_TIPO_EMPR));
-    Num<5> customer;
-    std::memcpy(customer.data(), row.text(NF_CLIENTE).data(), 5);
-    Text<3> kind(row.text(NF_TIPO_NF)), series(row.text(NF_SERIE_NF));
-    Num<10> number, number_again;
-    std::memcpy(number.data(), row.text(NF_NUM_NOTA).data(), 10);
-    number_again = number;
-    Text<4> fiscal(row.text(LN_COD_FISCAL));
-    Text<2> state(d.run.company().state);
-    Num<5> count;
-    d.tables.adjustments.assign(kAdjustmentEntries, chk::AdjustmentRow{});
-    ArgView table{reinterpret_cast<char*>(d.tables.adjustments.data()), kAdjustmentEntries * sizeof(chk::AdjustmentRow)};
-    call("PGMS\\CHK\\CHK00170.DLL", function, type, customer, kind, series, number, fiscal, number_again, state, count,
-         table, tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
-    // A sum that did not fit stops the reader with part of the entries: the
-    // file would understate the document, and is not written.
-    if (tail.result == "01599") throw RunFailure{kMsgReadFailed, "CHK00170 NF " + d.invoice};
-    d.tables.adjustment_count = static_cast<std::size_t>(count.value().to_int64());
-    if (d.tables.adjustment_count > kAdjustmentEntries) d.tables.adjustment_count = kAdjustmentEntries;
+    read_adjustments(d.run,
+                     {'2', row.text(NF_TIPO_EMPR), row.text(NF_CLIENTE), row.text(NF_TIPO_NF), row.text(NF_SERIE_NF),
+                      row.text(NF_NUM_NOTA), row.text(LN_COD_FISCAL), row.text(NF_NUM_NOTA)},
+                     d.tables, "CHK00170 NF " + d.invoice);
 }
 
 // DESCR_COMPL: the line's observations (CHK00160 "1"), each line but the
@@ -101,25 +79,9 @@ std::string line_observations(Document& d) {
 }
 
 // CHK00084 "4": the destination state's internal ICMS rate and FCP rate.
-struct StateRates {
-    Decimal internal, fcp;
-};
 StateRates state_rates(Document& d) {
-    const std::string key = d.run.company().state + "|" + std::string(d.row.text(NF_UF)) + "|" +
-                            std::string(d.row.text(LN_COD_ORIG));
-    if (const auto it = d.answers.state_rates.find(key); it != d.answers.state_rates.end())
-        return {it->second.first, it->second.second};
-    RoutineTail tail(d.run);
-    Text<1> function("4"), origin_flag(d.row.text(LN_COD_ORIG));
-    Text<2> origin(d.run.company().state), destination(d.row.text(NF_UF));
-    Num<2, 7> internal, fcp, r3, r4, r5;
-    Text<45> t45;
-    Text<15> t15;
-    Text<1> t1;
-    call("PGMS\\CHK\\CHK00084.DLL", function, origin, destination, origin_flag, internal, fcp, t45, t15, r3, r4, r5, t1,
-         tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
-    d.answers.state_rates.emplace(key, std::pair{internal.value(), fcp.value()});
-    return {internal.value(), fcp.value()};
+    return read_state_rates(d.run, d.answers.state_rates, d.run.company().state, d.row.text(NF_UF),
+                            d.row.text(LN_COD_ORIG));
 }
 
 // CHK00171 "2": the line's benefit code, blank when none.
@@ -208,20 +170,13 @@ void add_benefit_adjustment(Document& d, std::string_view benefit, const Decimal
 void add_issued_difal(Document& d, std::string_view cfop) {
     (void)cfop;
     const IssuedInvoiceRow& row = d.row;
-    const Decimal fund = percent_of(row.number(LN_BASE_DIF), row.number(LN_PERC_FCP));
-    Decimal origin = not_below_zero(row.number(LN_VALOR_DIF) - fund);
-    const std::string_view year = row.text(NF_DATA_EMISSAO).substr(2, 2);
-    int share = 100;
-    if (year == "16") share = 40;
-    else if (year == "17") share = 60;
-    else if (year == "18") share = 80;
-    const Decimal destination = share == 100 ? origin : percent_of(origin, share);
-    origin -= destination;
-    d.c100.fcp_uf_dest += fund;
-    d.c100.icms_uf_dest += destination;
-    d.c100.icms_uf_rem += origin;
-    d.handover.difal_shares(fund, destination, origin, d.run.company().state, row.text(NF_UF), '1',
-                            row.text(NF_DATA_EMISSAO));
+    const DifalShares shares = difal_shares(row.number(LN_BASE_DIF), row.number(LN_PERC_FCP),
+                                            row.number(LN_VALOR_DIF), row.text(NF_DATA_EMISSAO).substr(2, 2));
+    d.c100.fcp_uf_dest += shares.fund;
+    d.c100.icms_uf_dest += shares.destination;
+    d.c100.icms_uf_rem += shares.origin;
+    d.handover.difal_shares(shares.fund, shares.destination, shares.origin, d.run.company().state, row.text(NF_UF),
+                            '1', row.text(NF_DATA_EMISSAO));
 }
 
 // PREPARE-ISSUED-C170: everything done for one item line.
@@ -352,20 +307,7 @@ void prepare_issued_c170(Document& d) {
                                row.number(LN_VALOR_IPI), date);
 
     // The analytic table, by situation, CFOP and rate.
-    auto& table = d.tables.c190;
-    C190Entry* entry = nullptr;
-    for (C190Entry& e : table)
-        if (e.cst == c.cst_icms && e.cfop == c.cfop && e.rate == c.aliq_icms) {
-            entry = &e;
-            break;
-        }
-    if (!entry) {
-        if (table.size() == kC190Entries) throw RunFailure{kMsgTableFull, "C190 NF " + d.invoice};
-        entry = &table.emplace_back();
-        entry->cst = c.cst_icms;
-        entry->cfop = c.cfop;
-        entry->rate = c.aliq_icms;
-    }
+    C190Entry* entry = &c190_entry(d.tables, c.cst_icms, c.cfop, c.aliq_icms, "C190 NF " + d.invoice);
     entry->value += row.number(LN_VALOR_LINHA);
     entry->icms_base += row.number(LN_BASE_ICMS);
     entry->icms += item_icms;
@@ -396,6 +338,39 @@ void process_issued_line(Document& d) {
             d.other_expenses += row.number(LN_VALOR_ENTR);
         }
     }
+}
+
+// The invoice's observations (C110), referenced documents (C110 "NFREF "
+// and C113), billing (C140, C141; model 01) and carrier volumes (C160;
+// models 01 and 04 with a carrier).
+void write_invoice_children(Document& d) {
+    const IssuedInvoiceRow& row = d.row;
+    const std::string& model = d.c100.model;
+    RoutineTail tail(d.run);
+    Text<1> type(row.text(NF_TIPO_NOTA));
+    Num<10> number;
+    std::memcpy(number.data(), row.text(NF_NUM_NOTA).data(), 10);
+    if (model != "65") {
+        Text<1> function("1");
+        Text<2> line("ZZ");
+        Num<2> count;
+        Text<99 * 55> lines;
+        call("PGMS\\CHK\\CHK00160.DLL", function, type, number, line, count, lines, tail.company, tail.unit,
+             tail.database_type, tail.env, tail.conn);
+        const auto n = static_cast<std::size_t>(count.value().to_int64());
+        if (n != 0) write_information_c110(d.run, observation_text(lines.view(), n));
+    }
+    Text<1> function("1");
+    Num<2> count;
+    Text<chk::kReferencedDocumentRows * sizeof(chk::ReferencedDocumentEntry)> references;
+    call("PGMS\\CHK\\CHK00183.DLL", function, type, number, count, references, tail.company, tail.unit,
+         tail.database_type, tail.env, tail.conn);
+    write_references(d.run, references.view(), static_cast<std::size_t>(count.value().to_int64()));
+    if (model == "01") write_issued_billing(d.run, row.text(NF_TIPO_NOTA), row.text(NF_NUM_NOTA), d.c100.doc_date);
+    if ((model == "01" || model == "04") && row.text(NF_TIPO_NOTA) == "S" && !blank(row.text(NF_TRANSP)) &&
+        row.text(NF_TRANSP).find_first_not_of('0') != std::string_view::npos)
+        write_issued_transport(d.run, row.text(NF_TIPO_TRANSP), row.text(NF_TRANSP), row.text(NF_TIPO_NOTA),
+                               row.text(NF_NUM_NOTA));
 }
 
 }  // namespace
@@ -432,28 +407,14 @@ void prepare_issued_c100(EfdRun& run, BlockEHandover& handover, DocumentScan& sc
     c.ind_pgto = payment == "2" && c.doc_date < "20120701" ? "9" : EfdRun::text(payment);
     c.ind_frt = EfdRun::text(c.doc_date < "20120101" ? row.text(CE_IND_COND_ENTREGA) : row.text(CE_MODA_COND_ENTREGA));
 
-    if (!c.void_document()) {
-        ParticipantInput p;
-        p.type.set(row.text(NF_TIPO_EMPR));
-        std::memcpy(p.code.data(), row.text(NF_CLIENTE).data(), 5);
-        p.name.set(row.text(EM_RAZAO_SOCIAL));
-        std::memcpy(p.country_code.data(), row.text(PA_COD_PAIS_IBGE).data(), 5);
-        p.person_type.set(row.text(EM_CGC_CPF));
-        std::memcpy(p.cpf.data(), row.text(EM_CPF).data(), 11);
-        std::memcpy(p.cnpj.data(), row.text(EM_CGC).data(), 15);
-        p.state_registration.set(row.text(EM_INSC_EST));
-        std::memcpy(p.municipality.data(), row.text(MU_COD_MUNIC_IBGE).data(), 7);
-        p.street.set(row.text(EM_RUA_AV));
-        p.number.set(row.number(EM_NRO));
-        p.complement.set(row.text(EM_COMPL));
-        p.district.set(row.text(EM_BAIRRO_DIST));
-        register_participant(run, p);
-    }
+    if (!c.void_document())
+        register_row_participant(run, row, EM_RAZAO_SOCIAL, row.text(NF_TIPO_EMPR), row.text(NF_CLIENTE));
     c.c100_sequence = run.next_sequence(Block::C);
     c.c101_sequence = run.next_sequence(Block::C);
-    // The records of complementary information, billing and transport
-    // (C110, C113, C140, C141, C160) are not written yet.
-    if (!c.void_document()) read_adjustments(d);
+    if (!c.void_document()) {
+        write_invoice_children(d);
+        read_invoice_adjustments(d);
+    }
     while (!scan.ended() && row.text(NF_TIPO_NOTA) == type && row.text(NF_NUM_NOTA) == number) {
         process_issued_line(d);
         scan.next();

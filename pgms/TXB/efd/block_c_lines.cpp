@@ -2,11 +2,13 @@
 // under their reserved sequences, C170 and C172 as the item lines come,
 // and at the end of the document C190 (with C191 for models 55 and 65),
 // C195 and C197. All are filed under the parent "C100".
+#include <cstring>
 #include <string>
 
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "runtime/call/program.hpp"
 
 namespace erp::txb::efd {
 
@@ -158,6 +160,99 @@ void write_c170_line(EfdRun& run, const C170Area& c) {
 void write_c172_line(EfdRun& run, const Decimal& base, const Decimal& rate_value, const Decimal& value) {
     file_child(run, "C172", EfdRun::line("C172").add(amount(base)).add(rate(rate_value)).add(amount(value)));
 }
+
+// ---------------------------------------------------------------- shared steps
+
+namespace {
+constexpr int kMsgReadFailed = 1599;
+constexpr int kMsgTableFull = 597;
+}  // namespace
+
+void register_row_participant(EfdRun& run, const BoundRow& row, std::size_t n, std::string_view type,
+                              std::string_view code) {
+    ParticipantInput p;
+    p.type.set(type);
+    std::memcpy(p.code.data(), code.data(), 5);
+    p.name.set(row.text(n));
+    std::memcpy(p.country_code.data(), row.text(n + 1).data(), 5);
+    p.person_type.set(row.text(n + 2));
+    std::memcpy(p.cnpj.data(), row.text(n + 3).data(), 15);
+    std::memcpy(p.cpf.data(), row.text(n + 4).data(), 11);
+    p.state_registration.set(row.text(n + 5));
+    std::memcpy(p.municipality.data(), row.text(n + 6).data(), 7);
+    p.street.set(row.text(n + 7));
+    p.number.set(row.number(n + 8));
+    p.complement.set(row.text(n + 9));
+    p.district.set(row.text(n + 10));
+    register_participant(run, p);
+}
+
+DifalShares difal_shares(const Decimal& base, const Decimal& fund_rate, const Decimal& difference,
+                         std::string_view year2) {
+    DifalShares d;
+    d.fund = percent_of(base, fund_rate);
+    d.origin = not_below_zero(difference - d.fund);
+    int share = 100;
+    if (year2 == "16") share = 40;
+    else if (year2 == "17") share = 60;
+    else if (year2 == "18") share = 80;
+    d.destination = share == 100 ? d.origin : percent_of(d.origin, share);
+    d.origin -= d.destination;
+    return d;
+}
+
+StateRates read_state_rates(EfdRun& run, StateRateAnswers& answers, std::string_view first_state,
+                            std::string_view second_state, std::string_view origin) {
+    const std::string key = std::string(first_state) + "|" + std::string(second_state) + "|" + std::string(origin);
+    if (const auto it = answers.find(key); it != answers.end()) return {it->second.first, it->second.second};
+    RoutineTail tail(run);
+    Text<1> function("4"), origin_flag(origin);
+    Text<2> first(first_state), second(second_state);
+    Num<2, 7> internal, fcp, r3, r4, r5;
+    Text<45> t45;
+    Text<15> t15;
+    Text<1> t1;
+    call("PGMS\\CHK\\CHK00084.DLL", function, first, second, origin_flag, internal, fcp, t45, t15, r3, r4, r5, t1,
+         tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
+    answers.emplace(key, std::pair{internal.value(), fcp.value()});
+    return {internal.value(), fcp.value()};
+}
+
+void read_adjustments(EfdRun& run, const AdjustmentKey& key, DocumentTables& tables, const std::string& what) {
+    RoutineTail tail(run);
+    Text<1> function(std::string_view(&key.function, 1)), type(key.type);
+    Num<5> partner;
+    std::memcpy(partner.data(), key.partner.data(), std::min<std::size_t>(key.partner.size(), 5));
+    Text<3> kind(key.note_type), series(key.series);
+    Text<10> document(key.document);
+    Num<10> note;
+    std::memcpy(note.data(), key.note_number.data(), std::min<std::size_t>(key.note_number.size(), 10));
+    Text<4> fiscal(key.fiscal_code);
+    Text<2> state(run.company().state);
+    Num<5> count;
+    tables.adjustments.assign(kAdjustmentEntries, chk::AdjustmentRow{});
+    ArgView table{reinterpret_cast<char*>(tables.adjustments.data()), kAdjustmentEntries * sizeof(chk::AdjustmentRow)};
+    call("PGMS\\CHK\\CHK00170.DLL", function, type, partner, kind, series, document, fiscal, note, state, count, table,
+         tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
+    // A sum that did not fit stops the reader with part of the entries: the
+    // file would understate the document, and is not written.
+    if (tail.result == "01599") throw RunFailure{kMsgReadFailed, what};
+    tables.adjustment_count = static_cast<std::size_t>(count.value().to_int64());
+    if (tables.adjustment_count > kAdjustmentEntries) tables.adjustment_count = kAdjustmentEntries;
+}
+
+C190Entry& c190_entry(DocumentTables& tables, const std::string& cst, const std::string& cfop, const Decimal& rate,
+                      const std::string& what) {
+    for (C190Entry& e : tables.c190)
+        if (e.cst == cst && e.cfop == cfop && e.rate == rate) return e;
+    if (tables.c190.size() == kC190Entries) throw RunFailure{kMsgTableFull, what};
+    C190Entry& entry = tables.c190.emplace_back();
+    entry.cst = cst;
+    entry.cfop = cfop;
+    entry.rate = rate;
+    return entry;
+}
+
 
 // ---------------------------------------------------------------- the hand-over
 

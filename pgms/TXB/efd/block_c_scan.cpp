@@ -17,18 +17,9 @@ namespace {
 
 constexpr int kMsgReadFailed = 1599;
 
-enum class Form : unsigned char { text, digits, number };
-
-struct ColumnSpec {
-    std::string_view name;
-    std::size_t width;
-    Form form = Form::text;
-    int integers = 0, decimals = 0;  // the picture of a converted column
-};
-
-constexpr ColumnSpec amount(std::string_view n) { return {n, 14, Form::number, 10, 2}; }
-constexpr ColumnSpec rate(std::string_view n) { return {n, 6, Form::number, 2, 2}; }
-constexpr ColumnSpec digits(std::string_view n, std::size_t w) { return {n, w, Form::digits}; }
+constexpr ColumnSpec amount(std::string_view n) { return amount_column(n); }
+constexpr ColumnSpec rate(std::string_view n) { return rate_column(n); }
+constexpr ColumnSpec digits(std::string_view n, std::size_t w) { return digits_column(n, w); }
 
 constexpr ColumnSpec kColumns[kIssuedColumns] = {
     {"ANFCD_TIPO_NOTA", 1}, digits("ANFCD_NUM_NOTA", 10), digits("ANFCD_CLIENTE", 5),
@@ -104,18 +95,6 @@ constexpr std::string_view kJoins =
     "ACLFI_UNIDADE = ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL AND "
     "AUNIM_CODIGO = AITCD_UNID_MEDIDA ORDER BY ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
 
-// Numbers are fetched as wide as the converter's input, so no numeric text
-// is cut before it is read.
-constexpr std::size_t kConverterInput = 18;
-constexpr std::size_t fetched_width(std::size_t c) {
-    return kColumns[c].form == Form::number ? kConverterInput : kColumns[c].width;
-}
-constexpr auto kOffsets = [] {
-    std::array<std::size_t, kIssuedColumns + 1> o{};
-    for (std::size_t i = 0; i < kIssuedColumns; ++i) o[i + 1] = o[i] + fetched_width(i);
-    return o;
-}();
-
 // The statement with the company, unit and period through the builder.
 db::SqlBuilder statement(std::string_view company, std::string_view unit, const EfdParameterRecord* params) {
     db::SqlBuilder sql;
@@ -124,16 +103,7 @@ db::SqlBuilder statement(std::string_view company, std::string_view unit, const 
     Text<8> u(unit);
     sql.text(c) << " AND ANFCD_UNIDADE = ";
     sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
-    if (params && params->period_flag == "1") {
-        if (params->first_day.view() == params->last_day.view()) {
-            sql << "ANFCD_DATA_EMISSAO = ";
-            sql.date_dmy(params->first_day) << " AND ";
-        } else {
-            sql << "ANFCD_DATA_EMISSAO >= ";
-            sql.date_dmy(params->first_day) << " AND ANFCD_DATA_EMISSAO <= ";
-            sql.date_dmy(params->last_day) << " AND ";
-        }
-    }
+    if (params) period_condition(sql, "ANFCD_DATA_EMISSAO", *params);
     sql << db::Literal(kJoins);
     return sql;
 }
@@ -142,77 +112,23 @@ db::SqlBuilder statement(std::string_view company, std::string_view unit, const 
 
 // ---------------------------------------------------------------- the row
 
-IssuedInvoiceRow::IssuedInvoiceRow() : buffer_(kOffsets[kIssuedColumns], ' ') { reset(); }
-
-std::string_view IssuedInvoiceRow::text(IssuedCol c) const {
-    return {buffer_.data() + kOffsets[c], kColumns[c].form == Form::number ? kConverterInput : kColumns[c].width};
-}
-char* IssuedInvoiceRow::field(IssuedCol c) { return buffer_.data() + kOffsets[c]; }
-std::size_t IssuedInvoiceRow::width(IssuedCol c) const { return fetched_width(c); }
-bool IssuedInvoiceRow::is_digits(IssuedCol c) const { return kColumns[c].form == Form::digits; }
-bool IssuedInvoiceRow::is_converted(IssuedCol c) const { return kColumns[c].form == Form::number; }
-
-void IssuedInvoiceRow::reset() {
-    for (std::size_t i = 0; i < kIssuedColumns; ++i) {
-        std::memset(buffer_.data() + kOffsets[i], kColumns[i].form == Form::digits ? '0' : ' ', fetched_width(i));
-        numbers_[i] = Decimal();
-    }
-}
-
-void IssuedInvoiceRow::convert() {
-    Text<kConverterInput> in;
-    SNum<10, 8> out;
-    char moved[20];
-    for (std::size_t i = 0; i < kIssuedColumns; ++i) {
-        const ColumnSpec& c = kColumns[i];
-        if (c.form != Form::number) continue;
-        // A blank (or NULL) column converts to zero: no call needed.
-        if (std::string_view(buffer_.data() + kOffsets[i], kConverterInput).find_first_not_of(' ') ==
-            std::string_view::npos)
-            continue;
-        std::memcpy(in.data(), buffer_.data() + kOffsets[i], kConverterInput);
-        call("PGMS\\STDR0018.DLL", in, out);
-        // The move into the picture: decimals and integer digits that do
-        // not fit dropped, the sign never kept.
-        const std::size_t n = static_cast<std::size_t>(c.integers + c.decimals);
-        const Decimal v = out.value();
-        v.to_digits({moved, n}, c.decimals);
-        numbers_[i] = Decimal::from_digits({moved, n}, c.decimals, false);
-    }
-}
+IssuedInvoiceRow::IssuedInvoiceRow() : BoundRow(kColumns) {}
 
 // ---------------------------------------------------------------- the scan
 
 class IssuedScan : public DocumentScan {
 public:
-    IssuedScan(EfdRun& run, const db::SqlBuilder& sql) : query_(run.context()) {
-        query_.exec(sql);
-        refused_ = query_.failed();
-        for (std::size_t i = 0; i < kIssuedColumns; ++i) {
-            const auto c = static_cast<IssuedCol>(i);
-            query_.bind({row_.field(c), row_.width(c)}, row_.is_digits(c) ? db::Kind::Digits : db::Kind::Text);
-        }
-    }
-    bool ended() const override { return ended_; }
-    void next() override {
-        row_.reset();
-        if (ended_ || !query_.fetch()) {
-            ended_ = true;
-            return;
-        }
-        row_.convert();
-    }
+    IssuedScan(EfdRun& run, const db::SqlBuilder& sql) : scan_(run, sql, row_) {}
+    bool ended() const override { return scan_.ended(); }
+    void next() override { scan_.next(); }
     IssuedInvoiceRow& row() { return row_; }
-    // The statement was refused, or a fetch broke off.
-    bool failed() const { return refused_ || query_.failed(); }
-    bool refused() const { return refused_; }
-    void close() { query_.close(); }
+    bool failed() const { return scan_.failed(); }
+    bool refused() const { return scan_.refused(); }
+    void close() { scan_.close(); }
 
 private:
-    db::Query query_;
     IssuedInvoiceRow row_;
-    bool ended_ = false;
-    bool refused_ = false;
+    BoundScan scan_;
 };
 
 std::string issued_invoice_statement(std::string_view company, std::string_view unit, std::string_view period) {
@@ -257,6 +173,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
         prepare_issued_c100(run, handover, scan, scan.row(), answers);
         if (++documents % 500 == 0) run.batch().progress(documents, 0, "C100");
     }
+    run.batch().progress(documents, 0, "C100 NF");
     const bool failed = scan.failed();
     scan.close();
     if (failed) throw RunFailure{kMsgReadFailed, "SCAN-ISSUED-INVOICES"};

@@ -16,8 +16,9 @@
 //   ipi_amounts    E510: a line's CFOP and IPI situation with its
 //                  accounting value, IPI base and IPI amount, and the date.
 //
-// Until the block-E tables take them, the run hands the lines to a sink
-// that keeps nothing; a test puts a recording double in its place.
+// The run hands the lines to its block-E tables (block_e_tables.hpp); a
+// hand-over put in place here (a test's recorder) hears every call the
+// tables take, and is otherwise a sink that keeps nothing.
 #pragma once
 
 #include <string_view>

@@ -60,11 +60,6 @@ void company_and_unit(const ScanKey& k, db::SqlBuilder& sql, db::Literal company
     sql.text(k.unit);
 }
 
-ScanKey scan_key(EfdRun& run) {
-    return {std::string(run.batch().company().str().substr(0, 2)), std::string(run.batch().unit().str().substr(0, 8)),
-            run.params()};
-}
-
 // The own part's participant columns: blanks and zeros, then a blank.
 void own_participant_literals(db::SqlBuilder& sql) {
     sql << db::Literal(kBlank55.view()) << ",'00000',' ','000000000000000','00000000000',"
@@ -452,6 +447,11 @@ db::SqlBuilder inventory_statement(const ScanKey& k) {
     return sql;
 }
 
+ScanKey scan_key(EfdRun& run) {
+    return {std::string(run.batch().company().str().substr(0, 2)), std::string(run.batch().unit().str().substr(0, 8)),
+            run.params()};
+}
+
 db::SqlBuilder k100_statement(const ScanKey& k) {
     const EfdParameterRecord& p = k.params;
     db::SqlBuilder sql;
@@ -459,19 +459,21 @@ db::SqlBuilder k100_statement(const ScanKey& k) {
     company_and_unit(k, sql, "ARACD_EMPRESA", "ARACD_UNIDADE");
     sql << " AND ARACD_IMPOSTO = ";
     sql.text(p.k_period_kind) << " ";
-    // ARACD-PERIOD-CONDITION
-    if (p.period_flag == "1") {
-        if (p.first_day.view() == p.last_day.view()) {
-            sql << " AND ARACD_DATA_INI = ";
-            sql.date_dmy(p.first_day) << " ";
-        } else {
-            sql << " AND ARACD_DATA_INI >= ";
-            sql.date_dmy(p.first_day) << " AND ARACD_DATA_FIN <= ";
-            sql.date_dmy(p.last_day) << " ";
-        }
-    }
+    assessment_period_condition(sql, p);
     sql << " ORDER BY 1,2";
     return sql;
+}
+
+void assessment_period_condition(db::SqlBuilder& sql, const EfdParameterRecord& p) {
+    if (p.period_flag != "1") return;
+    if (p.first_day.view() == p.last_day.view()) {
+        sql << " AND ARACD_DATA_INI = ";
+        sql.date_dmy(p.first_day) << " ";
+    } else {
+        sql << " AND ARACD_DATA_INI >= ";
+        sql.date_dmy(p.first_day) << " AND ARACD_DATA_FIN <= ";
+        sql.date_dmy(p.last_day) << " ";
+    }
 }
 
 db::SqlBuilder k200_statement(const ScanKey& k, const PeriodRow& period) {

@@ -24,6 +24,13 @@ struct ScanKey {
     const EfdParameterRecord& params;
 };
 
+// The run's company, unit and parameters.
+ScanKey scan_key(EfdRun& run);
+// ARACD-PERIOD-CONDITION of the LVFARACD period cursors: nothing when the
+// period flag is not "1"; the first day alone when both days are equal;
+// else the periods inside the run's days.
+void assessment_period_condition(db::SqlBuilder& sql, const EfdParameterRecord& p);
+
 // The statements, as the cursors run them.
 db::SqlBuilder inventory_statement(const ScanKey& k);                           // block H, 35 columns
 db::SqlBuilder k100_statement(const ScanKey& k);                                // the K periods

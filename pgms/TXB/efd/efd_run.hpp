@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "pgms/TXB/efd/block_e_tables.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/text_layout.hpp"
@@ -78,6 +79,8 @@ public:
     bool version_from(std::string_view v) const { return version() >= v; }
     const PeriodPieces& period() const { return period_; }
     CompanyData& company() { return company_; }
+    // The block-E tables the document lines feed (the run's hand-over).
+    BlockETables& block_e() { return block_e_; }
 
     // ---- lines
     // A line of record `code` of its block (the code's letter) with the
@@ -95,6 +98,9 @@ public:
     bool has(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence = 0) const;
     // The next value of a block's line sequence (1 first).
     std::size_t next_sequence(Block block) { return ++sequences_[static_cast<std::size_t>(block)]; }
+    // The next information code of the documents' complementary
+    // information (1 first), one numbering for the whole run.
+    std::size_t next_info_code() { return ++info_codes_; }
 
     std::size_t record_count(std::string_view code) const;
     std::size_t block_count(Block b) const { return block_lines_[static_cast<std::size_t>(b)]; }
@@ -130,12 +136,14 @@ private:
     EfdParameterRecord params_;
     PeriodPieces period_;
     CompanyData company_;
+    BlockETables block_e_;
     std::map<std::string, std::string> store_;
     std::map<std::string, std::size_t, std::less<>> record_counts_;
     std::array<std::size_t, kBlockCount> block_lines_{};
     std::array<std::size_t, kBlockCount> sequences_{};
     std::array<bool, kBlockCount> opener_pending_{};  // "1": no data yet
     std::size_t steps_ = 0;
+    std::size_t info_codes_ = 0;
 };
 
 // The session tail the outside routines take (RESULT-CODE, database type,

@@ -3,7 +3,9 @@
 // hours text and the classified material and production totals.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "pgms/CSG/cost_body.hpp"
@@ -123,21 +125,24 @@ CostReportParameters params(const char* l1, const char* l2, const char* l3) {
 }
 
 // Prints `records` as the body does after the queries; the text printed.
-std::string print(const std::vector<CostWorkRecord>& records, const CostReportParameters& p,
+// CSGI0003's body, or CSGI0004's on the records turned into its layout.
+template <class Record = CostWorkRecord>
+std::string print(const std::vector<Record>& records, const CostReportParameters& p,
                   std::size_t* orders = nullptr, std::vector<std::string>* progress = nullptr) {
+    constexpr bool currencies = std::is_same_v<Record, CurrencyWorkRecord>;
     erp::testing::TempFolder dir;
     const std::string path = (dir.path() / "CSTRHOP1").string();
     const std::string title = CostReportHeading::title(p);
-    pgms::ReportPages report(path, {"CSGI0003", "01.02", title});
+    pgms::ReportPages report(path, {currencies ? "CSGI0004" : "CSGI0003", "01.02", title});
     report.set_run_stamp("202612131530");
     CostReportHeading heading;
     heading.set(report, p, true);
     std::array<Text<13>, kComponents> names;
     const char* n[] = {"MAT. PRIMA", "MAO DE OBRA", "CIF", "BENEFICIAM.", "CEP", "CEI", "CGQ", "DEBITO DIRETO"};
     for (std::size_t i = 0; i < kComponents; ++i) names[i].set(n[i]);
-    CostWorkRecord area;
+    Record area;
     std::size_t next = 0;
-    CostBodyFiles f;
+    CostBodyFiles<Record> f;
     f.record = &area;
     f.start = [&] { return files::FileStatus(records.empty() ? "23" : "00"); };
     f.next = [&] {
@@ -151,8 +156,11 @@ std::string print(const std::vector<CostWorkRecord>& records, const CostReportPa
     f.progress = [&](std::size_t done, std::string_view order) {
         if (progress) progress->push_back(std::to_string(done) + " " + std::string(order));
     };
-    OneCurrencyBody body(report, heading, f, "CSTRHOP1", p, names);
-    const std::size_t printed = body.print_orders();
+    std::size_t printed = 0;
+    if constexpr (currencies)
+        printed = CurrencyBody(report, heading, f, "CSTRHOP2", p).print_orders();
+    else
+        printed = OneCurrencyBody(report, heading, f, "CSTRHOP1", p, names).print_orders();
     if (orders) *orders = printed;
     EXPECT_TRUE(report.end().ok());
     return file_bytes(path);
@@ -263,6 +271,54 @@ TEST(CostBody, PageBreaksInsideSectionsRepeatTheHeadingAndTheSectionBlock) {
     for (int i = 0; i < 12; ++i) v.push_back(time_row(o, '2', ++n, "1.50", "REAL "));
     const std::string text = print(v, params("R$", "US$", ""));
     erp::testing::expect_golden(text, golden("body_page_breaks.txt"));
+}
+
+// The records in CSGI0004's layout: the shared fields, the sum flag and
+// per slot the sum of its eight amounts.
+std::vector<CurrencyWorkRecord> in_currencies(const std::vector<CostWorkRecord>& records) {
+    std::vector<CurrencyWorkRecord> out;
+    for (const CostWorkRecord& r : records) {
+        CurrencyWorkRecord c;
+        static_cast<CostWorkFields&>(c) = r;
+        c.sum_flag = r.sum_flag;
+        for (std::size_t s = 1; s <= kSlots; ++s) {
+            Decimal sum;
+            for (std::size_t k = 0; k < kComponents; ++k) sum += r.cost[3 * k + (s - 1)].value();
+            c.amount(s).set(sum);
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+TEST(CurrencyBody, EverySectionInThreeValueColumns) {
+    std::size_t orders = 0;
+    std::vector<std::string> progress;
+    std::vector<CurrencyWorkRecord> v = in_currencies(every_section());
+    // A transfer reversal without the sum flag still counts as reversed.
+    for (CurrencyWorkRecord& r : v)
+        if (r.section == "7" && r.quantity.value().is_negative()) r.sum_flag.set("N");
+    const std::string text = print(v, params("R$", "", ""), &orders, &progress);
+    erp::testing::expect_golden(text, golden("currencies_every_section.txt"));
+    EXPECT_EQ(orders, 2u);
+    EXPECT_EQ(progress, (std::vector<std::string>{"1 0000009701", "2 0000009702"}));
+    // The currency labels do not matter: all three columns always print.
+    EXPECT_EQ(print(v, params("", "", "")), text);
+}
+
+TEST(CurrencyBody, PageBreaksRepeatTheSectionBlockAndWideAmountsKeepTheirMask) {
+    const std::string o = "0000009703";
+    std::vector<CostWorkRecord> v;
+    v.push_back(header(o, '0', "40", "0"));
+    int n = 0;
+    for (int i = 0; i < 20; ++i) v.push_back(material(o, '1', ++n, i % 2 ? "-1" : "2", 'P', 'S', "10.00"));
+    for (int i = 0; i < 12; ++i) v.push_back(time_row(o, '2', ++n, "1.50", "REAL "));
+    CostWorkRecord t = header(o, '6', "40", "0");
+    set_cost(t, 1, 1, "-9999999999.99");
+    set_cost(t, 2, 2, "1234567.89");
+    v.push_back(t);
+    const std::string text = print(in_currencies(v), params("R$", "US$", ""));
+    erp::testing::expect_golden(text, golden("currencies_page_breaks.txt"));
 }
 
 }  // namespace

@@ -93,6 +93,18 @@ TEST(CostQueries, MaterialStatementInEveryDialect) {
     const std::size_t first = text.find("'MATRIZ  ' AND  AOPSF_NUM_OP >= '0000000001' AND AOPSF_NUM_OP <= ");
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(text.find("'MATRIZ  ' AND  AOPSF_NUM_OP >= ", first + 1), std::string::npos);
+    // CSGI0004: one blank after the requisitions' "=", two after the
+    // transfers', and fetched by sum flag, origin, item and document.
+    std::string currencies = expected;
+    const auto replace = [&](std::string_view from, std::string_view to) {
+        const std::size_t at = currencies.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        currencies.replace(at, from.size(), to);
+    };
+    replace("ACALO_NUM_OP =  AOPSF_NUM_OP", "ACALO_NUM_OP = AOPSF_NUM_OP");
+    replace("AOPTR_NUM_OP = AOPSF_NUM_OP", "AOPTR_NUM_OP =  AOPSF_NUM_OP");
+    replace("ORDER BY 2,1,8,9", "ORDER BY 2,1,6,7,3,5");
+    EXPECT_EQ(material_statement(no_conditions(), "01", "MATRIZ  ", CostVariant::currencies).str(), currencies);
 }
 
 TEST(CostQueries, DebitStatementInEveryDialect) {
@@ -114,6 +126,19 @@ TEST(CostQueries, DebitStatementInEveryDialect) {
         "ORDER BY 2,1,5,6,3,4";
     EXPECT_EQ(debit_statement(no_conditions(), "01", "MATRIZ  ").str(), expected);
     EXPECT_EQ(debit_statement(every_condition(), "01", "MATRIZ  ").str().size(), expected.size() + 2 * 442);
+    // CSGI0004: no component column, grouped without it, and no "'000',"
+    // in the outside-processing columns.
+    std::string currencies = expected;
+    const std::pair<std::string_view, std::string_view> changes[] = {
+        {"ADBOP_MATRICULA,ADBOP_COMP_CUSTO,SUM", "ADBOP_MATRICULA,SUM"},
+        {"ADBOP_MATRICULA,ADBOP_COMP_CUSTO UNION", "ADBOP_MATRICULA UNION"},
+        {"'               ','000',", "'               ',"}};
+    for (const auto& [from, to] : changes) {
+        const std::size_t at = currencies.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        currencies.replace(at, from.size(), to);
+    }
+    EXPECT_EQ(debit_statement(no_conditions(), "01", "MATRIZ  ", CostVariant::currencies).str(), currencies);
 }
 
 std::string booked_times(const std::string& standard_from_where, const std::string& standard_tail) {

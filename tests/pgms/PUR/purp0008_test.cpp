@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "pgms/PUR/PURP0008.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
@@ -45,6 +48,8 @@ protected:
                "INSERT INTO SUPALOCL (ALOCL_CODIGO, ALOCL_DESCRICAO) VALUES ('01', 'Matriz');\n"
                "INSERT INTO SUPACTRA (ACTRA_CODIGO, ACTRA_DESCRICAO) VALUES ('CIF', 'Frete pago');\n"
                "INSERT INTO GRLAPZPG (APZPG_PRAZO_PAG, APZPG_DESC_ABREV, APZPG_TIPO_PGTO) VALUES ('30', '30 dias', '1');\n"
+               "INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO) VALUES ('PC  ', 'Peca'), ('CX  ', 'Caixa');\n"
+               "INSERT INTO GRLAMOED (AMOED_CODIGO, AMOED_DESCRICAO) VALUES ('R$   ', 'Real');\n"
                "INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) VALUES "
                "('01', 'UNID01  ', 'OC ', '0000000100');\n"
                "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, "
@@ -67,7 +72,8 @@ protected:
         fix_clock("20261214103000000000 ");
     }
     void TearDown() override {
-        for (const char* list : {"CBXP0010", "CBXP0013", "CBXP0015", "CBXP0016", "CBXP0017"})
+        for (const char* list :
+             {"CBXP0010", "CBXP0013", "CBXP0015", "CBXP0016", "CBXP0017", "CBXP0005", "CBXP0011", "CBXP0018"})
             cancel(std::string("PGMS\\CBX\\") + list + ".DLL");
         RegisterScreenTest::TearDown();
     }
@@ -496,6 +502,438 @@ TEST_P(Purp0008Test, AWaitLeavesHelp2286) {
     EXPECT_EQ(after(2, AT(head) + 68, 35), "Aguarde ! Programa em Processamento");
 }
 
+
+// ---- lines and deliveries
+#define LN(m) (AT(line) + offsetof(Purp0008Line, m))
+#define ROW(n, m) (AT(lines_table) + ((n) - 1) * sizeof(Purp0008LineRow) + offsetof(Purp0008LineRow, m))
+#define INST(n, m) (AT(req_inst_table) + ((n) - 1) * sizeof(Purp0008InstalmentRow) + offsetof(Purp0008InstalmentRow, m))
+
+// Beside order 50: requisitions of item EST-PARAFUSO (888 effective, of
+// buyer 01, instalments 01 with 100 asked and 40 ordered and 02 with 50; 889
+// without instalments; 890 and 892 not effective, 890 of buyer 02; 891 of
+// an application that allows no orders, its one instalment fully ordered);
+// order 52 of 00310 with line 01 on 888 (one delivery of 30 on instalment
+// 01, 5 received), order 51 of 00320 with the item in boxes of 24, order 53
+// with lines 01 and 03 of two applications and no requisition, order 54 with
+// a delivery on 891; a quotation of EST-ARRUELA (never bought) by 00310.
+class Purp0008LinesTest : public Purp0008Test {
+protected:
+    std::string fixture_sql() const override {
+        return Purp0008Test::fixture_sql() +
+               "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA, "
+               "AITCD_COMMC_CODE) VALUES ('EST-PARAFUSO    ', 'Parafuso', 'AT', 'PC  ', '7318      '), "
+               "('EST-ARRUELA     ', 'Arruela', 'AT', 'PC  ', '7318      ');\n"
+               "INSERT INTO ENGAITRF (AITRF_COD_ITEM, AITRF_REFERENCIA) VALUES ('EST-PARAFUSO    ', 'A1'), "
+               "('EST-PARAFUSO    ', 'B2');\n"
+               "INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO) VALUES ('KG  ', 'Quilo');\n"
+               "INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_STATUS) VALUES ('MANUTENCAO     ', 'A'), ('PRODUCAO       ', 'A');\n"
+               "INSERT INTO GRLAAPDT (AAPDT_EMPRESA, AAPDT_UNIDADE, AAPDT_APLICACAO, AAPDT_IND_APLIC, "
+               "AAPDT_PERMITE_OC) VALUES ('01', 'UNID01  ', 'BLOQUEADA      ', 'B', 'N');\n"
+               "INSERT INTO GRLAFCNV (AFCNV_UM_DE, AFCNV_UM_PARA, AFCNV_FATOR) VALUES ('PC  ', 'CX  ', 24);\n"
+               "INSERT INTO SUPARCCD (ARCCD_EMPRESA, ARCCD_UNIDADE, ARCCD_RC, ARCCD_COD_ITEM, ARCCD_COMPRADOR, "
+               "ARCCD_DATA_EMISSAO, ARCCD_DATA_EFET, ARCCD_APLICACAO, ARCCD_UM) VALUES "
+               "('01', 'UNID01  ', '0000000888', 'EST-PARAFUSO    ', '01', '20261201', '20261202', 'MANUTENCAO     ', 'PC  '), "
+               "('01', 'UNID01  ', '0000000889', 'EST-PARAFUSO    ', '01', '20261201', '', 'BLOQUEADA      ', 'PC  '), "
+               "('01', 'UNID01  ', '0000000890', 'EST-PARAFUSO    ', '02', '20261201', '', 'MANUTENCAO     ', 'PC  '), "
+               "('01', 'UNID01  ', '0000000891', 'EST-PARAFUSO    ', '01', '20261201', '20261202', 'BLOQUEADA      ', 'PC  '), "
+               "('01', 'UNID01  ', '0000000892', 'EST-PARAFUSO    ', '01', '20261201', '', 'MANUTENCAO     ', 'PC  ');\n"
+               "INSERT INTO SUPARCPC (ARCPC_EMPRESA, ARCPC_UNIDADE, ARCPC_RC, ARCPC_PARCELA, ARCPC_DATA_NEC, "
+               "ARCPC_QNT_REQ, ARCPC_QNT_ATENDIDA) VALUES "
+               "('01', 'UNID01  ', '0000000888', '01', '20261220', 100, 40), "
+               "('01', 'UNID01  ', '0000000888', '02', '20270110', 50, 0), "
+               "('01', 'UNID01  ', '0000000890', '01', '20261220', 10, 0), "
+               "('01', 'UNID01  ', '0000000891', '01', '20261220', 10, 10), "
+               "('01', 'UNID01  ', '0000000892', '01', '20261220', 10, 0);\n"
+               "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, "
+               "AOCCD_FORN, AOCCD_DATA_EMISSAO, AOCCD_COMPRADOR, AOCCD_DILI, AOCCD_QTD_LINHAS) VALUES "
+               "('01', 'UNID01  ', 'N', '0000000051', 'F', '00320', '20261210', '01', '01', '01'), "
+               "('01', 'UNID01  ', 'N', '0000000052', 'F', '00310', '20261201', '01', '01', '01'), "
+               "('01', 'UNID01  ', 'N', '0000000053', 'F', '00310', '20261201', '01', '01', '02'), "
+               "('01', 'UNID01  ', 'N', '0000000054', 'F', '00310', '20261201', '01', '01', '01');\n"
+               "INSERT INTO SUPAOCIT (AOCIT_EMPRESA, AOCIT_UNIDADE, AOCIT_TIPO_OC, AOCIT_OC, AOCIT_LINHA_OC, "
+               "AOCIT_ITEM, AOCIT_APLICACAO, AOCIT_UM_COMPRA, AOCIT_FCNV_EST_CMP, AOCIT_MOEDA, AOCIT_VALOR_UNI, "
+               "AOCIT_VALOR_1, AOCIT_VALOR_2, AOCIT_DATA_BASE, AOCIT_NUMERO_RC, AOCIT_QTD_ENTREGAS) VALUES "
+               "('01', 'UNID01  ', 'N', '0000000051', '01', 'EST-PARAFUSO    ', 'MANUTENCAO     ', 'CX  ', 24, 'R$   ', 80, 0, 0, "
+               "'20261210', '0000000000', '01'), "
+               "('01', 'UNID01  ', 'N', '0000000052', '01', 'EST-PARAFUSO    ', 'MANUTENCAO     ', 'PC  ', 1, 'R$   ', 10, 0, 0, "
+               "'20261201', '0000000888', '01'), "
+               "('01', 'UNID01  ', 'N', '0000000053', '01', 'EST-ARRUELA     ', 'PRODUCAO       ', 'PC  ', 1, 'R$   ', 1, 0, 0, "
+               "'20261201', '0000000000', '01'), "
+               "('01', 'UNID01  ', 'N', '0000000053', '03', 'EST-ARRUELA     ', 'MANUTENCAO     ', 'PC  ', 1, 'R$   ', 1, 0, 0, "
+               "'20261201', '0000000000', '01'), "
+               "('01', 'UNID01  ', 'N', '0000000054', '01', 'EST-PARAFUSO    ', 'BLOQUEADA      ', 'PC  ', 1, 'R$   ', 1, 0, 0, "
+               "'20261201', '0000000891', '01');\n"
+               "INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, "
+               "AOCPC_PARCELA, AOCPC_DATA_NEC, AOCPC_DATA_CONT, AOCPC_DATA_PREV, AOCPC_QNT_ENC, AOCPC_QNT_REC, "
+               "AOCPC_QNT_ACEITA, AOCPC_PARCELA_RC) VALUES "
+               "('01', 'UNID01  ', 'N', '0000000052', '01', '01', '20261220', '20261220', '20261220', 30, 5, 0, '01'), "
+               "('01', 'UNID01  ', 'N', '0000000053', '01', '01', '20261220', '20261220', '20261220', 3, 0, 0, '00'), "
+               "('01', 'UNID01  ', 'N', '0000000053', '03', '01', '20261220', '20261220', '20261220', 3, 0, 0, '00'), "
+               "('01', 'UNID01  ', 'N', '0000000054', '01', '01', '20261220', '20261220', '20261220', 10, 0, 0, '01');\n"
+               "INSERT INTO SUPAITFR (AITFR_EMPRESA, AITFR_UNIDADE, AITFR_ITEM, AITFR_TIPO_EMPR, AITFR_FORN, "
+               "AITFR_DT_ULT_COTA, AITFR_QUANTIDADE, AITFR_VLR_ULT_COTA, AITFR_MOED_ULT_COT, AITFR_COND_PAG, "
+               "AITFR_ITEM_FORN) VALUES ('01', 'UNID01  ', 'EST-ARRUELA     ', 'F', '00310', '20261201', 1, 2.50, 'R$   ', "
+               "'30', 'ARR-M8');\n";
+    }
+    // The company's purchasing parameters with the characters given (from
+    // 1), the rest as this installation keeps them.
+    void parameters(std::vector<std::pair<std::size_t, char>> set) {
+        company.emplace("PGMS\\CHK\\CHK00121.DLL", [set = std::move(set)](Args a) {
+            std::string r(247, ' ');
+            r.replace(0, 29, "00000000000000BR 100020003000");
+            r.replace(223, 2, "NN");
+            r.replace(227, 5, "R$   ");
+            r[237] = 'C';
+            for (auto [at, c] : set) r[at - 1] = c;
+            text_store(a[1].bytes(), r);
+            text_store(a[2].bytes(), "00000");
+            return 0;
+        });
+    }
+    void hold_elsewhere(const char* table, const char* key) {
+        Text<1> one("1"), m("M");
+        Text<15> other("BRUNO");
+        Text<8> id("PURP0008"), name(table);
+        Text<80> k(key);
+        Num<5> rc;
+        Text<2> co("01");
+        Text<8> unit("UNID01");
+        Text<15> type("SYBASEANY");
+        call("PGMS\\CHK\\CHK00250.DLL", one, m, other, id, name, k, rc, co, unit, type, env, conn);
+    }
+    // Order `number`, its lines, the line `row` selected.
+    void open_line(const char* number, const char* row) {
+        open_order(number);
+        event('C', "WIN2-PURP0008");
+        event('C', "LINHA-OC", {{LN(line), row}});
+    }
+    static std::string qty(const char* digits8, const char* decimals3) {
+        return std::string(digits8) + decimals3;
+    }
+    std::optional<RecordingFake> company;
+};
+
+TEST_P(Purp0008LinesTest, TheRequisitionStepChecksInItsOrderAndHoldsTheRequisition) {
+    parameters({{222, 'S'}});
+    RecordingFake taxes{"PGMS\\CHK\\CHK00025.DLL", [](Args a) {
+                            text_store(a[4].bytes(), "0500");
+                            text_store(a[18].bytes(), "00003");
+                            return 0;
+                        }};
+    RecordingFake value{"PGMS\\CHK\\CHK00200.DLL"};
+    hold_elsewhere("SUPARCCD", "0000000892");
+    open_line("0000000050", "03");                                                              // 1-3
+    struct Case {
+        const char* requisition;
+        const char* expediter_active;
+        const char* buyer_active;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"0000000888", "N", "N", "01785"}, {"0000000888", "S", "N", "01805"},
+        {"0000000889", "S", "S", "00259"},  // no instalments, before its application and date
+        {"0000000890", "S", "S", "00182"}, {"0000000891", "S", "S", "00181"},
+        {"0000000892", "S", "S", "00182"}, {"0000000888", "S", "S", "00000"},
+    };
+    for (const Case& c : cases)
+        event('C', "NUMERO-RC", {{LN(requisition), c.requisition},
+                                 {AT(expediter_active), c.expediter_active},
+                                 {AT(buyer_active), c.buyer_active}});
+    run();
+    EXPECT_EQ(after(3, AT(lines_mode), 1), "I");
+    EXPECT_EQ(after(3, LN(currency), 5), "R$   ");
+    EXPECT_EQ(after(3, LN(factor), 15), "000000010000000");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(result_after(4 + i), cases[i].code);
+    }
+    const std::size_t passed = 3 + std::size(cases);
+    EXPECT_EQ(after(passed, LN(item), 12), "EST-PARAFUSO");
+    EXPECT_EQ(after(passed, LN(application), 10), "MANUTENCAO");
+    EXPECT_EQ(after(passed, LN(reference), 2), "A1");              // the item's first reference
+    EXPECT_EQ(after(passed, LN(ipi), 4), "0500");                  // CHK00025's answer never stops it
+    EXPECT_EQ(after(passed, LN(req_installments), 2), "02");
+    EXPECT_EQ(after(passed, LN(requisition_value), 12), "000000000000");
+    EXPECT_TRUE(value.calls().empty());                            // effective: no value asked
+}
+
+TEST_P(Purp0008LinesTest, ARequisitionHeldElsewhereIsRefusedAndOnlyOneIsHeld) {
+    std::vector<std::string> held;
+    RecordingFake value{"PGMS\\CHK\\CHK00200.DLL", [&](Args a) {
+                            held.push_back(one("SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_TABELA = 'SUPARCCD'"));
+                            text_store(a[3].bytes(), "000000012345");
+                            return 0;
+                        }};
+    parameters({});
+    hold_elsewhere("SUPARCCD", "0000000888");
+    open_line("0000000050", "03");                                   // 1-3
+    event('C', "NUMERO-RC", {{LN(requisition), "0000000888"}});      // 4
+    event('C', "NUMERO-RC", {{LN(requisition), "0000000890"}});      // 5
+    event('C', "NUMERO-RC1");                                        // 6
+    event('C', "NUMERO-RC", {{LN(requisition), "0000000892"}});      // 7
+    run();
+    EXPECT_EQ(result_after(4), "00653");
+    EXPECT_EQ(result_after(5), "00000");
+    EXPECT_EQ(after(5, LN(requisition_value), 12), "000000012345");  // not effective: its value
+    EXPECT_EQ(result_after(6), "00180");                             // requisition of buyer 02
+    EXPECT_EQ(result_after(7), "00000");
+    ASSERT_EQ(value.calls().size(), 2u);
+    EXPECT_EQ(value.calls()[0].args[0], "C");                        // parameter character 238
+    EXPECT_EQ(held, (std::vector<std::string>{"2", "2"}));           // BRUNO's and ours, one at a time
+}
+
+TEST_P(Purp0008LinesTest, TheItemStepProposesTheLatestPurchaseUnitOrTheStockUnit) {
+    struct Case {
+        char any_supplier;
+        const char* item;
+        const char* unit;
+        const char* factor;
+    };
+    for (const Case& c : {Case{'N', "EST-ARRUELA", "PC  ", "000000010000000"},
+                          Case{'N', "EST-PARAFUSO", "PC  ", "000000010000000"},   // supplier 00310's order 52
+                          Case{'S', "EST-PARAFUSO", "CX  ", "000000240000000"}}) {  // any supplier: order 51
+        SCOPED_TRACE(c.item + std::string(1, c.any_supplier));
+        restart();
+        parameters({{2, c.any_supplier}});
+        open_line("0000000050", "03");
+        event('C', "NUMERO-RC", {{LN(requisition), "0000000888"}});
+        event('C', "CODIGO-ITEM", {{LN(item), pad(c.item, 16)}});
+        run();
+        EXPECT_EQ(result_after(5), "00000");
+        EXPECT_EQ(after(5, LN(purchase_unit), 4), c.unit);
+        EXPECT_EQ(after(5, LN(factor), 15), c.factor);
+        // A line on an item has no requisition.
+        EXPECT_EQ(after(5, LN(requisition), 10) + after(5, LN(requisition_revision), 2) +
+                      after(5, LN(requisition_issued), 8) + after(5, LN(requisition_effective), 8),
+                  std::string(28, '0'));
+    }
+}
+
+TEST_P(Purp0008LinesTest, OneApplicationLooksAtEveryRowInUse) {
+    parameters({{1, 'S'}});
+    open_line("0000000052", "01");                                        // 1-3
+    event('C', "APLICACAO", {{LN(application), pad("PRODUCAO", 15)}});             // 4 the only line
+    event('C', "LINHA-OC", {{LN(line), "02"}});                           // 5
+    event('C', "APLICACAO", {{LN(application), pad("PRODUCAO", 15)}});             // 6 a second one
+    open_line("0000000053", "02");                                        // 7-9 rows 1 and 3, count 2
+    event('C', "APLICACAO", {{LN(application), pad("PRODUCAO", 15)}});             // 10
+    run();
+    EXPECT_EQ(result_after(4), "00000");
+    EXPECT_EQ(result_after(6), "01469");
+    EXPECT_EQ(after(8, AT(lines_count), 2), "02");
+    EXPECT_EQ(after(8, ROW(3, in_use), 1), "X");
+    EXPECT_EQ(result_after(10), "01469");
+}
+
+TEST_P(Purp0008LinesTest, ProposalsAndFieldChecksOfALine) {
+    parameters({{225, 'S'}});
+    open_line("0000000052", "02");                                                    // 1-3
+    event('C', "CODIGO-ITEM", {{LN(item), pad("EST-ARRUELA", 16)}});                           // 4
+    event('C', "DATA-BASE-OC", {{LN(base_date), "14122026"}, {LN(unit_value), "000000000000"}});  // 5
+    event('C', "DATA-BASE-OC", {{LN(unit_value), "000000000300"}});                   // 6
+    event('C', "UM-COMPRA", {{AT(list_op), "C"}, {LN(purchase_unit), pad("CX  ", 4)}});       // 7
+    event('C', "UM-COMPRA", {{AT(list_op), "C"}, {LN(purchase_unit), pad("KG  ", 4)}});       // 8 no factor
+    event('C', "COD-ITEM-COT", {{LN(supplier_item), pad("", 50)}});                            // 9
+    event('C', "FATOR-CONV", {{LN(factor), "000000000000000"}});                      // 10
+    event('C', "VALOR-UNIT-OC", {{LN(unit_value), "000000000000"}});                  // 11
+    event('C', "UM-COMPRA1", {{LN(purchase_unit), pad("PC X", 4)}, {LN(stock_unit), pad("PC  ", 4)}});  // 12
+    event('C', "UM-COMPRA1", {{LN(purchase_unit), pad("PC  ", 4)}});                          // 13
+    event('C', "VALOR-TOTAL-OC", {{LN(unit_value), "000000001000"}, {LN(value_1), "00000000100p"},
+                                  {LN(value_2), "000000000000"}});                    // 14 10.00 - 10.00 + 0
+    event('C', "VALOR-TOTAL-OC", {{LN(value_1), "00000000100q"}});                    // 15 - 10.01
+    event('C', "LINHA-OC", {{LN(line), "01"}});                                       // 16 a stored line
+    event('C', "DATA-BASE-OC", {{LN(unit_value), "000000000000"}, {LN(item), pad("EST-ARRUELA", 16)}});  // 17
+    event('C', "LINHA-OC", {{LN(line), "00"}, {LN(item), pad("NADA", 16)}});                   // 18
+    run();
+    EXPECT_EQ(result_after(4), "00000");
+    EXPECT_EQ(after(4, LN(supplier_item), 6), "ARR-M8");
+    EXPECT_EQ(after(5, LN(unit_value), 12), "000000000250");    // a new line at zero takes the quotation's
+    EXPECT_EQ(after(6, LN(unit_value), 12), "000000000300");
+    EXPECT_EQ(after(7, LN(factor), 15), "000000240000000");
+    EXPECT_EQ(result_after(8), "00000");
+    EXPECT_EQ(after(8, LN(factor), 15), "000000240000000");      // CHK00001 without a factor keeps it
+    EXPECT_EQ(result_after(9), "02058");
+    EXPECT_EQ(result_after(10), "00011");
+    EXPECT_EQ(result_after(11), "00247");
+    EXPECT_EQ(result_after(12), "02057");
+    EXPECT_EQ(result_after(13), "00000");
+    EXPECT_EQ(result_after(14), "00000");
+    EXPECT_EQ(result_after(15), "00677");
+    EXPECT_EQ(after(16, AT(lines_mode), 1), "A");
+    EXPECT_EQ(after(17, LN(unit_value), 12), "000000000000");    // a stored line gets no proposal
+    EXPECT_EQ(after(18, LN(item), 4), "NADA");                   // row 00 selects nothing
+    EXPECT_EQ(after(18, AT(lines_mode), 1), "A");
+}
+
+TEST_P(Purp0008LinesTest, DeliveriesShowTheirInstalmentsStatus) {
+    open_line("0000000052", "01");                                    // 1-3
+    event('C', "WIN3-PURP0008");                                      // 4 delivery 01 on instalment 01
+    event('C', "PARCELA-OC1", {{LN(installment), "02"}});             // 5 a new one: instalment 01 proposed
+    event('C', "PARCELA-RC1", {{LN(req_index), "02"}});               // 6
+    event('C', "PARCELA-RC1", {{LN(req_index), "03"}});               // 7
+    open_line("0000000054", "01");                                    // 8-10
+    event('C', "WIN3-PURP0008");                                      // 11 its instalment no longer open
+    open_line("0000000053", "01");                                    // 12-14
+    event('C', "WIN3-PURP0008");                                      // 15
+    event('C', "PARCELA-OC1", {{LN(installment), "02"}});             // 16
+    run();
+    EXPECT_EQ(after(4, AT(inst_mode), 1), "A");
+    EXPECT_EQ(after(4, LN(req_status), 21), "Parcialmente Atendida");
+    EXPECT_EQ(after(4, AT(req_inst_count), 2), "02");
+    EXPECT_EQ(after(4, LN(balance), 11), qty("00000025", "000"));
+    EXPECT_EQ(after(5, AT(inst_mode), 1), "I");
+    EXPECT_EQ(after(5, LN(req_status), 21), "Parcialmente Atendida");
+    EXPECT_EQ(after(5, LN(need_date), 8) + after(5, LN(contract_date), 8) + after(5, LN(expected_date), 8),
+              "201220262012202620122026");
+    EXPECT_EQ(after(5, LN(ordered), 11), qty("00000060", "000"));
+    EXPECT_EQ(after(6, LN(req_status), 21), "Em aberto            ");
+    EXPECT_EQ(after(6, LN(ordered), 11), qty("00000050", "000"));
+    EXPECT_EQ(after(7, LN(req_status), 21), "Inexistente          ");
+    EXPECT_EQ(after(11, LN(req_status), 21), utf8_to_latin1("Já Atendida          "));
+    EXPECT_EQ(after(11, LN(req_requested), 11), qty("00000010", "000"));
+    EXPECT_EQ(after(11, LN(req_ordered), 11), qty("00000010", "000"));
+    EXPECT_EQ(after(11, LN(req_open), 11), qty("00000000", "000"));
+    EXPECT_EQ(after(15, LN(req_status), 21), "Linha da OC sem RC   ");
+    EXPECT_EQ(after(16, LN(ordered), 11), qty("00000000", "000"));  // nothing proposed
+}
+
+TEST_P(Purp0008LinesTest, DeliveryQuantitiesAndDatesAreChecked) {
+    parameters({{227, 'S'}});
+    RecordingFake date_time{"PGMS\\STDR0005.DLL", [](Args a) {
+                                text_store(a[3].bytes(), "00000");
+                                return 0;
+                            }};
+    open_line("0000000052", "01");                                                          // 1-3
+    event('C', "WIN3-PURP0008");                                                            // 4
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000004", "000")}, {LN(accepted), qty("00000006", "000")}});  // 5
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000004", "000")}, {LN(accepted), qty("00000000", "000")}});  // 6
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000061", "000")}});                      // 7 an existing one grows
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000031", "000")}, {AT(expediter_active), "N"}});  // 8
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000029", "000")}});                      // 9 lowered
+    event('C', "PARCELA-OC", {{AT(inst_mode), "E"}, {AT(expediter_active), "S"}});          // 10 the only one
+    event('C', "DATA-CONT-OC", {{AT(inst_mode), "A"}, {LN(contract_date), "30112026"}});    // 11
+    event('C', "DATA-CONT-OC", {{LN(contract_date), "02122026"}});                          // 12 existing
+    event('C', "PARCELA-OC1", {{LN(installment), "02"}});                                   // 13 new
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000000", "000")}});                      // 14
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000061", "000")}});                      // 15
+    event('C', "PARCELA-RC", {{LN(req_index), "03"}});                                      // 16
+    event('C', "DATA-CONT-OC", {{LN(contract_date), "02122026"}});                          // 17 new
+    open_line("0000000053", "01");                                                          // 18-20
+    event('C', "WIN3-PURP0008");                                                            // 21
+    event('C', "DATA-CONT-OC", {{LN(contract_date), "30112026"}});                          // 22
+    event('C', "DATA-CONT-OC", {{LN(contract_date), "01122026"}});                          // 23
+    run();
+    EXPECT_EQ(result_after(5), "00245");
+    EXPECT_EQ(result_after(6), "00268");
+    EXPECT_EQ(result_after(7), "00000");
+    EXPECT_EQ(result_after(8), "01785");
+    EXPECT_EQ(result_after(9), "00000");
+    EXPECT_EQ(result_after(10), "00269");
+    EXPECT_EQ(result_after(11), "00243");
+    EXPECT_EQ(result_after(12), "00000");
+    EXPECT_EQ(result_after(14), "00244");
+    EXPECT_EQ(result_after(15), "00246");
+    EXPECT_EQ(result_after(16), "00242");
+    EXPECT_EQ(result_after(17), "00000");
+    EXPECT_EQ(result_after(22), "01615");
+    EXPECT_EQ(result_after(23), "00000");
+    // The further date check of the contract date only for a new delivery
+    // (step 17); steps 12, 22 and 23 are an existing delivery's.
+    std::size_t threes = 0;
+    for (const auto& c : date_time.calls()) threes += c.args[0] == "3";
+    EXPECT_EQ(threes, 1u);
+}
+
+TEST_P(Purp0008LinesTest, DeliverySavesWriteTheLineOnceAndKeepTheGridsInStep) {
+    open_line("0000000052", "02");                                         // 1-3
+    event('C', "NUMERO-RC", {{LN(requisition), "0000000888"}});            // 4
+    event('C', "WIN3-PURP0008");                                           // 5 instalment 01 proposed: 60
+    event('C', "PARCELA-RC");                                              // 6
+    event('C', "QTD-ENC-OC");                                              // 7
+    event('P', "WIN3-PURP0008");                                           // 8 line and delivery
+    event('C', "PARCELA-OC1", {{LN(installment), "02"}});                  // 9 instalment 02 now first
+    event('C', "PARCELA-RC");                                              // 10
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000020", "000")}});     // 11
+    event('P', "WIN3-PURP0008");                                           // 12
+    event('C', "PARCELA-OC1", {{LN(installment), "01"}});                  // 13
+    event('C', "PARCELA-OC", {{AT(inst_mode), "E"}});                      // 14
+    event('P', "WIN3-PURP0008", {{AT(inst_mode), "E"}, {LN(ordered), qty("00000001", "000")}});  // 15
+    run();
+    EXPECT_EQ(result_after(8), "00000");
+    EXPECT_EQ(after(8, AT(line_count), 2), "02");
+    EXPECT_EQ(after(8, ROW(2, in_use), 1), "X");
+    EXPECT_EQ(after(8, ROW(2, deliveries), 2), "01");
+    EXPECT_EQ(after(8, ROW(2, total), 11), qty("00000060", "000"));
+    EXPECT_EQ(after(8, AT(req_inst_count), 2), "01");                     // instalment 01 fully ordered
+    EXPECT_EQ(after(8, INST(1, number), 2), "02");
+    EXPECT_EQ(after(8, INST(2, in_use), 1), " ");
+    EXPECT_EQ(after(8, LN(req_status), 21), utf8_to_latin1("Já Atendida          "));  // its own, no longer open
+    EXPECT_EQ(result_after(12), "00000");
+    EXPECT_EQ(after(12, INST(1, ordered), 11), qty("00000020", "000"));   // partly ordered
+    EXPECT_EQ(after(12, INST(1, open), 11), qty("00000030", "000"));
+    EXPECT_EQ(after(12, ROW(2, deliveries), 2), "02");
+    EXPECT_EQ(after(12, ROW(2, total), 11), qty("00000080", "000"));
+    EXPECT_EQ(result_after(15), "00000");
+    EXPECT_EQ(after(15, ROW(2, deliveries), 2), "01");
+    EXPECT_EQ(after(15, ROW(2, total), 11), qty("00000020", "000"));      // less the 60 as loaded
+    EXPECT_EQ(after(15, ROW(2, total_2), 11), qty("00000020", "000"));
+    EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000052'"), "2");
+    EXPECT_EQ(count("SUPAOCPC WHERE AOCPC_OC = '0000000052' AND AOCPC_LINHA_OC = '02'"), "1");
+    EXPECT_EQ(one("SELECT AOCCD_QTD_LINHAS FROM SUPAOCCD WHERE AOCCD_OC = '0000000052'"), "02");
+    EXPECT_EQ(one("SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000888' "
+                  "ORDER BY ARCPC_PARCELA"),
+              "100");
+}
+
+TEST_P(Purp0008LinesTest, RemovalsPassTheirCodesAndAFailedDeliveryLeavesNothing) {
+    RecordingFake line_removal{"PGMS\\DEL\\DA056R01.DLL"};
+    RecordingFake delivery_removal{"PGMS\\DEL\\DA057R01.DLL"};
+    RecordingFake delivery_insert{"PGMS\\INS\\DA057N01.DLL", [](Args) { return 99; }};
+    open_line("0000000053", "01");                                         // 1-3
+    event('C', "WIN3-PURP0008");                                           // 4
+    event('C', "PARCELA-OC", {{AT(inst_mode), "E"}});                      // 5 two lines, one delivery: 269
+    event('P', "WIN3-PURP0008", {{AT(inst_mode), "E"}});                   // 6 refused: not checked
+    event('P', "WIN2-PURP0008", {{AT(lines_mode), "E"}});                  // 7
+    event('C', "LINHA-OC", {{LN(line), "02"}});                            // 8
+    event('C', "CODIGO-ITEM", {{LN(item), pad("EST-ARRUELA", 16)}});                // 9
+    event('C', "WIN3-PURP0008");                                           // 10
+    event('C', "PARCELA-RC");                                              // 11
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});     // 12
+    event('P', "WIN3-PURP0008");                                           // 13 the insert fails
+    run();
+    EXPECT_EQ(result_after(5), "00269");
+    EXPECT_EQ(result_after(6), "00003");
+    EXPECT_TRUE(delivery_removal.calls().empty());
+    ASSERT_EQ(line_removal.calls().size(), 1u);
+    EXPECT_EQ(line_removal.calls()[0].args[0], "2");
+    EXPECT_EQ(line_removal.calls()[0].args[4], "01");                    // the count already lowered
+    EXPECT_EQ(after(7, ROW(1, in_use), 1), " ");
+    EXPECT_EQ(after(7, AT(line_count), 2), "01");
+    EXPECT_EQ(after(7, AT(lines_last), 4), "0003");
+    ASSERT_EQ(delivery_insert.calls().size(), 1u);
+    EXPECT_NE(result_after(13), "00000");
+    EXPECT_EQ(after(13, AT(line_count), 2), "01");
+    EXPECT_EQ(after(13, ROW(2, in_use), 1), " ");
+    EXPECT_EQ(after(13, LN(deliveries), 2), "00");
+    EXPECT_EQ(after(13, AT(deliveries_count), 2), "00");
+    EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000053' AND AOCIT_LINHA_OC = '02'"), "0");
+}
+
+TEST_P(Purp0008LinesTest, ADeliveryRemovalPassesCodeThreeOnlyAfterItsCheck) {
+    RecordingFake delivery_removal{"PGMS\\DEL\\DA057R01.DLL"};
+    open_line("0000000052", "01");                                          // 1-3
+    event('C', "WIN3-PURP0008", {{LN(deliveries), "02"}});                  // 4
+    event('C', "PARCELA-OC", {{AT(inst_mode), "E"}, {LN(deliveries), "02"}});  // 5
+    event('P', "WIN3-PURP0008", {{AT(inst_mode), "E"}});                    // 6
+    run();
+    EXPECT_EQ(result_after(5), "00000");
+    EXPECT_EQ(result_after(6), "00000");
+    ASSERT_EQ(delivery_removal.calls().size(), 1u);
+    EXPECT_EQ(delivery_removal.calls()[0].args[0], "3");
+    EXPECT_EQ(delivery_removal.calls()[0].args[13], qty("00000030", "000"));  // as loaded
+}
+
 }  // namespace
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0008Test);
+ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0008LinesTest);
 }  // namespace erp::pur::testing

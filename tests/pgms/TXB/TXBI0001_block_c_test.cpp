@@ -194,6 +194,7 @@ std::string line_with(const std::string& file, std::string_view code, std::strin
 // books, a missing registry row, a model outside block C.
 TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
     book_december();
+    ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N';\n"), "") << "the invoices alone";
     struct Case {
         const char* name;
         const char* sql;
@@ -326,7 +327,8 @@ TEST_P(EfdBlockC, AModel01InvoiceByteForByte) {
                   "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
                   "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_QTD_IMP, "
                   "ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, ANFLN_TIPO_LINHA, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', "
-                  "'0000008003', '03', 'EMBALAGEM-80    ', 'UN  ', '5101', '0', '00', 1, 1, 12.50, 'O', 12.50);\n"),
+                  "'0000008003', '03', 'EMBALAGEM-80    ', 'UN  ', '5101', '0', '00', 1, 1, 12.50, 'O', 12.50);\n"
+                  "UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N';\n"),
               "");
     book_december();
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
@@ -434,6 +436,349 @@ TEST_P(EfdBlockC, AdjustmentEntriesAndTheirOverflow) {
     EXPECT_EQ(items.result.view(), "01599");
     EXPECT_EQ(file(), "ANTIGO");
     EXPECT_NE(erp::testing::file_bytes(work_.path() / "print.txt").find("CHK00170"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- receiving notes
+
+TEST(EfdReceiptScan, TheStatementNamesTheColumnsJoinsAndPeriod) {
+    const auto period = efd::period_pieces("1", "01122026", "31122026");
+    erp::testing::expect_golden(efd::receiving_note_statement("01", "MATRIZ  ", period.receiving_note) + "\n",
+                                erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_receipt_scan.golden"));
+}
+
+TEST(EfdChildren, ObservationLinesBecomeOneText) {
+    const auto lines = [](std::vector<std::string> in) {
+        std::string t;
+        for (std::string l : in) {
+            l.resize(55, ' ');
+            t += l;
+        }
+        return t;
+    };
+    EXPECT_EQ(efd::observation_text(lines({"ABC", "DEF"}), 2), "ABC DEF");
+    EXPECT_EQ(efd::observation_text(lines({"ABC", "", "GHI"}), 3), "ABC  GHI");
+    const std::string full(55, 'X');
+    EXPECT_EQ(efd::observation_text(lines({full, "Y"}), 2), full + "Y");
+    EXPECT_EQ(efd::observation_text(lines({"ABC", ""}), 2), "ABC ");
+}
+
+// The C100 group that starts with the line beginning `c100`, up to the
+// next C100 or C990.
+std::string note_group(const std::string& file, std::string_view c100) {
+    const std::size_t from = file.find(c100);
+    if (from == std::string::npos) return {};
+    std::size_t to = file.find("\n|C100|", from);
+    if (to == std::string::npos) to = file.find("\n|C990|", from);
+    return file.substr(from, to + 1 - from);
+}
+
+// The demo's notes: 9911 (model 01) with its observations, references,
+// instalments and lines; 9912 (NF-e) without C140; 9913 (own NF-e) with
+// C190 only; the information codes continue from the issued invoices.
+TEST_P(EfdBlockC, TheDemoNotesWriteTheirGroups) {
+    book_december();
+    Recorder recorder;
+    efd::set_block_e_handover(&recorder);
+    const auto items = run(record("01122026", "31122026", "020"));
+    efd::set_block_e_handover(nullptr);
+    ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    const std::string n1 = note_group(f, "|C100|0|1|F00791|01|00|1|12345||02122026|03122026|");
+    ASSERT_NE(n1, "") << block_c(f);
+    erp::testing::expect_golden(n1 + note_group(f, "|C100|0|1|F00791|55|") + note_group(f, "|C100|0|0|F00791|55|"),
+                                erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo_notes.golden"));
+    EXPECT_NE(line_with(f, "0450", "|MERCADORIA CONFERIDA NO RECEBIMENTO PEDIDO DE COMPRA 4711|"), "");
+    EXPECT_NE(line_with(f, "0150", "|F00791|"), "");
+    std::size_t ipi = 0;
+    for (const std::string& c : recorder.calls) ipi += c.starts_with("IPI 1101 00 ") ? 1 : 0;
+    EXPECT_EQ(ipi, 2u) << "9911 and 9912";
+}
+
+// Which note lines are read: the note's flag, the series, the operation
+// code's books flag, a missing destination; C choice off reads none.
+TEST_P(EfdBlockC, OnlyBookedNoteLinesAreRead) {
+    book_december();
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* c100;  // 9911's C100 from VL_DOC on, empty: absent
+    };
+    const Case cases[] = {
+        {"all", "", "|1100,00|2|0,00|0,00|1050,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
+        {"consumption line outside the books", "UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '1556';\n",
+         "|1100,00|2|0,00|0,00|1000,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
+        {"no destination row",
+         "UPDATE GRLACOFI SET ACOFI_LIVROS = 'S' WHERE ACOFI_CODIGO = '1556';\n"
+         "UPDATE CSTADCIT SET ADCIT_DESTINO = '99' WHERE ADCIT_COD_ITEM = 'SPED-BOBINA-ACO ';\n",
+         "|1100,00|2|0,00|0,00|50,00|1|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"},
+        {"note not booked", "UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N' WHERE ANRMC_NUM_NRM = '0000009911';\n", ""},
+        {"series not for the books", "UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'L';\n"
+                                     "UPDATE GRLASERI SET SERIE_GERA_RE = 'N' WHERE SERIE_NOTA_FISCAL = '791';\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec(c.sql), "");
+        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        const std::string l = line_with(file(), "C100", "|F00791|01|");
+        EXPECT_EQ(l.empty() ? "" : l.substr(l.find("|03122026|") + 9), c.c100);
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
+    }
+    EfdParameterRecord r = record("01122026", "31122026", "020");
+    r.block_c.set("0");
+    ASSERT_EQ(run(r).result.view(), "00000");
+    EXPECT_EQ(lines_of(file(), "C100"), std::vector<std::string>{});
+}
+
+// The dispatch by model: 65 to C100 without observations, 02 and 57
+// skipped row by row, the next note still written.
+TEST_P(EfdBlockC, NotesAreDispatchedByModel) {
+    book_december();
+    // 9911's reference to 9912 would cite a model C113 does not take.
+    ASSERT_EQ(db->exec("DELETE FROM ADMANRRF WHERE ANRRF_TIPO_NREF = 'N';\n"), "");
+    struct Case {
+        const char* model;
+        std::size_t notes;   // C100 lines of the supplier
+        std::size_t c110;    // C110 lines with an information code
+    };
+    // 9911's observations have the first code; 9912's the second, but a
+    // model 65 note has none.
+    for (const Case& c : {Case{"65", 3, 1}, Case{"02", 2, 1}, Case{"57", 2, 1}, Case{"06", 2, 1}}) {
+        SCOPED_TRACE(c.model);
+        ASSERT_EQ(db->exec("UPDATE GRLATNFC SET ATNFC_SINTEGRA = '" + std::string(c.model) +
+                           "' WHERE ATNFC_TIPO_NOTA = 'R55';\n"),
+                  "");
+        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        const std::string f = file();
+        std::size_t notes = 0, c110 = 0;
+        for (const std::string& l : lines_of(f, "C100")) notes += l.find("|F00791|") != std::string::npos ? 1 : 0;
+        for (const std::string& l : lines_of(f, "C110")) c110 += l.starts_with("|C110|0000") ? 1 : 0;
+        EXPECT_EQ(notes, c.notes);
+        EXPECT_EQ(c110, c.c110);
+        if (std::string(c.model) != "65")  // the access key names model 55
+            EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    }
+}
+
+// The header of a note: its number's digits, the payment and freight
+// indicators by date, the purpose, the withheld PIS and COFINS.
+TEST_P(EfdBlockC, TheNoteHeaderFollowsItsRules) {
+    book_december();
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* version;
+        const char* first;
+        const char* part;  // expected in 9911's C100
+    };
+    const char* move = "UPDATE ADMANRMC SET ANRMC_DATA_CHE = ANRMC_DATA_EMISSAO WHERE ANRMC_NUM_NRM = '0000009911';\n";
+    const Case cases[] = {
+        {"ten digits", "UPDATE ADMANRMC SET ANRMC_NUM_NF = '1234567890' WHERE ANRMC_NUM_NRM = '0000009911';\n", "020",
+         "20261202", "|01|00|1|234567890||"},
+        {"purpose 2", "UPDATE GRLATNFC SET ATNFC_FINALIDADE = '2' WHERE ATNFC_TIPO_NOTA = 'R01';\n", "020",
+         "20261202", "|01|06|1|"},
+        {"withheld", "UPDATE ADMANRMC SET ANRMC_VALOR_PISRF = 6.5, ANRMC_VALOR_COFRF = 30 WHERE ANRMC_NUM_NRM = '0000009911';\n",
+         "020", "20261202", "|6,50|30,00|"},
+        {"2012-06-30", "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '20120630' WHERE ANRMC_NUM_NRM = '0000009911';\n", "005",
+         "20120630", "|1100,00|9|"},
+        {"2012-07-01", "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '20120701' WHERE ANRMC_NUM_NRM = '0000009911';\n", "006",
+         "20120701", "|1100,00|2|"},
+        {"2011-12-31", "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '20111231' WHERE ANRMC_NUM_NRM = '0000009911';\n"
+                       "UPDATE GRLACETR SET IND_COND_ENTREGA = '2' WHERE COND_ENTR_VENDA = '71';\n", "004",
+         "20111231", "|1050,00|2|"},
+        {"2015-03-15", "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '20150315' WHERE ANRMC_NUM_NRM = '0000009911';\n"
+                       "UPDATE GRLACETR SET MODA_COND_ENTREGA = '4' WHERE COND_ENTR_VENDA = '71';\n", "009",
+         "20150315", "|1050,00|1|"},
+        {"2018-01-02", "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '20180102' WHERE ANRMC_NUM_NRM = '0000009911';\n"
+                       "UPDATE GRLACETR SET MODA_COND_ENTREGA = '4' WHERE COND_ENTR_VENDA = '71';\n", "012",
+         "20180102", "|1050,00|4|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec(std::string(c.sql) + move), "");
+        const std::string d = c.first;
+        const std::string dmy = d.substr(6, 2) + d.substr(4, 2) + d.substr(0, 4);
+        ASSERT_EQ(run(record(dmy, dmy, c.version)).result.view(), "00000");
+        const std::string l = line_with(file(), "C100", "|F00791|01|");
+        EXPECT_NE(l.find(c.part), std::string::npos) << l;
+        if (std::string(c.version) >= "016")
+            EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
+    }
+}
+
+// References: the kinds' indicators, a note's number as stored, an empty
+// all-zero key, 35 references cut to 30 C113 lines under one "NFREF ".
+TEST_P(EfdBlockC, ReferencesOfANote) {
+    book_december();
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    std::string f = file();
+    const std::string group = note_group(f, "|C100|0|1|F00791|01|");
+    EXPECT_NE(group.find("|C110|NFREF ||") == std::string::npos ? group.find("|C110|NFREF||") : 0,
+              std::string::npos);
+    EXPECT_NE(group.find("|C113|1|0|"), std::string::npos) << "an issued invoice: exit, own issue";
+    EXPECT_NE(group.find("|C113|0|1|F00791|55|1||000004521|10122026|35261245321987000184550010000045211452199129|"),
+              std::string::npos)
+        << group;
+    // 35 other notes of the supplier, each referenced by 9911.
+    std::string sql = "UPDATE ADMANRMC SET ANRMC_CHAVE_NFE = '" + std::string(44, '0') +
+                      "' WHERE ANRMC_NUM_NRM = '0000009912';\nDELETE FROM ADMANRRF;\n";
+    for (int i = 0; i < 35; ++i) {
+        char n[11];
+        std::snprintf(n, sizeof n, "%010d", 8800 + i);
+        sql += "INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, "
+               "ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_DATA_CHE, ANRMC_DATA_EMISSAO, ANRMC_CHAVE_NFE, "
+               "ANRMC_FLAG_LVF) SELECT ANRMC_EMPRESA, ANRMC_UNIDADE, '" + std::string(n) + "', ANRMC_TIPO, "
+               "ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, '" + std::string(n) + "', ANRMC_DATA_CHE, "
+               "ANRMC_DATA_EMISSAO, ANRMC_CHAVE_NFE, 'N' FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000009912';\n"
+               "INSERT INTO ADMANRRF (ANRRF_EMPRESA, ANRRF_UNIDADE, ANRRF_NUM_NRM, ANRRF_TIPO_NREF, ANRRF_NUM_NREF) "
+               "VALUES ('01', 'MATRIZ  ', '0000009911', 'N', '" + std::string(n) + "');\n";
+    }
+    ASSERT_EQ(db->exec(sql), "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    f = file();
+    const std::string g = note_group(f, "|C100|0|1|F00791|01|");
+    std::size_t c113 = 0, nfref = 0;
+    for (std::size_t at = 0; (at = g.find("|C113|", at)) != std::string::npos; ++at) ++c113;
+    for (std::size_t at = 0; (at = g.find("|C110|NFREF", at)) != std::string::npos; ++at) ++nfref;
+    EXPECT_EQ(c113, 30u);
+    EXPECT_EQ(nfref, 1u);
+    EXPECT_NE(g.find("|C113|0|1|F00791|55|1||000008800|10122026||"), std::string::npos) << "an all-zero key is empty";
+    std::size_t supplier = 0;
+    for (const std::string& l : lines_of(f, "0150")) supplier += l.starts_with("|0150|F00791|") ? 1 : 0;
+    EXPECT_EQ(supplier, 1u);
+}
+
+// Billing of a model 01 note: C141 numbered by position, VL_TIT the total
+// CHK00065 returns; of 25 instalments the routine returns 20, summed.
+TEST_P(EfdBlockC, InstalmentsOfANote) {
+    book_december();
+    std::string sql;
+    for (int i = 4; i <= 25; ++i)
+        sql += "INSERT INTO ADMANRDP (ANRDP_EMPRESA, ANRDP_UNIDADE, ANRDP_NUM_NRM, ANRDP_PARCELA, ANRDP_DATA_VENC, "
+               "ANRDP_VALOR) VALUES ('01', 'MATRIZ  ', '0000009911', " + std::to_string(i) + ", '20270301', 10);\n";
+    ASSERT_EQ(db->exec(sql), "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    const std::string g = note_group(f, "|C100|0|1|F00791|01|");
+    EXPECT_NE(g.find("|C140|1|00||12345|20|1270,00|"), std::string::npos) << g;
+    EXPECT_NE(g.find("|C141|1|30122026|366,66|"), std::string::npos);
+    EXPECT_NE(g.find("|C141|20|01032027|10,00|"), std::string::npos);
+    EXPECT_EQ(g.find("|C141|21|"), std::string::npos);
+}
+
+// Billing and transport of the model 01 invoice 8003: of 25 instalments
+// CHK00162 returns 20, which give QTD_PARC, VL_TIT and 20 C141 (a missing
+// due date takes the issue date); 60 volumes: the first 50 summed, the
+// carrier in 0150 once.
+TEST_P(EfdBlockC, BillingAndVolumesOfAnIssuedInvoice) {
+    book_december();
+    std::string sql = "DELETE FROM VNDANFPC;\nDELETE FROM VNDANFVL;\n";
+    for (int i = 1; i <= 25; ++i) {
+        char seq[3];
+        std::snprintf(seq, sizeof seq, "%02d", i);
+        sql += "INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, "
+               "ANFPC_VENCIMENTO, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', '0000008003', '" + std::string(seq) +
+               "', '" + (i == 1 ? std::string("00000000") : std::string("20270115")) + "', " + std::to_string(i) + ");\n";
+    }
+    for (int i = 1; i <= 60; ++i) {
+        char seq[3];
+        std::snprintf(seq, sizeof seq, "%02d", i % 100);
+        sql += "INSERT INTO VNDANFVL (ANFVL_EMPRESA, ANFVL_UNIDADE, ANFVL_TIPO_NOTA, ANFVL_NUM_NOTA, ANFVL_SEQUENCIA, "
+               "ANFVL_QUANTIDADE, ANFVL_PESO_LIQ, ANFVL_PESO_BRUTO) VALUES ('01', 'MATRIZ  ', 'S', '0000008003', '" +
+               std::string(seq) + "', 1, 1.105, 1.250);\n";
+    }
+    ASSERT_EQ(db->exec(sql), "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    const std::string g = note_group(f, "|C100|1|0|C00030|01|");
+    // 1 + 2 + ... + 20 = 210.
+    EXPECT_NE(g.find("|C140|0|00||8003|20|210,00|"), std::string::npos) << g;
+    EXPECT_NE(g.find("|C141|1|03122026|1,00|"), std::string::npos) << "the issue date for a missing due date";
+    EXPECT_NE(g.find("|C141|20|15012027|20,00|"), std::string::npos);
+    EXPECT_EQ(g.find("|C141|21|"), std::string::npos);
+    // 50 x 1.250 = 62.50 gross, 50 x 1.105 = 55.25 net.
+    EXPECT_NE(g.find("|C160|T00791||50|62,50|55,25|SP|"), std::string::npos) << g;
+    std::size_t carrier = 0;
+    for (const std::string& l : lines_of(f, "0150")) carrier += l.starts_with("|0150|T00791|") ? 1 : 0;
+    EXPECT_EQ(carrier, 1u);
+}
+
+// The information codes run through the whole file: an invoice with
+// observations takes 000001, the notes continue with 000002 and 000003;
+// a note statement the database refuses ends the run with 01599 and keeps
+// the old file.
+TEST_P(EfdBlockC, InformationCodesRunOnAndARefusedNoteScanFails) {
+    book_december();
+    ASSERT_EQ(db->exec("INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_NOTA, "
+                       "ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS, ANFOB_DESCRICAO) VALUES ('01', 'MATRIZ  ', 'S', "
+                       "'0000008001', 'ZZ', '01', 'PEDIDO DO CLIENTE 991');\n"),
+              "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_NE(note_group(f, "|C100|1|0|C00030|55|00|1|8001|").find("|C110|000001||"), std::string::npos);
+    EXPECT_NE(note_group(f, "|C100|0|1|F00791|01|").find("|C110|000002||"), std::string::npos);
+    EXPECT_NE(note_group(f, "|C100|0|1|F00791|55|").find("|C110|000003||"), std::string::npos);
+    EXPECT_EQ(line_with(f, "0450", "|000001|"), "|0450|000001|PEDIDO DO CLIENTE 991|");
+
+    std::ofstream(work_.path() / "efd.txt") << "ANTIGO";
+    ASSERT_EQ(db->exec("ALTER TABLE GRLADEST RENAME TO GRLADEST_FORA;\n"), "");
+    const auto items = run(record("01122026", "31122026", "020"));
+    EXPECT_EQ(items.result.view(), "01599");
+    EXPECT_EQ(file(), "ANTIGO");
+    EXPECT_NE(erp::testing::file_bytes(work_.path() / "print.txt").find("SCAN-RECEIVING-NOTES"), std::string::npos);
+}
+
+// What a note hands to block E: its ST under the supplier's state and the
+// arrival date; the interstate shares of an NF-e the company issued (C101
+// too); an NF-e of own issue registers nothing in block 0.
+TEST_P(EfdBlockC, ANoteHandsItsStAndSharesToBlockE) {
+    book_december();
+    ASSERT_EQ(db->exec("UPDATE ADMANRMI SET ANRMI_BASE_SUBT = 200, ANRMI_PERC_SUBT = 18, ANRMI_VALOR_SUBT = 36 "
+                       "WHERE ANRMI_NUM_NRM = '0000009911' AND ANRMI_LINHA_NRM = '001';\n"
+                       "UPDATE ADMANRMI SET ANRMI_VALOR_DIFER = 100, ANRMI_BASE_DIF = 1000, ANRMI_PERC_FCP = 2, "
+                       "ANRMI_COD_ITEM = 'SPED-PROPRIA    ' WHERE ANRMI_NUM_NRM = '0000009913';\n"
+                       "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) "
+                       "VALUES ('SPED-PROPRIA    ', 'ITEM SO DA NOTA PROPRIA', 'PC79');\n"
+                       "INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_TIPO_ITEM, "
+                       "ADCIT_CLASS_FISCAL, ADCIT_DESTINO) VALUES ('01', 'MATRIZ  ', 'SPED-PROPRIA    ', '07', "
+                       "'8482.10.10     ', '72');\n"),
+              "");
+    Recorder recorder;
+    efd::set_block_e_handover(&recorder);
+    const auto items = run(record("01122026", "31122026", "020"));
+    efd::set_block_e_handover(nullptr);
+    ASSERT_EQ(items.result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    std::vector<std::string> notes;
+    for (const std::string& c : recorder.calls)
+        if (c.starts_with("ST ") || c.starts_with("DIFAL ")) notes.push_back(c);
+    EXPECT_EQ(notes, (std::vector<std::string>{"ST 36.00 SP 1101 N 0 20261203", "DIFAL 20.00 80.00 0.00 SP SP 0 20261215"}));
+    EXPECT_NE(note_group(f, "|C100|0|1|F00791|01|").find("|1000,00|180,00|200,00|36,00|50,00|"), std::string::npos);
+    EXPECT_NE(note_group(f, "|C100|0|0|F00791|55|").find("|C101|20,00|80,00|0,00|"), std::string::npos);
+    EXPECT_EQ(line_with(f, "0200", "|SPED-PROPRIA|"), "");
+}
+
+// A note the company issued itself finds its references as an invoice of
+// type "E" under its document number (the issued invoice S 8001: exit, own
+// issue); the others by the note's number.
+TEST_P(EfdBlockC, AnOwnNoteFindsItsReferencesAsAnEntryInvoice) {
+    book_december();
+    ASSERT_EQ(db->exec("INSERT INTO VNDANFRF (ANFRF_EMPRESA, ANFRF_UNIDADE, ANFRF_TIPO_NOTA, ANFRF_NUM_NOTA, "
+                       "ANFRF_TIPO_NREF, ANFRF_NUM_NREF) VALUES ('01', 'MATRIZ  ', 'E', '0000000777', 'S', "
+                       "'0000008001');\n"
+                       "INSERT INTO ADMANRRF (ANRRF_EMPRESA, ANRRF_UNIDADE, ANRRF_NUM_NRM, ANRRF_TIPO_NREF, "
+                       "ANRRF_NUM_NREF) VALUES ('01', 'MATRIZ  ', '0000009913', 'N', '0000009912');\n"),
+              "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    const std::string g = note_group(f, "|C100|0|0|F00791|55|");
+    EXPECT_NE(g.find("|C110|NFREF||\r\n|C113|1|0|C00030|55|1||8001|01122026|"), std::string::npos) << g;
+    EXPECT_EQ(g.find("|4521|"), std::string::npos) << "not the note's own references";
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);

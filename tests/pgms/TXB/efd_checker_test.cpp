@@ -2,6 +2,8 @@
 // it is refused by the rule it breaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <span>
 #include <string>
@@ -166,6 +168,80 @@ TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
         {"C170", replaced(good, "|C190|000|", "|C170|1|ITEM|||UN|0|0|0|000|5102||0|0|0|0|0|0|||||0|0|0|||0|0|0|0|||0|0|0|0|0||0|\r\n|C190|000|")},
         {"C191", replaced(good, "|0|0|0|0||\r\n", "|0|0|0|0||\r\n|C191|||10,00|\r\n")},
         {"hierarchy", replaced(good, "|C190|000|", "|C197|SP40000001||ITEM|0|0|0|0|\r\n|C190|000|")},
+    };
+    expect_named(cases);
+}
+
+// The ICMS assessment group: the balances of E110, its deductions, the
+// period and the adjustment codes.
+TEST(EfdChecker, RefusesABrokenIcmsAssessment) {
+    const std::string good = good_file();
+    const Case cases[] = {
+        {"E110 saldo", replaced(good, "|0|0|190,00|0|190,00|0|0|", "|0|0|180,00|0|180,00|0|0|")},
+        {"E110 saldo", replaced(good, "|0|0|190,00|0|190,00|0|0|", "|0|0|190,00|0|190,00|5,00|0|")},
+        {"E110 saldo", replaced(good, "|0|0|190,00|0|190,00|0|0|", "|0|0|190,00|10,00|190,00|0|0|")},
+        {"E100", replaced(good, "|E100|01122026|31122026|", "|E100|01112026|30112026|")},
+        {"E111", replaced(good, "|E111|SP000099|", "|E111|MG000099|")},
+        {"E111", replaced(good, "|E111|SP000099|", "|E111|SP070099|")},
+    };
+    expect_named(cases);
+    // Deductions of 10,00 from an E111 of type 4: to pay 180,00; without
+    // that E111 the deductions are not its lines'.
+    for (bool with_line : {true, false}) {
+        std::vector<std::string> body;
+        for (const std::string& l : good_body()) {
+            if (l.starts_with("|E110|")) body.push_back("|E110|180,00|0|10,00|0|0|0|0|0|0|190,00|10,00|180,00|0|0|");
+            else if (l == "|E990|5|") body.push_back(with_line ? "|E990|6|" : l);
+            else body.push_back(l);
+            if (with_line && l.starts_with("|E111|")) body.push_back("|E111|SP040099|DEDUCAO|10,00|");
+        }
+        const auto found = erp::testing::efd::problems(file_of(body));
+        if (with_line) EXPECT_TRUE(found.empty()) << erp::testing::efd::joined(found);
+        else expect_named(std::vector<Case>{{"E110 E111", file_of(body)}});
+    }
+}
+
+// The child records of a model 01 document: complementary information,
+// a referenced document, billing with two instalments and the carrier's
+// volumes; each broken copy named by its record's rule.
+std::vector<std::string> children_body() {
+    std::vector<std::string> out;
+    for (const std::string& l : good_body()) {
+        if (l == "|0990|6|") {
+            out.insert(out.end(), {"|0450|000001|CONFERIDO NO RECEBIMENTO|", "|0990|7|"});
+        } else if (l.starts_with("|C100|")) {
+            out.push_back(replaced(l, "|55|00|1|123|35261212345678000195550010000001231000001239|", "|01|00|1|123||"));
+            out.insert(out.end(), {"|C110|000001||", "|C110|NFREF||", "|C113|0|1|C00001|01|1||456|01112026||",
+                                   "|C140|0|00||123|2|1000,00|", "|C141|1|01012027|500,00|",
+                                   "|C141|2|01022027|500,00|", "|C160|C00001||1|10,00|9,50|SP|"});
+        } else if (l == "|C990|4|") {
+            out.push_back("|C990|11|");
+        } else {
+            out.push_back(l);
+        }
+    }
+    out.insert(std::find(out.begin(), out.end(), "|0990|7|"), "|0450|NFREF|NOTAS REFERENCIADAS|");
+    *std::find(out.begin(), out.end(), "|0990|7|") = "|0990|8|";
+    return out;
+}
+
+TEST(EfdChecker, ChildRecordsOfAGoodsDocument) {
+    const std::string good = file_of(children_body());
+    const auto found = erp::testing::efd::problems(good);
+    EXPECT_TRUE(found.empty()) << erp::testing::efd::joined(found);
+    const Case cases[] = {
+        {"C110", replaced(good, "|C110|000001||", "|C110|||")},
+        {"C113", replaced(good, "|C113|0|1|", "|C113|2|1|")},
+        {"C113", replaced(good, "|C00001|01|1||456|", "|C00001|02|1||456|")},
+        {"C113", replaced(good, "||456|01112026||", "||456|31112026||")},
+        {"C113", replaced(good, "||456|01112026||", "||456|01112026|35261112345678000195550010000004561000004561|")},
+        {"C140", replaced(good, "|C140|0|00|", "|C140|0|05|")},
+        {"C140", replaced(good, "|123|2|1000,00|", "|123|00|1000,00|")},
+        {"C140", replaced(good, "|C00001|01|00|1|123|", "|C00001|04|00|1|123|")},
+        {"C141", replaced(good, "|C141|1|01012027|", "|C141|1|32012027|")},
+        {"C141", replaced(good, "|C141|2|01022027|500,00|", "|C141|2|01022027|0,00|")},
+        {"C160", replaced(good, "|9,50|SP|", "|9,50|S1|")},
+        {"C160", replaced(good, "|C100|1|0|C00001|01|", "|C100|0|0|C00001|01|")},
     };
     expect_named(cases);
 }

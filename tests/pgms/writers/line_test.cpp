@@ -241,8 +241,8 @@ protected:
                                "ANFLN_LINHA_NOTA,ANFLN_NBMSH,ANFLN_COD_FISCAL,ANFLN_CST_IPI,ANFLN_CST_PIS,"
                                "ANFLN_CST_COFINS) VALUES ('01','AB      ','S','") +
                    l[0] + "','" + l[1] + "','" + l[2] + "       ','5101','99','99','99');\n";
-        sql += "INSERT INTO GRLATCST VALUES ('01','AB      ','84716053       ','5101','50','01','02');\n"
-               "INSERT INTO GRLATCST VALUES ('01','AB      ','73181500       ','5101','  ','  ','  ');\n";
+        sql += "INSERT INTO GRLATCST (ATCST_EMPRESA,ATCST_UNIDADE,ATCST_CLASS_FISCAL,ATCST_COD_FISCAL,ATCST_COD_IPI,ATCST_COD_PIS,ATCST_COD_COF) VALUES ('01','AB      ','84716053       ','5101','50','01','02');\n"
+               "INSERT INTO GRLATCST (ATCST_EMPRESA,ATCST_UNIDADE,ATCST_CLASS_FISCAL,ATCST_COD_FISCAL,ATCST_COD_IPI,ATCST_COD_PIS,ATCST_COD_COF) VALUES ('01','AB      ','73181500       ','5101','  ','  ','  ');\n";
         return sql;
     }
     std::string codes(const char* number, const char* line) {

@@ -1,0 +1,57 @@
+// DA007C01 price-collection line writer: (1) mode text 1 ("1": issued);
+// (2) collection number digits 10; (3) partner type text 1; (4) partner
+// code digits 5; (5) requisition number digits 10; (6) date digits 8
+// (day, month, year; zeros: the server's date); (7) number digits 3 (not
+// used); (8) send type text 1; (9) user text 15; then company, unit,
+// database type and the two handles.
+// Mode "1" marks the line issued (status "E", the user and the date): it
+// leaves the price-collection letters' selection. It runs inside the
+// caller's transaction and never commits. Returns 0 when done (a line not
+// found or already issued changes nothing), the code of the failed
+// statement otherwise, -1 for a number not of digits; another mode does
+// nothing and returns 0.
+#include "outside/routine.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::outside {
+namespace {
+
+class DA007C01 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override {
+        return Params<1, 10, 1, 5, 10, 8, 3, 1, 15, 2, 8, 15, 4, 4>::list();
+    }
+    int run(Args a) override {
+        if (a[0].data[0] != '1') return 0;
+        try {
+            const auto ctx = context(a[11], a[12], a[13]);
+            std::string date(a[5].str());
+            if (date == "00000000") {
+                Text<21> stamp;
+                call("PGMS\\STDR0033.DLL", stamp, a[9], a[10], a[11], a[12], a[13]);
+                date = std::string(stamp.view().substr(0, 8));
+            } else {
+                date = date.substr(4, 4) + date.substr(2, 2) + date.substr(0, 2);
+            }
+            db::SqlBuilder sql;
+            sql << "UPDATE SUPACOLE SET ACOLE_STATUS = 'E', ACOLE_USUARIO = ";
+            sql.text(a[8].str()) << ", ACOLE_DATA_EMISSAO = ";
+            sql.text(date) << " WHERE ACOLE_EMPRESA = ";
+            sql.text(a[9].str()) << " AND ACOLE_UNIDADE = ";
+            sql.text(a[10].str()) << " AND ACOLE_NUM_COLETA = ";
+            sql.digits(a[1].str()) << " AND ACOLE_TIPO_EMPR = ";
+            sql.text(a[2].str()) << " AND ACOLE_COD_EMPR = ";
+            sql.digits(a[3].str()) << " AND ACOLE_RC = ";
+            sql.digits(a[4].str()) << " AND ACOLE_STATUS IN (' ', 'R')";
+            db::StatementRunner runner(ctx);
+            runner.run(sql);
+            return runner.failed() ? (runner.result() ? runner.result() : 1) : 0;
+        } catch (const db::SqlValueError&) {
+            return -1;
+        }
+    }
+};
+ERP_REGISTER_PROGRAM(DA007C01, "PGMS\\INS\\DA007C01.DLL");
+
+}  // namespace
+}  // namespace erp::outside

@@ -1,0 +1,254 @@
+// GENP0009 tax-situation codes: for a fiscal classification and a fiscal
+// code of the company and unit, the codes the invoices take (GRLATCST):
+// PIS, COFINS, IPI and ICMS situations, CSOSN, IPI framing, additional
+// information, ICMS relief reason, substitution rate and margin, topic.
+// The row is read through GENV0009, which locks the classification
+// ("GRLACLFI"); each code is checked by its routine, which gives its
+// description; a save inserts, changes or deletes the row in one
+// transaction (DA078N01, DA078C01, DA078R01) and always stores the PDIF
+// 100.0000. A save writes only the classification and fiscal code that
+// the last "CHAVE" read; after it the read is needed again.
+#include "pgms/GEN/GENP0009.hpp"
+
+#include "pgms/GEN/GENV0009.hpp"
+#include "pgms/frame/register_frame.hpp"
+
+namespace erp::gen {
+namespace {
+
+using frame::KeyPiece;
+using frame::Lookup;
+
+inline constexpr std::string_view kClassCheck = "PGMS\\CHK\\CHK00025.DLL";
+inline constexpr std::string_view kFiscalCheck = "PGMS\\CHK\\CHK00165.DLL";
+inline constexpr std::string_view kPisCofinsCheck = "PGMS\\CHK\\CHK00137.DLL";
+inline constexpr std::string_view kIpiCheck = "PGMS\\CHK\\CHK00135.DLL";
+inline constexpr std::string_view kIcmsCheck = "PGMS\\CHK\\CHK00090.DLL";
+inline constexpr std::string_view kCsosnCheck = "PGMS\\CHK\\CHK00166.DLL";
+inline constexpr std::string_view kFramingCheck = "PGMS\\CHK\\CHK00191.DLL";
+inline constexpr std::string_view kTopics = "PGMS\\CBX\\CBXP0004.DLL";
+inline constexpr std::string_view kInsert = "PGMS\\INS\\DA078N01.DLL";
+inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA078C01.DLL";
+inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA078R01.DLL";
+inline constexpr int kMsgInactiveCode = 840;  // "Codificação Fiscal Inativa"
+// The first 55 characters of a caller's key: classification and its text.
+inline constexpr std::size_t kCallerKey = 55;
+
+constexpr KeyPiece kClassification{offsetof(Genp0009Block, classification), 15, 1};
+constexpr KeyPiece kFiscalCode{offsetof(Genp0009Block, fiscal_code), 4, 1};
+constexpr KeyPiece kFiscalCodeAfterClass{offsetof(Genp0009Block, fiscal_code), 4, 16};
+constexpr KeyPiece kPisCofins{offsetof(Genp0009Block, pis_cofins_lookup), 2, 1};
+constexpr KeyPiece kIpi{offsetof(Genp0009Block, ipi), 2, 1};
+constexpr KeyPiece kIcms{offsetof(Genp0009Block, icms), 2, 1};
+constexpr KeyPiece kCsosn{offsetof(Genp0009Block, csosn), 3, 1};
+constexpr KeyPiece kFraming{offsetof(Genp0009Block, framing), 3, 1};
+inline constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0017", "LKPW0017", '1', kClassification, kClassification},
+    {"WIN-LKPW0135", "LKPW0135", '1', kClassification, {}},
+    {"WIN-LKPW0101", "LKPW0101", '1', kFiscalCode, kFiscalCode},
+    {"WIN-LKPW0134", "LKPW0134", '1', kFiscalCode, {}},
+    {"WIN-LKPW0133", "LKPW0133", '1', kClassification, kClassification, false, kFiscalCodeAfterClass, {},
+     kFiscalCodeAfterClass},
+    {"WIN-LKPW0129", "LKPW0129", '1', kPisCofins, kPisCofins},
+    {"WIN-LKPW0130", "LKPW0130", '1', kIpi, kIpi},
+    {"WIN-LKPW0112", "LKPW0112", '1', kIcms, kIcms},
+    {"WIN-LKPW0132", "LKPW0132", '1', kCsosn, kCsosn},
+    {"WIN-LKPW0159", "LKPW0159", '1', kFraming, kFraming},
+};
+
+class GENP0009 : public frame::RegisterScreen<GENP0009> {
+public:
+    GENP0009() : RegisterScreen(kGenp0009Spec, b_.bytes()) {}
+
+private:
+    void reset() override {
+        b_ = Genp0009Block{};
+        forget_load();
+        forget_refusals();
+    }
+
+    void take_settings(bool /*found*/) override {}
+
+    // The caller's START-MODE; with "1" the classification and its text
+    // from the caller's key. Then the topic list.
+    void start_reads() override {
+        b_.start_mode.set(area_->start_mode.view());
+        if (b_.start_mode == "1")
+            std::memcpy(b_.classification.data(), area_->start_key.data(), kCallerKey);
+        fill_topics();
+    }
+
+    std::string record_key() override {
+        return std::string(b_.classification.view()) + std::string(b_.fiscal_code.view());
+    }
+    Text<1>& option_flag_1() override { return b_.operation; }
+    Text<1>& option_flag_2() override { return b_.option_2; }
+    // Lookup windows and the topic list leave no refusal; the key fields'
+    // checks stand after a read.
+    bool field_check(std::string_view event) const override {
+        return !event.starts_with("WIN-") && event != "TOPICO";
+    }
+    bool kept_on_load(std::string_view event) const override {
+        return event == "CLASS-FISCAL" || event == "COD-FISCAL";
+    }
+
+    // The topic drop-down list, with the operation as the screen left it.
+    void fill_topics() {
+        if (!ok()) return;
+        call(kTopics, b_.operation, b_.topic, b_.topic_count, b_.topic_list, b_.result, area_->database_type, env_,
+             conn_);
+    }
+    // "TOPICO": the list again, for a topic typed.
+    void topic_changed() {
+        if (b_.topic.trimmed().empty()) return;
+        fill_topics();
+    }
+
+    // "CLASS-FISCAL": CHK00025 "1" without an item gives the text.
+    void check_classification() {
+        if (!ok()) return;
+        Text<1> function("1");
+        Text<16> item;
+        Num<2, 2> rates[3];
+        Text<4> t4;
+        Text<1> a, b, d, e;
+        Text<2> c;
+        Text<15> registered;
+        Num<7> n7;
+        Text<3> t3;
+        Num<2> n2;
+        Num<4> n4;
+        routine(kClassCheck, function, item, b_.classification, b_.classification_text, rates[0], rates[1],
+                rates[2], t4, a, b, c, d, registered, n7, t3, n2, n4, e, b_.result);
+    }
+
+    // "COD-FISCAL": CHK00165 "2" gives the text; its second rule flag "N"
+    // is an inactive code (840).
+    void check_fiscal_code() {
+        if (!ok()) return;
+        Text<1> function("2");
+        Text<8> nature, t8;
+        Text<4> group, other[3];
+        Num<3, 7> shares[5];
+        std::array<Text<1>, 48> f;
+        routine(kFiscalCheck, function, b_.fiscal_code, b_.fiscal_text, nature, group, other[0], other[1],
+                other[2], f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13],
+                f[14], f[15], f[16], f[17], f[18], f[19], f[20], f[21], f[22], f[23], f[24], f[25], f[26], f[27],
+                f[28], f[29], f[30], f[31], f[32], f[33], f[34], f[35], f[36], f[37], f[38], f[39], f[40], f[41],
+                f[42], f[43], f[44], f[45], f[46], f[47], shares[0], shares[1], shares[2], shares[3], shares[4],
+                t8, b_.result);
+        if (ok() && f[1] == "N") set_result(kMsgInactiveCode);
+    }
+
+    // A situation code through its routine (code, text, short text,
+    // RESULT-CODE, database type, handles).
+    template <class Code, class Description>
+    void code_check(std::string_view path, Code& code, Description& description) {
+        if (!ok()) return;
+        Text<20> short_text;
+        call(path, code, description, short_text, b_.result, area_->database_type, env_, conn_);
+    }
+    void check_pis() { code_check(kPisCofinsCheck, b_.pis, b_.pis_text); }
+    void check_cofins() { code_check(kPisCofinsCheck, b_.cofins, b_.cofins_text); }
+    void check_ipi() { code_check(kIpiCheck, b_.ipi, b_.ipi_text); }
+    void check_icms() { code_check(kIcmsCheck, b_.icms, b_.icms_text); }
+    // "COD-CSOSN": CHK00166 "1"; 000 is no CSOSN and is not asked.
+    void check_csosn() {
+        if (!ok() || b_.csosn.view() == "000") return;
+        Text<1> function("1");
+        Text<20> short_text;
+        call(kCsosnCheck, function, b_.csosn, b_.csosn_text, short_text, b_.result, area_->database_type, env_,
+             conn_);
+    }
+    // "COD-CENQ-IPI": CHK00191 "1", its answer only.
+    void check_framing() {
+        if (!ok()) return;
+        Text<1> function("1");
+        Text<250> group;
+        Text<10> t10;
+        routine(kFramingCheck, function, b_.framing, group, t10, b_.result);
+    }
+
+    // "CHAVE": the row through GENV0009 (which locks the classification);
+    // a row found shows the texts of its codes, whatever their checks say.
+    void read_row() {
+        if (!ok()) return;
+        Text<1> kind(b_.topic.view().substr(0, 1));
+        Text<3> topic(b_.topic.view().substr(1, 3));
+        Text<8> id(kGenp0009Spec.program_id);
+        routine(kGenv0009Path, b_.classification, b_.fiscal_code, b_.pdif, b_.ibpt, b_.pis, b_.cofins, b_.ipi,
+                b_.icms, b_.csosn, b_.framing, b_.additional, b_.relief, b_.subst_rate, b_.subst_margin, kind,
+                topic, id, area_->user_id, b_.mode, b_.result);
+        if (!ok()) return;
+        const char mode = b_.mode.data()[0];
+        if (mode != 'I') b_.topic.set(std::string(kind.view()) + std::string(topic.view()));
+        if (mode == 'A') {
+            check_pis();
+            check_cofins();
+            check_ipi();
+            check_icms();
+            set_result(0);
+            check_csosn();
+            set_result(0);
+        }
+        loaded(mode);
+    }
+
+    void open_window() { open_for_event(kLookups); }
+
+    void write(char mode) override {
+        Text<1> kind(b_.topic.view().substr(0, 1));
+        Text<3> topic(b_.topic.view().substr(1, 3));
+        switch (mode) {
+        case 'I':
+        case 'A':
+            b_.pdif.set(Decimal(100));
+            routine(mode == 'I' ? kInsert : kUpdate, b_.classification, b_.fiscal_code, b_.pdif, b_.ibpt, b_.pis,
+                    b_.cofins, b_.ipi, b_.icms, b_.csosn, b_.framing, b_.additional, b_.relief, b_.subst_rate,
+                    b_.subst_margin, kind, topic);
+            break;
+        case 'E': {
+            Text<1> one("1");
+            routine(kDelete, one, b_.classification, b_.fiscal_code);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    void release_screen_locks() override { release_tables({"GRLACLFI"}); }
+
+    Genp0009Block b_;
+
+public:
+    static constexpr auto events = frame::events<GENP0009>({
+        {'R', "WIN-GENP0009", &GENP0009::fill_topics},
+        {'C', "SOBRE", &GENP0009::about},
+        {'C', "WIN-LKPW0017", &GENP0009::open_window},
+        {'C', "WIN-LKPW0135", &GENP0009::open_window},
+        {'C', "WIN-LKPW0101", &GENP0009::open_window},
+        {'C', "WIN-LKPW0134", &GENP0009::open_window},
+        {'C', "WIN-LKPW0133", &GENP0009::open_window},
+        {'C', "WIN-LKPW0129", &GENP0009::open_window},
+        {'C', "WIN-LKPW0130", &GENP0009::open_window},
+        {'C', "WIN-LKPW0112", &GENP0009::open_window},
+        {'C', "WIN-LKPW0132", &GENP0009::open_window},
+        {'C', "WIN-LKPW0159", &GENP0009::open_window},
+        {'C', "CLASS-FISCAL", &GENP0009::check_classification},
+        {'C', "COD-FISCAL", &GENP0009::check_fiscal_code},
+        {'C', "CHAVE", &GENP0009::read_row},
+        {'C', "TOPICO", &GENP0009::topic_changed},
+        {'C', "COD-SIT-PIS", &GENP0009::check_pis},
+        {'C', "COD-SIT-COF", &GENP0009::check_cofins},
+        {'C', "COD-SIT-IPI", &GENP0009::check_ipi},
+        {'C', "COD-TRIBUTACAO", &GENP0009::check_icms},
+        {'C', "COD-CSOSN", &GENP0009::check_csosn},
+        {'C', "COD-CENQ-IPI", &GENP0009::check_framing},
+        {'P', "WIN-GENP0009", &GENP0009::save},
+        {'B', "GRLATCST", &GENP0009::release_step},
+    });
+};
+
+}  // namespace
+ERP_REGISTER_SCREEN(GENP0009, kGenp0009Spec, "PGMS\\GEN\\GENP0009.DLL");
+}  // namespace erp::gen

@@ -1,0 +1,609 @@
+// PURI0004 price-collection letters: one letter per send type, collection
+// number and supplier of the collection lines not yet issued (SUPACOLE
+// status blank or "R"), asking the supplier to quote for the requisitioned
+// items. A letter of send type "E" is written as a text body and handed to
+// the mail sender CHK00196; any other is printed on SUPREMCP (a send type
+// other than "C" prints as "C"). The collection lines of a printed letter,
+// or of an e-mail the sender accepted, are marked issued (DA007C01), all of
+// one letter in one save: a mark that fails rolls back that letter's marks
+// and ends the run after the letter, with a failure code. Letters that could
+// not be sent are listed at the end of the print.
+//
+// The letter text (CHK00198) is read once; per letter a copy of its 4000
+// characters gets the supplier's values in place of the placeholders,
+// lines before a "." line are the head, after it the tail, and between
+// them come the item blocks: per requisition its description, text, buyer,
+// supplier's item code, delivery schedule (two installments a line) and
+// quality requirements.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/edit.hpp"
+#include "runtime/fields/field.hpp"
+#include "runtime/files/line_file.hpp"
+
+namespace erp::pur {
+namespace {
+
+constexpr std::string_view kProgramId = "PURI0004";
+constexpr std::string_view kVersion = "01.07";
+constexpr std::string_view kPrintName = "SUPREMCP";
+constexpr std::string_view kBodyName = "SUPREMC1";
+constexpr pgms::PageHeading kHeading{kProgramId, kVersion, "RELATORIO DE EMISSAO DE CARTA COLETA", 2};
+constexpr pgms::NotSentPage kNotSentPage{kProgramId, kVersion,
+                                         "RELATORIO DAS COLETAS QUE NAO PUDERAM SER ENVIADAS POR EMAIL",
+                                         " NUMERO DA COLETA  EMPRESA", 66};
+constexpr int kMsgBadRange = 254;
+
+// The run-parameter record SUPLEMCP (227 characters).
+struct Parameters {
+    Text<80> heading;
+    Text<1> buyer_on;
+    Text<2> buyer_from, buyer_to;
+    Text<1> collection_on;
+    Text<10> collection_from, collection_to;
+    Text<1> requisition_on;
+    Text<10> requisition_from, requisition_to;
+    Text<1> supplier_on;
+    Text<5> supplier_from, supplier_to;
+    Text<1> blank_path;
+    Text<2> unused;
+    Text<3> options;  // 142, 143, 144
+    Text<3> option3;  // 145-147
+    Text<80> subject;
+};
+static_assert(sizeof(Parameters) == 227);
+
+// One query row.
+struct Row {
+    Text<1> send_type;
+    Text<10> collection;
+    Text<1> partner_type;
+    Text<5> partner;
+    Text<10> requisition;
+    Text<3> term;
+    Text<16> item;
+    Text<2> revision;
+    Text<15> application;
+    Text<4> unit;
+    Text<2> buyer;
+    Text<2> installment;
+    Text<8> needed;
+    Text<18> quantity_text;
+    Text<55> description;
+    Text<20> buyer_name;
+    Text<55> company_name;
+    Text<20> short_name;
+    Text<40> street;
+    Text<18> number_text;
+    Text<10> complement;
+    Text<30> district;
+    Text<18> postcode_text;
+    Text<30> city;
+    Text<2> state;
+    Text<20> contact;
+};
+
+// A letter's key: send type, collection, partner type and code.
+std::string key_of(const Row& r) {
+    return std::string(r.send_type.view()) + std::string(r.collection.view()) + std::string(r.partner_type.view()) +
+           std::string(r.partner.view());
+}
+
+// One entry of the letter line table.
+struct LetterLine {
+    std::string collection, partner_type, partner, requisition;
+};
+
+// A number from a fetched column's text through STDR0018.
+Decimal numeric(const Text<18>& text) {
+    Text<18> in(text.view());
+    SNum<10, 8> out;
+    call("PGMS\\STDR0018.DLL", in, out);
+    return out.value();
+}
+
+std::string digits_of(const Decimal& value, std::size_t width) {
+    Num<10> n;
+    n.set(value.truncated(0).abs());
+    return std::string(n.view().substr(10 - width));
+}
+
+// One selection piece: with its flag "1", the "=" form when the first and
+// last values are equal, else the range form; nothing with the flag off.
+struct Piece {
+    db::Literal equal, from, to;  // "... = ", "... >= ", " AND ... <= "
+    bool digits;                  // the values are numbers (else texts)
+};
+
+void add_piece(db::SqlBuilder& sql, const Piece& piece, const Text<1>& flag, std::string_view first,
+               std::string_view last) {
+    if (flag.view() != "1") return;
+    const auto value = [&](std::string_view v) -> db::SqlBuilder& { return piece.digits ? sql.digits(v) : sql.text(v); };
+    if (first == last) {
+        sql << piece.equal;
+        value(first) << " AND ";
+        return;
+    }
+    sql << piece.from;
+    value(first) << piece.to;
+    value(last) << " AND ";
+}
+
+constexpr Piece kCollectionPiece{" ACOLE_NUM_COLETA = ", " ACOLE_NUM_COLETA >= ", " AND ACOLE_NUM_COLETA <= ", true};
+constexpr Piece kSupplierPiece{" ACOLE_TIPO_EMPR = 'F' AND ACOLE_COD_EMPR = ",
+                               " ACOLE_TIPO_EMPR = 'F' AND ACOLE_COD_EMPR >= ", " AND ACOLE_COD_EMPR <= ", true};
+constexpr Piece kRequisitionPiece{" ACOLE_RC = ", " ACOLE_RC >= ", " AND ACOLE_RC <= ", true};
+constexpr Piece kBuyerPiece{" ARCCD_COMPRADOR = ", " ARCCD_COMPRADOR  >= ", " AND ARCCD_COMPRADOR  <= ", false};
+
+// The statement of the letters, built from the run parameters; values go in
+// through the typed builder (a range bound not of digits is refused).
+db::SqlBuilder statement(const Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql;
+    sql << "SELECT ACOLE_TIPO_ENV,ACOLE_NUM_COLETA,ACOLE_TIPO_EMPR,ACOLE_COD_EMPR,ACOLE_RC,ACOLE_PRAZO,"
+           "ARCCD_COD_ITEM,ARCCD_REV_DESC,ARCCD_APLICACAO,ARCCD_UM,ARCCD_COMPRADOR,ARCPC_PARCELA,ARCPC_DATA_NEC,"
+           "ARCPC_QNT_REQ,AITCD_DESCRICAO,DESC_COMPRADOR,AEMPR_RAZAO_SOCIAL,AEMPR_NOME_ABREV,AEMPR_RUA_AV,"
+           "AEMPR_NRO,AEMPR_COMPL,AEMPR_BAIRRO_DIST,AEMPR_CEP,AEMPR_CIDADE,AEMPR_ESTADO,AEMPR_NOME_CONT1 "
+           "FROM SUPACOLE,SUPARCCD,SUPARCPC,ENGAITCD,GRLVCMPR,SUPAEMPR "
+           "WHERE ACOLE_EMPRESA = ";
+    sql.text(company) << " AND ACOLE_UNIDADE = ";
+    sql.text(unit) << " AND ";
+    add_piece(sql, kCollectionPiece, p.collection_on, p.collection_from.view(), p.collection_to.view());
+    add_piece(sql, kSupplierPiece, p.supplier_on, p.supplier_from.view(), p.supplier_to.view());
+    add_piece(sql, kRequisitionPiece, p.requisition_on, p.requisition_from.view(), p.requisition_to.view());
+    sql << " ACOLE_STATUS IN (' ','R') AND ARCCD_EMPRESA = ACOLE_EMPRESA AND ARCCD_UNIDADE = ACOLE_UNIDADE AND "
+           "ARCCD_RC = ACOLE_RC AND ";
+    add_piece(sql, kBuyerPiece, p.buyer_on, p.buyer_from.view(), p.buyer_to.view());
+    sql << "AITCD_COD_ITEM = ARCCD_COD_ITEM AND COMPRADOR = ARCCD_COMPRADOR AND AEMPR_TIPO = ACOLE_TIPO_EMPR AND "
+           "AEMPR_CODIGO = ACOLE_COD_EMPR AND ARCPC_EMPRESA = ARCCD_EMPRESA AND ARCPC_UNIDADE = ARCCD_UNIDADE AND "
+           "ARCPC_RC = ARCCD_RC ORDER BY 1,2,3,4,5 ";
+    return sql;
+}
+
+// Replaces every occurrence of `placeholder` in `copy` by `value` (of the
+// same width), the copy taken as one string: a placeholder may run over a
+// line's end.
+void replace_all(std::string& copy, std::string_view placeholder, std::string value) {
+    value.resize(placeholder.size(), ' ');
+    std::size_t pos = 0;
+    while (pos + placeholder.size() <= copy.size()) {
+        if (copy.compare(pos, placeholder.size(), placeholder) == 0) {
+            copy.replace(pos, placeholder.size(), value);
+            pos += placeholder.size();
+        } else {
+            ++pos;
+        }
+    }
+}
+
+std::string padded(std::string_view head, std::size_t blanks) { return std::string(head) + std::string(blanks, ' '); }
+
+std::string quantity_text(const Decimal& q) {
+    std::string s = edit(q, "ZZ.ZZZ.ZZ9,999");
+    s.insert(0, 15 - std::min<std::size_t>(15, s.size()), ' ');
+    return s;
+}
+
+std::string dmy(std::string_view ymd) {
+    if (ymd.size() < 8 || ymd.substr(0, 8) == "00000000" || ymd.find_first_not_of(' ') == std::string_view::npos)
+        return std::string(10, ' ');
+    return std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" + std::string(ymd.substr(0, 4));
+}
+
+class PURI0004 : public pgms::BatchProgram {
+protected:
+    std::string_view program_id() const override { return kProgramId; }
+
+    void run_batch(pgms::BatchRun& run) override {
+        run_ = &run;
+        letters_ = printed_ = sent_ = refused_ = 0;
+        stop_ = false;
+        std::memset(&params_, ' ', sizeof params_);
+        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLEMCP")) {
+            run.no_report();
+            return;
+        }
+        run.server_stamp(stamp_);
+        const bool finished = pgms::run_with_report(run, kHeading, [&](pgms::ReportPages& report) {
+            report_ = &report;
+            report.set_heading_text(params_.heading.view());
+            report.set_run_stamp(stamp_.view());
+            report.set_end_eject(false);
+            if (run.result_is(0)) main_step();
+            end_step();
+        });
+        report_ = nullptr;
+        if (!finished) return;
+        run.delete_parameters();
+    }
+
+private:
+    void main_step() {
+        Text<1> code("1");
+        Num<4> count;
+        Num<5> result;
+        call("PGMS\\CHK\\CHK00198.DLL", code, letter_text_, count, result, run_->company(), run_->unit(),
+             run_->database_type(), run_->env(), run_->conn());
+        text_lines_ = std::min(50, static_cast<int>(std::strtol(std::string(count.view()).c_str(), nullptr, 10)));
+
+        std::unique_ptr<db::SqlBuilder> sql;
+        try {
+            sql = std::make_unique<db::SqlBuilder>(statement(params_, run_->company().str(), run_->unit().str()));
+        } catch (const db::SqlValueError&) {
+            run_->set_result(kMsgBadRange);  // a bound not of digits selects nothing
+            return;
+        }
+        run_->progress(0, 0, "consulta");
+        Text<13> quantity13;
+        Text<6> number6;
+        Text<9> postcode9;
+        pgms::ReportQuery q(
+            *run_, *sql,
+            {db::text(row_.send_type), db::text(row_.collection), db::text(row_.partner_type), db::text(row_.partner),
+             db::text(row_.requisition), db::text(row_.term), db::text(row_.item), db::text(row_.revision),
+             db::text(row_.application), db::text(row_.unit), db::text(row_.buyer), db::text(row_.installment),
+             db::text(row_.needed), db::text(quantity13), db::text(row_.description), db::text(row_.buyer_name),
+             db::text(row_.company_name), db::text(row_.short_name), db::text(row_.street), db::text(number6),
+             db::text(row_.complement), db::text(row_.district), db::text(postcode9), db::text(row_.city),
+             db::text(row_.state), db::text(row_.contact)});
+        next_ = [&] {
+            have_ = q.next();
+            if (have_) {
+                row_.quantity_text.set(quantity13.view());
+                row_.number_text.set(number6.view());
+                row_.postcode_text.set(postcode9.view());
+            }
+        };
+        next_();
+        while (have_ && !stop_) letter();
+        next_ = nullptr;
+        const std::string counts = std::to_string(printed_) + " impressa(s), " + std::to_string(sent_) +
+                                   " entregue(s) ao e-mail, " + std::to_string(refused_) + " nao enviada(s)";
+        run_->progress(letters_, letters_, counts);
+    }
+
+    // ------------------------------------------------------------ output
+
+    // A line of the letter, `after` lines below the last: on paper 132
+    // columns, in the body its first 80.
+    void out(std::string_view text, int after) {
+        if (email_) {
+            if (!body_) return;
+            for (int i = 1; i < after; ++i) run_->check_file(body_->write(""), kBodyName);
+            run_->check_file(body_->write(text.substr(0, std::min<std::size_t>(80, text.size()))), kBodyName);
+            return;
+        }
+        std::string line(text.substr(0, 132));
+        line.resize(132, ' ');
+        run_->check_file(report_->write(line, after), kPrintName);
+    }
+
+    // ------------------------------------------------------------ letter
+
+    void letter() {
+        const std::string key = key_of(row_);
+        email_ = row_.send_type.view() == "E";
+        LetterLine base{std::string(row_.collection.view()), std::string(row_.partner_type.view()),
+                        std::string(row_.partner.view()), {}};
+        const std::string buyer(row_.buyer.view());
+        const std::string short_name(row_.short_name.view());
+        std::string body_path;
+        body_.reset();
+        if (email_) {
+            body_path = run_->mail_body_path('T', kPrintName);
+            if (!body_path.empty()) {
+                body_ = std::make_unique<files::LineFile>(body_path);
+                run_->check_file(body_->open(files::OpenMode::output), kBodyName);
+            }
+        }
+        ++letters_;
+        lines_.clear();
+        first_block_ = true;
+        const std::size_t dot = head();
+        while (have_ && !stop_ && key_of(row_) == key) {
+            LetterLine l = base;
+            l.requisition = std::string(row_.requisition.view());
+            item_block(key);
+            lines_.push_back(std::move(l));
+        }
+        tail(dot);
+
+        const std::string item = base.collection + " " + base.partner_type + base.partner;
+        if (!email_) {
+            ++printed_;
+            mark();
+            run_->progress(letters_, 0, item + " impressa");
+            return;
+        }
+        bool accepted = false;
+        if (body_) {
+            run_->check_file(body_->close(), kBodyName);
+            body_.reset();
+            pgms::MailHandOff mail;
+            mail.purpose = '6';
+            mail.document = base.collection;
+            mail.partner_type = base.partner_type.empty() ? ' ' : base.partner_type[0];
+            mail.partner = base.partner;
+            mail.buyer = buyer;
+            // Arguments 7 and 8 are bytes 142 and 143, 9 and 10 spaces, 13
+            // byte 144, 14 bytes 145-147.
+            const std::string options = std::string(params_.options.view().substr(0, 2)) + "  " +
+                                        std::string(params_.options.view().substr(2, 1)) +
+                                        std::string(params_.option3.view());
+            mail.options = options;
+            mail.subject = params_.subject.view();
+            accepted = run_->hand_off_mail(mail, body_path, params_.blank_path.view() == "1");
+        }
+        if (accepted) {
+            ++sent_;
+            mark();
+            run_->progress(letters_, 0, item + (std::getenv("ERP_MAIL_COMMAND") ? " enviada" : " na fila do e-mail"));
+        } else {
+            ++refused_;
+            std::string line(132, ' ');
+            pgms::place_at(line, 2, base.collection);
+            pgms::place_at(line, 20, base.partner_type);
+            pgms::place_at(line, 21, base.partner);
+            pgms::place_at(line, 26, "-");
+            pgms::place_at(line, 27, short_name);
+            run_->not_sent(std::move(line));
+            run_->progress(letters_, 0, item + " nao enviada");
+        }
+    }
+
+    // Marks the letter's collection lines issued, in one save.
+    void mark() {
+        int failed_rc = 0;
+        const bool saved = db::run_save(run_->context(), [&] {
+            for (const LetterLine& l : lines_) {
+                Text<1> mode("1");
+                Text<10> collection(l.collection);
+                Text<1> type(l.partner_type);
+                Text<5> partner(l.partner);
+                Text<10> requisition(l.requisition);
+                Num<8> date;
+                Num<3> number;
+                Text<1> send(email_ ? "E" : "C");
+                const int rc = call("PGMS\\INS\\DA007C01.DLL", mode, collection, type, partner, requisition, date,
+                                    number, send, run_->user(), run_->company(), run_->unit(), run_->database_type(),
+                                    run_->env(), run_->conn());
+                if (rc != 0 && rc != 1) {
+                    failed_rc = rc;
+                    return rc;
+                }
+            }
+            return 0;
+        });
+        if (!saved) {
+            stop_ = true;
+            run_->work_failed("coleta " + lines_.front().collection + ": linhas nao marcadas como emitidas (" +
+                              std::to_string(failed_rc) + ")");
+        }
+    }
+
+    // The head of the letter; the index of the "." line (or the count).
+    std::size_t head() {
+        std::string copy(letter_text_.view());
+        // Answer date: the run date plus the answer term.
+        Text<8> date(stamp_.view().substr(0, 8));
+        char day_bytes[4] = {0, 0, 0, 0};
+        call("PGMS\\STDR0022.DLL", date, day_bytes);
+        std::uint32_t n = 0;
+        for (char c : day_bytes) n = (n << 8) | static_cast<unsigned char>(c);
+        n += static_cast<std::uint32_t>(std::strtoul(std::string(row_.term.view()).c_str(), nullptr, 10));
+        for (int i = 0; i < 4; ++i) day_bytes[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+        Text<8> answer("00000000");
+        call("PGMS\\STDR0022.DLL", answer, day_bytes);
+        const std::string ymd(answer.view());
+        Text<1> month_code("2");
+        Text<3> short_month;
+        Text<9> month;
+        Text<2> month_number(ymd.substr(4, 2));
+        call("PGMS\\STDR0032.DLL", month_code, short_month, month, month_number);
+        const std::string_view name = month.view().substr(0, month.view().find(' '));
+        const std::string long_date = ymd.substr(6, 2) + " de " + std::string(name) + " de " + ymd.substr(0, 4);
+
+        // Address line.
+        Text<1> one("1");
+        Text<125> address_key;
+        std::string key(row_.street.view());
+        key += digits_of(numeric(row_.number_text), 5);
+        key += std::string(row_.complement.view());
+        key += std::string(row_.district.view());
+        address_key.set(key);
+        Text<80> address;
+        call("PGMS\\CHK\\CHK00080.DLL", one, address_key, address, run_->company(), run_->unit(),
+             run_->database_type(), run_->env(), run_->conn());
+
+        const std::string cep = digits_of(numeric(row_.postcode_text), 8);
+        replace_all(copy, padded("^XX^", 19), long_date);
+        replace_all(copy, padded("&&FORN", 49), std::string(row_.company_name.view()));
+        replace_all(copy, padded("&&NOME", 14), std::string(row_.short_name.view()));
+        replace_all(copy, padded("&&CNT1", 14), std::string(row_.contact.view()));
+        replace_all(copy, padded("~XX~", 6), dmy(ymd));
+        replace_all(copy, padded("&&ENDR", 74), std::string(address.view()));
+        replace_all(copy, padded("&&CEPP", 3), cep.substr(0, 5) + "-" + cep.substr(5, 3));
+        replace_all(copy, padded("&&CDDE", 24), std::string(row_.city.view()));
+        replace_all(copy, "&&ESTD", std::string(row_.state.view()));
+        replace_all(copy, "&&COLE", std::string(row_.collection.view().substr(4, 6)));
+        copy_ = std::move(copy);
+
+        // First record: on paper a new page without heading.
+        if (email_) {
+            out("", 1);
+        } else {
+            run_->check_file(report_->sheet(std::string(132, ' ')), kPrintName);
+        }
+        std::size_t i = 0;
+        for (; i < static_cast<std::size_t>(text_lines_); ++i) {
+            const std::string_view line = std::string_view(copy_).substr(i * 80, 80);
+            if (line[0] == '.') break;
+            out(padded(line, 52), 1);
+        }
+        return i;
+    }
+
+    void tail(std::size_t dot) {
+        for (std::size_t i = dot + 1; i < static_cast<std::size_t>(text_lines_); ++i)
+            out(padded(std::string_view(copy_).substr(i * 80, 80), 52), 1);
+    }
+
+    // ------------------------------------------------------------ item block
+
+    void item_block(const std::string& key) {
+        const std::string item(row_.item.view());
+        const std::string requisition(row_.requisition.view());
+        const std::string buyer_name(row_.buyer_name.view());
+        const std::string application(row_.application.view());
+        const std::string unit(row_.unit.view());
+        const std::string description(row_.description.view());
+        const std::string revision(row_.revision.view());
+
+        // The supplier's item code.
+        Text<1> two("2");
+        Text<16> item16(item);
+        Text<8> date("00000000");
+        Text<12> price;
+        Text<3> lead;
+        Text<50> supplier_item;
+        Text<11> quantity;
+        Text<5> currency;
+        Text<2> condition;
+        Text<20> short_name;
+        Text<2> code1, code2;
+        Text<20> condition_text;
+        Text<11> quantity2;
+        Text<8> date2;
+        Num<5> result;
+        call("PGMS\\CHK\\CHK00050.DLL", two, item16, row_.partner_type, row_.partner, date, price, lead, supplier_item,
+             quantity, currency, condition, short_name, code1, code2, condition_text, quantity2, date2, result,
+             run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
+
+        if (first_block_) {
+            out(pgms::line_of({{2, "NR.RC"}, {12, "DISCRIMINACAO"}}), 2);
+            first_block_ = false;
+        }
+
+        // Description.
+        {
+            Text<2> rev(revision);
+            Num<3> count;
+            auto& lines = descriptions_;
+            call("PGMS\\CHK\\CHK00153.DLL", item16, rev, count, *lines, run_->company(), run_->unit(),
+                 run_->database_type(), run_->env(), run_->conn());
+            const int n = std::atoi(std::string(count.view()).c_str());
+            if (n <= 0) {
+                out(pgms::line_of({{1, requisition}, {12, description}}), 2);
+            } else {
+                for (int i = 0; i < std::min(n, 999); ++i) {
+                    const std::string_view t(lines->data() + i * 55, 55);
+                    out(i == 0 ? pgms::line_of({{1, requisition}, {12, t}}) : pgms::line_of({{12, t}}), i == 0 ? 2 : 1);
+                }
+            }
+        }
+        // Requisition text.
+        {
+            Text<10> number(requisition);
+            Num<2> count;
+            auto& lines = requisition_text_;
+            call("PGMS\\CHK\\CHK00151.DLL", number, *lines, count, run_->company(), run_->unit(),
+                 run_->database_type(), run_->env(), run_->conn());
+            const int n = std::min(99, std::atoi(std::string(count.view()).c_str()));
+            for (int i = 0; i < n; ++i) out(pgms::line_of({{12, std::string_view(lines->data() + i * 55, 55)}}), 1);
+        }
+        out(pgms::line_of({{6, "==>COMPRADOR:"}, {20, buyer_name}, {44, "APLICACAO:"}, {55, application}}), 2);
+        out(pgms::line_of({{6, "==>ITEM NO FORN.:"}, {24, supplier_item.view()}}), 1);
+        out(pgms::line_of({{6, "==>PROGRAMACAO DE ENTREGA"}, {33, "( U/M ="}, {41, unit}, {46, ")"}}), 1);
+        out("", 1);
+
+        // Schedule: two installments a line.
+        while (have_ && key_of(row_) == key && row_.requisition.view() == requisition) {
+            std::string line = pgms::line_of({{12, dmy(row_.needed.view())},
+                                              {23, quantity_text(numeric(row_.quantity_text))},
+                                              {40, "|"}});
+            next_();
+            if (have_ && key_of(row_) == key && row_.requisition.view() == requisition) {
+                pgms::place_at(line, 43, dmy(row_.needed.view()));
+                pgms::place_at(line, 54, quantity_text(numeric(row_.quantity_text)));
+                next_();
+            }
+            out(line, 1);
+        }
+
+        // Quality requirements.
+        {
+            Num<3> count;
+            auto& lines = quality_;
+            call("PGMS\\CHK\\CHK00228.DLL", item16, count, *lines, run_->database_type(), run_->env(), run_->conn());
+            const int n = std::min(999, std::atoi(std::string(count.view()).c_str()));
+            if (n > 0) {
+                out(pgms::line_of({{10, "* REQUISITOS DA QUALIDADE"}}), 2);
+                out("", 1);
+                for (int i = 0; i < n; ++i)
+                    out(pgms::line_of({{12, std::string_view(lines->data() + i * 58, 55)}}), 1);
+            }
+        }
+    }
+
+    // ------------------------------------------------------------ end
+
+    void end_step() {
+        pgms::ReportPages& report = *report_;
+        if (letters_ == 0) {
+            run_->check_file(report.line(pgms::kEmptyRunLine, 1), kPrintName);
+            report.set_end_eject(true);
+        } else if (!run_->not_sent_lines().empty()) {
+            if (!run_->print_not_sent(report, kNotSentPage, kPrintName)) throw pgms::FileError{};
+            run_->set_result(0);
+            report.set_end_eject(true);
+        }
+        run_->finish_report(report, kPrintName);
+    }
+
+    pgms::BatchRun* run_ = nullptr;
+    pgms::ReportPages* report_ = nullptr;
+    Parameters params_;
+    Text<21> stamp_;
+    Text<4000> letter_text_;
+    int text_lines_ = 0;
+    std::string copy_;
+    Row row_;
+    bool have_ = false;
+    std::function<void()> next_;
+    std::unique_ptr<files::LineFile> body_;
+    bool email_ = false;
+    bool first_block_ = true;
+    bool stop_ = false;
+    std::vector<LetterLine> lines_;
+    // The line areas of the block routines, kept for the run: only as many
+    // lines as each call counts are read from them.
+    std::unique_ptr<std::array<char, 999 * 55>> descriptions_ = std::make_unique<std::array<char, 999 * 55>>();
+    std::unique_ptr<std::array<char, 99 * 55>> requisition_text_ = std::make_unique<std::array<char, 99 * 55>>();
+    std::unique_ptr<std::array<char, 999 * 58>> quality_ = std::make_unique<std::array<char, 999 * 58>>();
+    std::size_t letters_ = 0, printed_ = 0, sent_ = 0, refused_ = 0;
+};
+ERP_REGISTER_PROGRAM(PURI0004, "PGMS\\PUR\\PURI0004.DLL");
+
+}  // namespace
+
+// The statement text for the parameters, for the tests.
+std::string puri0004_statement(std::string_view record, std::string_view company, std::string_view unit);
+std::string puri0004_statement(std::string_view record, std::string_view company, std::string_view unit) {
+    Parameters p;
+    std::memset(&p, ' ', sizeof p);
+    std::memcpy(&p, record.data(), std::min(record.size(), sizeof p));
+    return statement(p, company, unit).str();
+}
+
+}  // namespace erp::pur

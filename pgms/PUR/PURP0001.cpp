@@ -1,0 +1,373 @@
+// PURP0001 item purchase price and unit conversion: for one CF document and
+// one of its items, the line with the purchase unit, the stock-to-purchase
+// factor, currency, unit value, two additional values, rate, reference and
+// lead time (SUPACFIT). A new line is proposed the unit and factor of the
+// item's latest order line (of any supplier when the company's purchasing
+// record says so at position 2, else of the document's supplier), or the
+// stock unit and 1.0000000, the supplier's last lead time and the item's
+// rate.
+//
+// "CODIGO-ITEM" reads the line through PURV0001, which holds it under the
+// lock of "SUPACFCD" ("A" stored, "I" new). The save inserts, changes or
+// deletes it in one transaction (db::run_save): a writer or statement that
+// fails rolls it back and the line stays held.
+//
+// A save writes only for the line read with "00000" for the number and
+// item on screen, a delete only after "EXCLUSAO" answered "00000" for it;
+// after a committed save the line must be read again. Otherwise nothing is
+// written and the refusal of the last read or check shows, or 3 "Registro
+// não cadastrado".
+#include <cstring>
+#include <string>
+
+#include "pgms/PUR/PURP0001.hpp"
+#include "pgms/PUR/register_screens.hpp"
+#include "pgms/frame/lookups.hpp"
+#include "pgms/frame/session_screen.hpp"
+
+namespace erp::pur {
+namespace {
+
+using frame::KeyPiece;
+using frame::Lookup;
+
+inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0001.DLL";
+inline constexpr std::string_view kCompanyParams = "PGMS\\CHK\\CHK00121.DLL";
+inline constexpr std::string_view kClassCheck = "PGMS\\CHK\\CHK00018.DLL";
+inline constexpr std::string_view kFlagCheck = "PGMS\\CHK\\CHK00019.DLL";
+inline constexpr std::string_view kSupplierItem = "PGMS\\CHK\\CHK00190.DLL";
+inline constexpr std::string_view kQuotations = "PGMS\\CHK\\CHK00050.DLL";
+inline constexpr std::string_view kHistory = "PGMS\\CHK\\CHK00156.DLL";
+inline constexpr std::string_view kUnitFactor = "PGMS\\CHK\\CHK00001.DLL";
+inline constexpr std::string_view kReceipts = "PGMS\\CHK\\CHK00077.DLL";
+inline constexpr std::string_view kUnits = "PGMS\\CBX\\CBXP0005.DLL";
+inline constexpr std::string_view kCurrencies = "PGMS\\CBX\\CBXP0011.DLL";
+inline constexpr std::string_view kReferences = "PGMS\\CBX\\CBXP0018.DLL";
+inline constexpr std::string_view kInsert = "PGMS\\INS\\DA005N01.DLL";
+inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA005C01.DLL";
+inline constexpr std::string_view kRemoval = "PGMS\\DEL\\DA005R01.DLL";
+
+inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
+inline constexpr int kMsgZeroFactor = 11;         // "Fator de Conversão não pode ser zero"
+inline constexpr int kMsgZeroValue = 247;         // "Valor Unitário da Ordem de Compra não pode ser zeros"
+inline constexpr int kMsgNegativeTotal = 677;     // "Valor Total Unitário não pode ser negativo"
+inline constexpr int kMsgUnitDiffers = 2057;      // "Unidade de Medida de compras está diferente da U/M Estoque"
+
+using B = Purp0001Block;
+constexpr KeyPiece piece(std::size_t offset, std::size_t width, std::size_t position) {
+    return {offset, width, position};
+}
+// Positions are of START-KEY-AREA, from 1.
+constexpr KeyPiece kNumber = piece(offsetof(B, cf_number), 10, 1);
+constexpr KeyPiece kItemAt2 = piece(offsetof(B, item), 16, 2);
+constexpr KeyPiece kItemAt49 = piece(offsetof(B, item), 16, 49);
+constexpr KeyPiece kUnit = piece(offsetof(B, purchase_unit), 4, 1);
+constexpr KeyPiece kCurrency = piece(offsetof(B, currency), 5, 1);
+constexpr KeyPiece kItemAt1 = piece(offsetof(B, item), 16, 1);
+constexpr KeyPiece kReference = piece(offsetof(B, reference), 2, 17);
+
+inline constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0109", "LKPW0109", '1', kNumber, kNumber, true},
+    {"WIN-LKPW0050", "LKPW0050", '1', kItemAt2, kItemAt2, true},
+    {"WIN-LKPW0110", "LKPW0110", '1', kNumber, kItemAt49, true, kItemAt49},
+    {"WIN-LKPW0102", "LKPW0102", '1', kUnit, kUnit, true},
+    {"WIN-LKPW0152", "LKPW0152", '1', kCurrency, kCurrency, true},
+    {"WIN-LKPW0163", "LKPW0163", '1', kItemAt1, kReference, true, kReference},
+};
+
+class PURP0001 : public frame::SessionScreen<PURP0001> {
+public:
+    PURP0001() : SessionScreen(kPurp0001Spec, b_.bytes()) {}
+
+private:
+    // ---- start
+    void reset() override {
+        b_ = B{};
+        company_params_.clear();
+        forget_hold();
+    }
+
+    // R "PRINCIPAL": the purchasing record's captions, the lists and, when
+    // an opener hands a CF number over, its document.
+    void start() override {
+        b_.start_mode_copy = session_->start_mode;
+        Text<1> one("1");
+        routine(kCompanyParams, one, company_params_, b_.result);
+        const std::string_view p = company_params_.view();
+        b_.caption_1.set(p.substr(32, 10));
+        b_.caption_2.set(p.substr(42, 10));
+        b_.parameter_code.set(p.substr(227, 4));
+        b_.parameter_flag.set(p.substr(231, 1));
+        if (!ok()) return;
+        if (b_.caption_1.trimmed().empty()) b_.caption_1.set("----------");
+        if (b_.caption_2.trimmed().empty()) b_.caption_2.set("----------");
+        lists();
+        if (!ok() || b_.start_mode_copy != "1") return;
+        text_store(b_.cf_number.bytes(), std::string_view(session_->data() + kPurp0001StartNumber, 10));
+        b_.event.set("NUMERO-CF");
+        read(b_.event);
+    }
+
+    void save_settings() override { cancel(kReader); }
+
+    // R "WIN-PURP0001" and the start: the unit and currency lists.
+    void lists() {
+        unit_list();
+        currency_list();
+    }
+    void unit_list() {
+        if (!ok()) return;
+        call(kUnits, b_.list_op, b_.purchase_unit, b_.unit_text, b_.unit_flag_1, b_.unit_flag_2, b_.unit_flag_3,
+             b_.unit_quantity, b_.unit_count, b_.unit_list, b_.result, session_->database_type, env_, conn_);
+    }
+    void currency_list() {
+        if (!ok()) return;
+        Text<20> text;
+        call(kCurrencies, b_.list_op, b_.currency, text, b_.currency_count, b_.currency_list, b_.result,
+             session_->database_type, env_, conn_);
+    }
+    // "REFERENCIA": the item's references.
+    void reference_list() {
+        if (!ok()) return;
+        routine(kReferences, b_.list_op, b_.item, b_.reference, b_.reference_count, b_.reference_list, b_.result);
+    }
+
+    void read(frame::EventName& operation) {
+        Text<8> id(kPurp0001Spec.program_id);
+        routine(kReader, operation, b_.cf_number, b_.supplier_type, b_.supplier, b_.header_text, b_.header_number,
+                b_.item, b_.cf_code, b_.cf_flag, b_.purchase_unit, b_.factor, b_.currency, b_.unit_value,
+                b_.additional_1, b_.additional_2, b_.item_rate, b_.reference, b_.lead_time, b_.cf_extra_number,
+                session_->user_id, id, b_.mode, b_.result);
+    }
+
+    // "NUMERO-CF": the document's header.
+    void document() {
+        if (!ok()) return;
+        forget_hold();
+        read(b_.event);
+    }
+
+    // "CODIGO-ITEM": the item checked, its line read and held; a new line's
+    // proposals; the reference list.
+    void item() {
+        if (!ok()) return;
+        forget_hold();
+        const auto tail = [this](std::string_view path, auto&... f) { routine(path, f...); };
+        Text<1> three("3");
+        read_item(tail, b_.item, b_.item_description, b_.stock_unit, b_.item_extra_code, b_.result);
+        if (!ok()) return;
+        read_item_check(tail, b_.item, b_.item_check_code, b_.result);
+        if (!ok()) return;
+        call(kFlagCheck, three, b_.check_flag_2, b_.item_check_code, b_.item_check_flag, b_.result,
+             session_->database_type, env_, conn_);
+        if (!ok()) return;
+        b_.event.set("CODIGO-ITEM");
+        read(b_.event);
+        if (!ok()) {
+            held_.refuse(static_cast<int>(b_.result.value().to_int64()));
+            return;
+        }
+        held_.hold(b_.mode.view()[0], line_key());
+        if (b_.mode == "I") proposals();
+        if (!ok()) return;
+        b_.list_op.set("R");
+        reference_list();
+    }
+
+    // A new line's checks and defaults (steps of the item event).
+    void proposals() {
+        call(kClassCheck, one_, b_.check_flag_1, b_.item_extra_code, b_.result,
+             session_->database_type, env_, conn_);
+        if (!ok()) return;
+        {
+            Text<1> five("5");
+            Text<3> order_class;
+            routine(kSupplierItem, five, b_.supplier_type, b_.supplier, order_class, b_.item, order_type_,
+                    order_number_, b_.result);
+        }
+        if (!ok()) return;
+        Num<2, 2> rate;
+        read_item_rate([this](std::string_view path, auto&... f) { routine(path, f...); }, b_.item, rate,
+                       b_.result);
+        {
+            Text<1> two("2");
+            Num<8> date, date2;
+            Num<10, 2> price;
+            Text<50> supplier_item;
+            Num<8, 3> quantity, quantity2;
+            Text<5> currency;
+            Text<2> condition, code1, code2;
+            Text<20> short_name, condition_text;
+            routine(kQuotations, two, b_.item, b_.supplier_type, b_.supplier, date, price, b_.last_lead_time,
+                    supplier_item, quantity, currency, condition, short_name, code1, code2, condition_text,
+                    quantity2, date2, b_.result);
+        }
+        set_result(0);
+        if (last_order_line()) {
+            b_.purchase_unit = last_unit_;
+            b_.factor = last_factor_;
+        } else {
+            set_result(0);
+            b_.purchase_unit = b_.stock_unit;
+            text_store(b_.factor.bytes(), "000000010000000");
+        }
+        b_.item_rate = rate;
+        b_.lead_time = b_.last_lead_time;
+    }
+
+    // CHK00156 "3": the unit and factor of the item's latest order line.
+    bool last_order_line() {
+        Text<1> three("3");
+        Num<15> n15;
+        Num<11> n11;
+        Text<1> x1a, any(company_params_.view().substr(1, 1)), x1c, x1d;
+        Text<2> p1, p2, p3, cond, x2a, x2b;
+        Text<3> freight;
+        Num<5> carrier, n5;
+        Num<8> d8a, d8b, d8c, d8d;
+        Text<15> x15;
+        Text<5> currency;
+        Num<10, 2> price;
+        Num<10, 4> n14;
+        Num<8, 3> n11b;
+        Text<20> t20a, t20b;
+        last_unit_.clear();
+        last_factor_.clear();
+        routine(kHistory, three, b_.item, b_.supplier_type, b_.supplier, n15, n11, x1a, order_type_, order_number_,
+                p1, p2, p3, freight, carrier, x2a, cond, d8a, history_1_, x15, last_unit_, last_factor_, currency,
+                price, d8b, d8c, history_2_, d8d, n14, n11b, t20a, t20b, x2b, any, n5, x1c, x1d, b_.result);
+        return ok();
+    }
+
+    // "UM-COMPRA": the unit's list entry; a new line's factor from the
+    // stock unit to it.
+    void purchase_unit() {
+        unit_list();
+        if (!ok() || b_.mode != "I") return;
+        Num<8, 7> factor;
+        call(kUnitFactor, b_.stock_unit, b_.purchase_unit, factor, b_.result, session_->database_type, env_, conn_);
+        if (ok())
+            b_.factor = factor;
+        else
+            set_result(0);
+    }
+
+    // "FATOR-COMPRA", "VALOR-UNIT-OC", "VALOR-TOTAL-OC", "UM-COMPRA1".
+    void factor_check() {
+        if (ok() && b_.factor.value().is_zero()) set_result(kMsgZeroFactor);
+    }
+    void value_check() {
+        if (ok() && b_.unit_value.value().is_zero()) set_result(kMsgZeroValue);
+    }
+    void total_check() {
+        if (!ok()) return;
+        const Decimal total = b_.unit_value.value() + b_.additional_1.value() + b_.additional_2.value();
+        if (total < Decimal(0)) set_result(kMsgNegativeTotal);
+    }
+    void unit_check() {
+        if (ok() && b_.purchase_unit.view() != b_.stock_unit.view()) set_result(kMsgUnitDiffers);
+    }
+
+    // "EXCLUSAO": the line may go when CHK00077 "4" lets it.
+    void delete_check() {
+        delete_checked_.clear();
+        if (!ok() || b_.mode != "E") return;
+        b_.list_op.set("4");
+        routine(kReceipts, b_.list_op, b_.cf_number, b_.item, order_type_, order_number_, history_1_, history_2_,
+                b_.result);
+        if (ok() && holds('A'))
+            delete_checked_ = line_key();
+        else if (!ok())
+            held_.refuse(static_cast<int>(b_.result.value().to_int64()));
+    }
+
+    void lookup() {
+        if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
+    }
+
+    // ---- save
+    // P "WIN-PURP0001": by screen mode, the line held inserted, changed or
+    // deleted, in one transaction.
+    void save() {
+        blank_field_flags();
+        const char mode = b_.mode.view()[0];
+        const bool may = (mode == 'I' && holds('I')) || (mode == 'A' && holds('A')) ||
+                         (mode == 'E' && holds('A') && delete_checked_ == line_key());
+        if (!may) {
+            set_result(held_.refusal());
+            return;
+        }
+        set_result(0);
+        const bool committed = db::run_save(context(), [&] {
+            if (mode == 'E') {
+                Text<1> two("2");
+                return erp::call(kRemoval, two, b_.cf_number, b_.item, session_->company, session_->unit,
+                                 session_->database_type, env_, conn_);
+            }
+            return erp::call(mode == 'I' ? kInsert : kUpdate, b_.cf_number, b_.item, b_.cf_code, b_.cf_flag,
+                             b_.purchase_unit, b_.factor, b_.currency, b_.unit_value, b_.additional_1,
+                             b_.additional_2, b_.item_rate, b_.reference, b_.lead_time, b_.cf_extra_number,
+                             session_->user_id, session_->company, session_->unit, session_->database_type, env_,
+                             conn_);
+        });
+        if (!committed) {
+            set_result(kMsgNotHeld);
+            return;
+        }
+        release_tables({"SUPACFCD"});
+        forget_hold();
+    }
+
+    // B "SUPACFCD".
+    void release() {
+        release_tables({"SUPACFCD"});
+        forget_hold();
+    }
+
+    // ---- what the screen holds
+    std::string line_key() const { return std::string(b_.cf_number.view()) + std::string(b_.item.view()); }
+    bool holds(char mode) const { return held_.holds(mode, line_key()); }
+    void forget_hold() {
+        held_.forget();
+        delete_checked_.clear();
+    }
+
+    B b_;
+    Text<247> company_params_;   // COMPANY-PARAMETERS
+    Text<1> one_{"1"};
+    Text<1> order_type_;         // ORDER-TYPE, never set here
+    Num<10> order_number_;       // ORDER-NUMBER, never set here
+    Num<2> history_1_, history_2_;
+    Text<4> last_unit_;          // LAST-ORDER-UNIT
+    Num<8, 7> last_factor_;      // LAST-ORDER-FACTOR
+    HeldRecord held_;            // the line read (number and item), held
+    std::string delete_checked_; // the line "EXCLUSAO" passed for
+
+public:
+    static constexpr auto events = frame::events<PURP0001>({
+        {'R', "WIN-PURP0001", &PURP0001::lists},
+        {'C', "SOBRE", &PURP0001::about},
+        {'C', "WIN-LKPW0109", &PURP0001::lookup},
+        {'C', "WIN-LKPW0050", &PURP0001::lookup},
+        {'C', "WIN-LKPW0110", &PURP0001::lookup},
+        {'C', "WIN-LKPW0102", &PURP0001::lookup},
+        {'C', "WIN-LKPW0152", &PURP0001::lookup},
+        {'C', "WIN-LKPW0163", &PURP0001::lookup},
+        {'C', "NUMERO-CF", &PURP0001::document},
+        {'C', "CODIGO-ITEM", &PURP0001::item},
+        {'C', "UM-COMPRA", &PURP0001::purchase_unit},
+        {'C', "FATOR-COMPRA", &PURP0001::factor_check},
+        {'C', "VALOR-UNIT-OC", &PURP0001::value_check},
+        {'C', "MOEDA-COMPRA", &PURP0001::currency_list},
+        {'C', "REFERENCIA", &PURP0001::reference_list},
+        {'C', "VALOR-TOTAL-OC", &PURP0001::total_check},
+        {'C', "UM-COMPRA1", &PURP0001::unit_check},
+        {'C', "EXCLUSAO", &PURP0001::delete_check},
+        {'P', "WIN-PURP0001", &PURP0001::save},
+        {'B', "SUPACFCD", &PURP0001::release},
+    });
+};
+
+}  // namespace
+ERP_REGISTER_SCREEN(PURP0001, kPurp0001Spec, "PGMS\\PUR\\PURP0001.DLL");
+}  // namespace erp::pur

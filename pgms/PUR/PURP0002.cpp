@@ -1,0 +1,388 @@
+// PURP0002 import data of an order installment: for one installment of an
+// imported order line (type "I"), the customs guides of SUPAOCDI with their
+// dates, guide code, broker, places, guide value and 16 expenses, each
+// shown as a percentage of the guide value and a value computed from each
+// other (cut to two decimals); only the values are stored. The order, the
+// line and the installment are checked by CHK00149, CHK00115 and CHK00078;
+// an opener may hand the installment over (START-MODE "1").
+//
+// "NRO-GUIA-OC" reads the guide through PURV0002, which holds the order
+// under the lock of "SUPAOCCD" ("A" stored, "I" new). The save inserts,
+// changes or deletes that one guide in one transaction (db::run_save): a
+// writer or statement that fails rolls it back. The order stays held until
+// the release ("SUPAOCDI") or the end.
+//
+// A save writes only for the guide read with "00000" for the order, line,
+// installment and guide on screen; after a committed save the guide must
+// be read again. Otherwise nothing is written and the refusal of the last
+// read shows, or 3 "Registro não cadastrado".
+//
+// A percentage or value that does not fit its field is never cut: the step
+// leaves it as it was and shows 257. A zero guide value leaves the
+// percentages as they were.
+#include <cstring>
+#include <string>
+
+#include "pgms/PUR/PURP0002.hpp"
+#include "pgms/PUR/register_screens.hpp"
+#include "pgms/frame/lookups.hpp"
+#include "pgms/frame/session_screen.hpp"
+
+namespace erp::pur {
+namespace {
+
+using frame::KeyPiece;
+using frame::Lookup;
+
+inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0002.DLL";
+inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+inline constexpr std::string_view kOrderCheck = "PGMS\\CHK\\CHK00149.DLL";
+inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00115.DLL";
+inline constexpr std::string_view kInstallmentCheck = "PGMS\\CHK\\CHK00078.DLL";
+inline constexpr std::string_view kExpenseNames = "PGMS\\CHK\\CHK00136.DLL";
+inline constexpr std::string_view kGuideCodes = "PGMS\\CBX\\CBXP0006.DLL";
+inline constexpr std::string_view kBrokers = "PGMS\\CBX\\CBXP0012.DLL";
+inline constexpr std::string_view kInsert = "PGMS\\INS\\DA054N01.DLL";
+inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA054C01.DLL";
+inline constexpr std::string_view kRemoval = "PGMS\\DEL\\DA054R01.DLL";
+
+inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
+inline constexpr int kMsgPercentLimit = 257;   // "Percentual ultrapassou o limite de 100% ou -100%"
+inline constexpr int kMsgGuideRequired = 1301; // "Número da Guia Obrigatorio"
+
+using B = Purp0002Block;
+constexpr KeyPiece kTypedOrder = area_piece(offsetof(B, order_type), 11, 217);
+constexpr KeyPiece kOrderBack = area_piece(offsetof(B, order_number), 10, 218);
+constexpr KeyPiece kOrder = area_piece(offsetof(B, order_number), 10, 216);
+constexpr KeyPiece kLine = area_piece(offsetof(B, line), 2, 250);
+constexpr KeyPiece kInstallment = area_piece(offsetof(B, installment), 2, 331);
+constexpr KeyPiece kGuideCode = area_piece(offsetof(B, guide_code), 10, 216);
+constexpr KeyPiece kBroker = area_piece(offsetof(B, broker), 10, 216);
+constexpr KeyPiece kInstallmentKey[] = {kInstallment};
+
+inline constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0098", "LKPW0098", '2', kTypedOrder, kOrderBack, true},
+    {"WIN-LKPW0059", "LKPW0059", 'I', kOrder, {}, true},
+    {"WIN-LKPW0060", "LKPW0060", 'I', kOrder, {}, true, kLine},
+    {"WIN-LKPW0021", "LKPW0021", 'I', kOrder, {}, true, kLine, kInstallmentKey},
+    {"WIN-LKPW0141", "LKPW0141", '1', kGuideCode, kGuideCode, true},
+    {"WIN-LKPW0139", "LKPW0139", '1', kBroker, kBroker, true},
+};
+
+// The outputs of the three checks the screen does not show.
+struct OrderCheckArea {
+    Text<2> x2[5];
+    Text<3> x3;
+    Text<1> x1a, x1b, x1c, x1d;
+    Num<5> n5;
+    Num<8> d8[4];
+    Num<2> n2[4];
+    Num<15> cgc;
+    Num<11> cpf;
+    Text<15> application;     // CHK00149's 25th, CHK00115's 8th
+    Num<10> n10;
+    Text<4> unit;             // CHK00115's 9th, CHK00078's 9th
+    Num<8, 7> factor;         // CHK00115's 10th, CHK00078's 10th
+    Text<4> x4;
+    Text<5> currency;
+    Num<10, 2> price;
+    SNum<10, 2> adjust_1, adjust_2;
+    Num<2, 2> rate;
+    Text<20> x20;
+    Num<8, 3> q[4];
+};
+
+class PURP0002 : public frame::SessionScreen<PURP0002> {
+public:
+    PURP0002() : SessionScreen(kPurp0002Spec, b_.bytes()) {}
+
+private:
+    // ---- start
+    void reset() override {
+        b_ = B{};
+        start_parameters_.clear();
+        work_ = OrderCheckArea{};
+        forget_hold();
+    }
+
+    // R "PRINCIPAL": the two lists, the expense names and, when the opener
+    // hands an installment over, its three checks.
+    void start() override {
+        std::memcpy(start_parameters_.data(), session_->data() + 186, 200);
+        b_.start_mode_copy = session_->start_mode;
+        lists();
+        if (!ok()) return;
+        for (auto& name : b_.expense_names) name.clear();
+        ArgView names = whole_names();
+        call(kExpenseNames, names, b_.result, session_->database_type, env_, conn_);
+        if (!ok() || b_.start_mode_copy != "1") return;
+        const std::string_view key = start_parameters_.view().substr(kPurp0002StartType - 186, kPurp0002StartKeyWidth);
+        b_.order_type.set(key.substr(0, 1));
+        text_store(b_.order_number.bytes(), key.substr(1, 10));
+        text_store(b_.line.bytes(), key.substr(11, 2));
+        text_store(b_.installment.bytes(), key.substr(13, 2));
+        b_.event.set("NUMERO-OCS");
+        order_check();
+        if (!ok()) return;
+        b_.event.set("LINHA-OC");
+        line_check();
+        if (!ok()) return;
+        b_.event.set("PARCELA-OC");
+        installment_check();
+    }
+
+    void save_settings() override { cancel(kReader); }
+
+    // R "WIN-PURP0002" and the start: the guide codes and the brokers.
+    void lists() {
+        guide_codes();
+        brokers();
+    }
+    // "CODIGO-GUIA-OC", "DESPACHANTE": the list and the chosen code's text.
+    void guide_codes() {
+        if (!ok()) return;
+        call(kGuideCodes, b_.list_op, b_.guide_code, b_.guide_code_text, b_.guide_code_count, b_.guide_code_list,
+             b_.result, session_->database_type, env_, conn_);
+    }
+    void brokers() {
+        if (!ok()) return;
+        call(kBrokers, b_.list_op, b_.broker, b_.broker_name, b_.broker_count, b_.broker_list, b_.result,
+             session_->database_type, env_, conn_);
+    }
+
+    // ---- the installment's checks
+    // "NUMERO-OCS": the order, its supplier and buyer.
+    void order_check() {
+        if (!ok()) return;
+        b_.order_type.set("I");
+        Text<1> one("1");
+        OrderCheckArea& w = work_;
+        routine(kOrderCheck, one, b_.order_type, b_.order_number, b_.order_revision, b_.supplier_type, b_.supplier,
+                b_.buyer, b_.expediter, w.x2[0], w.x2[1], w.x2[2], w.x3, w.x1a, w.n5, w.x2[3], w.d8[0], w.n2[0],
+                b_.line, w.cgc, w.cpf, w.x1b, b_.supplier_name, b_.buyer_name, w.x1c, w.application, b_.result);
+    }
+
+    // "LINHA-OC": the order line and its item.
+    void line_check() {
+        if (!ok()) return;
+        b_.order_type.set("I");
+        Text<1> two("2");
+        Text<2> revision;
+        Text<8> id(kPurp0002Spec.program_id);
+        OrderCheckArea& w = work_;
+        routine(kLineCheck, two, b_.order_type, b_.order_number, b_.line, b_.item, w.n10, revision, w.application,
+                w.unit, w.factor, w.currency, w.price, w.adjust_1, w.adjust_2, w.rate, w.d8[1], w.x2[4], w.n2[1],
+                b_.installment, w.x1d, b_.item_description, session_->user_id, id, b_.result);
+    }
+
+    // "PARCELA-OC": the line's installment.
+    void installment_check() {
+        if (!ok()) return;
+        b_.order_type.set("I");
+        Text<1> four("4");
+        OrderCheckArea& w = work_;
+        routine(kInstallmentCheck, four, b_.order_type, b_.order_number, w.n2[2], w.x2[4], w.x20, b_.line, w.x4,
+                w.unit, w.factor, b_.installment, w.d8[1], w.d8[2], w.d8[3], w.q[0], w.q[1], w.q[2], w.q[3],
+                b_.result);
+    }
+
+    // "NRO-GUIA-OC": the guide read, the order held.
+    void guide() {
+        if (!ok()) return;
+        forget_hold();
+        if (b_.guide.trimmed().empty()) {
+            set_result(kMsgGuideRequired);
+            held_.refuse(kMsgGuideRequired);
+            return;
+        }
+        b_.order_type.set("I");
+        Text<8> id(kPurp0002Spec.program_id);
+        ArgView names = whole_names(), expenses = whole_expenses();
+        routine(kReader, b_.order_type, b_.order_number, b_.line, b_.installment, b_.guide, b_.due_date,
+                b_.remittance_date, b_.loss_date, b_.shipment_date, b_.guide_code, b_.guide_value, b_.broker,
+                b_.shipment_place, b_.storage_place, names, expenses, id, session_->user_id, b_.mode, b_.result);
+        if (!ok()) {
+            held_.refuse(static_cast<int>(b_.result.value().to_int64()));
+            return;
+        }
+        held_.hold(b_.mode.view()[0], guide_key());
+    }
+
+    // "DATA-VENC-OC" and the other dates.
+    void date_check(Num<8>& date) {
+        if (!ok()) return;
+        call(kDateCheck, date, b_.result);
+    }
+    void due_date() { date_check(b_.due_date); }
+    void remittance_date() { date_check(b_.remittance_date); }
+    void loss_date() { date_check(b_.loss_date); }
+    void shipment_date() { date_check(b_.shipment_date); }
+
+    // ---- expenses
+    // "VALOR-GUIA-OC", "PERC-DESP-OC", "VLR-DESPESA-OC": accepted, nothing
+    // changes (the screen keeps no totals).
+    void nothing() {}
+
+    // "VALOR-GUIA-OC1": every named expense's value follows the new guide
+    // value.
+    void values_from_percents() {
+        for (std::size_t k = 0; k < kImportExpenses; ++k) value_from_percent(k);
+    }
+    // "PERC-DESP-kk" and "VLR-DESPESA-kk": the other half of expense kk.
+    void percent_event() { value_from_percent(event_expense()); }
+    void value_event() { percent_from_value(event_expense()); }
+
+    std::size_t event_expense() const {
+        const std::string_view name = b_.event.trimmed();
+        return static_cast<std::size_t>((name[name.size() - 2] - '0') * 10 + (name[name.size() - 1] - '0') - 1);
+    }
+    bool named(std::size_t k) const { return !b_.expense_names[k].trimmed().empty(); }
+
+    void value_from_percent(std::size_t k) {
+        if (!named(k)) return;
+        const Decimal v = expense_value(b_.expenses[k].percent.value(), b_.guide_value.value());
+        if (v >= Decimal(10'000'000'000LL)) {
+            set_result(kMsgPercentLimit);
+            return;
+        }
+        b_.expenses[k].value.set(v);
+    }
+    void percent_from_value(std::size_t k) {
+        if (!named(k) || b_.guide_value.value().is_zero()) return;
+        const Decimal p = expense_percent(b_.expenses[k].value.value(), b_.guide_value.value());
+        if (p >= Decimal(1000)) {
+            set_result(kMsgPercentLimit);
+            return;
+        }
+        b_.expenses[k].percent.set(p);
+    }
+
+    // ---- windows
+    void lookup() {
+        const Lookup* l = frame::lookup_for(kLookups, b_.event.view());
+        if (!l) return;
+        if (l->window == "LKPW0098") b_.order_type.set("I");
+        if (l->window == "LKPW0060")
+            open_lookup_window(*l, [](CommonArea& a) { a.start_key.data()[252 - 216] = 'E'; });
+        else
+            open_lookup_window(*l);
+    }
+
+    // ---- save
+    // P "WIN-PURP0002": by screen mode, the guide read inserted, changed or
+    // deleted, in one transaction.
+    void save() {
+        blank_field_flags();
+        const char mode = b_.mode.view()[0];
+        const bool may = (mode == 'I' && holds('I')) || ((mode == 'A' || mode == 'E') && holds('A'));
+        if (!may) {
+            set_result(held_.refusal());
+            return;
+        }
+        set_result(0);
+        b_.order_type.set("I");
+        const bool committed = db::run_save(context(), [&] {
+            if (mode == 'E') {
+                Text<1> four("4");
+                return erp::call(kRemoval, four, b_.order_type, b_.order_number, b_.line, b_.installment, b_.guide,
+                                 session_->company, session_->unit, session_->database_type, env_, conn_);
+            }
+            ArgView expenses = whole_expenses();
+            return erp::call(mode == 'I' ? kInsert : kUpdate, b_.order_type, b_.order_number, b_.line,
+                             b_.installment, b_.guide, b_.due_date, b_.remittance_date, b_.loss_date,
+                             b_.shipment_date, b_.guide_code, b_.guide_value, b_.broker, b_.shipment_place,
+                             b_.storage_place, expenses, session_->company, session_->unit,
+                             session_->database_type, env_, conn_);
+        });
+        if (!committed) {
+            set_result(kMsgNotHeld);
+            return;
+        }
+        forget_hold();
+    }
+
+    // B "SUPAOCDI": the orders this user and screen hold.
+    void release() {
+        release_tables({"SUPAOCCD"});
+        forget_hold();
+    }
+
+    // ---- what the screen holds
+    std::string guide_key() const {
+        return std::string(b_.order_number.view()) + std::string(b_.line.view()) +
+               std::string(b_.installment.view()) + std::string(b_.guide.view());
+    }
+    bool holds(char mode) const { return held_.holds(mode, guide_key()); }
+    void forget_hold() { held_.forget(); }
+    ArgView whole_names() { return ArgView{b_.expense_names[0].data(), sizeof b_.expense_names}; }
+    ArgView whole_expenses() { return ArgView{reinterpret_cast<char*>(b_.expenses), sizeof b_.expenses}; }
+
+    B b_;
+    Text<200> start_parameters_;  // START-PARAMETERS, session bytes 186-385
+    OrderCheckArea work_;         // ORDER-CHECK-AREA
+    HeldRecord held_;             // the guide read (order, line, installment, guide), the order held
+
+public:
+    static constexpr auto events = frame::events<PURP0002>({
+        {'R', "WIN-PURP0002", &PURP0002::lists},
+        {'C', "SOBRE", &PURP0002::about},
+        {'C', "WIN-LKPW0098", &PURP0002::lookup},
+        {'C', "WIN-LKPW0059", &PURP0002::lookup},
+        {'C', "WIN-LKPW0060", &PURP0002::lookup},
+        {'C', "WIN-LKPW0021", &PURP0002::lookup},
+        {'C', "WIN-LKPW0141", &PURP0002::lookup},
+        {'C', "WIN-LKPW0139", &PURP0002::lookup},
+        {'C', "NUMERO-OCS", &PURP0002::order_check},
+        {'C', "LINHA-OC", &PURP0002::line_check},
+        {'C', "PARCELA-OC", &PURP0002::installment_check},
+        {'C', "NRO-GUIA-OC", &PURP0002::guide},
+        {'C', "DATA-VENC-OC", &PURP0002::due_date},
+        {'C', "DATA-REM-OC", &PURP0002::remittance_date},
+        {'C', "DATA-PERD-OC", &PURP0002::loss_date},
+        {'C', "CODIGO-GUIA-OC", &PURP0002::guide_codes},
+        {'C', "DATA-EMB-OC", &PURP0002::shipment_date},
+        {'C', "DESPACHANTE", &PURP0002::brokers},
+        {'C', "VALOR-GUIA-OC", &PURP0002::nothing},
+        {'C', "VALOR-GUIA-OC1", &PURP0002::values_from_percents},
+        {'C', "PERC-DESP-01", &PURP0002::percent_event},
+        {'C', "PERC-DESP-02", &PURP0002::percent_event},
+        {'C', "PERC-DESP-03", &PURP0002::percent_event},
+        {'C', "PERC-DESP-04", &PURP0002::percent_event},
+        {'C', "PERC-DESP-05", &PURP0002::percent_event},
+        {'C', "PERC-DESP-06", &PURP0002::percent_event},
+        {'C', "PERC-DESP-07", &PURP0002::percent_event},
+        {'C', "PERC-DESP-08", &PURP0002::percent_event},
+        {'C', "PERC-DESP-09", &PURP0002::percent_event},
+        {'C', "PERC-DESP-10", &PURP0002::percent_event},
+        {'C', "PERC-DESP-11", &PURP0002::percent_event},
+        {'C', "PERC-DESP-12", &PURP0002::percent_event},
+        {'C', "PERC-DESP-13", &PURP0002::percent_event},
+        {'C', "PERC-DESP-14", &PURP0002::percent_event},
+        {'C', "PERC-DESP-15", &PURP0002::percent_event},
+        {'C', "PERC-DESP-16", &PURP0002::percent_event},
+        {'C', "PERC-DESP-OC", &PURP0002::nothing},
+        {'C', "VLR-DESPESA-01", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-02", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-03", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-04", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-05", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-06", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-07", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-08", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-09", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-10", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-11", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-12", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-13", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-14", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-15", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-16", &PURP0002::value_event},
+        {'C', "VLR-DESPESA-OC", &PURP0002::nothing},
+        {'P', "WIN-PURP0002", &PURP0002::save},
+        {'B', "SUPAOCDI", &PURP0002::release},
+    });
+};
+
+}  // namespace
+ERP_REGISTER_SCREEN(PURP0002, kPurp0002Spec, "PGMS\\PUR\\PURP0002.DLL");
+}  // namespace erp::pur

@@ -1,0 +1,485 @@
+// PURP0006 item-by-supplier register: a buyer keeps a supplier's quotation
+// of an item on a date (SUPAITFR): quoted quantity and value, currency,
+// payment term, lead time, the supplier's own item code and ten value
+// components, each typed as an amount or as a percentage of the quoted
+// value (percentages and values rounded half away from zero to two
+// decimals). The components' names and flags come from CHK00029; the two
+// totals add the quoted value and the components whose first or second
+// flag is "S".
+//
+// "DATA-COTA-ITEM" reads the quotation through PURV0006, which holds it
+// under the lock of "SUPAITFR" ("A" stored, "I" new). The save inserts,
+// changes or deletes it and releases the lock, in one transaction
+// (db::run_save): a writer or statement that fails rolls it all back and
+// the quotation stays held.
+//
+// A save writes only for the quotation read with "00000" for the item,
+// supplier and date on screen; after a committed save the quotation must be
+// read again. Otherwise nothing is written and the refusal of the last read
+// shows, or 3 "Registro não cadastrado".
+//
+// A percentage that does not fit its field (beyond 999.99) is never cut:
+// the step leaves it as it was and shows 257. A zero quoted value leaves the
+// percentages as they were.
+#include <cstring>
+#include <string>
+
+#include "pgms/PUR/PURP0006.hpp"
+#include "pgms/PUR/register_screens.hpp"
+#include "pgms/frame/lookups.hpp"
+#include "pgms/frame/session_screen.hpp"
+
+namespace erp::pur {
+namespace {
+
+using frame::KeyPiece;
+using frame::Lookup;
+
+inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0006.DLL";
+inline constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
+inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+inline constexpr std::string_view kUnitRecord = "PGMS\\CHK\\CHK00096.DLL";
+inline constexpr std::string_view kComponents = "PGMS\\CHK\\CHK00029.DLL";
+inline constexpr std::string_view kCompany = "PGMS\\CHK\\CHK00144.DLL";
+inline constexpr std::string_view kCurrencies = "PGMS\\CBX\\CBXP0011.DLL";
+inline constexpr std::string_view kClassCheck = "PGMS\\CHK\\CHK00018.DLL";
+inline constexpr std::string_view kFlagCheck = "PGMS\\CHK\\CHK00019.DLL";
+inline constexpr std::string_view kItemFiscal = "PGMS\\CHK\\CHK00189.DLL";
+inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
+inline constexpr std::string_view kPairRate = "PGMS\\CHK\\CHK00084.DLL";
+inline constexpr std::string_view kNoteRules = "PGMS\\CHK\\CHK00067.DLL";
+inline constexpr std::string_view kQuotations = "PGMS\\CHK\\CHK00050.DLL";
+inline constexpr std::string_view kSupplierTerms = "PGMS\\CHK\\CHK00252.DLL";
+inline constexpr std::string_view kTermText = "PGMS\\CHK\\CHK00240.DLL";
+inline constexpr std::string_view kInsert = "PGMS\\INS\\DA017N01.DLL";
+inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA017C01.DLL";
+inline constexpr std::string_view kRemoval = "PGMS\\DEL\\DA017R01.DLL";
+
+inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
+inline constexpr int kMsgZeroQuantity = 154;   // "Quantidade da Cotação do Item não pode ser zeros"
+inline constexpr int kMsgPercentLimit = 257;   // "Percentual ultrapassou o limite de 100% ou -100%"
+
+using B = Purp0006Block;
+constexpr KeyPiece kItemAt217 = area_piece(offsetof(B, item), 16, 217);
+constexpr KeyPiece kSupplierKey = area_piece(offsetof(B, supplier_type), 6, 216);  // type and code
+constexpr KeyPiece kQuotationDate = area_piece(offsetof(B, quotation_date), 8, 304);
+constexpr KeyPiece kQuotationKey[] = {
+    area_piece(offsetof(B, item_description), 55, 233), area_piece(offsetof(B, stock_unit), 4, 288),
+    area_piece(offsetof(B, item_check_code), 1, 292),   area_piece(offsetof(B, currency), 5, 293),
+    area_piece(offsetof(B, supplier_type), 6, 298),     kQuotationDate,
+};
+constexpr KeyPiece kTerm = area_piece(offsetof(B, payment_term), 2, 216);
+constexpr KeyPiece kCurrency = area_piece(offsetof(B, currency), 5, 216);
+constexpr KeyPiece kSupplierItem = area_piece(offsetof(B, supplier_item), 50, 238);
+constexpr KeyPiece kSupplierItemKey[] = {area_piece(offsetof(B, item), 16, 222), kSupplierItem};
+
+inline constexpr Lookup kLookups[] = {
+    {"WIN-LKPW0050", "LKPW0050", '1', kItemAt217, kItemAt217, true},
+    {"WIN-LKPW0005", "LKPW0005", '3', kSupplierKey, kSupplierKey, true},
+    {"WIN-LKPW0040", "LKPW0040", '2', kItemAt217, kQuotationDate, true, {}, kQuotationKey},
+    {"WIN-LKPW0103", "LKPW0103", '1', kTerm, kTerm, true},
+    {"WIN-LKPW0152", "LKPW0152", '1', kCurrency, kCurrency, true},
+    {"WIN-LKPW0150", "LKPW0150", '2', kSupplierKey, kSupplierItem, true, {}, kSupplierItemKey},
+};
+
+// value × 100 ÷ base, or base × percent ÷ 100, to two decimals rounded
+// half away from zero.
+Decimal percent_of(const Decimal& value, const Decimal& base) {
+    return divide(value * Decimal(100), base, 2, Rounding::half_away_from_zero);
+}
+Decimal value_of(const Decimal& percent, const Decimal& base) {
+    return divide(base * percent, Decimal(100), 2, Rounding::half_away_from_zero);
+}
+// A table of the data block as one argument.
+template <class T, std::size_t N>
+ArgView whole(T (&table)[N]) {
+    return ArgView{reinterpret_cast<char*>(table), sizeof table};
+}
+
+// A percentage the field S9(3)V9(2) holds.
+bool fits_percent(const Decimal& p) { return p < Decimal(1000) && p > Decimal(-1000); }
+
+class PURP0006 : public frame::SessionScreen<PURP0006> {
+public:
+    PURP0006() : SessionScreen(kPurp0006Spec, b_.bytes()) {}
+
+private:
+    // ---- start
+    void reset() override {
+        b_ = B{};
+        server_date_.clear();
+        unit_record_.clear();
+        held_.forget();
+    }
+
+    // R "PRINCIPAL": today's date, the settings, the unit's currency, the
+    // components, the company's codes and the currency list.
+    void start() override {
+        b_.supplier_type.set("F");
+        routine(kServerDate, server_date_);
+        const std::string_view ymd = server_date_.view().substr(0, 8);
+        text_store(today_.bytes(), std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
+        text_store(b_.quotation_date.bytes(), today_.view());
+        read_settings();
+        if (!ok()) return;
+        Text<1> one("1");
+        routine(kUnitRecord, one, unit_record_, b_.result);
+        if (!ok()) return;
+        for (QuotationComponent& c : b_.components) c = QuotationComponent{};
+        ArgView table = whole(b_.components);
+        call(kComponents, table, b_.result, session_->database_type, env_, conn_);
+        for (std::size_t n = 0; n < kQuotationComponents; ++n) {
+            const QuotationComponent& c = b_.components[n];
+            b_.labels[n].set(std::string("(") + c.flag_1.data()[0] + "/" + c.flag_2.data()[0] + ")");
+        }
+        if (!ok()) return;
+        Text<1> l("L"), code, x1;
+        Num<5> number;
+        Text<55> name;
+        Text<15> x15;
+        routine(kCompany, l, code, number, name, company_cgc_, company_cpf_, company_kind_, x15,
+                b_.company_rate_code, b_.company_other_code, b_.result);
+        currency_list();
+    }
+
+    void save_settings() override {
+        cancel(kReader);
+        write_settings();
+    }
+
+    // R "WIN-PURP0006" and "MOEDA-COTACAO": the currency list.
+    void currency_list() {
+        if (!ok()) return;
+        Text<20> text;
+        call(kCurrencies, b_.list_op, b_.currency, text, b_.currency_count, b_.currency_list, b_.result,
+             session_->database_type, env_, conn_);
+    }
+
+    // ---- field steps
+    // "CODIGO-ITEM": the item, its class and flags checked; its fiscal text
+    // and rate never stop the step.
+    void item() {
+        if (!ok()) return;
+        const auto tail = [this](std::string_view path, auto&... f) { routine(path, f...); };
+        Text<1> one("1"), two("2");
+        read_item(tail, b_.item, b_.item_description, b_.stock_unit, b_.item_class_code, b_.result);
+        if (!ok()) return;
+        read_item_check(tail, b_.item, b_.item_check_code, b_.result);
+        if (!ok()) return;
+        call(kClassCheck, one, b_.check_flag_1, b_.item_class_code, b_.result, session_->database_type, env_, conn_);
+        if (!ok()) return;
+        call(kFlagCheck, two, b_.check_flag_2, b_.item_check_code, b_.item_check_flag, b_.result,
+             session_->database_type, env_, conn_);
+        if (!ok()) return;
+        b_.rate_flag.set(" ");
+        {
+            Num<2> n2;
+            Text<11> x11a, x11c, x11d;
+            Text<2> x2;
+            Num<8, 7> factor;
+            Num<8> d8;
+            routine(kItemFiscal, one, b_.item, n2, x11a, fiscal_x11_, x11c, x11d, b_.item_extra_text, x2, b_.rate_flag,
+                    factor, d8, b_.result);
+        }
+        set_result(0);
+        read_item_rate(tail, b_.item, b_.item_rate, b_.result);
+    }
+
+    // "COD-EMPRESA": the supplier; the rate of its and the company's codes
+    // (zero when there is none); the note rules; for a new quotation the
+    // supplier's item code of its newest earlier one.
+    void supplier() {
+        if (!ok()) return;
+        b_.supplier_type.set("F");
+        {
+            Text<1> c("C");
+            Text<55> name;
+            Text<15> x15;
+            Text<2> x2;
+            call(kPartner, c, b_.supplier_type, b_.supplier, b_.supplier_cgc, b_.supplier_cpf, b_.supplier_doc_flag,
+                 name, b_.supplier_name, x15, b_.supplier_status, b_.supplier_rate_code, x2, b_.result,
+                 session_->database_type, env_, conn_);
+        }
+        if (!ok()) return;
+        {
+            Text<1> four("4");
+            Num<2, 7> second, r3, r4, r5;
+            Text<45> x45;
+            Text<15> x15;
+            Text<1> x1;
+            routine(kPairRate, four, b_.supplier_rate_code, b_.company_rate_code, b_.rate_flag, b_.pair_rate, second,
+                    x45, x15, r3, r4, r5, x1, b_.result);
+        }
+        if (ok()) {
+            b_.pair_rate_short.set(b_.pair_rate.value().truncated(2));
+        } else {
+            set_result(0);
+            b_.pair_rate_short.clear();
+        }
+        {
+            Text<1> nine("9"), x1a, x1b, x1c, x1d, x1e;
+            Num<10> n10a, n10b;
+            Num<8> d8a, d8c;
+            Text<5> x5;
+            Num<3> n3;
+            Num<2> n2a, n2b;
+            Num<8, 3> q1, q2;
+            Text<4> x4;
+            Text<2> x2a, x2b, x2c;
+            Text<15> x15;
+            Text<10> x10;
+            routine(kNoteRules, nine, n10a, b_.supplier_type, b_.supplier, company_cgc_, company_cpf_, company_kind_,
+                    d8a, b_.rule_date, x5, n3, x1a, x1b, n10b, n2a, n2b, b_.item, b_.item_description,
+                    b_.item_check_code, b_.stock_unit, q1, q2, d8c, b_.rule_rate_1, b_.rule_rate_2, x4, x2a, x2b, x2c,
+                    x15, fiscal_x11_, x1c, x10, session_->user_id, b_.result);
+        }
+        set_result(0);
+        if (b_.mode == "I") {
+            b_.supplier_type.set("F");
+            Text<1> two("2");
+            Num<10, 2> price;
+            Num<3> lead;
+            Num<8, 3> quantity, quantity2;
+            Text<5> currency;
+            Text<2> condition, code1, code2;
+            Text<20> short_name, condition_text;
+            Num<8> date2;
+            routine(kQuotations, two, b_.item, b_.supplier_type, b_.supplier, today_, price, lead, b_.supplier_item,
+                    quantity, currency, condition, short_name, code1, code2, condition_text, quantity2, date2,
+                    b_.result);
+            set_result(0);
+        }
+    }
+
+    // "DATA-COTA-ITEM": the date checked, the quotation read and held; a
+    // new one takes the unit's currency; the supplier's current term
+    // replaces the stored one; the totals and the term's text.
+    void quotation_date() {
+        if (!ok()) return;
+        forget_hold();
+        call(kDateCheck, b_.quotation_date, b_.result);
+        if (!ok()) return;
+        b_.supplier_type.set("F");
+        Text<8> id(kPurp0006Spec.program_id);
+        ArgView values = whole(b_.values), percents = whole(b_.percents);
+        routine(kReader, b_.item, b_.supplier_type, b_.supplier, b_.quotation_date, b_.lead_time, b_.quantity,
+                b_.quoted_value, values, percents, b_.currency, b_.payment_term, b_.supplier_item, b_.mode,
+                session_->user_id, id, b_.result);
+        if (!ok()) {
+            held_.refuse(static_cast<int>(b_.result.value().to_int64()));
+            return;
+        }
+        held_.hold(b_.mode.view()[0], quotation_key());
+        if (b_.mode == "I") b_.currency.set(unit_record_.view().substr(46, 5));
+        {
+            b_.supplier_type.set("F");
+            Text<2> term;
+            Text<3> transport;
+            Text<2> x2;
+            Num<5> carrier;
+            Num<8> d8;
+            Num<10, 2> least, most;
+            routine(kSupplierTerms, b_.supplier_type, b_.supplier, term, transport, x2, carrier, d8, least, most,
+                    b_.result);
+            if (ok())
+                b_.payment_term = term;
+            else
+                set_result(0);
+        }
+        totals();
+        term_text();
+        set_result(0);
+    }
+
+    // "COND-PGTO-OC": the payment term's text.
+    void term_text() {
+        if (!ok()) return;
+        Text<80> text;
+        Text<1> kind;
+        Text<18> days;
+        Num<2> count;
+        routine(kTermText, b_.payment_term, text, b_.payment_term_text, kind, days, count, b_.result);
+    }
+
+    // "QTD-COTA-ITEM": a quotation of no quantity is refused.
+    void quantity() {
+        if (!ok()) return;
+        if (b_.quantity.value().is_zero()) set_result(kMsgZeroQuantity);
+    }
+
+    // "VALOR-COTACAO": each named component's percentage of the new quoted
+    // value.
+    void percentages() {
+        const Decimal base = b_.quoted_value.value();
+        bool too_big = false;
+        for (std::size_t n = 0; n < kQuotationComponents; ++n) {
+            if (b_.components[n].name.trimmed().empty()) continue;
+            b_.current_value = b_.values[n];
+            if (base.is_zero()) {
+                b_.current_percent = b_.percents[n];
+                continue;
+            }
+            const Decimal p = percent_of(b_.current_value.value(), base);
+            if (!fits_percent(p)) {
+                too_big = true;
+                b_.current_percent = b_.percents[n];
+                continue;
+            }
+            b_.current_percent.set(p);
+            b_.percents[n] = b_.current_percent;
+        }
+        if (too_big) set_result(kMsgPercentLimit);
+    }
+
+    // "PERC-VALOR": the current component's value from its percentage.
+    void value_from_percent() {
+        b_.current_value.set(value_of(b_.current_percent.value(), b_.quoted_value.value()));
+        store_row();
+        totals();
+    }
+
+    // "VLR-COTA-ITEM": the current component's percentage from its value.
+    void percent_from_value() {
+        const Decimal base = b_.quoted_value.value();
+        if (!base.is_zero()) {
+            const Decimal p = percent_of(b_.current_value.value(), base);
+            if (fits_percent(p))
+                b_.current_percent.set(p);
+            else
+                set_result(kMsgPercentLimit);
+        }
+        store_row();
+        totals();
+    }
+
+    // The current component's value into its row, for "01" to "10".
+    void store_row() {
+        if (!b_.current_component.is_numeric()) return;
+        const long long n = b_.current_component.value().to_int64();
+        if (n >= 1 && n <= static_cast<long long>(kQuotationComponents)) b_.values[n - 1] = b_.current_value;
+    }
+
+    // The quoted value plus the components flagged "S", for each flag.
+    void totals() {
+        Decimal total_1 = b_.quoted_value.value(), total_2 = total_1;
+        for (std::size_t n = 0; n < kQuotationComponents; ++n) {
+            if (b_.components[n].flag_1 == "S") total_1 += b_.values[n].value();
+            if (b_.components[n].flag_2 == "S") total_2 += b_.values[n].value();
+        }
+        b_.total_1.set(total_1);
+        b_.total_2.set(total_2);
+    }
+
+    // ---- windows
+    void lookup() {
+        if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
+    }
+
+    // "WIN-PURP0012", "WIN-PURP0013": the supplier's sub-screens, "F" and
+    // the code from byte 187; nothing comes back.
+    void first_sub_screen() { supplier_sub_screen("PURP0012"); }
+    void second_sub_screen() { supplier_sub_screen("PURP0013"); }
+    void supplier_sub_screen(std::string_view target) {
+        const std::string key = "F" + std::string(b_.supplier.view());
+        open_sub_screen(target, '1', key, [](const SessionRecord&) {}, 187);
+    }
+
+    // ---- save
+    // P "WIN-PURP0006": by screen mode, the quotation held inserted,
+    // changed or deleted, and released, in one transaction.
+    void save() {
+        blank_field_flags();
+        const char mode = b_.mode.view()[0];
+        const bool may = (mode == 'I' && holds('I')) || ((mode == 'A' || mode == 'E') && holds('A'));
+        if (!may) {
+            set_result(held_.refusal());
+            return;
+        }
+        set_result(0);
+        const B before = b_;
+        const bool committed = db::run_save(context(), [&] {
+            b_.supplier_type.set("F");
+            int rc = 0;
+            if (mode == 'I') {
+                rc = write(kInsert);
+            } else if (mode == 'A') {
+                for (std::size_t n = 0; n < kQuotationComponents; ++n)
+                    if (b_.components[n].name.trimmed().empty()) b_.values[n].set(Decimal(0));
+                rc = write(kUpdate);
+            } else {
+                Text<1> two("2");
+                rc = erp::call(kRemoval, two, b_.item, b_.supplier_type, b_.supplier, b_.quotation_date,
+                               session_->company, session_->unit, session_->database_type, env_, conn_);
+            }
+            if (rc == 0) release_quotations();
+            return rc;
+        });
+        if (!committed) {
+            b_ = before;
+            set_result(kMsgNotHeld);
+            return;
+        }
+        forget_hold();
+    }
+
+    int write(std::string_view writer) {
+        ArgView values = whole(b_.values);
+        return erp::call(writer, b_.item, b_.supplier_type, b_.supplier, b_.quotation_date, b_.lead_time, b_.quantity,
+                         b_.quoted_value, values, b_.currency, b_.payment_term, b_.supplier_item,
+                         session_->company, session_->unit, session_->database_type, env_, conn_);
+    }
+
+    // B "SUPAITFR": every quotation this user and screen holds.
+    void release_quotations() { release_tables({"SUPAITFR"}); }
+    void release() {
+        release_quotations();
+        forget_hold();
+    }
+
+    // ---- what the screen holds
+    std::string quotation_key() const {
+        return std::string(b_.item.view()) + std::string(b_.supplier.view()) + std::string(b_.quotation_date.view());
+    }
+    bool holds(char mode) const { return held_.holds(mode, quotation_key()); }
+    void forget_hold() { held_.forget(); }
+
+    B b_;
+    Text<21> server_date_;   // SERVER-DATE-TIME
+    Num<8> today_;           // TODAY-DATE, day, month, year
+    Text<77> unit_record_;   // UNIT-RECORD
+    Num<15> company_cgc_;    // the company's tax ids and kind (CHK00144)
+    Num<11> company_cpf_;
+    Text<1> company_kind_;
+    Text<11> fiscal_x11_;    // CHK00189's second 11-character field, handed to CHK00067
+
+    HeldRecord held_;        // the quotation read (item, supplier and date), held
+
+public:
+    static constexpr auto events = frame::events<PURP0006>({
+        {'R', "WIN-PURP0006", &PURP0006::currency_list},
+        {'C', "SOBRE", &PURP0006::about},
+        {'C', "WIN-LKPW0050", &PURP0006::lookup},
+        {'C', "WIN-LKPW0005", &PURP0006::lookup},
+        {'C', "WIN-LKPW0040", &PURP0006::lookup},
+        {'C', "WIN-LKPW0103", &PURP0006::lookup},
+        {'C', "WIN-LKPW0152", &PURP0006::lookup},
+        {'C', "WIN-LKPW0150", &PURP0006::lookup},
+        {'C', "CODIGO-ITEM", &PURP0006::item},
+        {'C', "COD-EMPRESA", &PURP0006::supplier},
+        {'C', "DATA-COTA-ITEM", &PURP0006::quotation_date},
+        {'C', "COND-PGTO-OC", &PURP0006::term_text},
+        {'C', "MOEDA-COTACAO", &PURP0006::currency_list},
+        {'C', "QTD-COTA-ITEM", &PURP0006::quantity},
+        {'C', "VALOR-COTACAO", &PURP0006::percentages},
+        {'C', "PERC-VALOR", &PURP0006::value_from_percent},
+        {'C', "VLR-COTA-ITEM", &PURP0006::percent_from_value},
+        {'C', "WIN-PURP0012", &PURP0006::first_sub_screen},
+        {'C', "WIN-PURP0013", &PURP0006::second_sub_screen},
+        {'P', "WIN-PURP0006", &PURP0006::save},
+        {'B', "SUPAITFR", &PURP0006::release},
+    });
+};
+
+}  // namespace
+ERP_REGISTER_SCREEN(PURP0006, kPurp0006Spec, "PGMS\\PUR\\PURP0006.DLL");
+}  // namespace erp::pur

@@ -1,0 +1,109 @@
+// What the purchasing register screens (PURP0006, PURP0002, PURP0001)
+// share: the head of the two blocks that have the same one, the key pieces
+// of their lookup windows, the record a save may write for, and the item
+// reads of their item steps.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "pgms/frame/lookups.hpp"
+#include "pgms/frame/screen_frame.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::pur {
+
+// The head after HELP-TEXT of PURP0002 and PURP0001 (130-177).
+struct RegisterHead {
+    Text<10> screen_bytes;  // 130
+    Text<1> mode;           // 140 " ", "A" read, "I" new, "E" delete asked, "F" end
+    Text<1> letter;         // 141
+    Text<18> event;         // 142
+    Num<5> screen_number;   // 160
+    Num<5> result;          // 165
+    Text<1> list_op;        // 170 LIST-OP
+    Text<1> screen_byte;    // 171
+    Text<1> opt_code_1;     // 172 OPT-CODE-1
+    Text<1> opt_code_2;     // 173 OPT-CODE-2
+    Num<4> unused;          // 174
+};
+static_assert(sizeof(RegisterHead) == 178 - 130);
+
+// A piece of the data block at a byte of the COMMON-AREA counted from 0
+// (216 is START-KEY-AREA's first).
+constexpr frame::KeyPiece area_piece(std::size_t offset, std::size_t width, std::size_t area_byte) {
+    return {offset, width, area_byte - 215};
+}
+
+// The record a save may write for: the one the screen's reader returned
+// with "00000" ("A" stored, "I" new) for the key still on screen; else the
+// refusal of the last read, or 3 "Registro não cadastrado".
+class HeldRecord {
+public:
+    static constexpr int kNotHeld = 3;
+
+    void hold(char mode, std::string key) {
+        mode_ = mode;
+        key_ = std::move(key);
+    }
+    bool holds(char mode, const std::string& key) const { return mode_ == mode && key_ == key; }
+    void refuse(int message) {
+        forget();
+        refusal_ = message;
+    }
+    void forget() {
+        mode_ = ' ';
+        key_.clear();
+        refusal_ = kNotHeld;
+    }
+    int refusal() const { return refusal_; }
+
+private:
+    char mode_ = ' ';
+    std::string key_;
+    int refusal_ = kNotHeld;
+};
+
+inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
+inline constexpr std::string_view kItemData = "PGMS\\CHK\\CHK00003.DLL";
+inline constexpr std::string_view kItemRate = "PGMS\\CHK\\CHK00025.DLL";
+
+// `routine(path, fields...)` calls an outside routine with the screen's
+// routine tail.
+// CHK00002 "1": the item's description, stock unit and class code.
+template <class Routine>
+void read_item(Routine&& routine, Text<16>& item, Text<55>& description, Text<4>& unit, Text<2>& class_code,
+               Num<5>& result) {
+    Text<1> one("1"), t1a, t1b;
+    Text<2> revision;
+    Num<8> d8;
+    Text<15> t15;
+    Num<11> quantity;
+    routine(kItemRead, one, item, description, unit, class_code, revision, t1a, t1b, d8, t15, quantity, result);
+}
+// CHK00003 "1": the item's check code.
+template <class Routine>
+void read_item_check(Routine&& routine, Text<16>& item, Text<1>& check_code, Num<5>& result) {
+    Text<1> one("1"), t1;
+    routine(kItemData, one, item, check_code, t1, result);
+}
+// CHK00025 "3": the item's first rate, zeroed first; its refusal never
+// reaches the screen.
+template <class Routine>
+void read_item_rate(Routine&& routine, Text<16>& item, Num<2, 2>& rate, Num<5>& result) {
+    Text<1> three("3"), x1a, x1b, x1c, x1d;
+    Text<15> x15a, x15b;
+    Text<40> x40;
+    Num<2, 2> r4b, r4c, r4d;
+    Text<2> x2, d2;
+    Text<7> d7;
+    Text<3> d3;
+    Text<4> d4;
+    rate.clear();
+    routine(kItemRate, three, item, x15a, x40, rate, r4b, r4c, r4d, x1a, x1b, x2, x1c, x15b, d7, d3, d2, d4, x1d,
+            result);
+    text_store(result.bytes(), "00000");
+}
+
+}  // namespace erp::pur

@@ -1,0 +1,245 @@
+// The child records of a goods document that both sources of block C share
+// (block_c.hpp): its complementary information (C110 with its 0450), its
+// referenced documents (C110 "NFREF " and C113, with the referenced
+// participant's 0150), its billing (C140 and C141) and, for issued
+// invoices, the volumes handed to its carrier (C160, with the carrier's
+// 0150). Each line is filed under the parent "C100" with the next block-C
+// sequence, so it follows its document's C100 in the order written.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "pgms/CHK/document_details.hpp"
+#include "pgms/TXB/efd/block_c.hpp"
+#include "pgms/TXB/efd/registers.hpp"
+#include "runtime/call/program.hpp"
+
+namespace erp::txb::efd {
+
+namespace {
+
+std::string amount(const Decimal& v) { return EfdRun::number('3', v, 13); }
+bool all_of(std::string_view s, char c) { return s.find_first_not_of(c) == std::string_view::npos; }
+
+void file_child(EfdRun& run, std::string_view code, const pgms::RecordLine& line) {
+    run.file(Block::C, code, line, "C100", {}, run.next_sequence(Block::C));
+}
+
+// A partner read through CHK00157, CHK00111 and CHK00099 as the 0150 line
+// wants it, registered once; returns the partner's state.
+std::string register_partner(EfdRun& run, std::string_view type, std::string_view code) {
+    RoutineTail s(run);
+    Text<1> p_type(type), p_kind;
+    Num<5> p_code;
+    std::memcpy(p_code.data(), code.data(), std::min<std::size_t>(code.size(), 5));
+    Num<15> cnpj;
+    Num<11> cpf;
+    Text<55> name, t55;
+    Text<20> short_name;
+    Text<2> x2a, x2b, state, country;
+    Text<5> x5;
+    Text<11> x11;
+    Text<15> ie, municipal;
+    Text<40> street;
+    Num<5> number;
+    Text<10> complement, t10;
+    Text<30> district, city;
+    Num<8> postal, n8;
+    Text<20> contacts[11];
+    call("PGMS\\CHK\\CHK00157.DLL", p_type, p_code, cnpj, cpf, name, short_name, x2a, x5, x11, x2b, p_kind, ie,
+         municipal, street, number, complement, district, postal, city, state, country, contacts[0], contacts[1],
+         contacts[2], contacts[3], contacts[4], contacts[5], contacts[6], contacts[7], contacts[8], contacts[9],
+         contacts[10], n8, t10, t55, s.result, s.database_type, s.env, s.conn);
+    s.reset();
+    Text<80> country_name;
+    Text<20> country_text;
+    Num<5> country_code;
+    call("PGMS\\CHK\\CHK00111.DLL", country, country_name, country_text, country_code, s.result, s.database_type, s.env,
+         s.conn);
+    s.reset();
+    Text<1> function("1");
+    Text<80> registered;
+    Num<7> municipality;
+    call("PGMS\\CHK\\CHK00099.DLL", function, state, city, registered, municipality, s.result, s.database_type, s.env,
+         s.conn);
+    s.reset();
+    ParticipantInput p;
+    p.type = p_type;
+    p.code = p_code;
+    p.name = name;
+    p.country_code = country_code;
+    p.person_type = p_kind;
+    p.cpf = cpf;
+    p.cnpj = cnpj;
+    p.state_registration = ie;
+    p.municipality = municipality;
+    p.street = street;
+    p.number = number;
+    p.complement = complement;
+    p.district = district;
+    register_participant(run, p);
+    return std::string(state.view());
+}
+
+std::string participant_key(std::string_view type, std::string_view code) {
+    return EfdRun::text(std::string(type) + std::string(code));
+}
+
+// WRITE-C140-LINE and WRITE-C141-LINE.
+void write_c140(EfdRun& run, char issuer, const Decimal& title, std::size_t count, const Decimal& total) {
+    auto line = EfdRun::line("C140");
+    line.add(std::string(1, issuer))
+        .add("00")
+        .add("")
+        .add(EfdRun::number('1', title, 10))
+        .add(EfdRun::number('1', Decimal(static_cast<std::int64_t>(count % 100)), 2))
+        .add(amount(total));
+    file_child(run, "C140", line);
+}
+
+void write_c141(EfdRun& run, std::size_t number, std::string_view due_dmy, const Decimal& value) {
+    auto line = EfdRun::line("C141");
+    line.add(EfdRun::number('1', Decimal(static_cast<std::int64_t>(number % 100)), 2))
+        .add(due_dmy)
+        .add(amount(value));
+    file_child(run, "C141", line);
+}
+
+}  // namespace
+
+std::string observation_text(std::string_view lines, std::size_t count) {
+    std::string text;
+    count = std::min<std::size_t>(count, 99);
+    for (std::size_t n = 0; n < count && (n + 1) * 55 <= lines.size(); ++n) {
+        const std::string_view l = lines.substr(n * 55, 55);
+        const std::size_t end = l.find_last_not_of(' ');
+        std::string piece = end == std::string_view::npos ? std::string() : std::string(l.substr(0, end + 1));
+        // Every line but the last keeps one blank after its text as the
+        // separator; a line full to its end has none to keep.
+        if (n + 1 < count && piece.size() < 55) piece += ' ';
+        text += piece;
+    }
+    return text.substr(0, 5445);
+}
+
+void write_c110(EfdRun& run, std::string_view code, std::string_view text) {
+    InfoInput info;
+    info.code.set(code);
+    info.text.set(text.substr(0, 5445));
+    register_additional_info(run, info);
+    file_child(run, "C110", EfdRun::line("C110").add(EfdRun::text(code)).add(""));
+}
+
+void write_information_c110(EfdRun& run, std::string_view text) {
+    char code[7];
+    std::snprintf(code, sizeof code, "%06zu", run.next_info_code() % 1000000);
+    write_c110(run, code, text);
+}
+
+void write_references(EfdRun& run, std::string_view table, std::size_t count) {
+    if (count == 0) return;
+    write_c110(run, "NFREF ", "NOTAS REFERENCIADAS");
+    for (std::size_t i = 0; i < count && i < chk::kReferencedDocumentRows; ++i) {
+        const std::string_view e = table.substr(i * sizeof(chk::ReferencedDocumentEntry),
+                                                sizeof(chk::ReferencedDocumentEntry));
+        // WRITE-C113: positions as the reader lays them out (from 1).
+        const char kind = e[0];
+        const char ind_oper = kind == 'S' ? '1' : '0';
+        const char ind_emit = kind == 'E' || kind == 'S' ? '0' : e[129];
+        const std::string_view type = e.substr(81, 1), code = e.substr(82, 5);
+        register_partner(run, type, code);
+        std::string number;
+        if (kind == 'N') {
+            // A receiving note's number as stored; a number of ten
+            // characters gives up a leading zero, never its last digit.
+            number = EfdRun::text(e.substr(11, 10));
+            while (number.size() > 9 && number.front() == '0') number.erase(0, 1);
+            number.resize(std::min<std::size_t>(number.size(), 9));
+        }
+        else number = EfdRun::number('1', Decimal::from_digits(EfdRun::digits(e.substr(12, 9), 9), 0, false), 9);
+        const std::string_view key = e.substr(37, 44);
+        auto line = EfdRun::line("C113");
+        line.add(std::string(1, ind_oper))
+            .add(std::string(1, ind_emit))
+            .add(participant_key(type, code))
+            .add(e.substr(130, 2))
+            .add(EfdRun::text(e.substr(132, 3)))
+            .add("")
+            .add(number)
+            .add(e.substr(21, 8))
+            .add(all_of(key, ' ') || all_of(key, '0') ? std::string() : std::string(key));
+        file_child(run, "C113", line);
+    }
+}
+
+void write_issued_billing(EfdRun& run, std::string_view type, std::string_view number, std::string_view issue_ymd) {
+    RoutineTail s(run);
+    Text<1> function("1"), t(type);
+    Num<10> n;
+    std::memcpy(n.data(), number.data(), std::min<std::size_t>(number.size(), 10));
+    Num<2> count;
+    Text<20 * 57> table;
+    call("PGMS\\CHK\\CHK00162.DLL", function, t, n, count, table, s.company, s.unit, s.database_type, s.env, s.conn);
+    const auto c = static_cast<std::size_t>(count.value().to_int64());
+    if (c == 0) return;
+    const std::string_view entries = table.view();
+    Decimal total;
+    for (std::size_t i = 0; i < c && i < 20; ++i)
+        total += Decimal::from_digits(entries.substr(i * 57 + 45, 12), 2, false);
+    write_c140(run, '0', Decimal::from_digits(number, 0, false), c, total);
+    const std::string issue_dmy =
+        std::string(issue_ymd.substr(6, 2)) + std::string(issue_ymd.substr(4, 2)) + std::string(issue_ymd.substr(0, 4));
+    for (std::size_t i = 0; i < c && i < 20; ++i) {
+        const std::string_view e = entries.substr(i * 57, 57);
+        const std::string_view due = e.substr(2, 8);
+        write_c141(run, static_cast<std::size_t>(Decimal::from_digits(e.substr(0, 2), 0, false).to_int64()),
+                   all_of(due, '0') ? std::string_view(issue_dmy) : due,
+                   Decimal::from_digits(e.substr(45, 12), 2, false));
+    }
+}
+
+void write_received_billing(EfdRun& run, const Decimal& title, std::string_view table, std::size_t count,
+                            const Decimal& total) {
+    write_c140(run, '1', title, count, total);
+    for (std::size_t i = 0; i < count && i < 20; ++i) {
+        const std::string_view e = table.substr(i * 79, 79);
+        // CHK00065's entry: due date (day, month, year), document, currency,
+        // value.
+        write_c141(run, i + 1, e.substr(0, 8), Decimal::from_digits(e.substr(18, 12), 2, false));
+    }
+}
+
+void write_issued_transport(EfdRun& run, std::string_view carrier_type, std::string_view carrier,
+                            std::string_view type, std::string_view number) {
+    RoutineTail s(run);
+    Text<1> function("1"), t(type), flag;
+    Num<10> n;
+    std::memcpy(n.data(), number.data(), std::min<std::size_t>(number.size(), 10));
+    Text<50 * 85> table;
+    Num<2> count;
+    call("PGMS\\CHK\\CHK00161.DLL", function, t, n, table, count, flag, s.result, s.company, s.unit, s.database_type,
+         s.env, s.conn);
+    const auto c = static_cast<std::size_t>(count.value().to_int64());
+    if (c == 0 || !s.ok()) return;
+    // WRITE-C160: the carrier in 0150, the first 50 volumes summed.
+    const std::string state = register_partner(run, carrier_type, carrier);
+    Decimal quantity, net, gross;
+    const std::string_view entries = table.view();
+    for (std::size_t i = 0; i < c && i < 50; ++i) {
+        const std::string_view e = entries.substr(i * 85, 85);
+        quantity += Decimal::from_digits(e.substr(26, 5), 0, false);
+        net += Decimal::from_digits(e.substr(31, 11), 3, false);
+        gross += Decimal::from_digits(e.substr(42, 11), 3, false);
+    }
+    auto line = EfdRun::line("C160");
+    line.add(participant_key(carrier_type, carrier))
+        .add("")
+        .add(EfdRun::number('1', quantity, 5))
+        .add(EfdRun::number('3', gross, 11))
+        .add(EfdRun::number('3', net, 11))
+        .add(state);
+    file_child(run, "C160", line);
+}
+
+}  // namespace erp::txb::efd

@@ -1,0 +1,430 @@
+// The receiving-note source of block C (block_c.hpp): one statement returns
+// every line of the notes booked for the fiscal books in the period, joined
+// to the registries the writers need; the dispatch hands each note by its
+// document model to its writer. A goods note becomes a C100 group: its
+// header from the first row, its supplier in 0150, its observations
+// (C110), references (C110 "NFREF ", C113), instalments (C140, C141; model
+// 01), adjustment entries (CHK00170 "3"), then every line (C170 with the
+// credited taxes, block-0 registers, C100 totals, the analytic table and
+// the block-E hand-over), and C100 last.
+//
+// Only the goods models have a writer today: the notes of the C500, D100
+// and D500 models are skipped row by row like unknown models.
+#include <cstring>
+#include <string>
+
+#include "pgms/CHK/document_details.hpp"
+#include "pgms/TXB/efd/block_c.hpp"
+#include "pgms/TXB/efd/block_e_handover.hpp"
+#include "pgms/TXB/efd/registers.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+
+namespace erp::txb::efd {
+
+namespace {
+
+constexpr int kMsgReadFailed = 1599;
+
+constexpr ColumnSpec kColumns[kReceiptColumns] = {
+    digits_column("ANRMC_NUM_NRM", 10), digits_column("ANRMC_DATA_CHE", 8), {"ANRMC_TIPO", 1},
+    digits_column("ANRMC_FORNECEDOR", 5), {"ANRMC_TIPO_NF", 3}, {"ANRMC_SERIE_NF", 3}, {"ANRMC_NUM_NF", 10},
+    digits_column("ANRMC_DATA_EMISSAO", 8), {"ANRMC_CHAVE_NFE", 44}, amount_column("ANRMC_VALOR_PISRF"),
+    amount_column("ANRMC_VALOR_COFRF"), amount_column("ANRMC_VALOR_DESP1+ANRMC_VALOR_DESP2+ANRMC_VALOR_DESP3"),
+    amount_column("ANRMC_VALOR_FRETE"), amount_column("ANRMC_VALOR_SEGURO"), amount_column("ANRMC_VALOR_NF"),
+    {"ATNFC_SINTEGRA", 2}, {"ATNFC_FINALIDADE", 1}, {"ATNFC_EMISSOR", 1}, {"COD_SERIE_SINTEGRA", 3},
+    {"IND_COND_ENTREGA", 1}, digits_column("MODA_COND_ENTREGA", 1), {"AEMPR_RAZAO_SOCIAL", 55},
+    digits_column("COD_PAIS_IBGE", 5), {"AEMPR_CGC_CPF", 1}, digits_column("AEMPR_CGC", 15),
+    digits_column("AEMPR_CPF", 11), {"AEMPR_INSC_EST", 15}, digits_column("COD_MUNIC_IBGE", 7), {"AEMPR_RUA_AV", 40},
+    {"AEMPR_NRO", 6, Form::number, 5, 0}, {"AEMPR_COMPL", 10}, {"AEMPR_BAIRRO_DIST", 30}, {"AEMPR_ESTADO", 2},
+    digits_column("ANRMI_LINHA_NRM", 3), {"ANRMI_TIPO", 1}, {"ANRMI_TIPO_OC", 1}, {"ANRMI_OC", 10}, {"ANRMI_LINHA_OC",
+    2}, {"ANRMI_PARCELA", 2}, {"ANRMI_COD_ITEM", 16}, {"ANRMI_QTD_RECEBIDA", 13, Form::number, 8, 3},
+    {"ANRMI_QTD_BRUTA", 13, Form::number, 8, 3}, amount_column("ANRMI_VLR_MATERIAL"),
+    amount_column("ANRMI_VALOR_DIFER"), amount_column("ANRMI_BASE_PIS"), amount_column("ANRMI_BASE_COFINS"),
+    amount_column("ANRMI_BASE_ISS"), amount_column("ANRMI_BASE_IPI"), amount_column("ANRMI_BASE_ICM"),
+    amount_column("ANRMI_BASE_DIF"), amount_column("ANRMI_BASE_SUBT"), amount_column("ANRMI_CRED_PIS"),
+    amount_column("ANRMI_CRED_COFINS"), amount_column("ANRMI_CRED_IPI"), amount_column("ANRMI_CRED_ICM"),
+    amount_column("ANRMI_VALOR_PIS"), amount_column("ANRMI_VALOR_COFINS"), amount_column("ANRMI_VALOR_ISS"),
+    amount_column("ANRMI_VALOR_ICM"), amount_column("ANRMI_VALOR_IPI"), amount_column("ANRMI_VALOR_NF"),
+    amount_column("ANRMI_VALOR_SUBT"), amount_column("ANRMI_VALOR_DSPF+ANRMI_VALOR_DESP1+ANRMI_VALOR_DESP2"),
+    amount_column("ANRMI_VALOR_FRETE"), amount_column("ANRMI_VALOR_SEGURO"), rate_column("ANRMI_PERC_PIS"),
+    rate_column("ANRMI_PERC_COFINS"), rate_column("ANRMI_PERC_ISS"), rate_column("ANRMI_PERC_IPI"),
+    rate_column("ANRMI_PERC_ICM"), rate_column("ANRMI_PERC_DIF"), rate_column("ANRMI_PERC_FCP"),
+    rate_column("ANRMI_PERC_SUBT"), {"ANRMI_COD_FISCAL", 4}, {"ANRMI_COD_ORIG", 1}, {"ANRMI_COD_TRIB", 2},
+    {"ACOFI_DESC_RED", 55}, {"ACOFI_NAT_OPER_RED", 8}, {"ACOFI_GRUPO_RED", 4}, {"ACOFI_COFI_LANC", 4},
+    {"ACOFI_COD_AJ_DIF", 10}, {"ACOFI_ESTOQUE", 1}, {"ACOFI_DEVOLUCAO", 1}, {"ACOFI_DIFERENCIAL", 1},
+    {"ACOFI_INTEGRA_ICMS", 1}, {"ACOFI_RECU_IPI", 1}, {"ACOFI_CREDITO_IPI", 1}, {"ACOFI_RECU_ICMS", 1},
+    {"AITCD_DESCRICAO", 55}, {"AITCD_UNID_MEDIDA", 4}, digits_column("ADCIT_TIPO_ITEM", 2), {"ADCIT_CONTA_ESTQ", 11},
+    {"ADCIT_CONTA_DESP", 11}, {"ANRMI_NBMSH", 15}, {"ACLFI_COM_FCP", 1}, digits_column("ACLFI_CEST", 7),
+    {"ACLFI_EX_IPI", 3}, digits_column("ACLFI_COD_GEN", 2), digits_column("ACLFI_COD_LST", 4), {"ANRMI_CST_PIS", 2},
+    {"ANRMI_CST_COFINS", 2}, {"ANRMI_CST_IPI", 2}, {"ACLFI_IND_APUR", 1}, digits_column("ANRMI_CSOSN", 3),
+    {"AUNIM_DESCRICAO", 80}, {"AUNIM_COD_FISCAL", 6}, {"ADEST_FLAG_MADI", 1},
+};
+
+constexpr std::string_view kSelect =
+    "SELECT ANRMC_NUM_NRM,ANRMC_DATA_CHE,ANRMC_TIPO,ANRMC_FORNECEDOR,ANRMC_TIPO_NF,ANRMC_SERIE_NF,"
+    "ANRMC_NUM_NF,ANRMC_DATA_EMISSAO,ANRMC_CHAVE_NFE,ANRMC_VALOR_PISRF,ANRMC_VALOR_COFRF,"
+    "ANRMC_VALOR_DESP1+ANRMC_VALOR_DESP2+ANRMC_VALOR_DESP3,ANRMC_VALOR_FRETE,ANRMC_VALOR_SEGURO,"
+    "ANRMC_VALOR_NF,ATNFC_SINTEGRA,ATNFC_FINALIDADE,ATNFC_EMISSOR,COD_SERIE_SINTEGRA,IND_COND_ENTREGA,"
+    "MODA_COND_ENTREGA,AEMPR_RAZAO_SOCIAL,COD_PAIS_IBGE,AEMPR_CGC_CPF,AEMPR_CGC,AEMPR_CPF,AEMPR_INSC_EST,"
+    "COD_MUNIC_IBGE,AEMPR_RUA_AV,AEMPR_NRO,AEMPR_COMPL,AEMPR_BAIRRO_DIST,AEMPR_ESTADO,ANRMI_LINHA_NRM,"
+    "ANRMI_TIPO,ANRMI_TIPO_OC,ANRMI_OC,ANRMI_LINHA_OC,ANRMI_PARCELA,ANRMI_COD_ITEM,ANRMI_QTD_RECEBIDA,"
+    "ANRMI_QTD_BRUTA,ANRMI_VLR_MATERIAL,ANRMI_VALOR_DIFER,ANRMI_BASE_PIS,ANRMI_BASE_COFINS,ANRMI_BASE_ISS,"
+    "ANRMI_BASE_IPI,ANRMI_BASE_ICM,ANRMI_BASE_DIF,ANRMI_BASE_SUBT,ANRMI_CRED_PIS,ANRMI_CRED_COFINS,"
+    "ANRMI_CRED_IPI,ANRMI_CRED_ICM,ANRMI_VALOR_PIS,ANRMI_VALOR_COFINS,ANRMI_VALOR_ISS,ANRMI_VALOR_ICM,"
+    "ANRMI_VALOR_IPI,ANRMI_VALOR_NF,ANRMI_VALOR_SUBT,ANRMI_VALOR_DSPF+ANRMI_VALOR_DESP1+ANRMI_VALOR_DESP2,"
+    "ANRMI_VALOR_FRETE,ANRMI_VALOR_SEGURO,ANRMI_PERC_PIS,ANRMI_PERC_COFINS,ANRMI_PERC_ISS,ANRMI_PERC_IPI,"
+    "ANRMI_PERC_ICM,ANRMI_PERC_DIF,ANRMI_PERC_FCP,ANRMI_PERC_SUBT,ANRMI_COD_FISCAL,ANRMI_COD_ORIG,"
+    "ANRMI_COD_TRIB,ACOFI_DESC_RED,ACOFI_NAT_OPER_RED,ACOFI_GRUPO_RED,ACOFI_COFI_LANC,ACOFI_COD_AJ_DIF,"
+    "ACOFI_ESTOQUE,ACOFI_DEVOLUCAO,ACOFI_DIFERENCIAL,ACOFI_INTEGRA_ICMS,ACOFI_RECU_IPI,ACOFI_CREDITO_IPI,"
+    "ACOFI_RECU_ICMS,AITCD_DESCRICAO,AITCD_UNID_MEDIDA,ADCIT_TIPO_ITEM,ADCIT_CONTA_ESTQ,ADCIT_CONTA_DESP,"
+    "ANRMI_NBMSH,ACLFI_COM_FCP,ACLFI_CEST,ACLFI_EX_IPI,ACLFI_COD_GEN,ACLFI_COD_LST,ANRMI_CST_PIS,"
+    "ANRMI_CST_COFINS,ANRMI_CST_IPI,ACLFI_IND_APUR,ANRMI_CSOSN,AUNIM_DESCRICAO,AUNIM_COD_FISCAL,"
+    "ADEST_FLAG_MADI";
+static_assert(db::select_list_matches_columns(kSelect, kColumns),
+              "the select list must name the columns of the table, in order");
+
+constexpr std::string_view kFrom =
+    " FROM ADMANRMC,GRLATNFC,GRLASERI,GRLACETR,SUPAEMPR,GRLAPAIS,GRLAMUNI,ADMANRMI,GRLACOFI,ENGAITCD,CSTADCIT,"
+    "GRLACLFI,GRLAUNIM,GRLADEST WHERE ANRMC_EMPRESA = ";
+constexpr std::string_view kJoins =
+    "ANRMC_FLAG_LVF = 'L' AND ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE AND "
+    "ATNFC_TIPO_NOTA = ANRMC_TIPO_NF AND SERIE_NOTA_FISCAL = ANRMC_SERIE_NF AND SERIE_GERA_RE = 'S' AND "
+    "COND_ENTR_VENDA = ANRMC_COND_FRETE AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR AND "
+    "PAIS = AEMPR_PAIS AND UNIDADE_FEDERACAO = AEMPR_ESTADO AND MUNICIPIO = AEMPR_CIDADE AND "
+    "ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = ANRMC_UNIDADE AND ANRMI_NUM_NRM = ANRMC_NUM_NRM AND "
+    "ACOFI_EMPRESA = ANRMI_EMPRESA AND ACOFI_UNIDADE = ANRMI_UNIDADE AND ACOFI_CODIGO = ANRMI_COD_FISCAL AND "
+    "ACOFI_LIVROS = 'S' AND AITCD_COD_ITEM = ANRMI_COD_ITEM AND ADCIT_EMPRESA = ANRMI_EMPRESA AND "
+    "ADCIT_UNIDADE = ANRMI_UNIDADE AND ADCIT_COD_ITEM = ANRMI_COD_ITEM AND ADEST_CODIGO = ADCIT_DESTINO AND "
+    "ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL AND "
+    "AUNIM_CODIGO = AITCD_UNID_MEDIDA ORDER BY ANRMC_NUM_NRM,ANRMI_LINHA_NRM";
+
+// The head of the statement up to the period condition, values through the
+// builder.
+db::SqlBuilder head(std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql;
+    sql << db::Literal(kSelect) << db::Literal(kFrom);
+    Text<2> c(company);
+    Text<8> u(unit);
+    sql.text(c) << " AND ANRMC_UNIDADE = ";
+    sql.text(u) << " AND ";
+    return sql;
+}
+
+db::SqlBuilder statement(std::string_view company, std::string_view unit, const EfdParameterRecord& params) {
+    db::SqlBuilder sql = head(company, unit);
+    period_condition(sql, "ANRMC_DATA_CHE", params);
+    sql << db::Literal(kJoins);
+    return sql;
+}
+
+std::string str(std::string_view s) { return std::string(s); }
+bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+class ReceiptScan : public DocumentScan {
+public:
+    ReceiptScan(EfdRun& run, const db::SqlBuilder& sql) : scan_(run, sql, row_) {}
+    bool ended() const override { return scan_.ended(); }
+    void next() override { scan_.next(); }
+    ReceiptRow& row() { return row_; }
+    bool failed() const { return scan_.failed(); }
+    bool refused() const { return scan_.refused(); }
+    void close() { scan_.close(); }
+
+private:
+    ReceiptRow row_;
+    BoundScan scan_;
+};
+
+// Everything one note's lines share.
+struct Note {
+    EfdRun& run;
+    BlockEHandover& handover;
+    ReceiptRow& row;
+    StateRateAnswers& rates;
+    C100Area c100;
+    DocumentTables tables;
+    std::string number;  // ANRMC_NUM_NRM, the control break
+    bool registered = true;  // block-0 registers and C170 lines
+};
+
+// ADD-RECEIPT-DIFAL: the shares of the interstate rate difference by the
+// document's year, into C101 and the hand-over.
+void add_receipt_difal(Note& d) {
+    const ReceiptRow& row = d.row;
+    const DifalShares shares = difal_shares(row.number(RC_BASE_DIF), row.number(RC_PERC_FCP),
+                                            row.number(RC_VALOR_DIFER), row.text(RC_DATA_EMISSAO).substr(2, 2));
+    d.c100.fcp_uf_dest += shares.fund;
+    d.c100.icms_uf_dest += shares.destination;
+    d.c100.icms_uf_rem += shares.origin;
+    d.handover.difal_shares(shares.fund, shares.destination, shares.origin, row.text(RC_EM_ESTADO),
+                            d.run.company().state, '0', row.text(RC_DATA_CHE));
+}
+
+// PREPARE-RECEIPT-C170: everything done for one note line. Only the ICMS,
+// IPI, PIS and COFINS that the note credits reach the C170 line.
+void prepare_receipt_c170(Note& d) {
+    ReceiptRow& row = d.row;
+    C100Area& c100 = d.c100;
+    C170Area c;
+    c.num_item = str(row.text(RC_LINHA_NRM));
+
+    ItemInput item;
+    item.code.set(row.text(RC_COD_ITEM));
+    item.description.set(row.text(RC_IT_DESCRICAO));
+    item.type.set(row.text(RC_DC_TIPO_ITEM));
+    item.unit.set(row.text(RC_UN_COD_FISCAL));
+    item.classification.set(row.text(RC_NBMSH));
+    std::memcpy(item.cest.data(), row.text(RC_CF_CEST).data(), 7);
+    item.ipi_exception.set(row.text(RC_CF_EX_IPI));
+    item.genre.set(row.text(RC_CF_COD_GEN));
+    std::memcpy(item.service_list.data(), row.text(RC_CF_COD_LST).data(), 4);
+    UnitInput unit;
+    unit.code.set(row.text(RC_UN_COD_FISCAL));
+    unit.description.set(row.text(RC_UN_DESCRICAO));
+    if (d.registered) {
+        register_unit(d.run, unit);
+        register_item(d.run, item);
+    }
+    c.item = EfdRun::text(row.text(RC_COD_ITEM));
+    c.qtd = row.number(RC_QTD_RECEBIDA);
+    c.unit = EfdRun::text(row.text(RC_UN_COD_FISCAL));
+    c.vl_item = row.number(RC_VLR_MATERIAL);
+    c100.vl_merc += c.vl_item;
+    c.ind_mov = row.text(RC_FI_ESTOQUE) == "S" ? "0" : "1";
+    c.cst_icms = str(row.text(RC_COD_ORIG)) + str(row.text(RC_COD_TRIB));
+    c.operation_text = str(row.text(RC_FI_NAT_OPER_RED));
+
+    NatureInput nature;
+    nature.code.set(row.text(RC_FI_COFI_LANC));
+    nature.description.set(row.text(RC_FI_DESC_RED));
+    if (d.registered) register_operation_nature(d.run, nature);
+    c.nature = EfdRun::text(row.text(RC_FI_COFI_LANC));
+    c.cfop = cfop_of(c.operation_text);
+
+    if (c100.ind_oper == "0" && c100.ind_emit == "0" && c100.doc_date.substr(2, 2) >= "16" && c100.model == "55" &&
+        !row.number(RC_VALOR_DIFER).is_zero())
+        add_receipt_difal(d);
+
+    // The state's FCP rate is asked for import operations only.
+    Decimal state_fcp;
+    if (c.operation_text.starts_with("3"))
+        state_fcp = read_state_rates(d.run, d.rates, row.text(RC_EM_ESTADO), d.run.company().state,
+                                     row.text(RC_COD_ORIG))
+                        .fcp.truncated(2);
+    const bool with_fcp = row.text(RC_CF_COM_FCP) == "S";
+    const Decimal fcp_rate = !row.number(RC_PERC_ICM).is_zero() && with_fcp ? state_fcp : Decimal();
+    const Decimal fcp = percent_of(row.number(RC_BASE_ICM), fcp_rate);
+
+    if (!blank(row.text(RC_FI_COD_AJ_DIF))) {
+        row.set_number(RC_BASE_ICM, Decimal());
+        row.set_number(RC_PERC_ICM, Decimal());
+        row.set_number(RC_CRED_ICM, Decimal());
+        row.set_number(RC_VALOR_ICM, Decimal());
+    }
+    if (row.number(RC_CRED_ICM).is_zero()) {
+        row.set_number(RC_BASE_ICM, Decimal());
+        row.set_number(RC_PERC_ICM, Decimal());
+    } else {
+        c.vl_bc_icms = row.number(RC_BASE_ICM);
+        c.aliq_icms = row.number(RC_PERC_ICM);
+        c.vl_icms = row.number(RC_CRED_ICM);
+        c100.vl_bc_icms += c.vl_bc_icms;
+        c100.vl_icms += c.vl_icms;
+    }
+    c.vl_bc_st = row.number(RC_BASE_SUBT);
+    c.aliq_st = row.number(RC_PERC_SUBT);
+    c.vl_st = row.number(RC_VALOR_SUBT);
+    c100.vl_bc_icms_st += c.vl_bc_st;
+    c100.vl_icms_st += c.vl_st;
+    const Decimal fcp_st_rate = !row.number(RC_PERC_SUBT).is_zero() && with_fcp ? state_fcp : Decimal();
+    Decimal fcp_st = percent_of(row.number(RC_BASE_SUBT), fcp_st_rate);
+    if (!fcp_st.is_zero()) fcp_st = not_below_zero(fcp_st - fcp);
+
+    c.ind_apur = str(row.text(RC_CF_IND_APUR));
+    c.cst_ipi = str(row.text(RC_CST_IPI));
+    if (!row.number(RC_CRED_IPI).is_zero()) {
+        c.vl_bc_ipi = row.number(RC_BASE_IPI);
+        c.aliq_ipi = row.number(RC_PERC_IPI);
+        c.vl_ipi = row.number(RC_CRED_IPI);
+        c100.vl_ipi += c.vl_ipi;
+    }
+    c.cst_pis = str(row.text(RC_CST_PIS));
+    if (!row.number(RC_CRED_PIS).is_zero()) {
+        c.vl_bc_pis = row.number(RC_BASE_PIS);
+        c.aliq_pis = row.number(RC_PERC_PIS);
+        c.vl_pis = row.number(RC_CRED_PIS);
+        c100.vl_pis += c.vl_pis;
+    }
+    c.cst_cofins = str(row.text(RC_CST_COFINS));
+    if (!row.number(RC_CRED_COFINS).is_zero()) {
+        c.vl_bc_cofins = row.number(RC_BASE_COFINS);
+        c.aliq_cofins = row.number(RC_PERC_COFINS);
+        c.vl_cofins = row.number(RC_CRED_COFINS);
+        c100.vl_cofins += c.vl_cofins;
+    }
+    const std::string_view use = row.text(RC_DE_FLAG_MADI);
+    c.account = EfdRun::text(use == "S" || use == "C" ? row.text(RC_DC_CONTA_DESP) : row.text(RC_DC_CONTA_ESTQ));
+    if (d.registered) write_c170_line(d.run, c);
+
+    Decimal base_reduction;
+    if (!row.number(RC_BASE_ICM).is_zero())
+        base_reduction = not_below_zero(
+            (row.text(RC_FI_INTEGRA_ICMS) == "S" ? row.number(RC_LINE_VALOR_NF) : row.number(RC_VLR_MATERIAL)) -
+            row.number(RC_BASE_ICM));
+
+    const std::string_view date = row.text(RC_DATA_CHE);
+    if (!row.number(RC_VALOR_SUBT).is_zero() && !c100.void_document())
+        d.handover.st_amount(row.number(RC_VALOR_SUBT), row.text(RC_EM_ESTADO), c.cfop,
+                             row.text(RC_FI_DEVOLUCAO) == "S", '0', date);
+    if (!row.number(RC_VALOR_IPI).is_zero() && !c100.void_document())
+        d.handover.ipi_amounts(c.cfop, c.cst_ipi, row.number(RC_LINE_VALOR_NF), row.number(RC_BASE_IPI),
+                               row.number(RC_VALOR_IPI), date);
+
+    C190Entry& e = c190_entry(d.tables, c.cst_icms, c.cfop, row.number(RC_PERC_ICM), "C190 NRM " + d.number);
+    e.value += row.number(RC_LINE_VALOR_NF);
+    e.icms_base += row.number(RC_BASE_ICM);
+    e.icms += row.number(RC_CRED_ICM);
+    e.fcp += fcp;
+    e.st_base += row.number(RC_BASE_SUBT);
+    e.st += row.number(RC_VALOR_SUBT);
+    e.fcp_st += fcp_st;
+    e.base_reduction += base_reduction;
+    e.ipi += row.number(RC_CRED_IPI);
+}
+
+// The digits of a stored document number, read from the right (at most 10).
+std::string number_digits(std::string_view stored) {
+    std::string d(10, '0');
+    std::size_t at = 10;
+    for (std::size_t i = stored.size(); i-- > 0 && at > 0;)
+        if (stored[i] >= '0' && stored[i] <= '9') d[--at] = stored[i];
+    return d;
+}
+
+// The note's observations, references and instalments.
+void write_note_children(Note& d, const std::string& digits) {
+    const ReceiptRow& row = d.row;
+    const std::string& model = d.c100.model;
+    Num<10> note;
+    std::memcpy(note.data(), d.number.data(), 10);
+    if (model != "65") {
+        // The routine gets a result field of its own: a lookup never
+        // decides the run's result.
+        RoutineTail tail(d.run);
+        Text<1> function("1");
+        Text<3> line("ZZZ");
+        Num<2> count;
+        Text<99 * 55> lines;
+        call("PGMS\\CHK\\CHK00244.DLL", function, note, line, count, lines, tail.result, tail.company, tail.unit,
+             tail.database_type, tail.env, tail.conn);
+        const auto n = static_cast<std::size_t>(count.value().to_int64());
+        if (n != 0) write_information_c110(d.run, observation_text(lines.view(), n));
+    }
+    {
+        RoutineTail tail(d.run);
+        const bool own = d.c100.ind_emit == "0";
+        Text<1> function(own ? "1" : "2"), kind(own ? "E" : "N");
+        Text<10> document(own ? row.text(RC_NUM_NF) : std::string_view(d.number));
+        Num<2> count;
+        Text<chk::kReferencedDocumentRows * sizeof(chk::ReferencedDocumentEntry)> references;
+        call("PGMS\\CHK\\CHK00183.DLL", function, kind, document, count, references, tail.company, tail.unit,
+             tail.database_type, tail.env, tail.conn);
+        write_references(d.run, references.view(), static_cast<std::size_t>(count.value().to_int64()));
+    }
+    RoutineTail tail(d.run);
+    Num<10, 2> total;
+    Num<2> count;
+    Text<20 * 79> instalments;
+    call("PGMS\\CHK\\CHK00065.DLL", note, total, count, instalments, tail.company, tail.unit, tail.database_type,
+         tail.env, tail.conn);
+    const auto n = static_cast<std::size_t>(count.value().to_int64());
+    if (n != 0 && model == "01" && !d.c100.void_document())
+        write_received_billing(d.run, Decimal::from_digits(digits, 0, false), instalments.view(), n, total.value());
+}
+
+// PREPARE-RECEIPT-C100: the note that starts at the current row, up to the
+// first row of the next note.
+void prepare_receipt_c100(EfdRun& run, BlockEHandover& handover, ReceiptScan& scan, StateRateAnswers& rates) {
+    run.has_data(Block::C);
+    ReceiptRow& row = scan.row();
+    Note d{run, handover, row, rates, {}, {}, str(row.text(RC_NUM_NRM))};
+    C100Area& c = d.c100;
+    c.ind_oper = "0";
+    c.ind_emit = str(row.text(RC_TN_EMISSOR));
+    c.model = str(row.text(RC_TN_SINTEGRA));
+    const std::string_view purpose = row.text(RC_TN_FINALIDADE);
+    c.situation = purpose == "2" || purpose == "3" ? "06" : "00";
+    c.series = EfdRun::text(row.text(RC_SE_SERIE_SINTEGRA));
+    const std::string digits = number_digits(row.text(RC_NUM_NF));
+    c.number_digits = digits.substr(1);
+    d.registered = c.ind_emit == "1" || (c.ind_emit == "0" && c.model != "55");
+    c.participant = str(row.text(RC_TIPO)) + str(row.text(RC_FORNECEDOR));
+    register_row_participant(run, row, RC_EM_RAZAO_SOCIAL, row.text(RC_TIPO), row.text(RC_FORNECEDOR));
+    c.access_key = str(row.text(RC_CHAVE_NFE));
+    c.doc_date = str(row.text(RC_DATA_EMISSAO));
+    c.es_date = str(row.text(RC_DATA_CHE));
+    c.vl_doc = row.number(RC_VALOR_NF);
+    c.ind_pgto = c.doc_date >= "20120701" ? "2" : "9";
+    const std::string_view mode = row.text(RC_CE_MODA_COND_ENTREGA);
+    if (c.doc_date < "20120101") c.ind_frt = EfdRun::text(row.text(RC_CE_IND_COND_ENTREGA));
+    else if (c.doc_date < "20180101" && (mode == "3" || mode == "4")) c.ind_frt = "1";
+    else c.ind_frt = EfdRun::text(mode);
+    c.vl_frt = row.number(RC_VALOR_FRETE);
+    c.vl_seg = row.number(RC_VALOR_SEGURO);
+    const Decimal other_expenses = row.number(RC_HEADER_OTHER_EXPENSES);
+    c.vl_pis_st = row.number(RC_VALOR_PISRF);
+    c.vl_cofins_st = row.number(RC_VALOR_COFRF);
+    c.c100_sequence = run.next_sequence(Block::C);
+    c.c101_sequence = run.next_sequence(Block::C);
+    write_note_children(d, digits);
+    read_adjustments(run,
+                     {'3', row.text(RC_TIPO), row.text(RC_FORNECEDOR), row.text(RC_TIPO_NF), row.text(RC_SERIE_NF),
+                      row.text(RC_NUM_NF), row.text(RC_COD_FISCAL), row.text(RC_NUM_NRM)},
+                     d.tables, "CHK00170 NRM " + d.number);
+    while (!scan.ended() && row.text(RC_NUM_NRM) == d.number) {
+        prepare_receipt_c170(d);
+        scan.next();
+    }
+    c.vl_out_da = other_expenses;
+    write_c100_line(run, c, d.tables);
+}
+
+// The models written as C100 groups; every other model has no writer yet.
+bool goods_model(std::string_view m) { return m == "01" || m == "1B" || m == "04" || m == "55" || m == "65"; }
+
+}  // namespace
+
+ReceiptRow::ReceiptRow() : BoundRow(kColumns) {}
+
+std::string receiving_note_statement(std::string_view company, std::string_view unit, std::string_view period) {
+    return head(company, unit).str() + std::string(period) + std::string(kJoins);
+}
+
+void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
+    ReceiptScan scan(run, statement(run.batch().company().str(), run.batch().unit().str(), run.params()));
+    if (scan.refused()) {
+        scan.close();
+        throw RunFailure{kMsgReadFailed, "SCAN-RECEIVING-NOTES"};
+    }
+    scan.next();
+    std::size_t documents = 0;
+    StateRateAnswers rates;
+    // DISPATCH-RECEIPT-DOCUMENT: a row whose model has no writer is dropped
+    // alone; the next row goes through the dispatch again.
+    while (!scan.ended()) {
+        if (!goods_model(scan.row().text(RC_TN_SINTEGRA))) {
+            scan.next();
+            continue;
+        }
+        prepare_receipt_c100(run, handover, scan, rates);
+        if (++documents % 500 == 0) run.batch().progress(documents, 0, "C100 NRM");
+    }
+    run.batch().progress(documents, 0, "C100 NRM");
+    const bool failed = scan.failed();
+    scan.close();
+    if (failed) throw RunFailure{kMsgReadFailed, "SCAN-RECEIVING-NOTES"};
+}
+
+}  // namespace erp::txb::efd

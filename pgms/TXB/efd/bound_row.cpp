@@ -1,0 +1,72 @@
+// The row and cursor of a document scan (bound_row.hpp).
+#include "pgms/TXB/efd/bound_row.hpp"
+
+#include <cstring>
+
+#include "runtime/call/program.hpp"
+
+namespace erp::txb::efd {
+
+BoundRow::BoundRow(std::span<const ColumnSpec> columns)
+    : columns_(columns), offsets_(columns.size() + 1), numbers_(columns.size()) {
+    for (std::size_t i = 0; i < columns.size(); ++i) offsets_[i + 1] = offsets_[i] + width(i);
+    buffer_.assign(offsets_.back(), ' ');
+    reset();
+}
+
+void BoundRow::reset() {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        std::memset(buffer_.data() + offsets_[i], columns_[i].form == Form::digits ? '0' : ' ', width(i));
+        numbers_[i] = Decimal();
+    }
+}
+
+void BoundRow::convert() {
+    Text<kConverterInput> in;
+    SNum<10, 8> out;
+    char moved[20];
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const ColumnSpec& c = columns_[i];
+        if (c.form != Form::number) continue;
+        // A blank (or NULL) column converts to zero: no call needed.
+        if (text(i).find_first_not_of(' ') == std::string_view::npos) continue;
+        std::memcpy(in.data(), buffer_.data() + offsets_[i], kConverterInput);
+        call("PGMS\\STDR0018.DLL", in, out);
+        // The move into the picture: decimals and integer digits that do
+        // not fit dropped, the sign never kept.
+        const std::size_t n = static_cast<std::size_t>(c.integers + c.decimals);
+        const Decimal v = out.value();
+        v.to_digits({moved, n}, c.decimals);
+        numbers_[i] = Decimal::from_digits({moved, n}, c.decimals, false);
+    }
+}
+
+void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParameterRecord& params) {
+    if (params.period_flag != "1") return;
+    if (params.first_day.view() == params.last_day.view()) {
+        sql << column << " = ";
+        sql.date_dmy(params.first_day) << " AND ";
+    } else {
+        sql << column << " >= ";
+        sql.date_dmy(params.first_day) << " AND " << column << " <= ";
+        sql.date_dmy(params.last_day) << " AND ";
+    }
+}
+
+BoundScan::BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row) : query_(run.context()), row_(row) {
+    query_.exec(sql);
+    refused_ = query_.failed();
+    for (std::size_t i = 0; i < row_.columns(); ++i)
+        query_.bind({row_.field(i), row_.width(i)}, row_.is_digits(i) ? db::Kind::Digits : db::Kind::Text);
+}
+
+void BoundScan::next() {
+    row_.reset();
+    if (ended_ || !query_.fetch()) {
+        ended_ = true;
+        return;
+    }
+    row_.convert();
+}
+
+}  // namespace erp::txb::efd

@@ -1,0 +1,92 @@
+// The one row of a document scan of blocks C and D: every column of the
+// statement fetched as text into a field of its width (numbers as wide as
+// the converter's input), digit columns zero-padded, and the numeric
+// columns converted through STDR0018 after each fetch into the picture of
+// their field. A scan describes its columns once in a table of
+// ColumnSpec; the row, its fetch area and the cursor that fills it are
+// the same for every scan.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "pgms/TXB/efd/efd_run.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/decimal.hpp"
+
+namespace erp::txb::efd {
+
+enum class Form : unsigned char { text, digits, number };
+
+// One column of a scan: its select-list text, its field width, and for a
+// converted column its picture.
+struct ColumnSpec {
+    std::string_view name;
+    std::size_t width;
+    Form form = Form::text;
+    int integers = 0, decimals = 0;
+};
+
+constexpr ColumnSpec amount_column(std::string_view n) { return {n, 14, Form::number, 10, 2}; }
+constexpr ColumnSpec rate_column(std::string_view n) { return {n, 6, Form::number, 2, 2}; }
+constexpr ColumnSpec digits_column(std::string_view n, std::size_t w) { return {n, w, Form::digits}; }
+
+// Numbers are fetched as wide as the converter's input, so no numeric text
+// is cut before it is read.
+inline constexpr std::size_t kConverterInput = 18;
+
+class BoundRow {
+public:
+    explicit BoundRow(std::span<const ColumnSpec> columns);
+    // The column as fetched (converted columns: their fetched text).
+    std::string_view text(std::size_t c) const { return {buffer_.data() + offsets_[c], width(c)}; }
+    // A converted column's value, moved into its picture (sign and the
+    // digits the picture does not hold dropped).
+    const Decimal& number(std::size_t c) const { return numbers_[c]; }
+    void set_number(std::size_t c, const Decimal& v) { numbers_[c] = v; }
+
+    char* field(std::size_t c) { return buffer_.data() + offsets_[c]; }
+    std::size_t width(std::size_t c) const {
+        return columns_[c].form == Form::number ? kConverterInput : columns_[c].width;
+    }
+    bool is_digits(std::size_t c) const { return columns_[c].form == Form::digits; }
+    std::size_t columns() const { return columns_.size(); }
+    // Resets every field (texts blank, digits zero, numbers zero).
+    void reset();
+    // Converts the numeric columns after a fetch.
+    void convert();
+
+private:
+    std::span<const ColumnSpec> columns_;
+    std::vector<std::size_t> offsets_;
+    std::vector<char> buffer_;
+    std::vector<Decimal> numbers_;
+};
+
+// The period condition of a document scan on its date column (YYYYMMDD),
+// followed by " AND "; nothing when the run's period flag is not "1".
+void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParameterRecord& params);
+
+// The cursor of a scan over its row: the statement executed and every
+// column bound at construction, next() fetching the following row.
+class BoundScan {
+public:
+    BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row);
+    bool ended() const { return ended_; }
+    void next();
+    // The statement was refused, or a fetch broke off.
+    bool failed() const { return refused_ || query_.failed(); }
+    bool refused() const { return refused_; }
+    void close() { query_.close(); }
+
+private:
+    db::Query query_;
+    BoundRow& row_;
+    bool ended_ = false;
+    bool refused_ = false;
+};
+
+}  // namespace erp::txb::efd

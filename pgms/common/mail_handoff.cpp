@@ -1,0 +1,81 @@
+// The purchasing reports' part of the batch frame: the report query, the
+// hand-off of an e-mail body to the mail sender and the list of the items
+// that could not be sent.
+#include <string>
+
+#include "pgms/common/batch_frame.hpp"
+#include "pgms/common/report_pages.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::pgms {
+
+ReportQuery::ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::initializer_list<db::Column> columns)
+    : run_(run), query_(std::make_unique<db::Query>(run.context())) {
+    query_->exec(sql);
+    for (const db::Column& c : columns) query_->bind(c);
+}
+
+ReportQuery::~ReportQuery() { query_->close(); }
+
+bool ReportQuery::next() {
+    if (ended_) return false;
+    if (query_->fetch()) return true;
+    ended_ = true;
+    if (query_->failed()) run_.report_incomplete("leitura interrompida pelo banco de dados");
+    query_->close();
+    return false;
+}
+
+std::string BatchRun::mail_body_path(char kind, std::string_view base) {
+    Text<1> k(std::string_view(&kind, 1));
+    Text<8> caller(program_id_);
+    Text<8> name(base);
+    Text<256> path;
+    call("PGMS\\STDR0039.DLL", k, caller, name, path, items_[7], items_[8], items_[9]);
+    std::string native = files::native_path(path.view());
+    if (native.empty()) work_failed("sem caminho para o corpo do e-mail");
+    return native;
+}
+
+bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path, bool blank_path) {
+    Text<1> purpose(std::string_view(&mail.purpose, 1));
+    Text<1> document_type(std::string_view(&mail.document_type, 1));
+    Text<10> document(mail.document);
+    Text<1> partner_type(std::string_view(&mail.partner_type, 1));
+    Text<5> partner(mail.partner);
+    Text<2> buyer(mail.buyer);
+    Text<8> options(mail.options);
+    Text<80> subject(mail.subject);
+    Text<44> reserved;
+    Text<256> path(blank_path ? std::string_view() : body_path);
+    Num<5> result;
+    result.set(Decimal(0));
+    ArgView o7{options.b, 1}, o8{options.b + 1, 1}, o9{options.b + 2, 1}, o10{options.b + 3, 1};
+    ArgView o13{options.b + 4, 1}, o14{options.b + 5, 3};
+    call("PGMS\\CHK\\CHK00196.DLL", purpose, document_type, document, partner_type, partner, buyer, o7, o8, o9,
+         o10, subject, reserved, o13, o14, path, result, items_[5], items_[6], items_[7], items_[8],
+         items_[9]);
+    const bool sent = result.view() == "00000";
+    if (!sent || blank_path) {
+        Text<1> mode("F");
+        Text<256> body(body_path);
+        call("PGMS\\STDR0019.DLL", mode, body, items_[7], items_[8], items_[9]);
+    }
+    return sent;
+}
+
+bool BatchRun::print_not_sent(ReportPages& report, const NotSentPage& page, std::string_view logical_name) {
+    if (not_sent_.empty()) return true;
+    Num<5> number;
+    number.set(Decimal(kMsgNotAllSent));
+    Text<62> text;
+    call("PGMS\\STDR0029.DLL", number, text);
+    call("PGMS\\STDR0030.DLL", text);
+    report.restart(PageHeading{page.program_id, page.version, page.title, 4}, page.page_lines);
+    report.set_caption_lines(page.columns, "");
+    for (const std::string& line : not_sent_)
+        if (!file_ok(report.line(line, 1), logical_name)) return false;
+    return true;
+}
+
+}  // namespace erp::pgms

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# A whole purchase order at the terminal: a new order of the demo supplier,
+# a line drawn on the demo requisition 701 whose first open instalment
+# becomes its delivery, a line of a washer never bought with a delivery of
+# 5, a second delivery added and removed; the order opened again shows both
+# lines and their deliveries, and the requisition's instalment is ordered.
+#
+# Usage: purchase_order_lines.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+order="AOCPC_TIPO_OC = 'N' AND AOCPC_OC = '0000000101'"
+
+# A save's rows, waited for as the screen is: the key returns before the
+# program has written.
+db_answers() { [ "$(db_row "$1")" = "$2" ]; }
+expect_db() { wait_for db_answers "$1" "$2" || fail "o banco não respondeu '$2' a: $1 (respondeu '$(db_row "$1")')"; }
+
+open_orders() {
+  menu_option 24
+  see "Ordem de Compra"
+  menu_option 1
+  see "Fornecedor"
+}
+open_order() {
+  type_text "N"
+  keys Tab
+  type_text "$1"
+  keys F4
+}
+
+start_demo_trel "$trel" "$setup"
+first_login_demo_admin
+open_orders
+
+# ---- the header: supplier and buyer, saved under the next number
+open_order 0
+see "Modo"
+keys Tab Tab
+type_text "310"
+keys Tab
+see "Aços Paulista"
+keys Tab
+type_text "01"
+keys Tab
+see "Ana Souza"
+keys F5
+see "0000000101"
+
+# ---- a line on requisition 701: its item comes with it
+keys F7
+see "Linhas da Ordem de Compra N0000000101"
+keys Tab                                      # from the grid to Requisição
+type_text "701"
+keys Tab
+see "EST-PARAFUSO"
+see "MANUTENCAO"
+# its deliveries: the first open instalment (200 asked, 50 ordered) proposed
+keys F6
+see "Parcelas da RC 0000000701"
+see "150,000"
+see "20/12/2026"
+keys F5
+expect_db "SELECT COUNT(*) FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '01'" "1"
+expect_db "SELECT AOCPC_PARCELA_RC || ' ' || CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '01'" "01 150"
+expect_db "SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000701' AND ARCPC_PARCELA = '01'" "200"
+keys Escape
+see "Linhas da Ordem de Compra"
+
+# ---- a line of an item: row 2 of the grid, the item, its value
+keys BTab BTab                                # from Item (the field left last) to the grid
+keys Down Enter
+see "Linha 02"
+keys Tab Tab                                  # Requisição, then Item
+type_text "EST-ARRUELA"
+keys Tab
+see "Arruela lisa"
+keys Tab Tab Tab Tab Tab Tab                  # to Valor unit.
+type_text "0,35"
+keys Tab
+keys F6
+see "Linha da OC sem RC"
+keys BTab BTab BTab BTab                      # from the grid back to Necessidade
+type_text "20122026"
+keys Tab
+type_text "20122026"
+keys Tab
+type_text "20122026"
+keys Tab
+type_text "5"
+keys Tab
+keys F5                                       # Tab left Quantidade for the grid
+expect_db "SELECT CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "5"
+expect_db "SELECT AOCIT_ITEM FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '02'" "EST-ARRUELA"
+
+# ---- a second delivery, added and removed
+keys Down Enter                               # the grid's row 2: a new delivery
+keys BTab BTab BTab BTab
+type_text "21122026"
+keys Tab
+type_text "21122026"
+keys Tab
+type_text "21122026"
+keys Tab
+type_text "3"
+keys Tab
+keys F5
+expect_db "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "2"
+keys Enter                                    # the grid, on the second delivery
+keys F8
+expect_db "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "1"
+keys Escape
+see "Linhas da Ordem de Compra"
+keys Escape
+see "Fornecedor"
+keys Escape
+see "Ordem de Compra"
+
+# ---- opened again: both lines and their deliveries
+menu_option 1
+see "Fornecedor"
+open_order 101
+see "Ana Souza"
+keys F7
+see "EST-PARAFUSO"
+see "EST-ARRUELA"
+keys F6
+see "150,000"
+keys Escape
+keys Down Enter                               # the grid keeps the cursor
+keys F6
+see "5,000"
+gone "3,000"
+keys Escape
+keys Escape
+keys Escape
+see "Ordem de Compra"
+keys Escape
+see "Nivel"
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: linhas e entregas da ordem de compra no terminal"
