@@ -19,6 +19,7 @@ namespace erp::db {
 namespace {
 
 constexpr int kMaxLockTimeoutSeconds = 600;
+constexpr long long kManyRowsWritten = 1000;  // rows a session writes before it analyses every table
 
 std::string trim(std::string_view s) {
     const auto b = s.find_first_not_of(" \t\r");
@@ -86,6 +87,23 @@ std::string run_setting(SQLHDBC dbc, Id env_id, Id conn_id, const std::string& s
     remove_handle(id);
     SQLFreeHandle(SQL_HANDLE_STMT, h);
     return error;
+}
+
+// The number one statement answers in its first column, or -1 when it
+// answers none.
+long long run_count(SQLHDBC dbc, Id conn_id, const std::string& sql) {
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return -1;
+    const Id id = add_handle(HandleKind::Stmt, h, conn_id);
+    read_whole(h, conn_id);
+    long long n = -1;
+    SQLLEN len = 0;
+    if (SQL_SUCCEEDED(SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(h)) && !SQL_SUCCEEDED(SQLGetData(h, 1, SQL_C_SBIGINT, &n, sizeof n, &len)))
+        n = -1;
+    remove_handle(id);
+    SQLFreeHandle(SQL_HANDLE_STMT, h);
+    return n;
 }
 
 // The session settings of the back end the driver names.
@@ -273,12 +291,17 @@ void disconnect(Id env, Id conn) {
         // else keeps: without them a join of headers to lines by a number
         // range reads every line of the range per header. As SQLite
         // recommends, each connection brings them up to date as it closes,
-        // analysing only the tables its statements used whose statistics
-        // are missing or stale, each from a sample of bounded size.
+        // from a sample of bounded size per index: a session that wrote
+        // many rows (a batch run, the demo load) analyses every table; any
+        // other analyses only the tables its statements used by a key prefix
+        // whose statistics are missing or stale (a table read only by a
+        // key range never counts as used there, so the writers' rule is the
+        // one that keeps such tables known).
         if (dbms(conn) == Dbms::SQLite && tx_state(conn) == TxState::Idle) {
             const Id env_id = 0;
             run_setting(dbc, env_id, conn, "PRAGMA analysis_limit = 1000");
-            run_setting(dbc, env_id, conn, "PRAGMA optimize");
+            const bool wrote_many = run_count(dbc, conn, "SELECT total_changes()") >= kManyRowsWritten;
+            run_setting(dbc, env_id, conn, wrote_many ? "ANALYZE" : "PRAGMA optimize");
         }
         remove_children(conn);
         remove_handle(conn);

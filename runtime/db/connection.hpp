@@ -59,7 +59,8 @@ Connection connect(const ConnectionConfig& config);
 
 // Closes the connection and releases both handles (and any statement still
 // open on it, the prepared statements it kept included). An open transaction is rolled back first. Ids that are not
-// live are ignored.
+// live are ignored. On SQLite it first brings the table statistics the
+// planner uses up to date (every table after a session that wrote many rows).
 void disconnect(Id env, Id conn);
 
 }  // namespace erp::db
