@@ -72,6 +72,20 @@ bool read_password_file(const std::string& path, std::string& password, std::str
     return true;
 }
 
+// The TLS modes the PostgreSQL client knows, weakest first.
+constexpr std::string_view kSslModes[] = {"disable", "allow", "prefer", "require", "verify-ca", "verify-full"};
+
+// A value for the client library's own option list: between single quotes,
+// a quote or backslash inside escaped by a backslash.
+std::string libpq_quoted(std::string_view value) {
+    std::string out = "'";
+    for (char c : value) {
+        if (c == '\\' || c == '\'') out += '\\';
+        out += c;
+    }
+    return out + "'";
+}
+
 // Runs one setting statement; empty on success, else the driver's words.
 std::string run_setting(SQLHDBC dbc, Id env_id, Id conn_id, const std::string& sql) {
     SQLHSTMT h = SQL_NULL_HSTMT;
@@ -129,7 +143,21 @@ std::string set_up_session(SQLHDBC dbc, Id env_id, Id conn_id, const ConnectionC
 
 }  // namespace
 
+bool connection_file_trusted(const std::string& path, std::string& error) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "arquivo de conexão inexistente: " + path;
+        return false;
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        error = "arquivo de conexão não pode ter gravação para outros usuários (chmod go-w): " + path;
+        return false;
+    }
+    return true;
+}
+
 bool read_connection_file(const std::string& path, ConnectionConfig& out, std::string& error) {
+    if (!connection_file_trusted(path, error)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "arquivo de conexão inexistente: " + path;
@@ -147,7 +175,9 @@ bool read_connection_file(const std::string& path, ConnectionConfig& out, std::s
 bool read_connection_text(std::string_view text, ConnectionConfig& out, std::string& error) {
     static const char* const known[] = {"driver", "dsn",          "database",      "server",
                                         "port",   "user",         "password_env",  "password_file",
-                                        "database_type", "lock_timeout"};
+                                        "database_type", "lock_timeout",
+                                        "sslmode", "sslrootcert",  "sslcert",       "sslkey",
+                                        "descricao"};
     std::map<std::string, std::string> keys;
     int number = 0;
     while (!text.empty()) {
@@ -191,6 +221,29 @@ bool read_connection_text(std::string_view text, ConnectionConfig& out, std::str
         if (auto it = keys.find(key); it != keys.end() && !append_pair(s, odbc_key, it->second, false, error))
             return false;
     }
+    // TLS: the mode goes to the driver's own key; the certificate files go
+    // through its list of client-library options.
+    if (auto it = keys.find("sslmode"); it != keys.end()) {
+        bool known_mode = false;
+        for (std::string_view m : kSslModes) known_mode = known_mode || it->second == m;
+        if (!known_mode) {
+            error = "sslmode deve ser disable, allow, prefer, require, verify-ca ou verify-full";
+            return false;
+        }
+        if (!append_pair(s, "SSLmode", it->second, false, error)) return false;
+    }
+    std::string pqopt;
+    for (const char* key : {"sslrootcert", "sslcert", "sslkey"}) {
+        if (auto it = keys.find(key); it != keys.end()) {
+            if (it->second.empty()) {
+                error = std::string(key) + " sem arquivo";
+                return false;
+            }
+            if (!pqopt.empty()) pqopt += ' ';
+            pqopt += std::string(key) + "=" + libpq_quoted(it->second);
+        }
+    }
+    if (!pqopt.empty() && !append_pair(s, "pqopt", pqopt, true, error)) return false;
     if (auto it = keys.find("lock_timeout"); it != keys.end()) {
         const std::string& v = it->second;
         int seconds = 0;
@@ -240,6 +293,11 @@ Connection connect(const ConnectionConfig& config) {
     // its step mode, which streamed reads use (odbc.hpp, read_whole).
     if (contains_nocase(full, "sqlite"))
         full += "Timeout=" + std::to_string(config.lock_timeout_ms) + ";StepAPI=1;";
+    // The PostgreSQL driver's own logs stay off whatever its entry in the
+    // driver list says (Debian's turns the communication log on, one file
+    // in /tmp per run).
+    else
+        full += "CommLog=0;Debug=0;";
     if (!config.password.empty()) {
         if (!append_pair(full, "Pwd", config.password, false, result.error)) {
             result.error = "a senha contém '}'";

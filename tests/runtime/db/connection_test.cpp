@@ -100,6 +100,43 @@ TEST_F(ConnectionFile, BuildsTheConnectionString) {
     EXPECT_EQ(c.lock_timeout_ms, 12000);
 }
 
+// The TLS keys reach the driver: the mode by its own key, the certificate
+// files through its list of client-library options (quoted there); the
+// driver's logs are turned off at the moment of connecting only.
+TEST_F(ConnectionFile, PassesTlsOptionsToTheDriver) {
+    ConnectionConfig c;
+    std::string error;
+    ASSERT_TRUE(read_connection_file(write("tls.cfg", "driver=PostgreSQL Unicode\nserver=db1\nsslmode=verify-full\n"
+                                                      "sslrootcert=/etc/erp/raiz.crt\nsslcert=/home/o'x/c.crt\n"
+                                                      "sslkey=/home/u/c.key\ndescricao=Produção\n"),
+                                     c, error))
+        << error;
+    EXPECT_EQ(c.driver_or_dsn_string,
+              "Driver={PostgreSQL Unicode};Server=db1;SSLmode=verify-full;"
+              "pqopt={sslrootcert='/etc/erp/raiz.crt' sslcert='/home/o\\'x/c.crt' sslkey='/home/u/c.key'};");
+    for (const char* mode : {"disable", "allow", "prefer", "require", "verify-ca"}) {
+        ASSERT_TRUE(read_connection_text(std::string("driver=X\nsslmode=") + mode + "\n", c, error)) << mode;
+        EXPECT_EQ(c.driver_or_dsn_string, std::string("Driver={X};SSLmode=") + mode + ";");
+    }
+    EXPECT_FALSE(read_connection_text("driver=X\nsslmode=on\n", c, error));
+    EXPECT_NE(error.find("sslmode"), std::string::npos) << error;
+    EXPECT_FALSE(read_connection_text("driver=X\nsslrootcert=\n", c, error));
+}
+
+// A connection file another user could write might point the programs at
+// another server: refused, as a password file others can read is.
+TEST_F(ConnectionFile, RefusesAFileOthersCanWrite) {
+    for (mode_t mode : {0666, 0620, 0602}) {
+        ConnectionConfig c;
+        std::string error;
+        EXPECT_FALSE(read_connection_file(write("aberto.cfg", "driver=SQLite3\n", mode), c, error)) << mode;
+        EXPECT_NE(error.find("grava"), std::string::npos) << error;
+    }
+    ConnectionConfig c;
+    std::string error;
+    EXPECT_TRUE(read_connection_file(write("fechado.cfg", "driver=SQLite3\n", 0644), c, error)) << error;
+}
+
 TEST_F(ConnectionFile, RefusesWhatItCannotTrust) {
     const std::string open_pw = write("senha-aberta", "segredo\n", 0644);
     unsetenv("ERP_TEST_DB_NADA");
