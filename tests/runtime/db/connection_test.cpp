@@ -123,6 +123,33 @@ TEST_F(ConnectionFile, PassesTlsOptionsToTheDriver) {
     EXPECT_FALSE(read_connection_text("driver=X\nsslrootcert=\n", c, error));
 }
 
+// Against the tests' server, which has no TLS: a connection file asking for
+// it is refused by the driver, one that does not ask connects.
+TEST_F(ConnectionFile, TheTlsModeReachesTheServer) {
+    const char* base = std::getenv("ERP_TEST_PG");
+    if (!base || !*base) GTEST_SKIP() << "ERP_TEST_PG não definida";
+    const std::string b = base;
+    const auto value = [&](const std::string& key) {
+        const auto at = b.find(key + "=");
+        if (at == std::string::npos) return std::string();
+        const auto from = at + key.size() + 1;
+        return b.substr(from, b.find(';', from) - from);
+    };
+    setenv("ERP_TEST_TLS_SENHA", value("Pwd").c_str(), 1);
+    const std::string common = "driver=PostgreSQL Unicode\nserver=" + value("Server") + "\nport=" + value("Port") +
+                               "\ndatabase=postgres\nuser=" + value("Uid") + "\npassword_env=ERP_TEST_TLS_SENHA\n";
+    for (const auto& [mode, connects] : {std::pair{"disable", true}, std::pair{"require", false}}) {
+        ConnectionConfig c;
+        std::string error;
+        ASSERT_TRUE(read_connection_text(common + "sslmode=" + mode + "\n", c, error)) << error;
+        Connection s = connect(c);
+        EXPECT_EQ(s.ok(), connects) << mode << ": " << s.error;
+        EXPECT_EQ(s.error.find(value("Pwd")), std::string::npos);
+        disconnect(s.env, s.conn);
+    }
+    unsetenv("ERP_TEST_TLS_SENHA");
+}
+
 // A connection file another user could write might point the programs at
 // another server: refused, as a password file others can read is.
 TEST_F(ConnectionFile, RefusesAFileOthersCanWrite) {
