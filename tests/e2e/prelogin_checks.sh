@@ -33,18 +33,18 @@ check() { # file, words the one message must hold
     [ "$rc" = 1 ] || fail "$(basename "$exe") com $1 terminou com $rc: $out"
     [ "$(wc -l <<<"$out")" = 1 ] || fail "$(basename "$exe") com $1 disse mais de uma linha: $out"
     grep -qF "$2" <<<"$out" || fail "$(basename "$exe") com $1 disse: $out"
-    grep -qF "Senha" <<<"$out" && fail "$(basename "$exe") com $1 abriu a janela de entrada"
+    if grep -qF "Senha" <<<"$out"; then fail "$(basename "$exe") com $1 abriu a janela de entrada"; fi
   done
 }
 check linha.conn "linha.conn: linha 3 inválida"
 check aberto.conn "gravação para outros usuários"
 check parado.conn "não responde"
-[ -e "$work/erp.db" ] && fail "um banco foi criado"
+if [ -e "$work/erp.db" ]; then fail "um banco foi criado"; fi
 
 # run.sh with a mistyped connection file stops before setting anything up.
 rc=0
 out=$(env ERP_CONNECTION_FILE="$work/erp-pg.con" bash "$source_dir/scripts/run.sh" 2>&1 </dev/null) || rc=$?
 [ "$rc" = 1 ] || fail "run.sh com arquivo inexistente terminou com $rc"
 grep -qF "Arquivo de conexão inexistente: $work/erp-pg.con" <<<"$out" || fail "run.sh disse: $out"
-[ -e "$work/erp-pg.con" ] && fail "run.sh gravou o arquivo de conexão digitado errado"
+if [ -e "$work/erp-pg.con" ]; then fail "run.sh gravou o arquivo de conexão digitado errado"; fi
 echo "ok: as verificações antes da entrada dizem o que está errado"
