@@ -10,6 +10,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/schema.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/terminal.hpp"
 
@@ -35,10 +36,18 @@ std::string message_text(Num<5>& number) {
     return std::string(text.trimmed());
 }
 
+// The driver's words on one line: its line breaks and tabs become blanks.
+std::string one_line(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return text;
+}
+
 // The connection file and the databases it names, as the login will find
-// them. A database that cannot be reached is left to the login, which says
-// why; one that is reached but lacks the tables is refused here, before the
-// login meets it statement by statement.
+// them, checked before the login window opens: a line the file cannot hold,
+// a server that does not answer or a database that lacks the tables is said
+// here in one message, naming the line or the connection, instead of
+// meeting the login statement by statement.
 bool installation_ready() {
     Text<1> op;
     Text<15> second, code, type;
@@ -60,9 +69,17 @@ bool installation_ready() {
         const std::string_view entry = outside::trimmed(list.view().substr(i * kListEntry, kListEntry));
         db::ConnectionConfig config;
         std::string error;
-        if (!outside::read_connection(path, entry, config, error)) continue;
+        if (!outside::read_connection(path, entry, config, error)) {
+            outside::report(utf8_to_latin1("Arquivo de conexão inválido (conexão " + std::string(entry) +
+                                           "): " + error));
+            return false;
+        }
         db::Connection c = db::connect(config);
-        if (!c.ok()) continue;
+        if (!c.ok()) {
+            outside::report(utf8_to_latin1("O banco de dados da conexão " + std::string(entry) +
+                                           " não responde: " + one_line(c.error)));
+            return false;
+        }
         const std::string missing = db::run_script(c.conn, kProbe);
         db::disconnect(c.env, c.conn);
         if (!missing.empty()) {

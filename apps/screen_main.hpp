@@ -3,8 +3,9 @@
 // would start it.
 //
 // Before the program starts, the installation is checked: a missing
-// connection file, or a database it names that lacks the system's tables,
-// is said in one message on standard error and the run ends with 1. The run
+// connection file, a line it cannot hold, a server that does not answer or
+// a database it names that lacks the system's tables is said in one message
+// on standard error and the run ends with 1. The run
 // also ends with 1 when the launcher's session check has ended the session
 // (its box has said why). SIGINT, SIGTERM and SIGHUP end the program as
 // closing its window would (its session ends in order, the terminal is given

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "runtime/db/connection.hpp"
+#include "runtime/db/odbc.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/files/byte_stream.hpp"
@@ -214,6 +215,18 @@ int setup_existing(const fs::path& conn_file, bool demo, std::ostream& out, std:
     if (db::has_installation(s.c.conn)) {
         err << "erp-setup: o banco de dados de " << conn_file.string()
             << " já contém a instalação e não foi alterado\n";
+        return 1;
+    }
+    // The system's texts are Latin-1 characters; a database in another
+    // encoding (SQL_ASCII counts bytes, not characters) would refuse some of
+    // them half-way through. It is checked before anything is created.
+    if (db::dbms(s.c.conn) == db::Dbms::PostgreSQL &&
+        !db::run_script(s.c.conn,
+                        "SELECT 1 / (CASE WHEN pg_encoding_to_char(encoding) IN ('UTF8', 'LATIN1') THEN 1 ELSE 0 "
+                        "END) FROM pg_database WHERE datname = current_database();\n")
+             .empty()) {
+        err << "erp-setup: o banco de dados de " << conn_file.string()
+            << " deve ter a codificação UTF8 ou LATIN1 (CREATE DATABASE ... ENCODING 'UTF8'); nada foi criado\n";
         return 1;
     }
     if (std::string why = db::install(s.c.conn, demo); !why.empty()) {

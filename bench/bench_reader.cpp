@@ -91,24 +91,39 @@ BenchDb& bench_db() {
     return db;
 }
 
-// (a) the reader form into fixed fields.
+// (a) the reader form into fixed fields: read whole by the driver at
+// execution (exec), or stepped through as fetched (stream). The counter
+// "held_mb" is the heap the statement holds at its first row.
+template <bool Streamed>
 void BM_ReaderForm(benchmark::State& state) {
     const erp::db::DbContext ctx = bench_db().ctx();
     std::array<std::array<char, kWidth>, kColumns> row;
+    double held = 0;
     for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
         erp::db::Query q(ctx);
-        q.exec(kSelect);
+        if (Streamed)
+            q.stream(kSelect);
+        else
+            q.exec(kSelect);
         for (auto& field : row) q.bind(field);
         int rows = 0;
+        if (q.fetch()) {
+            ++rows;
+            held = static_cast<double>(mallinfo2().uordblks - before) / (1 << 20);
+        }
         while (q.fetch()) ++rows;
         benchmark::DoNotOptimize(row);
         if (rows != kRows) state.SkipWithError("wrong row count");
     }
+    state.counters["held_mb"] = held;
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_ReaderForm)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_ReaderForm<false>)->Name("BM_ReaderForm")->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_ReaderForm<true>)->Name("BM_ReaderFormStreamed")->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
-// (b) the bare ODBC loop through the same driver.
+// (b) the bare ODBC loop through the same driver (its default cursor,
+// which steps).
 void BM_BareOdbc(benchmark::State& state) {
     SQLHDBC dbc = erp::db::find_handle(bench_db().conn.conn, erp::db::HandleKind::Conn);
     std::array<std::array<char, kWidth + 1>, kColumns> row;

@@ -44,7 +44,10 @@ public:
         if (const std::string e = db::create_schema(make.conn); !e.empty()) throw std::runtime_error(e);
         db::disconnect(make.env, make.conn);
 
-        const std::string all = "BEGIN;\n" + script + "COMMIT;\n";
+        // The rows come as from a session that wrote many, which analyses
+        // the tables as it closes (db::disconnect): the benchmarks measure
+        // the plans a run meets on a grown database, not the first guess.
+        const std::string all = "BEGIN;\n" + script + "COMMIT;\nPRAGMA analysis_limit = 1000;\nANALYZE;\n";
         sqlite3* lite = nullptr;
         if (sqlite3_open(path.c_str(), &lite) != SQLITE_OK) throw std::runtime_error("sqlite3_open");
         char* err = nullptr;

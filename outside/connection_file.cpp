@@ -28,15 +28,20 @@ bool connection_section(std::string_view text, std::string_view code, std::strin
             has_sections = true;
             in_wanted = !code.empty() && strip(t.substr(1, t.size() - 2)) == code;
             found = found || in_wanted;
+            out.append("\n");
             continue;
         }
-        if (in_wanted) out.append(line).append("\n");
+        // Lines of other sections stay as empty lines, so a line's number in
+        // a message is its number in the file.
+        if (in_wanted) out.append(line);
+        out.append("\n");
     }
     return !has_sections || found;
 }
 
 bool read_connection(const std::string& path, std::string_view code, db::ConnectionConfig& config,
                      std::string& error) {
+    if (!db::connection_file_trusted(path, error)) return false;
     std::ifstream in(path);
     if (!in) {
         error = "arquivo de conexão inexistente: " + path;
@@ -49,7 +54,11 @@ bool read_connection(const std::string& path, std::string_view code, db::Connect
         error = "conexão " + std::string(trimmed(code)) + " não está no arquivo " + path;
         return false;
     }
-    return db::read_connection_text(section, config, error);
+    if (!db::read_connection_text(section, config, error)) {
+        if (error.starts_with("linha ")) error = path + ": " + error;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace erp::outside

@@ -22,7 +22,8 @@
 namespace erp::outside {
 
 // The lines of `text` that apply to `code` (trailing blanks ignored): the
-// lines before the first section plus those of the section "[code]". False
+// lines before the first section plus those of the section "[code]", every
+// other line left as an empty line (line numbers are the file's). False
 // when the file has sections and none is named `code`.
 bool connection_section(std::string_view text, std::string_view code, std::string& out);
 

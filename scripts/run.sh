@@ -6,8 +6,9 @@
 # Usage: scripts/run.sh [TREL|GENP0003|TLSP0002]
 #        scripts/run.sh erp-batch PROGRAM [ARGS...]   (a batch program by hand)
 #
-# The connection file is $ERP_CONNECTION_FILE, else var/erp.conn. When that
-# file is missing or names the embedded database var/erp.db, the database is
+# The connection file is $ERP_CONNECTION_FILE, else var/erp.conn; a named
+# file that does not exist stops the run. When var/erp.conn is missing or
+# the file names the embedded database var/erp.db, the database is
 # set up with the demo whenever it is missing or holds no installation
 # (erp-setup leaves an installed database as it is).
 set -euo pipefail
@@ -21,6 +22,12 @@ case "$program" in
     exit 2
     ;;
 esac
+# A connection file the user names must exist: a mistyped name would
+# otherwise set up a second, embedded database and the work would go there.
+if [ -n "${ERP_CONNECTION_FILE:-}" ] && [ ! -f "$ERP_CONNECTION_FILE" ]; then
+  echo "Arquivo de conexão inexistente: $ERP_CONNECTION_FILE (ERP_CONNECTION_FILE); nada foi criado." >&2
+  exit 1
+fi
 bash scripts/setup.sh release
 bin=build/release/apps
 database=$PWD/var/erp.db

@@ -117,7 +117,7 @@ private:
             return false;
         }
         db::Query q(run.context());
-        q.exec(*sql);
+        q.stream(*sql);  // streamed: every row is read before the first posting saves anything
         MovementRow row;
         q.bind(row.part.bytes());
         q.bind(row.item.bytes());

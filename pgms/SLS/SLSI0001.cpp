@@ -12,8 +12,9 @@
 // Outcomes (RESULT-CODE): "00000" every listed invoice written; 01444 some
 // refused (each named in the log report; the others written and recorded);
 // 01443 nothing written, an invalid parameter record (invoice count not
-// three digits, time-zone offset outside -11 to +12) or a recording that
-// failed (rolled back, the run's files removed); 01472 a blank or missing
+// three digits or above the 100 the record holds, time-zone offset outside
+// -11 to +12) or a recording that failed (rolled back, the run's files
+// removed); 01472 a blank or missing
 // folder or one whose paths would not fit the 100 characters an attachment
 // row keeps; 01442 no parameter file. A file error of the parameter file or
 // the report ends the run at once (STDR0028, the print path blanked).
@@ -369,6 +370,13 @@ private:
         refused_ = 0;
         const bool walk = run_->result_is(0);
         if (walk && !valid_parameters()) {
+            run_->set_result(kNfeNoBatch);
+        } else if (walk && display_value(params_.invoice_count.bytes(), 0, false).to_int64() >
+                               static_cast<std::int64_t>(kMaxListedInvoices)) {
+            // More invoices than the record holds: none is written, as the
+            // text layout refuses the same record.
+            checked(report_->page_check());
+            write(kListTooLong);
             run_->set_result(kNfeNoBatch);
         } else if (walk && !valid_folder()) {
             run_->set_result(kNfeBadFolder);

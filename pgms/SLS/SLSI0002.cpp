@@ -190,7 +190,7 @@ private:
             run_->progress(taken, taken, {});
         }
         if (count != written_.size()) {
-            if (count > kMaxListedInvoices) write("A LISTA TEM MAIS DE 100 NOTAS FISCAIS");
+            if (count > kMaxListedInvoices) write(kListTooLong);
             run_->set_result(kNfeNotAllWritten);
         }
         if (sink_ && sink_->is_open()) checked(sink_->close());

@@ -445,7 +445,7 @@ private:
         const auto sql = proof_selection(params_, run_->company().str(), run_->unit().str());
         if (!sql) return;
         db::Query query(ctx_);
-        query.exec(*sql);
+        query.stream(*sql);  // a print: nothing is saved while its rows are read
         for (std::size_t i = 0; i < kColumnCount; ++i)
             query.bind(column_bytes(i), kColumns[i].fetch == Fetch::Digits ? db::Kind::Digits : db::Kind::Text);
         query_ = &query;

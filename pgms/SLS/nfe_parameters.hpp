@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "runtime/fields/field.hpp"
 
@@ -17,6 +18,8 @@ struct ListedInvoice {
 static_assert(sizeof(ListedInvoice) == 11);
 
 inline constexpr std::size_t kMaxListedInvoices = 100;
+// The log line of a record that lists more invoices than it holds.
+inline constexpr std::string_view kListTooLong = "A LISTA TEM MAIS DE 100 NOTAS FISCAIS";
 
 struct NfeRunParameters {
     Text<80> heading_text;           // line 1 of the log report

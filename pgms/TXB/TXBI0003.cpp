@@ -498,7 +498,7 @@ private:
         const auto sql = register_selection(params_, run_->company().str(), run_->unit().str());
         if (!sql) return;
         db::Query query(ctx_);
-        query.exec(*sql);
+        query.stream(*sql);  // every line is kept before the first booking saves anything
         std::array<char, kFetchWidth> fetched;
         for (std::size_t i = 0; i < kColumnCount; ++i)
             query.bind({fetched.data() + kFetchOffsets[i], fetched_width(i)});

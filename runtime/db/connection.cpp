@@ -19,6 +19,7 @@ namespace erp::db {
 namespace {
 
 constexpr int kMaxLockTimeoutSeconds = 600;
+constexpr long long kManyRowsWritten = 1000;  // rows a session writes before it analyses every table
 
 std::string trim(std::string_view s) {
     const auto b = s.find_first_not_of(" \t\r");
@@ -71,11 +72,26 @@ bool read_password_file(const std::string& path, std::string& password, std::str
     return true;
 }
 
+// The TLS modes the PostgreSQL client knows, weakest first.
+constexpr std::string_view kSslModes[] = {"disable", "allow", "prefer", "require", "verify-ca", "verify-full"};
+
+// A value for the client library's own option list: between single quotes,
+// a quote or backslash inside escaped by a backslash.
+std::string libpq_quoted(std::string_view value) {
+    std::string out = "'";
+    for (char c : value) {
+        if (c == '\\' || c == '\'') out += '\\';
+        out += c;
+    }
+    return out + "'";
+}
+
 // Runs one setting statement; empty on success, else the driver's words.
 std::string run_setting(SQLHDBC dbc, Id env_id, Id conn_id, const std::string& sql) {
     SQLHSTMT h = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return sql + ": sem comando";
     const Id id = add_handle(HandleKind::Stmt, h, conn_id);
+    read_whole(h, conn_id);
     const SQLRETURN rc = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS);
     std::string error;
     if (!SQL_SUCCEEDED(rc)) {
@@ -85,6 +101,23 @@ std::string run_setting(SQLHDBC dbc, Id env_id, Id conn_id, const std::string& s
     remove_handle(id);
     SQLFreeHandle(SQL_HANDLE_STMT, h);
     return error;
+}
+
+// The number one statement answers in its first column, or -1 when it
+// answers none.
+long long run_count(SQLHDBC dbc, Id conn_id, const std::string& sql) {
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return -1;
+    const Id id = add_handle(HandleKind::Stmt, h, conn_id);
+    read_whole(h, conn_id);
+    long long n = -1;
+    SQLLEN len = 0;
+    if (SQL_SUCCEEDED(SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(h)) && !SQL_SUCCEEDED(SQLGetData(h, 1, SQL_C_SBIGINT, &n, sizeof n, &len)))
+        n = -1;
+    remove_handle(id);
+    SQLFreeHandle(SQL_HANDLE_STMT, h);
+    return n;
 }
 
 // The session settings of the back end the driver names.
@@ -110,7 +143,21 @@ std::string set_up_session(SQLHDBC dbc, Id env_id, Id conn_id, const ConnectionC
 
 }  // namespace
 
+bool connection_file_trusted(const std::string& path, std::string& error) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "arquivo de conexão inexistente: " + path;
+        return false;
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        error = "arquivo de conexão não pode ter gravação para outros usuários (chmod go-w): " + path;
+        return false;
+    }
+    return true;
+}
+
 bool read_connection_file(const std::string& path, ConnectionConfig& out, std::string& error) {
+    if (!connection_file_trusted(path, error)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "arquivo de conexão inexistente: " + path;
@@ -128,7 +175,9 @@ bool read_connection_file(const std::string& path, ConnectionConfig& out, std::s
 bool read_connection_text(std::string_view text, ConnectionConfig& out, std::string& error) {
     static const char* const known[] = {"driver", "dsn",          "database",      "server",
                                         "port",   "user",         "password_env",  "password_file",
-                                        "database_type", "lock_timeout"};
+                                        "database_type", "lock_timeout",
+                                        "sslmode", "sslrootcert",  "sslcert",       "sslkey",
+                                        "descricao"};
     std::map<std::string, std::string> keys;
     int number = 0;
     while (!text.empty()) {
@@ -172,6 +221,29 @@ bool read_connection_text(std::string_view text, ConnectionConfig& out, std::str
         if (auto it = keys.find(key); it != keys.end() && !append_pair(s, odbc_key, it->second, false, error))
             return false;
     }
+    // TLS: the mode goes to the driver's own key; the certificate files go
+    // through its list of client-library options.
+    if (auto it = keys.find("sslmode"); it != keys.end()) {
+        bool known_mode = false;
+        for (std::string_view m : kSslModes) known_mode = known_mode || it->second == m;
+        if (!known_mode) {
+            error = "sslmode deve ser disable, allow, prefer, require, verify-ca ou verify-full";
+            return false;
+        }
+        if (!append_pair(s, "SSLmode", it->second, false, error)) return false;
+    }
+    std::string pqopt;
+    for (const char* key : {"sslrootcert", "sslcert", "sslkey"}) {
+        if (auto it = keys.find(key); it != keys.end()) {
+            if (it->second.empty()) {
+                error = std::string(key) + " sem arquivo";
+                return false;
+            }
+            if (!pqopt.empty()) pqopt += ' ';
+            pqopt += std::string(key) + "=" + libpq_quoted(it->second);
+        }
+    }
+    if (!pqopt.empty() && !append_pair(s, "pqopt", pqopt, true, error)) return false;
     if (auto it = keys.find("lock_timeout"); it != keys.end()) {
         const std::string& v = it->second;
         int seconds = 0;
@@ -217,8 +289,15 @@ Connection connect(const ConnectionConfig& config) {
         return result;
     }
     std::string full = config.driver_or_dsn_string;
-    // The SQLite driver's own wait, for the steps it retries by itself.
-    if (contains_nocase(full, "sqlite")) full += "Timeout=" + std::to_string(config.lock_timeout_ms) + ";";
+    // The SQLite driver's own wait, for the steps it retries by itself, and
+    // its step mode, which streamed reads use (odbc.hpp, read_whole).
+    if (contains_nocase(full, "sqlite"))
+        full += "Timeout=" + std::to_string(config.lock_timeout_ms) + ";StepAPI=1;";
+    // The PostgreSQL driver's own logs stay off whatever its entry in the
+    // driver list says (Debian's turns the communication log on, one file
+    // in /tmp per run).
+    else
+        full += "CommLog=0;Debug=0;";
     if (!config.password.empty()) {
         if (!append_pair(full, "Pwd", config.password, false, result.error)) {
             result.error = "a senha contém '}'";
@@ -266,6 +345,22 @@ void disconnect(Id env, Id conn) {
         // An open transaction would keep the driver from disconnecting.
         if (tx_state(conn) != TxState::Idle) SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
         free_statement_cache(conn);
+        // SQLite plans from the statistics of its tables, which nothing
+        // else keeps: without them a join of headers to lines by a number
+        // range reads every line of the range per header. As SQLite
+        // recommends, each connection brings them up to date as it closes,
+        // from a sample of bounded size per index: a session that wrote
+        // many rows (a batch run, the demo load) analyses every table; any
+        // other analyses only the tables its statements used by a key prefix
+        // whose statistics are missing or stale (a table read only by a
+        // key range never counts as used there, so the writers' rule is the
+        // one that keeps such tables known).
+        if (dbms(conn) == Dbms::SQLite && tx_state(conn) == TxState::Idle) {
+            const Id env_id = 0;
+            run_setting(dbc, env_id, conn, "PRAGMA analysis_limit = 1000");
+            const bool wrote_many = run_count(dbc, conn, "SELECT total_changes()") >= kManyRowsWritten;
+            run_setting(dbc, env_id, conn, wrote_many ? "ANALYZE" : "PRAGMA optimize");
+        }
         remove_children(conn);
         remove_handle(conn);
         SQLDisconnect(dbc);

@@ -13,8 +13,15 @@
 //   lock_timeout=5                      seconds a statement waits for another
 //                                       session's lock before the database
 //                                       refuses it (1 to 600, default 5)
+//   sslmode=verify-full                 TLS (disable, allow, prefer, require,
+//                                       verify-ca, verify-full)
+//   sslrootcert=/etc/erp/root.crt       the authority that signed the server's
+//   sslcert=...  sslkey=...             certificate; the client's own pair
+//   descricao=Produção                  the connection's name in the list
 //
 // A password never stands in the file itself; a "password" key is refused.
+// A connection file that anyone but its owner may write is refused (another
+// local user could point the programs at another server).
 #pragma once
 
 #include <string>
@@ -36,6 +43,10 @@ struct ConnectionConfig {
     int lock_timeout_ms = kDefaultLockTimeoutMs;
     static constexpr int kDefaultLockTimeoutMs = 5000;
 };
+
+// False, with the reason in error, when the file at path is missing or
+// others than its owner may write it.
+bool connection_file_trusted(const std::string& path, std::string& error);
 
 // Reads a connection file. On failure returns false and says why in error
 // (UTF-8; the message never contains the password).
@@ -59,7 +70,8 @@ Connection connect(const ConnectionConfig& config);
 
 // Closes the connection and releases both handles (and any statement still
 // open on it, the prepared statements it kept included). An open transaction is rolled back first. Ids that are not
-// live are ignored.
+// live are ignored. On SQLite it first brings the table statistics the
+// planner uses up to date (every table after a session that wrote many rows).
 void disconnect(Id env, Id conn);
 
 }  // namespace erp::db

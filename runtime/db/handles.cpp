@@ -22,6 +22,7 @@ struct Slot {
     bool failed = false;
     std::uint64_t failures = 0;
     TxInfo tx;  // connections only
+    std::uint64_t tx_starts = 0;  // connections only: times a transaction began
     Dbms dbms = Dbms::Other;
 };
 
@@ -152,10 +153,20 @@ void set_tx_info(Id conn, TxInfo info) {
     {
         Table& t = table();
         std::lock_guard lock(t.mutex);
-        if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) s->tx = info;
+        if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) {
+            if (s->tx.state == TxState::Idle && info.state != TxState::Idle) ++s->tx_starts;
+            s->tx = info;
+        }
     }
     // Nothing more runs on a broken connection: its prepared statements go.
     if (info.state == TxState::Broken) free_statement_cache(conn);
+}
+
+std::uint64_t transaction_starts(Id conn) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    Slot* s = live(t, conn);
+    return s && s->kind == HandleKind::Conn ? s->tx_starts : 0;
 }
 
 void break_connection(Id conn) {

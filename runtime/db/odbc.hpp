@@ -31,6 +31,9 @@ struct TxInfo {
 };
 TxInfo tx_info(Id conn);
 void set_tx_info(Id conn, TxInfo info);
+// How many times a transaction began on the connection (its state left
+// idle): a read streamed from before a begin is no longer whole.
+std::uint64_t transaction_starts(Id conn);
 // Marks the connection broken, keeping the count of open transaction
 // objects (each still ends, without reaching the driver). Both free the
 // connection's prepared statements when the state they set is broken.
@@ -41,6 +44,14 @@ void break_connection(Id conn);
 enum class Dbms : std::uint8_t { Other, SQLite, PostgreSQL };
 void set_dbms(Id conn, Dbms dbms);
 Dbms dbms(Id conn);
+
+// The SQLite driver runs a forward-only query step by step, its rows
+// coming as the database reaches them, but ends those rows without a word
+// when a transaction begins on the connection (and a statement beginning
+// with WITH waits for its first fetch to run at all). Every statement but a
+// streamed read (Query::stream) asks for the static cursor, which the
+// driver reads whole at execution. Does nothing on other back ends.
+int read_whole(void* stmt, Id conn);
 
 // How many times a statement was given the static cursor option (tests
 // check that only "SQLSERVER" asks for it).

@@ -26,6 +26,11 @@ constexpr int kMaxDiagRecords = 16;
 
 std::size_t static_cursor_requests() { return static_cursor_count.load(); }
 
+int read_whole(void* stmt, Id conn) {
+    if (dbms(conn) != Dbms::SQLite) return SQL_SUCCESS;
+    return SQLSetStmtAttr(stmt, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+}
+
 DbContext DbContext::from_fields(std::string_view database_type, std::span<const char> env,
                                  std::span<const char> conn) {
     return DbContext{database_type, load_id(env), load_id(conn)};
@@ -87,7 +92,7 @@ int StatementRunner::check(int rc, bool bad) {
     return last_rc_;
 }
 
-void* StatementRunner::allocate() {
+void* StatementRunner::allocate(bool stepped) {
     stmt_ = 0;
     kept_ = false;
     SQLHDBC dbc = find_handle(ctx_.conn, HandleKind::Conn);
@@ -109,6 +114,9 @@ void* StatementRunner::allocate() {
                                 reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0)
                : SQL_INVALID_HANDLE;
         check(rc, rc != SQL_SUCCESS);
+    } else if (h && !stepped) {
+        rc = read_whole(h, ctx_.conn);
+        check(rc, rc != SQL_SUCCESS);
     }
     return h;
 }
@@ -121,8 +129,8 @@ bool executed(int rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO 
 
 }  // namespace
 
-int StatementRunner::alloc_and_exec(std::string_view sql) {
-    SQLHSTMT h = allocate();
+int StatementRunner::alloc_and_exec(std::string_view sql, bool stepped) {
+    SQLHSTMT h = allocate(stepped);
     const std::string text = latin1_to_utf8(sql);
     StatementWait wait;  // the wait indicator, while the statement waits on a lock
     const int rc = h ? SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS)
@@ -728,6 +736,7 @@ Query::~Query() {
 
 void Query::begin_exec() {
     close();
+    streamed_ = false;
     columns_.clear();
     bound_ = false;
     ended_ = false;
@@ -753,6 +762,27 @@ int Query::exec(const SqlBuilder& sql) {
     stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
     return runner_.last_rc();
 }
+
+bool Query::may_step() const {
+    const Id conn = runner_.context().conn;
+    return dbms(conn) == Dbms::SQLite && tx_state(conn) == TxState::Idle;
+}
+
+int Query::stream(std::string_view sql) {
+    if (!may_step()) return exec(sql);
+    begin_exec();
+    if (runner_.refused()) return runner_.last_rc();
+    open_ = true;
+    streamed_ = true;
+    transactions_at_exec_ = transaction_starts(runner_.context().conn);
+    runner_.alloc_and_exec(sql, true);
+    stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
+    return runner_.last_rc();
+}
+
+// The SQLite driver steps only a statement without parameters: the text
+// form, with the builder's quoted values.
+int Query::stream(const SqlBuilder& sql) { return may_step() ? stream(sql.str()) : exec(sql); }
 
 void Query::bind(std::span<char> field, Kind kind) {
     if (bound_) throw std::logic_error("column bound after the first fetch");
@@ -787,6 +817,8 @@ bool Query::fetch() {
     int rc = h ? SQLFetch(h) : SQL_INVALID_HANDLE;
     if (rc == SQL_SUCCESS_WITH_INFO && only_truncation(h)) rc = SQL_SUCCESS;
     runner_.check(rc, rc != SQL_SUCCESS && rc != SQL_NO_DATA);
+    if (rc == SQL_NO_DATA && streamed_ && transaction_starts(runner_.context().conn) != transactions_at_exec_)
+        throw std::logic_error("a transaction began before the last row of a streamed read");
     if (rc != SQL_SUCCESS) {  // the end of the rows, or a failed fetch: no row either way
         ended_ = true;
         return false;

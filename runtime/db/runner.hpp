@@ -104,8 +104,10 @@ private:
     int check(int rc, bool bad);
     // True, with the failure recorded, when the connection is broken.
     bool refused();
-    void* allocate();  // a new statement handle, registered as stmt_
-    int alloc_and_exec(std::string_view sql);  // steps shared with the reader form
+    // A new statement handle, registered as stmt_. Stepped: the rows may
+    // come as the database reaches them (a streamed read).
+    void* allocate(bool stepped = false);
+    int alloc_and_exec(std::string_view sql, bool stepped = false);  // steps shared with the reader form
     // The parameter form: the statement prepared for the UTF-8 text (from
     // the cache, or prepared and kept), the values bound, executed.
     int prepare_and_execute(const std::string& text, const std::vector<std::string>& values);
@@ -228,6 +230,15 @@ public:
     int exec(std::string_view sql);
     // The same for a builder, in the form the runner chooses.
     int exec(const SqlBuilder& sql);
+    // The same, for a read that begins no transaction on the connection
+    // before its last fetch (nothing saved inside the loop). On SQLite,
+    // outside a transaction, the rows then come as the database steps to
+    // them, in the statement's text form, instead of being read whole into
+    // memory before the first fetch. A transaction begun meanwhile would
+    // end the rows early without a word from the driver: the fetch that
+    // meets their end then throws std::logic_error. Elsewhere as exec().
+    int stream(std::string_view sql);
+    int stream(const SqlBuilder& sql);
     // Binds the next column to a field (before the first fetch). More than
     // kMaxColumns columns, or a bind after fetching, is std::logic_error.
     void bind(std::span<char> field, Kind kind = Kind::Text);
@@ -245,6 +256,7 @@ private:
     struct Bound;
     void begin_exec();
     void bind_columns();
+    bool may_step() const;  // SQLite, outside a transaction
     StatementRunner runner_;
     void* stmt_handle_ = nullptr;     // the live ODBC statement, looked up once
     std::vector<Bound> columns_;
@@ -252,6 +264,8 @@ private:
     bool open_ = false;
     bool bound_ = false;
     bool ended_ = false;
+    bool streamed_ = false;               // executed by stream() in the stepped form
+    std::uint64_t transactions_at_exec_ = 0;
 };
 
 // Reads one row into the columns. True when a row came; with no row the

@@ -24,6 +24,7 @@ std::string exec_utf8(SQLHDBC dbc, Id conn, const std::string& sql) {
     SQLHSTMT h = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return "no statement handle";
     const Id id = add_handle(HandleKind::Stmt, h, conn);
+    read_whole(h, conn);
     const SQLRETURN rc =
         SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS);
     std::string error;

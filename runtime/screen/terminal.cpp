@@ -906,10 +906,24 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
     }
 }
 
-void draw_box(Canvas& c, std::string_view title, const std::vector<std::string>& lines) {
+void draw_box(Canvas& c, std::string_view title, const std::vector<std::string>& given) {
     std::size_t inner = title.size() + 4;
-    for (const std::string& l : lines) inner = std::max(inner, l.size());
+    for (const std::string& l : given) inner = std::max(inner, l.size());
     inner = std::min<std::size_t>(inner, static_cast<std::size_t>(std::max(c.cols() - 4, 1)));
+    // A line wider than the screen is wrapped at its blanks (a word wider
+    // than the box is split), never cut: a database's message is read whole.
+    std::vector<std::string> lines;
+    for (const std::string& l : given) {
+        std::string_view rest = l;
+        while (rest.size() > inner) {
+            std::size_t cut = rest.substr(0, inner + 1).find_last_of(' ');
+            if (cut == std::string_view::npos || cut == 0) cut = inner;
+            lines.emplace_back(rest.substr(0, cut));
+            rest.remove_prefix(cut);
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        }
+        lines.emplace_back(rest);
+    }
     const int width = static_cast<int>(inner) + 4;
     const int height = static_cast<int>(lines.size()) + 2;
     const int top = std::max(0, (c.rows() - height) / 2);

@@ -25,7 +25,7 @@ TEST(ConnectionFile, PicksTheSectionOfTheCode) {
         "driver=SQLite3\n";
     std::string out;
     ASSERT_TRUE(erp::outside::connection_section(text, "TESTE          ", out));
-    EXPECT_EQ(out, "database_type=SYBASEANY\ndriver=SQLite3\n");
+    EXPECT_EQ(out, "database_type=SYBASEANY\n\n\n\ndriver=SQLite3\n") << "other lines stay empty: numbers hold";
     EXPECT_FALSE(erp::outside::connection_section(text, "OUTRA", out));
     EXPECT_FALSE(erp::outside::connection_section(text, "", out)) << "a blank code names no section";
     ASSERT_TRUE(erp::outside::connection_section("driver=SQLite3\n", "QUALQUER", out));

@@ -207,12 +207,26 @@ TEST_P(NfeRun, RunsThatWriteNothingEndWith1443AndTheEmptyReport) {
     EXPECT_EQ(print_.trimmed(), "");
 }
 
-TEST_P(NfeRun, AtMostAHundredInvoicesAreRead) {
-    std::vector<std::string> listed(150, "S 0000000999");
-    NfeRunParameters p = run_parameters(folder().string(), listed);
-    p.invoice_count.set("150");
-    EXPECT_EQ(run(p), "01443");
-    EXPECT_EQ(progress_.size(), 101u);
+// A count above the hundred entries the record holds: the run is refused
+// with the text layout's message before any invoice is read or written.
+TEST_P(NfeRun, AListLongerThanTheRecordIsRefusedAndNothingWritten) {
+    add(invoice_sql("S", "0000000123"));
+    for (const char* count : {"101", "150", "999"}) {
+        NfeRunParameters p = run_parameters(folder().string(), std::vector<std::string>(100, "S 0000000123"));
+        p.invoice_count.set(count);
+        progress_.clear();
+        EXPECT_EQ(run(p), "01443") << count;
+        EXPECT_NE(report().find("A LISTA TEM MAIS DE 100 NOTAS FISCAIS"), std::string::npos) << count;
+        EXPECT_EQ(report().find("NAO HAVIAM REGISTROS"), std::string::npos) << count;
+        EXPECT_TRUE(files_in_folder().empty()) << count;
+        EXPECT_TRUE(progress_.empty()) << count;
+    }
+    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "0|");
+    // A hundred is what the record holds: all are read.
+    NfeRunParameters hundred = run_parameters(folder().string(), std::vector<std::string>(100, "S 0000000999"));
+    hundred.invoice_count.set("100");
+    progress_.clear();
+    EXPECT_EQ(run(hundred), "01443");
     EXPECT_EQ(progress_.back(), "100/100 ");
 }
 

@@ -100,6 +100,70 @@ TEST_F(ConnectionFile, BuildsTheConnectionString) {
     EXPECT_EQ(c.lock_timeout_ms, 12000);
 }
 
+// The TLS keys reach the driver: the mode by its own key, the certificate
+// files through its list of client-library options (quoted there); the
+// driver's logs are turned off at the moment of connecting only.
+TEST_F(ConnectionFile, PassesTlsOptionsToTheDriver) {
+    ConnectionConfig c;
+    std::string error;
+    ASSERT_TRUE(read_connection_file(write("tls.cfg", "driver=PostgreSQL Unicode\nserver=db1\nsslmode=verify-full\n"
+                                                      "sslrootcert=/etc/erp/raiz.crt\nsslcert=/home/o'x/c.crt\n"
+                                                      "sslkey=/home/u/c.key\ndescricao=Produção\n"),
+                                     c, error))
+        << error;
+    EXPECT_EQ(c.driver_or_dsn_string,
+              "Driver={PostgreSQL Unicode};Server=db1;SSLmode=verify-full;"
+              "pqopt={sslrootcert='/etc/erp/raiz.crt' sslcert='/home/o\\'x/c.crt' sslkey='/home/u/c.key'};");
+    for (const char* mode : {"disable", "allow", "prefer", "require", "verify-ca"}) {
+        ASSERT_TRUE(read_connection_text(std::string("driver=X\nsslmode=") + mode + "\n", c, error)) << mode;
+        EXPECT_EQ(c.driver_or_dsn_string, std::string("Driver={X};SSLmode=") + mode + ";");
+    }
+    EXPECT_FALSE(read_connection_text("driver=X\nsslmode=on\n", c, error));
+    EXPECT_NE(error.find("sslmode"), std::string::npos) << error;
+    EXPECT_FALSE(read_connection_text("driver=X\nsslrootcert=\n", c, error));
+}
+
+// Against the tests' server, which has no TLS: a connection file asking for
+// it is refused by the driver, one that does not ask connects.
+TEST_F(ConnectionFile, TheTlsModeReachesTheServer) {
+    const char* base = std::getenv("ERP_TEST_PG");
+    if (!base || !*base) GTEST_SKIP() << "ERP_TEST_PG não definida";
+    const std::string b = base;
+    const auto value = [&](const std::string& key) {
+        const auto at = b.find(key + "=");
+        if (at == std::string::npos) return std::string();
+        const auto from = at + key.size() + 1;
+        return b.substr(from, b.find(';', from) - from);
+    };
+    setenv("ERP_TEST_TLS_SENHA", value("Pwd").c_str(), 1);
+    const std::string common = "driver=PostgreSQL Unicode\nserver=" + value("Server") + "\nport=" + value("Port") +
+                               "\ndatabase=postgres\nuser=" + value("Uid") + "\npassword_env=ERP_TEST_TLS_SENHA\n";
+    for (const auto& [mode, connects] : {std::pair{"disable", true}, std::pair{"require", false}}) {
+        ConnectionConfig c;
+        std::string error;
+        ASSERT_TRUE(read_connection_text(common + "sslmode=" + mode + "\n", c, error)) << error;
+        Connection s = connect(c);
+        EXPECT_EQ(s.ok(), connects) << mode << ": " << s.error;
+        EXPECT_EQ(s.error.find(value("Pwd")), std::string::npos);
+        disconnect(s.env, s.conn);
+    }
+    unsetenv("ERP_TEST_TLS_SENHA");
+}
+
+// A connection file another user could write might point the programs at
+// another server: refused, as a password file others can read is.
+TEST_F(ConnectionFile, RefusesAFileOthersCanWrite) {
+    for (mode_t mode : {0666, 0620, 0602}) {
+        ConnectionConfig c;
+        std::string error;
+        EXPECT_FALSE(read_connection_file(write("aberto.cfg", "driver=SQLite3\n", mode), c, error)) << mode;
+        EXPECT_NE(error.find("grava"), std::string::npos) << error;
+    }
+    ConnectionConfig c;
+    std::string error;
+    EXPECT_TRUE(read_connection_file(write("fechado.cfg", "driver=SQLite3\n", 0644), c, error)) << error;
+}
+
 TEST_F(ConnectionFile, RefusesWhatItCannotTrust) {
     const std::string open_pw = write("senha-aberta", "segredo\n", 0644);
     unsetenv("ERP_TEST_DB_NADA");

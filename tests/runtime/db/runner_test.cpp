@@ -10,6 +10,7 @@
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/transaction.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::db {
@@ -264,6 +265,52 @@ TEST_P(RunnerTest, ForEachRowStopsWhenTableIsFull) {
     EXPECT_EQ(rows, 2u);
     EXPECT_EQ(seen, "0000100002");
     EXPECT_EQ(live_handles(HandleKind::Stmt), statements_before);
+}
+
+// A read of the default form keeps every row when a save runs inside its
+// loop; a streamed read gives the same rows, for a text and for a builder,
+// and a save begun inside its loop is a programming error where the driver
+// streams (it would end the rows early without a word).
+TEST_P(RunnerTest, ReadsKeepTheirRowsAndAStreamedReadRefusesASaveInsideItsLoop) {
+    for (int i = 4; i <= 40; ++i)
+        StatementRunner(ctx()).run("INSERT INTO TSTAPECA (APECA_COD, APECA_NOME) VALUES ('" +
+                                   std::string(5 - std::to_string(i).size(), '0') + std::to_string(i) + "', 'X')");
+    const std::string all = "SELECT APECA_COD FROM TSTAPECA ORDER BY APECA_COD";
+    char cod[5];
+    const auto read = [&](auto&& start, bool save_at_third) {
+        Query q(ctx());
+        start(q);
+        q.bind(digits(cod));
+        int rows = 0;
+        while (q.fetch()) {
+            if (++rows == 3 && save_at_third)
+                EXPECT_TRUE(run_save(ctx(), [&] {
+                    StatementRunner w(ctx());
+                    w.run("UPDATE TSTAPECA SET APECA_NOME = 'Y' WHERE APECA_COD = '00040'");
+                    return w.result();
+                }));
+        }
+        return rows;
+    };
+    EXPECT_EQ(read([&](Query& q) { q.exec(all); }, true), 40);
+    EXPECT_EQ(read([&](Query& q) { q.stream(all); }, false), 40);
+    SqlBuilder b;
+    b << "SELECT APECA_COD FROM TSTAPECA WHERE APECA_NOME = ";
+    b.text(std::string_view("X"));
+    b << " ORDER BY APECA_COD";
+    EXPECT_EQ(read([&](Query& q) { q.exec(b); }, true), 36);  // 00040 was saved as "Y"
+    EXPECT_EQ(read([&](Query& q) { q.stream(b); }, false), 36);
+    if (GetParam() == erp::testing::Backend::SQLite) {
+        EXPECT_THROW(read([&](Query& q) { q.stream(all); }, true), std::logic_error);
+    } else {
+        EXPECT_EQ(read([&](Query& q) { q.stream(all); }, true), 40);
+    }
+    // Inside a transaction nothing streams: a save there only joins it.
+    Transaction outer;
+    ASSERT_TRUE(outer.begin(ctx()));
+    EXPECT_EQ(read([&](Query& q) { q.stream(all); }, true), 40);
+    outer.rollback();
+    EXPECT_TRUE(reports.empty());
 }
 
 // ---------------------------------------------------------------- save bracket

@@ -327,6 +327,15 @@ TEST(FrontEnd, DialogsAnswerOnlyTheirKeys) {
     fe.message_box(erp::utf8_to_latin1("Opção Inválida"), erp::utf8_to_latin1("Erro na Execução do Aplicativo"));
     EXPECT_NE(grid.all().find("+- Erro na Execução do Aplicativo -"), std::string::npos);
     EXPECT_TRUE(keys.empty());
+    // A database's message wider than the screen is wrapped at its blanks,
+    // its end still on the screen.
+    keys.add(Key::of(Kind::Enter));
+    fe.message_box("Erro no banco de dados: [57P01] (35) FATAL: terminating connection due to administrator "
+                   "command; server closed the connection unexpectedly (fim)");
+    EXPECT_NE(grid.all().find("| Erro no banco de dados: [57P01] (35) FATAL: terminating connection due"),
+              std::string::npos)
+        << grid.all();
+    EXPECT_NE(grid.all().find("unexpectedly (fim)"), std::string::npos) << grid.all();
     fe.help_viewer('I', "CONEXAO", "GENP0004");  // readies the viewer: shows nothing, waits for nothing
     fe.wait_indicator(true, erp::utf8_to_latin1("Aguarde ! Programa em Processamento"));
     EXPECT_NE(grid.all().find("Aguarde ! Programa em Processamento"), std::string::npos);
