@@ -138,6 +138,65 @@ void BM_TXBI0003_SelectionBareOdbc(benchmark::State& state) {
 }
 BENCHMARK(BM_TXBI0003_SelectionBareOdbc)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The whole run over a number range on a database of 1,000 or 10,000
+// invoices of five lines (the registers as above): selection and booking,
+// the register put back between runs outside the timing. Ten times the
+// invoices may cost at most eleven times as much.
+struct GrownRegisterDb : erp::bench::SqliteFile {
+    explicit GrownRegisterDb(int invoices)
+        : SqliteFile("erp-txbi0003-grown-" + std::to_string(invoices), script(invoices)) {}
+    static std::string script(int invoices) {
+        std::string sql = register_sql();
+        sql = sql.substr(0, sql.find("INSERT INTO VNDANFCD"));
+        sql += "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
+               std::to_string(invoices) +
+               ")\n"
+               "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, "
+               "ANFCD_TIPO_EMPR, ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_TIPO_OPER, ANFCD_TIPO_NF, "
+               "ANFCD_SERIE_NF, ANFCD_DATA_ENT_SAI, ANFCD_FRETE, ANFCD_COND_PGTO, ANFCD_FLAG_NOTA, "
+               "ANFCD_FLAG_RSCD, ANFCD_STS_NFE, ANFCD_UF) SELECT '01', 'UNID01  ', 'S', "
+               "SUBSTR('0000000000' || I, -10), 'C', '00042', '20261210', 'VND', 'NFE', '1  ', '20261210', "
+               "'01', '07', 'I', ' ', 'P', 'SP' FROM N;\n"
+               "WITH RECURSIVE L(J) AS (SELECT 1 UNION ALL SELECT J + 1 FROM L WHERE J < 5)\n"
+               "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, "
+               "ANFLN_LINHA_NOTA, ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, "
+               "ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, ANFLN_PERC_IPI, ANFLN_PERC_ICMS, ANFLN_PERC_PIS, "
+               "ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, ANFLN_BASE_IPI, "
+               "ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, ANFLN_VALOR_ICMS, "
+               "ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_DSC, ANFLN_VALOR_LINHA) "
+               "SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, SUBSTR('0' || J, -2), "
+               "'ROL-6204        ', 'PC  ', '5102', '0', '00', 'P', 5, 18, 1.65, 7.6, 10, 10, 1250.5, 1250.5, "
+               "1000, 1250.5, 1250.5, 62.53, 180, 20.63, 95.04, 12.5, 1300.53 FROM VNDANFCD, L;\n";
+        return sql;
+    }
+    std::string run(const std::string& params) {
+        const fs::path file = dir / "LVFLGRSA";
+        erp::files::write_parameter_file(file.string(), params);
+        return run_batch("PGMS\\TXB\\TXBI0003.DLL", {"01", "UNID01  ", "BENCH"}, (dir / "LVFRGRSA").string(),
+                         file.string())
+            .str();
+    }
+};
+
+void BM_TXBI0003_Grown(benchmark::State& state) {
+    const int invoices = static_cast<int>(state.range(0));
+    GrownRegisterDb db(invoices);
+    char last[11];
+    std::snprintf(last, sizeof last, "%010d", invoices);
+    const std::string params = parameters("1", "0000000001", last);
+    for (auto _ : state) {
+        state.PauseTiming();
+        erp::db::run_script(db.conn.conn,
+                            "DELETE FROM LVFARSIT;\nDELETE FROM LVFARSCD;\nDELETE FROM LVFARSHD;\n"
+                            "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ';\n");
+        state.ResumeTiming();
+        if (db.run(params) != "00000") state.SkipWithError("the run failed");
+    }
+    state.counters["invoices_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * invoices, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TXBI0003_Grown)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // 200 invoices of 99 lines booked with the real writers; the register and
 // the marks are put back between runs, outside the timing.
 void BM_TXBI0003_Booking(benchmark::State& state) {

@@ -6,6 +6,8 @@
 //
 //   ProofPrint/Print      the whole run of SLSI0007 into a print file
 //   ProofPrint/Bare       the selection alone, fetched row by row
+//   ProofPrint/Grown/N    the whole run over N invoices of five lines
+//                         (1,000 and 10,000: it may grow at most 11 times)
 //
 // The "invoices_per_second" counter is the figure in the README.
 #include <benchmark/benchmark.h>
@@ -83,26 +85,61 @@ void per_invoice(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kInvoices, benchmark::Counter::kIsRate);
 }
 
+// The routines outside the print answer at once: the server clock, the
+// company check, the party's other addresses and the address line.
+struct OutsideAnswers {
+    ScopedFake clock{"PGMS\\STDR0033.DLL", [](Args a) {
+                         text_store(a[0].bytes(), "202612131530000000");
+                         return 0;
+                     }};
+    ScopedFake company{"PGMS\\CHK\\CHK00144.DLL", [](Args a) {
+                           text_store(a[10].bytes(), "00000");
+                           return 0;
+                       }};
+    ScopedFake addresses{"PGMS\\CHK\\CHK00113.DLL", [](Args a) {
+                             text_store(a[15].bytes(), "00003");
+                             return 0;
+                         }};
+    ScopedFake address_line{"PGMS\\CHK\\CHK00080.DLL", [](Args a) {
+                                text_store(a[2].bytes(), "AVENIDA DAS INDUSTRIAS, 1500 - CAMPINAS/SP");
+                                return 0;
+                            }};
+};
+
+// The whole print of a range on a database of 1,000 or 10,000 invoices of
+// five lines: ten times the invoices may cost at most eleven times as much.
+void BM_ProofPrint_Grown(benchmark::State& state) {
+    const int invoices = static_cast<int>(state.range(0));
+    struct GrownDb : bench::SqliteFile {
+        explicit GrownDb(int n) : SqliteFile("erp-proof-grown-" + std::to_string(n), script(n)) {}
+        static std::string script(int n) {
+            std::string s = sls::testing::registers_sql();
+            for (int i = 1; i <= n; ++i) {
+                const sls::testing::Invoice inv = invoice(i);
+                s += sls::testing::invoice_sql(inv);
+                for (int l = 1; l <= 5; ++l) s += sls::testing::line_sql(inv, line(l));
+            }
+            return s;
+        }
+    } db(invoices);
+    OutsideAnswers outside;
+    const sls::ProofParameters p =
+        sls::testing::proof_parameters("N", "S", fmt::format("{:010}", 1), fmt::format("{:010}", invoices));
+    const std::string record(reinterpret_cast<const char*>(&p), sizeof p);
+    const std::string param_file = (db.dir / "VNDLNFCO").string();
+    const std::string print_file = (db.dir / "VNDRNFIM").string();
+    for (auto _ : state) {
+        files::write_parameter_file(param_file, record);
+        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0007.DLL", {"01", "MATRIZ  "}, print_file, param_file);
+        if (result.value() != 0) state.SkipWithError("the print failed");
+    }
+    state.counters["invoices_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * invoices, benchmark::Counter::kIsRate);
+}
+
 void BM_ProofPrint_Print(benchmark::State& state) {
     ProofDb& db = proof_db();
-    // The routines outside the print answer at once: the server clock, the
-    // company check, the party's other addresses and the address line.
-    ScopedFake clock("PGMS\\STDR0033.DLL", [](Args a) {
-        text_store(a[0].bytes(), "202612131530000000");
-        return 0;
-    });
-    ScopedFake company("PGMS\\CHK\\CHK00144.DLL", [](Args a) {
-        text_store(a[10].bytes(), "00000");
-        return 0;
-    });
-    ScopedFake addresses("PGMS\\CHK\\CHK00113.DLL", [](Args a) {
-        text_store(a[15].bytes(), "00003");
-        return 0;
-    });
-    ScopedFake address_line("PGMS\\CHK\\CHK00080.DLL", [](Args a) {
-        text_store(a[2].bytes(), "AVENIDA DAS INDUSTRIAS, 1500 - CAMPINAS/SP");
-        return 0;
-    });
+    OutsideAnswers outside;
     const sls::ProofParameters p = range();
     const std::string record(reinterpret_cast<const char*>(&p), sizeof p);
     const std::string param_file = (db.dir / "VNDLNFCO").string();
@@ -133,5 +170,6 @@ void BM_ProofPrint_Bare(benchmark::State& state) {
 
 BENCHMARK(BM_ProofPrint_Print)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProofPrint_Bare)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProofPrint_Grown)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

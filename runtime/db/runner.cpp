@@ -140,6 +140,18 @@ int StatementRunner::alloc_and_exec(std::string_view sql, bool stepped) {
     return last_rc_;
 }
 
+int StatementRunner::exec_again(std::string_view sql) {
+    SQLHSTMT h = find_handle(stmt_, HandleKind::Stmt);
+    if (h) SQLFreeStmt(h, SQL_CLOSE);
+    const std::string text = latin1_to_utf8(sql);
+    StatementWait wait;
+    const int rc = h ? SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS)
+                     : SQL_INVALID_HANDLE;
+    wait.end();
+    check(rc, !executed(rc));
+    return last_rc_;
+}
+
 int StatementRunner::prepare_and_execute(const std::string& text, const std::vector<std::string>& values) {
     int rc;
     SQLHSTMT h = SQL_NULL_HSTMT;
@@ -768,7 +780,28 @@ bool Query::may_step() const {
     return dbms(conn) == Dbms::SQLite && tx_state(conn) == TxState::Idle;
 }
 
+bool Query::may_declare() const {
+    const Id conn = runner_.context().conn;
+    return dbms(conn) == Dbms::PostgreSQL && tx_state(conn) == TxState::Idle;
+}
+
 int Query::stream(std::string_view sql) {
+    if (may_declare()) {
+        // A cursor held past the end of its own transaction: the server
+        // keeps the rows, the session takes them a block at a time, and a
+        // save inside the loop does not close it.
+        static std::atomic<std::uint64_t> cursors{0};
+        begin_exec();
+        if (runner_.refused()) return runner_.last_rc();
+        open_ = true;
+        const std::string name = "erp_rows_" + std::to_string(++cursors);
+        runner_.alloc_and_exec("DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + std::string(sql));
+        stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
+        if (!executed(runner_.last_rc())) return runner_.last_rc();
+        cursor_ = name;
+        next_block();
+        return runner_.last_rc();
+    }
     if (!may_step()) return exec(sql);
     begin_exec();
     if (runner_.refused()) return runner_.last_rc();
@@ -780,9 +813,26 @@ int Query::stream(std::string_view sql) {
     return runner_.last_rc();
 }
 
-// The SQLite driver steps only a statement without parameters: the text
-// form, with the builder's quoted values.
-int Query::stream(const SqlBuilder& sql) { return may_step() ? stream(sql.str()) : exec(sql); }
+// The SQLite driver steps only a statement without parameters, and a
+// cursor is declared with its values in its text: the text form, with the
+// builder's quoted values.
+int Query::stream(const SqlBuilder& sql) {
+    return may_step() || may_declare() ? stream(sql.str()) : exec(sql);
+}
+
+bool Query::next_block() {
+    block_rows_ = 0;
+    runner_.exec_again("FETCH FORWARD " + std::to_string(kStreamBlock) + " FROM " + cursor_);
+    return executed(runner_.last_rc());
+}
+
+void Query::close_cursor() {
+    if (cursor_.empty()) return;
+    const std::string name = std::move(cursor_);
+    cursor_.clear();
+    // A broken connection took the cursor with it.
+    if (find_handle(runner_.context().conn, HandleKind::Conn)) runner_.exec_again("CLOSE " + name);
+}
 
 void Query::bind(std::span<char> field, Kind kind) {
     if (bound_) throw std::logic_error("column bound after the first fetch");
@@ -815,6 +865,10 @@ bool Query::fetch() {
     if (!bound_) bind_columns();
     SQLHSTMT h = stmt_handle_;
     int rc = h ? SQLFetch(h) : SQL_INVALID_HANDLE;
+    // A cursor's block ended full: its next block may hold more rows.
+    if (rc == SQL_NO_DATA && !cursor_.empty() && block_rows_ == kStreamBlock && next_block())
+        rc = SQLFetch(h);
+    if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO) ++block_rows_;
     if (rc == SQL_SUCCESS_WITH_INFO && only_truncation(h)) rc = SQL_SUCCESS;
     runner_.check(rc, rc != SQL_SUCCESS && rc != SQL_NO_DATA);
     if (rc == SQL_NO_DATA && streamed_ && transaction_starts(runner_.context().conn) != transactions_at_exec_)
@@ -845,6 +899,7 @@ bool Query::fetch() {
 
 void Query::close() {
     if (!open_) return;
+    close_cursor();
     open_ = false;
     stmt_handle_ = nullptr;
     runner_.release();

@@ -108,6 +108,9 @@ private:
     // come as the database reaches them (a streamed read).
     void* allocate(bool stepped = false);
     int alloc_and_exec(std::string_view sql, bool stepped = false);  // steps shared with the reader form
+    // Runs another statement on the statement already allocated, its result
+    // replacing the last one; the columns bound to it stay bound.
+    int exec_again(std::string_view sql);
     // The parameter form: the statement prepared for the UTF-8 text (from
     // the cache, or prepared and kept), the values bound, executed.
     int prepare_and_execute(const std::string& text, const std::vector<std::string>& values);
@@ -220,6 +223,7 @@ Column digits(F& field) { return {arg(field).bytes(), Kind::Digits}; }
 class Query {
 public:
     static constexpr std::size_t kMaxColumns = 256;
+    static constexpr std::size_t kStreamBlock = 1000;  // rows a cursor fetch brings (PostgreSQL)
 
     explicit Query(const DbContext& ctx);
     ~Query();
@@ -231,12 +235,14 @@ public:
     // The same for a builder, in the form the runner chooses.
     int exec(const SqlBuilder& sql);
     // The same, for a read that begins no transaction on the connection
-    // before its last fetch (nothing saved inside the loop). On SQLite,
-    // outside a transaction, the rows then come as the database steps to
-    // them, in the statement's text form, instead of being read whole into
-    // memory before the first fetch. A transaction begun meanwhile would
-    // end the rows early without a word from the driver: the fetch that
-    // meets their end then throws std::logic_error. Elsewhere as exec().
+    // before its last fetch (nothing saved inside the loop). Outside a
+    // transaction the rows then come in the statement's text form as they
+    // are read instead of whole into memory before the first fetch: on
+    // SQLite as the database steps to them (a transaction begun meanwhile
+    // would end the rows early without a word from the driver: the fetch
+    // that meets their end then throws std::logic_error); on PostgreSQL
+    // from a cursor of the session, kStreamBlock rows a fetch (the server
+    // keeps the result). Inside a transaction as exec().
     int stream(std::string_view sql);
     int stream(const SqlBuilder& sql);
     // Binds the next column to a field (before the first fetch). More than
@@ -256,7 +262,10 @@ private:
     struct Bound;
     void begin_exec();
     void bind_columns();
-    bool may_step() const;  // SQLite, outside a transaction
+    bool may_step() const;     // SQLite, outside a transaction
+    bool may_declare() const;  // PostgreSQL, outside a transaction
+    bool next_block();         // the cursor's next rows; false when none came
+    void close_cursor();
     StatementRunner runner_;
     void* stmt_handle_ = nullptr;     // the live ODBC statement, looked up once
     std::vector<Bound> columns_;
@@ -266,6 +275,8 @@ private:
     bool ended_ = false;
     bool streamed_ = false;               // executed by stream() in the stepped form
     std::uint64_t transactions_at_exec_ = 0;
+    std::string cursor_;                  // the session cursor stream() reads from, if any
+    std::size_t block_rows_ = 0;          // rows fetched from the cursor's current block
 };
 
 // Reads one row into the columns. True when a row came; with no row the

@@ -313,6 +313,55 @@ TEST_P(RunnerTest, ReadsKeepTheirRowsAndAStreamedReadRefusesASaveInsideItsLoop) 
     EXPECT_TRUE(reports.empty());
 }
 
+// On PostgreSQL a streamed read comes from a cursor of the session a block
+// at a time: every row in order across the blocks, a save inside the loop
+// leaves it open, and closing the read early closes the cursor.
+TEST_P(RunnerTest, APostgresqlStreamReadsEveryBlockAndClosesItsCursor) {
+    if (GetParam() != erp::testing::Backend::PostgreSQL) GTEST_SKIP() << "cursor of the PostgreSQL session";
+    const std::string numbers =
+        "SELECT LPAD(CAST(G AS VARCHAR(5)), 5, '0') FROM generate_series(1, 2500) G ORDER BY 1";
+    const auto cursors = [&] {
+        char n[6] = {};
+        read_one(ctx(), "SELECT COUNT(*) FROM pg_cursors", {digits(n)});
+        return std::stoi(std::string(n, 5));
+    };
+    char value[5];
+    {
+        Query q(ctx());
+        ASSERT_EQ(q.stream(numbers), 0);
+        q.bind(digits(value));
+        int rows = 0;
+        bool in_order = true;
+        while (q.fetch()) {
+            ++rows;
+            in_order = in_order && std::stoi(std::string(value, 5)) == rows;
+            if (rows == 1500)
+                EXPECT_TRUE(run_save(ctx(), [&] {
+                    StatementRunner w(ctx());
+                    w.run("UPDATE TSTAPECA SET APECA_NOME = 'Y' WHERE APECA_COD = '00001'");
+                    return w.result();
+                }));
+        }
+        EXPECT_EQ(rows, 2500);
+        EXPECT_TRUE(in_order);
+    }
+    {
+        Query q(ctx());
+        ASSERT_EQ(q.stream(numbers), 0);
+        q.bind(digits(value));
+        for (int i = 0; i < 1200; ++i) ASSERT_TRUE(q.fetch());
+        EXPECT_EQ(cursors(), 1);
+    }
+    EXPECT_EQ(cursors(), 0);
+    EXPECT_TRUE(reports.empty());
+    // A statement the server refuses is reported and gives no row.
+    Query bad(ctx());
+    EXPECT_NE(bad.stream("SELECT NOPE FROM TSTAPECA"), 0);
+    bad.bind(digits(value));
+    EXPECT_FALSE(bad.fetch());
+    EXPECT_FALSE(reports.empty());
+}
+
 // ---------------------------------------------------------------- save bracket
 
 TEST_P(RunnerTest, SaveCommitsWhenEveryWriterSucceeds) {
