@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,55 @@ TEST_P(EfdBlockC, TheRateDifferenceSharesFollowTheYear) {
 
 // A benefit code on the item: one C195 "INFADI", one C197 per item and
 // code with the ICMS given up, the item registered, one 0460.
+// One invoice alone in the block: the model 01 invoice 8003 (no C191, which
+// only models 55 and 65 have), "|C001|0|" once and C990 counting every line
+// of the block; an NF-e without a rate difference for the destination
+// state has no C101; a cancelled invoice hands nothing to block E.
+TEST_P(EfdBlockC, OneInvoiceAloneCountsItsBlockAndACancelledOneHandsOverNothing) {
+    book_december();
+    ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N';\n"
+                       "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA <> '0000008003';\n"),
+              "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(lines_of(f, "C001"), std::vector<std::string>{"|C001|0|"});
+    EXPECT_EQ(lines_of(f, "C100").size(), 1u);
+    EXPECT_TRUE(lines_of(f, "C191").empty());
+    std::size_t block_lines = 0;
+    std::istringstream lines(f);
+    for (std::string line; std::getline(lines, line);) block_lines += line.starts_with("|C") ? 1 : 0;
+    EXPECT_EQ(lines_of(f, "C990"), std::vector<std::string>{"|C990|" + std::to_string(block_lines) + "|"});
+
+    // The NF-e 8001 alone, its lines without a rate difference: no C101.
+    ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA = '0000008003';\n"
+                       "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = 'S' WHERE ANFCD_NUM_NOTA = '0000008001';\n"
+                       "UPDATE VNDANFLN SET ANFLN_VALOR_DIF = 0 WHERE ANFLN_NUM_NOTA = '0000008001';\n"),
+              "");
+    Recorder kept;
+    efd::set_block_e_handover(&kept);
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    efd::set_block_e_handover(nullptr);
+    f = file();
+    EXPECT_EQ(lines_of(f, "C100").size(), 1u);
+    EXPECT_TRUE(lines_of(f, "C101").empty());
+    EXPECT_FALSE(kept.calls.empty());
+
+    // The same invoice cancelled: its C100 without children, no call.
+    ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_STS_NFE = 'C', ANFCD_FLAG_NOTA = 'C' WHERE ANFCD_NUM_NOTA = "
+                       "'0000008001';\n"),
+              "");
+    Recorder cancelled;
+    efd::set_block_e_handover(&cancelled);
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    efd::set_block_e_handover(nullptr);
+    f = file();
+    ASSERT_EQ(lines_of(f, "C100").size(), 1u);
+    EXPECT_NE(lines_of(f, "C100")[0].find("|55|02|"), std::string::npos);
+    EXPECT_TRUE(lines_of(f, "C190").empty());
+    EXPECT_TRUE(cancelled.calls.empty());
+}
+
 TEST_P(EfdBlockC, ABenefitCodeGivesOneAdjustmentPerItem) {
     book_december();
     ASSERT_EQ(db->exec("INSERT INTO GRLABENF (ABENF_EMPRESA, ABENF_UNIDADE, ABENF_CLASSE, ABENF_COD_FISCAL, "
