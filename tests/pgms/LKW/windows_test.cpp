@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "pgms/LKP/LKPW0017.hpp"
 #include "pgms/LKP/LKPW0018.hpp"
@@ -49,13 +52,17 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         if (!db || !db->ok()) GTEST_SKIP() << (db ? db->error() : "");
-        temp = std::filesystem::path(::testing::TempDir()) / "lkw";
+        // A folder of this process: the test cases run side by side, and the
+        // print test counts the files in it.
+        temp = std::filesystem::path(::testing::TempDir()) / ("lkw-" + std::to_string(getpid()));
         std::filesystem::create_directories(temp);
         setenv("ERP_TEMP_DIR", temp.c_str(), 1);
         area = caller_area(std::string_view(db->database_type, 15));
     }
     void TearDown() override {
         unsetenv("ERP_TEMP_DIR");
+        std::error_code ec;
+        if (!temp.empty()) std::filesystem::remove_all(temp, ec);
         cancel(kClassificationPath);
         cancel(kActivityPath);
         DbTest::TearDown();
