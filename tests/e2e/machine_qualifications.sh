@@ -20,6 +20,7 @@ first_login_demo_admin
 
 # ---- the drill's qualifications, from the machine register
 menu_option 25
+keys Home                                  # the submenu holds more rows than it shows
 see "Cadastro de Máquinas"
 menu_option 1
 see "Máquina"

@@ -14,6 +14,7 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 menu_option 25
+keys Home                                  # the submenu holds more rows than it shows
 see "Cadastro de Máquinas"
 menu_option 1
 see "Máquina"

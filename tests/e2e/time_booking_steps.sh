@@ -38,6 +38,7 @@ book_until_operation() {
 # sub-centre USINAGEM, 12 pieces; F5 saves it.
 book_press_time() {
   menu_option 25
+  keys Home                                # the submenu holds more rows than it shows
   see "Apontamento de Produção"
   menu_option 2
   see "Tipo (R/G)"
