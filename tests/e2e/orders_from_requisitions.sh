@@ -54,7 +54,7 @@ keys Enter                                    # the second joins that order
 see "0000000101"
 keys F5
 expect_db "SELECT AOCIT_OC || ' ' || AOCIT_LINHA_OC FROM SUPAOCIT WHERE AOCIT_NUMERO_RC = '0000009522'" "0000000101 02"
-expect_db "SELECT COUNT(*) FROM SUPAOCCD WHERE AOCCD_FORN = '08503'" "1"
+expect_db "SELECT COUNT(*) FROM SUPAOCCD WHERE AOCCD_FORN = '08503' AND AOCCD_TIPO_OC = 'N'" "1"
 expect_db "SELECT GROUP_CONCAT(AOCGE_MODO, '') FROM SUPAOCGE" "IA"
 keys F7                                       # the list printed (PURI0010)
 see "Ordens de Compra a partir de Requisições"
