@@ -13,11 +13,6 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 order="AOCCD_TIPO_OC = 'N' AND AOCCD_OC = '0000000101'"
 
-at() { "$tmux" -S "$sock" select-window -t "erp:$1"; }
-start_second_trel() {
-  "$tmux" -S "$sock" new-window -d -t erp:1 -n second \
-    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
-}
 open_orders() {
   menu_option 24
   see "Ordem de Compra"                       # the Compras submenu's first option
@@ -79,18 +74,9 @@ see "Fornecedor"
 
 # ---- a second person opening the same order meanwhile
 db_row "INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA) VALUES ('VENDAS         ', 'PURP0008')" >/dev/null
-start_second_trel
+start_second_trel "$trel"
 at second
-see "Matrícula"
-keys Tab
-type_text "VENDAS"
-keys Tab Enter
-see "Troca de Senha"
-type_text "vendas22"
-keys Enter
-type_text "vendas22"
-keys Enter
-see "Nivel 01"
+first_login_demo VENDAS vendas22
 open_orders
 open_order 101
 see "Registro Sendo Utilizado por outro usuário"

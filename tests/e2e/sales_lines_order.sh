@@ -25,13 +25,6 @@ trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
-# The two people's terminals are two windows of the tmux session; the steps
-# go to the window chosen last.
-at() { "$tmux" -S "$sock" select-window -t "erp:$1"; }
-start_second_trel() {
-  "$tmux" -S "$sock" new-window -d -t erp:1 -n second \
-    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
-}
 locks_of() { db_row "SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_TABELA = '$1'"; }
 # Opens invoice 101 in "Linhas da Nota Fiscal" from the menu (option 18).
 open_lines_of_101() {
@@ -140,18 +133,9 @@ see "Linhas da nota"
 keys Enter
 see "Linhas da Nota Fiscal"
 see "Gravadas 01"
-start_second_trel
+start_second_trel "$trel"
 at second
-see "Matrícula"
-keys Tab
-type_text "VENDAS"
-keys Tab Enter
-see "Troca de Senha"
-type_text "vendas22"
-keys Enter
-type_text "vendas22"
-keys Enter
-see "Nivel 01"
+first_login_demo VENDAS vendas22
 open_lines_of_101
 see "Registro Sendo Utilizado por outro usuário"
 see "Gravadas 00"                          # no line of the invoice is shown

@@ -15,13 +15,6 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 item="ATRNS_COD_ITEM = 'EST-PARAFUSO    '"
 
-# The two people's terminals are two windows of the tmux session; the steps
-# go to the window chosen last.
-at() { "$tmux" -S "$sock" select-window -t "erp:$1"; }
-start_second_trel() {
-  "$tmux" -S "$sock" new-window -d -t erp:1 -n second \
-    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
-}
 open_adjustment() {
   menu_option 23
   see "Ajuste de Inventário"                  # the submenu's fourth option
@@ -94,18 +87,9 @@ gone "L002"
 
 # ---- a second person loading the same item meanwhile
 db_row "INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA) VALUES ('VENDAS         ', 'MTLP0004')" >/dev/null
-start_second_trel
+start_second_trel "$trel"
 at second
-see "Matrícula"
-keys Tab
-type_text "VENDAS"
-keys Tab Enter
-see "Troca de Senha"
-type_text "vendas22"
-keys Enter
-type_text "vendas22"
-keys Enter
-see "Nivel 01"
+first_login_demo VENDAS vendas22
 open_adjustment
 type_text "EST-PARAFUSO"
 keys Tab

@@ -71,18 +71,29 @@ start_demo_trel() {
   mkdir -p "$work/tmp"
   open_trel "$trel"
 }
-first_login_demo_admin() {
+# A demo user's first login: the password change, then the menu.
+first_login_demo() {
+  local user=$1 password=$2
   see "Matrícula"
   keys Tab
-  type_text "ADMIN"
+  type_text "$user"
   keys Tab Enter
   see "Troca de Senha"
-  type_text "segredo1"
+  type_text "$password"
   keys Enter
-  type_text "segredo1"
+  type_text "$password"
   keys Enter
   see "Nivel 01"
 }
+first_login_demo_admin() { first_login_demo ADMIN segredo1; }
+# A second person's TREL in a second window of the test's terminal; `at`
+# chooses the window the next steps go to ("erp" is the first, "second" this).
+start_second_trel() {
+  local trel=$1
+  "$tmux" -S "$sock" new-window -d -t erp:1 -n second \
+    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$trel'; echo \"FIM DO TREL rc=\$?\"; sleep 60"
+}
+at() { "$tmux" -S "$sock" select-window -t "erp:$1"; }
 db_row() { "${SQLITE3_PROGRAM:-sqlite3}" "$work/erp.db" "$1" | sed 's/ *$//'; }
 expect_db_row() {
   local got

@@ -17,6 +17,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::mtl {
@@ -73,13 +74,9 @@ protected:
                             db->database_type, db->env_handle, db->conn_handle),
                   0);
         EXPECT_EQ(result.view(), "00000");
-        report = print == "" ? "" : read_file(dir / "report.txt");
+        report = print == "" ? "" : erp::testing::file_bytes(dir / "report.txt");
     }
 
-    static std::string read_file(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
 
     // The rows of a SELECT, each column trimmed of its trailing blanks.
     std::vector<std::vector<std::string>> rows(const std::string& sql, std::size_t columns) {

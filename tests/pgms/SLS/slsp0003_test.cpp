@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "pgms/SLS/SLSP0003.hpp"
 #include "runtime/files/file_status.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
+#include "tests/support/golden.hpp"
 
 namespace erp::sls {
 namespace {
@@ -27,10 +26,7 @@ using B = Slsp0003Block;
 
 constexpr std::size_t kMode = offsetof(B, mode), kResult = offsetof(B, result);
 
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using erp::testing::file_bytes;
 
 class Slsp0003 : public testing::SalesScreenTest {
 protected:

@@ -23,6 +23,7 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::tls {
@@ -397,8 +398,7 @@ TEST_P(ManagerTest, TextoImportsTheFolder) {
     ASSERT_EQ(boxes.size(), 1u);
     const std::string prefix = "Relat\u00f3rio gerado em ";
     ASSERT_EQ(boxes[0].substr(0, prefix.size()), prefix);
-    std::ifstream report(boxes[0].substr(prefix.size()), std::ios::binary);
-    const std::string printed((std::istreambuf_iterator<char>(report)), {});
+    const std::string printed = erp::testing::file_bytes(boxes[0].substr(prefix.size()));
     EXPECT_NE(printed.find("A-RUIM.XML"), std::string::npos);
 }
 

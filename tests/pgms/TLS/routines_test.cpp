@@ -15,6 +15,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::tls {
@@ -188,8 +189,7 @@ TEST_P(RoutinesTest, ImportReportListsTheCompanysInvoices) {
     EXPECT_EQ(run(print_path), "00000");
     EXPECT_EQ(print_path, printed.string());
     EXPECT_FALSE(fs::exists(params));
-    std::ifstream in(printed, std::ios::binary);
-    const std::string report((std::istreambuf_iterator<char>(in)), {});
+    const std::string report = erp::testing::file_bytes(printed);
     EXPECT_EQ(report.substr(0, 17), "EMPRESA DE TESTE\n");
     EXPECT_NE(report.find("Relat\xF3rio de Importa\xE7\xE3o de Recebimento"), std::string::npos);
     EXPECT_NE(report.find("10/01/2024  0000000001  F-00002    1     123         NOTA-A.XML"), std::string::npos);

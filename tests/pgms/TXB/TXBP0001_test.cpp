@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,10 +31,7 @@ using R = EfdParameterRecord;
 
 constexpr std::size_t kMode = offsetof(B, mode), kResult = offsetof(B, result);
 
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using erp::testing::file_bytes;
 
 // The record as the fiscal-file run reads it back.
 std::string record_at(const std::string& path) {

@@ -8,8 +8,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/files/file_status.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
+#include "tests/support/golden.hpp"
 
 namespace erp::txb {
 namespace {
@@ -28,10 +27,7 @@ using B = Txbp0002Block;
 constexpr std::size_t kMode = offsetof(B, mode), kResult = offsetof(B, result), kDate = offsetof(B, inventory_date),
                       kKind = offsetof(B, inventory_kind);
 
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using erp::testing::file_bytes;
 
 class Txbp0002 : public sls::testing::SalesScreenTest {
 protected:
