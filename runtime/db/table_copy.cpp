@@ -1,6 +1,7 @@
 #include "runtime/db/table_copy.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -178,6 +179,80 @@ bool count_rows(Id conn, const std::string& table, std::uint64_t& count, std::st
     return true;
 }
 
+// Rows waiting to go to the target together: one execution of the prepared
+// INSERT with an array of values per column (the driver sends a block of
+// them per round trip instead of one row at a time).
+class RowBlock {
+public:
+    static constexpr std::size_t kRows = 500;
+
+    explicit RowBlock(std::size_t columns) : values_(columns) {}
+    std::size_t size() const { return rows_; }
+    bool full() const { return rows_ == kRows; }
+    void add(std::vector<Value>& row) {
+        for (std::size_t c = 0; c < row.size(); ++c) values_[c].push_back(std::move(row[c]));
+        ++rows_;
+    }
+    // Inserts the rows waiting. Empty text on success, else why (the
+    // driver does not tell which row of the block failed: the database's
+    // message names the key where it has one).
+    std::string send(SQLHSTMT h, const Stmt& stmt) {
+        if (rows_ == 0) return {};
+        const std::size_t columns = values_.size();
+        buffers_.resize(columns);
+        indicators_.resize(columns);
+        statuses_.assign(rows_, SQL_PARAM_UNUSED);
+        SQLULEN processed = 0;
+        bool ok = SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_PARAM_BIND_TYPE,
+                                               reinterpret_cast<SQLPOINTER>(SQL_PARAM_BIND_BY_COLUMN), 0)) &&
+                  SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(rows_), 0)) &&
+                  SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_PARAM_STATUS_PTR, statuses_.data(), 0)) &&
+                  SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_PARAMS_PROCESSED_PTR, &processed, 0));
+        for (std::size_t c = 0; ok && c < columns; ++c) {
+            // Each column's values side by side, as wide as its widest and
+            // its NUL.
+            std::size_t width = 1;
+            for (const Value& v : values_[c])
+                if (v) width = std::max(width, v->size() + 1);
+            std::string& buffer = buffers_[c];
+            buffer.assign(width * rows_, '\0');
+            indicators_[c].assign(rows_, 0);
+            for (std::size_t r = 0; r < rows_; ++r) {
+                const Value& v = values_[c][r];
+                if (v) {
+                    std::memcpy(buffer.data() + r * width, v->data(), v->size());
+                    indicators_[c][r] = static_cast<SQLLEN>(v->size());
+                } else {
+                    indicators_[c][r] = SQL_NULL_DATA;
+                }
+            }
+            ok = SQL_SUCCEEDED(SQLBindParameter(h, static_cast<SQLUSMALLINT>(c + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
+                                                SQL_VARCHAR, width - 1 == 0 ? 1 : width - 1, 0, buffer.data(),
+                                                static_cast<SQLLEN>(width), indicators_[c].data()));
+        }
+        std::string error;
+        if (!ok) {
+            error = stmt.why();
+        } else {
+            const SQLRETURN rc = SQLExecute(h);
+            const bool bad = std::any_of(statuses_.begin(), statuses_.end(), [](SQLUSMALLINT st) {
+                return st == SQL_PARAM_ERROR || st == SQL_PARAM_DIAG_UNAVAILABLE;
+            });
+            if (!SQL_SUCCEEDED(rc) || bad) error = stmt.why();
+        }
+        for (auto& column : values_) column.clear();
+        rows_ = 0;
+        return error;
+    }
+
+private:
+    std::vector<std::vector<Value>> values_;  // per column, the rows' values
+    std::size_t rows_ = 0;
+    std::vector<std::string> buffers_;
+    std::vector<std::vector<SQLLEN>> indicators_;
+    std::vector<SQLUSMALLINT> statuses_;
+};
+
 // Copies one table's rows in the open transaction. Empty text on success.
 std::string copy_rows(Id source, Id target, const std::string& table, const std::vector<TargetColumn>& columns,
                       std::uint64_t& copied) {
@@ -204,14 +279,33 @@ std::string copy_rows(Id source, Id target, const std::string& table, const std:
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) return "leitura da origem: " + select.why();
 
     std::vector<Value> row(columns.size());
-    std::vector<SQLLEN> lengths;
+    RowBlock block(columns.size());
     std::string rounded;
     const bool from_sqlite = dbms(source) == Dbms::SQLite;
     copied = 0;
+    std::uint64_t read = 0;
+    const auto send = [&]() -> std::string {
+        const std::size_t rows = block.size();
+        std::string why = block.send(insert.h(), insert);
+        if (why.empty()) {
+            copied += rows;
+            return {};
+        }
+        why = (rows == 1 ? "linha " + std::to_string(copied + 1)
+                         : "linhas " + std::to_string(copied + 1) + " a " + std::to_string(copied + rows)) +
+              " da origem recusadas: " + why;
+        // SQLite keeps "AB" and "AB   " in a CHAR column as two values;
+        // PostgreSQL pads them to one. Neither row is dropped on a guess.
+        if (why.find("23505") != std::string::npos)
+            why += " (no banco embutido, chaves que diferem só por brancos no fim são linhas distintas; "
+                   "no PostgreSQL são a mesma chave: remova ou corrija uma delas na origem)";
+        return why;
+    };
     while (rc != SQL_NO_DATA) {
         rc = SQLFetch(select.h());
         if (rc == SQL_NO_DATA) break;
         if (!SQL_SUCCEEDED(rc)) return "leitura da origem: " + select.why();
+        ++read;
         for (std::size_t c = 0; c < columns.size(); ++c)
             if (!get_value(select.h(), static_cast<SQLUSMALLINT>(c + 1), row[c]))
                 return "leitura da origem, coluna " + columns[c].name + ": " + select.why();
@@ -221,19 +315,12 @@ std::string copy_rows(Id source, Id target, const std::string& table, const std:
         for (std::size_t c = 0; c < columns.size(); ++c)
             if (from_sqlite && columns[c].decimal && row[c] && round_floating_text(*row[c], rounded))
                 row[c] = rounded;
-        if (!bind_values(insert.h(), row, lengths)) return insert.why();
-        rc = SQLExecute(insert.h());
-        if (!SQL_SUCCEEDED(rc)) {
-            std::string why = "linha " + std::to_string(copied + 1) + " da origem recusada: " + insert.why();
-            // SQLite keeps "AB" and "AB   " in a CHAR column as two values;
-            // PostgreSQL pads them to one. Neither row is dropped on a guess.
-            if (why.find("23505") != std::string::npos)
-                why += " (no banco embutido, chaves que diferem só por brancos no fim são linhas distintas; "
-                       "no PostgreSQL são a mesma chave: remova ou corrija uma delas na origem)";
-            return why;
-        }
-        ++copied;
+        block.add(row);
+        if (block.full())
+            if (std::string why = send(); !why.empty()) return why;
     }
+    if (std::string why = send(); !why.empty()) return why;
+    if (read != copied) return "linhas lidas e gravadas diferem";
     return {};
 }
 

@@ -14,6 +14,7 @@
 //     installation starts with) are replaced by the source's;
 //   - every value goes to the target as a bound parameter, typed as the
 //     target's column is: a value is never written into statement text;
+//     the rows go 500 at a time (an array of values per column);
 //   - a table's transaction commits only when the rows the target now holds
 //     are as many as the rows read and as many as the source counts.
 //

@@ -672,7 +672,7 @@ TEST_F(PgCopyTest, ARefusedOrFailedCopyLeavesTheTargetAsItWas) {
     // Two keys the target takes for one: refused, with the key and the cause.
     Outcome r = copy();
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("grlaclfi: linha"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("grlaclfi: linhas 1 a 47 da origem recusadas"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("8482.10.10"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("diferem só por brancos no fim"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("o banco de dados está vazio"), std::string::npos) << r.err;
@@ -684,7 +684,8 @@ TEST_F(PgCopyTest, ARefusedOrFailedCopyLeavesTheTargetAsItWas) {
     ASSERT_EQ(db::run_script(source_session().conn, "UPDATE GRLAMATR SET AMATR_STS_ATIVA = 'SIM';"), "");
     r = copy();
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("grlamatr: linha 1 da origem recusada"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("grlamatr: linhas 1 a 2 da origem recusadas"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("22001"), std::string::npos) << r.err;  // value too long
     EXPECT_NE(r.err.find("o banco de dados está vazio"), std::string::npos) << r.err;
     EXPECT_TRUE(target_tables().empty());
     ASSERT_EQ(db::run_script(source_session().conn, "UPDATE GRLAMATR SET AMATR_STS_ATIVA = 'S';"), "");
