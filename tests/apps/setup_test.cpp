@@ -359,6 +359,38 @@ TEST(SetupSqlite, AnyFilePathButNoFolder) {
     fs::remove_all(root);
 }
 
+// The application role and the copy are for a PostgreSQL target: on the
+// embedded database they are refused, as are options that make no sense
+// together, before anything is written.
+TEST(SetupSqlite, RoleAndCopyOptionsNeedPostgresql) {
+    const fs::path root = fs::path(::testing::TempDir()) / ("erp-setup-options-" + std::to_string(getpid()));
+    const std::string db_path = (root / "erp.db").string(), conn = (root / "erp.conn").string();
+    ASSERT_EQ(setup({"--sqlite", db_path, "--conn", conn}).status, 0);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--sqlite", db_path, "--conn", conn, "--app-role", "erp_app"}, 2, "Uso:"},
+        {{"--sqlite", db_path, "--conn", conn, "--from-sqlite", db_path}, 2, "Uso:"},
+        {{"--conn", conn, "--from-sqlite", db_path, "--demo"}, 2, "Uso:"},
+        {{"--conn", conn, "--app-password-file", conn}, 2, "Uso:"},
+        {{"--conn", conn, "--app-role", "erp_app"}, 1, "--app-role só vale para um banco PostgreSQL"},
+        {{"--conn", conn, "--from-sqlite", db_path}, 1, "a cópia é para um banco PostgreSQL"},
+        {{"--conn", conn, "--from-sqlite", (root / "nada.db").string()}, 1, "banco de dados de origem inexistente"},
+        {{"--conn", conn, "--app-role", "erp_app", "--app-password-file", (root / "nada").string()}, 1,
+         "arquivo de senha inexistente"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Outcome r = setup(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    fs::remove_all(root);
+}
+
 // ---------------------------------------------------------------------------
 // PostgreSQL as a company sets it up: the tables' owner (a role that is not
 // a superuser, owning an empty database) and the application role the
