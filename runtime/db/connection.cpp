@@ -52,25 +52,6 @@ bool append_pair(std::string& out, std::string_view key, std::string_view value,
     return true;
 }
 
-// Reads the password from a file that only its owner may read.
-bool read_password_file(const std::string& path, std::string& password, std::string& error) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = "arquivo de senha inexistente: " + path;
-        return false;
-    }
-    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0 || st.st_uid != geteuid()) {
-        error = "arquivo de senha deve ser legível só pelo dono: " + path;
-        return false;
-    }
-    std::ifstream in(path);
-    if (!in || !std::getline(in, password)) {
-        error = "arquivo de senha ilegível: " + path;
-        return false;
-    }
-    if (!password.empty() && password.back() == '\r') password.pop_back();
-    return true;
-}
 
 // The TLS modes the PostgreSQL client knows, weakest first.
 constexpr std::string_view kSslModes[] = {"disable", "allow", "prefer", "require", "verify-ca", "verify-full"};
@@ -142,6 +123,25 @@ std::string set_up_session(SQLHDBC dbc, Id env_id, Id conn_id, const ConnectionC
 }
 
 }  // namespace
+
+bool read_password_file(const std::string& path, std::string& password, std::string& error) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "arquivo de senha inexistente: " + path;
+        return false;
+    }
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0 || st.st_uid != geteuid()) {
+        error = "arquivo de senha deve ser legível só pelo dono: " + path;
+        return false;
+    }
+    std::ifstream in(path);
+    if (!in || !std::getline(in, password)) {
+        error = "arquivo de senha ilegível: " + path;
+        return false;
+    }
+    if (!password.empty() && password.back() == '\r') password.pop_back();
+    return true;
+}
 
 bool connection_file_trusted(const std::string& path, std::string& error) {
     struct stat st;

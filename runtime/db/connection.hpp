@@ -48,6 +48,11 @@ struct ConnectionConfig {
 // others than its owner may write it.
 bool connection_file_trusted(const std::string& path, std::string& error);
 
+// Reads a password from the first line of a file that only its owner may
+// read or write (the connection file's password_file). False, with the
+// reason in error (which never holds the password), otherwise.
+bool read_password_file(const std::string& path, std::string& password, std::string& error);
+
 // Reads a connection file. On failure returns false and says why in error
 // (UTF-8; the message never contains the password).
 bool read_connection_file(const std::string& path, ConnectionConfig& out, std::string& error);

@@ -645,6 +645,8 @@ void deliver(const char* src, std::size_t len, std::span<char> field) {
     std::memset(field.data() + n, ' ', width - n);
 }
 
+}  // namespace
+
 // SQLite keeps DECIMAL values, their sums and computed values as binary
 // floating numbers and its driver writes them with up to 17 significant
 // digits: 12.30 summed comes back as "12.299999999999997", which a field
@@ -717,6 +719,8 @@ bool round_floating_text(std::string_view in, std::string& out) {
     if (!fraction.empty()) out += '.' + fraction;
     return true;
 }
+
+namespace {
 
 // True when the only warnings of a fetch are our own right truncation
 // (01004): a value wider than its field, which is cut as the field says.

@@ -101,13 +101,14 @@ bool has_installation(Id conn) {
     return dbc && exec_utf8(dbc, conn, "SELECT AMATR_MATRICULA FROM GRLAMATR WHERE 1 = 0").empty();
 }
 
-std::string install(Id conn, bool demo) {
+std::string install(Id conn, bool demo, const std::function<std::string()>& also) {
     const std::filesystem::path dir = schema_dir();
     std::string failure;
     const bool committed = run_save(DbContext{"SYBASEANY      ", 0, conn}, [&] {
         failure = create_schema(conn);
         if (failure.empty()) failure = run_folder(conn, dir / "install");
         if (failure.empty() && demo) failure = run_folder(conn, dir / "demo");
+        if (failure.empty() && also) failure = also();
         return failure.empty() ? 0 : 1;
     });
     if (!committed && failure.empty()) failure = "the transaction was not committed";

@@ -7,6 +7,7 @@
 // (the first administrator), demo/ the demo company, menu and data.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ bool has_installation(Id conn);
 // Sets up a new installation on an open connection, in one transaction:
 // every table, the rows of install/ and, with demo, those of demo/. On a
 // failure nothing of it stays. Empty text on success, else what failed.
-std::string install(Id conn, bool demo);
+// also, when given, runs last in the same transaction (the set-up tool's
+// application role) and answers what failed, if anything.
+std::string install(Id conn, bool demo, const std::function<std::string()>& also = {});
 
 }  // namespace erp::db

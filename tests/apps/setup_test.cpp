@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <iostream>
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "apps/setup_main.hpp"
@@ -19,6 +22,7 @@
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/schema.hpp"
+#include "runtime/db/table_copy.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -255,12 +259,12 @@ TEST_P(SetupTest, AFailureLeavesNothingBehind) {
     EXPECT_EQ(count("GRLAMENU"), "53");
 }
 
-// The first login of the new administrator: the real login and connect
-// routine, through the connection file erp-setup wrote or was given; the
-// blank password has expired and leads to the password change.
-TEST_P(SetupTest, FirstLoginForcesThePasswordChange) {
-    ASSERT_EQ(run_setup().status, 0);
-    setenv("ERP_CONNECTION_FILE", conn_file_.c_str(), 1);
+// The first login of ADMIN, whose blank password has expired: the real
+// login and connect routine, through the connection file; the password
+// change saves "X". The steps' screens are checked; the session's handles
+// are closed.
+void first_login_changes_the_password(const fs::path& conn_file) {
+    setenv("ERP_CONNECTION_FILE", conn_file.c_str(), 1);
     outside::clear_session();
     screen::ScriptedFrontEnd fe;
     screen::ScopedFrontEnd scoped{fe};
@@ -302,6 +306,13 @@ TEST_P(SetupTest, FirstLoginForcesThePasswordChange) {
     EXPECT_NE(conn.get(), 0);
     db::disconnect(static_cast<db::Id>(env.get()), static_cast<db::Id>(conn.get()));
     outside::clear_session();
+}
+
+// The first login of the new administrator, through the connection file
+// erp-setup wrote or was given, leads to the password change.
+TEST_P(SetupTest, FirstLoginForcesThePasswordChange) {
+    ASSERT_EQ(run_setup().status, 0);
+    first_login_changes_the_password(conn_file_);
     EXPECT_EQ(count("GRLAMATR WHERE AMATR_RENOVA <> '00000000' AND AMATR_SENHA <> ' '"), "1");
 }
 
@@ -346,6 +357,399 @@ TEST(SetupSqlite, AnyFilePathButNoFolder) {
 
     EXPECT_EQ(setup({"--sqlite", (root / "x.db").string()}).status, 2);  // no connection file
     fs::remove_all(root);
+}
+
+// The application role and the copy are for a PostgreSQL target: on the
+// embedded database they are refused, as are options that make no sense
+// together, before anything is written.
+TEST(SetupSqlite, RoleAndCopyOptionsNeedPostgresql) {
+    const fs::path root = fs::path(::testing::TempDir()) / ("erp-setup-options-" + std::to_string(getpid()));
+    const std::string db_path = (root / "erp.db").string(), conn = (root / "erp.conn").string();
+    ASSERT_EQ(setup({"--sqlite", db_path, "--conn", conn}).status, 0);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--sqlite", db_path, "--conn", conn, "--app-role", "erp_app"}, 2, "Uso:"},
+        {{"--sqlite", db_path, "--conn", conn, "--from-sqlite", db_path}, 2, "Uso:"},
+        {{"--conn", conn, "--from-sqlite", db_path, "--demo"}, 2, "Uso:"},
+        {{"--conn", conn, "--app-password-file", conn}, 2, "Uso:"},
+        {{"--conn", conn, "--app-role", "erp_app"}, 1, "--app-role só vale para um banco PostgreSQL"},
+        {{"--conn", conn, "--from-sqlite", db_path}, 1, "a cópia é para um banco PostgreSQL"},
+        {{"--conn", conn, "--from-sqlite", (root / "nada.db").string()}, 1, "banco de dados de origem inexistente"},
+        {{"--conn", conn, "--app-role", "erp_app", "--app-password-file", (root / "nada").string()}, 1,
+         "arquivo de senha inexistente"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Outcome r = setup(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    fs::remove_all(root);
+}
+
+// ---------------------------------------------------------------------------
+// PostgreSQL as a company sets it up: the tables' owner (a role that is not
+// a superuser, owning an empty database) and the application role the
+// workstations connect as.
+
+constexpr const char* kOwnerPasswordVariable = "ERP_SETUP_TEST_OWNER_PASSWORD";
+constexpr const char* kAppPasswordVariable = "ERP_SETUP_TEST_APP_PASSWORD";
+
+std::string random_password() {
+    std::random_device rd;
+    std::string out;
+    for (int i = 0; i < 20; ++i) out += "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789"[rd() % 56];
+    return out;
+}
+
+class PgRolesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* base = std::getenv("ERP_TEST_PG");
+        if (!base || !*base) GTEST_SKIP() << "ERP_TEST_PG não definida: testes em PostgreSQL pulados";
+        pairs_ = odbc_pairs(base);
+        admin_ = db::connect(db::ConnectionConfig{std::string(base) + (std::string(base).ends_with(';') ? "" : ";") +
+                                                      "Database=postgres;",
+                                                  "SYBASEANY", ""});
+        ASSERT_TRUE(admin_.ok()) << admin_.error;
+        std::string pattern = (fs::temp_directory_path() / "erp-setup-roles-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        const std::string tag = std::to_string(getpid()) + "_" + std::to_string(counter_++);
+        database_ = "erp_roles_" + tag;
+        owner_ = "erp_own_" + tag;
+        app_ = "erp_app_" + tag;
+        owner_password_ = random_password();
+        app_password_ = random_password();
+        setenv(kOwnerPasswordVariable, owner_password_.c_str(), 1);
+        setenv(kAppPasswordVariable, app_password_.c_str(), 1);
+        ASSERT_EQ(admin("CREATE ROLE " + owner_ + " LOGIN CREATEROLE PASSWORD '" + owner_password_ + "'"), "");
+        ASSERT_EQ(admin("CREATE DATABASE " + database_ + " OWNER " + owner_ + " ENCODING 'UTF8' TEMPLATE template0"),
+                  "");
+        owner_conn_ = write_conn("owner.conn", owner_, kOwnerPasswordVariable);
+        app_conn_ = write_conn("app.conn", app_, kAppPasswordVariable);
+    }
+    void TearDown() override {
+        for (db::Connection* c : {&owner_session_, &app_session_}) db::disconnect(c->env, c->conn);
+        if (admin_.ok()) {
+            admin("DROP DATABASE IF EXISTS " + database_ + " WITH (FORCE)");
+            admin("DROP ROLE IF EXISTS " + app_);
+            admin("DROP ROLE IF EXISTS " + owner_);
+        }
+        db::disconnect(admin_.env, admin_.conn);
+        unsetenv(kOwnerPasswordVariable);
+        unsetenv(kAppPasswordVariable);
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+    }
+
+    std::string admin(const std::string& sql) { return db::run_script(admin_.conn, sql + ";"); }
+    fs::path write_conn(const std::string& name, const std::string& user, const char* variable) {
+        const fs::path file = dir_ / name;
+        std::ofstream(file) << "driver=" << pairs_["Driver"] << "\nserver=" << pairs_["Server"]
+                            << "\nport=" << pairs_["Port"] << "\ndatabase=" << database_ << "\nuser=" << user
+                            << "\npassword_env=" << variable << "\ndatabase_type=SYBASEANY\n";
+        chmod(file.c_str(), 0600);
+        return file;
+    }
+    // A session through a connection file (kept until the test ends).
+    db::Connection& session(db::Connection& keep, const fs::path& conn_file) {
+        if (!keep.ok()) {
+            db::ConnectionConfig config;
+            std::string error;
+            EXPECT_TRUE(db::read_connection_file(conn_file.string(), config, error)) << error;
+            keep = db::connect(config);
+            EXPECT_TRUE(keep.ok()) << keep.error;
+        }
+        return keep;
+    }
+    db::Connection& owner_session() { return session(owner_session_, owner_conn_); }
+    db::Connection& app_session() { return session(app_session_, app_conn_); }
+    std::string count(db::Connection& c, const std::string& table) {
+        char n[10];
+        if (!db::read_one({"SYBASEANY      ", c.env, c.conn}, "SELECT COUNT(*) FROM " + table, {db::text(n)}))
+            return "?";
+        const std::string v(n, sizeof n);
+        return v.substr(0, v.find(' '));
+    }
+    bool role_exists(const std::string& role) {
+        return db::run_script(admin_.conn, "SELECT 1 / COUNT(*) FROM pg_roles WHERE rolname = '" + role + "';")
+            .empty();
+    }
+    // The application role's password in a file only its owner reads.
+    fs::path app_password_file() {
+        const fs::path file = dir_ / "app.pass";
+        std::ofstream(file) << app_password_ << '\n';
+        chmod(file.c_str(), 0600);
+        return file;
+    }
+
+    std::map<std::string, std::string> pairs_;
+    db::Connection admin_, owner_session_, app_session_;
+    fs::path dir_, owner_conn_, app_conn_;
+    std::string database_, owner_, app_, owner_password_, app_password_;
+    static inline int counter_ = 0;
+};
+
+// erp-setup makes the application role (its password sent only as the
+// server's SCRAM secret) with the rights to read and write every table and
+// none to make or remove one; the programs log in and save through it.
+TEST_F(PgRolesTest, TheApplicationRoleReadsAndWritesButMakesNoTable) {
+    const Outcome r = setup({"--conn", owner_conn_.string(), "--demo", "--app-role", app_, "--app-password-file",
+                             app_password_file().string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Função do aplicativo: " + app_), std::string::npos) << r.out;
+    EXPECT_EQ((r.out + r.err).find(app_password_), std::string::npos) << "the password is never shown";
+
+    db::Connection& app = app_session();  // logs in with the password of the file
+    ASSERT_TRUE(app.ok());
+    const db::Id conn = app.conn;
+    EXPECT_EQ(count(app, "GRLAMATR"), "2");
+    EXPECT_EQ(db::run_script(conn, "UPDATE GRLAINST SET AINST_TITULO = 'Título novo';"), "");
+    EXPECT_EQ(db::run_script(conn, "INSERT INTO GRLAMENU SELECT * FROM GRLAMENU WHERE 1 = 0;"), "");
+    EXPECT_EQ(db::run_script(conn, "DELETE FROM GRLAMATR WHERE AMATR_MATRICULA = 'NINGUEM';"), "");
+    for (const char* ddl : {"CREATE TABLE INTRUSA (X INTEGER);", "DROP TABLE GRLAMATR;",
+                            "ALTER TABLE GRLAMATR ADD COLUMN X INTEGER;", "CREATE VIEW V AS SELECT 1 AS X;",
+                            "CREATE SCHEMA INTRUSO;", "TRUNCATE GRLAMATR;"}) {
+        SCOPED_TRACE(ddl);
+        const std::string refused = db::run_script(conn, ddl);
+        EXPECT_NE(refused.find("42501"), std::string::npos) << refused;  // insufficient privilege
+    }
+    EXPECT_EQ(count(app, "GRLAMATR"), "2");
+
+    // A login and a save (the password change) through the role's file.
+    first_login_changes_the_password(app_conn_);
+    EXPECT_EQ(count(owner_session(), "GRLAMATR WHERE AMATR_MATRICULA = 'ADMIN' AND AMATR_SENHA <> ' '"), "1");
+}
+
+// A role the administrator made (createuser) gets the rights, also on a
+// database set up before; roles that would be able to make or remove
+// tables are refused, and then nothing is created.
+TEST_F(PgRolesTest, AnExistingRoleGetsTheRightsAndUnsafeRolesAreRefused) {
+    ASSERT_EQ(admin("ALTER ROLE " + owner_ + " NOCREATEROLE"), "");
+    ASSERT_EQ(admin("CREATE ROLE " + app_ + "_su LOGIN SUPERUSER"), "");
+    struct Case {
+        std::string role, password_file, message;
+    };
+    const Case refused[] = {
+        {app_, "", "não existe: crie-a (createuser --pwprompt " + app_ + ")"},
+        {app_, app_password_file().string(), "não foi criada"},  // the owner may not create roles
+        {owner_, "", "não pode ser a dona das tabelas nem um superusuário"},
+        {app_ + "_su", "", "não pode ser a dona das tabelas nem um superusuário"},
+        {"Maiusculas", "", "nome de função inválido"},
+        {"pg_monitor", "", "nome de função inválido"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.role);
+        std::vector<std::string> args{"--conn", owner_conn_.string(), "--app-role", c.role};
+        if (!c.password_file.empty()) args.insert(args.end(), {"--app-password-file", c.password_file});
+        const Outcome r = setup(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(db::has_installation(owner_session().conn));
+    }
+    admin("DROP ROLE " + app_ + "_su");
+
+    // Made by the administrator, with its own password.
+    ASSERT_EQ(admin("CREATE ROLE " + app_ + " LOGIN PASSWORD '" + app_password_ + "'"), "");
+    Outcome r = setup({"--conn", owner_conn_.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(db::run_script(app_session().conn, "SELECT COUNT(*) FROM GRLAMATR;").empty())
+        << "no rights before --app-role";
+    r = setup({"--conn", owner_conn_.string(), "--app-role", app_});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("já contém a instalação; a função " + app_ + " recebeu os direitos"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(count(app_session(), "GRLAMATR"), "1");
+    EXPECT_NE(db::run_script(app_session().conn, "DROP TABLE GRLAMATR;").find("42501"), std::string::npos);
+    // Without --app-role an installed database is still refused.
+    EXPECT_EQ(setup({"--conn", owner_conn_.string()}).status, 1);
+}
+
+// ---------------------------------------------------------------------------
+// The copy of an embedded database into a new PostgreSQL database.
+
+// Every row of a table as text, the columns joined by a separator, sorted:
+// character values without their trailing blanks (PostgreSQL pads CHAR,
+// SQLite keeps what was written) and numbers in their shortest form (12.30
+// and 12.3 are one value).
+std::vector<std::string> table_rows(const db::DbContext& ctx, const std::string& table,
+                                    const std::vector<std::pair<std::string, bool>>& columns) {
+    constexpr std::size_t kWidth = 6000;
+    std::vector<std::string> fields(columns.size(), std::string(kWidth, ' '));
+    std::string select = "SELECT ";
+    for (std::size_t i = 0; i < columns.size(); ++i) select += (i ? ", " : "") + columns[i].first;
+    db::Query q(ctx);
+    q.exec(select + " FROM " + table);
+    for (std::string& f : fields) q.bind(std::span<char>(f.data(), f.size()));
+    std::vector<std::string> rows;
+    while (q.fetch()) {
+        std::string row;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            std::string v = fields[i].substr(0, fields[i].find_last_not_of(' ') + 1);
+            if (columns[i].second && v.find('.') != std::string::npos) {
+                v.erase(v.find_last_not_of('0') + 1);
+                if (v.back() == '.') v.pop_back();
+            }
+            if (columns[i].second && (v == "-0" || v.empty())) v = v.empty() ? v : "0";
+            row += v + '\x1f';
+        }
+        rows.push_back(std::move(row));
+    }
+    EXPECT_FALSE(q.failed()) << table;
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+class PgCopyTest : public PgRolesTest {
+protected:
+    void SetUp() override {
+        PgRolesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_EQ(admin("CREATE ROLE " + app_ + " LOGIN PASSWORD '" + app_password_ + "'"), "");
+        source_ = dir_ / "origem" / "erp.db";
+        source_conn_ = dir_ / "origem" / "erp.conn";
+        const Outcome r = setup({"--sqlite", source_.string(), "--conn", source_conn_.string(), "--demo"});
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    // The demo's embedded database holds rows whose keys differ from
+    // another row's only by trailing blanks (PostgreSQL's CHAR makes them
+    // one key): the copy refuses them until the source is mended, as here,
+    // keeping the rows written at the key's full width.
+    void mend_blank_padded_keys() {
+        ASSERT_EQ(db::run_script(source_session().conn,
+                                 "DELETE FROM GRLACLFI WHERE length(ACLFI_CLASS_FISCAL) < 15 AND EXISTS (SELECT 1 "
+                                 "FROM GRLACLFI P WHERE P.ACLFI_EMPRESA = GRLACLFI.ACLFI_EMPRESA AND "
+                                 "P.ACLFI_UNIDADE = GRLACLFI.ACLFI_UNIDADE AND length(P.ACLFI_CLASS_FISCAL) = 15 "
+                                 "AND rtrim(P.ACLFI_CLASS_FISCAL) = GRLACLFI.ACLFI_CLASS_FISCAL);\n"
+                                 "DELETE FROM GRLANTOP WHERE length(ANTOP_NAT_OPER) < 8 AND EXISTS (SELECT 1 FROM "
+                                 "GRLANTOP P WHERE length(P.ANTOP_NAT_OPER) = 8 AND "
+                                 "rtrim(P.ANTOP_NAT_OPER) = rtrim(GRLANTOP.ANTOP_NAT_OPER));"),
+                  "");
+    }
+    void TearDown() override {
+        db::disconnect(source_session_.env, source_session_.conn);
+        PgRolesTest::TearDown();
+    }
+    Outcome copy() {
+        return setup({"--conn", owner_conn_.string(), "--from-sqlite", source_.string(), "--app-role", app_});
+    }
+    db::Connection& source_session() { return session(source_session_, source_conn_); }
+    std::vector<std::string> target_tables() {
+        std::vector<std::string> tables;
+        std::string error;
+        EXPECT_TRUE(db::list_tables(owner_session().conn, tables, error)) << error;
+        return tables;
+    }
+
+    fs::path source_, source_conn_;
+    db::Connection source_session_;
+};
+
+TEST_F(PgCopyTest, TheCopyHoldsTheSourceRowsTableByTable) {
+    mend_blank_padded_keys();
+    // The source as it is after some work: a password set, a row changed.
+    first_login_changes_the_password(source_conn_);
+    ASSERT_EQ(db::run_script(source_session().conn,
+                             "UPDATE GRLAINST SET AINST_TITULO = 'Aspas '' e acentos: ação, çã, º';"),
+              "");
+    const Outcome r = copy();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("GRLAMATR: 2 linhas"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Cópia concluída"), std::string::npos) << r.out;
+
+    const db::DbContext source{"SYBASEANY      ", source_session().env, source_session().conn};
+    const db::DbContext target{"SYBASEANY      ", owner_session().env, owner_session().conn};
+    std::size_t tables = 0, rows = 0, filled = 0;
+    for (const std::string& table : target_tables()) {
+        SCOPED_TRACE(table);
+        std::vector<std::pair<std::string, bool>> columns;
+        char name[64], type[40];
+        db::Query q(target);
+        q.exec("SELECT column_name, data_type FROM information_schema.columns WHERE table_schema = "
+               "current_schema() AND table_name = '" + table + "' ORDER BY ordinal_position");
+        q.bind(db::text(name));
+        q.bind(db::text(type));
+        while (q.fetch()) {
+            const std::string t(type, sizeof type);
+            columns.emplace_back(std::string(name, std::string_view(name, sizeof name).find_last_not_of(' ') + 1),
+                                 !t.starts_with("character") && !t.starts_with("text") && !t.starts_with("date"));
+        }
+        ASSERT_FALSE(columns.empty());
+        const auto from = table_rows(source, table, columns), to = table_rows(target, table, columns);
+        EXPECT_EQ(from.size(), to.size());
+        const auto diff = std::mismatch(from.begin(), from.end(), to.begin(), to.end());
+        EXPECT_TRUE(diff.first == from.end() && diff.second == to.end())
+            << "first difference: " << (diff.first == from.end() ? "-" : *diff.first) << " | "
+            << (diff.second == to.end() ? "-" : *diff.second);
+        ++tables;
+        rows += to.size();
+        filled += to.empty() ? 0 : 1;
+    }
+    EXPECT_GT(tables, 200u);
+    EXPECT_GT(filled, 100u) << "the demo fills many tables";
+    std::cout << "copied " << rows << " rows of " << filled << " filled tables of " << tables << "\n";
+    // The copy is the application role's to read and write.
+    EXPECT_EQ(count(app_session(), "GRLAMATR WHERE AMATR_SENHA <> ' '"), "1");
+    EXPECT_EQ(db::run_script(app_session().conn, "UPDATE GRLAMATR SET AMATR_NOME = 'Outro';"), "");
+}
+
+// A target that holds an installation (or anything else) is refused with
+// nothing written; a copy that fails half-way removes what it created.
+TEST_F(PgCopyTest, ARefusedOrFailedCopyLeavesTheTargetAsItWas) {
+    // Two keys the target takes for one: refused, with the key and the cause.
+    Outcome r = copy();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("grlaclfi: linhas 1 a 47 da origem recusadas"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("8482.10.10"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("diferem só por brancos no fim"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("o banco de dados está vazio"), std::string::npos) << r.err;
+    EXPECT_TRUE(target_tables().empty());
+    mend_blank_padded_keys();
+
+    // A source whose rows the target cannot take: a code too wide for its
+    // column (the embedded database does not hold its columns to their width).
+    ASSERT_EQ(db::run_script(source_session().conn, "UPDATE GRLAMATR SET AMATR_STS_ATIVA = 'SIM';"), "");
+    r = copy();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("grlamatr: linhas 1 a 2 da origem recusadas"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("22001"), std::string::npos) << r.err;  // value too long
+    EXPECT_NE(r.err.find("o banco de dados está vazio"), std::string::npos) << r.err;
+    EXPECT_TRUE(target_tables().empty());
+    ASSERT_EQ(db::run_script(source_session().conn, "UPDATE GRLAMATR SET AMATR_STS_ATIVA = 'S';"), "");
+
+    // A table of the source that the target's tables do not have.
+    ASSERT_EQ(db::run_script(source_session().conn, "CREATE TABLE SOBRA (X INTEGER);"), "");
+    r = copy();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("a tabela sobra da origem não existe"), std::string::npos) << r.err;
+    EXPECT_TRUE(target_tables().empty());
+    ASSERT_EQ(db::run_script(source_session().conn, "DROP TABLE SOBRA;"), "");
+
+    // Mended, it copies; once more, the installation there is refused.
+    r = copy();
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(db::run_script(owner_session().conn, "UPDATE GRLAMATR SET AMATR_NOME = 'Mudado';"), "");
+    r = copy();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("já contém a instalação; nada foi copiado"), std::string::npos) << r.err;
+    EXPECT_EQ(count(owner_session(), "GRLAMATR WHERE AMATR_NOME = 'Mudado'"), "2");
+    EXPECT_EQ(count(owner_session(), "GRLAMATR"), "2");
+
+    // A database holding other tables is not a new one either.
+    ASSERT_EQ(admin("DROP DATABASE " + database_ + " WITH (FORCE)"), "");
+    db::disconnect(owner_session_.env, owner_session_.conn);
+    owner_session_ = {};
+    ASSERT_EQ(admin("CREATE DATABASE " + database_ + " OWNER " + owner_), "");
+    ASSERT_EQ(db::run_script(owner_session().conn, "CREATE TABLE OUTRA (X INTEGER);"), "");
+    r = copy();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("não está vazio"), std::string::npos) << r.err;
+    EXPECT_EQ(target_tables(), std::vector<std::string>{"outra"});
 }
 
 }  // namespace
