@@ -318,7 +318,9 @@ private:
         const chk::NoteTextsBatch texts_batch;
         db::Query q(run_->context());
         query_ = &q;
-        q.exec(*sql);
+        // A print saves nothing while its rows are read: they come as the
+        // database reaches them, not gathered whole before the first note.
+        q.stream(*sql);
         for (std::size_t i = 0; i < kColumns; ++i) {
             const Col c = static_cast<Col>(i);
             q.bind(row_.field(c), kNoteColumns[i].shape == Shape::digits ? db::Kind::Digits : db::Kind::Text);
@@ -344,7 +346,7 @@ private:
         if (row_.text(kFiscalReturnFlag) == "N") {
             Decimal cost = row_.value(kMaterialCost);
             for (Col c : {kValueDspf, kValueDesp1, kValueDesp2, kValueFreight, kValueInsurance}) cost += row_.value(c);
-            row_.value(kMaterialCost) = cut_amount(cost);
+            row_.set_value(kMaterialCost, cut_amount(cost));
         }
     }
 
@@ -355,11 +357,11 @@ private:
     bool print_note() {
         const NoteRow header = row_;
         const std::string note(header.text(kNoteNumber));
-        lines_.clear();
+        line_count_ = 0;
         costs_.clear();
         std::fill(std::begin(sums_), std::end(sums_), Decimal());
         while (!end_of_rows_ && row_.text(kNoteNumber) == note) {
-            if (lines_.size() == kNoteLines) {
+            if (line_count_ == kNoteLines) {
                 run_->report_incomplete("nota de recebimento " + note + " com mais de 999 linhas");
                 return false;
             }
@@ -376,11 +378,11 @@ private:
         print_billing();
         print_freight_bills();
         print_freight_billing();
-        for (std::size_t i = 0; i < lines_.size(); ++i) print_warehouse_line(i, note);
-        for (std::size_t i = 0; i < lines_.size(); ++i) print_fiscal_line(i);
-        for (std::size_t i = 0; i < lines_.size(); ++i) print_cost_line(i);
+        for (std::size_t i = 0; i < line_count_; ++i) print_warehouse_line(i, note);
+        for (std::size_t i = 0; i < line_count_; ++i) print_fiscal_line(i);
+        for (std::size_t i = 0; i < line_count_; ++i) print_cost_line(i);
         bool planning_title = true;
-        for (std::size_t i = 0; i < lines_.size(); ++i) print_planning_line(i, planning_title);
+        for (std::size_t i = 0; i < line_count_; ++i) print_planning_line(i, planning_title);
         print_texts(observations_section(), note, "000");
         print_texts(additional_section(), note, "ZZZ");
         check(report_->page_check());
@@ -391,15 +393,22 @@ private:
     void store_line() {
         Decimal cost = row_.value(kMaterialCost);
         if (row_.text(kFiscalReturnFlag) == "N") cost += row_.value(kMaterialFreight);
-        lines_.push_back(row_);
+        // The rows of the notes before stay allocated: a line is copied into one.
+        if (line_count_ < lines_.size()) lines_[line_count_] = row_;
+        else lines_.push_back(row_);
+        ++line_count_;
         costs_.push_back(cut_amount(cost));
-        for (int s = 0; s < kSums; ++s) sums_[s] = cut_amount(sums_[s] + row_.value(kSummed[s]));
+        // The sums are kept in digits 10.2, each addition dropping the higher
+        // digits; the values are magnitudes of two decimals, so dropping them
+        // once at the end (print_totals) gives the same digits.
+        for (int s = 0; s < kSums; ++s)
+            if (const Decimal& v = row_.value(kSummed[s]); !v.is_zero()) sums_[s] += v;
     }
 
     // ------------------------------------------------------------ totals and withheld taxes
 
     void print_totals(const NoteRow& h) {
-        auto m = [](const Decimal& v) { return masked(v, Mask::amount14); };
+        auto m = [](const Decimal& v) { return masked(cut_amount(v), Mask::amount14); };
         const std::string t4 = image({{1, m(sums_[kSumMaterial])}, {17, m(sums_[kSumBaseIpi])},
                                       {33, m(sums_[kSumIpi])}, {49, m(sums_[kSumBaseIcms])},
                                       {65, m(sums_[kSumIcms])}, {81, m(sums_[kSumBaseSubt])},
@@ -615,7 +624,8 @@ private:
     NoteRow row_;
     bool end_of_rows_ = false;
     std::string h4_, h6_;
-    std::vector<NoteRow> lines_;
+    std::vector<NoteRow> lines_;  // the note's lines: the first line_count_
+    std::size_t line_count_ = 0;
     std::vector<Decimal> costs_;
     Decimal sums_[kSums];
     ReaderTable<20, 79> instalments_;

@@ -2,6 +2,8 @@
 #include "pgms/MTL/receiving_note_print.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
@@ -178,6 +180,7 @@ NoteRow::NoteRow() {
         at += kNoteColumns[i].width;
     }
     buffer_.assign(at, ' ');
+    converted_.assign(at, ' ');
 }
 
 Decimal cut_number(std::string_view text, int int_digits, int decimals) {
@@ -202,7 +205,13 @@ Decimal cut_number(std::string_view text, int int_digits, int decimals) {
 void NoteRow::convert() {
     for (std::size_t i = 0; i < kColumns; ++i) {
         const ColumnSpec& c = kNoteColumns[i];
-        const std::string_view t{buffer_.data() + offset_[i], c.width};
+        if (c.shape == Shape::text || c.shape == Shape::digits) continue;
+        const char* now = buffer_.data() + offset_[i];
+        char* before = converted_.data() + offset_[i];
+        if (converted_known_[i] && std::memcmp(now, before, c.width) == 0) continue;
+        std::memcpy(before, now, c.width);
+        converted_known_[i] = true;
+        const std::string_view t{now, c.width};
         switch (c.shape) {
             case amount: values_[i] = cut_number(t, 10, 2); break;
             case rate: values_[i] = cut_number(t, 2, 2); break;
@@ -217,7 +226,15 @@ void NoteRow::convert() {
 std::string masked(const Decimal& v, Mask m) {
     static constexpr std::string_view kPictures[] = {"ZZZZZZZ.ZZ9,99", "ZZZZZZZZZ9,99", "ZZZZZZZZ9,99",
                                                      "ZZZZZZZ9,99",    "Z9,99",         "ZZ.ZZZ.ZZ9,999"};
-    return edit(v.abs(), kPictures[static_cast<std::size_t>(m)]);
+    const std::size_t i = static_cast<std::size_t>(m);
+    // Most of a note's numbers are zero: each mask's zero is edited once.
+    static const std::array<std::string, std::size(kPictures)> kZeros = [] {
+        std::array<std::string, std::size(kPictures)> z;
+        for (std::size_t k = 0; k < z.size(); ++k) z[k] = edit(Decimal(), kPictures[k]);
+        return z;
+    }();
+    if (v.is_zero()) return kZeros[i];
+    return edit(v.abs(), kPictures[i]);
 }
 
 std::string printed_date(std::string_view date, bool dmy) {

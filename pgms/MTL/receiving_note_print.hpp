@@ -108,15 +108,24 @@ public:
     NoteRow();
     std::string_view text(Col c) const { return {buffer_.data() + offset_[c], kNoteColumns[c].width}; }
     const Decimal& value(Col c) const { return values_[c]; }
-    Decimal& value(Col c) { return values_[c]; }
+    // Sets a number column's value; its next conversion reads its text anew.
+    void set_value(Col c, const Decimal& v) {
+        values_[c] = v;
+        converted_known_[c] = false;
+    }
     std::span<char> field(Col c) { return {buffer_.data() + offset_[c], kNoteColumns[c].width}; }
     // Turns the number columns' texts into their values (STDR0018, then cut
-    // as a MOVE cuts, without sign).
+    // as a MOVE cuts, without sign). A column whose text is the one it held
+    // at the last conversion keeps its value: the same text gives the same
+    // number (the note's own columns on each of its lines, a rate or a zero
+    // repeated from line to line).
     void convert();
 
 private:
     std::array<std::size_t, kColumns> offset_{};
     std::vector<char> buffer_;
+    std::vector<char> converted_;  // each number column's text at its last conversion
+    std::array<bool, kColumns> converted_known_{};  // ... and whether its value stems from it
     std::array<Decimal, kColumns> values_{};
 };
 
