@@ -133,8 +133,8 @@ private:
     // from the line's own statement.
     void answer_from_note(Reading& r, std::string_view line) {
         const NoteTexts& t = note_texts();
+        // The entries are blank already: every call clears them first (entry()).
         const auto area = r.p(kObservations).bytes().first(kObservationRows * kObservationWidth);
-        std::fill(area.begin(), area.end(), ' ');
         const auto first = std::lower_bound(t.rows.begin(), t.rows.end(), line,
                                             [](const NoteTexts::Text& x, std::string_view l) { return x.line < l; });
         std::size_t highest = 0;
