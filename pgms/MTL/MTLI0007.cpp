@@ -51,6 +51,14 @@ constexpr int kTop = 7;
 
 std::string image(std::initializer_list<pgms::TextAt> pieces) { return pgms::line_of(pieces, kWidth); }
 
+// The same into a line kept from one use to the next (the lines printed for
+// every note line), without a new string each time.
+const std::string& image_into(std::string& line, std::initializer_list<pgms::TextAt> pieces) {
+    line.assign(kWidth, ' ');
+    for (const pgms::TextAt& t : pieces) place_at(line, t.col, t.text);
+    return line;
+}
+
 // A title: dashes, the spaced name, dashes.
 std::string title(std::size_t left, std::size_t name_col, std::string_view name, std::size_t right_from,
                   std::size_t right_to) {
@@ -544,46 +552,47 @@ private:
     void print_warehouse_line(std::size_t i, std::string_view note) {
         const NoteRow& l = lines_[i];
         const Decimal quantity = l.text(kFiscalStockFlag) == "S" ? l.value(kQuantity) : Decimal();
-        const std::string a3 = image({{1, l.text(kLineNumber)},
-                                      {5, l.text(kOrderType)},
-                                      {6, l.text(kOrderNumber)},
-                                      {17, l.text(kOrderLine)},
-                                      {20, l.text(kOrderInstalment)},
-                                      {23, l.text(kItemCode)},
-                                      {40, l.text(kItemDescription)},
-                                      {96, l.text(kItemUnit)},
-                                      {101, masked(quantity, Mask::quantity)},
-                                      {116, l.text(kApplication)}});
+        const std::string& a3 = image_into(line1_, {{1, l.text(kLineNumber)},
+                                                    {5, l.text(kOrderType)},
+                                                    {6, l.text(kOrderNumber)},
+                                                    {17, l.text(kOrderLine)},
+                                                    {20, l.text(kOrderInstalment)},
+                                                    {23, l.text(kItemCode)},
+                                                    {40, l.text(kItemDescription)},
+                                                    {96, l.text(kItemUnit)},
+                                                    {101, masked(quantity, Mask::quantity)},
+                                                    {116, l.text(kApplication)}});
         group(warehouse_section(), i == 0, {a3});
         const std::size_t n = std::min<std::size_t>(read_texts(note, l.text(kLineNumber)), 99);
         for (std::size_t t = 1; t <= n; ++t)
-            group(warehouse_section(), false, {image({{40, texts_.entry(t)}})}, a3);
+            group(warehouse_section(), false, {image_into(line2_, {{40, texts_.entry(t)}})}, a3);
     }
 
     void print_fiscal_line(std::size_t i) {
         const NoteRow& l = lines_[i];
         auto a = [&](Col c) { return masked(l.value(c), Mask::amount12); };
         auto r = [&](Col c) { return masked(l.value(c), Mask::rate); };
-        const std::string s4 = image({{1, l.text(kLineNumber)}, {5, l.text(kFiscalCode)}, {9, "-"},
-                                      {10, l.text(kFiscalNatureShortName)}, {19, l.text(kOriginCode)},
-                                      {20, l.text(kTaxSituation)}, {23, a(kBaseIpi)}, {36, r(kRateIpi)},
-                                      {42, a(kValueIpi)}, {55, a(kBaseIcms)}, {68, r(kRateIcms)},
-                                      {74, a(kValueIcms)}, {87, a(kBaseSubt)}, {100, r(kRateSubt)},
-                                      {106, masked(l.value(kValueSubt), Mask::amount11)}});
-        const std::string s5 = image({{5, l.text(kNcmCode)}, {23, a(kBasePis)}, {36, r(kRatePis)},
-                                      {42, a(kValuePis)}, {55, a(kBaseCofins)}, {68, r(kRateCofins)},
-                                      {74, a(kValueCofins)}});
+        const std::string& s4 = image_into(line1_, {{1, l.text(kLineNumber)}, {5, l.text(kFiscalCode)}, {9, "-"},
+                                                    {10, l.text(kFiscalNatureShortName)}, {19, l.text(kOriginCode)},
+                                                    {20, l.text(kTaxSituation)}, {23, a(kBaseIpi)}, {36, r(kRateIpi)},
+                                                    {42, a(kValueIpi)}, {55, a(kBaseIcms)}, {68, r(kRateIcms)},
+                                                    {74, a(kValueIcms)}, {87, a(kBaseSubt)}, {100, r(kRateSubt)},
+                                                    {106, masked(l.value(kValueSubt), Mask::amount11)}});
+        const std::string& s5 = image_into(line2_, {{5, l.text(kNcmCode)}, {23, a(kBasePis)}, {36, r(kRatePis)},
+                                                    {42, a(kValuePis)}, {55, a(kBaseCofins)}, {68, r(kRateCofins)},
+                                                    {74, a(kValueCofins)}});
         group(fiscal_section(), i == 0, {s4, s5});
     }
 
     void print_cost_line(std::size_t i) {
         const NoteRow& l = lines_[i];
         auto a = [&](Col c) { return masked(l.value(c), Mask::amount12); };
-        const std::string c3 = image({{1, l.text(kLineNumber)}, {5, a(kMaterialValue)}, {18, a(kCreditIpi)},
-                                      {31, a(kCreditIcms)}, {44, a(kCreditPis)}, {57, a(kCreditCofins)},
-                                      {70, a(kMaterialFreight)}, {83, a(kValueSubt)}, {96, a(kValueDifferential)},
-                                      {109, masked(costs_[i], Mask::amount13)},
-                                      {123, printed_date(l.text(kQuotationDate))}});
+        const std::string& c3 =
+            image_into(line1_, {{1, l.text(kLineNumber)}, {5, a(kMaterialValue)}, {18, a(kCreditIpi)},
+                                {31, a(kCreditIcms)}, {44, a(kCreditPis)}, {57, a(kCreditCofins)},
+                                {70, a(kMaterialFreight)}, {83, a(kValueSubt)}, {96, a(kValueDifferential)},
+                                {109, masked(costs_[i], Mask::amount13)},
+                                {123, printed_date(l.text(kQuotationDate))}});
         group(cost_section(), i == 0, {c3});
     }
 
@@ -624,6 +633,7 @@ private:
     NoteRow row_;
     bool end_of_rows_ = false;
     std::string h4_, h6_;
+    std::string line1_, line2_;  // the lines printed for each note line
     std::vector<NoteRow> lines_;  // the note's lines: the first line_count_
     std::size_t line_count_ = 0;
     std::vector<Decimal> costs_;
