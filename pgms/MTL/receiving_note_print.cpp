@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
@@ -173,14 +174,29 @@ std::optional<db::SqlBuilder> note_statement(const NoteParameters& p, std::strin
 
 // ---------------------------------------------------------------- the row
 
-NoteRow::NoteRow() {
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < kColumns; ++i) {
-        offset_[i] = at;
-        at += kNoteColumns[i].width;
-    }
-    buffer_.assign(at, ' ');
-    converted_.assign(at, ' ');
+const RowLayout& RowLayout::get() {
+    static const RowLayout layout = [] {
+        RowLayout l;
+        std::size_t numbers = 0;
+        for (std::size_t i = 0; i < kColumns; ++i) {
+            l.offset[i] = static_cast<std::uint16_t>(l.width);
+            l.width += kNoteColumns[i].width;
+            const bool number = kNoteColumns[i].shape != Shape::text && kNoteColumns[i].shape != Shape::digits;
+            l.number[i] = static_cast<std::uint8_t>(number ? numbers++ : kNumbers);
+        }
+        if (numbers != kNumbers) throw std::logic_error("receiving-note row: number columns miscounted");
+        return l;
+    }();
+    return layout;
+}
+
+NoteRow::NoteRow() : layout_(&RowLayout::get()), buffer_(layout_->width, ' ') {}
+
+void NoteRow::set_value(Col c, const Decimal& v) {
+    const std::size_t n = layout_->number[c];
+    if (n >= kNumbers) return;
+    values_[n] = v;
+    converted_.known[n] = false;
 }
 
 Decimal cut_number(std::string_view text, int int_digits, int decimals) {
@@ -203,19 +219,21 @@ Decimal cut_number(std::string_view text, int int_digits, int decimals) {
 }
 
 void NoteRow::convert() {
+    if (converted_.texts.empty()) converted_.texts.assign(layout_->width, ' ');
     for (std::size_t i = 0; i < kColumns; ++i) {
+        const std::size_t n = layout_->number[i];
+        if (n >= kNumbers) continue;
         const ColumnSpec& c = kNoteColumns[i];
-        if (c.shape == Shape::text || c.shape == Shape::digits) continue;
-        const char* now = buffer_.data() + offset_[i];
-        char* before = converted_.data() + offset_[i];
-        if (converted_known_[i] && std::memcmp(now, before, c.width) == 0) continue;
+        const char* now = buffer_.data() + layout_->offset[i];
+        char* before = converted_.texts.data() + layout_->offset[i];
+        if (converted_.known[n] && std::memcmp(now, before, c.width) == 0) continue;
         std::memcpy(before, now, c.width);
-        converted_known_[i] = true;
+        converted_.known[n] = true;
         const std::string_view t{now, c.width};
         switch (c.shape) {
-            case amount: values_[i] = cut_number(t, 10, 2); break;
-            case rate: values_[i] = cut_number(t, 2, 2); break;
-            case quantity: values_[i] = cut_number(t, 8, 3); break;
+            case amount: values_[n] = cut_number(t, 10, 2); break;
+            case rate: values_[n] = cut_number(t, 2, 2); break;
+            case quantity: values_[n] = cut_number(t, 8, 3); break;
             default: break;
         }
     }
