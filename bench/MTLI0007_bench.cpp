@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -116,6 +117,10 @@ void BM_MTLI0007_Run(benchmark::State& state) {
         kNotes * kLines, 1.5);
     state.counters["notes_per_second"] = state.iterations() * kNotes / run_seconds;
     state.counters["cpu_ratio"] = run_cpu / loop_cpu;
+    // Also where the limit's error hides the counters.
+    std::fprintf(stderr, "MTLI0007: run %.3f s, loop %.3f s of processor time a pass (%.2f times)\n",
+                 run_cpu / static_cast<double>(state.iterations()), loop_cpu / static_cast<double>(state.iterations()),
+                 run_cpu / loop_cpu);
     state.SetItemsProcessed(state.iterations() * kNotes);
 }
 BENCHMARK(BM_MTLI0007_Run)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
