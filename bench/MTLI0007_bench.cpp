@@ -1,14 +1,17 @@
 // The receiving-note print MTLI0007 on SQLite: 1,000 notes of 20 lines each
 // (20,000 rows of its statement), each note printed whole with its readers'
 // calls. Against it, the bare reader-form loop (execute, bind the 86
-// columns, fetch every row) of the same statement: the whole run may cost
-// at most 1.5 times the loop.
+// columns, fetch every row) of the same statement, its rows read as the
+// print reads them (streamed): the whole run may cost at most 1.5 times the
+// loop.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <time.h>
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/MTL/receiving_note_print.hpp"
@@ -60,8 +63,10 @@ struct NotesDb : erp::bench::SqliteFile {
             .str();
     }
 
-    // The bare loop over the program's statement: rows fetched.
-    std::size_t loop() {
+    // The bare loop over the program's statement: rows fetched. `streamed`
+    // reads the rows as the print does (Query::stream: as the database
+    // reaches them), else whole before the first fetch (Query::exec).
+    std::size_t loop(bool streamed = false) {
         NoteParameters p;
         std::string rec = std::string(80, ' ') + std::string(83, '0') + "1111";
         rec.resize(sizeof p, ' ');
@@ -69,7 +74,8 @@ struct NotesDb : erp::bench::SqliteFile {
         const auto sql = note_statement(p, "01", "UNID01  ");
         NoteRow row;
         erp::db::Query q(ctx());
-        q.exec(*sql);
+        if (streamed) q.stream(*sql);
+        else q.exec(*sql);
         for (std::size_t i = 0; i < kColumns; ++i) q.bind(row.field(static_cast<Col>(i)));
         std::size_t rows = 0;
         while (q.fetch()) ++rows;
@@ -82,11 +88,39 @@ NotesDb& notes_db() {
     return db;
 }
 
+// Processor time of this thread, in seconds.
+double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_MTLI0007_Run(benchmark::State& state) {
     NotesDb& db = notes_db();
+    // Beside the limit (elapsed time), the ratio in processor time, which a
+    // machine loaded by other work disturbs less.
+    double run_cpu = 0, loop_cpu = 0;
     const double run_seconds = erp::bench::time_against_loop(
-        state, [&] { return db.run(); }, [&] { return db.loop(); }, kNotes * kLines, 1.5);
+        state,
+        [&] {
+            const double t0 = thread_seconds();
+            std::string result = db.run();
+            run_cpu += thread_seconds() - t0;
+            return result;
+        },
+        [&] {
+            const double t0 = thread_seconds();
+            const std::size_t rows = db.loop(true);
+            loop_cpu += thread_seconds() - t0;
+            return rows;
+        },
+        kNotes * kLines, 1.5);
     state.counters["notes_per_second"] = state.iterations() * kNotes / run_seconds;
+    state.counters["cpu_ratio"] = run_cpu / loop_cpu;
+    // Also where the limit's error hides the counters.
+    std::fprintf(stderr, "MTLI0007: run %.3f s, loop %.3f s of processor time a pass (%.2f times)\n",
+                 run_cpu / static_cast<double>(state.iterations()), loop_cpu / static_cast<double>(state.iterations()),
+                 run_cpu / loop_cpu);
     state.SetItemsProcessed(state.iterations() * kNotes);
 }
 BENCHMARK(BM_MTLI0007_Run)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -31,6 +31,7 @@ struct NoteTexts {
     int batches = 0;  // the NoteTextsBatch objects alive
     bool loaded = false;
     std::string key;
+    std::string asked;  // the key of the call at hand
     struct Text {
         std::string line, number, text;
     };
@@ -43,14 +44,13 @@ NoteTexts& note_texts() {
 }
 
 // What identifies a note's texts: company, unit, note and the session.
-std::string note_key(Reading& r) {
-    std::string k;
+void note_key(Reading& r, std::string& k) {
+    k.clear();
     for (const ArgView* a : {&r.company(), &r.unit(), &r.p(kNote), &r.database_type(), &r.env_handle(),
                              &r.conn_handle()}) {
         k += a->str();
         k += '\0';
     }
-    return k;
 }
 
 class CHK00244 : public Routine<CHK00244, 10, 3, 2, kObservationRows * kObservationWidth> {
@@ -89,7 +89,9 @@ private:
     // its reading did not end well: the call then reads its line alone.
     bool note_loaded(Reading& r) {
         NoteTexts& t = note_texts();
-        std::string key = note_key(r);
+        // Built into a kept string: a call per line of every note asks.
+        std::string& key = t.asked;
+        note_key(r, key);
         if (t.loaded && t.key == key) return true;
         t.loaded = false;
         t.rows.clear();
@@ -102,19 +104,27 @@ private:
             return s;
         });
         if (!sql) return false;
+        // One statement for every note of the run: prepared once and kept
+        // (the builder's form), where the line's own read runs its text.
         Row row{text(3), code(2), text(kObservationWidth)};
-        const bool read = read_each_checked(r, *sql, row, [&] {
+        db::Query query(r.db());
+        query.exec(*sql);
+        row.bind(query);
+        for (;;) {
+            row.reset();
+            if (!query.fetch() || query.last_rc() != 0) break;
             t.rows.push_back({std::string(row(1)), std::string(row(2)), std::string(row(3))});
-            return true;
-        });
+        }
+        r.rc = query.last_rc();
+        query.close();
         // A read that ended on its last row leaves the driver's "no data"
-        // code; anything else (a failure, a warning that stopped the loop)
-        // is left to the line's own statement.
-        if (!read || r.rc != kNoData) {
+        // code; anything else (a failure, a warning) is left to the line's
+        // own statement.
+        if (query.failed() || r.rc != kNoData) {
             t.rows.clear();
             return false;
         }
-        t.key = std::move(key);
+        t.key = key;
         t.loaded = true;
         return true;
     }
@@ -123,8 +133,8 @@ private:
     // from the line's own statement.
     void answer_from_note(Reading& r, std::string_view line) {
         const NoteTexts& t = note_texts();
+        // The entries are blank already: every call clears them first (entry()).
         const auto area = r.p(kObservations).bytes().first(kObservationRows * kObservationWidth);
-        std::fill(area.begin(), area.end(), ' ');
         const auto first = std::lower_bound(t.rows.begin(), t.rows.end(), line,
                                             [](const NoteTexts::Text& x, std::string_view l) { return x.line < l; });
         std::size_t highest = 0;

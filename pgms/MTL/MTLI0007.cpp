@@ -51,6 +51,14 @@ constexpr int kTop = 7;
 
 std::string image(std::initializer_list<pgms::TextAt> pieces) { return pgms::line_of(pieces, kWidth); }
 
+// The same into a line kept from one use to the next (the lines printed for
+// every note line), without a new string each time.
+const std::string& image_into(std::string& line, std::initializer_list<pgms::TextAt> pieces) {
+    line.assign(kWidth, ' ');
+    for (const pgms::TextAt& t : pieces) place_at(line, t.col, t.text);
+    return line;
+}
+
 // A title: dashes, the spaced name, dashes.
 std::string title(std::size_t left, std::size_t name_col, std::string_view name, std::size_t right_from,
                   std::size_t right_to) {
@@ -318,7 +326,9 @@ private:
         const chk::NoteTextsBatch texts_batch;
         db::Query q(run_->context());
         query_ = &q;
-        q.exec(*sql);
+        // A print saves nothing while its rows are read: they come as the
+        // database reaches them, not gathered whole before the first note.
+        q.stream(*sql);
         for (std::size_t i = 0; i < kColumns; ++i) {
             const Col c = static_cast<Col>(i);
             q.bind(row_.field(c), kNoteColumns[i].shape == Shape::digits ? db::Kind::Digits : db::Kind::Text);
@@ -344,7 +354,7 @@ private:
         if (row_.text(kFiscalReturnFlag) == "N") {
             Decimal cost = row_.value(kMaterialCost);
             for (Col c : {kValueDspf, kValueDesp1, kValueDesp2, kValueFreight, kValueInsurance}) cost += row_.value(c);
-            row_.value(kMaterialCost) = cut_amount(cost);
+            row_.set_value(kMaterialCost, cut_amount(cost));
         }
     }
 
@@ -355,11 +365,11 @@ private:
     bool print_note() {
         const NoteRow header = row_;
         const std::string note(header.text(kNoteNumber));
-        lines_.clear();
+        line_count_ = 0;
         costs_.clear();
         std::fill(std::begin(sums_), std::end(sums_), Decimal());
         while (!end_of_rows_ && row_.text(kNoteNumber) == note) {
-            if (lines_.size() == kNoteLines) {
+            if (line_count_ == kNoteLines) {
                 run_->report_incomplete("nota de recebimento " + note + " com mais de 999 linhas");
                 return false;
             }
@@ -376,11 +386,11 @@ private:
         print_billing();
         print_freight_bills();
         print_freight_billing();
-        for (std::size_t i = 0; i < lines_.size(); ++i) print_warehouse_line(i, note);
-        for (std::size_t i = 0; i < lines_.size(); ++i) print_fiscal_line(i);
-        for (std::size_t i = 0; i < lines_.size(); ++i) print_cost_line(i);
+        for (std::size_t i = 0; i < line_count_; ++i) print_warehouse_line(i, note);
+        for (std::size_t i = 0; i < line_count_; ++i) print_fiscal_line(i);
+        for (std::size_t i = 0; i < line_count_; ++i) print_cost_line(i);
         bool planning_title = true;
-        for (std::size_t i = 0; i < lines_.size(); ++i) print_planning_line(i, planning_title);
+        for (std::size_t i = 0; i < line_count_; ++i) print_planning_line(i, planning_title);
         print_texts(observations_section(), note, "000");
         print_texts(additional_section(), note, "ZZZ");
         check(report_->page_check());
@@ -391,15 +401,22 @@ private:
     void store_line() {
         Decimal cost = row_.value(kMaterialCost);
         if (row_.text(kFiscalReturnFlag) == "N") cost += row_.value(kMaterialFreight);
-        lines_.push_back(row_);
+        // The rows of the notes before stay allocated: a line is copied into one.
+        if (line_count_ < lines_.size()) lines_[line_count_] = row_;
+        else lines_.push_back(row_);
+        ++line_count_;
         costs_.push_back(cut_amount(cost));
-        for (int s = 0; s < kSums; ++s) sums_[s] = cut_amount(sums_[s] + row_.value(kSummed[s]));
+        // The sums are kept in digits 10.2, each addition dropping the higher
+        // digits; the values are magnitudes of two decimals, so dropping them
+        // once at the end (print_totals) gives the same digits.
+        for (int s = 0; s < kSums; ++s)
+            if (const Decimal& v = row_.value(kSummed[s]); !v.is_zero()) sums_[s] += v;
     }
 
     // ------------------------------------------------------------ totals and withheld taxes
 
     void print_totals(const NoteRow& h) {
-        auto m = [](const Decimal& v) { return masked(v, Mask::amount14); };
+        auto m = [](const Decimal& v) { return masked(cut_amount(v), Mask::amount14); };
         const std::string t4 = image({{1, m(sums_[kSumMaterial])}, {17, m(sums_[kSumBaseIpi])},
                                       {33, m(sums_[kSumIpi])}, {49, m(sums_[kSumBaseIcms])},
                                       {65, m(sums_[kSumIcms])}, {81, m(sums_[kSumBaseSubt])},
@@ -535,46 +552,47 @@ private:
     void print_warehouse_line(std::size_t i, std::string_view note) {
         const NoteRow& l = lines_[i];
         const Decimal quantity = l.text(kFiscalStockFlag) == "S" ? l.value(kQuantity) : Decimal();
-        const std::string a3 = image({{1, l.text(kLineNumber)},
-                                      {5, l.text(kOrderType)},
-                                      {6, l.text(kOrderNumber)},
-                                      {17, l.text(kOrderLine)},
-                                      {20, l.text(kOrderInstalment)},
-                                      {23, l.text(kItemCode)},
-                                      {40, l.text(kItemDescription)},
-                                      {96, l.text(kItemUnit)},
-                                      {101, masked(quantity, Mask::quantity)},
-                                      {116, l.text(kApplication)}});
+        const std::string& a3 = image_into(line1_, {{1, l.text(kLineNumber)},
+                                                    {5, l.text(kOrderType)},
+                                                    {6, l.text(kOrderNumber)},
+                                                    {17, l.text(kOrderLine)},
+                                                    {20, l.text(kOrderInstalment)},
+                                                    {23, l.text(kItemCode)},
+                                                    {40, l.text(kItemDescription)},
+                                                    {96, l.text(kItemUnit)},
+                                                    {101, masked(quantity, Mask::quantity)},
+                                                    {116, l.text(kApplication)}});
         group(warehouse_section(), i == 0, {a3});
         const std::size_t n = std::min<std::size_t>(read_texts(note, l.text(kLineNumber)), 99);
         for (std::size_t t = 1; t <= n; ++t)
-            group(warehouse_section(), false, {image({{40, texts_.entry(t)}})}, a3);
+            group(warehouse_section(), false, {image_into(line2_, {{40, texts_.entry(t)}})}, a3);
     }
 
     void print_fiscal_line(std::size_t i) {
         const NoteRow& l = lines_[i];
         auto a = [&](Col c) { return masked(l.value(c), Mask::amount12); };
         auto r = [&](Col c) { return masked(l.value(c), Mask::rate); };
-        const std::string s4 = image({{1, l.text(kLineNumber)}, {5, l.text(kFiscalCode)}, {9, "-"},
-                                      {10, l.text(kFiscalNatureShortName)}, {19, l.text(kOriginCode)},
-                                      {20, l.text(kTaxSituation)}, {23, a(kBaseIpi)}, {36, r(kRateIpi)},
-                                      {42, a(kValueIpi)}, {55, a(kBaseIcms)}, {68, r(kRateIcms)},
-                                      {74, a(kValueIcms)}, {87, a(kBaseSubt)}, {100, r(kRateSubt)},
-                                      {106, masked(l.value(kValueSubt), Mask::amount11)}});
-        const std::string s5 = image({{5, l.text(kNcmCode)}, {23, a(kBasePis)}, {36, r(kRatePis)},
-                                      {42, a(kValuePis)}, {55, a(kBaseCofins)}, {68, r(kRateCofins)},
-                                      {74, a(kValueCofins)}});
+        const std::string& s4 = image_into(line1_, {{1, l.text(kLineNumber)}, {5, l.text(kFiscalCode)}, {9, "-"},
+                                                    {10, l.text(kFiscalNatureShortName)}, {19, l.text(kOriginCode)},
+                                                    {20, l.text(kTaxSituation)}, {23, a(kBaseIpi)}, {36, r(kRateIpi)},
+                                                    {42, a(kValueIpi)}, {55, a(kBaseIcms)}, {68, r(kRateIcms)},
+                                                    {74, a(kValueIcms)}, {87, a(kBaseSubt)}, {100, r(kRateSubt)},
+                                                    {106, masked(l.value(kValueSubt), Mask::amount11)}});
+        const std::string& s5 = image_into(line2_, {{5, l.text(kNcmCode)}, {23, a(kBasePis)}, {36, r(kRatePis)},
+                                                    {42, a(kValuePis)}, {55, a(kBaseCofins)}, {68, r(kRateCofins)},
+                                                    {74, a(kValueCofins)}});
         group(fiscal_section(), i == 0, {s4, s5});
     }
 
     void print_cost_line(std::size_t i) {
         const NoteRow& l = lines_[i];
         auto a = [&](Col c) { return masked(l.value(c), Mask::amount12); };
-        const std::string c3 = image({{1, l.text(kLineNumber)}, {5, a(kMaterialValue)}, {18, a(kCreditIpi)},
-                                      {31, a(kCreditIcms)}, {44, a(kCreditPis)}, {57, a(kCreditCofins)},
-                                      {70, a(kMaterialFreight)}, {83, a(kValueSubt)}, {96, a(kValueDifferential)},
-                                      {109, masked(costs_[i], Mask::amount13)},
-                                      {123, printed_date(l.text(kQuotationDate))}});
+        const std::string& c3 =
+            image_into(line1_, {{1, l.text(kLineNumber)}, {5, a(kMaterialValue)}, {18, a(kCreditIpi)},
+                                {31, a(kCreditIcms)}, {44, a(kCreditPis)}, {57, a(kCreditCofins)},
+                                {70, a(kMaterialFreight)}, {83, a(kValueSubt)}, {96, a(kValueDifferential)},
+                                {109, masked(costs_[i], Mask::amount13)},
+                                {123, printed_date(l.text(kQuotationDate))}});
         group(cost_section(), i == 0, {c3});
     }
 
@@ -615,7 +633,9 @@ private:
     NoteRow row_;
     bool end_of_rows_ = false;
     std::string h4_, h6_;
-    std::vector<NoteRow> lines_;
+    std::string line1_, line2_;  // the lines printed for each note line
+    std::vector<NoteRow> lines_;  // the note's lines: the first line_count_
+    std::size_t line_count_ = 0;
     std::vector<Decimal> costs_;
     Decimal sums_[kSums];
     ReaderTable<20, 79> instalments_;

@@ -2,6 +2,9 @@
 #include "pgms/MTL/receiving_note_print.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <stdexcept>
 
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
@@ -171,13 +174,29 @@ std::optional<db::SqlBuilder> note_statement(const NoteParameters& p, std::strin
 
 // ---------------------------------------------------------------- the row
 
-NoteRow::NoteRow() {
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < kColumns; ++i) {
-        offset_[i] = at;
-        at += kNoteColumns[i].width;
-    }
-    buffer_.assign(at, ' ');
+const RowLayout& RowLayout::get() {
+    static const RowLayout layout = [] {
+        RowLayout l;
+        std::size_t numbers = 0;
+        for (std::size_t i = 0; i < kColumns; ++i) {
+            l.offset[i] = static_cast<std::uint16_t>(l.width);
+            l.width += kNoteColumns[i].width;
+            const bool number = kNoteColumns[i].shape != Shape::text && kNoteColumns[i].shape != Shape::digits;
+            l.number[i] = static_cast<std::uint8_t>(number ? numbers++ : kNumbers);
+        }
+        if (numbers != kNumbers) throw std::logic_error("receiving-note row: number columns miscounted");
+        return l;
+    }();
+    return layout;
+}
+
+NoteRow::NoteRow() : layout_(&RowLayout::get()), buffer_(layout_->width, ' ') {}
+
+void NoteRow::set_value(Col c, const Decimal& v) {
+    const std::size_t n = layout_->number[c];
+    if (n >= kNumbers) return;
+    values_[n] = v;
+    converted_.known[n] = false;
 }
 
 Decimal cut_number(std::string_view text, int int_digits, int decimals) {
@@ -200,13 +219,21 @@ Decimal cut_number(std::string_view text, int int_digits, int decimals) {
 }
 
 void NoteRow::convert() {
+    if (converted_.texts.empty()) converted_.texts.assign(layout_->width, ' ');
     for (std::size_t i = 0; i < kColumns; ++i) {
+        const std::size_t n = layout_->number[i];
+        if (n >= kNumbers) continue;
         const ColumnSpec& c = kNoteColumns[i];
-        const std::string_view t{buffer_.data() + offset_[i], c.width};
+        const char* now = buffer_.data() + layout_->offset[i];
+        char* before = converted_.texts.data() + layout_->offset[i];
+        if (converted_.known[n] && std::memcmp(now, before, c.width) == 0) continue;
+        std::memcpy(before, now, c.width);
+        converted_.known[n] = true;
+        const std::string_view t{now, c.width};
         switch (c.shape) {
-            case amount: values_[i] = cut_number(t, 10, 2); break;
-            case rate: values_[i] = cut_number(t, 2, 2); break;
-            case quantity: values_[i] = cut_number(t, 8, 3); break;
+            case amount: values_[n] = cut_number(t, 10, 2); break;
+            case rate: values_[n] = cut_number(t, 2, 2); break;
+            case quantity: values_[n] = cut_number(t, 8, 3); break;
             default: break;
         }
     }
@@ -217,7 +244,15 @@ void NoteRow::convert() {
 std::string masked(const Decimal& v, Mask m) {
     static constexpr std::string_view kPictures[] = {"ZZZZZZZ.ZZ9,99", "ZZZZZZZZZ9,99", "ZZZZZZZZ9,99",
                                                      "ZZZZZZZ9,99",    "Z9,99",         "ZZ.ZZZ.ZZ9,999"};
-    return edit(v.abs(), kPictures[static_cast<std::size_t>(m)]);
+    const std::size_t i = static_cast<std::size_t>(m);
+    // Most of a note's numbers are zero: each mask's zero is edited once.
+    static const std::array<std::string, std::size(kPictures)> kZeros = [] {
+        std::array<std::string, std::size(kPictures)> z;
+        for (std::size_t k = 0; k < z.size(); ++k) z[k] = edit(Decimal(), kPictures[k]);
+        return z;
+    }();
+    if (v.is_zero()) return kZeros[i];
+    return edit(v.abs(), kPictures[i]);
 }
 
 std::string printed_date(std::string_view date, bool dmy) {

@@ -102,22 +102,57 @@ enum Col : std::uint8_t {
     kFiscalReturnFlag,
 };
 
+// The number columns (amount, rate, quantity) of the 86.
+inline constexpr std::size_t kNumbers = 48;
+
+// Where each column stands in a row: its text's offset and, for a number,
+// its place among the values.
+struct RowLayout {
+    std::array<std::uint16_t, kColumns> offset{};
+    std::array<std::uint8_t, kColumns> number{};  // kNumbers for a column that is no number
+    std::size_t width = 0;
+    static const RowLayout& get();
+};
+
 // A fetched row: each column's text, and the value of each number.
 class NoteRow {
 public:
     NoteRow();
-    std::string_view text(Col c) const { return {buffer_.data() + offset_[c], kNoteColumns[c].width}; }
-    const Decimal& value(Col c) const { return values_[c]; }
-    Decimal& value(Col c) { return values_[c]; }
-    std::span<char> field(Col c) { return {buffer_.data() + offset_[c], kNoteColumns[c].width}; }
+    std::string_view text(Col c) const { return {buffer_.data() + layout_->offset[c], kNoteColumns[c].width}; }
+    // A number column's value (zero for any other column).
+    const Decimal& value(Col c) const {
+        const std::size_t n = layout_->number[c];
+        return n < kNumbers ? values_[n] : kZero;
+    }
+    // Sets a number column's value; its next conversion reads its text anew.
+    void set_value(Col c, const Decimal& v);
+    std::span<char> field(Col c) { return {buffer_.data() + layout_->offset[c], kNoteColumns[c].width}; }
     // Turns the number columns' texts into their values (STDR0018, then cut
-    // as a MOVE cuts, without sign).
+    // as a MOVE cuts, without sign). A column whose text is the one it held
+    // at the last conversion keeps its value: the same text gives the same
+    // number (the note's own columns on each of its lines, a rate or a zero
+    // repeated from line to line).
     void convert();
 
 private:
-    std::array<std::size_t, kColumns> offset_{};
+    // Each number column's text at its last conversion and whether its value
+    // stems from it. A copy of a row remembers none: only the row the rows
+    // are fetched into converts, and the copies the print keeps stay small.
+    struct Converted {
+        std::vector<char> texts;
+        std::array<bool, kNumbers> known{};
+        Converted() = default;
+        Converted(const Converted&) {}
+        Converted& operator=(const Converted&) {
+            known = {};
+            return *this;
+        }
+    };
+    static inline const Decimal kZero{};
+    const RowLayout* layout_;
     std::vector<char> buffer_;
-    std::array<Decimal, kColumns> values_{};
+    std::array<Decimal, kNumbers> values_{};
+    Converted converted_;
 };
 
 // A number as the driver delivers it, through STDR0018 (signed 10.8) and

@@ -230,11 +230,59 @@ TEST(ReceivingNoteNumbers, Masks) {
         {"0", Mask::rate, " 0,00"},
         {"1250.5", Mask::quantity, "     1.250,500"},
         {"0", Mask::quantity, "         0,000"},
+        {"0", Mask::amount13, "         0,00"},
+        {"0", Mask::amount12, "        0,00"},
+        {"0", Mask::amount11, "       0,00"},
+        {"-0.00", Mask::amount14, "          0,00"},
     };
     for (const Case& c : cases) EXPECT_EQ(masked(Decimal::parse(c.value), c.mask), c.printed) << c.value;
     EXPECT_EQ(printed_date("20261130"), "30/11/2026");
     EXPECT_EQ(printed_date("30112026", true), "30/11/2026");
     EXPECT_EQ(printed_date("00000000"), "00/00/0000");
+}
+
+TEST(ReceivingNoteNumbers, RowsConvertedOneAfterTheOther) {
+    // One row fetched after the other: each number holds what its text of
+    // that row gives, whether the text repeats the row before (the note's
+    // own columns, a rate), changes, turns blank or comes back; a value the
+    // print set in place is read anew from the text.
+    struct Case {
+        const char* cost;      // ANRMI_CUSTO_MAT as the driver gives it
+        const char* rate;      // ANRMI_PERC_ICM
+        const char* quantity;  // ANRMI_QTD_RECEBIDA
+        const char* invoice;   // ANRMC_VALOR_NF
+        bool set_cost;         // the print sets the cost after the conversion
+        const char *cost_value, *rate_value, *quantity_value, *invoice_value;
+    };
+    const Case cases[] = {
+        {"100.5", "18", "10.5", "2000", false, "100.50", "18.00", "10.500", "2000.00"},
+        {"100.5", "18", "10.5", "2000", false, "100.50", "18.00", "10.500", "2000.00"},
+        {"100.5", "18", "10.5", "2000", true, "100.50", "18.00", "10.500", "2000.00"},
+        {"100.5", "12", "", "2000", false, "100.50", "12.00", "0.000", "2000.00"},
+        {"7", "12", "", "350.51", false, "7.00", "12.00", "0.000", "350.51"},
+        {"", "18", "10.5", "350.51", false, "0.00", "18.00", "10.500", "350.51"},
+        {"100.5", "18", "10.5", "2000", false, "100.50", "18.00", "10.500", "2000.00"},
+    };
+    NoteRow row;
+    auto put = [&](Col c, std::string_view text) {
+        const std::span<char> f = row.field(c);
+        std::fill(f.begin(), f.end(), ' ');
+        std::memcpy(f.data(), text.data(), text.size());
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        put(kMaterialCost, c.cost);
+        put(kRateIcms, c.rate);
+        put(kQuantity, c.quantity);
+        put(kInvoiceValue, c.invoice);
+        row.convert();
+        EXPECT_EQ(row.value(kMaterialCost).str(), c.cost_value) << i;
+        EXPECT_EQ(row.value(kRateIcms).str(), c.rate_value) << i;
+        EXPECT_EQ(row.value(kQuantity).str(), c.quantity_value) << i;
+        EXPECT_EQ(row.value(kInvoiceValue).str(), c.invoice_value) << i;
+        EXPECT_EQ(row.value(kValueIpi).str(), "0.00") << i << ": a column left blank";
+        if (c.set_cost) row.set_value(kMaterialCost, Decimal::parse("999.99"));
+    }
 }
 
 TEST(ReceivingNoteTexts, TwoColumns) {
