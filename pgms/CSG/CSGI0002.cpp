@@ -107,12 +107,49 @@ std::string date_of_day(std::uint32_t day) {
     return date.str();
 }
 
+}  // namespace
+
+db::SqlBuilder disbursement_statement(const DisbursementParameters& p, db::FieldBytes company, db::FieldBytes unit) {
+    db::SqlBuilder sql(kStatementSize);
+    sql << "SELECT AOCIT_TIPO_OC,AOCIT_OC,AOCIT_LINHA_OC,AOCIT_FCNV_EST_CMP,AOCIT_MOEDA,AOCIT_VALOR_UNI,"
+           "AOCIT_VALOR_1,AOCIT_VALOR_2,AOCIT_IPI,AOCCD_PRAZO_PAG,AOCPC_DATA_PREV,AOCPC_DATA_CONT,"
+           "AOCPC_QNT_ENC,AOCPC_QNT_ACEITA,AEMPR_ESTADO,ACOMC_DESEMB_COMC,ADCIT_COD_ORIG "
+           "FROM SUPAOCIT,SUPAOCCD,SUPAOCPC,ENGAITCD,SUPAEMPR,GRLACOMC,CSTADCIT "
+           "WHERE AOCIT_EMPRESA = ";
+    sql.text(company) << " AND AOCIT_UNIDADE = ";
+    sql.text(unit) << " AND ";
+    // BUILD-WHERE-APPLICATION: nothing unless the flag is "1"; "=" when the
+    // two codes are equal over all 15 characters, else the range.
+    if (p.application_range == "1") {
+        if (p.first_application.view() == p.last_application.view()) {
+            sql << " AOCIT_APLICACAO = ";
+            sql.text(p.first_application.view()) << " AND ";
+        } else {
+            sql << " AOCIT_APLICACAO >= ";
+            sql.text(p.first_application.view()) << " AND AOCIT_APLICACAO <= ";
+            sql.text(p.last_application.view()) << " AND ";
+        }
+    }
+    sql << "AOCCD_EMPRESA = AOCIT_EMPRESA AND AOCCD_UNIDADE = AOCIT_UNIDADE AND AOCCD_TIPO_OC = AOCIT_TIPO_OC "
+           "AND AOCCD_OC = AOCIT_OC AND AOCCD_DATA_FECHA = '00000000' AND AOCPC_EMPRESA = AOCIT_EMPRESA AND "
+           "AOCPC_UNIDADE = AOCIT_UNIDADE AND AOCPC_TIPO_OC = AOCIT_TIPO_OC AND AOCPC_OC = AOCIT_OC AND "
+           "AOCPC_LINHA_OC = AOCIT_LINHA_OC AND AOCPC_QNT_ENC <> AOCPC_QNT_ACEITA AND AITCD_COD_ITEM = "
+           "AOCIT_ITEM AND ADCIT_EMPRESA = AOCIT_EMPRESA AND ADCIT_UNIDADE = AOCIT_UNIDADE AND "
+           "ADCIT_COD_ITEM = AOCIT_ITEM AND AEMPR_TIPO = AOCCD_TIPO_FORN AND AEMPR_CODIGO = AOCCD_FORN AND "
+           "ACOMC_COD_COMC = AITCD_COMMC_CODE "
+           "ORDER BY AOCIT_TIPO_OC,AOCIT_OC,AOCIT_LINHA_OC,AOCPC_PARCELA";
+    return sql;
+}
+
+namespace {
+
 class CSGI0002 : public pgms::BatchProgram {
 protected:
     std::string_view program_id() const override { return "CSGI0002"; }
 
     void run_batch(pgms::BatchRun& run) override {
         run_ = &run;
+        parcels_ = 0;
         run.server_stamp(stamp_);
         if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterName)) {
             run.no_report();
@@ -214,43 +251,8 @@ private:
     // ------------------------------------------------------------ the query
 
     db::SqlBuilder statement() const {
-        db::SqlBuilder sql(kStatementSize);
-        sql << "SELECT AOCIT_TIPO_OC,AOCIT_OC,AOCIT_LINHA_OC,AOCIT_FCNV_EST_CMP,AOCIT_MOEDA,AOCIT_VALOR_UNI,"
-               "AOCIT_VALOR_1,AOCIT_VALOR_2,AOCIT_IPI,AOCCD_PRAZO_PAG,AOCPC_DATA_PREV,AOCPC_DATA_CONT,"
-               "AOCPC_QNT_ENC,AOCPC_QNT_ACEITA,AEMPR_ESTADO,ACOMC_DESEMB_COMC,ADCIT_COD_ORIG "
-               "FROM SUPAOCIT,SUPAOCCD,SUPAOCPC,ENGAITCD,SUPAEMPR,GRLACOMC,CSTADCIT "
-               "WHERE AOCIT_EMPRESA = ";
-        sql.text(run_->company().bytes()) << " AND AOCIT_UNIDADE = ";
-        sql.text(run_->unit().bytes()) << " AND ";
-        application_piece(sql);
-        sql << "AOCCD_EMPRESA = AOCIT_EMPRESA AND AOCCD_UNIDADE = AOCIT_UNIDADE AND AOCCD_TIPO_OC = AOCIT_TIPO_OC "
-               "AND AOCCD_OC = AOCIT_OC AND AOCCD_DATA_FECHA = '00000000' AND AOCPC_EMPRESA = AOCIT_EMPRESA AND "
-               "AOCPC_UNIDADE = AOCIT_UNIDADE AND AOCPC_TIPO_OC = AOCIT_TIPO_OC AND AOCPC_OC = AOCIT_OC AND "
-               "AOCPC_LINHA_OC = AOCIT_LINHA_OC AND AOCPC_QNT_ENC <> AOCPC_QNT_ACEITA AND AITCD_COD_ITEM = "
-               "AOCIT_ITEM AND ADCIT_EMPRESA = AOCIT_EMPRESA AND ADCIT_UNIDADE = AOCIT_UNIDADE AND "
-               "ADCIT_COD_ITEM = AOCIT_ITEM AND AEMPR_TIPO = AOCCD_TIPO_FORN AND AEMPR_CODIGO = AOCCD_FORN AND "
-               "ACOMC_COD_COMC = AITCD_COMMC_CODE "
-               "ORDER BY AOCIT_TIPO_OC,AOCIT_OC,AOCIT_LINHA_OC,AOCPC_PARCELA";
-        return sql;
+        return disbursement_statement(params_, run_->company().bytes(), run_->unit().bytes());
     }
-
-public:
-    // BUILD-WHERE-APPLICATION: nothing unless the flag is "1"; "=" when the
-    // two codes are equal over all 15 characters, else the range.
-    static void application_piece(db::SqlBuilder& sql, const DisbursementParameters& p) {
-        if (p.application_range != "1") return;
-        if (p.first_application.view() == p.last_application.view()) {
-            sql << " AOCIT_APLICACAO = ";
-            sql.text(p.first_application.view()) << " AND ";
-        } else {
-            sql << " AOCIT_APLICACAO >= ";
-            sql.text(p.first_application.view()) << " AND AOCIT_APLICACAO <= ";
-            sql.text(p.last_application.view()) << " AND ";
-        }
-    }
-
-private:
-    void application_piece(db::SqlBuilder& sql) const { application_piece(sql, params_); }
 
     void select_open_parcels() {
         run_->progress(0, 0, "PARCELAS EM ABERTO");

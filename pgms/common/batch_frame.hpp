@@ -259,7 +259,7 @@ std::string whole_digits(const Decimal& value, std::size_t width);
 // form; nothing with the flag off. The values go in through the typed
 // builder as `kind` (a value that does not fit it throws SqlValueError).
 struct SelectionPiece {
-    enum class Kind { text, digits, date_ymd };
+    enum class Kind { text, digits, date_ymd, date_dmy };
     db::Literal equal, from, to;  // " X = ", " X >= ", " AND X <= "
     Kind kind;
 };

@@ -48,6 +48,7 @@ void add_selection(db::SqlBuilder& sql, const SelectionPiece& piece, std::string
         switch (piece.kind) {
             case SelectionPiece::Kind::digits: return sql.digits(v);
             case SelectionPiece::Kind::date_ymd: return sql.date_ymd(v);
+            case SelectionPiece::Kind::date_dmy: return sql.date_dmy(v);
             case SelectionPiece::Kind::text: break;
         }
         return sql.text(v);
