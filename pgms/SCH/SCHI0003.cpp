@@ -16,14 +16,19 @@
 // - with no plan (a planned quantity or a summary's planned sum of zero)
 //   the variance column is blank, and a variance of more than three whole
 //   digits prints as asterisks rather than losing its high digits;
-// - the item class and the item kind are cleared before each order's
-//   calls, so an order whose product the registers do not know never takes
-//   the previous order's kind;
+// - the item class and the item kind start blank for each product, so an
+//   order whose product the registers do not know never takes another
+//   product's kind;
 // - a structure CHK00015 had to cut at 500 entries leaves its code (597) as
 //   the run's answer, so the caller knows the report lacks plans.
+//
+// For speed, a product's description and kind are asked once per run, and
+// the summary's sums of up to 1,000 components are kept in memory until the
+// summary prints; the work file ends as the row-by-row way leaves it.
 #include "pgms/SCH/SCHI0003.hpp"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -156,6 +161,8 @@ protected:
         structure_cut_ = false;
         more_ = false;
         orders_ = rows_ = 0;
+        products_.clear();
+        held_.clear();
         run.server_stamp(stamp_);
         if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterName)) {
             run.no_report();
@@ -270,9 +277,28 @@ private:
         if (st.str()[0] > '0') run_->check_file(st, kWorkName);
     }
 
-    // ADD-TO-SUMMARY: the component's record, created on its first row and
-    // summed into on every later one.
+    // ADD-TO-SUMMARY: the component's sums. The records of the first
+    // kComponentsHeld components are summed in memory and written to the
+    // work file once, before the summary prints (write_held); a component
+    // beyond them has its record read, summed into and rewritten in the
+    // file row by row. Either way the file ends with the same records.
+    static constexpr std::size_t kComponentsHeld = 1000;
+
     void add_to_summary(const Decimal& planned) {
+        const std::string key = row_.component.str();
+        auto held = held_.find(key);
+        if (held == held_.end() && held_.size() < kComponentsHeld) {
+            VarianceWorkRecord fresh;
+            fresh.component.set(row_.component.view());
+            fresh.description.set(row_.description.view());
+            fresh.unit.set(row_.unit.view());
+            held = held_.emplace(key, fresh).first;
+        }
+        if (held != held_.end()) {
+            held->second.planned.set(held->second.planned.value() + planned);
+            held->second.consumed.set(held->second.consumed.value() + row_.consumed.value());
+            return;
+        }
         VarianceWorkRecord area;
         area.component.set(row_.component.view());
         files::FileStatus st;
@@ -297,6 +323,16 @@ private:
         work_->unlock();
     }
 
+    // The records summed in memory into the work file: none of them is there
+    // yet, since a component goes to the file only once the memory is full.
+    void write_held() {
+        for (const auto& [key, record] : held_) {
+            check_work(work_->write({reinterpret_cast<const char*>(&record), sizeof record}));
+            work_->unlock();
+        }
+        held_.clear();
+    }
+
     // ------------------------------------------------------------ the query
 
     void select_consumption(const db::SqlBuilder& sql) {
@@ -311,6 +347,7 @@ private:
         while (more_) process_order();
         run_->progress(orders_, orders_, "OPS LIDAS: " + std::to_string(orders_) +
                                              "  CONSUMOS: " + std::to_string(rows_));
+        write_held();
         if (report_->printed()) print_summary();
         query_ = nullptr;
     }
@@ -340,7 +377,32 @@ private:
         made_ = row_.made;
         ++orders_;
         run_->progress(orders_, 0, "OP " + order_.str());
-        description_.clear();
+        const ProductFacts& facts = product_facts();
+        description_ = facts.description;
+        const Text<1>& kind = facts.kind;
+        if (kind == "F" || params_.manufactured_only == "0") {
+            report_order();
+            return;
+        }
+        while (same_order()) more_ = fetch();
+    }
+
+    // The product's description (CHK00002) and kind (CHK00003's class, then
+    // CHK00019), asked once per product in a run: orders of one product
+    // follow each other, and the registers do not change while the report
+    // reads them. At most kProductsHeld products are kept; others are asked
+    // for every order.
+    struct ProductFacts {
+        Text<55> description;
+        Text<1> kind;
+    };
+    static constexpr std::size_t kProductsHeld = 1000;
+
+    const ProductFacts& product_facts() {
+        const std::string key = product_.str();
+        if (const auto it = products_.find(key); it != products_.end()) return it->second;
+        ProductFacts& f = products_.size() < kProductsHeld ? products_[key] : uncached_;
+        f = ProductFacts{};
         Text<4> unit;
         Text<2> type;
         Text<16> t16a, t16b;
@@ -348,7 +410,7 @@ private:
         Text<40> t40;
         Num<8, 3> q1, q2, q3;
         Text<1> function("1");
-        call("PGMS\\CHK\\CHK00002.DLL", function, product_, description_, unit, type, t16a, t10, t16b, t40, q1, q2,
+        call("PGMS\\CHK\\CHK00002.DLL", function, product_, f.description, unit, type, t16a, t10, t16b, t40, q1, q2,
              q3, run_->result_code(), run_->company(), run_->unit(), run_->database_type(), run_->env(),
              run_->conn());
         run_->set_result(0);
@@ -361,15 +423,10 @@ private:
              run_->result_code(), run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
         run_->set_result(0);
         Text<1> blank;
-        Text<1> kind;
         Num<5> own_result;
-        call("PGMS\\CHK\\CHK00019.DLL", function, blank, item_class, kind, own_result, run_->database_type(),
+        call("PGMS\\CHK\\CHK00019.DLL", function, blank, item_class, f.kind, own_result, run_->database_type(),
              run_->env(), run_->conn());
-        if (kind == "F" || params_.manufactured_only == "0") {
-            report_order();
-            return;
-        }
-        while (same_order()) more_ = fetch();
+        return f;
     }
 
     // REPORT-PRODUCTION-ORDER: the order line, the structure for the
@@ -522,6 +579,9 @@ private:
     StructureTable structure_;
     bool structure_cut_ = false;
     std::size_t orders_ = 0, rows_ = 0;
+    std::map<std::string, ProductFacts> products_;
+    std::map<std::string, VarianceWorkRecord> held_;
+    ProductFacts uncached_;
 };
 
 ERP_REGISTER_PROGRAM(SCHI0003, "PGMS\\SCH\\SCHI0003.DLL");

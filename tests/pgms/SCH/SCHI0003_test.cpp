@@ -331,6 +331,47 @@ TEST_P(VarianceRun, LongOrdersRepeatTheirOrderLineAndLpEjects) {
     EXPECT_EQ(file_bytes(spooled), text + "\f\n");
 }
 
+TEST_P(VarianceRun, TheSummaryAddsUpPastTheComponentsHeldInMemory) {
+    // Order 1 serves 1,001 components more, so the last ones of the run go
+    // to the work file row by row; order 4 serves the last of them again.
+    std::string sql;
+    for (int i = 1; i <= 1001; ++i) {
+        char row[512];
+        std::snprintf(row, sizeof row,
+                      "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('X-%04d', "
+                      "'ITEM %04d', 'UN  ');\n"
+                      "INSERT INTO ADMAALOC (AALOC_EMPRESA, AALOC_UNIDADE, AALOC_NUM_OP, AALOC_LISTA, AALOC_LINHA, "
+                      "AALOC_COMPL, AALOC_COD_ITEM, AALOC_REVISAO, AALOC_SEQ_MONTAGEM, AALOC_QTD_ATENDIDA) VALUES "
+                      "('01', 'MATRIZ  ', '0000000001', 'X', '%03d', '%02d', 'X-%04d', '00', '500', 1);\n",
+                      i, i, i % 1000, i / 1000, i);
+        sql += row;
+    }
+    sql += "INSERT INTO ADMAALOC (AALOC_EMPRESA, AALOC_UNIDADE, AALOC_NUM_OP, AALOC_LISTA, AALOC_LINHA, AALOC_COMPL, "
+           "AALOC_COD_ITEM, AALOC_REVISAO, AALOC_SEQ_MONTAGEM, AALOC_QTD_ATENDIDA) VALUES ('01', 'MATRIZ  ', "
+           "'0000000004', 'X', '001', '00', 'X-1001', '00', '500', 2);\n";
+    ASSERT_EQ(db->exec(sql), "");
+    VarianceParameters p = made_only();
+    p.unallocated_flag.set("0");
+    const auto r = run(p);
+    EXPECT_EQ(r.result.view(), "00000");
+    const std::string text = printed();
+    const auto last = component_lines(text, "X-1001");
+    ASSERT_EQ(last.size(), 3u);  // orders 1 and 4, then the summary
+    EXPECT_EQ(cols(last[2], 102, 114), "        3,000");
+    const auto first = component_lines(text, "X-0001");
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(cols(first[1], 102, 114), "        1,000");
+    // The summary in code order: COMP-1, COMP-2, then X-0001 to X-1001.
+    const std::size_t summary = text.find("RESUMO DA VARIACAO");
+    ASSERT_NE(summary, std::string::npos);
+    std::vector<std::string> order;
+    for (const std::string& l : lines_of(text.substr(summary)))
+        if (l.size() > 27 && l.substr(0, 11) == std::string(11, ' ') && l[11] != ' ' && l.substr(11, 10) != "COMPONENTE")
+            order.push_back(l.substr(11, 16));
+    ASSERT_EQ(order.size(), 1003u);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(VarianceRun);
 
 // The demo: its parameter file reports the demo orders 9801 to 9899.
