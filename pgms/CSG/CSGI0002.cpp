@@ -270,7 +270,8 @@ private:
              db::text(row_.value2_text), db::text(row_.ipi_text), db::text(row_.term),
              db::text(row_.planned_date), db::text(row_.contract_date), db::text(row_.ordered_text),
              db::text(row_.accepted_text), db::text(row_.supplier_state), db::text(row_.event_code),
-             db::text(row_.origin)});
+             db::text(row_.origin)},
+            /*streamed=*/true);  // the loop only reads, and writes its own files
         bool more = fetch(query);
         std::size_t orders = 0;
         while (more) {

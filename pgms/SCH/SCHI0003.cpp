@@ -341,7 +341,8 @@ private:
                                 {db::text(row_.order), db::text(row_.product), db::text(row_.product_revision),
                                  db::text(row_.made_text), db::text(row_.component), db::text(row_.revision),
                                  db::text(row_.sequence), db::text(row_.consumed_text), db::text(row_.description),
-                                 db::text(row_.unit)});
+                                 db::text(row_.unit)},
+                                /*streamed=*/true);  // the loop only reads, and writes its own files
         query_ = &query;
         more_ = fetch();
         while (more_) process_order();
