@@ -19,6 +19,11 @@
 // adds nothing; the day counts and installment count are cleared before each
 // CHK00240 call, so a term it does not know gives one installment at the
 // parcel date rather than the previous order's term.
+//
+// For speed, the term, the exchange rates and the ICMS rates are asked once
+// per key in a run, and the records of up to 16 due years are summed in
+// memory until the print; the work file ends as the installment-by-
+// installment way leaves it.
 #include "pgms/CSG/CSGI0002.hpp"
 
 #include <cstdint>
