@@ -19,12 +19,19 @@
 // adds nothing; the day counts and installment count are cleared before each
 // CHK00240 call, so a term it does not know gives one installment at the
 // parcel date rather than the previous order's term.
+//
+// For speed, the term, the exchange rates and the ICMS rates are asked once
+// per key in a run, and the records of up to 16 due years are summed in
+// memory until the print; the work file ends as the installment-by-
+// installment way leaves it.
 #include "pgms/CSG/CSGI0002.hpp"
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pgms/CSG/cost_report.hpp"
@@ -107,12 +114,53 @@ std::string date_of_day(std::uint32_t day) {
     return date.str();
 }
 
+}  // namespace
+
+db::SqlBuilder disbursement_statement(const DisbursementParameters& p, db::FieldBytes company, db::FieldBytes unit) {
+    db::SqlBuilder sql(kStatementSize);
+    sql << "SELECT AOCIT_TIPO_OC,AOCIT_OC,AOCIT_LINHA_OC,AOCIT_FCNV_EST_CMP,AOCIT_MOEDA,AOCIT_VALOR_UNI,"
+           "AOCIT_VALOR_1,AOCIT_VALOR_2,AOCIT_IPI,AOCCD_PRAZO_PAG,AOCPC_DATA_PREV,AOCPC_DATA_CONT,"
+           "AOCPC_QNT_ENC,AOCPC_QNT_ACEITA,AEMPR_ESTADO,ACOMC_DESEMB_COMC,ADCIT_COD_ORIG "
+           "FROM SUPAOCIT,SUPAOCCD,SUPAOCPC,ENGAITCD,SUPAEMPR,GRLACOMC,CSTADCIT "
+           "WHERE AOCIT_EMPRESA = ";
+    sql.text(company) << " AND AOCIT_UNIDADE = ";
+    sql.text(unit) << " AND ";
+    // BUILD-WHERE-APPLICATION: nothing unless the flag is "1"; "=" when the
+    // two codes are equal over all 15 characters, else the range.
+    if (p.application_range == "1") {
+        if (p.first_application.view() == p.last_application.view()) {
+            sql << " AOCIT_APLICACAO = ";
+            sql.text(p.first_application.view()) << " AND ";
+        } else {
+            sql << " AOCIT_APLICACAO >= ";
+            sql.text(p.first_application.view()) << " AND AOCIT_APLICACAO <= ";
+            sql.text(p.last_application.view()) << " AND ";
+        }
+    }
+    sql << "AOCCD_EMPRESA = AOCIT_EMPRESA AND AOCCD_UNIDADE = AOCIT_UNIDADE AND AOCCD_TIPO_OC = AOCIT_TIPO_OC "
+           "AND AOCCD_OC = AOCIT_OC AND AOCCD_DATA_FECHA = '00000000' AND AOCPC_EMPRESA = AOCIT_EMPRESA AND "
+           "AOCPC_UNIDADE = AOCIT_UNIDADE AND AOCPC_TIPO_OC = AOCIT_TIPO_OC AND AOCPC_OC = AOCIT_OC AND "
+           "AOCPC_LINHA_OC = AOCIT_LINHA_OC AND AOCPC_QNT_ENC <> AOCPC_QNT_ACEITA AND AITCD_COD_ITEM = "
+           "AOCIT_ITEM AND ADCIT_EMPRESA = AOCIT_EMPRESA AND ADCIT_UNIDADE = AOCIT_UNIDADE AND "
+           "ADCIT_COD_ITEM = AOCIT_ITEM AND AEMPR_TIPO = AOCCD_TIPO_FORN AND AEMPR_CODIGO = AOCCD_FORN AND "
+           "ACOMC_COD_COMC = AITCD_COMMC_CODE "
+           "ORDER BY AOCIT_TIPO_OC,AOCIT_OC,AOCIT_LINHA_OC,AOCPC_PARCELA";
+    return sql;
+}
+
+namespace {
+
 class CSGI0002 : public pgms::BatchProgram {
 protected:
     std::string_view program_id() const override { return "CSGI0002"; }
 
     void run_batch(pgms::BatchRun& run) override {
         run_ = &run;
+        parcels_ = 0;
+        held_.clear();
+        rates_.clear();
+        icms_rates_.clear();
+        terms_.clear();
         run.server_stamp(stamp_);
         if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterName)) {
             run.no_report();
@@ -158,6 +206,7 @@ private:
         }
         if (run_->result_is(0)) {
             select_open_parcels();
+            write_held();
             print_forecast();
         }
         end_of_run();
@@ -214,43 +263,8 @@ private:
     // ------------------------------------------------------------ the query
 
     db::SqlBuilder statement() const {
-        db::SqlBuilder sql(kStatementSize);
-        sql << "SELECT AOCIT_TIPO_OC,AOCIT_OC,AOCIT_LINHA_OC,AOCIT_FCNV_EST_CMP,AOCIT_MOEDA,AOCIT_VALOR_UNI,"
-               "AOCIT_VALOR_1,AOCIT_VALOR_2,AOCIT_IPI,AOCCD_PRAZO_PAG,AOCPC_DATA_PREV,AOCPC_DATA_CONT,"
-               "AOCPC_QNT_ENC,AOCPC_QNT_ACEITA,AEMPR_ESTADO,ACOMC_DESEMB_COMC,ADCIT_COD_ORIG "
-               "FROM SUPAOCIT,SUPAOCCD,SUPAOCPC,ENGAITCD,SUPAEMPR,GRLACOMC,CSTADCIT "
-               "WHERE AOCIT_EMPRESA = ";
-        sql.text(run_->company().bytes()) << " AND AOCIT_UNIDADE = ";
-        sql.text(run_->unit().bytes()) << " AND ";
-        application_piece(sql);
-        sql << "AOCCD_EMPRESA = AOCIT_EMPRESA AND AOCCD_UNIDADE = AOCIT_UNIDADE AND AOCCD_TIPO_OC = AOCIT_TIPO_OC "
-               "AND AOCCD_OC = AOCIT_OC AND AOCCD_DATA_FECHA = '00000000' AND AOCPC_EMPRESA = AOCIT_EMPRESA AND "
-               "AOCPC_UNIDADE = AOCIT_UNIDADE AND AOCPC_TIPO_OC = AOCIT_TIPO_OC AND AOCPC_OC = AOCIT_OC AND "
-               "AOCPC_LINHA_OC = AOCIT_LINHA_OC AND AOCPC_QNT_ENC <> AOCPC_QNT_ACEITA AND AITCD_COD_ITEM = "
-               "AOCIT_ITEM AND ADCIT_EMPRESA = AOCIT_EMPRESA AND ADCIT_UNIDADE = AOCIT_UNIDADE AND "
-               "ADCIT_COD_ITEM = AOCIT_ITEM AND AEMPR_TIPO = AOCCD_TIPO_FORN AND AEMPR_CODIGO = AOCCD_FORN AND "
-               "ACOMC_COD_COMC = AITCD_COMMC_CODE "
-               "ORDER BY AOCIT_TIPO_OC,AOCIT_OC,AOCIT_LINHA_OC,AOCPC_PARCELA";
-        return sql;
+        return disbursement_statement(params_, run_->company().bytes(), run_->unit().bytes());
     }
-
-public:
-    // BUILD-WHERE-APPLICATION: nothing unless the flag is "1"; "=" when the
-    // two codes are equal over all 15 characters, else the range.
-    static void application_piece(db::SqlBuilder& sql, const DisbursementParameters& p) {
-        if (p.application_range != "1") return;
-        if (p.first_application.view() == p.last_application.view()) {
-            sql << " AOCIT_APLICACAO = ";
-            sql.text(p.first_application.view()) << " AND ";
-        } else {
-            sql << " AOCIT_APLICACAO >= ";
-            sql.text(p.first_application.view()) << " AND AOCIT_APLICACAO <= ";
-            sql.text(p.last_application.view()) << " AND ";
-        }
-    }
-
-private:
-    void application_piece(db::SqlBuilder& sql) const { application_piece(sql, params_); }
 
     void select_open_parcels() {
         run_->progress(0, 0, "PARCELAS EM ABERTO");
@@ -261,19 +275,13 @@ private:
              db::text(row_.value2_text), db::text(row_.ipi_text), db::text(row_.term),
              db::text(row_.planned_date), db::text(row_.contract_date), db::text(row_.ordered_text),
              db::text(row_.accepted_text), db::text(row_.supplier_state), db::text(row_.event_code),
-             db::text(row_.origin)});
+             db::text(row_.origin)},
+            /*streamed=*/true);  // the loop only reads, and writes its own files
         bool more = fetch(query);
         std::size_t orders = 0;
         while (more) {
             // PROCESS-ORDER: the term of the order, then its parcels.
-            days_ = Text<18>("000000000000000000");
-            installments_.set(Decimal(0));
-            Text<80> text;
-            Text<20> short_text;
-            Text<1> kind;
-            Num<5> result;
-            call("PGMS\\CHK\\CHK00240.DLL", row_.term, text, short_text, kind, days_, installments_, result,
-                 run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
+            order_term();
             const std::string type = row_.order_type.str(), order = row_.order.str();
             ++orders;
             run_->progress(orders, 0, "OC " + order);
@@ -284,6 +292,27 @@ private:
         }
         run_->progress(orders, orders, "ORDENS LIDAS: " + std::to_string(orders) +
                                            "  PARCELAS: " + std::to_string(parcels_));
+    }
+
+    // The order's term: its day counts and installment count through
+    // CHK00240, cleared before the call; asked once per term in a run (up
+    // to kHeld terms kept), since the register does not change meanwhile.
+    void order_term() {
+        const std::string key = row_.term.str();
+        if (const auto it = terms_.find(key); it != terms_.end()) {
+            days_ = it->second.first;
+            installments_ = it->second.second;
+            return;
+        }
+        days_ = Text<18>("000000000000000000");
+        installments_.set(Decimal(0));
+        Text<80> text;
+        Text<20> short_text;
+        Text<1> kind;
+        Num<5> result;
+        call("PGMS\\CHK\\CHK00240.DLL", row_.term, text, short_text, kind, days_, installments_, result,
+             run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
+        if (terms_.size() < kHeld) terms_.emplace(key, std::make_pair(days_, installments_));
     }
 
     bool fetch(pgms::ReportQuery& query) {
@@ -312,10 +341,15 @@ private:
             }
         open_quantity_.set(row_.ordered.value() - row_.accepted.value());
         const std::size_t n = count.is_zero() ? 1 : static_cast<std::size_t>(count.to_int64());
+        parcel_day_ = day_number(row_.planned_date.view());
         for (std::size_t i = 1; i <= n && i <= kTermInstallments; ++i) process_installment(i);
     }
 
+    // CHK00042's rate of a currency on the parcel's contract date, asked
+    // once per currency and date in a run (up to kHeld of them kept).
     Decimal rate(const Text<5>& currency) {
+        const std::string key = currency.str() + row_.contract_date.str();
+        if (const auto it = rates_.find(key); it != rates_.end()) return it->second;
         Num<5, 4> r;
         Num<8> date;
         date.set(Decimal(0));
@@ -323,46 +357,74 @@ private:
         if (d.find_first_not_of("0123456789") == std::string_view::npos) std::memcpy(arg(date).bytes().data(), d.data(), 8);
         Text<5> code(currency.view());
         call("PGMS\\CHK\\CHK00042.DLL", code, date, r, run_->database_type(), run_->env(), run_->conn());
-        return r.value().is_zero() ? Decimal(1) : r.value();
+        const Decimal value = r.value().is_zero() ? Decimal(1) : r.value();
+        if (rates_.size() < kHeld) rates_.emplace(key, value);
+        return value;
     }
 
     void process_installment(std::size_t i) {
         const std::string_view days = days_.view().substr(3 * (i - 1), 3);
         std::uint32_t add = 0;
         for (char c : days) add = add * 10 + static_cast<std::uint32_t>(c >= '0' && c <= '9' ? c - '0' : 0);
-        const std::string due = date_of_day(day_number(row_.planned_date.view()) + add);
+        const std::string due = date_of_day(parcel_day_ + add);
         if (due < first_due_ || due > last_due_) return;
         accumulate(due);
     }
 
     // ACCUMULATE-INSTALLMENT: the due year's record, created on its first
-    // installment and rewritten on every later one.
+    // installment and summed into on every later one. The records of the
+    // first kYearsHeld years are summed in memory and written to the work
+    // file once, before the print (write_held); a year beyond them has its
+    // record read and rewritten in the file installment by installment.
+    // Either way the file ends with the same records.
     void accumulate(const std::string& due) {
-        DisbursementWorkRecord area;
-        area.year.set(std::string_view(due).substr(0, 4));
+        const std::string year = due.substr(0, 4);
+        const std::size_t m = static_cast<std::size_t>((due[4] - '0') * 10 + (due[5] - '0'));
+        auto held = held_.find(year);
+        if (held == held_.end() && held_.size() < kYearsHeld) {
+            held = held_.emplace(year, std::make_unique<DisbursementWorkRecord>()).first;
+            held->second->year.set(year);
+        }
+        if (held != held_.end()) {
+            add_installment(*held->second, m);
+            return;
+        }
+        record_.year.set(year);
         files::FileStatus st;
         do {
-            st = work_->read({reinterpret_cast<char*>(&area), sizeof area});
+            st = work_->read(work_bytes());
         } while (st.locked());
         const bool fresh = st == files::FileStatus("23");
         if (!fresh) check_work(st);
         if (fresh) {
             record_ = DisbursementWorkRecord{};
-            record_.year.set(std::string_view(due).substr(0, 4));
-        } else {
-            record_ = area;
+            record_.year.set(year);
         }
-        const std::size_t m = static_cast<std::size_t>((due[4] - '0') * 10 + (due[5] - '0'));
-        add_installment(m);
+        add_installment(record_, m);
         check_work(fresh ? work_->write(work_bytes()) : work_->rewrite(work_bytes()));
         work_->unlock();
     }
 
-    // COMPUTE-TAX-CREDITS and ADD-TO-GRID for month m.
-    void add_installment(std::size_t m) {
-        if (m < 1 || m > 12) return;
-        const Decimal base = unit_value_.value() * open_quantity_.value() * row_.factor.value();
-        const Decimal hundredth(1, 2);
+    // The years summed in memory into the work file: none of them is there
+    // yet, since a year goes to the file only once the memory is full.
+    void write_held() {
+        for (const auto& [year, record] : held_) {
+            check_work(work_->write({reinterpret_cast<const char*>(record.get()), sizeof *record}));
+            work_->unlock();
+        }
+        held_.clear();
+    }
+
+    // The ICMS rate from the supplier's state for the item's origin
+    // (CHK00084 "4"), asked once per state and origin in a run (up to kHeld
+    // kept); none when the routine has no rate.
+    struct IcmsRate {
+        bool found = false;
+        Decimal rate;
+    };
+    IcmsRate icms_rate() {
+        const std::string key = row_.supplier_state.str() + row_.origin.str();
+        if (const auto it = icms_rates_.find(key); it != icms_rates_.end()) return it->second;
         Num<2, 7> icms_rate, second;
         Text<45> text;
         Text<15> rate_text;
@@ -373,18 +435,29 @@ private:
         call("PGMS\\CHK\\CHK00084.DLL", function, row_.supplier_state, params_.icms_state, row_.origin, icms_rate,
              second, text, rate_text, r3, r4, r5, flag, result, run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
+        const IcmsRate value{result.value().is_zero(), icms_rate.value()};
+        if (icms_rates_.size() < kHeld) icms_rates_.emplace(key, value);
+        return value;
+    }
+
+    // COMPUTE-TAX-CREDITS and ADD-TO-GRID for month m.
+    void add_installment(DisbursementWorkRecord& record, std::size_t m) {
+        if (m < 1 || m > 12) return;
+        const Decimal base = unit_value_.value() * open_quantity_.value() * row_.factor.value();
+        const Decimal hundredth(1, 2);
+        const IcmsRate icms_rate = this->icms_rate();
         Num<10, 2> icms, ipi, value;
-        if (result.value().is_zero()) icms.set(base * icms_rate.value() * hundredth);
+        if (icms_rate.found) icms.set(base * icms_rate.rate * hundredth);
         ipi.set(base * row_.ipi.value() * hundredth);
         value.set(base + base * row_.ipi.value() * hundredth);
-        record_.month_ipi[m - 1].set(record_.month_ipi[m - 1].value() + ipi.value());
-        record_.month_icms[m - 1].set(record_.month_icms[m - 1].value() + icms.value());
+        record.month_ipi[m - 1].set(record.month_ipi[m - 1].value() + ipi.value());
+        record.month_icms[m - 1].set(record.month_icms[m - 1].value() + icms.value());
         const std::size_t e = event_;
-        Num<10, 3>& cell = record_.amount(m, e);
+        Num<10, 3>& cell = record.amount(m, e);
         cell.set(cell.value() + value.value());
-        record_.month_total[m - 1].set(record_.month_total[m - 1].value() + value.value());
-        record_.year_event_total[e - 1].set(record_.year_event_total[e - 1].value() + value.value());
-        if (m <= 6) record_.half_event_total[e - 1].set(record_.half_event_total[e - 1].value() + value.value());
+        record.month_total[m - 1].set(record.month_total[m - 1].value() + value.value());
+        record.year_event_total[e - 1].set(record.year_event_total[e - 1].value() + value.value());
+        if (m <= 6) record.half_event_total[e - 1].set(record.half_event_total[e - 1].value() + value.value());
     }
 
     // ------------------------------------------------------------ print
@@ -519,6 +592,13 @@ private:
     std::string year_ = "0000";
     Num<10, 2> block_total_, block_ipi_, block_icms_;
     std::size_t parcels_ = 0;
+    std::uint32_t parcel_day_ = 0;
+    static constexpr std::size_t kHeld = 1000;
+    static constexpr std::size_t kYearsHeld = 16;
+    std::map<std::string, std::unique_ptr<DisbursementWorkRecord>> held_;
+    std::map<std::string, Decimal> rates_;
+    std::map<std::string, IcmsRate> icms_rates_;
+    std::map<std::string, std::pair<Text<18>, Num<2>>> terms_;
 };
 
 ERP_REGISTER_PROGRAM(CSGI0002, "PGMS\\CSG\\CSGI0002.DLL");

@@ -1,9 +1,10 @@
-// CSGI0002, the synthetic disbursement forecast: the records of the run.
-// The run itself is in CSGI0002.cpp.
+// CSGI0002, the synthetic disbursement forecast: the records of the run and
+// its statement. The run itself is in CSGI0002.cpp.
 #pragma once
 
 #include <cstddef>
 
+#include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::csg {
@@ -67,5 +68,9 @@ static_assert(offsetof(DisbursementWorkRecord, cell) == 4 &&
               offsetof(DisbursementWorkRecord, month_icms) == 31336 &&
               offsetof(DisbursementWorkRecord, year_event_total) == 31480 &&
               offsetof(DisbursementWorkRecord, half_event_total) == 33868);
+
+// The statement of the open parcels of the company and unit (the
+// application range when its flag is "1"), through the typed builder.
+db::SqlBuilder disbursement_statement(const DisbursementParameters& p, db::FieldBytes company, db::FieldBytes unit);
 
 }  // namespace erp::csg

@@ -230,11 +230,18 @@ private:
 // reported (STDR0015); it ends the rows, and the run's report is marked
 // incomplete (BatchRun::report_incomplete), so the run will not answer
 // "00000" and the report ends with kIncompleteReportLine.
+//
+// A streamed report query (`streamed`) reads its rows as the database
+// reaches them (db::Query::stream) instead of whole before the first row:
+// for a run that saves nothing on its connection before its last row (its
+// loop only reads, and writes its own files).
 class ReportQuery {
 public:
-    ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::initializer_list<db::Column> columns)
-        : ReportQuery(run, sql, std::span<const db::Column>(columns.begin(), columns.size())) {}
-    ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::span<const db::Column> columns);
+    ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::initializer_list<db::Column> columns,
+                bool streamed = false)
+        : ReportQuery(run, sql, std::span<const db::Column>(columns.begin(), columns.size()), streamed) {}
+    ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::span<const db::Column> columns,
+                bool streamed = false);
     ~ReportQuery();
     ReportQuery(const ReportQuery&) = delete;
     ReportQuery& operator=(const ReportQuery&) = delete;
@@ -259,7 +266,7 @@ std::string whole_digits(const Decimal& value, std::size_t width);
 // form; nothing with the flag off. The values go in through the typed
 // builder as `kind` (a value that does not fit it throws SqlValueError).
 struct SelectionPiece {
-    enum class Kind { text, digits, date_ymd };
+    enum class Kind { text, digits, date_ymd, date_dmy };
     db::Literal equal, from, to;  // " X = ", " X >= ", " AND X <= "
     Kind kind;
 };

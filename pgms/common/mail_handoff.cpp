@@ -11,9 +11,13 @@
 
 namespace erp::pgms {
 
-ReportQuery::ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::span<const db::Column> columns)
+ReportQuery::ReportQuery(BatchRun& run, const db::SqlBuilder& sql, std::span<const db::Column> columns,
+                         bool streamed)
     : run_(run), query_(std::make_unique<db::Query>(run.context())) {
-    query_->exec(sql);
+    if (streamed)
+        query_->stream(sql);
+    else
+        query_->exec(sql);
     for (const db::Column& c : columns) query_->bind(c);
 }
 
@@ -48,6 +52,7 @@ void add_selection(db::SqlBuilder& sql, const SelectionPiece& piece, std::string
         switch (piece.kind) {
             case SelectionPiece::Kind::digits: return sql.digits(v);
             case SelectionPiece::Kind::date_ymd: return sql.date_ymd(v);
+            case SelectionPiece::Kind::date_dmy: return sql.date_dmy(v);
             case SelectionPiece::Kind::text: break;
         }
         return sql.text(v);

@@ -116,6 +116,9 @@ public:
     // The run's date and time as STDR0033 gives it: year (1-4), month, day,
     // hour, minute, two digits each.
     void set_run_stamp(std::string_view stamp);
+    // The report title of line 2 on the pages begun from now on (a second
+    // part of the same report, its pages numbered on).
+    void set_title(std::string_view title) { spec_.title = title; }
     // Lines 3 and 4 of the pages begun from now on.
     void set_caption_lines(std::string_view line3, std::string_view line4);
     // Further heading lines after line 4 (column titles, a blank line) on

@@ -3,6 +3,7 @@
 // the end of the run deletes the work file), and the printed grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -253,6 +254,32 @@ TEST_P(DisbursementRun, AFailedTermCallGivesOneInstallmentAtTheParcelDate) {
     ASSERT_EQ(years.size(), 1u);
     EXPECT_EQ(years["2026"].amount(11, 2).value().str(), "500.000");
     EXPECT_EQ(years["2026"].amount(11, 3).value().str(), "0.450");
+}
+
+TEST_P(DisbursementRun, YearsPastThoseHeldInMemoryGoToTheWorkFile) {
+    // Order A gets 20 more parcels, one due in each year from 2030 to 2049,
+    // the last year twice: 22 years in all, the later ones summed in the
+    // work file installment by installment.
+    std::string sql;
+    for (int i = 0; i < 21; ++i) {
+        char row[512];
+        std::snprintf(row, sizeof row,
+                      "INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, "
+                      "AOCPC_PARCELA, AOCPC_DATA_CONT, AOCPC_DATA_PREV, AOCPC_QNT_ENC, AOCPC_QNT_ACEITA) VALUES ('01', "
+                      "'MATRIZ  ', 'N', '0000000001', '01', '%02d', '20260601', '%04d0301', 1, 0);\n",
+                      10 + i, 2030 + std::min(i, 19));
+        sql += row;
+    }
+    ASSERT_EQ(db->exec(sql), "");
+    const auto r = run(all_parcels());
+    EXPECT_EQ(r.result.view(), "00000");
+    ASSERT_EQ(years.size(), 22u);
+    // 1 x 10,00 + 10% IPI in March (due 11/03) of each year; 2049 twice.
+    EXPECT_EQ(cents(years["2030"].month_total[2]), "11.00");
+    EXPECT_EQ(cents(years["2048"].month_total[2]), "11.00");
+    EXPECT_EQ(cents(years["2049"].month_total[2]), "22.00");
+    EXPECT_EQ(cents(years["2049"].year_event_total[0]), "22.00");
+    EXPECT_EQ(cents(years["2026"].month_total[5]), "110.00");
 }
 
 TEST_P(DisbursementRun, LongEventTablesContinueWithTheirBlockHeadingAndLpEjects) {
