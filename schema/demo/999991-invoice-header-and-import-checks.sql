@@ -1,3 +1,5 @@
+-- What the invoice header screen and the interface manager need of the demo.
+
 -- The commercial register (VNDAEMCM) of every partner of a demo invoice that
 -- lacks one: the invoice header screen reads it when an invoice opens, and
 -- without it the invoice opened with "Registro não cadastrado" and could not
@@ -16,3 +18,10 @@ WHERE NOT EXISTS (SELECT 1 FROM VNDAEMCM WHERE AEMCM_EMPRESA = ANFCD_EMPRESA AND
 -- invoice, and the NF-e writes it as the IEST); the pairs without one held
 -- words that a saved header wrote into its invoices as a registration.
 UPDATE GRLAICUF SET AICUF_TEXTO = ' ' WHERE AICUF_TEXTO IN ('INTERNA', 'INTERESTADUAL');
+
+-- Every demo user in the user check's register (CHK00031), VENDAS besides
+-- the administrator: the interface manager checks the user who imported an
+-- invoice, and the receiving screen checks its user at the start.
+INSERT INTO STDACODE (ACODE_ROTINA, ACODE_CODIGO)
+SELECT 'CHK00031', RTRIM(AMATR_MATRICULA) FROM GRLAMATR
+WHERE NOT EXISTS (SELECT 1 FROM STDACODE WHERE ACODE_ROTINA = 'CHK00031' AND ACODE_CODIGO = RTRIM(AMATR_MATRICULA));
