@@ -66,3 +66,54 @@ pg_test_server_stop() {
     PG_TEST_DIR=
     unset ERP_TEST_PG
 }
+
+# TLS for the tests' server, with certificates made at test time (openssl):
+#   pg_test_tls_ca DIR NAME           a self-signed authority DIR/NAME.crt
+#                                     (key DIR/NAME.key)
+#   pg_test_tls_server_cert DIR CA    DIR/server.crt and DIR/server.key for
+#                                     "localhost" and 127.0.0.1, signed by
+#                                     the authority DIR/CA.crt
+#   pg_test_server_enable_tls DIR     the running test server restarted with
+#                                     ssl=on and DIR's server pair (clients
+#                                     may still connect without TLS)
+# Short-lived keys on the P-256 curve: quick to make, thrown away after the run.
+pg_test_tls_ca() {
+    local dir=$1 name=$2
+    (umask 077 && openssl req -x509 -new -nodes -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 \
+        -keyout "$dir/$name.key" -out "$dir/$name.crt" -days 2 -subj "/CN=$name" \
+        -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign") \
+        >"$dir/$name.log" 2>&1 </dev/null || {
+        cat "$dir/$name.log" >&2
+        return 1
+    }
+}
+
+pg_test_tls_server_cert() {
+    local dir=$1 ca=$2
+    printf 'subjectAltName=DNS:localhost,IP:127.0.0.1\nextendedKeyUsage=serverAuth\n' >"$dir/server.ext"
+    (umask 077 && openssl req -new -nodes -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 \
+        -keyout "$dir/server.key" -out "$dir/server.csr" -subj "/CN=localhost" &&
+        openssl x509 -req -in "$dir/server.csr" -CA "$dir/$ca.crt" -CAkey "$dir/$ca.key" -set_serial 1 \
+            -days 2 -extfile "$dir/server.ext" -out "$dir/server.crt") \
+        >"$dir/server.log" 2>&1 </dev/null || {
+        cat "$dir/server.log" >&2
+        return 1
+    }
+}
+
+pg_test_server_enable_tls() {
+    local dir=$1 data="$PG_TEST_DIR/data"
+    if [ -z "$PG_TEST_DIR" ] || [ ! -d "$data" ]; then
+        echo "servidor de teste não iniciado" >&2
+        return 1
+    fi
+    (umask 077 && cp "$dir/server.crt" "$dir/server.key" "$data/") || return 1
+    [ ${#PG_TEST_RUN[@]} -gt 0 ] && chown postgres: "$data/server.crt" "$data/server.key"
+    printf "ssl = on\nssl_cert_file = 'server.crt'\nssl_key_file = 'server.key'\n" >>"$data/postgresql.conf"
+    # A restart keeps the options the server was started with.
+    "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$data" -w -t 30 -m fast -l "$PG_TEST_DIR/server.log" \
+        restart >/dev/null </dev/null || {
+        cat "$PG_TEST_DIR/server.log" >&2
+        return 1
+    }
+}

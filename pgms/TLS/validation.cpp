@@ -153,7 +153,9 @@ void ValidationRun::add_result_naming(MessageList& list, std::string_view what, 
     add_result(list);
     if (!missing) return;
     const std::size_t last = code.find_last_not_of(' ');
-    const std::string c(last == std::string_view::npos ? std::string_view{} : code.substr(0, last + 1));
+    // The code as the row holds it (Latin-1), among words written in UTF-8.
+    const std::string c =
+        latin1_to_utf8(last == std::string_view::npos ? std::string_view{} : code.substr(0, last + 1));
     const std::string ending = feminine ? "A" : "O";
     const std::string words = c.empty() ? std::string(what) + " NÃO INFORMAD" + ending
                                         : std::string(what) + " " + c + " NÃO CADASTRAD" + ending;
@@ -297,7 +299,9 @@ void ValidationRun::check_header() {
         call("PGMS\\CHK\\CHK00031.DLL", op, header_.user, user_data_.name, user_data_.short_name,
              user_data_.field_8, user_data_.field_2, user_data_.email, user_data_.codes[0], user_data_.codes[1],
              user_data_.codes[2], user_data_.codes[3], s_.result, db_type, env, conn);
-        add_result(errors);
+        // The user who imported the invoice, by name: the log would else say
+        // "Registro não cadastrado" without a word of which.
+        add_result_naming(errors, "USUÁRIO", header_.user.view(), false);
     }
     if (ok()) {
         Text<1> op("C");

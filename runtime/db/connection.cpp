@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "runtime/db/driver_logs.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/statement_cache.hpp"
@@ -295,7 +296,7 @@ Connection connect(const ConnectionConfig& config) {
         full += "Timeout=" + std::to_string(config.lock_timeout_ms) + ";StepAPI=1;";
     // The PostgreSQL driver's own logs stay off whatever its entry in the
     // driver list says (Debian's turns the communication log on, one file
-    // in /tmp per run).
+    // in /tmp per run); driver_logs.hpp keeps them off at the close too.
     else
         full += "CommLog=0;Debug=0;";
     if (!config.password.empty()) {
@@ -314,6 +315,7 @@ Connection connect(const ConnectionConfig& config) {
     std::string setup_error;
     if (SQL_SUCCEEDED(rc) && conn_id) {
         setup_error = set_up_session(dbc, env_id, conn_id, config);
+        if (dbms(conn_id) == Dbms::PostgreSQL) keep_driver_logs_off(env, config.driver_or_dsn_string);
         if (setup_error.empty()) {
             result.env = env_id;
             result.conn = conn_id;

@@ -27,8 +27,9 @@ sample=15231207933914000154550010006643501427015088-procNFe-ibscbs.xml
 mkdir -p "$work/tmp" "$work/xml"
 cp "$here/../pgms/MTL/data/$sample" "$work/xml/"
 
-# ---- the import
-ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN --print "$work/import.txt" \
+# ---- the import, by the demo's second user (the manager checks who
+# imported it: a user it does not know would be an error of the invoice)
+ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user VENDAS --print "$work/import.txt" \
   MTLI0011 "$work/xml" >"$work/batch.out" 2>&1 || { cat "$work/batch.out"; fail "erp-batch MTLI0011"; }
 grep -qF "MTLI0011: 00000" "$work/batch.out" || { cat "$work/batch.out"; fail "importação"; }
 [ -f "$work/xml/ESPERA/$sample" ] || fail "o arquivo não foi para ESPERA"

@@ -5,7 +5,7 @@
 # save shows the number the NFF series handed out. A transport remark with
 # an apostrophe is saved and seen again when the invoice is reopened; the
 # totals window opens; the invoice is deleted, and its number then opens
-# empty.
+# empty. Demo invoice S 7300 opens with its customer and saves.
 #
 # Usage: sales_invoice.sh TREL erp-setup
 set -euo pipefail
@@ -75,6 +75,20 @@ keys F6
 see "Número 0000000101"
 gone "Ferramentas Paulista"
 gone "Entregar a D'Avila"
+
+# ---- demo invoice S 7300 opens with its customer and no message, and saves
+keys Escape
+see "Nivel 01"
+open_invoices
+keys BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
+type_text "7300"
+keys Tab
+see "Agrícola Paulista"
+see "Estrada Real"
+if shows "Registro não cadastrado"; then fail "a nota 7300 abriu com Registro não cadastrado"; fi
+keys F5
+see "Nota fiscal gravada."
+see "Doc/Série NFE 001"                    # the unit's document type and series
 
 # ---- back to the menu and log off
 keys Escape

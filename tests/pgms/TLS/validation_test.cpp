@@ -86,6 +86,7 @@ struct Invoice {
     int instalments = 0;
     std::string due = "20991231", doc = "DPL", value = "10.00";
     std::string access_key;
+    std::string user = "ADMIN";  // who imported it
 
     std::string sql() const {
         const std::string key = "'" + company + "', '" + unit + "', '" + date + "', '" + time + "'";
@@ -95,7 +96,7 @@ struct Invoice {
             "WRENF_SERIE_NF, WRENF_NUMERO_NF, WRENF_DATA_EMISSAO, WRENF_DATA_CHEGADA, WRENF_NTOP, "
             "WRENF_CHAVE_NFE, WRENF_CGC_FRETE, WRENF_MATRICULA, WRENF_STATUS) VALUES (" +
             key + ", 'F', '" + supplier + "', ' ', '000000000000000', '00000000000', '" + type + "', '" + series + "', '" + number +
-            "', '" + issue + "', '00000000', '1102', '" + access_key + "', '12345678000195', 'ADMIN', '" + status + "');\n";
+            "', '" + issue + "', '00000000', '1102', '" + access_key + "', '12345678000195', '" + user + "', '" + status + "');\n";
         for (int i = 1; i <= lines; ++i) {
             char n[12];
             std::snprintf(n, sizeof n, "%03d", i);
@@ -544,16 +545,19 @@ TEST_P(ValidationTest, AccessKeyCheckDigit) {
     }
 }
 
-// An invoice type or series nobody registered is named in the log with
-// its code, so the clerk knows what to register.
-TEST_P(ValidationTest, UnregisteredTypeAndSeriesAreNamed) {
+// The importing user, an invoice type or a series nobody registered is
+// named in the log with its code, so the clerk knows what to register
+// (never a bare "Registro não cadastrado").
+TEST_P(ValidationTest, UnregisteredUserTypeAndSeriesAreNamed) {
     Invoice inv;
     inv.type = "XYZ";
     inv.series = "777";
+    inv.user = "JOÃO";
     extra = inv.sql();
     ASSERT_NO_FATAL_FAILURE(SetUp());
     validate();
-    std::vector<std::string> want = {row("NF", "000", 'E', "TIPO DE NOTA FISCAL XYZ NÃO CADASTRADO"),
+    std::vector<std::string> want = {row("NF", "000", 'E', "USUÁRIO JOÃO NÃO CADASTRADO"),
+                                     row("NF", "000", 'E', "TIPO DE NOTA FISCAL XYZ NÃO CADASTRADO"),
                                      row("NF", "000", 'E', "SÉRIE 777 NÃO CADASTRADA")};
     std::sort(want.begin(), want.end());
     EXPECT_EQ(log(), want);

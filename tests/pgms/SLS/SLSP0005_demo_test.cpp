@@ -1,0 +1,117 @@
+// SLSP0005 on the demo database (its installation rows and demo rows, as
+// erp-setup --demo loads them): the demo invoices open with their partner
+// (each partner has its commercial register), and demo invoice S 7300
+// saved unchanged keeps its row as it was.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "tests/pgms/SLS/SLSP0005_rig.hpp"
+#include "pgms/SLS/SLSV0008.hpp"
+#include "tests/support/golden.hpp"
+
+namespace erp::sls::testing {
+namespace {
+
+class DemoInvoices : public ScreenOnDb {
+protected:
+    std::string fixture_sql() const override {
+        std::string sql;
+        for (const char* folder : {"schema/install", "schema/demo"}) {
+            std::vector<std::filesystem::path> files;
+            for (const auto& e : std::filesystem::directory_iterator(erp::testing::source_path(folder)))
+                if (e.path().extension() == ".sql") files.push_back(e.path());
+            std::sort(files.begin(), files.end());
+            for (const auto& f : files) sql += erp::testing::file_bytes(f) + "\n";
+        }
+        return sql;
+    }
+    void SetUp() override {
+        ScreenOnDb::SetUp();
+        if (HasFailure() || IsSkipped()) return;
+        area.unit.set("MATRIZ");
+        area.user_id.set("ADMIN");
+    }
+    void load_typed(std::string_view type, std::string_view number) {
+        fe.step('C', "NUMERO-NFF", {set(AT(result), "00000"), set(AT(invoice_type), std::string(type)),
+                                    set(AT(invoice_number), std::string(number))});
+    }
+    void save() { fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000")}); }
+    // The columns the header save writes, of invoice S `number`, one by
+    // one (a null as blanks).
+    std::vector<std::string> written(std::string_view number) {
+        std::vector<std::string> out;
+        for (const char* column :
+             {"ANFCD_TIPO_EMPR", "ANFCD_CLIENTE", "ANFCD_NATU_OPER", "ANFCD_TIPO_OPER", "ANFCD_TIPO_NF",
+              "ANFCD_SERIE_NF", "ANFCD_SUB_SERIE", "ANFCD_SUFRAMA", "ANFCD_INSC_FAZENDA", "ANFCD_UF",
+              "ANFCD_FRETE", "ANFCD_COND_PGTO", "ANFCD_VIA_TRNS", "ANFCD_TRANSP", "ANFCD_REDESPACHO",
+              "ANFCD_OBS_TRNS", "ANFCD_END_ENTR", "ANFCD_END_COBR", "ANFCD_END_RETI", "ANFCD_ABT_QTD_PED",
+              "ANFCD_ABT_VLR_PED", "ANFCD_REPRE", "ANFCD_DATA_EMISSAO", "ANFCD_STS_NFE"}) {
+            const std::string value = header(std::string("COALESCE(") + column + ", '')", number);
+            out.push_back(std::string(column) + "=" + value);
+        }
+        return out;
+    }
+};
+
+// Every demo invoice to a state the rate table knows from the issuer's
+// state (SP), of every partner: each opens stored ("A") with its partner's
+// short name, and with "00000" or, for an NF-e no longer open to changes,
+// the message of its status.
+TEST_P(DemoInvoices, EveryDemoInvoiceOpensWithItsPartner) {
+    struct Invoice {
+        std::string type, number;
+        char status;
+    };
+    std::vector<Invoice> invoices;
+    char type[1], number[10], status[1];
+    db::for_each_row(ctx(),
+                     "SELECT ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_STS_NFE FROM VNDANFCD "
+                     "JOIN GRLAICUF ON AICUF_ORIGEM = 'SP' AND AICUF_DESTINO = ANFCD_UF ORDER BY 1, 2",
+                     {db::text(type), db::text(number), db::text(status)}, [&] {
+                         invoices.push_back({std::string(type, 1), std::string(number, 10), status[0]});
+                         return true;
+                     });
+    ASSERT_GE(invoices.size(), 20u);
+    for (const Invoice& v : invoices) load_typed(v.type, v.number);
+    close();
+    run();
+    ASSERT_EQ(fe.screens().size(), invoices.size() + 1);
+    for (std::size_t i = 0; i < invoices.size(); ++i) {
+        const std::string which = invoices[i].type + " " + invoices[i].number;
+        char expected[6];
+        std::snprintf(expected, sizeof expected, "%05d", invoice_refusal(invoices[i].status, ' '));
+        EXPECT_EQ(shown(i + 1, AT(result), 5), expected) << which << ": " << fe.screen_at(i + 1).message;
+        EXPECT_EQ(shown(i + 1, AT(mode), 1), "A") << which;
+        EXPECT_NE(shown(i + 1, AT(customer_short_name), 20), std::string(20, ' ')) << which;
+    }
+}
+
+// S 7300 opened, saved with F5 as it came, opened again: saved ("00000"),
+// its row as before but for the unit's document type and series, which a
+// header save always writes (the demo row has none); no ST registration
+// came from the state pair; no lock left once the screen ends.
+TEST_P(DemoInvoices, Invoice7300SavesAsItCame) {
+    std::vector<std::string> expected = written("0000007300");
+    ASSERT_EQ(expected[4], "ANFCD_TIPO_NF=");
+    ASSERT_EQ(expected[5], "ANFCD_SERIE_NF=");
+    expected[4] = "ANFCD_TIPO_NF=NFE";
+    expected[5] = "ANFCD_SERIE_NF=001";
+    load("0000007300");
+    save();
+    load("0000007300");
+    close();
+    run();
+    EXPECT_EQ(shown(1, AT(result), 5), "00000") << fe.screen_at(1).message;
+    EXPECT_EQ(shown(2, AT(result), 5), "00000") << fe.screen_at(2).message;
+    EXPECT_EQ(shown(3, AT(result), 5), "00000") << fe.screen_at(3).message;
+    EXPECT_EQ(shown(3, AT(customer_short_name), 20), pad("Agr\xED" "cola Paulista", 20));
+    EXPECT_EQ(written("0000007300"), expected);
+    EXPECT_EQ(locks(), "");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(DemoInvoices);
+
+}  // namespace
+}  // namespace erp::sls::testing
