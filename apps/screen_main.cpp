@@ -1,12 +1,14 @@
 #include "apps/screen_main.hpp"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "outside/connection_file.hpp"
 #include "outside/routine.hpp"
 #include "pgms/STDR/STDR0038.hpp"
+#include "pgms/frame/screen_frame.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/schema.hpp"
@@ -95,13 +97,20 @@ bool installation_ready() {
 
 int run_screen_program(std::string_view path) {
     if (!installation_ready()) return 1;
-    const int rc = screen::run_with_terminal([path] {
+    std::string lost;
+    const int rc = screen::run_with_terminal([path, &lost] {
         try {
             return call(path) == 0 ? 0 : 1;
+        } catch (const frame::ConnectionGone& e) {
+            lost = e.what();
+            return 1;
         } catch (const RunEnded&) {
             return 1;
         }
     });
+    // The session ended because its server went away: said once more where
+    // the user sees it after the window has closed.
+    if (!lost.empty()) std::fprintf(stderr, "%s\n", lost.c_str());
     // Stopped by a signal: the program has ended its session; the process
     // now ends by that signal, as its sender expects.
     if (const int signal = screen::stop_signal(); signal != 0) {

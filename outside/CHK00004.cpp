@@ -14,11 +14,13 @@
 //   "2"  before a program starts: this connection must still hold the
 //        user's row, else "01406" (the connection administrator dropped it).
 // A row or claim left by a session that has provably ended (its process on
-// this host no longer runs) does not count: "1" removes it, with that
-// session's locks. A failed read refuses too. Another operation does
+// this host no longer runs) does not count: "1" removes every such session
+// of this host, with its locks. "2" on a connection whose server went away
+// opens it again first (db::restore). A failed read refuses too. Another operation does
 // nothing; "00000" is left as the caller passed it.
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
+#include "runtime/db/connection.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -41,10 +43,25 @@ public:
             q << "SELECT ACOMA_MATRICULA FROM GRLACOMA WHERE ACOMA_MATRICULA = ";
             q.text(user) << " AND ACOMA_SESSAO = ";
             q.text(session);
-            if (read_row(ctx, q.str(), {db::text(found)}) != Read::Row) set_result(args[3], kMsgConnectionFailed);
+            Read read = read_row(ctx, q.str(), {db::text(found)});
+            // The server went away since the last statement (the loss was
+            // reported): the connection is opened again and the session
+            // takes its row and locks again before it is checked.
+            if (read == Read::Failed && db::connection_lost(ctx.conn) &&
+                db::restore(ctx.conn) == db::Restored::reconnected)
+                read = read_row(ctx, q.str(), {db::text(found)});
+            if (read != Read::Row) set_result(args[3], kMsgConnectionFailed);
             return 0;
         }
-        // The user's rows and claim of other sessions: ended ones go first.
+        // Every session of this host that has ended goes first (one whose
+        // process ended while its server was away left its rows behind),
+        // then the user's rows and claim of other sessions are checked.
+        db::SqlBuilder others;
+        others << "SELECT ACOMA_SESSAO FROM GRLACOMA WHERE ACOMA_SESSAO <> ";
+        others.text(session);
+        others << " UNION SELECT ABLOQ_SESSAO FROM GRLABLOQ WHERE ABLOQ_SESSAO <> ";
+        others.text(session);
+        forget_ended_sessions(ctx, others.str());
         db::SqlBuilder q;
         q << "SELECT ACOMA_SESSAO FROM GRLACOMA WHERE ACOMA_MATRICULA = ";
         q.text(user) << " AND ACOMA_SESSAO <> ";
@@ -52,7 +69,6 @@ public:
         q << " UNION SELECT ABLOQ_SESSAO FROM GRLABLOQ WHERE ABLOQ_TABELA = 'GRLACOMA' AND ABLOQ_CHAVE = ";
         q.text(user) << " AND ABLOQ_SESSAO <> ";
         q.text(session);
-        forget_ended_sessions(ctx, q.str());
         char held[40];
         if (read_row(ctx, q.str(), {db::text(held)}) != Read::None) {
             set_result(args[3], kMsgAlreadyConnected);

@@ -23,6 +23,7 @@
 // rest of that session, and asks again.
 // Any other operation leaves the result code as it was.
 #include "outside/routine.hpp"
+#include "outside/session_claims.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -48,8 +49,11 @@ public:
         };
         if (op != '1' && op != '6' && op != '2' && op != '5') return 0;
         bool granted = ask();
-        if (!granted && forget_ended_holders(ctx, table, op == '5' ? nullptr : &key)) granted = ask();
-        set_result(args[6], granted ? 0 : kMsgRecordInUse);
+        if (!granted && !db::connection_lost(ctx.conn) && forget_ended_holders(ctx, table, op == '5' ? nullptr : &key))
+            granted = ask();
+        // A connection lost on the way is no other user's lock: the loss was
+        // reported as such, and the answer says the connection failed.
+        set_result(args[6], granted ? 0 : db::connection_lost(ctx.conn) ? kMsgConnectionFailed : kMsgRecordInUse);
         return 0;
     }
 
@@ -94,6 +98,11 @@ private:
             Read::Row)
             return false;
         const bool this_session = trimmed(std::string_view(held_session, 40)) == session;
+        // A lock this session holds is noted, so that it can be taken again
+        // after the server went away (session_claims.hpp).
+        if (this_session)
+            note_lock(ctx, {std::string(table), std::string(key), std::string(trimmed(std::string_view(held_user, 15))),
+                            std::string(trimmed(std::string_view(held_program, 8)))});
         if (same_session) return this_session;
         const bool same_user = trimmed(std::string_view(held_user, 15)) == trimmed(user);
         return same_user && (this_session || trimmed(std::string_view(held_program, 8)) == trimmed(program));

@@ -14,6 +14,7 @@
 // ended session is removed first. Otherwise returns the code of the first
 // failed statement, else of the last one.
 #include "outside/routine.hpp"
+#include "outside/session_claims.hpp"
 #include "outside/session_store.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -45,6 +46,11 @@ public:
         sql.text(args[3].str()) << ", ";
         sql.digits(std::string_view(stamp, 14)) << ")";
         runner.run(sql.str());
+        // Noted, so that the session can take its row again after the
+        // server went away (session_claims.hpp).
+        if (!runner.failed())
+            note_session_row(ctx, {std::string(args[0].str()), std::string(args[1].str()), std::string(args[2].str()),
+                                   std::string(args[3].str()), std::string(stamp, 14)});
         return runner.result();
     }
 
@@ -68,7 +74,10 @@ private:
             sql.text(user);
             if (read_row(ctx, sql.str(), {db::text(holder)}) != Read::Row) return false;
             const std::string_view held = trimmed(std::string_view(holder, sizeof holder));
-            if (held == session) return true;
+            if (held == session) {
+                note_lock(ctx, {"GRLACOMA", std::string(user), std::string(user), "GENP0004"});
+                return true;
+            }
             if (!session_ended(held)) return false;
             forget_session(ctx, held);
         }

@@ -8,6 +8,7 @@
 // Another operation does nothing. Returns the code of the first failed
 // statement, else of the last one.
 #include "outside/routine.hpp"
+#include "outside/session_claims.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -36,6 +37,8 @@ public:
         if (op == '2') sql << " AND ABLOQ_SESSAO <> ";
         if (op != '3') sql.text(session);
         runner.run(sql.str());
+        // This session's own row goes with operations "1" and "3".
+        if (op != '2') forget_session_row(ctx.conn, args[1].str());
         return runner.result();
     }
 };

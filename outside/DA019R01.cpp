@@ -13,6 +13,7 @@
 // Another operation does nothing. Returns the code of the statement, as a
 // table writer does.
 #include "outside/routine.hpp"
+#include "outside/session_claims.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -43,6 +44,10 @@ public:
         }
         db::StatementRunner runner(ctx);
         runner.run(sql.str());
+        const std::string_view program = args[2].str(), table = args[3].str(), key = args[4].str();
+        const bool one_table = op == '2' || op == '3';
+        forget_locks(ctx.conn, args[1].str(), op != '6' ? &program : nullptr, one_table ? &table : nullptr,
+                     one_table && !blank(args[4]) ? &key : nullptr);
         return runner.result();
     }
 };

@@ -3,7 +3,10 @@
 // a failed release or connection option). Reads the driver's diagnostic
 // records of the most specific live handle, keeps them in the process-wide
 // list of last errors, shows them to the user and returns -1, so that the
-// caller's fetch loop or writer sees a failure.
+// caller's fetch loop or writer sees a failure. A lost connection to the
+// server (the run time has marked it lost) is shown as such, in its own
+// words ("Conexão com o banco de dados perdida"), whatever the driver says;
+// the driver's records are still kept in the list.
 #include <deque>
 #include <fmt/format.h>
 
@@ -29,9 +32,10 @@ public:
         auto diags = db::diagnostics(db::load_id(args[0].bytes()), db::load_id(args[1].bytes()),
                                      db::load_id(args[2].bytes()));
         if (diags.empty()) diags.push_back({"HY000", 0, "sem diagn\xf3stico do driver"});
-        std::string text = "Erro no banco de dados:";
+        const bool lost = db::connection_lost(db::load_id(args[2].bytes()));
+        std::string text = lost ? std::string(db::kConnectionLostText) : "Erro no banco de dados:";
         for (auto& d : diags) {
-            text += fmt::format(" [{}] ({}) {}", d.sqlstate, d.native, d.message);
+            if (!lost) text += fmt::format(" [{}] ({}) {}", d.sqlstate, d.native, d.message);
             errors().push_back(std::move(d));
             if (errors().size() > kMaxDbErrors) errors().pop_front();
         }

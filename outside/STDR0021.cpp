@@ -2,6 +2,7 @@
 // Closes the session's connection and releases both handles. The caller's
 // fields keep their values: the callers clear them themselves.
 #include "outside/routine.hpp"
+#include "outside/session_claims.hpp"
 #include "runtime/db/connection.hpp"
 
 namespace erp::outside {
@@ -10,6 +11,7 @@ class STDR0021 : public Program {
 public:
     std::span<const std::size_t> parameters() const override { return Params<4, 4>::list(); }
     int run(Args args) override {
+        forget_claims(db::load_id(args[1].bytes()));
         db::disconnect(db::load_id(args[0].bytes()), db::load_id(args[1].bytes()));
         return 0;
     }

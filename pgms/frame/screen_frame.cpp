@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/wait_hook.hpp"
 #include "runtime/fields/charset.hpp"
@@ -82,6 +83,7 @@ int ScreenProgram::run_frame(char& first_call) {
         result().clear();
         event().set("PRINCIPAL");
         start_step();
+        restore_connection();
         if (!ok()) {
             message_box(result());
             end_screen();
@@ -105,6 +107,7 @@ int ScreenProgram::run_frame(char& first_call) {
             act();
             after_action(letter().view()[0]);
             if (!ok()) show_result();
+            restore_connection();
         }
         end_step();
     } catch (const FileAbort&) {
@@ -413,6 +416,23 @@ bool ScreenProgram::open_program(std::string_view target, const CommonArea& own,
     taken();
     continue_screen();
     return true;
+}
+
+void ScreenProgram::restore_connection() {
+    const SessionView s = session();
+    if (s.conn.data == nullptr || s.conn.size < 4) return;
+    const db::Id conn = db::load_id(s.conn.bytes());
+    if (!db::connection_lost(conn)) return;
+    if (db::restore(conn) == db::Restored::reconnected) {
+        head().message.set(kConnectionRestoredText);
+        return;
+    }
+    // The server did not come back, or the session's locks are another's
+    // now (its rows were removed then): the session ends here. The loss was
+    // shown when it happened. Nothing more can run on the connection, so no
+    // end step runs: the connection is closed and the run ends.
+    call("PGMS\\STDR0021.DLL", s.env, s.conn);
+    throw ConnectionGone(latin1_to_utf8(db::kConnectionLostText));
 }
 
 void ScreenProgram::end_step() {

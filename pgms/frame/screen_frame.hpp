@@ -51,6 +51,9 @@
 // shows its text in the message line after every action, until a step sets
 // the code again.
 //
+// A connection to the server lost during a step is opened again after it
+// (restore_connection), for every program alike.
+//
 // A step that works for long (or one of a long chain of events) reports its
 // count with progress(); the frame passes it on to the screen at most every
 // 100 ms, with the wait indicator. While a statement waits on the database
@@ -70,6 +73,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgms/STDR/STDR0038.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "runtime/call/program.hpp"
@@ -218,6 +222,15 @@ struct SessionView {
     ArgView company{}, unit{};
 };
 
+// Thrown after the start step or an action when the session's connection
+// was lost and could not be opened again: the session is over (its
+// connection closed) and the run ends, as RunEnded ends it; what() is the
+// lost connection's message (UTF-8).
+class ConnectionGone : public RunEnded {
+public:
+    using RunEnded::RunEnded;
+};
+
 // Thrown by file_failed() to end the program at once after a file error.
 struct FileAbort {};
 
@@ -243,6 +256,9 @@ inline constexpr std::string_view kLockRelease = "PGMS\\DEL\\DA019R01.DLL";
 inline constexpr std::string_view kSettingsStore = "PGMS\\CHK\\CHK00194.DLL";
 inline constexpr std::string_view kUnitSettingsStore = "PGMS\\CHK\\CHK00056.DLL";
 inline constexpr std::string_view kRecordLock = "PGMS\\CHK\\CHK00250.DLL";
+
+// The message line once a lost connection was opened again (Latin-1).
+inline constexpr std::string_view kConnectionRestoredText = "Conex\xE3o com o banco de dados restabelecida";
 
 inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
 inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
@@ -413,6 +429,14 @@ private:
     virtual bool has_letter(char letter) const = 0;
 
     void start_step();
+    // After the start step and every action: a connection to the server
+    // lost meanwhile (reported once, when it was lost) is opened again
+    // (db::restore: bounded tries under the wait indicator) and the
+    // session takes its row and record locks again; the data block keeps
+    // what the user typed, so the save can be asked again. The message line
+    // says the connection is back. When it cannot be, the connection is
+    // closed and ConnectionGone ends the run.
+    void restore_connection();
     void settings_call(Text<1>& operation);
     void act();
     void database_wait(bool waiting);

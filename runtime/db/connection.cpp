@@ -6,14 +6,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <algorithm>
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "runtime/db/driver_logs.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/statement_cache.hpp"
+#include "runtime/db/wait_hook.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::db {
@@ -275,6 +279,62 @@ bool read_connection_text(std::string_view text, ConnectionConfig& out, std::str
     return true;
 }
 
+namespace {
+
+// The settings each open connection was made with, so that a lost one can
+// be opened again as it was. The password stays in this process's memory
+// only as long as the connection is open, and is wiped when it closes.
+struct OpenConfigs {
+    std::mutex mutex;
+    std::map<Id, ConnectionConfig> by_conn;
+};
+OpenConfigs& open_configs() {
+    static OpenConfigs c;
+    return c;
+}
+
+void forget_config(Id conn) {
+    OpenConfigs& c = open_configs();
+    std::lock_guard lock(c.mutex);
+    if (auto it = c.by_conn.find(conn); it != c.by_conn.end()) {
+        explicit_bzero(it->second.password.data(), it->second.password.size());
+        c.by_conn.erase(it);
+    }
+}
+
+// Connects an allocated connection handle with the settings: the driver's
+// connection string with the password for that moment only.
+SQLRETURN driver_connect(SQLHDBC dbc, const ConnectionConfig& config, std::string& error) {
+    std::string full = config.driver_or_dsn_string;
+    // The SQLite driver's own wait, for the steps it retries by itself, and
+    // its step mode, which streamed reads use (odbc.hpp, read_whole).
+    if (contains_nocase(full, "sqlite"))
+        full += "Timeout=" + std::to_string(config.lock_timeout_ms) + ";StepAPI=1;";
+    // The PostgreSQL driver's own logs stay off whatever its entry in the
+    // driver list says (Debian's turns the communication log on, one file
+    // in /tmp per run); driver_logs.hpp keeps them off at the close too.
+    else
+        full += "CommLog=0;Debug=0;";
+    if (!config.password.empty() && !append_pair(full, "Pwd", config.password, false, error)) {
+        error = "a senha contém '}'";
+        return SQL_ERROR;
+    }
+    SQLRETURN rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(full.data()), SQL_NTS,
+                                    nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    explicit_bzero(full.data(), full.size());  // the password does not linger in our memory
+    return rc;
+}
+
+// Ends and frees a connection handle that is no longer registered.
+void free_connection(SQLHDBC dbc) {
+    if (!dbc) return;
+    SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
+    SQLDisconnect(dbc);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+}
+
+}  // namespace
+
 Connection connect(const ConnectionConfig& config) {
     Connection result;
     SQLHENV env = SQL_NULL_HENV;
@@ -289,27 +349,14 @@ Connection connect(const ConnectionConfig& config) {
         result.error = "não foi possível alocar a conexão ODBC";
         return result;
     }
-    std::string full = config.driver_or_dsn_string;
-    // The SQLite driver's own wait, for the steps it retries by itself, and
-    // its step mode, which streamed reads use (odbc.hpp, read_whole).
-    if (contains_nocase(full, "sqlite"))
-        full += "Timeout=" + std::to_string(config.lock_timeout_ms) + ";StepAPI=1;";
-    // The PostgreSQL driver's own logs stay off whatever its entry in the
-    // driver list says (Debian's turns the communication log on, one file
-    // in /tmp per run); driver_logs.hpp keeps them off at the close too.
-    else
-        full += "CommLog=0;Debug=0;";
-    if (!config.password.empty()) {
-        if (!append_pair(full, "Pwd", config.password, false, result.error)) {
-            result.error = "a senha contém '}'";
-            SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-            SQLFreeHandle(SQL_HANDLE_ENV, env);
-            return result;
-        }
+    std::string password_error;
+    SQLRETURN rc = driver_connect(dbc, config, password_error);
+    if (!password_error.empty()) {
+        result.error = password_error;
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        SQLFreeHandle(SQL_HANDLE_ENV, env);
+        return result;
     }
-    SQLRETURN rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(full.data()), SQL_NTS,
-                                    nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-    explicit_bzero(full.data(), full.size());  // the password does not linger in our memory
     const Id env_id = add_handle(HandleKind::Env, env);
     const Id conn_id = env_id ? add_handle(HandleKind::Conn, dbc, env_id) : 0;
     std::string setup_error;
@@ -319,6 +366,9 @@ Connection connect(const ConnectionConfig& config) {
         if (setup_error.empty()) {
             result.env = env_id;
             result.conn = conn_id;
+            OpenConfigs& c = open_configs();
+            std::lock_guard lock(c.mutex);
+            c.by_conn[conn_id] = config;
             return result;
         }
     }
@@ -368,10 +418,121 @@ void disconnect(Id env, Id conn) {
         SQLDisconnect(dbc);
         SQLFreeHandle(SQL_HANDLE_DBC, dbc);
     }
+    forget_config(conn);
     if (SQLHENV h = find_handle(env, HandleKind::Env)) {
         remove_handle(env);
         SQLFreeHandle(SQL_HANDLE_ENV, h);
     }
+}
+
+
+// ---------------------------------------------------------------- reconnection
+
+namespace {
+
+struct RestoreSettings {
+    std::mutex mutex;
+    RestorePolicy policy;
+    std::vector<RestoreHook> hooks;
+};
+RestoreSettings& restore_settings() {
+    static RestoreSettings r;
+    return r;
+}
+
+// One try: a new connection handle on the connection's environment,
+// connected and set up as connect() does, put under the lost id. False when
+// the server does not answer (or refuses the session's settings).
+bool reopen(Id env, Id conn, const ConnectionConfig& config) {
+    SQLHENV henv = find_handle(env, HandleKind::Env);
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    if (!henv || !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, henv, &dbc))) return false;
+    std::string error;
+    if (!SQL_SUCCEEDED(driver_connect(dbc, config, error))) {
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        return false;
+    }
+    if (!set_up_session(dbc, env, conn, config).empty()) {
+        free_connection(dbc);
+        return false;
+    }
+    // A transaction object still open from before the loss ends on the new
+    // connection; until it does nothing may commit on its own.
+    TxInfo tx = tx_info(conn);
+    if (tx.depth > 0) {
+        if (!SQL_SUCCEEDED(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
+                                             SQL_IS_UINTEGER))) {
+            free_connection(dbc);
+            return false;
+        }
+        tx.state = TxState::RollbackOnly;
+    } else {
+        tx = {};
+    }
+    free_connection(replace_connection(conn, dbc, tx));
+    return true;
+}
+
+}  // namespace
+
+void set_restore_policy(RestorePolicy policy) {
+    RestoreSettings& r = restore_settings();
+    std::lock_guard lock(r.mutex);
+    r.policy = policy;
+}
+
+RestorePolicy restore_policy() {
+    RestoreSettings& r = restore_settings();
+    std::lock_guard lock(r.mutex);
+    return r.policy;
+}
+
+void add_restore_hook(RestoreHook hook) {
+    RestoreSettings& r = restore_settings();
+    std::lock_guard lock(r.mutex);
+    r.hooks.push_back(std::move(hook));
+}
+
+Restored restore(Id conn) {
+    if (!connection_lost(conn)) return Restored::not_lost;
+    ConnectionConfig config;
+    {
+        OpenConfigs& c = open_configs();
+        std::lock_guard lock(c.mutex);
+        auto it = c.by_conn.find(conn);
+        if (it == c.by_conn.end()) return Restored::unreachable;
+        config = it->second;
+    }
+    const Id env = connection_env(conn);
+    const RestorePolicy policy = restore_policy();
+    std::vector<RestoreHook> hooks;
+    {
+        RestoreSettings& r = restore_settings();
+        std::lock_guard lock(r.mutex);
+        hooks = r.hooks;
+    }
+    Restored outcome = Restored::unreachable;
+    {
+        StatementWait wait;  // the wait indicator while the server is asked
+        for (int attempt = 0; attempt < std::max(policy.tries, 1); ++attempt) {
+            if (attempt > 0) std::this_thread::sleep_for(policy.wait);
+            if (reopen(env, conn, config)) {
+                outcome = Restored::reconnected;
+                break;
+            }
+        }
+        if (outcome == Restored::reconnected) {
+            for (const RestoreHook& hook : hooks) {
+                if (!hook(env, conn)) {
+                    outcome = Restored::refused;
+                    lose_connection(conn);
+                    break;
+                }
+            }
+        }
+    }
+    explicit_bzero(config.password.data(), config.password.size());
+    return outcome;
 }
 
 }  // namespace erp::db

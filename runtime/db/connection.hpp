@@ -24,6 +24,9 @@
 // local user could point the programs at another server).
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -78,5 +81,44 @@ Connection connect(const ConnectionConfig& config);
 // live are ignored. On SQLite it first brings the table statistics the
 // planner uses up to date (every table after a session that wrote many rows).
 void disconnect(Id env, Id conn);
+
+// ---------------------------------------------------------------- reconnection
+//
+// A connection whose server went away (connection_lost, handles.hpp) is
+// opened again under the same ids, so that the records holding them, and
+// the session tag that names the session in the database, stay as they
+// are. restore() tries a bounded number of times with a wait between
+// tries, inside the wait bracket (wait_hook.hpp: the screens show the wait
+// indicator); each try connects with the connection's own settings and sets
+// the session up as connect() does. Once connected, the restore hooks run
+// in order (the session layer takes its session row and record locks
+// again); the first that answers false ends the restore as refused, and the
+// connection stays lost and broken: nothing more runs on it.
+//
+// A transaction object that was open when the connection was lost stays
+// open on the new connection: the new connection begins with autocommit
+// off, its transaction rollback-only, so nothing done before that object
+// ends is committed. With none open, the connection is idle (autocommit on).
+
+struct RestorePolicy {
+    int tries = 10;                               // connection attempts, at least 1
+    std::chrono::milliseconds wait{3000};         // between two attempts
+};
+// The policy of every later restore (tests shorten it).
+void set_restore_policy(RestorePolicy policy);
+RestorePolicy restore_policy();
+
+// A hook runs on the restored connection (env, conn); false refuses it.
+using RestoreHook = std::function<bool(Id env, Id conn)>;
+// Adds a hook for the rest of the process (registered at start-up).
+void add_restore_hook(RestoreHook hook);
+
+enum class Restored : std::uint8_t {
+    not_lost,     // the connection was not lost: nothing done
+    reconnected,  // connected again and every hook agreed
+    unreachable,  // the server did not answer on any try
+    refused,      // connected, but a hook refused (the session cannot go on)
+};
+Restored restore(Id conn);
 
 }  // namespace erp::db

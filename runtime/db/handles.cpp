@@ -23,6 +23,8 @@ struct Slot {
     std::uint64_t failures = 0;
     TxInfo tx;  // connections only
     std::uint64_t tx_starts = 0;  // connections only: times a transaction began
+    bool lost = false;            // connections only: the server connection was lost
+    std::uint32_t incarnation = 0;  // connections only: times lost or opened again under this id
     Dbms dbms = Dbms::Other;
 };
 
@@ -75,6 +77,9 @@ Id add_handle(HandleKind kind, SQLHANDLE handle, Id parent) {
         s.failed = false;
         s.failures = 0;
         s.tx = {};
+        s.tx_starts = 0;
+        s.lost = false;
+        s.incarnation = 0;
         s.dbms = Dbms::Other;
         t.next = index % (kMaxHandles - 1) + 1;
         return (s.generation << kSlotBits) | static_cast<Id>(index);
@@ -176,6 +181,63 @@ void break_connection(Id conn) {
         if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) s->tx.state = TxState::Broken;
     }
     free_statement_cache(conn);
+}
+
+void lose_connection(Id conn) {
+    {
+        Table& t = table();
+        std::lock_guard lock(t.mutex);
+        if (Slot* s = live(t, conn); s && s->kind == HandleKind::Conn) {
+            s->tx.state = TxState::Broken;
+            if (!s->lost) ++s->incarnation;
+            s->lost = true;
+        }
+    }
+    free_statement_cache(conn);
+}
+
+bool connection_lost(Id conn) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    Slot* s = live(t, conn);
+    return s && s->kind == HandleKind::Conn && s->lost;
+}
+
+std::uint32_t connection_incarnation(Id conn) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    Slot* s = live(t, conn);
+    return s && s->kind == HandleKind::Conn ? s->incarnation : 0;
+}
+
+SQLHANDLE replace_connection(Id conn, SQLHANDLE dbc, TxInfo tx) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    Slot* s = live(t, conn);
+    if (!s || s->kind != HandleKind::Conn) return nullptr;
+    SQLHANDLE old = s->handle;
+    s->handle = dbc;
+    s->tx = tx;
+    s->lost = false;
+    s->failed = false;
+    ++s->incarnation;
+    for (Slot& child : t.slots)
+        if (child.kind == HandleKind::Stmt && child.parent == conn) child.handle = nullptr;
+    return old;
+}
+
+Id connection_env(Id conn) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    Slot* s = live(t, conn);
+    return s && s->kind == HandleKind::Conn ? s->parent : 0;
+}
+
+bool orphaned(Id stmt) {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    Slot* s = live(t, stmt);
+    return s && s->kind == HandleKind::Stmt && s->handle == nullptr;
 }
 
 void set_dbms(Id conn, Dbms dbms) {

@@ -43,6 +43,17 @@ std::uint64_t failure_count(Id conn);
 enum class TxState : std::uint8_t { Idle, Active, RollbackOnly, Broken };
 TxState tx_state(Id conn);
 
+// Whether the connection to the server was lost (the server ended the
+// session or stopped answering: SQLSTATE class 08, 57P01, 57P02, 57P03).
+// A lost connection is also broken; reconnect (connection.hpp) mends it
+// under the same id. An embedded SQLite database never loses its
+// connection. A dead id reads as not lost.
+bool connection_lost(Id conn);
+// Changes when the connection is lost and again when it is opened again
+// under its id (0 for the first connection): a statement from before the
+// change can no longer be read.
+std::uint32_t connection_incarnation(Id conn);
+
 // Number of live handles of one kind (tests use it to see that every
 // statement was released).
 std::size_t live_handles(HandleKind kind);

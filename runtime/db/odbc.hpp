@@ -38,6 +38,20 @@ std::uint64_t transaction_starts(Id conn);
 // objects (each still ends, without reaching the driver). Both free the
 // connection's prepared statements when the state they set is broken.
 void break_connection(Id conn);
+// The connection to the server is lost: broken (as above) and marked lost.
+void lose_connection(Id conn);
+// Puts a new ODBC connection handle under a connection id that is lost,
+// keeping the id (records and session tags hold it) and its failure count.
+// The statements registered under the id keep their ids but lose their
+// handles (the old connection took them): they read as orphaned. The
+// transaction bookkeeping becomes `tx`; the lost mark goes. Returns the old
+// handle, which the caller disconnects and frees.
+SQLHANDLE replace_connection(Id conn, SQLHANDLE dbc, TxInfo tx);
+// The environment id a connection id was registered under (0 for none).
+Id connection_env(Id conn);
+// A statement id whose connection was opened again since it was allocated:
+// nothing of it is left to free.
+bool orphaned(Id stmt);
 
 // The database product behind a connection, as the driver names it at
 // connect: some failures mean different things on each.

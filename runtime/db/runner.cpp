@@ -38,15 +38,27 @@ DbContext DbContext::from_fields(std::string_view database_type, std::span<const
 
 namespace {
 
+// True when the connection to the server is lost: SQLSTATE class 08 (the
+// link failed, the server does not answer) or the server ended the session
+// (57P01 administrator shutdown, 57P02 crash shutdown, 57P03 cannot connect
+// now). An embedded SQLite database has no server to lose.
+bool server_lost(const std::vector<Diag>& diags, Dbms product) {
+    if (product == Dbms::SQLite) return false;
+    for (const Diag& d : diags) {
+        if (d.sqlstate.starts_with("08") || d.sqlstate == "57P01" || d.sqlstate == "57P02" || d.sqlstate == "57P03")
+            return true;
+    }
+    return false;
+}
+
 // True when the failure leaves the connection's transaction state unknown:
-// the connection to the server is lost (SQLSTATE class 08, or the server
-// ended the session), or SQLite met a failure after which it may have
-// rolled the transaction back on its own (I/O error, disk full, corrupt
-// file, out of memory) while the driver still believes it open: the
-// driver's later statements would then be stored at once.
+// the session ended on the server (57P0x), or SQLite met a failure after
+// which it may have rolled the transaction back on its own (I/O error, disk
+// full, corrupt file, out of memory) while the driver still believes it
+// open: the driver's later statements would then be stored at once.
 bool transaction_state_lost(const std::vector<Diag>& diags, Dbms product) {
     for (const Diag& d : diags) {
-        if (d.sqlstate.starts_with("08") || d.sqlstate.starts_with("57P0")) return true;
+        if (d.sqlstate.starts_with("57P0")) return true;
         if (product == Dbms::SQLite) {
             switch (d.native & 0xff) {
             case 7:   // SQLITE_NOMEM
@@ -65,13 +77,24 @@ bool transaction_state_lost(const std::vector<Diag>& diags, Dbms product) {
 }  // namespace
 
 int report(Id stmt, const DbContext& ctx) {
+    // A connection already lost was reported when it was lost: a statement
+    // still open on it (a read being fetched) fails without a second report.
+    if (connection_lost(ctx.conn)) {
+        mark_failed(ctx.conn);
+        return SQL_ERROR;
+    }
     mark_failed(ctx.conn);
-    if (transaction_state_lost(diagnostics(stmt, ctx.env, ctx.conn), dbms(ctx.conn))) break_connection(ctx.conn);
+    const std::vector<Diag> diags = diagnostics(stmt, ctx.env, ctx.conn);
+    if (server_lost(diags, dbms(ctx.conn)))
+        lose_connection(ctx.conn);
+    else if (transaction_state_lost(diags, dbms(ctx.conn)))
+        break_connection(ctx.conn);
     char s[4], e[4], c[4];
     store_id(s, stmt);
     store_id(e, ctx.env);
     store_id(c, ctx.conn);
     if (Registry::instance().known(kErrorReporter)) return erp::call(kErrorReporter, s, e, c);
+    if (connection_lost(ctx.conn)) std::fprintf(stderr, "%s\n", latin1_to_utf8(kConnectionLostText).c_str());
     for (const Diag& d : diagnostics(stmt, ctx.env, ctx.conn))
         std::fprintf(stderr, "erro de banco de dados %s (%d): %s\n", d.sqlstate.c_str(), d.native,
                      d.message.c_str());
@@ -197,11 +220,12 @@ void StatementRunner::release() {
 
 void StatementRunner::drop() {
     SQLHSTMT h = find_handle(stmt_, HandleKind::Stmt);
+    const bool gone = orphaned(stmt_);
     remove_handle(stmt_);
-    if (stmt_ != 0 && !h && !find_handle(ctx_.conn, HandleKind::Conn)) {
+    if (stmt_ != 0 && !h && (gone || !find_handle(ctx_.conn, HandleKind::Conn))) {
         // The connection was closed first and took its statements with it
-        // (a reader unloaded after the session ended): nothing is left to
-        // free and nothing failed.
+        // (a reader unloaded after the session ended), or it was lost and
+        // opened again since: nothing is left to free and nothing failed.
         stmt_ = 0;
         return;
     }
@@ -752,6 +776,7 @@ Query::~Query() {
 
 void Query::begin_exec() {
     close();
+    incarnation_ = connection_incarnation(runner_.context().conn);
     streamed_ = false;
     columns_.clear();
     bound_ = false;
@@ -834,8 +859,11 @@ void Query::close_cursor() {
     if (cursor_.empty()) return;
     const std::string name = std::move(cursor_);
     cursor_.clear();
-    // A broken connection took the cursor with it.
-    if (find_handle(runner_.context().conn, HandleKind::Conn)) runner_.exec_again("CLOSE " + name);
+    // A broken, closed or lost connection took the cursor with it.
+    const Id conn = runner_.context().conn;
+    if (find_handle(conn, HandleKind::Conn) && find_handle(runner_.stmt_, HandleKind::Stmt) &&
+        tx_state(conn) != TxState::Broken)
+        runner_.exec_again("CLOSE " + name);
 }
 
 void Query::bind(std::span<char> field, Kind kind) {
@@ -866,6 +894,18 @@ void Query::bind_columns() {
 
 bool Query::fetch() {
     if (!open_ || ended_) return false;
+    if (connection_incarnation(runner_.context().conn) != incarnation_) {
+        // The connection was lost under the read (reported then): its rows
+        // end here, as a failed read, without asking the driver.
+        mark_failed(runner_.context().conn);
+        runner_.last_rc_ = SQL_ERROR;
+        if (!runner_.failed_) {
+            runner_.failed_ = true;
+            runner_.first_failure_ = SQL_ERROR;
+        }
+        ended_ = true;
+        return false;
+    }
     if (!bound_) bind_columns();
     SQLHSTMT h = stmt_handle_;
     int rc = h ? SQLFetch(h) : SQL_INVALID_HANDLE;

@@ -44,6 +44,9 @@ namespace erp::db {
 class SqlBuilder;
 
 inline constexpr std::string_view kErrorReporter = "PGMS\\STDR0015.DLL";
+// What the user is told, once, when the connection to the server is lost
+// (Latin-1).
+inline constexpr std::string_view kConnectionLostText = "Conex\xE3o com o banco de dados perdida";
 
 // What every statement needs: the session's database type (15 characters as
 // the caller passes it) and the two handles.
@@ -64,9 +67,12 @@ struct DbContext {
 
 // Calls the database-error routine with the three handles, marks the
 // connection failed and returns the routine's code. A failure that leaves
-// the transaction state unknown (the server connection lost; on SQLite an
+// the transaction state unknown (the server ended the session; on SQLite an
 // I/O error, a full disk, a corrupt file or no memory) also marks the
-// connection broken (transaction.hpp). When no routine is
+// connection broken (transaction.hpp); a lost server connection (SQLSTATE
+// class 08, 57P01-57P03) marks it lost and broken (handles.hpp), and later
+// failures on it are not reported again: each only marks it failed and
+// gives -1. When no routine is
 // registered under kErrorReporter, the diagnostics go to stderr and the
 // code is -1 (SQL_ERROR): a failure is never lost.
 int report(Id stmt, const DbContext& ctx);
@@ -275,6 +281,7 @@ private:
     bool ended_ = false;
     bool streamed_ = false;               // executed by stream() in the stepped form
     std::uint64_t transactions_at_exec_ = 0;
+    std::uint32_t incarnation_ = 0;       // of the connection when the statement ran
     std::string cursor_;                  // the session cursor stream() reads from, if any
     std::size_t block_rows_ = 0;          // rows fetched from the cursor's current block
 };

@@ -15,7 +15,8 @@
 //     through the database-error routine and leaves the connection broken:
 //     no later statement or transaction runs on it (each is refused without
 //     a further report), and autocommit is never switched on over a
-//     transaction whose fate is unknown. Only a new connection clears it.
+//     transaction whose fate is unknown. Only a new connection, or
+//     restore() of a lost one (connection.hpp), clears it.
 //
 // A program may keep a Transaction among its members, begin it in one event
 // and end it in a later one; an object destroyed while open rolls back.

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The PostgreSQL server goes away while an invoice is being edited, at a
+# real terminal (tmux), on a server of the test's own
+# (tests/support/pg-private-server.sh): restarted, the save says once that
+# the connection was lost, the program connects again and the same edit,
+# still on the screen, is saved by the next F5; stopped and left down, the
+# save says so, TREL ends with 1, and once the server is back the next login
+# leaves no row or lock of that session.
+#
+# Runs only when the tests have PostgreSQL (ERP_TEST_PG set).
+# Usage: server_restart.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+if [ -z "${ERP_TEST_PG:-}" ]; then
+  echo "sem ERP_TEST_PG: teste só em PostgreSQL"
+  exit 0
+fi
+server_script="$(dirname "${BASH_SOURCE[0]}")/../support/pg-private-server.sh"
+pgdir=$(mktemp -d)
+trap 'bash "$server_script" remove "$pgdir" || true; rm -rf "$pgdir"; "$tmux" -S "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+server() { bash "$server_script" "$1" "$pgdir"; }
+server start
+conn=$(cat "$pgdir/conn")
+port=$(sed -n 's/.*Port=\([0-9]*\);.*/\1/p' <<<"$conn")
+password=$(sed -n 's/.*Pwd=\([^;]*\);.*/\1/p' <<<"$conn")
+(umask 077 && printf '%s\n' "$password" >"$work/db.pass")
+psql() { PGPASSWORD=$password "${PG_TEST_BIN:-/usr/lib/postgresql/15/bin}/psql" -h 127.0.0.1 -p "$port" -U erp_test \
+  -X -q -A -t -v ON_ERROR_STOP=1 "$@"; }
+psql -d postgres -c "CREATE DATABASE erp ENCODING 'UTF8' TEMPLATE template0"
+printf 'driver=PostgreSQL Unicode\nserver=127.0.0.1\nport=%s\ndatabase=erp\nuser=erp_test\npassword_file=%s\n' \
+  "$port" "$work/db.pass" >"$work/erp.conn"
+chmod 600 "$work/erp.conn"
+"$setup" --conn "$work/erp.conn" --demo >/dev/null
+mkdir -p "$work/tmp"
+db_row() { psql -d erp -c "$1" | sed 's/ *$//'; }
+expect_db_row() {
+  local got
+  got=$(db_row "$1")
+  [ "$got" = "$2" ] || fail "o banco respondeu '$got' e não '$2' a: $1"
+}
+rows() { db_row "SELECT (SELECT COUNT(*) FROM GRLACOMA) || ' ' || (SELECT COUNT(*) FROM GRLABLOQ)"; }
+# The connection row and locks of one session.
+rows_of() {
+  db_row "SELECT (SELECT COUNT(*) FROM GRLACOMA WHERE ACOMA_SESSAO = '$1') || ' ' ||
+                 (SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_SESSAO = '$1')"
+}
+
+open_trel "$trel"
+first_login_demo_admin
+open_invoices() {
+  keys Home Down Down Down Down Down Down Down Down Down Down Down Down Down Enter   # option 14
+  see "Nota Fiscal"
+  keys Tab                                 # type S as offered, to the number
+}
+
+# ---- a new invoice, saved: number 101, held by this session's lock
+open_invoices
+type_text "0"
+keys Tab
+see "EMITIDA"
+type_text "C"
+keys Tab
+type_text "140"
+keys Tab
+see "Ferramentas Paulista"
+keys Tab Tab
+see "Natureza 5101"
+keys BSpace BSpace BSpace BSpace
+type_text "5101"
+keys Tab BSpace BSpace BSpace
+type_text "V01"
+keys Tab
+see "Venda de produção do estabelecimento"
+keys F5
+see "Número 0000000101"
+session=$(db_row "SELECT ACOMA_SESSAO FROM GRLACOMA")
+held=$(rows_of "$session")
+[ "$(db_row "SELECT ABLOQ_SESSAO FROM GRLABLOQ WHERE ABLOQ_TABELA LIKE 'VNDANFCD%'")" = "$session" ] ||
+  fail "esperava o bloqueio da nota pela sessão"
+
+# ---- an edit typed; the server restarted; the save meets the lost connection
+keys Tab Tab Tab Tab Tab Tab Tab Tab       # from the payment terms to the remark
+type_text "Entregar na portaria"
+keys Tab
+server stop
+server again
+keys F5
+see "Conexão com o banco de dados perdida"
+if shows "Registro Sendo Utilizado"; then fail "a conexão perdida foi dita bloqueio de outro usuário"; fi
+keys Enter
+see "Conexão com o banco de dados restabelecida"
+see "Entregar na portaria"
+[ "$(rows_of "$session")" = "$held" ] || fail "a sessão não tomou de novo a linha e os bloqueios: $(rows)"
+# ---- the same edit, still on the screen, saved by the next F5
+keys F5
+gone "Conexão com o banco de dados restabelecida"
+if shows "Registro Sendo Utilizado"; then fail "a gravação depois da reconexão foi recusada"; fi
+remark_saved() {
+  [ "$(db_row "SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_OBS_TRNS LIKE '%Entregar na portaria%'")" = 1 ]
+}
+wait_for remark_saved || fail "a observação não foi gravada"
+
+# ---- the server left down: the save says so and the session ends with 1
+server stop
+keys F5
+see "Conexão com o banco de dados perdida"
+keys Enter
+see "FIM DO TREL rc=1"
+server again
+[ "$(rows_of "$session")" = "$held" ] || fail "com o servidor parado nada podia ser removido: $(rows)"
+
+# ---- the next login on this host leaves nothing of the ended session
+"$tmux" -S "$sock" kill-server 2>/dev/null || true
+sleep 0.2
+open_trel "$trel"
+see "Matrícula"
+keys Tab
+type_text "ADMIN"
+keys Tab
+type_text "segredo1"
+keys Enter
+see "Nivel 01"
+[ "$(rows_of "$session")" = "0 0" ] || fail "ficou algo da sessão encerrada: $(rows_of "$session")"
+keys F10
+see "FIM DO TREL rc=0"
+[ "$(rows)" = "0 0" ] || fail "a sessão ficou no banco: $(rows)"
+echo "ok: o servidor reiniciado no meio de uma edição"

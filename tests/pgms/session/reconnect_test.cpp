@@ -1,0 +1,291 @@
+// A screen whose PostgreSQL server is restarted while an edit is typed, on a
+// server of this test's own (tests/support/pg-private-server.sh), through
+// the screen frame as every program has it:
+// - the save that meets the lost connection shows "Conexão com o banco de
+//   dados perdida" once, never another user's lock; the frame opens the
+//   connection again, the session takes its row and lock again (written
+//   again when they are gone) and the edit, still on the screen, is saved;
+// - with the server left down the session ends after its bounded tries,
+//   under the wait indicator; once the server is back, the next login on
+//   this host removes its row and lock;
+// - when another session took the record meanwhile, the session ends and
+//   none of its rows or locks stays.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "outside/routine.hpp"
+#include "pgms/frame/screen_frame.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/db/connection.hpp"
+#include "runtime/db/odbc.hpp"
+#include "runtime/db/schema.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/screen/scripted.hpp"
+#include "tests/support/caller_area.hpp"
+
+namespace erp::frame::testing {
+namespace {
+
+struct Block : RecordBytes<Block> {
+    ScreenHead head;      //   0
+    ScreenAction action;  // 130 mode, 131 letter, 132 event
+    Num<5> result;        // 150
+    Text<20> value;       // 155 the field the user edits
+};
+static_assert(sizeof(Block) == 175);
+
+inline constexpr FrameSpec kSpec{
+    .program_id = "TSTP0151",
+    .version = "01.00",
+    .version_date = "15/12/26",
+    .screenset = "PGMS\\TST\\TSTP0151",
+    .block_size = sizeof(Block),
+    .head_offset = 0,
+    .mode_offset = offsetof(Block, action.mode),
+    .letter_offset = offsetof(Block, action.letter),
+    .result_offset = offsetof(Block, result),
+    .letters = "RCP",
+    .settings_store = SettingsStore::none,
+    .wait_at_start = false,
+    .launcher_started = false,
+};
+
+// What the test does to the server or checks at a C event of the screen.
+std::function<void(std::string_view)> on_event;
+
+// Holds record "1" of TSTAREG from its start; C events go to the test; P
+// "GRAVA" saves the typed value.
+class TSTP0151 : public AreaScreen<TSTP0151> {
+public:
+    TSTP0151() : AreaScreen(kSpec, b_.bytes()) {}
+
+private:
+    void reset() override { b_ = Block{}; }
+    void start() override { take_lock("TSTAREG", "1"); }
+    void test_event() { on_event(event().trimmed()); }
+    void save() {
+        const bool saved = post([&] {
+            db::SqlBuilder sql;
+            sql << "UPDATE TSTAREG SET AREG_VALOR = ";
+            sql.text(b_.value.view()) << " WHERE AREG_CHAVE = '1'";
+            db::StatementRunner w(context());
+            w.run(sql.str());
+            return w.result();
+        });
+        set_result(saved ? 0 : kMsgReadFailed);
+    }
+    Block b_;
+
+public:
+    static constexpr auto events = frame::events<TSTP0151>({
+        {'C', "DERRUBA", &TSTP0151::test_event},
+        {'C', "CONFERE", &TSTP0151::test_event},
+        {'P', "GRAVA", &TSTP0151::save},
+    });
+};
+ERP_REGISTER_SCREEN(TSTP0151, kSpec, "PGMS\\TST\\TSTP0151.DLL");
+
+std::string server_dir;  // the private server's folder; empty: no PostgreSQL
+std::string server_conn;
+
+bool server(std::string_view cmd) {
+    const std::string script = std::string(std::getenv("ERP_SOURCE_DIR")) + "/tests/support/pg-private-server.sh";
+    const std::string line = "bash '" + script + "' " + std::string(cmd) + " '" + server_dir + "'";
+    return std::system(line.c_str()) == 0;
+}
+
+db::ConnectionConfig config() {
+    db::ConnectionConfig c;
+    c.driver_or_dsn_string = server_conn + "Database=postgres;";
+    return c;
+}
+
+// Runs statements on a connection of its own (the administrator's psql).
+std::string admin(std::string_view script) {
+    db::Connection c = db::connect(config());
+    if (!c.ok()) return c.error;
+    std::string error = db::run_script(c.conn, script);
+    db::disconnect(c.env, c.conn);
+    return error;
+}
+
+// One number the administrator reads.
+long admin_count(const std::string& sql) {
+    db::Connection c = db::connect(config());
+    if (!c.ok()) return -1;
+    char n[9];
+    const bool read = db::read_one({"SYBASEANY", c.env, c.conn}, sql, {db::digits(n)});
+    db::disconnect(c.env, c.conn);
+    return read ? std::stol(std::string(n, sizeof n)) : -1;
+}
+
+class ReconnectTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!std::getenv("ERP_TEST_PG")) return;  // PostgreSQL runs only
+        server_dir = std::filesystem::temp_directory_path() / ("erp-reconnect-" + std::to_string(getpid()));
+        std::filesystem::create_directories(server_dir);
+        if (!server("start")) {
+            std::filesystem::remove_all(server_dir);
+            server_dir.clear();
+            return;
+        }
+        std::ifstream in(server_dir + "/conn");
+        std::getline(in, server_conn);
+        std::ifstream schema(db::schema_dir() + "/10-session.sql");
+        const std::string session_sql((std::istreambuf_iterator<char>(schema)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(admin(session_sql), "");
+        ASSERT_EQ(admin("CREATE TABLE TSTAREG (AREG_CHAVE CHAR(10) NOT NULL PRIMARY KEY, AREG_VALOR CHAR(20));\n"), "");
+    }
+    static void TearDownTestSuite() {
+        if (server_dir.empty()) return;
+        server("remove");
+        std::filesystem::remove_all(server_dir);
+        server_dir.clear();
+    }
+
+    void SetUp() override {
+        if (server_dir.empty()) GTEST_SKIP() << "sem ERP_TEST_PG: o servidor próprio do teste é PostgreSQL";
+        db::set_restore_policy({3, std::chrono::milliseconds(400)});
+        ASSERT_EQ(admin("DELETE FROM GRLABLOQ;\nDELETE FROM GRLACOMA;\nDELETE FROM TSTAREG;\n"
+                        "INSERT INTO TSTAREG VALUES ('1', 'antigo');\n"),
+                  "");
+        main_ = db::connect(config());
+        ASSERT_TRUE(main_.ok()) << main_.error;
+        db::store_id(env_, main_.env);
+        db::store_id(conn_, main_.conn);
+        tag_ = outside::session_tag(main_.conn);
+        // The login's connection row.
+        Text<15> user("ANA"), type("SYBASEANY");
+        Text<2> company("01");
+        Text<8> unit("UNID01");
+        call("PGMS\\INS\\DA008N01.DLL", user, company, unit, type, env_, conn_);
+        ASSERT_EQ(rows_of_session(), 1);
+    }
+    void TearDown() override {
+        on_event = nullptr;
+        db::set_restore_policy({});
+        cancel("PGMS\\TST\\TSTP0151.DLL");
+        if (db::find_handle(main_.conn, db::HandleKind::Conn)) call("PGMS\\STDR0021.DLL", env_, conn_);
+    }
+
+    void run() {
+        fe.step(' ', "", {{offsetof(Block, action.mode), "F"}});
+        CommonArea area = erp::testing::test_caller_area("PGMS\\TST\\TSTP0151.DLL");
+        call("PGMS\\TST\\TSTP0151.DLL", area, env_, conn_);
+    }
+    // The connection row and locks of the session under test.
+    long rows_of_session() {
+        return admin_count("SELECT (SELECT COUNT(*) FROM GRLACOMA WHERE ACOMA_SESSAO = '" + tag_ +
+                           "') + (SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_SESSAO = '" + tag_ + "')");
+    }
+    std::string stored_value() {
+        db::Connection c = db::connect(config());
+        char v[20];
+        const bool read = db::read_one({"SYBASEANY", c.env, c.conn}, "SELECT AREG_VALOR FROM TSTAREG", {db::text(v)});
+        db::disconnect(c.env, c.conn);
+        return read ? std::string(outside::trimmed(std::string_view(v, sizeof v))) : "?";
+    }
+    std::vector<std::string> waits_shown() {
+        std::vector<std::string> out;
+        for (const auto& d : fe.dialogs())
+            if (d.kind == screen::DialogKind::WaitOn) out.push_back(d.texts.empty() ? "" : d.texts[0]);
+        return out;
+    }
+
+    db::Connection main_;
+    char env_[4] = {}, conn_[4] = {};
+    std::string tag_;
+    screen::ScriptedFrontEnd fe;
+    screen::ScopedFrontEnd scoped{fe};
+};
+
+const std::string kLost = "Conexão com o banco de dados perdida";
+
+TEST_F(ReconnectTest, RestartMidEditReconnectsTakesTheLockAgainAndSavesTheEdit) {
+    long checked = -1;
+    on_event = [&](std::string_view event) {
+        if (event == "DERRUBA") {
+            ASSERT_TRUE(server("stop"));
+            ASSERT_TRUE(server("again"));
+            // What the session held is gone after the restart (as a lock
+            // taken inside a transaction the restart rolled back is).
+            ASSERT_EQ(admin("DELETE FROM GRLABLOQ;\nDELETE FROM GRLACOMA;\n"), "");
+        } else {
+            checked = rows_of_session();
+        }
+    };
+    fe.step('C', "DERRUBA");
+    fe.step('P', "GRAVA", {{offsetof(Block, value), "novo"}});
+    fe.step('C', "CONFERE");
+    fe.step('P', "GRAVA");
+    run();
+
+    EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{kLost});
+    // After the failed save: the connection is back; the typed value stays.
+    EXPECT_EQ(fe.screen_at(2).message, "Conexão com o banco de dados restabelecida");
+    EXPECT_EQ(fe.screen_at(2).data.substr(offsetof(Block, value), 4), "novo");
+    EXPECT_EQ(checked, 2) << "the session's row and its lock, taken again";
+    EXPECT_EQ(fe.screen_at(4).data.substr(offsetof(Block, result), 5), "00000");
+    EXPECT_EQ(stored_value(), "novo");
+    EXPECT_EQ(outside::session_tag(db::load_id(conn_)), tag_) << "the same connection id, the same session";
+    // The end step released the lock; the connection row stays for the log-off.
+    EXPECT_EQ(rows_of_session(), 1);
+}
+
+TEST_F(ReconnectTest, ServerLeftDownEndsTheSessionAndTheNextLoginRemovesWhatItLeft) {
+    on_event = [&](std::string_view) { ASSERT_TRUE(server("stop")); };
+    fe.step('C', "DERRUBA");
+    fe.step('P', "GRAVA", {{offsetof(Block, value), "novo"}});
+    EXPECT_THROW(run(), ConnectionGone);
+
+    EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{kLost});
+    EXPECT_EQ(waits_shown(), std::vector<std::string>{"Aguarde ! Programa em Processamento"})
+        << "the tries ran under the wait indicator";
+    EXPECT_EQ(db::find_handle(main_.conn, db::HandleKind::Conn), nullptr) << "the session's connection is closed";
+
+    ASSERT_TRUE(server("again"));
+    EXPECT_EQ(rows_of_session(), 2) << "the server was down: nothing could be removed then";
+    // The next login on this host removes the rows of the ended session.
+    db::Connection next = db::connect(config());
+    ASSERT_TRUE(next.ok()) << next.error;
+    char env[4], conn[4];
+    db::store_id(env, next.env);
+    db::store_id(conn, next.conn);
+    Text<1> op("1");
+    Text<15> field, user("BIA"), type("SYBASEANY");
+    Num<5> rc;
+    Text<2> company("01");
+    Text<8> unit("UNID01");
+    call("PGMS\\CHK\\CHK00004.DLL", op, field, user, rc, company, unit, type, env, conn);
+    EXPECT_EQ(rc.view(), "00000");
+    EXPECT_EQ(rows_of_session(), 0);
+    EXPECT_EQ(stored_value(), "antigo");
+    call("PGMS\\STDR0021.DLL", env, conn);
+}
+
+TEST_F(ReconnectTest, RecordTakenByAnotherSessionMeanwhileEndsTheSessionLeavingNothing) {
+    on_event = [&](std::string_view) {
+        ASSERT_TRUE(server("stop"));
+        ASSERT_TRUE(server("again"));
+        ASSERT_EQ(admin("DELETE FROM GRLABLOQ;\n"
+                        "INSERT INTO GRLABLOQ VALUES ('TSTAREG', '1', 'BIA', 'TSTP0151', 'outra-estacao:1:1');\n"),
+                  "");
+    };
+    fe.step('C', "DERRUBA");
+    fe.step('P', "GRAVA", {{offsetof(Block, value), "novo"}});
+    EXPECT_THROW(run(), ConnectionGone);
+
+    EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{kLost});
+    EXPECT_EQ(rows_of_session(), 0);
+    EXPECT_EQ(admin_count("SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_MATRICULA = 'BIA'"), 1);
+    EXPECT_EQ(stored_value(), "antigo");
+}
+
+}  // namespace
+}  // namespace erp::frame::testing
