@@ -54,12 +54,18 @@ void write_all(benchmark::State& state, const Invoices& invoices, bool rich) {
     NfeXmlGenerator gen;
     std::size_t written = 0;
     std::string last;
+    std::size_t run = 0;
     for (auto _ : state) {
-        // A run writes new files: the last iteration's go first, untimed.
+        // A run writes new files, each run into a folder of its own, made
+        // untimed. The files stay until the end: deleting thousands of files
+        // just before creating as many more would measure the file system's
+        // search for inodes it will not reuse yet (ext4 skips the recently
+        // deleted), which no real run meets.
         state.PauseTiming();
-        for (const auto& f : fs::directory_iterator(folder.path)) fs::remove(f.path());
+        const fs::path run_folder = folder.path / std::to_string(++run);
+        fs::create_directories(run_folder);
         state.ResumeTiming();
-        gen.begin_run(params, folder.path.string(), "20261214101530", NfeSession{}, Decimal(40), Decimal(7));
+        gen.begin_run(params, run_folder.string(), "20261214101530", NfeSession{}, Decimal(40), Decimal(7));
         for (const std::vector<InvoiceRow>& rows : invoices) {
             MemoryRowSource source(rows);
             WrittenFile file{};

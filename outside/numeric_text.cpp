@@ -41,11 +41,54 @@ Decimal parse_number(std::string_view text) {
     return Decimal(m.units(), m.scale() + n);
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The plain form the drivers deliver for most columns, "[sign] digits
+// [. digits]" with no more than 38 digits on either side, moved digit by
+// digit into the field aligned on the point, as storing its value does:
+// integer digits beyond the field's dropped on the left, decimals beyond
+// its dropped, the sign carried in the last digit unless every kept digit
+// is zero. No value is built in between. False, with nothing written, for
+// any other text, which the general reading takes.
+bool plain_to_display(std::string_view t, std::span<char> field, std::size_t int_digits, std::size_t decimals) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    std::size_t w = 0;
+    while (w < t.size() && is_digit(t[w])) ++w;
+    std::string_view whole = t.substr(0, w), frac;
+    if (w < t.size()) {
+        if (t[w] != '.') return false;
+        frac = t.substr(w + 1);
+        if (!std::all_of(frac.begin(), frac.end(), is_digit)) return false;
+    }
+    if ((whole.empty() && frac.empty()) || whole.size() > 38 || frac.size() > 38) return false;
+    char* out = field.data();
+    if (whole.size() >= int_digits) {
+        std::copy_n(whole.data() + (whole.size() - int_digits), int_digits, out);
+    } else {
+        std::fill_n(out, int_digits - whole.size(), '0');
+        std::copy_n(whole.data(), whole.size(), out + (int_digits - whole.size()));
+    }
+    const std::size_t kept = std::min(frac.size(), decimals);
+    std::copy_n(frac.data(), kept, out + int_digits);
+    std::fill_n(out + int_digits + kept, decimals - kept, '0');
+    const std::size_t n = int_digits + decimals;
+    if (negative && std::any_of(out, out + n, [](char c) { return c != '0'; }))
+        out[n - 1] = static_cast<char>(out[n - 1] + 0x40);
+    return true;
+}
+
 }  // namespace
 
 bool numeric_text_to_display(std::string_view text, std::span<char> out, std::size_t int_digits,
                              std::size_t decimals) {
     text = text.substr(0, text.find('\0'));
+    if (plain_to_display(text, out, int_digits, decimals)) return true;
     Decimal value;
     if (text.find_first_not_of(' ') != std::string_view::npos) {
         try {

@@ -82,6 +82,11 @@ void NfeXmlGenerator::begin_run(const NfeRunParameters& params, std::string fold
     params_ = params;
     clean_text({reinterpret_cast<char*>(&params_), sizeof params_});
     folder_ = std::move(folder);
+    // A folder named with a trailing separator is left to the whole paths,
+    // so that a file's noted name is the one the recording renames.
+    const std::string native = files::native_path(folder_);
+    if (native.empty() || native.back() == '/' || out_folder_.open(native) != files::kByteOk) out_folder_.close();
+    pid_text_ = std::to_string(::getpid());
     stamp_ = std::string(stamp.substr(0, std::min<std::size_t>(stamp.size(), 14)));
     stamp_.resize(14, '0');
     session_ = session;
@@ -116,7 +121,12 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
 
     path = folder_ + "\\" + std::string(key_.view()) + "-nfe.XML";
     created = true;
-    if (xml_.create(nfe_temporary_file(path)) != 0) return refuse("ERRO AO CRIAR O ARQUIVO XML");
+    // The temporary file in the run's folder, by its name there (the name
+    // nfe_temporary_file gives, which the recording renames).
+    const std::string temporary_name = std::string(key_.view()) + "-nfe.XML." + pid_text_ + ".tmp";
+    const int made = out_folder_.is_open() ? xml_.create_in(out_folder_, temporary_name)
+                                           : xml_.create(nfe_temporary_file(path));
+    if (made != 0) return refuse("ERRO AO CRIAR O ARQUIVO XML");
     prepare_ide();
     if (auto why = ide_refusal(ide_)) return refuse(*why);
     prepare_parties();

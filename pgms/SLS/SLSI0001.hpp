@@ -134,6 +134,11 @@ private:
     Decimal factor_;
     ItemModel items_;
     files::XmlWriter xml_;
+    // The run's folder, opened once: each invoice's file is made in it by
+    // name. Not open (a folder that cannot be opened so), each file is made
+    // by its whole path, which reports the failure.
+    files::Folder out_folder_;
+    std::string pid_text_;
 
     // The invoice's values taken from its first row.
     Text<1> type_;

@@ -1,6 +1,7 @@
 // The invoice row of the electronic-invoice generators (nfe_row.hpp).
 #include "pgms/SLS/nfe_row.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "pgms/SLS/nfe_text.hpp"
@@ -94,20 +95,55 @@ std::span<char> number_bytes(InvoiceRow& row, col::Column c) {
 
 bool converted(const RowColumn& c) { return c.fetch == Fetch::Number || c.fetch == Fetch::Fine; }
 
+// The converter's signed digits (`from_int` integer digits, `from_dec`
+// decimals, the sign carried in the last digit) moved into the column's
+// unsigned number field as storing their value there does: the magnitude,
+// integer digits beyond the field's dropped on the left, decimals beyond
+// its dropped, zeros where the converter's digits do not reach. The digits
+// are moved as they stand, with no value built in between. False, with
+// nothing written, when a byte is not a digit (the value's reading then
+// reports it).
+bool move_digits(std::span<const char> from, std::size_t from_int, std::span<char> to, std::size_t to_int) {
+    const std::size_t from_dec = from.size() - from_int, to_dec = to.size() - to_int;
+    char digits[38];
+    if (from.empty() || from.size() > sizeof digits) return false;
+    std::memcpy(digits, from.data(), from.size());
+    char& last = digits[from.size() - 1];
+    if (last >= 'p' && last <= 'y') last = static_cast<char>(last - 0x40);  // the sign goes
+    for (std::size_t i = 0; i < from.size(); ++i)
+        if (digits[i] < '0' || digits[i] > '9') return false;
+    // The integer digits, aligned on the point, then the decimals from it.
+    if (to_int > from_int) {
+        std::memset(to.data(), '0', to_int - from_int);
+        std::memcpy(to.data() + (to_int - from_int), digits, from_int);
+    } else {
+        std::memcpy(to.data(), digits + (from_int - to_int), to_int);
+    }
+    const std::size_t kept = std::min(from_dec, to_dec);
+    std::memcpy(to.data() + to_int, digits + from_int, kept);
+    std::memset(to.data() + to_int + kept, '0', to_dec - kept);
+    return true;
+}
+
+// A numeric column through its converter routine into its number field.
+template <class Out, std::size_t InWidth>
+void convert_column(InvoiceRow& row, col::Column c, std::string_view routine) {
+    Text<InWidth> in(row.text(c));
+    Out out;
+    call(routine, in, out);
+    const RowColumn& k = kRowColumns[c];
+    if (!move_digits({reinterpret_cast<const char*>(out.data()), out.size()}, static_cast<std::size_t>(Out::integer_digits), number_bytes(row, c),
+                     static_cast<std::size_t>(k.integers)))
+        row.set_value(c, out.value());
+}
+
 void convert_numbers(InvoiceRow& row) {
     for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
         const RowColumn& c = kRowColumns[i];
-        if (c.fetch == Fetch::Number) {
-            Text<18> in(row.text(static_cast<col::Column>(i)));
-            SNum<10, 8> out;
-            call("PGMS\\STDR0018.DLL", in, out);
-            row.set_value(static_cast<col::Column>(i), out.value());
-        } else if (c.fetch == Fetch::Fine) {
-            Text<20> in(row.text(static_cast<col::Column>(i)));
-            SNum<8, 10> out;
-            call("PGMS\\STDR0017.DLL", in, out);
-            row.set_value(static_cast<col::Column>(i), out.value());
-        }
+        if (c.fetch == Fetch::Number)
+            convert_column<SNum<10, 8>, 18>(row, static_cast<col::Column>(i), "PGMS\\STDR0018.DLL");
+        else if (c.fetch == Fetch::Fine)
+            convert_column<SNum<8, 10>, 20>(row, static_cast<col::Column>(i), "PGMS\\STDR0017.DLL");
     }
 }
 

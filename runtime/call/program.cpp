@@ -9,9 +9,31 @@ struct Registry::Entry {
     std::string path;
     ProgramFactory factory;            // empty for a path known only as a fake
     std::unique_ptr<Program> instance;  // the loaded program, kept between calls
-    FakeFn fake;                        // when set, stands in for the program
+    // The loaded program's declaration, read once when it is loaded: a
+    // program's parameter list is fixed for the life of its instance.
+    std::span<const std::size_t> decl;
+    bool whole = false;
+    // When set, stands in for the program. Held on the heap so that a fake
+    // replaced or removed while it runs (a fake ending its own scope) is
+    // kept, in `retired`, until its call returns: calls use it in place,
+    // never through a copy.
+    std::unique_ptr<FakeFn> fake;
+    std::vector<std::unique_ptr<FakeFn>> retired;
+    int fakes_running = 0;              // fake calls of this entry now on the stack
     int running = 0;                    // calls of this entry now on the stack
     bool cancel_pending = false;        // cancelled while running: drop on return
+
+    void load() {
+        instance = factory();
+        decl = instance->parameters();
+        whole = instance->whole_arguments();
+    }
+    // Drops the fake in place, or keeps it until its running calls return.
+    void retire_fake() {
+        if (!fake) return;
+        if (fakes_running > 0) retired.push_back(std::move(fake));
+        fake.reset();
+    }
 };
 
 Registry& Registry::instance() {
@@ -70,9 +92,8 @@ std::vector<std::string> Registry::paths() const {
 std::vector<std::size_t> Registry::declared_parameters(std::string_view path) {
     Entry* e = find(path);
     if (!e || !e->factory) throw CallError(fmt::format("programa não encontrado: {}", path));
-    if (!e->instance) e->instance = e->factory();
-    auto decl = e->instance->parameters();
-    return {decl.begin(), decl.end()};
+    if (!e->instance) e->load();
+    return {e->decl.begin(), e->decl.end()};
 }
 
 namespace {
@@ -116,6 +137,16 @@ struct RunningGuard {
         }
     }
 };
+// Counts a fake's calls of the entry; when the outermost returns, the fakes
+// replaced or removed meanwhile go.
+template <class E>
+struct FakeRunningGuard {
+    E& e;
+    explicit FakeRunningGuard(E& entry) : e(entry) { ++e.fakes_running; }
+    ~FakeRunningGuard() {
+        if (--e.fakes_running == 0 && !e.retired.empty()) e.retired.clear();
+    }
+};
 }  // namespace
 
 int Registry::call(std::string_view path, Args args) {
@@ -126,23 +157,27 @@ int Registry::call(std::string_view path, Args args) {
 
 int Registry::call(Entry& e, Args args) {
     if (e.fake) {
-        // Copy: the fake may remove itself while it runs.
-        FakeFn fn = e.fake;
+        // In place: a fake that removes itself while it runs is kept until
+        // it returns.
+        FakeFn& fn = *e.fake;
+        FakeRunningGuard<Entry> guard(e);
         return fn(args);
     }
-    if (!e.factory) throw CallError(fmt::format("programa não encontrado: {}", e.path));
-    if (!e.instance) e.instance = e.factory();
+    if (!e.instance) {
+        if (!e.factory) throw CallError(fmt::format("programa não encontrado: {}", e.path));
+        e.load();
+    }
     Program* p = e.instance.get();
-    const auto decl = p->parameters();
+    const auto decl = e.decl;
     // A program taking its arguments whole gets every argument the caller
     // passed: its declaration is only the least it accepts, in number as in
     // width.
-    const bool whole = p->whole_arguments();
+    const bool whole = e.whole;
     const std::size_t n = whole ? std::max(decl.size(), args.size()) : decl.size();
     InlineArgs inline_cut;
-    std::vector<ArgView> heap_cut;
     std::span<ArgView> cut(inline_cut.views, std::min(n, kInlineArgs));
-    if (n > kInlineArgs) {
+    std::vector<ArgView> heap_cut;
+    if (n > kInlineArgs) [[unlikely]] {
         heap_cut.resize(n);
         cut = heap_cut;
     }
@@ -162,16 +197,18 @@ void Registry::cancel(std::string_view path) {
 }
 
 Registry::FakeFn Registry::install_fake(std::string path, FakeFn fn) {
-    if (Entry* e = find(path)) {
-        std::swap(e->fake, fn);
-        return fn;
-    }
-    make_entry(std::move(path)).fake = std::move(fn);
-    return {};
+    Entry* e = find(path);
+    if (!e) e = &make_entry(std::move(path));
+    // The fake replaced is handed back as a copy: the one in place may be
+    // running.
+    FakeFn previous = e->fake ? *e->fake : FakeFn();
+    e->retire_fake();
+    if (fn) e->fake = std::make_unique<FakeFn>(std::move(fn));
+    return previous;
 }
 
 void Registry::remove_fake(std::string_view path) {
-    if (Entry* e = find(path)) e->fake = nullptr;
+    if (Entry* e = find(path)) e->retire_fake();
 }
 
 std::string program_path(std::string_view dir, std::string_view id) {

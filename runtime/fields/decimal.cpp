@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -454,7 +455,20 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
     if (u64 small; fits_one_limb(mag(units_)) && magnitude_at(units_.limb(0), scale_, decimals, small)) {
         // Digits that do not fit are dropped; the division only when there are some.
         if (out.size() < pow10_u64.size() && small >= pow10_u64[out.size()]) small %= pow10_u64[out.size()];
-        for (std::size_t pos = out.size(); pos > 0; small /= 10) out[--pos] = static_cast<char>('0' + small % 10);
+        // Two digits a step from the right while the value lasts, then the
+        // leading zeros at once.
+        char* end = out.data() + out.size();
+        std::size_t left = out.size();
+        for (; left >= 2 && small != 0; left -= 2, small /= 100) {
+            const std::size_t pair = static_cast<std::size_t>(small % 100) * 2;
+            end -= 2;
+            end[0] = digit_pairs[pair];
+            end[1] = digit_pairs[pair + 1];
+        }
+        if (left > 0) {
+            end[-1] = static_cast<char>('0' + small % 10);
+            std::memset(out.data(), '0', left - 1);
+        }
         return;
     }
     Int m = truncated(decimals).units_;

@@ -50,6 +50,48 @@ int ByteStream::open_flags(const std::string& path, Access access, int flags) {
     return kByteOk;
 }
 
+int Folder::open(const std::string& native) {
+    close();
+    path_ = native;
+    while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
+    if (link_on_the_way(path_)) return kByteDenied;
+    detail::Fd fd(::open(path_.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) return errno == ENOTDIR ? kByteFailed : rc_from_errno(errno);
+    fd_ = std::move(fd);
+    return kByteOk;
+}
+
+int ByteStream::create_in(const Folder& folder, std::string_view name, Access access) {
+    if (is_open() || !folder.is_open()) return kByteFailed;
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
+        return kByteFailed;
+    int flags = O_NOFOLLOW | O_CLOEXEC;
+    switch (access) {
+    case Access::read: flags |= O_RDONLY; break;
+    case Access::write: flags |= O_WRONLY; break;
+    case Access::read_write: flags |= O_RDWR; break;
+    default: return kByteFailed;
+    }
+    const std::string bare(name);
+    // First as a new file, noted as made by this process; then the existing
+    // one, emptied (never a folder).
+    detail::Fd fd(::openat(folder.fd(), bare.c_str(), flags | O_CREAT | O_EXCL, 0666));
+    if (fd) {
+        note_created(folder.path() + "/" + bare);
+    } else {
+        if (errno != EEXIST) return rc_from_errno(errno);
+        fd.reset(::openat(folder.fd(), bare.c_str(), flags | O_TRUNC));
+        if (!fd) return rc_from_errno(errno);
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return kByteFailed;
+    }
+    fd_ = std::move(fd);
+    access_ = access;
+    buf_.clear();
+    return kByteOk;
+}
+
 int ByteStream::create(const std::string& path, Access access) {
     return open_flags(path, access, O_CREAT | O_TRUNC);
 }

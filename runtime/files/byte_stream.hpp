@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace erp::files {
 
@@ -39,6 +40,29 @@ enum ByteRc : int {
 
 enum class Access : unsigned char { read = 1, write = 2, read_write = 3 };
 
+// A folder opened once for the files a run writes in it. Its path is
+// checked for links once, at open; each file is then created by its bare
+// name in the folder itself, so a file costs no walk of the path, and no
+// write can go through a link: not at the name (the file is created
+// without following one), and not on the way, even when a folder of the
+// path is swapped for a link while the run goes on (the folder opened is
+// the one written in).
+class Folder {
+public:
+    // 0, or 37 for a link on the way, 35 for a folder that is not there,
+    // 30 for a path that is not a folder.
+    int open(const std::string& native);
+    void close() { fd_.reset(); }
+    bool is_open() const { return static_cast<bool>(fd_); }
+    // The path it was opened with, without a trailing "/".
+    const std::string& path() const { return path_; }
+    int fd() const { return fd_.get(); }
+
+private:
+    detail::Fd fd_;
+    std::string path_;
+};
+
 class ByteStream {
 public:
     ByteStream() = default;
@@ -47,6 +71,9 @@ public:
     ByteStream& operator=(const ByteStream&) = delete;
 
     int create(const std::string& path, Access access);  // an existing file is emptied
+    // The same for the file `name` (a bare name, no "/") in an open folder:
+    // noted as made by this process under the folder's path and the name.
+    int create_in(const Folder& folder, std::string_view name, Access access);
     int open(const std::string& path, Access access);
     int read(std::uint64_t offset, std::span<char> out);
     int write(std::uint64_t offset, std::span<const char> in);

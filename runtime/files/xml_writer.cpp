@@ -114,6 +114,16 @@ int XmlWriter::create(const std::string& path) {
     return failure_;
 }
 
+int XmlWriter::create_in(const Folder& folder, std::string_view name) {
+    if (open_) discard();
+    path_ = folder.path() + "/" + std::string(name);
+    buffer_.clear();
+    offset_ = 0;
+    failure_ = file_.create_in(folder, name, Access::write);
+    open_ = failure_ == 0;
+    return failure_;
+}
+
 void XmlWriter::append(std::string_view bytes) {
     if (!open_ || failure_ != 0) return;
     buffer_.append(bytes);

@@ -47,6 +47,8 @@ public:
 
     // Creates (or empties) the file. Answers 0 or the byte-stream code.
     int create(const std::string& path);
+    // The same for the file `name` in an open folder (ByteStream::create_in).
+    int create_in(const Folder& folder, std::string_view name);
     // Markup as it stands (ASCII).
     void markup(std::string_view text);
     // A value's element text (xml_value).

@@ -40,6 +40,11 @@ TEST(NumericText, Stdr0018TextToSignedDigits) {
         {"1,5", "000000000000000000", 1},
         {"12a", "000000000000000000", 1},
         {"-", "000000000000000000", 1},
+        {".", "000000000000000000", 1},
+        {"1 2", "000000000000000000", 1},       // a blank inside
+        {"5.", "000000000500000000", 0},        // a point with no decimals
+        {"-0.000000001", "000000000000000000", 0},  // every kept digit zero: no sign
+        {"-12345678901.5", "23456789015000000p", 0},  // high digit dropped, sign kept
     };
     for (const Case& c : cases) {
         Field<18> in(c.text);

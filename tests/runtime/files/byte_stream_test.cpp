@@ -54,6 +54,58 @@ TEST_F(ByteStreamTest, RenameNeverReplacesAFile) {
     EXPECT_EQ(slurp(path("b.xml")), "B");
 }
 
+// Files made by name in a folder opened once: new files are noted as made by
+// the run, an existing file is emptied, and nothing is written through a
+// link, at the name or on the way, even after the folder's path is turned
+// into a link while the folder is open.
+TEST_F(ByteStreamTest, FilesMadeByNameInAnOpenFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directory(path("NFE"));
+    Folder folder;
+    ASSERT_EQ(folder.open(path("NFE") + "/"), kByteOk);
+    EXPECT_EQ(folder.path(), path("NFE"));
+
+    ByteStream s;
+    ASSERT_EQ(s.create_in(folder, "a.xml", Access::write), kByteOk);
+    ASSERT_EQ(s.write(0, std::span("<NFe/>", 6)), kByteOk);
+    ASSERT_EQ(s.close(), kByteOk);
+    EXPECT_EQ(slurp(path("NFE/a.xml")), "<NFe/>");
+    EXPECT_TRUE(created_by_this_process(path("NFE/a.xml")));
+
+    spit(path("NFE/old.xml"), "earlier");  // not made by the run: emptied, not noted
+    ASSERT_EQ(s.create_in(folder, "old.xml", Access::write), kByteOk);
+    s.close();
+    EXPECT_EQ(slurp(path("NFE/old.xml")), "");
+    EXPECT_FALSE(created_by_this_process(path("NFE/old.xml")));
+
+    for (const char* bad : {"", ".", "..", "sub/a.xml"}) EXPECT_EQ(s.create_in(folder, bad, Access::write), kByteFailed) << bad;
+    fs::create_directory(path("NFE/pasta"));
+    EXPECT_EQ(s.create_in(folder, "pasta", Access::write), kByteFailed);
+
+    spit(path("alvo.txt"), "alvo");
+    fs::create_symlink(path("alvo.txt"), path("NFE/link.xml"));
+    EXPECT_EQ(s.create_in(folder, "link.xml", Access::write), kByteDenied);
+    EXPECT_EQ(slurp(path("alvo.txt")), "alvo");
+
+    // The folder's path now leads elsewhere through a link: the open folder
+    // is still the one written in.
+    fs::rename(path("NFE"), path("NFE-real"));
+    fs::create_directory(path("OUTRA"));
+    fs::create_directory_symlink(path("OUTRA"), path("NFE"));
+    ASSERT_EQ(s.create_in(folder, "b.xml", Access::write), kByteOk);
+    s.close();
+    EXPECT_TRUE(fs::exists(path("NFE-real/b.xml")));
+    EXPECT_FALSE(fs::exists(path("OUTRA/b.xml")));
+
+    // Opening refuses a link on the way, a missing folder and a file.
+    Folder other;
+    EXPECT_EQ(other.open(path("NFE")), kByteDenied);
+    EXPECT_EQ(other.open(path("NENHUMA")), kByteNotFound);
+    EXPECT_EQ(other.open(path("alvo.txt")), kByteFailed);
+    EXPECT_FALSE(other.is_open());
+    EXPECT_EQ(s.create_in(other, "c.xml", Access::write), kByteFailed);
+}
+
 // The routines by name, with the argument fields of the programs that call them.
 class ByName : public ByteStreamTest {
 protected:
