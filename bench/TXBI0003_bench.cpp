@@ -5,9 +5,19 @@
 // the selection may cost at most 20% over the bare loop. Then the booking of
 // 200 invoices of 99 lines each with the real writers, one transaction per
 // invoice, as invoices booked per second.
+//
+// On SQLite and on PostgreSQL (ERP_BENCH_PG, bench_db.hpp):
+//   TXBI0003_Grown/N/B    the whole run over a number range on 1,000 and
+//                         10,000 invoices of five lines: ten times the
+//                         invoices may cost at most eleven times as much
+//   TXBI0003_AtCap/B      the whole run over 89,999 lines, the most one run
+//                         takes: the process's peak resident memory during
+//                         the run ("peak_mb") may be at most 100 MB
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -26,8 +36,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The registers, 910 invoices and their lines.
-std::string register_sql() {
+// The registers, 910 invoices and their lines: 99 lines an invoice, and
+// `last_lines` for the last (9: 90,000 lines in all).
+std::string register_sql(int last_lines = 9) {
     std::string sql = R"SQL(
 INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE) VALUES ('01', 'UNID01  ', 'VND', '55', '1');
 INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA, ABREVIADA_SERIE) VALUES ('1  ', '001', 'U  ', 'SERIE 1');
@@ -49,7 +60,6 @@ INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_CNT_RE
                       n);
         sql += row;
     }
-    // 99 lines an invoice, 9 for the last: 90,000.
     sql +=
         "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
         "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, "
@@ -63,21 +73,31 @@ INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_CNT_RE
         "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) A, "
         "(SELECT 0 AS D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
         "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) B) L WHERE "
-        "L.N <> '00' AND (ANFCD_NUM_NOTA < '0000000910' OR L.N <= '09');\n";
+        "L.N <> '00' AND (ANFCD_NUM_NOTA < '0000000910' OR L.N <= '0" +
+        std::to_string(last_lines) + "');\n";
     return sql;
+}
+
+// One whole run of the register on `db`: its RESULT-CODE.
+std::string run_register(erp::bench::BenchDb& db, const std::string& params) {
+    const fs::path file = db.dir / "LVFLGRSA";
+    erp::files::write_parameter_file(file.string(), params);
+    return db.run_batch("PGMS\\TXB\\TXBI0003.DLL", {"01", "UNID01  ", "BENCH"}, (db.dir / "LVFRGRSA").string(),
+                        file.string())
+        .str();
+}
+
+// Puts the register back as before any run: nothing booked.
+void unbook(const erp::bench::BenchDb& db) {
+    erp::db::run_script(db.conn.conn,
+                        "DELETE FROM LVFARSIT;\nDELETE FROM LVFARSCD;\nDELETE FROM LVFARSHD;\n"
+                        "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ';\n");
 }
 
 struct RegisterDb : erp::bench::SqliteFile {
     RegisterDb() : SqliteFile("erp-txbi0003-bench", register_sql()) {}
 
-    // One run on the ten items; the result code.
-    std::string run(const std::string& params) {
-        const fs::path file = dir / "LVFLGRSA";
-        erp::files::write_parameter_file(file.string(), params);
-        return run_batch("PGMS\\TXB\\TXBI0003.DLL", {"01", "UNID01  ", "BENCH"}, (dir / "LVFRGRSA").string(),
-                         file.string())
-            .str();
-    }
+    std::string run(const std::string& params) { return run_register(*this, params); }
 };
 
 RegisterDb& register_db() {
@@ -142,9 +162,9 @@ BENCHMARK(BM_TXBI0003_SelectionBareOdbc)->Iterations(5)->Unit(benchmark::kMillis
 // invoices of five lines (the registers as above): selection and booking,
 // the register put back between runs outside the timing. Ten times the
 // invoices may cost at most eleven times as much.
-struct GrownRegisterDb : erp::bench::SqliteFile {
-    explicit GrownRegisterDb(int invoices)
-        : SqliteFile("erp-txbi0003-grown-" + std::to_string(invoices), script(invoices)) {}
+struct GrownRegisterDb : erp::bench::BenchDb {
+    GrownRegisterDb(int invoices, erp::bench::Backend backend)
+        : BenchDb("erp-txbi0003-grown-" + std::to_string(invoices), script(invoices), backend) {}
     static std::string script(int invoices) {
         std::string sql = register_sql();
         sql = sql.substr(0, sql.find("INSERT INTO VNDANFCD"));
@@ -155,8 +175,8 @@ struct GrownRegisterDb : erp::bench::SqliteFile {
                "ANFCD_TIPO_EMPR, ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_TIPO_OPER, ANFCD_TIPO_NF, "
                "ANFCD_SERIE_NF, ANFCD_DATA_ENT_SAI, ANFCD_FRETE, ANFCD_COND_PGTO, ANFCD_FLAG_NOTA, "
                "ANFCD_FLAG_RSCD, ANFCD_STS_NFE, ANFCD_UF) SELECT '01', 'UNID01  ', 'S', "
-               "SUBSTR('0000000000' || I, -10), 'C', '00042', '20261210', 'VND', 'NFE', '1  ', '20261210', "
-               "'01', '07', 'I', ' ', 'P', 'SP' FROM N;\n"
+               "SUBSTR(CAST(10000000000 + I AS CHAR(11)), 2, 10), 'C', '00042', '20261210', 'VND', 'NFE', '1  ', "
+               "'20261210', '01', '07', 'I', ' ', 'P', 'SP' FROM N;\n"
                "WITH RECURSIVE L(J) AS (SELECT 1 UNION ALL SELECT J + 1 FROM L WHERE J < 5)\n"
                "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, "
                "ANFLN_LINHA_NOTA, ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, "
@@ -164,38 +184,76 @@ struct GrownRegisterDb : erp::bench::SqliteFile {
                "ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, ANFLN_BASE_IPI, "
                "ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, ANFLN_VALOR_ICMS, "
                "ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_DSC, ANFLN_VALOR_LINHA) "
-               "SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, SUBSTR('0' || J, -2), "
-               "'ROL-6204        ', 'PC  ', '5102', '0', '00', 'P', 5, 18, 1.65, 7.6, 10, 10, 1250.5, 1250.5, "
-               "1000, 1250.5, 1250.5, 62.53, 180, 20.63, 95.04, 12.5, 1300.53 FROM VNDANFCD, L;\n";
+               "SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, "
+               "SUBSTR(CAST(100 + J AS CHAR(3)), 2, 2), 'ROL-6204        ', 'PC  ', '5102', '0', '00', 'P', 5, 18, "
+               "1.65, 7.6, 10, 10, 1250.5, 1250.5, 1000, 1250.5, 1250.5, 62.53, 180, 20.63, 95.04, 12.5, 1300.53 "
+               "FROM VNDANFCD, L;\n";
         return sql;
-    }
-    std::string run(const std::string& params) {
-        const fs::path file = dir / "LVFLGRSA";
-        erp::files::write_parameter_file(file.string(), params);
-        return run_batch("PGMS\\TXB\\TXBI0003.DLL", {"01", "UNID01  ", "BENCH"}, (dir / "LVFRGRSA").string(),
-                         file.string())
-            .str();
     }
 };
 
 void BM_TXBI0003_Grown(benchmark::State& state) {
     const int invoices = static_cast<int>(state.range(0));
-    GrownRegisterDb db(invoices);
+    const auto backend = static_cast<erp::bench::Backend>(state.range(1));
+    if (erp::bench::skip_without_server(state, backend)) return;
+    GrownRegisterDb db(invoices, backend);
     char last[11];
     std::snprintf(last, sizeof last, "%010d", invoices);
     const std::string params = parameters("1", "0000000001", last);
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        erp::db::run_script(db.conn.conn,
-                            "DELETE FROM LVFARSIT;\nDELETE FROM LVFARSCD;\nDELETE FROM LVFARSHD;\n"
-                            "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ';\n");
+        unbook(db);
         state.ResumeTiming();
-        if (db.run(params) != "00000") state.SkipWithError("the run failed");
+        const auto t0 = std::chrono::steady_clock::now();
+        if (run_register(db, params) != "00000") state.SkipWithError("the run failed");
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["invoices_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * invoices, benchmark::Counter::kIsRate);
+    erp::bench::check_growth(state, std::string("output register on ") + erp::bench::backend_name(backend), invoices,
+                             seconds / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_TXBI0003_Grown)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TXBI0003_Grown)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The whole run over 89,999 lines, the most one run books (910 invoices):
+// the selection streams, so the client holds the run's own table of lines
+// and no copy of the result set. The peak resident memory of the process
+// while the run lasts ("peak_mb") may be
+// at most 100 MB ("rise_mb": how far it rose above what the process held
+// as the run began).
+void BM_TXBI0003_AtCap(benchmark::State& state) {
+    const auto backend = static_cast<erp::bench::Backend>(state.range(0));
+    if (erp::bench::skip_without_server(state, backend)) return;
+    erp::bench::BenchDb db("erp-txbi0003-cap", register_sql(8), backend);
+    const std::string params = parameters(" ", "", "");
+    erp::bench::PeakMemory memory;
+    double peak = 0, rise = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        unbook(db);
+        memory.start();
+        state.ResumeTiming();
+        if (run_register(db, params) != "00000") state.SkipWithError("the 89,999 lines were not booked");
+        peak = std::max(peak, memory.peak_mb());
+        rise = std::max(rise, memory.rise_mb());
+    }
+    std::vector<char> count(12, ' ');
+    erp::db::read_one(db.ctx(), "SELECT COUNT(*) FROM LVFARSHD", {{{count.data(), count.size()}}});
+    if (std::stoi(std::string(count.data(), count.size())) != 910) state.SkipWithError("not all 910 invoices booked");
+    state.counters["peak_mb"] = peak;
+    state.counters["rise_mb"] = rise;
+    if (peak > 100) {
+        static std::string message;
+        message = "the run held " + std::to_string(peak) + " MB at its peak (at most 100)";
+        state.SkipWithError(message.c_str());
+    }
+}
+BENCHMARK(BM_TXBI0003_AtCap)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 200 invoices of 99 lines booked with the real writers; the register and
 // the marks are put back between runs, outside the timing.
@@ -204,9 +262,7 @@ void BM_TXBI0003_Booking(benchmark::State& state) {
     const std::string params = parameters("1", "0000000001", "0000000200");
     for (auto _ : state) {
         state.PauseTiming();
-        erp::db::run_script(db.conn.conn,
-                            "DELETE FROM LVFARSIT;\nDELETE FROM LVFARSCD;\nDELETE FROM LVFARSHD;\n"
-                            "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ';\n");
+        unbook(db);
         state.ResumeTiming();
         if (db.run(params) != "00000") state.SkipWithError("the run failed");
     }

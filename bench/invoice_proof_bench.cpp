@@ -6,14 +6,16 @@
 //
 //   ProofPrint/Print      the whole run of SLSI0007 into a print file
 //   ProofPrint/Bare       the selection alone, fetched row by row
-//   ProofPrint/Grown/N    the whole run over N invoices of five lines
-//                         (1,000 and 10,000: it may grow at most 11 times)
+//   ProofPrint/Grown/N/B  the whole run over N invoices of five lines
+//                         (1,000 and 10,000: it may grow at most 11 times),
+//                         on SQLite (B 0) and PostgreSQL (B 1, ERP_BENCH_PG)
 //
 // The "invoices_per_second" counter is the figure in the README.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -110,8 +112,10 @@ struct OutsideAnswers {
 // five lines: ten times the invoices may cost at most eleven times as much.
 void BM_ProofPrint_Grown(benchmark::State& state) {
     const int invoices = static_cast<int>(state.range(0));
-    struct GrownDb : bench::SqliteFile {
-        explicit GrownDb(int n) : SqliteFile("erp-proof-grown-" + std::to_string(n), script(n)) {}
+    const auto backend = static_cast<bench::Backend>(state.range(1));
+    if (bench::skip_without_server(state, backend)) return;
+    struct GrownDb : bench::BenchDb {
+        GrownDb(int n, bench::Backend b) : BenchDb("erp-proof-grown-" + std::to_string(n), script(n), b) {}
         static std::string script(int n) {
             std::string s = sls::testing::registers_sql();
             for (int i = 1; i <= n; ++i) {
@@ -121,20 +125,25 @@ void BM_ProofPrint_Grown(benchmark::State& state) {
             }
             return s;
         }
-    } db(invoices);
+    } db(invoices, backend);
     OutsideAnswers outside;
     const sls::ProofParameters p =
         sls::testing::proof_parameters("N", "S", fmt::format("{:010}", 1), fmt::format("{:010}", invoices));
     const std::string record(reinterpret_cast<const char*>(&p), sizeof p);
     const std::string param_file = (db.dir / "VNDLNFCO").string();
     const std::string print_file = (db.dir / "VNDRNFIM").string();
+    double seconds = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         files::write_parameter_file(param_file, record);
         const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0007.DLL", {"01", "MATRIZ  "}, print_file, param_file);
         if (result.value() != 0) state.SkipWithError("the print failed");
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["invoices_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * invoices, benchmark::Counter::kIsRate);
+    bench::check_growth(state, std::string("proof print on ") + bench::backend_name(backend), invoices,
+                        seconds / static_cast<double>(state.iterations()));
 }
 
 void BM_ProofPrint_Print(benchmark::State& state) {
@@ -170,6 +179,10 @@ void BM_ProofPrint_Bare(benchmark::State& state) {
 
 BENCHMARK(BM_ProofPrint_Print)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProofPrint_Bare)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ProofPrint_Grown)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProofPrint_Grown)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

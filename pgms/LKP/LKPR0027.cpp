@@ -23,7 +23,10 @@ public:
                "WHERE AITDT_EMPRESA = ";
         sql.text(r.company().str()) << " AND AITDT_UNIDADE = ";
         sql.text(r.unit().str()) << " AND AITDT_COD_ITEM = AITCD_COD_ITEM AND AITCD_COMMC_CODE = ";
-        sql.text(r.p(2).str()) << " ORDER BY AITCD_COD_ITEM";
+        // The order of the unit's item key (the same code, joined): the rows
+        // come in it without a sort, so a load that stops at the list's
+        // limit reads no further.
+        sql.text(r.p(2).str()) << " ORDER BY AITDT_COD_ITEM";
         return sql;
     }
 

@@ -92,12 +92,14 @@ public:
 
 protected:
     // LOAD-LIST: the list statement, each row fetched into the fetch record,
-    // converted and kept.
+    // converted and kept. The rows stream: the load saves nothing, and a
+    // list over its limit stops at the 5001st row without the rest being
+    // read.
     void load_list(Reading& r) {
         Self& self = static_cast<Self&>(*this);
         const db::SqlBuilder sql = self.list_statement(r);
         Row& row = self.fetch_row();
-        r.read_each(sql, row, [&] {
+        r.stream_each(sql, row, [&] {
             if (count_ >= kMaxRows) {
                 r.set_result(kMsgListLimit);
                 return false;

@@ -166,8 +166,11 @@ void Reading::set_result(int message) {
 
 bool Reading::ok() const { return result().str() == "00000"; }
 
-void Reading::start(db::Query& query, const db::SqlBuilder& sql, Row& row) {
-    query.exec(sql.str());
+void Reading::start(db::Query& query, const db::SqlBuilder& sql, Row& row, bool streamed) {
+    if (streamed)
+        query.stream(sql.str());
+    else
+        query.exec(sql.str());
     row.bind(query);
     rc = query.last_rc();
 }

@@ -282,6 +282,16 @@ public:
         while (fetch(query, row) && on_row() && rc == 0) {
         }
     }
+    // The same loop with the rows taken as the database reaches them
+    // (db::Query::stream), not read whole first: for a loop that saves
+    // nothing, which may stop long before the last row.
+    template <class F>
+    void stream_each(const db::SqlBuilder& sql, Row& row, F&& on_row) {
+        db::Query query(db_);
+        start(query, sql, row, true);
+        while (fetch(query, row) && on_row() && rc == 0) {
+        }
+    }
 
     // Moves every mapped column of the row into its parameter.
     // `base` is added to every column's offset: the start of a table row.
@@ -308,7 +318,7 @@ public:
 private:
     Decimal convert(std::string_view text, std::string_view converter, std::size_t in_width,
                     int integers, int decimals);
-    void start(db::Query& query, const db::SqlBuilder& sql, Row& row);
+    void start(db::Query& query, const db::SqlBuilder& sql, Row& row, bool streamed = false);
     bool fetch(db::Query& query, Row& row);
 
     Args args_;
