@@ -63,11 +63,13 @@ bool valid_offset(std::string_view o) {
     return o[0] == '-' ? hours <= 11 : hours <= 12;
 }
 
+// What the running process adds to a file's name while the file is not yet
+// recorded.
+std::string nfe_temporary_suffix() { return "." + std::to_string(::getpid()) + ".tmp"; }
+
 }  // namespace
 
-std::string nfe_temporary_file(const std::string& path) {
-    return files::native_path(path) + "." + std::to_string(::getpid()) + ".tmp";
-}
+std::string nfe_temporary_file(const std::string& path) { return files::native_path(path) + nfe_temporary_suffix(); }
 
 std::string nfe_folder_text(std::string_view xml_folder) {
     std::string folder = trimmed(xml_folder.substr(0, xml_folder.find('\0')));
@@ -86,7 +88,7 @@ void NfeXmlGenerator::begin_run(const NfeRunParameters& params, std::string fold
     // so that a file's noted name is the one the recording renames.
     const std::string native = files::native_path(folder_);
     if (native.empty() || native.back() == '/' || out_folder_.open(native) != files::kByteOk) out_folder_.close();
-    pid_text_ = std::to_string(::getpid());
+    temporary_suffix_ = nfe_temporary_suffix();
     stamp_ = std::string(stamp.substr(0, std::min<std::size_t>(stamp.size(), 14)));
     stamp_.resize(14, '0');
     session_ = session;
@@ -119,11 +121,12 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     if (!take_control_number()) return refuse("NUMERO DE CONTROLE NAO PODE SER OBTIDO");
     if (!build_key()) return refuse("CHAVE DE ACESSO INVALIDA");
 
-    path = folder_ + "\\" + std::string(key_.view()) + "-nfe.XML";
+    const std::string name = std::string(key_.view()) + "-nfe.XML";
+    path = folder_ + "\\" + name;
     created = true;
     // The temporary file in the run's folder, by its name there (the name
     // nfe_temporary_file gives, which the recording renames).
-    const std::string temporary_name = std::string(key_.view()) + "-nfe.XML." + pid_text_ + ".tmp";
+    const std::string temporary_name = name + temporary_suffix_;
     const int made = out_folder_.is_open() ? xml_.create_in(out_folder_, temporary_name)
                                            : xml_.create(nfe_temporary_file(path));
     if (made != 0) return refuse("ERRO AO CRIAR O ARQUIVO XML");

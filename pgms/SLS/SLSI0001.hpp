@@ -138,7 +138,7 @@ private:
     // name. Not open (a folder that cannot be opened so), each file is made
     // by its whole path, which reports the failure.
     files::Folder out_folder_;
-    std::string pid_text_;
+    std::string temporary_suffix_;
 
     // The invoice's values taken from its first row.
     Text<1> type_;
