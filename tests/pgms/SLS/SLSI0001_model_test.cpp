@@ -544,8 +544,8 @@ TEST_F(GeneratorFromMemory, AnInvoiceThatCannotBeWrittenWholeLeavesNothing) {
     EXPECT_EQ(gen_.nfi_number().view(), "0000000041");
     EXPECT_TRUE(path_.starts_with(folder_ + "\\")) << path_;
     EXPECT_TRUE(path_.ends_with("-nfe.XML")) << path_;
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    // The folder stays the one the run opened: only its files go.
+    for (const auto& f : std::filesystem::directory_iterator(folder_)) std::filesystem::remove(f.path());
 
     struct Case {
         std::string why;
