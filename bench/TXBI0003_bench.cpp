@@ -138,22 +138,8 @@ void BM_TXBI0003_SelectionBareOdbc(benchmark::State& state) {
                                14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 8,  4,  10, 1,  1,  1,  1,  1,  1,  1,  1,  1,
                                1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  4,  11, 2,  1,  3,  1,  1,  1};
     static_assert(std::size(kWidths) == erp::txb::kRegisterColumns);
-    std::vector<std::vector<char>> buffers;
-    std::vector<SQLLEN> lengths(std::size(kWidths));
-    for (int w : kWidths) buffers.emplace_back(static_cast<std::size_t>(w) + 1);
-    SQLHDBC dbc = erp::db::find_handle(db.conn.conn, erp::db::HandleKind::Conn);
-    for (auto _ : state) {
-        SQLHSTMT stmt = nullptr;
-        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
-        SQLExecDirect(stmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS);
-        for (std::size_t i = 0; i < buffers.size(); ++i)
-            SQLBindCol(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, buffers[i].data(),
-                       static_cast<SQLLEN>(buffers[i].size()), &lengths[i]);
-        std::size_t rows = 0;
-        while (SQL_SUCCEEDED(SQLFetch(stmt))) ++rows;
-        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-        if (rows != 90'000) state.SkipWithError("wrong row count");
-    }
+    for (auto _ : state)
+        if (db.bare_fetch(text, kWidths) != 90'000) state.SkipWithError("wrong row count");
     state.SetItemsProcessed(state.iterations() * 90'000);
 }
 BENCHMARK(BM_TXBI0003_SelectionBareOdbc)->Iterations(5)->Unit(benchmark::kMillisecond);

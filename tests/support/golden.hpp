@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace erp::testing {
 
@@ -24,6 +26,20 @@ inline std::string file_bytes(const std::filesystem::path& p) {
 inline std::filesystem::path source_path(std::string_view relative) {
     const char* src = std::getenv("ERP_SOURCE_DIR");
     return std::filesystem::path(src ? src : ".") / relative;
+}
+
+// The SQL a new installation with the demo runs: every script of
+// schema/install, then of schema/demo, each folder in name order.
+inline std::string demo_installation_sql() {
+    std::string sql;
+    for (const char* folder : {"schema/install", "schema/demo"}) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& e : std::filesystem::directory_iterator(source_path(folder)))
+            if (e.path().extension() == ".sql") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files) sql += file_bytes(f) + "\n";
+    }
+    return sql;
 }
 
 // Compares `text` with the golden file; a difference fails the test naming

@@ -517,17 +517,7 @@ TEST_P(Slsv0010, ChargesStopWhenTheTableIsFull) {
 // lines and the sales order's open freight.
 class Slsv0010Demo : public Slsv0010 {
 protected:
-    std::string fixture_sql() const override {
-        std::string sql;
-        for (const char* folder : {"schema/install", "schema/demo"}) {
-            std::vector<std::filesystem::path> files;
-            for (const auto& e : std::filesystem::directory_iterator(erp::testing::source_path(folder)))
-                if (e.path().extension() == ".sql") files.push_back(e.path());
-            std::sort(files.begin(), files.end());
-            for (const auto& f : files) sql += erp::testing::file_bytes(f) + "\n";
-        }
-        return sql;
-    }
+    std::string fixture_sql() const override { return erp::testing::demo_installation_sql(); }
 };
 
 TEST_P(Slsv0010Demo, TheDemoOrderReadsWhole) {
