@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "pgms/CHK/CHK00244.hpp"
 #include "pgms/MTL/receiving_note_print.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/note_window.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
@@ -322,8 +322,9 @@ private:
             run_->work_failed("valor de selecao invalido no arquivo de parametros");
             return;
         }
-        // The texts of a note's lines come in one read per note.
-        const chk::NoteTextsBatch texts_batch;
+        // The notes come in note order: the readers of their texts,
+        // instalments and freight bills read several notes at a time.
+        const pgms::NoteReadsBatch reads_batch;
         db::Query q(run_->context());
         query_ = &q;
         // A print saves nothing while its rows are read: they come as the
