@@ -15,9 +15,11 @@
 // is always read whole; past it, no more rows are kept than kRowLimit (the
 // range then ends before the note that passed it).
 //
-// The answers are the rows the note's own statement gives: the same table,
-// the same conditions and order within the note, the note number compared
-// as the text it is. A note number of other than ten digits, or a read that
+// The answers are the rows the note's own statement gives when the range is
+// read: the same table, the same conditions and order within the note, the
+// note number compared as the text it is. A row stored after that read
+// shows in the next batch (the print reads its notes from one statement
+// anyway). A note number of other than ten digits, or a read that
 // did not end well, is left to the reader's own statement.
 //
 // All in this header, so that the stand-ins of outside/ use it without
