@@ -5,6 +5,11 @@
 // None has a result code: a failed read (reported through STDR0015) shows
 // as the entries read so far.
 //
+// While a NoteReadsBatch is open (pgms/common/note_window.hpp: the
+// receiving-note print holds one) each reads the rows of a range of notes
+// in one statement and answers the notes of that range from them: the same
+// entries its note's own statement gives.
+//
 // CHK00065 the note's instalments (ADMANRDP): (1) note number digits 10,
 // (2) total of the instalments digits 10.2 (out), (3) count digits 2 (out),
 // (4) table X(1580) (out: 20 entries of 79: due date 8, document 5,
@@ -34,6 +39,7 @@
 #include "outside/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "pgms/common/note_window.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
@@ -42,6 +48,9 @@ namespace erp::outside {
 namespace {
 
 constexpr std::size_t kEntries = 20;
+// Every column is fetched as text of this width.
+constexpr std::size_t kColumnWidth = 40;
+constexpr std::size_t kMaxFields = 19;
 
 // How a column of the row goes into the entry.
 enum class Put { text, date, amount, rate, digits };
@@ -86,32 +95,76 @@ std::string entry_value(std::string_view column, const EntryField& f) {
     return v;
 }
 
+// Clears the table and the count, then fills one entry per row that
+// `next_row` gives (it returns the row's columns, or false at the end), at
+// most 20; the count follows. Returns the entries filled.
+template <class NextRow>
+std::size_t fill_entries(std::span<const EntryField> fields, std::size_t width, const ArgView& count,
+                         const ArgView& table, NextRow&& next_row) {
+    std::memset(table.data, ' ', table.size);
+    std::memcpy(count.data, "00", 2);
+    std::size_t n = 0;
+    std::array<std::string_view, kMaxFields> columns;
+    std::string entry;
+    while (n < kEntries && next_row(columns)) {
+        entry.clear();
+        for (std::size_t i = 0; i < fields.size(); ++i) entry += entry_value(columns[i], fields[i]);
+        entry.resize(width, ' ');
+        std::memcpy(table.data + n * width, entry.data(), width);
+        ++n;
+    }
+    Num<2> c(Decimal(static_cast<std::int64_t>(n)));
+    std::memcpy(count.data, c.b, 2);
+    return n;
+}
+
 // Reads the rows of `sql` into the entries of `table` (entry width `width`,
 // the fields in column order) and the count; clears both first. Returns
 // the entries read.
 std::size_t read_entries(const db::DbContext& ctx, const db::SqlBuilder& sql, std::span<const EntryField> fields,
                          std::size_t width, const ArgView& count, const ArgView& table) {
-    std::memset(table.data, ' ', table.size);
-    std::memcpy(count.data, "00", 2);
-    std::vector<std::array<char, 40>> columns(fields.size());
-    std::vector<db::Column> binds;
-    for (auto& c : columns) binds.push_back({std::span<char>(c.data(), c.size()), db::Kind::Text});
+    std::vector<std::array<char, kColumnWidth>> columns(fields.size());
     db::Query q(ctx);
     q.exec(sql);
-    for (const db::Column& c : binds) q.bind(c);
-    std::size_t n = 0;
-    while (n < kEntries && q.fetch()) {
-        std::string entry;
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            entry += entry_value(std::string_view(columns[i].data(), columns[i].size()), fields[i]);
-        entry.resize(width, ' ');
-        std::memcpy(table.data + n * width, entry.data(), width);
-        ++n;
-    }
+    for (auto& c : columns) q.bind(std::span<char>(c.data(), c.size()), db::Kind::Text);
+    const std::size_t n = fill_entries(fields, width, count, table, [&](auto& out) {
+        if (!q.fetch()) return false;
+        for (std::size_t i = 0; i < columns.size(); ++i) out[i] = std::string_view(columns[i].data(), kColumnWidth);
+        return true;
+    });
     q.close();
-    Num<2> c(Decimal(static_cast<std::int64_t>(n)));
-    std::memcpy(count.data, c.b, 2);
     return n;
+}
+
+// The same from the rows a batch's window holds for the note.
+std::size_t held_entries(const pgms::NoteWindow& window, std::span<const std::string> rows,
+                         std::span<const EntryField> fields, std::size_t width, const ArgView& count,
+                         const ArgView& table) {
+    std::size_t next = 0;
+    return fill_entries(fields, width, count, table, [&](auto& out) {
+        if (next == rows.size()) return false;
+        for (std::size_t i = 0; i < fields.size(); ++i) out[i] = window.field(rows[next], i);
+        ++next;
+        return true;
+    });
+}
+
+// A window of `columns` columns, each fetched as the reader's own read
+// fetches it.
+pgms::NoteWindow entries_window(std::size_t columns) {
+    return pgms::NoteWindow(std::vector<pgms::NoteWindow::Column>(columns, {kColumnWidth, db::Kind::Text}));
+}
+
+// What tells one session's notes from another's: company, unit and the
+// connection.
+std::string session_of(const ArgView& company, const ArgView& unit, const ArgView& type, const ArgView& env,
+                       const ArgView& conn) {
+    std::string k;
+    for (const ArgView* a : {&company, &unit, &type, &env, &conn}) {
+        k.append(a->data, a->size);
+        k += '\0';
+    }
+    return k;
 }
 
 // WHERE X_EMPRESA = ... AND X_UNIDADE = ... AND X_NUM_NRM = ... ORDER BY ...
@@ -122,6 +175,20 @@ db::SqlBuilder note_rows(db::Literal select, db::Literal unit, db::Literal note,
     sql.text(company.str()) << unit;
     sql.text(unit_arg.str()) << note;
     sql.text(number.str()) << order;
+    return sql;
+}
+
+// The same for the notes first to last: ... AND X_NUM_NRM >= first AND
+// X_NUM_NRM <= last ORDER BY X_NUM_NRM, ...
+db::SqlBuilder range_rows(db::Literal select, db::Literal unit, db::Literal from, db::Literal to,
+                          db::Literal order, const ArgView& company, const ArgView& unit_arg, std::string_view first,
+                          std::string_view last) {
+    db::SqlBuilder sql;
+    sql << select;
+    sql.text(company.str()) << unit;
+    sql.text(unit_arg.str()) << from;
+    sql.text(first) << to;
+    sql.text(last) << order;
     return sql;
 }
 
@@ -142,11 +209,25 @@ public:
             {8, Put::date}, {5, Put::text}, {5, Put::text}, {12, Put::amount}, {0, Put::text}};
         const std::span<const EntryField> fields = fiscal ? std::span<const EntryField>(kFiscalFields)
                                                           : std::span<const EntryField>(kFields);
-        const db::SqlBuilder sql = note_rows(
-            "SELECT ANRDP_DATA_VENC,ANRDP_DOCUMENTO,ANRDP_MOEDA,ANRDP_VALOR,ANRDP_TEXTO FROM ADMANRDP WHERE "
-            "ANRDP_EMPRESA = ",
-            " AND ANRDP_UNIDADE = ", " AND ANRDP_NUM_NRM = ", " ORDER BY ANRDP_PARCELA", a[4], a[5], a[0]);
-        const std::size_t n = read_entries(context(a[6], a[7], a[8]), sql, fields, width, a[2], a[3]);
+        const db::DbContext ctx = context(a[6], a[7], a[8]);
+        std::size_t n = 0;
+        if (const auto held = window_.rows(ctx, session_of(a[4], a[5], a[6], a[7], a[8]), a[0].str(),
+                                           [&](std::string_view first, std::string_view last) {
+                                               return range_rows(
+                                                   "SELECT ANRDP_NUM_NRM,ANRDP_DATA_VENC,ANRDP_DOCUMENTO,ANRDP_MOEDA,"
+                                                   "ANRDP_VALOR,ANRDP_TEXTO FROM ADMANRDP WHERE ANRDP_EMPRESA = ",
+                                                   " AND ANRDP_UNIDADE = ", " AND ANRDP_NUM_NRM >= ",
+                                                   " AND ANRDP_NUM_NRM <= ", " ORDER BY ANRDP_NUM_NRM,ANRDP_PARCELA",
+                                                   a[4], a[5], first, last);
+                                           })) {
+            n = held_entries(window_, *held, fields, width, a[2], a[3]);
+        } else {
+            const db::SqlBuilder sql = note_rows(
+                "SELECT ANRDP_DATA_VENC,ANRDP_DOCUMENTO,ANRDP_MOEDA,ANRDP_VALOR,ANRDP_TEXTO FROM ADMANRDP WHERE "
+                "ANRDP_EMPRESA = ",
+                " AND ANRDP_UNIDADE = ", " AND ANRDP_NUM_NRM = ", " ORDER BY ANRDP_PARCELA", a[4], a[5], a[0]);
+            n = read_entries(ctx, sql, fields, width, a[2], a[3]);
+        }
         Decimal total;
         for (std::size_t i = 0; i < n; ++i) {
             Num<10, 2> v;
@@ -157,6 +238,9 @@ public:
         std::memcpy(a[1].data, t.b, 12);
         return 0;
     }
+
+private:
+    pgms::NoteWindow window_ = entries_window(5);
 };
 ERP_REGISTER_PROGRAM(CHK00065, "PGMS\\CHK\\CHK00065.DLL");
 
@@ -176,15 +260,34 @@ public:
             std::memcpy(a[2].data, "00", 2);
             return 0;
         }
+        const db::DbContext ctx = context(a[6], a[7], a[8]);
+        if (const auto held = window_.rows(
+                ctx, session_of(a[4], a[5], a[6], a[7], a[8]), a[1].str(),
+                [&](std::string_view first, std::string_view last) {
+                    return range_rows(
+                        "SELECT ANRCF_NUM_NRM,ANRCF_NUM_CONHEC,ANRCF_TRANSPORTADORA,ANRCF_DATA_CAD,ANRCF_DATA_EMISSAO,"
+                        "ANRCF_DATA_CHE,ANRCF_COD_FISCAL,ANRCF_TIPO_NF,ANRCF_NUM_NF,ANRCF_SERIE_NF,ANRCF_VALOR_FRETE,"
+                        "ANRCF_BASE_ICMS,ANRCF_PERC_ICMS,ANRCF_VALOR_ICMS,ANRCF_BASE_PIS,ANRCF_PERC_PIS,"
+                        "ANRCF_VALOR_PIS,ANRCF_BASE_COFINS,ANRCF_PERC_COFINS,ANRCF_VALOR_COFINS FROM ADMANRCF WHERE "
+                        "ANRCF_EMPRESA = ",
+                        " AND ANRCF_UNIDADE = ", " AND ANRCF_NUM_NRM >= ", " AND ANRCF_NUM_NRM <= ",
+                        " ORDER BY ANRCF_NUM_NRM,ANRCF_NUM_CONHEC", a[4], a[5], first, last);
+                })) {
+            held_entries(window_, *held, kFields, 156, a[2], a[3]);
+            return 0;
+        }
         const db::SqlBuilder sql = note_rows(
             "SELECT ANRCF_NUM_CONHEC,ANRCF_TRANSPORTADORA,ANRCF_DATA_CAD,ANRCF_DATA_EMISSAO,ANRCF_DATA_CHE,"
             "ANRCF_COD_FISCAL,ANRCF_TIPO_NF,ANRCF_NUM_NF,ANRCF_SERIE_NF,ANRCF_VALOR_FRETE,ANRCF_BASE_ICMS,"
             "ANRCF_PERC_ICMS,ANRCF_VALOR_ICMS,ANRCF_BASE_PIS,ANRCF_PERC_PIS,ANRCF_VALOR_PIS,ANRCF_BASE_COFINS,"
             "ANRCF_PERC_COFINS,ANRCF_VALOR_COFINS FROM ADMANRCF WHERE ANRCF_EMPRESA = ",
             " AND ANRCF_UNIDADE = ", " AND ANRCF_NUM_NRM = ", " ORDER BY ANRCF_NUM_CONHEC", a[4], a[5], a[1]);
-        read_entries(context(a[6], a[7], a[8]), sql, kFields, 156, a[2], a[3]);
+        read_entries(ctx, sql, kFields, 156, a[2], a[3]);
         return 0;
     }
+
+private:
+    pgms::NoteWindow window_ = entries_window(19);
 };
 ERP_REGISTER_PROGRAM(CHK00246, "PGMS\\CHK\\CHK00246.DLL");
 
@@ -196,14 +299,31 @@ public:
     int run(Args a) override {
         static constexpr EntryField kFields[] = {
             {11, Put::text}, {8, Put::date}, {5, Put::text}, {12, Put::amount}};
+        const db::DbContext ctx = context(a[5], a[6], a[7]);
+        if (const auto held = window_.rows(ctx, session_of(a[3], a[4], a[5], a[6], a[7]), a[0].str(),
+                                           [&](std::string_view first, std::string_view last) {
+                                               return range_rows(
+                                                   "SELECT ANRCP_NUM_NRM,ANRCP_NUM_CONHEC,ANRCP_DATA_PGTO,"
+                                                   "ANRCP_DOCUMENTO,ANRCP_VALOR FROM ADMANRCP WHERE ANRCP_EMPRESA = ",
+                                                   " AND ANRCP_UNIDADE = ", " AND ANRCP_NUM_NRM >= ",
+                                                   " AND ANRCP_NUM_NRM <= ",
+                                                   " ORDER BY ANRCP_NUM_NRM,ANRCP_NUM_CONHEC,ANRCP_PARCELA", a[3],
+                                                   a[4], first, last);
+                                           })) {
+            held_entries(window_, *held, kFields, 84, a[1], a[2]);
+            return 0;
+        }
         const db::SqlBuilder sql = note_rows(
             "SELECT ANRCP_NUM_CONHEC,ANRCP_DATA_PGTO,ANRCP_DOCUMENTO,ANRCP_VALOR FROM ADMANRCP WHERE "
             "ANRCP_EMPRESA = ",
             " AND ANRCP_UNIDADE = ", " AND ANRCP_NUM_NRM = ", " ORDER BY ANRCP_NUM_CONHEC,ANRCP_PARCELA", a[3], a[4],
             a[0]);
-        read_entries(context(a[5], a[6], a[7]), sql, kFields, 84, a[1], a[2]);
+        read_entries(ctx, sql, kFields, 84, a[1], a[2]);
         return 0;
     }
+
+private:
+    pgms::NoteWindow window_ = entries_window(4);
 };
 ERP_REGISTER_PROGRAM(CHK00245, "PGMS\\CHK\\CHK00245.DLL");
 

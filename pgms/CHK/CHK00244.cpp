@@ -3,15 +3,19 @@
 // the highest line number placed. Every code first clears the line number
 // ("00") and the 99 entries. RESULT-CODE is part of the list but is never
 // written: the caller finds there what it put in.
-// Inside a NoteTextsBatch (CHK00244.hpp) a note's texts are read once for all
-// its lines.
-#include "pgms/CHK/CHK00244.hpp"
-
-#include <algorithm>
+//
+// A program that asks for the texts of every line of a note, one note after
+// the other (the receiving-note print), holds a NoteReadsBatch
+// (pgms/common/note_window.hpp) for its run: while it is open, the texts of
+// a range of notes (all their lines, "000" and "ZZZ" too) are read in one
+// statement and the calls for those notes answer from that read. A line key
+// holding a blank, and a note the window cannot answer, are read line by
+// line. The answers are the ones the line's own statement gives.
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "pgms/LKP/shared_reads.hpp"
+#include "pgms/common/note_window.hpp"
 
 namespace erp::chk {
 
@@ -25,29 +29,11 @@ enum : std::size_t { kNote = 2, kNoteLine, kHighest, kObservations };
 // The driver's code for a fetch past the last row.
 constexpr int kNoData = 100;
 
-// The texts of the note last read inside a batch: the key it was read for
-// and its rows (line key, text number, text) in line-key and number order.
-struct NoteTexts {
-    int batches = 0;  // the NoteTextsBatch objects alive
-    bool loaded = false;
-    std::string key;
-    std::string asked;  // the key of the call at hand
-    struct Text {
-        std::string line, number, text;
-    };
-    std::vector<Text> rows;
-};
-
-NoteTexts& note_texts() {
-    static NoteTexts t;
-    return t;
-}
-
-// What identifies a note's texts: company, unit, note and the session.
-void note_key(Reading& r, std::string& k) {
+// What identifies a note's texts beside its number: company, unit and the
+// session.
+void session_key(Reading& r, std::string& k) {
     k.clear();
-    for (const ArgView* a : {&r.company(), &r.unit(), &r.p(kNote), &r.database_type(), &r.env_handle(),
-                             &r.conn_handle()}) {
+    for (const ArgView* a : {&r.company(), &r.unit(), &r.database_type(), &r.env_handle(), &r.conn_handle()}) {
         k += a->str();
         k += '\0';
     }
@@ -56,6 +42,9 @@ void note_key(Reading& r, std::string& k) {
 class CHK00244 : public Routine<CHK00244, 10, 3, 2, kObservationRows * kObservationWidth> {
 public:
     static constexpr ResultAtEntry result_at_entry = ResultAtEntry::as_passed;
+    // A step that meets a data failure puts back what entry() leaves (the
+    // step writes nothing else), without a copy of the 99 entries per call.
+    static constexpr OnFailure on_failure = OnFailure::keep;
 
     void entry(Reading& r) {
         put_text(r.p(kHighest), "00");
@@ -64,10 +53,28 @@ public:
 
 private:
     void lines(Reading& r) {
+        if (!step_guarded(r, [&] { read_lines(r); })) entry(r);
+    }
+
+    void read_lines(Reading& r) {
         const std::string_view line = r.p(kNoteLine).str();
-        if (note_texts().batches > 0 && line.find(' ') == std::string_view::npos && note_loaded(r)) {
-            answer_from_note(r, line);
-            return;
+        if (line.find(' ') == std::string_view::npos && pgms::NoteReadsBatch::open()) {
+            session_key(r, session_);
+            const auto held = window_.rows(r.db(), session_, r.p(kNote).str(),
+                                           [&](std::string_view first, std::string_view last) {
+                                               auto s = Reading::statement();
+                                               s << "SELECT ANRMO_NUM_NRM,ANRMO_LINHA_NRM,ANRMO_LINHA,"
+                                                    "ANRMO_OBSERVACAO FROM ADMANRMO WHERE ANRMO_EMPRESA = ";
+                                               s.text(r.company().str()) << " AND ANRMO_UNIDADE = ";
+                                               s.text(r.unit().str()) << " AND ANRMO_NUM_NRM >= ";
+                                               s.text(first) << " AND ANRMO_NUM_NRM <= ";
+                                               s.text(last) << " ORDER BY ANRMO_NUM_NRM,ANRMO_LINHA_NRM,ANRMO_LINHA";
+                                               return s;
+                                           });
+            if (held) {
+                answer_from_note(r, line, *held);
+                return;
+            }
         }
         // A note number holding letters is no stored note: no row.
         const auto sql = statement_for([&] {
@@ -84,65 +91,21 @@ private:
         put_number(r.p(kHighest).bytes(), 0, Decimal(static_cast<long long>(highest)));
     }
 
-    // Reads the texts of every line of the note of this call, unless they
-    // are the ones held. False when the note's statement cannot be built or
-    // its reading did not end well: the call then reads its line alone.
-    bool note_loaded(Reading& r) {
-        NoteTexts& t = note_texts();
-        // Built into a kept string: a call per line of every note asks.
-        std::string& key = t.asked;
-        note_key(r, key);
-        if (t.loaded && t.key == key) return true;
-        t.loaded = false;
-        t.rows.clear();
-        const auto sql = statement_for([&] {
-            auto s = Reading::statement();
-            s << "SELECT ANRMO_LINHA_NRM,ANRMO_LINHA,ANRMO_OBSERVACAO FROM ADMANRMO WHERE ANRMO_EMPRESA = ";
-            s.text(r.company().str()) << " AND ANRMO_UNIDADE = ";
-            s.text(r.unit().str()) << " AND ANRMO_NUM_NRM = ";
-            digits_key(s, r.p(kNote).str()) << " ORDER BY ANRMO_LINHA_NRM,ANRMO_LINHA";
-            return s;
-        });
-        if (!sql) return false;
-        // One statement for every note of the run: prepared once and kept
-        // (the builder's form), where the line's own read runs its text.
-        Row row{text(3), code(2), text(kObservationWidth)};
-        db::Query query(r.db());
-        query.exec(*sql);
-        row.bind(query);
-        for (;;) {
-            row.reset();
-            if (!query.fetch() || query.last_rc() != 0) break;
-            t.rows.push_back({std::string(row(1)), std::string(row(2)), std::string(row(3))});
-        }
-        r.rc = query.last_rc();
-        query.close();
-        // A read that ended on its last row leaves the driver's "no data"
-        // code; anything else (a failure, a warning) is left to the line's
-        // own statement.
-        if (query.failed() || r.rc != kNoData) {
-            t.rows.clear();
-            return false;
-        }
-        t.key = key;
-        t.loaded = true;
-        return true;
-    }
-
-    // The line's texts from the note read: what read_observations places
+    // The line's texts from its note's rows: what read_observations places
     // from the line's own statement.
-    void answer_from_note(Reading& r, std::string_view line) {
-        const NoteTexts& t = note_texts();
+    void answer_from_note(Reading& r, std::string_view line, std::span<const std::string> rows) {
         // The entries are blank already: every call clears them first (entry()).
         const auto area = r.p(kObservations).bytes().first(kObservationRows * kObservationWidth);
-        const auto first = std::lower_bound(t.rows.begin(), t.rows.end(), line,
-                                            [](const NoteTexts::Text& x, std::string_view l) { return x.line < l; });
         std::size_t highest = 0;
-        for (auto it = first; it != t.rows.end() && it->line == line; ++it)
-            place_observation(area, it->number, it->text, highest);
+        for (const std::string& row : rows)
+            if (window_.field(row, 0) == line) place_observation(area, window_.field(row, 1), window_.field(row, 2), highest);
         r.rc = kNoData;  // what the line's own read leaves after its last row
         put_number(r.p(kHighest).bytes(), 0, Decimal(static_cast<long long>(highest)));
     }
+
+    // The note's texts: line key, text number, text.
+    pgms::NoteWindow window_{{{3, db::Kind::Text}, {2, db::Kind::Digits}, {kObservationWidth, db::Kind::Text}}};
+    std::string session_;
 
 public:
     static constexpr Function<CHK00244> functions[] = {{'1', &CHK00244::lines}};
@@ -151,16 +114,4 @@ public:
 ERP_REGISTER_PROGRAM(CHK00244, ERP_CHK_PATH("CHK00244"));
 
 }  // namespace
-
-NoteTextsBatch::NoteTextsBatch() { ++note_texts().batches; }
-
-NoteTextsBatch::~NoteTextsBatch() {
-    NoteTexts& t = note_texts();
-    if (--t.batches == 0) {
-        t.loaded = false;
-        t.rows.clear();
-        t.key.clear();
-    }
-}
-
 }  // namespace erp::chk

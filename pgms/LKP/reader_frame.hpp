@@ -449,9 +449,13 @@ public:
         auto& self = static_cast<Self&>(*this);
         if constexpr (requires { self.entry(r); }) self.entry(r);
         if (const auto step = step_of(r.p(1).data[0])) {
-            const PassedValues passed(r);
-            if (!step_guarded(r, [&] { (self.*step)(r); }) && failure_rule() == OnFailure::restore)
-                passed.restore();
+            if constexpr (failure_rule() == OnFailure::restore) {
+                const PassedValues passed(r);
+                if (!step_guarded(r, [&] { (self.*step)(r); })) passed.restore();
+            } else {
+                // Nothing to put back: no copy of the parameters.
+                step_guarded(r, [&] { (self.*step)(r); });
+            }
         }
         return r.rc;
     }

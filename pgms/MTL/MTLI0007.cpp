@@ -19,6 +19,7 @@
 // holds, leaves the note being read unprinted and ends the report with the
 // incomplete-report line and a failure code.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,9 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "pgms/CHK/CHK00244.hpp"
 #include "pgms/MTL/receiving_note_print.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/note_window.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
@@ -322,8 +323,9 @@ private:
             run_->work_failed("valor de selecao invalido no arquivo de parametros");
             return;
         }
-        // The texts of a note's lines come in one read per note.
-        const chk::NoteTextsBatch texts_batch;
+        // The notes come in note order: the readers of their texts,
+        // instalments and freight bills read several notes at a time.
+        const pgms::NoteReadsBatch reads_batch;
         db::Query q(run_->context());
         query_ = &q;
         // A print saves nothing while its rows are read: they come as the
@@ -570,14 +572,14 @@ private:
 
     void print_fiscal_line(std::size_t i) {
         const NoteRow& l = lines_[i];
-        auto a = [&](Col c) { return masked(l.value(c), Mask::amount12); };
-        auto r = [&](Col c) { return masked(l.value(c), Mask::rate); };
+        auto a = [&](Col c) -> const std::string& { return line_masked(l, c, Mask::amount12); };
+        auto r = [&](Col c) -> const std::string& { return line_masked(l, c, Mask::rate); };
         const std::string& s4 = image_into(line1_, {{1, l.text(kLineNumber)}, {5, l.text(kFiscalCode)}, {9, "-"},
                                                     {10, l.text(kFiscalNatureShortName)}, {19, l.text(kOriginCode)},
                                                     {20, l.text(kTaxSituation)}, {23, a(kBaseIpi)}, {36, r(kRateIpi)},
                                                     {42, a(kValueIpi)}, {55, a(kBaseIcms)}, {68, r(kRateIcms)},
                                                     {74, a(kValueIcms)}, {87, a(kBaseSubt)}, {100, r(kRateSubt)},
-                                                    {106, masked(l.value(kValueSubt), Mask::amount11)}});
+                                                    {106, line_masked(l, kValueSubt, Mask::amount11)}});
         const std::string& s5 = image_into(line2_, {{5, l.text(kNcmCode)}, {23, a(kBasePis)}, {36, r(kRatePis)},
                                                     {42, a(kValuePis)}, {55, a(kBaseCofins)}, {68, r(kRateCofins)},
                                                     {74, a(kValueCofins)}});
@@ -586,7 +588,7 @@ private:
 
     void print_cost_line(std::size_t i) {
         const NoteRow& l = lines_[i];
-        auto a = [&](Col c) { return masked(l.value(c), Mask::amount12); };
+        auto a = [&](Col c) -> const std::string& { return line_masked(l, c, Mask::amount12); };
         const std::string& c3 =
             image_into(line1_, {{1, l.text(kLineNumber)}, {5, a(kMaterialValue)}, {18, a(kCreditIpi)},
                                 {31, a(kCreditIcms)}, {44, a(kCreditPis)}, {57, a(kCreditCofins)},
@@ -594,6 +596,21 @@ private:
                                 {109, masked(costs_[i], Mask::amount13)},
                                 {123, printed_date(l.text(kQuotationDate))}});
         group(cost_section(), i == 0, {c3});
+    }
+
+    // The edited text of a number of a note line. A column whose value is
+    // the one it had when it was last edited with the same mask keeps its
+    // text: a note's lines repeat most of their rates and values.
+    const std::string& line_masked(const NoteRow& l, Col c, Mask m) {
+        EditedColumn& e = edited_[c];
+        const Decimal& v = l.value(c);
+        if (!e.set || e.mask != m || !(e.value == v)) {
+            e.text = masked(v, m);
+            e.value = v;
+            e.mask = m;
+            e.set = true;
+        }
+        return e.text;
     }
 
     void print_planning_line(std::size_t i, bool& title_due) {
@@ -638,6 +655,13 @@ private:
     std::size_t line_count_ = 0;
     std::vector<Decimal> costs_;
     Decimal sums_[kSums];
+    struct EditedColumn {
+        Decimal value;
+        std::string text;
+        Mask mask{};
+        bool set = false;
+    };
+    std::array<EditedColumn, kColumns> edited_;  // by column: line_masked()
     ReaderTable<20, 79> instalments_;
     ReaderTable<20, 156> bills_;
     ReaderTable<20, 84> bill_instalments_;

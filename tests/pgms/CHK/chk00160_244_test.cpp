@@ -1,6 +1,6 @@
 // CHK00160 and CHK00244: observation lines of an invoice line and of a
 // receiving-note line, each in the entry its line number gives.
-#include "pgms/CHK/CHK00244.hpp"
+#include "pgms/common/note_window.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
 namespace erp::lkp::testing {
@@ -120,39 +120,65 @@ TEST_P(Observations, UnknownCodeClearsAndReadsNothing) {
     EXPECT_EQ(reported(), 0u);
 }
 
-TEST_P(Observations, NoteReadOnceGivesTheLinesOwnAnswers) {
-    // Inside a batch every line of a note is answered from one read of the
-    // note: the same entries, highest number and result as the line's own
-    // statement, for lines with texts, without, keys with a blank and notes
-    // that are none or not digits; calls alternating notes read afresh.
-    const std::vector<std::pair<std::string, std::string>> calls = {
+TEST_P(Observations, NotesReadTogetherGiveTheLinesOwnAnswers) {
+    // Inside a batch the notes are answered from reads of several notes at
+    // once: the same entries, highest number and result as the line's own
+    // statement, for lines with texts, without, keys with a blank, notes
+    // that are none or not digits, another unit's note of the same number,
+    // notes asked in order (the window grows), scattered, and going back.
+    std::string more;
+    for (int note = 17; note <= 40; ++note)
+        for (const char* line : {"000", "001", "ZZZ"})
+            more += "INSERT INTO ADMANRMO VALUES ('01', 'UNID01  ', '00000000" + std::to_string(note) + "', '" + line +
+                    "', '0" + std::to_string(note % 9 + 1) + "', 'NOTA " + std::to_string(note) + " " + line + "');\n";
+    more += "INSERT INTO ADMANRMO VALUES ('01', 'UNID02  ', '0000000021', '001', '04', 'OUTRA UNIDADE');\n";
+    ASSERT_EQ(db->exec(more), "");
+    std::vector<std::pair<std::string, std::string>> calls = {
         {"0000000015", "001"}, {"0000000015", "002"}, {"0000000015", "003"}, {"0000000015", "000"},
         {"0000000015", "ZZZ"}, {"0000000015", "1  "}, {"0000000016", "001"}, {"00000000A5", "001"},
         {"0000000015", "002"}, {"0000000015", "001"}};
-    auto call = [&](const std::string& number, const std::string& line, int& rc) {
+    for (int note = 17; note <= 40; ++note)
+        for (const char* line : {"000", "001", "002", "ZZZ"}) calls.push_back({"00000000" + std::to_string(note), line});
+    for (const char* note : {"0000000040", "0000000021", "0000000033", "0000000017", "0000000099", "0000000038"})
+        calls.push_back({note, "001"});
+    auto call = [&](const std::string& number, const std::string& line, const char* unit, int& rc) {
         ReaderCall c(kNoteWidths, true);
         c.set(1, "1").set(2, number).set(3, line);
         c.result() = "00777";
+        c.unit() = unit;
         rc = c.run(CHK00244, database());
         return c;
     };
-    std::vector<ReaderCall> alone;
-    std::vector<int> alone_rc(calls.size());
-    for (std::size_t i = 0; i < calls.size(); ++i) alone.push_back(call(calls[i].first, calls[i].second, alone_rc[i]));
-    const chk::NoteTextsBatch batch;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        int rc = -1;
-        auto c = call(calls[i].first, calls[i].second, rc);
-        EXPECT_EQ(c.p(4), alone[i].p(4)) << i;
-        EXPECT_EQ(c.p(5), alone[i].p(5)) << i;
-        EXPECT_EQ(c.result(), alone[i].result()) << i;
-        EXPECT_EQ(rc, alone_rc[i]) << i;
+    for (const char* unit : {"UNID01  ", "UNID02  "}) {
+        SCOPED_TRACE(unit);
+        std::vector<ReaderCall> alone;
+        std::vector<int> alone_rc(calls.size());
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            alone.push_back(call(calls[i].first, calls[i].second, unit, alone_rc[i]));
+        const pgms::NoteReadsBatch batch;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            int rc = -1;
+            auto c = call(calls[i].first, calls[i].second, unit, rc);
+            EXPECT_EQ(c.p(4), alone[i].p(4)) << calls[i].first << " " << calls[i].second;
+            EXPECT_EQ(c.p(5), alone[i].p(5)) << calls[i].first << " " << calls[i].second;
+            EXPECT_EQ(c.result(), alone[i].result()) << i;
+            EXPECT_EQ(rc, alone_rc[i]) << i;
+        }
+        if (std::string_view(unit) == "UNID01  ") {
+            EXPECT_EQ(alone[0].p(4), "05");
+            EXPECT_EQ(entry(alone[1].p(5), 3), pad("OUTRA LINHA", 55));
+            EXPECT_EQ(entry(alone[11].p(5), 9), pad("NOTA 17 001", 55));
+        }
     }
-    EXPECT_EQ(alone[0].p(4), "05");
-    EXPECT_EQ(entry(alone[1].p(5), 3), pad("OUTRA LINHA", 55));
-    // Another note read in between: a text added since shows.
-    ASSERT_EQ(db->exec("INSERT INTO ADMANRMO VALUES ('01', 'UNID01  ', '0000000015', '003', '04', 'NOVA')"), "");
-    note('1', "0000000016", "001");
+    // Inside a batch the note's texts come from the read of its range: a
+    // text added since shows only to a new batch.
+    {
+        const pgms::NoteReadsBatch batch;
+        note('1', "0000000015", "003");
+        ASSERT_EQ(db->exec("INSERT INTO ADMANRMO VALUES ('01', 'UNID01  ', '0000000015', '003', '04', 'NOVA')"), "");
+        EXPECT_EQ(note('1', "0000000015", "003").p(4), "00");
+    }
+    const pgms::NoteReadsBatch batch;
     auto added = note('1', "0000000015", "003");
     EXPECT_EQ(added.p(4), "04");
     EXPECT_EQ(entry(added.p(5), 4), pad("NOVA", 55));
