@@ -20,10 +20,10 @@
 // CHK00240 call, so a term it does not know gives one installment at the
 // parcel date rather than the previous order's term.
 //
-// For speed, the term, the exchange rates and the ICMS rates are asked once
-// per key in a run, and the records of up to 16 due years are summed in
-// memory until the print; the work file ends as the installment-by-
-// installment way leaves it.
+// For speed, the term, the exchange rates, the ICMS rates and STDR0022's
+// day numbers and dates are asked once per key in a run, and the records of
+// up to 16 due years are summed in memory until the print; the work file
+// ends as the installment-by-installment way leaves it.
 #include "pgms/CSG/CSGI0002.hpp"
 
 #include <cstdint>
@@ -69,12 +69,15 @@ struct NumberColumn {
         std::memcpy(last_, text.data(), N);
         known_ = true;
         number.set(converted(text.view()));
+        value_ = number.value();
     }
-    Decimal value() const { return number.value(); }
+    // The number's value, as the field holds it.
+    const Decimal& value() const { return value_; }
 
 private:
     char last_[N] = {};
     bool known_ = false;
+    Decimal value_;
 };
 
 // PARCEL-ROW: the fetched columns as text, and the numbers kept of them.
@@ -259,6 +262,7 @@ private:
         create_work_file();
         report_->set_heading_form([this](int page, int) { return heading_lines(page); });
         events_ = DisbursementEvents{};
+        event_code_known_ = false;
         event_count_.set(Decimal(0));
         ArgView area{reinterpret_cast<char*>(&events_), sizeof events_};
         call("PGMS\\CHK\\CHK00247.DLL", area, event_count_, run_->result_code(), run_->database_type(),
@@ -369,6 +373,7 @@ private:
         if (const auto it = terms_.find(key); it != terms_.end()) {
             days_ = it->second.first;
             installments_ = it->second.second;
+            installment_count_ = installments_.value();
             return;
         }
         days_ = Text<18>("000000000000000000");
@@ -380,6 +385,7 @@ private:
         call("PGMS\\CHK\\CHK00240.DLL", row_.term, text, short_text, kind, days_, installments_, result,
              run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
         if (terms_.size() < kHeld) terms_.emplace(key, std::make_pair(days_, installments_));
+        installment_count_ = installments_.value();
     }
 
     bool fetch(pgms::ReportQuery& query) {
@@ -397,20 +403,32 @@ private:
             unit_value_.set((unit_value_.value() * rate(row_.currency)).rounded(2));
             unit_value_.set(divide(unit_value_.value(), rate(params_.currency), 2, Rounding::half_away_from_zero));
         }
-        const Decimal count = installments_.value();
+        const Decimal& count = installment_count_;
         if (!count.is_zero()) unit_value_.set(divide(unit_value_.value(), count, 2));
-        const std::size_t events = static_cast<std::size_t>(event_count_.value().to_int64());
-        event_ = events;
-        for (std::size_t e = 1; e <= events; ++e)
-            if (events_.code[e - 1].view() == row_.event_code.view()) {
-                event_ = e;
-                break;
-            }
+        event_ = event_of(row_.event_code);
         open_quantity_.set(row_.ordered.value() - row_.accepted.value());
         const std::size_t n = count.is_zero() ? 1 : static_cast<std::size_t>(count.to_int64());
         parcel_day_ = day_of(row_.planned_date.view());
         amounts_known_ = false;
         for (std::size_t i = 1; i <= n && i <= kTermInstallments; ++i) process_installment(i);
+    }
+
+    // The event of a commodity's code: the first with that code, else the
+    // last event. The parcels of an order line share their code, so the
+    // last one found is kept.
+    std::size_t event_of(const Text<2>& code) {
+        if (event_code_known_ && code == event_code_) return event_of_code_;
+        const std::size_t events = static_cast<std::size_t>(event_count_.value().to_int64());
+        std::size_t event = events;
+        for (std::size_t e = 1; e <= events; ++e)
+            if (events_.code[e - 1].view() == code.view()) {
+                event = e;
+                break;
+            }
+        event_code_ = code;
+        event_code_known_ = true;
+        event_of_code_ = event;
+        return event;
     }
 
     // CHK00042's rate of a currency on the parcel's contract date, asked
@@ -538,8 +556,9 @@ private:
         const Decimal hundredth(1, 2);
         const IcmsRate icms_rate = this->icms_rate();
         icms_.set(icms_rate.found ? base * icms_rate.rate * hundredth : Decimal(0));
-        ipi_.set(base * row_.ipi.value() * hundredth);
-        value_.set(base + base * row_.ipi.value() * hundredth);
+        const Decimal ipi = base * row_.ipi.value() * hundredth;
+        ipi_.set(ipi);
+        value_.set(base + ipi);
     }
 
     // ADD-TO-GRID for month m, into a record of the work file; nothing for
@@ -706,6 +725,10 @@ private:
     Num<10, 2> block_total_, block_ipi_, block_icms_;
     std::size_t parcels_ = 0;
     std::uint32_t parcel_day_ = 0;
+    Decimal installment_count_;  // of the order's term
+    Text<2> event_code_;         // the last commodity event code looked up,
+    bool event_code_known_ = false;
+    std::size_t event_of_code_ = 0;  // and its event
     bool amounts_known_ = false;  // icms_, ipi_ and value_ are the parcel's
     Num<10, 2> icms_, ipi_, value_;
     static constexpr std::size_t kHeld = 1000;

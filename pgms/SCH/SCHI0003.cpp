@@ -22,8 +22,9 @@
 // - a structure CHK00015 had to cut at 500 entries leaves its code (597) as
 //   the run's answer, so the caller knows the report lacks plans.
 //
-// For speed, a product's description and kind are asked once per run, and
-// the summary's sums of up to 1,000 components are kept in memory until the
+// For speed, a product's description and kind are asked once per run, the
+// structure once per product, revision and quantity made, and the
+// summary's sums of up to 1,000 components are kept in memory until the
 // summary prints; the work file ends as the row-by-row way leaves it.
 #include "pgms/SCH/SCHI0003.hpp"
 
