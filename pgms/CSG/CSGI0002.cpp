@@ -56,9 +56,10 @@ constexpr int kPageThreshold = 51;
 constexpr std::string_view kAmountMask = "ZZZZ.ZZZ.ZZ9,99";
 
 // A number column fetched as text, and its value through STDR0018 kept as
-// the row's field keeps it. The converter runs again only when the text
-// differs from the one it last converted: the same text gives the same
-// number (the parcels of one order line repeat its factor, values and IPI).
+// the row's field keeps it. The converter runs once per text in a run (up
+// to kTextsHeld texts kept, then again for each text that changed from the
+// row before): the same text gives the same number, and the parcels repeat
+// their line's factor, values and IPI and a few quantities.
 template <std::size_t N, class Number>
 struct NumberColumn {
     Text<N> text;
@@ -68,16 +69,33 @@ struct NumberColumn {
         if (known_ && std::memcmp(last_, text.data(), N) == 0) return;
         std::memcpy(last_, text.data(), N);
         known_ = true;
+        if (const auto it = numbers_.find(text.view()); it != numbers_.end()) {
+            number = it->second.first;
+            value_ = it->second.second;
+            return;
+        }
         number.set(converted(text.view()));
         value_ = number.value();
+        if (numbers_.size() < kTextsHeld) numbers_.emplace(text.str(), std::make_pair(number, value_));
     }
     // The number's value, as the field holds it.
     const Decimal& value() const { return value_; }
+    // A new run: nothing converted yet.
+    void forget() {
+        known_ = false;
+        numbers_.clear();
+    }
 
 private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static constexpr std::size_t kTextsHeld = 4096;
     char last_[N] = {};
     bool known_ = false;
     Decimal value_;
+    std::unordered_map<std::string, std::pair<Number, Decimal>, Hash, std::equal_to<>> numbers_;
 };
 
 // PARCEL-ROW: the fetched columns as text, and the numbers kept of them.
@@ -99,6 +117,16 @@ struct ParcelRow {
     Text<2> supplier_state;
     Text<2> event_code;
     Text<1> origin;
+
+    void forget() {
+        factor.forget();
+        unit.forget();
+        value1.forget();
+        value2.forget();
+        ipi.forget();
+        ordered.forget();
+        accepted.forget();
+    }
 
     void convert() {
         factor.convert();
@@ -231,6 +259,7 @@ protected:
         terms_.clear();
         days_of_dates_.clear();
         dates_of_days_.clear();
+        row_.forget();
         run.server_stamp(stamp_);
         if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterName)) {
             run.no_report();
