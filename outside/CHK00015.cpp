@@ -37,7 +37,9 @@ public:
     int run(Args a) override {
         set_result(a[12], 0);
         auto* table = reinterpret_cast<sch::StructureTable*>(a[4].data);
-        for (sch::StructureEntry& e : table->entry) e = sch::StructureEntry{};
+        // The table cleared in one copy of a cleared one (99,000 bytes).
+        static const sch::StructureTable kCleared{};
+        std::memcpy(static_cast<void*>(table), &kCleared, sizeof kCleared);
         Num<8, 3> made;
         std::memcpy(made.b, a[2].data, sizeof made.b);
         const Decimal quantity = made.is_numeric() ? made.value() : Decimal(0);
@@ -66,7 +68,6 @@ public:
                              numeric_text_to_display({per_unit_text, sizeof per_unit_text}, per_unit.bytes(), 8, 10);
                              numeric_text_to_display({scrap_text, sizeof scrap_text}, scrap.bytes(), 2, 2);
                              sch::StructureEntry& e = table->entry[count++];
-                             e = sch::StructureEntry{};
                              e.sequence = row.sequence;
                              e.component = row.component;
                              e.revision = row.revision;

@@ -20,10 +20,10 @@
 // CHK00240 call, so a term it does not know gives one installment at the
 // parcel date rather than the previous order's term.
 //
-// For speed, the term, the exchange rates and the ICMS rates are asked once
-// per key in a run, and the records of up to 16 due years are summed in
-// memory until the print; the work file ends as the installment-by-
-// installment way leaves it.
+// For speed, the term, the exchange rates, the ICMS rates and STDR0022's
+// day numbers and dates are asked once per key in a run, and the records of
+// up to 16 due years are summed in memory until the print; the work file
+// ends as the installment-by-installment way leaves it.
 #include "pgms/CSG/CSGI0002.hpp"
 
 #include <cstdint>
@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,42 +55,87 @@ constexpr int kNoEvents = 3;
 constexpr int kPageThreshold = 51;
 constexpr std::string_view kAmountMask = "ZZZZ.ZZZ.ZZ9,99";
 
+// A number column fetched as text, and its value through STDR0018 kept as
+// the row's field keeps it. The converter runs once per text in a run (up
+// to kTextsHeld texts kept, then again for each text that changed from the
+// row before): the same text gives the same number, and the parcels repeat
+// their line's factor, values and IPI and a few quantities.
+template <std::size_t N, class Number>
+struct NumberColumn {
+    Text<N> text;
+    Number number;
+
+    void convert() {
+        if (known_ && std::memcmp(last_, text.data(), N) == 0) return;
+        std::memcpy(last_, text.data(), N);
+        known_ = true;
+        if (const auto it = numbers_.find(text.view()); it != numbers_.end()) {
+            number = it->second.first;
+            value_ = it->second.second;
+            return;
+        }
+        number.set(converted(text.view()));
+        value_ = number.value();
+        if (numbers_.size() < kTextsHeld) numbers_.emplace(text.str(), std::make_pair(number, value_));
+    }
+    // The number's value, as the field holds it.
+    const Decimal& value() const { return value_; }
+    // A new run: nothing converted yet.
+    void forget() {
+        known_ = false;
+        numbers_.clear();
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static constexpr std::size_t kTextsHeld = 4096;
+    char last_[N] = {};
+    bool known_ = false;
+    Decimal value_;
+    std::unordered_map<std::string, std::pair<Number, Decimal>, Hash, std::equal_to<>> numbers_;
+};
+
 // PARCEL-ROW: the fetched columns as text, and the numbers kept of them.
 struct ParcelRow {
     Text<1> order_type;
     Text<10> order;
     Text<2> line;
-    Text<17> factor_text;
+    NumberColumn<17, Num<8, 7>> factor;
     Text<5> currency;
-    Text<14> unit_text;
-    Text<14> value1_text;
-    Text<14> value2_text;
-    Text<6> ipi_text;
+    NumberColumn<14, Num<10, 2>> unit;
+    NumberColumn<14, SNum<10, 2>> value1;
+    NumberColumn<14, SNum<10, 2>> value2;
+    NumberColumn<6, Num<2, 2>> ipi;
     Text<2> term;
     Text<8> planned_date;
     Text<8> contract_date;
-    Text<13> ordered_text;
-    Text<13> accepted_text;
+    NumberColumn<13, Num<8, 3>> ordered;
+    NumberColumn<13, Num<8, 3>> accepted;
     Text<2> supplier_state;
     Text<2> event_code;
     Text<1> origin;
 
-    Num<8, 7> factor;
-    Num<10, 2> unit;
-    SNum<10, 2> value1;
-    SNum<10, 2> value2;
-    Num<2, 2> ipi;
-    Num<8, 3> ordered;
-    Num<8, 3> accepted;
+    void forget() {
+        factor.forget();
+        unit.forget();
+        value1.forget();
+        value2.forget();
+        ipi.forget();
+        ordered.forget();
+        accepted.forget();
+    }
 
     void convert() {
-        factor.set(converted(factor_text.view()));
-        unit.set(converted(unit_text.view()));
-        value1.set(converted(value1_text.view()));
-        value2.set(converted(value2_text.view()));
-        ipi.set(converted(ipi_text.view()));
-        ordered.set(converted(ordered_text.view()));
-        accepted.set(converted(accepted_text.view()));
+        factor.convert();
+        unit.convert();
+        value1.convert();
+        value2.convert();
+        ipi.convert();
+        ordered.convert();
+        accepted.convert();
     }
 };
 
@@ -112,6 +158,56 @@ std::string date_of_day(std::uint32_t day) {
     for (int i = 0; i < 4; ++i) in[i] = static_cast<char>((day >> (24 - 8 * i)) & 0xFF);
     call("PGMS\\STDR0022.DLL", date, in);
     return date.str();
+}
+
+// A due year's sums held in memory until the print: each field of the work
+// record as a whole number of its own units (thousandths for the grid
+// cells, cents for the totals). A sum keeps below its field's capacity as
+// the field does: the amounts are never negative, so the high digits that
+// do not fit drop as they would at each store into the field.
+struct HeldYear {
+    static constexpr std::int64_t kCellCapacity = 10'000'000'000'000;   // Num<10,3>: 10^13 thousandths
+    static constexpr std::int64_t kTotalCapacity = 1'000'000'000'000;   // Num<10,2>: 10^12 cents
+
+    std::int64_t cell[12][kDisbursementEvents] = {};
+    std::int64_t month_total[12] = {};
+    std::int64_t month_ipi[12] = {};
+    std::int64_t month_icms[12] = {};
+    std::int64_t year_event_total[kDisbursementEvents] = {};
+    std::int64_t half_event_total[kDisbursementEvents] = {};
+
+    // `amount` is below `capacity`, and so is `sum`.
+    static void add(std::int64_t& sum, std::int64_t amount, std::int64_t capacity) {
+        sum += amount;
+        if (sum >= capacity) sum -= capacity;
+    }
+
+    // The record of `year` with these sums.
+    void store(std::string_view year, DisbursementWorkRecord& r) const {
+        r = DisbursementWorkRecord{};
+        r.year.set(year);
+        const auto put = [](auto& field, std::int64_t units, int scale) {
+            field.set(Decimal(Decimal::Int(units), scale));
+        };
+        for (std::size_t m = 0; m < 12; ++m) {
+            for (std::size_t e = 0; e < kDisbursementEvents; ++e)
+                if (cell[m][e] != 0) put(r.cell[m][e], cell[m][e], 3);
+            put(r.month_total[m], month_total[m], 2);
+            put(r.month_ipi[m], month_ipi[m], 2);
+            put(r.month_icms[m], month_icms[m], 2);
+        }
+        for (std::size_t e = 0; e < kDisbursementEvents; ++e) {
+            put(r.year_event_total[e], year_event_total[e], 2);
+            put(r.half_event_total[e], half_event_total[e], 2);
+        }
+    }
+};
+
+// The cents of an amount field (its twelve digits).
+std::int64_t cents(const Num<10, 2>& amount) {
+    std::int64_t units = 0;
+    for (char c : amount.view()) units = units * 10 + (c - '0');
+    return units;
 }
 
 }  // namespace
@@ -161,6 +257,9 @@ protected:
         rates_.clear();
         icms_rates_.clear();
         terms_.clear();
+        days_of_dates_.clear();
+        dates_of_days_.clear();
+        row_.forget();
         run.server_stamp(stamp_);
         if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterName)) {
             run.no_report();
@@ -192,6 +291,7 @@ private:
         create_work_file();
         report_->set_heading_form([this](int page, int) { return heading_lines(page); });
         events_ = DisbursementEvents{};
+        event_code_known_ = false;
         event_count_.set(Decimal(0));
         ArgView area{reinterpret_cast<char*>(&events_), sizeof events_};
         call("PGMS\\CHK\\CHK00247.DLL", area, event_count_, run_->result_code(), run_->database_type(),
@@ -270,11 +370,11 @@ private:
         run_->progress(0, 0, "PARCELAS EM ABERTO");
         pgms::ReportQuery query(
             *run_, statement(),
-            {db::text(row_.order_type), db::text(row_.order), db::text(row_.line), db::text(row_.factor_text),
-             db::text(row_.currency), db::text(row_.unit_text), db::text(row_.value1_text),
-             db::text(row_.value2_text), db::text(row_.ipi_text), db::text(row_.term),
-             db::text(row_.planned_date), db::text(row_.contract_date), db::text(row_.ordered_text),
-             db::text(row_.accepted_text), db::text(row_.supplier_state), db::text(row_.event_code),
+            {db::text(row_.order_type), db::text(row_.order), db::text(row_.line), db::text(row_.factor.text),
+             db::text(row_.currency), db::text(row_.unit.text), db::text(row_.value1.text),
+             db::text(row_.value2.text), db::text(row_.ipi.text), db::text(row_.term),
+             db::text(row_.planned_date), db::text(row_.contract_date), db::text(row_.ordered.text),
+             db::text(row_.accepted.text), db::text(row_.supplier_state), db::text(row_.event_code),
              db::text(row_.origin)},
             /*streamed=*/true);  // the loop only reads, and writes its own files
         bool more = fetch(query);
@@ -302,6 +402,7 @@ private:
         if (const auto it = terms_.find(key); it != terms_.end()) {
             days_ = it->second.first;
             installments_ = it->second.second;
+            installment_count_ = installments_.value();
             return;
         }
         days_ = Text<18>("000000000000000000");
@@ -313,6 +414,7 @@ private:
         call("PGMS\\CHK\\CHK00240.DLL", row_.term, text, short_text, kind, days_, installments_, result,
              run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
         if (terms_.size() < kHeld) terms_.emplace(key, std::make_pair(days_, installments_));
+        installment_count_ = installments_.value();
     }
 
     bool fetch(pgms::ReportQuery& query) {
@@ -330,19 +432,32 @@ private:
             unit_value_.set((unit_value_.value() * rate(row_.currency)).rounded(2));
             unit_value_.set(divide(unit_value_.value(), rate(params_.currency), 2, Rounding::half_away_from_zero));
         }
-        const Decimal count = installments_.value();
+        const Decimal& count = installment_count_;
         if (!count.is_zero()) unit_value_.set(divide(unit_value_.value(), count, 2));
-        const std::size_t events = static_cast<std::size_t>(event_count_.value().to_int64());
-        event_ = events;
-        for (std::size_t e = 1; e <= events; ++e)
-            if (events_.code[e - 1].view() == row_.event_code.view()) {
-                event_ = e;
-                break;
-            }
+        event_ = event_of(row_.event_code);
         open_quantity_.set(row_.ordered.value() - row_.accepted.value());
         const std::size_t n = count.is_zero() ? 1 : static_cast<std::size_t>(count.to_int64());
-        parcel_day_ = day_number(row_.planned_date.view());
+        parcel_day_ = day_of(row_.planned_date.view());
+        amounts_known_ = false;
         for (std::size_t i = 1; i <= n && i <= kTermInstallments; ++i) process_installment(i);
+    }
+
+    // The event of a commodity's code: the first with that code, else the
+    // last event. The parcels of an order line share their code, so the
+    // last one found is kept.
+    std::size_t event_of(const Text<2>& code) {
+        if (event_code_known_ && code == event_code_) return event_of_code_;
+        const std::size_t events = static_cast<std::size_t>(event_count_.value().to_int64());
+        std::size_t event = events;
+        for (std::size_t e = 1; e <= events; ++e)
+            if (events_.code[e - 1].view() == code.view()) {
+                event = e;
+                break;
+            }
+        event_code_ = code;
+        event_code_known_ = true;
+        event_of_code_ = event;
+        return event;
     }
 
     // CHK00042's rate of a currency on the parcel's contract date, asked
@@ -362,11 +477,31 @@ private:
         return value;
     }
 
+    // STDR0022's day number of a date, and its date of a day number: asked
+    // once per date and per day in a run (up to kDatesHeld of each kept), as
+    // the parcels of a run fall on few days.
+    std::uint32_t day_of(std::string_view ymd) {
+        std::uint64_t key = 0;
+        std::memcpy(&key, ymd.data(), 8);
+        if (const auto it = days_of_dates_.find(key); it != days_of_dates_.end()) return it->second;
+        const std::uint32_t day = day_number(ymd);
+        if (days_of_dates_.size() < kDatesHeld) days_of_dates_.emplace(key, day);
+        return day;
+    }
+    std::string_view date_of(std::uint32_t day) {
+        if (const auto it = dates_of_days_.find(day); it != dates_of_days_.end()) return it->second.view();
+        if (dates_of_days_.size() >= kDatesHeld) {
+            spare_date_.set(date_of_day(day));
+            return spare_date_.view();
+        }
+        return dates_of_days_.emplace(day, Text<8>(date_of_day(day))).first->second.view();
+    }
+
     void process_installment(std::size_t i) {
         const std::string_view days = days_.view().substr(3 * (i - 1), 3);
         std::uint32_t add = 0;
         for (char c : days) add = add * 10 + static_cast<std::uint32_t>(c >= '0' && c <= '9' ? c - '0' : 0);
-        const std::string due = date_of_day(parcel_day_ + add);
+        const std::string_view due = date_of(parcel_day_ + add);
         if (due < first_due_ || due > last_due_) return;
         accumulate(due);
     }
@@ -377,14 +512,12 @@ private:
     // file once, before the print (write_held); a year beyond them has its
     // record read and rewritten in the file installment by installment.
     // Either way the file ends with the same records.
-    void accumulate(const std::string& due) {
-        const std::string year = due.substr(0, 4);
+    void accumulate(std::string_view due) {
+        const std::string_view year = due.substr(0, 4);
         const std::size_t m = static_cast<std::size_t>((due[4] - '0') * 10 + (due[5] - '0'));
         auto held = held_.find(year);
-        if (held == held_.end() && held_.size() < kYearsHeld) {
-            held = held_.emplace(year, std::make_unique<DisbursementWorkRecord>()).first;
-            held->second->year.set(year);
-        }
+        if (held == held_.end() && held_.size() < kYearsHeld)
+            held = held_.emplace(std::string(year), std::make_unique<HeldYear>()).first;
         if (held != held_.end()) {
             add_installment(*held->second, m);
             return;
@@ -408,8 +541,9 @@ private:
     // The years summed in memory into the work file: none of them is there
     // yet, since a year goes to the file only once the memory is full.
     void write_held() {
-        for (const auto& [year, record] : held_) {
-            check_work(work_->write({reinterpret_cast<const char*>(record.get()), sizeof *record}));
+        for (const auto& [year, sums] : held_) {
+            sums->store(year, record_);
+            check_work(work_->write(work_bytes()));
             work_->unlock();
         }
         held_.clear();
@@ -440,24 +574,51 @@ private:
         return value;
     }
 
-    // COMPUTE-TAX-CREDITS and ADD-TO-GRID for month m.
-    void add_installment(DisbursementWorkRecord& record, std::size_t m) {
-        if (m < 1 || m > 12) return;
+    // COMPUTE-TAX-CREDITS: the amounts of one installment of the parcel,
+    // each cut to the cent as stored. They are the same for every
+    // installment of the parcel, so they are worked out at its first
+    // installment that lands in the grid.
+    void compute_amounts() {
+        if (amounts_known_) return;
+        amounts_known_ = true;
         const Decimal base = unit_value_.value() * open_quantity_.value() * row_.factor.value();
         const Decimal hundredth(1, 2);
         const IcmsRate icms_rate = this->icms_rate();
-        Num<10, 2> icms, ipi, value;
-        if (icms_rate.found) icms.set(base * icms_rate.rate * hundredth);
-        ipi.set(base * row_.ipi.value() * hundredth);
-        value.set(base + base * row_.ipi.value() * hundredth);
-        record.month_ipi[m - 1].set(record.month_ipi[m - 1].value() + ipi.value());
-        record.month_icms[m - 1].set(record.month_icms[m - 1].value() + icms.value());
+        icms_.set(icms_rate.found ? base * icms_rate.rate * hundredth : Decimal(0));
+        const Decimal ipi = base * row_.ipi.value() * hundredth;
+        ipi_.set(ipi);
+        value_.set(base + ipi);
+    }
+
+    // ADD-TO-GRID for month m, into a record of the work file; nothing for
+    // a month outside 1-12 (a due date STDR0022 could not give).
+    void add_installment(DisbursementWorkRecord& record, std::size_t m) {
+        if (m < 1 || m > 12) return;
+        compute_amounts();
+        record.month_ipi[m - 1].set(record.month_ipi[m - 1].value() + ipi_.value());
+        record.month_icms[m - 1].set(record.month_icms[m - 1].value() + icms_.value());
         const std::size_t e = event_;
+        const Decimal value = value_.value();
         Num<10, 3>& cell = record.amount(m, e);
-        cell.set(cell.value() + value.value());
-        record.month_total[m - 1].set(record.month_total[m - 1].value() + value.value());
-        record.year_event_total[e - 1].set(record.year_event_total[e - 1].value() + value.value());
-        if (m <= 6) record.half_event_total[e - 1].set(record.half_event_total[e - 1].value() + value.value());
+        cell.set(cell.value() + value);
+        record.month_total[m - 1].set(record.month_total[m - 1].value() + value);
+        record.year_event_total[e - 1].set(record.year_event_total[e - 1].value() + value);
+        if (m <= 6) record.half_event_total[e - 1].set(record.half_event_total[e - 1].value() + value);
+    }
+
+    // The same into a year held in memory.
+    void add_installment(HeldYear& year, std::size_t m) {
+        if (m < 1 || m > 12) return;
+        compute_amounts();
+        const std::int64_t value = cents(value_);
+        constexpr std::int64_t kTotals = HeldYear::kTotalCapacity;
+        HeldYear::add(year.month_ipi[m - 1], cents(ipi_), kTotals);
+        HeldYear::add(year.month_icms[m - 1], cents(icms_), kTotals);
+        const std::size_t e = event_;
+        HeldYear::add(year.cell[m - 1][e - 1], value * 10, HeldYear::kCellCapacity);
+        HeldYear::add(year.month_total[m - 1], value, kTotals);
+        HeldYear::add(year.year_event_total[e - 1], value, kTotals);
+        if (m <= 6) HeldYear::add(year.half_event_total[e - 1], value, kTotals);
     }
 
     // ------------------------------------------------------------ print
@@ -593,12 +754,22 @@ private:
     Num<10, 2> block_total_, block_ipi_, block_icms_;
     std::size_t parcels_ = 0;
     std::uint32_t parcel_day_ = 0;
+    Decimal installment_count_;  // of the order's term
+    Text<2> event_code_;         // the last commodity event code looked up,
+    bool event_code_known_ = false;
+    std::size_t event_of_code_ = 0;  // and its event
+    bool amounts_known_ = false;  // icms_, ipi_ and value_ are the parcel's
+    Num<10, 2> icms_, ipi_, value_;
     static constexpr std::size_t kHeld = 1000;
     static constexpr std::size_t kYearsHeld = 16;
-    std::map<std::string, std::unique_ptr<DisbursementWorkRecord>> held_;
+    std::map<std::string, std::unique_ptr<HeldYear>, std::less<>> held_;
     std::map<std::string, Decimal> rates_;
     std::map<std::string, IcmsRate> icms_rates_;
     std::map<std::string, std::pair<Text<18>, Num<2>>> terms_;
+    static constexpr std::size_t kDatesHeld = 10000;
+    std::unordered_map<std::uint64_t, std::uint32_t> days_of_dates_;
+    std::unordered_map<std::uint32_t, Text<8>> dates_of_days_;
+    Text<8> spare_date_;
 };
 
 ERP_REGISTER_PROGRAM(CSGI0002, "PGMS\\CSG\\CSGI0002.DLL");

@@ -22,15 +22,18 @@
 // - a structure CHK00015 had to cut at 500 entries leaves its code (597) as
 //   the run's answer, so the caller knows the report lacks plans.
 //
-// For speed, a product's description and kind are asked once per run, and
-// the summary's sums of up to 1,000 components are kept in memory until the
+// For speed, a product's description and kind are asked once per run, the
+// structure once per product, revision and quantity made, and the
+// summary's sums of up to 1,000 components are kept in memory until the
 // summary prints; the work file ends as the row-by-row way leaves it.
 #include "pgms/SCH/SCHI0003.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -114,6 +117,49 @@ struct ConsumptionRow {
 
     Num<8, 3> made;
     Num<8, 3> consumed;
+
+    // The two quantities through STDR0018. A text the converter last turned
+    // into the number keeps its number: the same text gives the same number
+    // (the quantity made repeats on every row of an order).
+    void convert() {
+        if (!made_known_ || made_text != made_converted_) {
+            made.set(pgms::report_number(made_text.view()));
+            made_converted_ = made_text;
+            made_known_ = true;
+        }
+        if (!consumed_known_ || consumed_text != consumed_converted_) {
+            consumed.set(pgms::report_number(consumed_text.view()));
+            consumed_converted_ = consumed_text;
+            consumed_known_ = true;
+        }
+    }
+
+private:
+    Text<13> made_converted_, consumed_converted_;  // the texts last converted
+    bool made_known_ = false, consumed_known_ = false;
+};
+
+// Texts made from a key's bytes (a number field's digits), kept for the
+// run: the same digits always edit to the same text, and the report's
+// quantities repeat from order to order. At most kTextsHeld are kept; a
+// text past them is made each time it is asked for.
+class TextMemo {
+public:
+    template <class Make>
+    std::string get(std::string_view key, Make&& make) {
+        if (const auto it = texts_.find(key); it != texts_.end()) return it->second;
+        if (texts_.size() >= kTextsHeld) return make();
+        return texts_.emplace(std::string(key), make()).first->second;
+    }
+    void clear() { texts_.clear(); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static constexpr std::size_t kTextsHeld = 10000;
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> texts_;
 };
 
 }  // namespace
@@ -163,6 +209,11 @@ protected:
         orders_ = rows_ = 0;
         products_.clear();
         held_.clear();
+        structures_.clear();
+        structure_lines_ = 0;
+        quantity_texts_.clear();
+        scrap_texts_.clear();
+        variance_texts_.clear();
         run.server_stamp(stamp_);
         if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterName)) {
             run.no_report();
@@ -285,14 +336,13 @@ private:
     static constexpr std::size_t kComponentsHeld = 1000;
 
     void add_to_summary(const Decimal& planned) {
-        const std::string key = row_.component.str();
-        auto held = held_.find(key);
+        auto held = held_.find(row_.component.view());
         if (held == held_.end() && held_.size() < kComponentsHeld) {
             VarianceWorkRecord fresh;
             fresh.component.set(row_.component.view());
             fresh.description.set(row_.description.view());
             fresh.unit.set(row_.unit.view());
-            held = held_.emplace(key, fresh).first;
+            held = held_.emplace(row_.component.str(), fresh).first;
         }
         if (held != held_.end()) {
             held->second.planned.set(held->second.planned.value() + planned);
@@ -357,13 +407,14 @@ private:
     bool fetch() {
         for (;;) {
             if (!query_->next()) return false;
-            row_.made.set(pgms::report_number(row_.made_text.view()));
-            row_.consumed.set(pgms::report_number(row_.consumed_text.view()));
+            row_.convert();
             if (params_.product_flag != "1") return true;
-            const std::string key = row_.product.str() + row_.product_revision.str();
-            const std::string first = params_.first_product.str() + params_.first_revision.str();
-            const std::string last = params_.last_product.str() + params_.last_revision.str();
-            if (key >= first && key <= last) return true;
+            // Product and revision against the range as one key: the product
+            // is 16 characters wide, so the pairs compare as the keys do.
+            const auto key = std::pair(row_.product.view(), row_.product_revision.view());
+            if (key >= std::pair(params_.first_product.view(), params_.first_revision.view()) &&
+                key <= std::pair(params_.last_product.view(), params_.last_revision.view()))
+                return true;
         }
     }
 
@@ -435,12 +486,7 @@ private:
     void report_order() {
         page_heading();
         write(order_line(), 1);
-        structure_count_.set(Decimal(0));
-        Text<1> n("N"), t("T");
-        ArgView table{reinterpret_cast<char*>(&structure_), sizeof structure_};
-        call("PGMS\\CHK\\CHK00015.DLL", product_, revision_, made_, structure_count_, table,
-             params_.structure_option, n, n, t, n, n, run_->user(), run_->result_code(), run_->company(),
-             run_->unit(), run_->database_type(), run_->env(), run_->conn());
+        read_structure();
         if (run_->result_is(kMsgTableFull)) structure_cut_ = true;
         const std::size_t count = std::min<std::size_t>(
             static_cast<std::size_t>(structure_count_.value().to_int64()), kStructureEntries);
@@ -451,16 +497,64 @@ private:
         }
     }
 
+    // The structure for the order's quantity made through CHK00015: its
+    // count, its entries and the RESULT-CODE it leaves. The answer for a
+    // product, revision, quantity and option is kept for the run and given
+    // again for the next order that asks the same (orders of one product in
+    // the same quantity), as the structure does not change while the report
+    // reads it; an answer read after a failed database or file step is not
+    // kept. At most kStructuresHeld answers of kStructureLinesHeld entries
+    // in all are kept.
+    struct StructureAnswer {
+        Num<3> count;
+        std::vector<StructureEntry> entries;
+        char result[5];
+    };
+    static constexpr std::size_t kStructuresHeld = 1000;
+    static constexpr std::size_t kStructureLinesHeld = 50000;
+
+    void read_structure() {
+        std::string key;
+        key.reserve(32);
+        key.append(product_.view()).append(revision_.view()).append(made_.view()).append(
+            params_.structure_option.view());
+        const ArgView result = run_->result_code();
+        if (const auto it = structures_.find(key); it != structures_.end()) {
+            const StructureAnswer& a = it->second;
+            structure_count_ = a.count;
+            std::copy(a.entries.begin(), a.entries.end(), structure_.entry);
+            std::memcpy(result.data, a.result, sizeof a.result);
+            return;
+        }
+        structure_count_.set(Decimal(0));
+        Text<1> n("N"), t("T");
+        ArgView table{reinterpret_cast<char*>(&structure_), sizeof structure_};
+        call("PGMS\\CHK\\CHK00015.DLL", product_, revision_, made_, structure_count_, table,
+             params_.structure_option, n, n, t, n, n, run_->user(), result, run_->company(), run_->unit(),
+             run_->database_type(), run_->env(), run_->conn());
+        const std::size_t count = std::min<std::size_t>(
+            static_cast<std::size_t>(structure_count_.value().to_int64()), kStructureEntries);
+        if (structures_.size() >= kStructuresHeld || structure_lines_ + count > kStructureLinesHeld ||
+            run_->any_work_failed())
+            return;
+        StructureAnswer& a = structures_[key];
+        a.count = structure_count_;
+        a.entries.assign(structure_.entry, structure_.entry + count);
+        std::memcpy(a.result, result.data, sizeof a.result);
+        structure_lines_ += count;
+    }
+
     // REPORT-CONSUMED-COMPONENT: the row against the first structure entry
     // of its sequence, component and revision not matched yet.
     void report_consumed(std::size_t count) {
         ++rows_;
-        Decimal planned, scrap;
+        Num<8, 3> planned;
+        Num<2, 2> scrap;
         for (std::size_t i = 0; i < count; ++i) {
             StructureEntry& e = structure_.entry[i];
             if (e.sequence == row_.sequence && e.component == row_.component && e.revision == row_.revision) {
-                planned = e.planned.value();
-                scrap = e.scrap.value();
+                planned = e.planned;
+                scrap = e.scrap;
                 e.component.clear();
                 break;
             }
@@ -468,10 +562,9 @@ private:
         page_heading();
         if (report_->page_begun()) write(order_line(), 1);
         write(component_line(row_.component.view(), row_.revision.view(), row_.description.view(), planned,
-                             row_.consumed.value(), row_.unit.view(), variance_column(row_.consumed.value(), planned),
-                             scrap),
+                             row_.consumed, row_.unit.view(), variance_text(row_.consumed, planned), scrap),
               1);
-        add_to_summary(planned);
+        add_to_summary(planned.value());
         more_ = fetch();
     }
 
@@ -485,8 +578,9 @@ private:
             write(pgms::line_of({{12, "COMPONENTES DA ESTRUTURA NAO ALOCADOS"}}), 1);
             titled = true;
         }
-        write(component_line(e.component.view(), e.revision.view(), e.description.view(), e.planned.value(),
-                             Decimal(0), e.unit.view(), edit(Decimal(0), "---9,99"), e.scrap.value()),
+        static const std::string kZeroVariance = edit(Decimal(0), "---9,99");
+        write(component_line(e.component.view(), e.revision.view(), e.description.view(), e.planned, Num<8, 3>(),
+                             e.unit.view(), kZeroVariance, e.scrap),
               1);
     }
 
@@ -500,19 +594,34 @@ private:
                               {32, description_.view()}});
     }
 
-    static std::string component_line(std::string_view component, std::string_view revision,
-                                      std::string_view description, const Decimal& planned, const Decimal& consumed,
-                                      std::string_view unit, const std::string& variance, const Decimal& scrap) {
+    std::string component_line(std::string_view component, std::string_view revision,
+                               std::string_view description, const Num<8, 3>& planned, const Num<8, 3>& consumed,
+                               std::string_view unit, const std::string& variance, const Num<2, 2>& scrap) {
         // The scrap's picture Z9,99 starts at column 129: its first four
         // characters fit the line.
         return pgms::line_of({{12, component},
                               {29, revision},
                               {32, description},
-                              {88, edit(planned, kQuantityMask)},
-                              {101, edit(consumed, kQuantityMask)},
+                              {88, quantity_text(planned)},
+                              {101, quantity_text(consumed)},
                               {114, unit},
                               {120, variance},
-                              {129, edit(scrap, kScrapMask).substr(0, 4)}});
+                              {129, scrap_texts_.get(scrap.view(), [&] {
+                                   return edit(scrap.value(), kScrapMask).substr(0, 4);
+                               })}});
+    }
+
+    // The edited quantity and variance of the component lines, each made
+    // once per value in a run (TextMemo).
+    std::string quantity_text(const Num<8, 3>& quantity) {
+        return quantity_texts_.get(quantity.view(), [&] { return edit(quantity.value(), kQuantityMask); });
+    }
+    std::string variance_text(const Num<8, 3>& consumed, const Num<8, 3>& planned) {
+        char key[2 * sizeof consumed.b];
+        std::memcpy(key, consumed.b, sizeof consumed.b);
+        std::memcpy(key + sizeof consumed.b, planned.b, sizeof planned.b);
+        return variance_texts_.get({key, sizeof key},
+                                   [&] { return variance_column(consumed.value(), planned.value()); });
     }
 
     // The summary: on a page of its own with its own title and columns, the
@@ -581,7 +690,10 @@ private:
     bool structure_cut_ = false;
     std::size_t orders_ = 0, rows_ = 0;
     std::map<std::string, ProductFacts> products_;
-    std::map<std::string, VarianceWorkRecord> held_;
+    std::map<std::string, VarianceWorkRecord, std::less<>> held_;
+    std::map<std::string, StructureAnswer> structures_;
+    std::size_t structure_lines_ = 0;  // the entries the kept answers hold
+    TextMemo quantity_texts_, scrap_texts_, variance_texts_;
     ProductFacts uncached_;
 };
 

@@ -282,6 +282,38 @@ TEST_P(DisbursementRun, YearsPastThoseHeldInMemoryGoToTheWorkFile) {
     EXPECT_EQ(cents(years["2026"].month_total[5]), "110.00");
 }
 
+TEST_P(DisbursementRun, SumsPastTheFieldsDropTheirHighDigitsInMemoryAsInTheWorkFile) {
+    // Line 01 of A at 6.000.000.000,00 (+10% IPI) and two parcels of one
+    // unit due in March of each year from 2030 to 2049: 13.200.000.000,00 a
+    // month, which the fields keep as 3.200.000.000,00, whether the year is
+    // summed in memory (2030) or in the work file (2049, past the 16 years
+    // held).
+    std::string sql = "UPDATE SUPAOCIT SET AOCIT_VALOR_UNI = 6000000000, AOCIT_VALOR_1 = 0, AOCIT_VALOR_2 = 0 "
+                      "WHERE AOCIT_OC = '0000000001';\n";
+    for (int i = 0; i < 40; ++i) {
+        char row[512];
+        std::snprintf(row, sizeof row,
+                      "INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, "
+                      "AOCPC_PARCELA, AOCPC_DATA_CONT, AOCPC_DATA_PREV, AOCPC_QNT_ENC, AOCPC_QNT_ACEITA) VALUES ('01', "
+                      "'MATRIZ  ', 'N', '0000000001', '01', '%02d', '20260601', '%04d0301', 1, 0);\n",
+                      50 + i, 2030 + i / 2);
+        sql += row;
+    }
+    ASSERT_EQ(db->exec(sql), "");
+    const auto r = run(all_parcels());
+    EXPECT_EQ(r.result.view(), "00000");
+    for (const char* year : {"2030", "2049"}) {
+        SCOPED_TRACE(year);
+        DisbursementWorkRecord& y = years[year];
+        EXPECT_EQ(y.amount(3, 1).value().str(), "3200000000.000");
+        EXPECT_EQ(cents(y.month_total[2]), "3200000000.00");
+        EXPECT_EQ(cents(y.month_ipi[2]), "1200000000.00");
+        EXPECT_EQ(cents(y.month_icms[2]), "2160000000.00");
+        EXPECT_EQ(cents(y.year_event_total[0]), "3200000000.00");
+        EXPECT_EQ(cents(y.half_event_total[0]), "3200000000.00");
+    }
+}
+
 TEST_P(DisbursementRun, LongEventTablesContinueWithTheirBlockHeadingAndLpEjects) {
     std::string sql = "DELETE FROM CSTAEVDE;\n";
     for (int i = 1; i <= 46; ++i) {

@@ -16,6 +16,7 @@
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
+#include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::sch {
@@ -372,7 +373,164 @@ TEST_P(VarianceRun, TheSummaryAddsUpPastTheComponentsHeldInMemory) {
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
 }
 
+TEST_P(VarianceRun, EachOrderGetsThePlanOfItsOwnQuantityAndACutStructureStaysReported) {
+    // Order 6 makes PROD-A 01 in 20 (plans twice those of orders 1 and 4,
+    // which make 10 each); PROD-D 01 has 501 structure lines, made by
+    // orders 7 and 8 in the same quantity.
+    std::string sql =
+        "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA, AITCD_CLASSE) VALUES "
+        "('PROD-D          ', 'PAINEL D', 'PC  ', 'F');\n"
+        "INSERT INTO CPRAOPSF (AOPSF_EMPRESA, AOPSF_UNIDADE, AOPSF_NUM_OP, AOPSF_COD_ITEM, AOPSF_REVISAO, "
+        "AOPSF_DATA_INI, AOPSF_DATA_NEC, AOPSF_DATA_TER, AOPSF_QTD_FABRICAD) VALUES "
+        "('01', 'MATRIZ  ', '0000000006', 'PROD-A          ', '01', '20260505', '20260510', '20260520', 20), "
+        "('01', 'MATRIZ  ', '0000000007', 'PROD-D          ', '01', '20260505', '20260510', '20260520', 2), "
+        "('01', 'MATRIZ  ', '0000000008', 'PROD-D          ', '01', '20260505', '20260510', '20260520', 2);\n"
+        "INSERT INTO ADMAALOC (AALOC_EMPRESA, AALOC_UNIDADE, AALOC_NUM_OP, AALOC_LISTA, AALOC_LINHA, AALOC_COMPL, "
+        "AALOC_COD_ITEM, AALOC_REVISAO, AALOC_SEQ_MONTAGEM, AALOC_QTD_ATENDIDA) VALUES "
+        "('01', 'MATRIZ  ', '0000000006', 'E', '001', '00', 'COMP-1          ', '00', '010', 210), "
+        "('01', 'MATRIZ  ', '0000000007', 'E', '001', '00', 'COMP-3          ', '00', '001', 3), "
+        "('01', 'MATRIZ  ', '0000000008', 'E', '001', '00', 'COMP-3          ', '00', '001', 4);\n";
+    for (int i = 1; i <= 501; ++i) {
+        char row[256];
+        std::snprintf(row, sizeof row,
+                      "INSERT INTO ENGAESTE (AESTE_COD_PRODUTO, AESTE_REV_PRODUTO, AESTE_SEQUENCIA, AESTE_COD_COMP, "
+                      "AESTE_REV_COMP, AESTE_QNT_UTIL, AESTE_PORC_REFUGO) VALUES ('PROD-D          ', '01', "
+                      "'%03d', '%s', '00', 1.5, 0);\n",
+                      i % 1000, i == 1 ? "COMP-3          " : ("X-" + std::to_string(i)).c_str());
+        sql += row;
+    }
+    ASSERT_EQ(db->exec(sql), "");
+    VarianceParameters p = made_only();
+    p.unallocated_flag.set("0");
+    const auto r = run(p);
+    // The 500 lines the table holds are reported, and the cut is the run's
+    // answer, though order 8 reuses what order 7 read.
+    EXPECT_EQ(r.result.view(), "00597");
+    const auto comp1 = component_lines(printed(), "COMP-1");
+    ASSERT_EQ(comp1.size(), 6u);  // orders 1 (twice), 3, 4 and 6, then the summary
+    EXPECT_EQ(cols(comp1[0], 88, 99), "     100,000");
+    EXPECT_EQ(cols(comp1[3], 88, 99), "     100,000");
+    EXPECT_EQ(cols(comp1[4], 88, 99), "     200,000");
+    EXPECT_EQ(cols(comp1[4], 120, 126), "   5,00");
+    const auto comp3 = component_lines(printed(), "COMP-3");
+    ASSERT_EQ(comp3.size(), 3u);  // orders 7 and 8, then the summary
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(cols(comp3[i], 88, 99), "       3,000") << i;
+    EXPECT_EQ(cols(comp3[0], 120, 126), "   0,00");
+    EXPECT_EQ(cols(comp3[1], 120, 126), "  33,33");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(VarianceRun);
+
+// CHK00015 on the fixture's structures: the entries for a quantity, the
+// rest of the table cleared, and the table's limit.
+class StructureReader : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return fixture(); }
+
+    struct Answer {
+        std::size_t count = 0;
+        std::string result;
+    };
+    Answer read(std::string_view product, std::string_view revision, std::string_view made) {
+        erp::testing::Tail tail(ctx());
+        Text<16> p(product);
+        Text<2> rev(revision);
+        Num<8, 3> quantity;
+        quantity.set(Decimal::parse(made));
+        Num<3> count;
+        Text<1> option("1"), n("N");
+        Text<15> user("TESTE");
+        Text<5> result("99999");
+        ArgView area{reinterpret_cast<char*>(&table), sizeof table};
+        call("PGMS\\CHK\\CHK00015.DLL", p, rev, quantity, count, area, option, n, n, n, n, n, user, result,
+             tail.company, tail.unit, tail.type, tail.env, tail.conn);
+        return {static_cast<std::size_t>(count.value().to_int64()), result.str()};
+    }
+
+    StructureTable table;
+};
+
+TEST_P(StructureReader, GivesTheEntriesForTheQuantityAndClearsTheRest) {
+    ASSERT_EQ(db->exec("INSERT INTO ENGAESTE (AESTE_COD_PRODUTO, AESTE_REV_PRODUTO, AESTE_SEQUENCIA, AESTE_COD_COMP, "
+                       "AESTE_REV_COMP, AESTE_QNT_UTIL, AESTE_PORC_REFUGO) VALUES ('PROD-A          ', '01', '050', "
+                       "'SEM-CADASTRO    ', '00', 0.3333333333, 12.5);\n"),
+              "");
+    struct Entry {
+        const char *sequence, *component, *revision, *unit, *description, *planned, *scrap;
+    };
+    struct Case {
+        const char *product, *revision, *made;
+        std::vector<Entry> entries;
+    };
+    const Case cases[] = {
+        {"PROD-A",
+         "01",
+         "10",
+         {{"010", "COMP-1", "00", "KG", "CHAPA DE ACO 2MM", "100.000", "5.00"},
+          {"020", "COMP-1", "00", "KG", "CHAPA DE ACO 2MM", "20.000", "0.00"},
+          {"030", "COMP-2", "01", "PC", "PARAFUSO M8", "90.000", "2.50"},
+          {"040", "COMP-3", "00", "PC", "ARRUELA 8MM", "10.000", "0.00"},
+          // A component the item register does not know: no unit, no
+          // description; the plan cut to three decimals.
+          {"050", "SEM-CADASTRO", "00", "", "", "3.333", "12.50"}}},
+        {"PROD-A",
+         "01",
+         "2.5",
+         {{"010", "COMP-1", "00", "KG", "CHAPA DE ACO 2MM", "25.000", "5.00"},
+          {"020", "COMP-1", "00", "KG", "CHAPA DE ACO 2MM", "5.000", "0.00"},
+          {"030", "COMP-2", "01", "PC", "PARAFUSO M8", "22.500", "2.50"},
+          {"040", "COMP-3", "00", "PC", "ARRUELA 8MM", "2.500", "0.00"},
+          {"050", "SEM-CADASTRO", "00", "", "", "0.833", "12.50"}}},
+        {"PROD-A", "02", "10", {}},  // another revision: no structure
+        {"PROD-C", "00", "4", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.product) + " " + c.revision + " " + c.made);
+        std::memset(static_cast<void*>(&table), 'X', sizeof table);
+        const Answer a = read(c.product, c.revision, c.made);
+        EXPECT_EQ(a.result, "00000");
+        ASSERT_EQ(a.count, c.entries.size());
+        for (std::size_t i = 0; i < a.count; ++i) {
+            const StructureEntry& e = table.entry[i];
+            const Entry& x = c.entries[i];
+            StructureEntry expected;
+            expected.sequence.set(x.sequence);
+            expected.component.set(x.component);
+            expected.revision.set(x.revision);
+            expected.unit.set(x.unit);
+            expected.description.set(x.description);
+            expected.planned.set(Decimal::parse(x.planned));
+            expected.scrap.set(Decimal::parse(x.scrap));
+            EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(&e), sizeof e),
+                      std::string_view(reinterpret_cast<const char*>(&expected), sizeof expected))
+                << i;
+        }
+        const StructureEntry cleared;
+        for (std::size_t i = a.count; i < kStructureEntries; ++i)
+            ASSERT_EQ(std::memcmp(&table.entry[i], &cleared, sizeof cleared), 0) << i;
+    }
+}
+
+TEST_P(StructureReader, AStructureLongerThanTheTableFillsItAndSaysSo) {
+    std::string sql;
+    for (int i = 1; i <= 501; ++i) {
+        char row[256];
+        std::snprintf(row, sizeof row,
+                      "INSERT INTO ENGAESTE (AESTE_COD_PRODUTO, AESTE_REV_PRODUTO, AESTE_SEQUENCIA, AESTE_COD_COMP, "
+                      "AESTE_REV_COMP, AESTE_QNT_UTIL, AESTE_PORC_REFUGO) VALUES ('PROD-D          ', '01', "
+                      "'%03d', 'X-%04d', '00', 2, 0);\n",
+                      i % 1000, i);
+        sql += row;
+    }
+    ASSERT_EQ(db->exec(sql), "");
+    const Answer a = read("PROD-D", "01", "1");
+    EXPECT_EQ(a.result, "00597");
+    EXPECT_EQ(a.count, kStructureEntries);
+    EXPECT_EQ(table.entry[499].component.view(), "X-0500          ");
+    EXPECT_EQ(table.entry[499].planned.value().str(), "2.000");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(StructureReader);
 
 // The demo: its parameter file reports the demo orders 9801 to 9899.
 class VarianceDemo : public VarianceRun {
