@@ -47,7 +47,8 @@ std::string one_line(std::string text) {
 
 // The connection file and the databases it names, as the login will find
 // them, checked before the login window opens: a line the file cannot hold,
-// a server that does not answer or a database that lacks the tables is said
+// a server that does not answer, a server whose certificate the connection
+// file's authority did not sign, or a database that lacks the tables is said
 // here in one message, naming the line or the connection, instead of
 // meeting the login statement by statement.
 bool installation_ready() {
@@ -77,6 +78,11 @@ bool installation_ready() {
             return false;
         }
         db::Connection c = db::connect(config);
+        if (!c.ok() && db::server_certificate_refused(c.error)) {
+            outside::report(utf8_to_latin1("O certificado do servidor da conexão " + std::string(entry) +
+                                           " foi recusado: " + one_line(c.error)));
+            return false;
+        }
         if (!c.ok()) {
             outside::report(utf8_to_latin1("O banco de dados da conexão " + std::string(entry) +
                                            " não responde: " + one_line(c.error)));

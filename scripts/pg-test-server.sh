@@ -1,44 +1,72 @@
-# A private, throw-away PostgreSQL 15 server for the database tests.
-# Source this file, then:
-#   pg_test_server_start   starts it and exports ERP_TEST_PG (an ODBC
-#                          connection string without a database name)
+# Throw-away PostgreSQL 15 servers for the database tests. Source this
+# file, then:
+#   pg_test_server_start   starts the tests' shared server and exports
+#                          ERP_TEST_PG (an ODBC connection string without a
+#                          database name)
 #   pg_test_server_stop    stops it and removes its files
-# Works without a terminal (CI). As root, the server runs as the "postgres"
-# OS user; otherwise as the current user.
-# The tests' server does not flush its writes to disk (fsync, synchronous
-# commits and full-page writes off): it is thrown away after the run. With
-# PG_TEST_DURABLE=1 it keeps the server's own defaults, flushing every
-# commit as a production server does (for the batch benchmarks).
+# and, for a test that stops and starts a server without disturbing the
+# others, a server of its own in a folder the test made (empty):
+#   pg_private_server_start DIR    sets it up and starts it on a free port,
+#                                  writing DIR/conn (mode 600): its ODBC
+#                                  connection string, without a database name
+#   pg_private_server_stop DIR     stops it as an administrator's restart
+#                                  does (pg_ctl stop -m fast)
+#   pg_private_server_again DIR    starts it again on the same port
+#   pg_private_server_remove DIR   stops it at once and removes DIR's files
+# Works without a terminal (CI). As root, the servers run as the "postgres"
+# OS user; otherwise as the current user. A function answers 2 when
+# PostgreSQL is not installed (pg_test_server_start says so and answers 0:
+# the tests then run on SQLite only).
+# The tests' servers do not flush their writes to disk (fsync, synchronous
+# commits and full-page writes off): they are thrown away after the run.
+# With PG_TEST_DURABLE=1 the shared server keeps the server's own defaults,
+# flushing every commit as a production server does (for the batch
+# benchmarks).
 
 PG_TEST_BIN=${PG_TEST_BIN:-/usr/lib/postgresql/15/bin}
 PG_TEST_DIR=
 PG_TEST_RUN=()
+
+# The command prefix that runs the server's programs (as "postgres" when
+# root), in PG_TEST_RUN.
+_pg_test_runner() {
+    PG_TEST_RUN=()
+    if [ "$(id -u)" -eq 0 ]; then PG_TEST_RUN=(runuser -u postgres --); fi
+}
+
+# A new cluster in DIR/data (DIR made the server user's, mode 700) whose one
+# role, erp_test, has a random password, left in _PG_TEST_PASSWORD: it lives
+# only in the caller's process and, during initdb, in a file only the
+# server's user can read.
+_pg_test_initdb() {
+    local dir=$1
+    chmod 700 "$dir"
+    if [ ${#PG_TEST_RUN[@]} -gt 0 ]; then chown postgres: "$dir"; fi
+    _PG_TEST_PASSWORD=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
+    (umask 077 && printf '%s\n' "$_PG_TEST_PASSWORD" >"$dir/pwfile")
+    if [ ${#PG_TEST_RUN[@]} -gt 0 ]; then chown postgres: "$dir/pwfile"; fi
+    if ! "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/initdb" -D "$dir/data" -U erp_test --pwfile="$dir/pwfile" \
+        --auth=scram-sha-256 -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 </dev/null; then
+        rm -f "$dir/pwfile"
+        cat "$dir/initdb.log" >&2
+        return 1
+    fi
+    rm -f "$dir/pwfile"
+}
+
+# The ODBC connection string of a test server on PORT.
+_pg_test_conn() {
+    printf 'Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%s;Uid=erp_test;Pwd=%s;' "$1" "$_PG_TEST_PASSWORD"
+}
 
 pg_test_server_start() {
     if [ ! -x "$PG_TEST_BIN/initdb" ]; then
         echo "PostgreSQL não encontrado em $PG_TEST_BIN: testes só em SQLite" >&2
         return 0
     fi
-    PG_TEST_RUN=()
-    [ "$(id -u)" -eq 0 ] && PG_TEST_RUN=(runuser -u postgres --)
+    _pg_test_runner
     PG_TEST_DIR=$(mktemp -d /tmp/erp-pg-test.XXXXXX)
-    chmod 700 "$PG_TEST_DIR"
-    [ ${#PG_TEST_RUN[@]} -gt 0 ] && chown postgres: "$PG_TEST_DIR"
-
-    # A random password for the role the tests use; it lives only in this
-    # process's environment and in a file only the server's user can read.
-    local password
-    password=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
-    (umask 077 && printf '%s\n' "$password" >"$PG_TEST_DIR/pwfile")
-    [ ${#PG_TEST_RUN[@]} -gt 0 ] && chown postgres: "$PG_TEST_DIR/pwfile"
-
-    "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/initdb" -D "$PG_TEST_DIR/data" -U erp_test \
-        --pwfile="$PG_TEST_DIR/pwfile" --auth=scram-sha-256 -E UTF8 --locale=C.UTF-8 \
-        >"$PG_TEST_DIR/initdb.log" 2>&1 </dev/null || {
-        cat "$PG_TEST_DIR/initdb.log" >&2
-        return 1
-    }
-    rm -f "$PG_TEST_DIR/pwfile"
+    _pg_test_initdb "$PG_TEST_DIR" || return 1
 
     # The first free port from 55432 on.
     local port=55432
@@ -53,7 +81,8 @@ pg_test_server_start() {
         cat "$PG_TEST_DIR/server.log" >&2
         return 1
     }
-    export ERP_TEST_PG="Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=$port;Uid=erp_test;Pwd=$password;"
+    ERP_TEST_PG=$(_pg_test_conn "$port")
+    export ERP_TEST_PG
     echo "PostgreSQL de teste na porta $port"
 }
 
@@ -65,6 +94,64 @@ pg_test_server_stop() {
     [ -n "$PG_TEST_DIR" ] && rm -rf "$PG_TEST_DIR"
     PG_TEST_DIR=
     unset ERP_TEST_PG
+}
+
+pg_private_server_start() {
+    local dir=$1 data=$1/data
+    [ -x "$PG_TEST_BIN/initdb" ] || return 2
+    _pg_test_runner
+    _pg_test_initdb "$dir" || return 1
+    # Its settings in its own configuration file, so that a plain start
+    # (pg_private_server_again) brings it back as it was, on the same port.
+    {
+        echo "listen_addresses = '127.0.0.1'"
+        echo "unix_socket_directories = '$dir'"
+        echo "fsync = off"
+        echo "synchronous_commit = off"
+        echo "full_page_writes = off"
+        echo "max_connections = 50"
+    } >>"$data/postgresql.conf"
+    # A random free port. Tests starting side by side may pick the same
+    # one: a start that fails tries another.
+    local port started=0 try
+    for try in 1 2 3 4 5 6 7 8; do
+        port=$((20000 + RANDOM % 20000))
+        if (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then continue; fi
+        sed -i '/^port = /d' "$data/postgresql.conf"
+        echo "port = $port" >>"$data/postgresql.conf"
+        if "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$data" -w -t 30 -l "$dir/server.log" start \
+            >/dev/null </dev/null; then
+            started=1
+            break
+        fi
+    done
+    if [ "$started" != 1 ]; then
+        cat "$dir/server.log" >&2
+        return 1
+    fi
+    (umask 077 && printf '%s\n' "$(_pg_test_conn "$port")" >"$dir/conn")
+}
+
+pg_private_server_stop() {
+    [ -x "$PG_TEST_BIN/pg_ctl" ] || return 2
+    _pg_test_runner
+    "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$1/data" -m fast -w stop >/dev/null </dev/null
+}
+
+pg_private_server_again() {
+    [ -x "$PG_TEST_BIN/pg_ctl" ] || return 2
+    _pg_test_runner
+    "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$1/data" -w -t 30 -l "$1/server.log" start >/dev/null </dev/null
+}
+
+pg_private_server_remove() {
+    local dir=$1
+    [ -n "$dir" ] && [ -d "$dir" ] || return 0
+    if [ -x "$PG_TEST_BIN/pg_ctl" ] && [ -d "$dir/data" ]; then
+        _pg_test_runner
+        "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 </dev/null || true
+    fi
+    rm -rf "${dir:?}"/*
 }
 
 # TLS for the tests' server, with certificates made at test time (openssl):

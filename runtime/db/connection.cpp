@@ -392,6 +392,15 @@ Connection connect(const ConnectionConfig& config) {
     return result;
 }
 
+bool server_certificate_refused(std::string_view error) {
+    // The client library's words (libpq): OpenSSL's verification failure,
+    // and its own host name check under verify-full.
+    for (const std::string_view cause : {"certificate verify failed", "does not match host name",
+                                         "could not get server's host name from server certificate"})
+        if (error.find(cause) != std::string_view::npos) return true;
+    return false;
+}
+
 void disconnect(Id env, Id conn) {
     if (SQLHDBC dbc = find_handle(conn, HandleKind::Conn)) {
         // An open transaction would keep the driver from disconnecting.

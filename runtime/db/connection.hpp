@@ -76,6 +76,12 @@ struct Connection {
 // database refuses fails the connection. Autocommit is on.
 Connection connect(const ConnectionConfig& config);
 
+// True when a failed connection's error says that the client refused the
+// server's TLS certificate (signed by an authority other than sslrootcert's,
+// or for another host name than server=): the server answered, but is not
+// the one the connection file trusts.
+bool server_certificate_refused(std::string_view error);
+
 // Closes the connection and releases both handles (and any statement still
 // open on it, the prepared statements it kept included). An open transaction is rolled back first. Ids that are not
 // live are ignored. On SQLite it first brings the table statistics the

@@ -616,21 +616,6 @@ protected:
         const Outcome r = setup({"--sqlite", source_.string(), "--conn", source_conn_.string(), "--demo"});
         ASSERT_EQ(r.status, 0) << r.err;
     }
-    // The demo's embedded database holds rows whose keys differ from
-    // another row's only by trailing blanks (PostgreSQL's CHAR makes them
-    // one key): the copy refuses them until the source is mended, as here,
-    // keeping the rows written at the key's full width.
-    void mend_blank_padded_keys() {
-        ASSERT_EQ(db::run_script(source_session().conn,
-                                 "DELETE FROM GRLACLFI WHERE length(ACLFI_CLASS_FISCAL) < 15 AND EXISTS (SELECT 1 "
-                                 "FROM GRLACLFI P WHERE P.ACLFI_EMPRESA = GRLACLFI.ACLFI_EMPRESA AND "
-                                 "P.ACLFI_UNIDADE = GRLACLFI.ACLFI_UNIDADE AND length(P.ACLFI_CLASS_FISCAL) = 15 "
-                                 "AND rtrim(P.ACLFI_CLASS_FISCAL) = GRLACLFI.ACLFI_CLASS_FISCAL);\n"
-                                 "DELETE FROM GRLANTOP WHERE length(ANTOP_NAT_OPER) < 8 AND EXISTS (SELECT 1 FROM "
-                                 "GRLANTOP P WHERE length(P.ANTOP_NAT_OPER) = 8 AND "
-                                 "rtrim(P.ANTOP_NAT_OPER) = rtrim(GRLANTOP.ANTOP_NAT_OPER));"),
-                  "");
-    }
     void TearDown() override {
         db::disconnect(source_session_.env, source_session_.conn);
         PgRolesTest::TearDown();
@@ -650,8 +635,9 @@ protected:
     db::Connection source_session_;
 };
 
+// The demo as erp-setup --demo makes it on the embedded database, copied
+// as it is.
 TEST_F(PgCopyTest, TheCopyHoldsTheSourceRowsTableByTable) {
-    mend_blank_padded_keys();
     // The source as it is after some work: a password set, a row changed.
     first_login_changes_the_password(source_conn_);
     ASSERT_EQ(db::run_script(source_session().conn,
@@ -701,15 +687,20 @@ TEST_F(PgCopyTest, TheCopyHoldsTheSourceRowsTableByTable) {
 // A target that holds an installation (or anything else) is refused with
 // nothing written; a copy that fails half-way removes what it created.
 TEST_F(PgCopyTest, ARefusedOrFailedCopyLeavesTheTargetAsItWas) {
-    // Two keys the target takes for one: refused, with the key and the cause.
+    // Two keys the target takes for one: the embedded database keeps a key
+    // written short beside the same key at its full width as two rows.
+    // Refused, with the key and the cause.
+    ASSERT_EQ(db::run_script(source_session().conn,
+                             "INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('5101', 'VENDA');"),
+              "");
     Outcome r = copy();
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("grlaclfi: linhas 1 a 47 da origem recusadas"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("8482.10.10"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("grlantop: linhas 1 a 22 da origem recusadas"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("5101"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("diferem só por brancos no fim"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("o banco de dados está vazio"), std::string::npos) << r.err;
     EXPECT_TRUE(target_tables().empty());
-    mend_blank_padded_keys();
+    ASSERT_EQ(db::run_script(source_session().conn, "DELETE FROM GRLANTOP WHERE ANTOP_NAT_OPER = '5101';"), "");
 
     // A source whose rows the target cannot take: a code too wide for its
     // column (the embedded database does not hold its columns to their width).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The PostgreSQL server goes away while an invoice is being edited, at a
 # real terminal (tmux), on a server of the test's own
-# (tests/support/pg-private-server.sh): restarted, the save says once that
+# (pg_private_server_start, scripts/pg-test-server.sh): restarted, the save says once that
 # the connection was lost, the program connects again and the same edit,
 # still on the screen, is saved by the next F5; stopped and left down, the
 # save says so, TREL ends with 1, and once the server is back the next login
@@ -17,10 +17,10 @@ if [ -z "${ERP_TEST_PG:-}" ]; then
   echo "sem ERP_TEST_PG: teste só em PostgreSQL"
   exit 0
 fi
-server_script="$(dirname "${BASH_SOURCE[0]}")/../support/pg-private-server.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/pg-test-server.sh"
 pgdir=$(mktemp -d)
-trap 'bash "$server_script" remove "$pgdir" || true; rm -rf "$pgdir"; "$tmux" -S "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-server() { bash "$server_script" "$1" "$pgdir"; }
+trap 'pg_private_server_remove "$pgdir" || true; rm -rf "$pgdir"; "$tmux" -S "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+server() { "pg_private_server_$1" "$pgdir"; }
 server start
 conn=$(cat "$pgdir/conn")
 port=$(sed -n 's/.*Port=\([0-9]*\);.*/\1/p' <<<"$conn")

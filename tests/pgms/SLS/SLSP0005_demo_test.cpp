@@ -1,7 +1,8 @@
 // SLSP0005 on the demo database (its installation rows and demo rows, as
-// erp-setup --demo loads them): the demo invoices open with their partner
-// (each partner has its commercial register), and demo invoice S 7300
-// saved unchanged keeps its row as it was.
+// erp-setup --demo loads them): every demo invoice opens with its partner
+// (each partner has its commercial register, each invoice a state the
+// state-rate table knows from the issuer's), and the invoices open to
+// changes, saved unchanged, keep their rows as they were.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -28,9 +29,9 @@ protected:
                                     set(AT(invoice_number), std::string(number))});
     }
     void save() { fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000")}); }
-    // The columns the header save writes, of invoice S `number`, one by
-    // one (a null as blanks).
-    std::vector<std::string> written(std::string_view number) {
+    // The columns the header save writes, of invoice `type` `number`, one
+    // by one (a null as blanks).
+    std::vector<std::string> written(std::string_view type, std::string_view number) {
         std::vector<std::string> out;
         for (const char* column :
              {"ANFCD_TIPO_EMPR", "ANFCD_CLIENTE", "ANFCD_NATU_OPER", "ANFCD_TIPO_OPER", "ANFCD_TIPO_NF",
@@ -38,17 +39,18 @@ protected:
               "ANFCD_FRETE", "ANFCD_COND_PGTO", "ANFCD_VIA_TRNS", "ANFCD_TRANSP", "ANFCD_REDESPACHO",
               "ANFCD_OBS_TRNS", "ANFCD_END_ENTR", "ANFCD_END_COBR", "ANFCD_END_RETI", "ANFCD_ABT_QTD_PED",
               "ANFCD_ABT_VLR_PED", "ANFCD_REPRE", "ANFCD_DATA_EMISSAO", "ANFCD_STS_NFE"}) {
-            const std::string value = header(std::string("COALESCE(") + column + ", '')", number);
+            const std::string value = one(std::string("SELECT COALESCE(") + column +
+                                          ", '') FROM VNDANFCD WHERE ANFCD_TIPO_NOTA = '" + std::string(type) +
+                                          "' AND ANFCD_NUM_NOTA = '" + std::string(number) + "'");
             out.push_back(std::string(column) + "=" + value);
         }
         return out;
     }
 };
 
-// Every demo invoice to a state the rate table knows from the issuer's
-// state (SP), of every partner: each opens stored ("A") with its partner's
-// short name, and with "00000" or, for an NF-e no longer open to changes,
-// the message of its status.
+// Every demo invoice, of every partner and to every state: each opens
+// stored ("A") with its partner's short name, and with "00000" or, for an
+// NF-e no longer open to changes, the message of its status.
 TEST_P(DemoInvoices, EveryDemoInvoiceOpensWithItsPartner) {
     struct Invoice {
         std::string type, number;
@@ -56,14 +58,12 @@ TEST_P(DemoInvoices, EveryDemoInvoiceOpensWithItsPartner) {
     };
     std::vector<Invoice> invoices;
     char type[1], number[10], status[1];
-    db::for_each_row(ctx(),
-                     "SELECT ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_STS_NFE FROM VNDANFCD "
-                     "JOIN GRLAICUF ON AICUF_ORIGEM = 'SP' AND AICUF_DESTINO = ANFCD_UF ORDER BY 1, 2",
+    db::for_each_row(ctx(), "SELECT ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_STS_NFE FROM VNDANFCD ORDER BY 1, 2",
                      {db::text(type), db::text(number), db::text(status)}, [&] {
                          invoices.push_back({std::string(type, 1), std::string(number, 10), status[0]});
                          return true;
                      });
-    ASSERT_GE(invoices.size(), 20u);
+    ASSERT_GE(invoices.size(), 40u);
     for (const Invoice& v : invoices) load_typed(v.type, v.number);
     close();
     run();
@@ -78,26 +78,51 @@ TEST_P(DemoInvoices, EveryDemoInvoiceOpensWithItsPartner) {
     }
 }
 
-// S 7300 opened, saved with F5 as it came, opened again: saved ("00000"),
+// The demo invoices open to changes, one to each kind of destination,
+// each opened, saved with F5 as it came and opened again: saved ("00000"),
 // its row as before but for the unit's document type and series, which a
-// header save always writes (the demo row has none); no ST registration
-// came from the state pair; no lock left once the screen ends.
-TEST_P(DemoInvoices, Invoice7300SavesAsItCame) {
-    std::vector<std::string> expected = written("0000007300");
-    ASSERT_EQ(expected[4], "ANFCD_TIPO_NF=");
-    ASSERT_EQ(expected[5], "ANFCD_SERIE_NF=");
-    expected[4] = "ANFCD_TIPO_NF=NFE";
-    expected[5] = "ANFCD_SERIE_NF=001";
-    load("0000007300");
-    save();
-    load("0000007300");
+// header save always writes, and the codes of no carrier and no
+// representative, which it writes as zeros; no ST registration came from
+// the state pair; no lock left once the screen ends.
+TEST_P(DemoInvoices, InvoicesOpenToChangesSaveAsTheyCame) {
+    struct Invoice {
+        const char* type;
+        const char* number;
+        const char* destination;  // what the case stands for
+    };
+    const Invoice invoices[] = {
+        {"S", "0000007300", "São Paulo, the issuer's state"},
+        {"S", "0000007902", "Paraná"},
+        {"S", "0000008504", "Minas Gerais, a consumer"},
+        {"S", "0000008502", "abroad"},
+        {"E", "0000008503", "an import"},
+        {"S", "0000000074", "issued, written without a state"},
+        {"S", "0000000075", "changed, written without a state"},
+        {"E", "0000000078", "an import written without a state"},
+    };
+    std::vector<std::vector<std::string>> expected;
+    for (const Invoice& v : invoices) {
+        std::vector<std::string> row = written(v.type, v.number);
+        row[4] = "ANFCD_TIPO_NF=NFE";
+        row[5] = "ANFCD_SERIE_NF=001";
+        for (const std::size_t code : {13u, 14u, 21u})  // carrier, redispatch, representative
+            if (row[code].ends_with("=")) row[code] += "00000";
+        expected.push_back(row);
+        load_typed(v.type, v.number);
+        save();
+        load_typed(v.type, v.number);
+    }
     close();
     run();
-    EXPECT_EQ(shown(1, AT(result), 5), "00000") << fe.screen_at(1).message;
-    EXPECT_EQ(shown(2, AT(result), 5), "00000") << fe.screen_at(2).message;
-    EXPECT_EQ(shown(3, AT(result), 5), "00000") << fe.screen_at(3).message;
+    for (std::size_t i = 0; i < std::size(invoices); ++i) {
+        const Invoice& v = invoices[i];
+        SCOPED_TRACE(std::string(v.type) + " " + v.number + " (" + v.destination + ")");
+        for (std::size_t step = 1; step <= 3; ++step)
+            EXPECT_EQ(shown(3 * i + step, AT(result), 5), "00000") << step << ": " << fe.screen_at(3 * i + step).message;
+        EXPECT_NE(shown(3 * i + 3, AT(customer_short_name), 20), std::string(20, ' '));
+        EXPECT_EQ(written(v.type, v.number), expected[i]);
+    }
     EXPECT_EQ(shown(3, AT(customer_short_name), 20), pad("Agr\xED" "cola Paulista", 20));
-    EXPECT_EQ(written("0000007300"), expected);
     EXPECT_EQ(locks(), "");
 }
 

@@ -1,6 +1,6 @@
 // A screen whose PostgreSQL server is restarted while an edit is typed, on a
-// server of this test's own (tests/support/pg-private-server.sh), through
-// the screen frame as every program has it:
+// server of this test's own (pg_private_server_start of
+// scripts/pg-test-server.sh), through the screen frame as every program has it:
 // - the save that meets the lost connection shows "Conexão com o banco de
 //   dados perdida" once, never another user's lock; the frame opens the
 //   connection again, the session takes its row and lock again (written
@@ -93,9 +93,11 @@ ERP_REGISTER_SCREEN(TSTP0151, kSpec, "PGMS\\TST\\TSTP0151.DLL");
 std::string server_dir;  // the private server's folder; empty: no PostgreSQL
 std::string server_conn;
 
+// Runs pg_private_server_<cmd> (scripts/pg-test-server.sh) on the folder.
 bool server(std::string_view cmd) {
-    const std::string script = std::string(std::getenv("ERP_SOURCE_DIR")) + "/tests/support/pg-private-server.sh";
-    const std::string line = "bash '" + script + "' " + std::string(cmd) + " '" + server_dir + "'";
+    const std::string script = std::string(std::getenv("ERP_SOURCE_DIR")) + "/scripts/pg-test-server.sh";
+    const std::string line = "bash -c 'source \"$0\" && pg_private_server_" + std::string(cmd) + " \"$1\"' '" +
+                             script + "' '" + server_dir + "'";
     return std::system(line.c_str()) == 0;
 }
 

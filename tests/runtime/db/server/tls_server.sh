@@ -42,7 +42,11 @@ if [ -n "$trel" ]; then
   out=$(env ERP_CONNECTION_FILE="$conn" ERP_TEST_TLS_SENHA="$password" "$trel" 2>&1 </dev/null) || rc=$?
   [ "$rc" = 1 ] || { echo "FALHA: TREL terminou com $rc: $out" >&2; exit 1; }
   [ "$(wc -l <<<"$out")" = 1 ] || { echo "FALHA: TREL disse mais de uma linha: $out" >&2; exit 1; }
+  # TREL writes Latin-1: "O certificado do servidor da conexão 1 foi recusado: ..."
+  grep -qF "O certificado do servidor da conex" <<<"$out" || { echo "FALHA: TREL disse: $out" >&2; exit 1; }
+  grep -qF " foi recusado: " <<<"$out" || { echo "FALHA: TREL disse: $out" >&2; exit 1; }
   grep -qF "certificate verify failed" <<<"$out" || { echo "FALHA: TREL disse: $out" >&2; exit 1; }
+  if grep -qF "responde" <<<"$out"; then echo "FALHA: TREL disse que o servidor não responde: $out" >&2; exit 1; fi
   if grep -qF "$password" <<<"$out"; then echo "FALHA: a senha apareceu" >&2; exit 1; fi
   echo "ok: TREL recusa o servidor de certificado desconhecido antes da entrada"
 fi

@@ -2,7 +2,7 @@
 // starts it with certificates made for the run): the connection file's
 // sslmode and sslrootcert give a session the server itself reports as
 // encrypted, and a server whose certificate the named authority did not
-// sign is refused with the client library's reason.
+// sign is refused with the client library's reason, which says so.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -88,8 +88,16 @@ TEST_F(TlsServer, AServerTheAuthorityDidNotSignIsRefused) {
     EXPECT_TRUE(answer.starts_with("recusada: 08001 ")) << answer;
     EXPECT_NE(answer.find("certificate verify failed"), std::string::npos) << answer;
     EXPECT_EQ(answer.find(value("Pwd")), std::string::npos);
+    EXPECT_TRUE(server_certificate_refused(answer));
     // verify-ca checks the same authority, without the host name.
-    EXPECT_TRUE(session_tls(config("sslmode=verify-ca\n" + ca("outra"))).starts_with("recusada: "));
+    const std::string ca_only = session_tls(config("sslmode=verify-ca\n" + ca("outra")));
+    EXPECT_TRUE(ca_only.starts_with("recusada: ")) << ca_only;
+    EXPECT_TRUE(server_certificate_refused(ca_only)) << ca_only;
+    // A server that refuses the password over TLS is not a refused certificate.
+    setenv("ERP_TEST_TLS_SENHA", "outra-senha", 1);
+    const std::string password = session_tls(config("sslmode=verify-full\n" + ca("raiz")));
+    EXPECT_TRUE(password.starts_with("recusada: ")) << password;
+    EXPECT_FALSE(server_certificate_refused(password)) << password;
 }
 
 }  // namespace
