@@ -4,17 +4,53 @@
 // (day, month, year; zeros: the server's date); (7) number digits 3 (not
 // used); (8) send type text 1; (9) user text 15; then company, unit,
 // database type and the two handles.
+// The server's date is read (STDR0033) once per transaction: every line one
+// save marks carries the same date, the date of its first mark, and a save
+// of ten lines asks the server once instead of ten times. Outside a
+// transaction each call reads it.
 // Mode "1" marks the line issued (status "E", the user and the date): it
 // leaves the price-collection letters' selection. It runs inside the
 // caller's transaction and never commits. Returns 0 when done (a line not
 // found or already issued changes nothing), the code of the failed
 // statement otherwise, -1 for a number not of digits; another mode does
 // nothing and returns 0.
+#include <cstdint>
+
 #include "outside/routine.hpp"
+#include "runtime/db/odbc.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
 namespace {
+
+// The server's date read in the connection's open transaction, and which
+// transaction that was: the connection, its incarnation and the count of
+// transactions begun on it.
+struct TransactionDate {
+    db::Id conn = 0;
+    std::uint32_t incarnation = 0;
+    std::uint64_t transaction = 0;
+    std::string date;
+};
+
+// The server's date (YYYYMMDD) for a mark on the connection: within one
+// transaction the date read at its first mark; zeros when the clock could
+// not be read, and then it is read again at the next mark.
+std::string server_date(const db::DbContext& ctx, const ArgView& company, const ArgView& unit,
+                        const ArgView& type, const ArgView& env, const ArgView& conn) {
+    static TransactionDate kept;
+    const bool in_transaction = db::tx_state(ctx.conn) != db::TxState::Idle;
+    const TransactionDate now{ctx.conn, db::connection_incarnation(ctx.conn), db::transaction_starts(ctx.conn), {}};
+    if (in_transaction && !kept.date.empty() && kept.conn == now.conn && kept.incarnation == now.incarnation &&
+        kept.transaction == now.transaction)
+        return kept.date;
+    Text<21> stamp;
+    const int rc = call("PGMS\\STDR0033.DLL", stamp, company, unit, type, env, conn);
+    std::string date(stamp.view().substr(0, 8));
+    kept = now;
+    if (in_transaction && rc == 0) kept.date = date;
+    return date;
+}
 
 class DA007C01 : public Program {
 public:
@@ -27,9 +63,7 @@ public:
             const auto ctx = context(a[11], a[12], a[13]);
             std::string date(a[5].str());
             if (date == "00000000") {
-                Text<21> stamp;
-                call("PGMS\\STDR0033.DLL", stamp, a[9], a[10], a[11], a[12], a[13]);
-                date = std::string(stamp.view().substr(0, 8));
+                date = server_date(ctx, a[9], a[10], a[11], a[12], a[13]);
             } else {
                 date = date.substr(4, 4) + date.substr(2, 2) + date.substr(0, 2);
             }

@@ -144,19 +144,20 @@ db::SqlBuilder statement(const Parameters& p, std::string_view company, std::str
     return sql;
 }
 
-// Replaces every occurrence of `placeholder` in `copy` by `value` (of the
-// same width), the copy taken as one string: a placeholder may run over a
-// line's end.
-void replace_all(std::string& copy, std::string_view placeholder, std::string value) {
-    value.resize(placeholder.size(), ' ');
-    std::size_t pos = 0;
-    while (pos + placeholder.size() <= copy.size()) {
-        if (copy.compare(pos, placeholder.size(), placeholder) == 0) {
-            copy.replace(pos, placeholder.size(), value);
-            pos += placeholder.size();
-        } else {
-            ++pos;
-        }
+// Replaces every occurrence of `placeholder` in `copy` by `value` (blank
+// padded or cut to the placeholder's width), the copy taken as one string: a
+// placeholder may run over a line's end. The scan goes from the start; after
+// a replacement it goes on behind the value, so a value never matches in its
+// own pass. Searching for the next occurrence visits the same positions as a
+// step-by-step comparison, without comparing at every character.
+void replace_all(std::string& copy, std::string_view placeholder, std::string_view value) {
+    const std::size_t width = placeholder.size();
+    std::size_t pos = copy.find(placeholder);
+    while (pos != std::string::npos) {
+        const std::size_t n = std::min(width, value.size());
+        copy.replace(pos, n, value.substr(0, n));
+        std::fill_n(copy.begin() + static_cast<std::ptrdiff_t>(pos + n), width - n, ' ');
+        pos = copy.find(placeholder, pos + width);
     }
 }
 
@@ -400,16 +401,20 @@ private:
              run_->database_type(), run_->env(), run_->conn());
 
         const std::string cep = whole_digits(numeric(row_.postcode_text), 8);
-        replace_all(copy, padded("^XX^", 19), long_date);
-        replace_all(copy, padded("&&FORN", 49), std::string(row_.company_name.view()));
-        replace_all(copy, padded("&&NOME", 14), std::string(row_.short_name.view()));
-        replace_all(copy, padded("&&CNT1", 14), std::string(row_.contact.view()));
-        replace_all(copy, padded("~XX~", 6), dmy(ymd));
-        replace_all(copy, padded("&&ENDR", 74), std::string(address.view()));
-        replace_all(copy, padded("&&CEPP", 3), cep.substr(0, 5) + "-" + cep.substr(5, 3));
-        replace_all(copy, padded("&&CDDE", 24), std::string(row_.city.view()));
-        replace_all(copy, "&&ESTD", std::string(row_.state.view()));
-        replace_all(copy, "&&COLE", std::string(row_.collection.view().substr(4, 6)));
+        static const std::string kDate = padded("^XX^", 19), kCompany = padded("&&FORN", 49),
+                                 kShortName = padded("&&NOME", 14), kContact = padded("&&CNT1", 14),
+                                 kShortDate = padded("~XX~", 6), kAddress = padded("&&ENDR", 74),
+                                 kPostcode = padded("&&CEPP", 3), kCity = padded("&&CDDE", 24);
+        replace_all(copy, kDate, long_date);
+        replace_all(copy, kCompany, row_.company_name.view());
+        replace_all(copy, kShortName, row_.short_name.view());
+        replace_all(copy, kContact, row_.contact.view());
+        replace_all(copy, kShortDate, dmy(ymd));
+        replace_all(copy, kAddress, address.view());
+        replace_all(copy, kPostcode, cep.substr(0, 5) + "-" + cep.substr(5, 3));
+        replace_all(copy, kCity, row_.city.view());
+        replace_all(copy, "&&ESTD", row_.state.view());
+        replace_all(copy, "&&COLE", row_.collection.view().substr(4, 6));
         copy_ = std::move(copy);
 
         // First record: on paper a new page without heading.

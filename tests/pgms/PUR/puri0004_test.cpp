@@ -529,6 +529,69 @@ TEST_P(Puri0004Run, AMarkFailingOnTheSecondLineUndoesTheLetterAndEndsTheRun) {
     EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000701:0000009502: \n0000000702:0000009502: \n");
 }
 
+// DA007C01 itself: a mark issues the line with the user and the server's
+// date, read once per save (every line of a letter gets the same date);
+// outside a save each mark reads the clock; a given date is taken as is.
+TEST_P(Puri0004Run, AMarkIssuesTheLineWithTheUserAndOneServerDateASave) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    ASSERT_EQ(db->exec(collection_rows({{"0000000701", "00310", "0000009501", "C", "010"},
+                                        {"0000000701", "00310", "0000009502", "C", "010"},
+                                        {"0000000702", "00330", "0000009502", "C", "000"}})),
+              "");
+    // The server's clock moves on a day at every reading.
+    int readings = 0;
+    ScopedFake clock("PGMS\\STDR0033.DLL", [&](Args a) {
+        text_store(a[0].bytes(), fmt::format("202503{:02}0930000000", 10 + readings++));
+        return 0;
+    });
+    const auto mark = [&](std::string_view collection, std::string_view partner, std::string_view requisition,
+                          std::string_view date = "00000000") {
+        Text<1> mode("1"), type("F"), send("C");
+        Text<10> coll(collection), rc(requisition);
+        Text<5> code(partner);
+        Text<8> day(date);
+        Text<3> number("000");
+        Text<15> user("OPERADOR");
+        Text<2> company("01");
+        Text<8> unit("MATRIZ  ");
+        return call("PGMS\\INS\\DA007C01.DLL", mode, coll, type, code, rc, day, number, send, user, company, unit,
+                    db->database_type, db->env_handle, db->conn_handle);
+    };
+    const auto issued = [&] {
+        std::string out;
+        char rc[11] = {}, st[2] = {}, user[16] = {}, date[9] = {};
+        db::for_each_row(ctx(),
+                         "SELECT ACOLE_RC, ACOLE_STATUS, ACOLE_USUARIO, ACOLE_DATA_EMISSAO FROM SUPACOLE "
+                         "ORDER BY ACOLE_NUM_COLETA, ACOLE_RC",
+                         {{std::span<char>(rc, 10)}, {std::span<char>(st, 1)}, {std::span<char>(user, 15)},
+                          {std::span<char>(date, 8)}},
+                         [&] {
+                             out += fmt::format("{}:{}:{}:{}\n", rc, st, outside_trim(user), date);
+                             return true;
+                         });
+        return out;
+    };
+
+    EXPECT_TRUE(db::run_save(ctx(), [&] { return mark("0000000701", "00310", "0000009501") +
+                                                 mark("0000000701", "00310", "0000009502"); }));
+    EXPECT_TRUE(db::run_save(ctx(), [&] { return mark("0000000702", "00330", "0000009502"); }));
+    EXPECT_EQ(readings, 2);
+    EXPECT_EQ(issued(), "0000009501:E:OPERADOR:20250310\n0000009502:E:OPERADOR:20250310\n"
+                        "0000009502:E:OPERADOR:20250311\n");
+
+    ASSERT_EQ(db->exec("UPDATE SUPACOLE SET ACOLE_STATUS = 'R';"), "");
+    EXPECT_EQ(mark("0000000701", "00310", "0000009501"), 0);
+    EXPECT_EQ(mark("0000000701", "00310", "0000009502"), 0);
+    EXPECT_EQ(mark("0000000702", "00330", "0000009502", "01042025"), 0);
+    EXPECT_EQ(readings, 4);
+    EXPECT_EQ(issued(), "0000009501:E:OPERADOR:20250312\n0000009502:E:OPERADOR:20250313\n"
+                        "0000009502:E:OPERADOR:20250401\n");
+    // An issued line is left as it is.
+    EXPECT_EQ(mark("0000000702", "00330", "0000009502"), 0);
+    EXPECT_EQ(issued().substr(issued().rfind(':') + 1), "20250401\n");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Puri0004Run);
 
 }  // namespace
