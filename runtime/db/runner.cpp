@@ -829,7 +829,7 @@ int Query::exec(const SqlBuilder& sql) {
 // when a transaction begins before the last fetch; its own whole read of
 // such a statement (the static cursor) allocates every value on its own
 // and costs up to three times the stepping. So the rows are stepped through
-// here, at execution, into one block of the query's memory, and the
+// here, at execution, into blocks of the query's own memory, and the
 // statement is given back at once (which also leaves the driver's one
 // stepped statement free for a streamed read). Each column is bound to a
 // buffer as wide as the driver describes it (four bytes a character), and
@@ -850,7 +850,7 @@ void Query::hold_rows() {
     for (std::size_t i = 0; i < n; ++i) {
         SQLULEN size = 0;
         SQLDescribeCol(h, static_cast<SQLUSMALLINT>(i + 1), nullptr, 0, nullptr, nullptr, &size, nullptr, nullptr);
-        offsets[i + 1] = offsets[i] + std::min<std::size_t>(buffer_capacity(std::max<SQLULEN>(size, 1)), kPiece);
+        offsets[i + 1] = offsets[i] + std::min(buffer_capacity(std::clamp<SQLULEN>(size, 1, kPiece)), kPiece);
     }
     std::vector<char> row(offsets[n]);
     std::vector<SQLLEN> indicators(n);
@@ -860,9 +860,12 @@ void Query::hold_rows() {
                                   static_cast<SQLLEN>(offsets[i + 1] - offsets[i]), &indicators[i]);
         failed = runner_.check(rc, rc != SQL_SUCCESS) != SQL_SUCCESS;
     }
-    held_.clear();
-    held_at_ = 0;
+    drop_held();
     held_columns_ = n;
+    const auto put_length = [](std::string& out, std::size_t at, std::uint32_t length) {
+        std::memcpy(out.data() + at, &length, sizeof length);
+    };
+    std::string bytes;  // one row as held
     char piece[kPiece];
     for (int rc; !failed && (rc = SQLFetch(h)) != SQL_NO_DATA;) {
         if (!SQL_SUCCEEDED(rc)) {
@@ -870,18 +873,16 @@ void Query::hold_rows() {
             failed = true;
             break;
         }
+        bytes.clear();
         for (std::size_t i = 0; i < n && !failed; ++i) {
-            const std::size_t at = held_.size();
-            const std::size_t capacity = offsets[i + 1] - offsets[i];
+            const std::size_t at = bytes.size();
             const SQLLEN indicator = indicators[i];
-            std::uint32_t length = 0;
-            held_.resize(at + sizeof length);
+            bytes.append(sizeof(std::uint32_t), '\0');
             if (indicator == SQL_NULL_DATA) {
-                length = kHeldNull;
-            } else if (indicator >= 0 && static_cast<std::size_t>(indicator) < capacity) {
-                const char* value = row.data() + offsets[i];
-                held_.insert(held_.end(), value, value + indicator);
-                length = static_cast<std::uint32_t>(indicator);
+                put_length(bytes, at, kHeldNull);
+            } else if (indicator >= 0 && static_cast<std::size_t>(indicator) < offsets[i + 1] - offsets[i]) {
+                bytes.append(row.data() + offsets[i], static_cast<std::size_t>(indicator));
+                put_length(bytes, at, static_cast<std::uint32_t>(indicator));
             } else {
                 for (bool more = true; more;) {  // 01004 until the value's last piece
                     SQLLEN got = 0;
@@ -893,34 +894,54 @@ void Query::hold_rows() {
                     }
                     more = rc == SQL_SUCCESS_WITH_INFO &&
                            (got == SQL_NO_TOTAL || got >= static_cast<SQLLEN>(sizeof piece));
-                    const std::size_t taken = more ? sizeof piece - 1 : static_cast<std::size_t>(std::max<SQLLEN>(got, 0));
-                    held_.insert(held_.end(), piece, piece + taken);
-                    length += static_cast<std::uint32_t>(taken);
+                    bytes.append(piece, more ? sizeof piece - 1 : static_cast<std::size_t>(std::max<SQLLEN>(got, 0)));
                 }
+                put_length(bytes, at, static_cast<std::uint32_t>(bytes.size() - at - sizeof(std::uint32_t)));
             }
-            std::memcpy(held_.data() + at, &length, sizeof length);
         }
+        if (!failed) hold_row(bytes);
     }
     const int failure = runner_.last_rc();
     runner_.release();
     stmt_handle_ = nullptr;
     holding_ = true;
     if (failed) {
-        std::vector<char>().swap(held_);
+        drop_held();
         ended_ = true;
     }
     runner_.last_rc_ = failed ? failure : executed_rc;
 }
 
+void Query::hold_row(std::string_view row) {
+    constexpr std::size_t kBlock = 1 << 20;
+    if (held_.empty() || held_.back().size - held_.back().used < row.size()) {
+        const std::size_t size = std::max(kBlock, row.size());
+        held_.push_back({std::make_unique_for_overwrite<char[]>(size), size, 0});
+    }
+    HeldBlock& b = held_.back();
+    std::memcpy(b.bytes.get() + b.used, row.data(), row.size());
+    b.used += row.size();
+}
+
+void Query::drop_held() {
+    held_.clear();
+    held_block_ = 0;
+    held_at_ = 0;
+}
+
 bool Query::fetch_held() {
-    if (held_at_ >= held_.size()) {
-        std::vector<char>().swap(held_);
+    while (held_block_ < held_.size() && held_at_ >= held_[held_block_].used) {
+        ++held_block_;
         held_at_ = 0;
+    }
+    if (held_block_ >= held_.size()) {
+        drop_held();
         runner_.last_rc_ = SQL_NO_DATA;
         ended_ = true;
         return false;
     }
-    const char* p = held_.data() + held_at_;
+    const char* const start = held_[held_block_].bytes.get();
+    const char* p = start + held_at_;
     std::string rounded;
     for (std::size_t i = 0; i < held_columns_; ++i) {
         std::uint32_t length;
@@ -934,7 +955,7 @@ bool Query::fetch_held() {
         }
         if (length != kHeldNull) p += length;
     }
-    held_at_ = static_cast<std::size_t>(p - held_.data());
+    held_at_ = static_cast<std::size_t>(p - start);
     runner_.last_rc_ = SQL_SUCCESS;
     return true;
 }
@@ -1082,8 +1103,7 @@ void Query::close() {
     stmt_handle_ = nullptr;
     if (holding_) {  // the statement went back when its rows were taken
         holding_ = false;
-        std::vector<char>().swap(held_);
-        held_at_ = 0;
+        drop_held();
         runner_.last_rc_ = SQL_SUCCESS;
         return;
     }
