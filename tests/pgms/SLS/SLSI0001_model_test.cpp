@@ -47,6 +47,11 @@ TEST(NumberFormatter, EachMaskGivesItsTextEndedByAZeroByte) {
         {'3', "-2.5", "-2.50"},    {'4', "3", "3.000"},             {'5', "29.16666666", "29.16666666"},
         {'5', "12.5", "12.50"},    {'5', "7", "7.00"},              {'5', "1.23450000", "1.2345"},
         {'6', "1.07", "01.07"},
+        // A negative value whose kept digits are all zero has no sign; mask
+        // "6" keeps the last two integer digits; an unknown code is mask "3".
+        {'3', "-0.001", "0.00"},   {'1', "-0.5", "0"},              {'2', "-0.00001", "0.0000"},
+        {'6', "123.456", "23.45"}, {'6', "-5.5", "-05.50"},         {'5', "0", "0.00"},
+        {'5', "-3.10000000", "-3.10"}, {'X', "1.5", "1.50"},       {'1', "0", "0"},
     };
     for (const Case& c : cases) {
         const std::string out = formatted(c.mask, c.value);
@@ -55,6 +60,13 @@ TEST(NumberFormatter, EachMaskGivesItsTextEndedByAZeroByte) {
     }
     // A text that fills the result has no end mark.
     EXPECT_EQ(formatted('5', "-1234567890.12345678"), "-1234567890.12345678");
+    // A value that is not numeric (a blank field) is zero.
+    Text<1> code("3");
+    Text<20> text;
+    Text<18> blank;
+    SNum<8, 10> unused;
+    call("PGMS\\STDR0024.DLL", code, text, blank, unused);
+    EXPECT_EQ(text.view().substr(0, 5), std::string_view("0.00\0", 5));
 }
 
 // ---------------------------------------------------------------- check digit
