@@ -2,6 +2,7 @@
 #include "pgms/SLS/nfe_row.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "pgms/SLS/nfe_text.hpp"
@@ -149,19 +150,33 @@ void convert_numbers(InvoiceRow& row) {
 
 }  // namespace
 
-InvoiceRow::InvoiceRow() {
-    std::memset(bytes, ' ', kRowSize);
-    reset();
+namespace {
+
+// A new row's bytes, made once: blanks, then every column as a reset leaves
+// it. A reset copies them whole, which is cheaper than a column at a time
+// (a row is reset before each fetch) and the same, since no one writes the
+// fillers.
+const char* new_row_bytes() {
+    static const auto made = [] {
+        std::array<char, kRowSize> b;
+        std::memset(b.data(), ' ', kRowSize);
+        for (const RowColumn& c : kRowColumns) {
+            std::memset(b.data() + c.offset, c.fetch == Fetch::Digits ? '0' : ' ', c.width);
+            if (converted(c))
+                std::memset(b.data() + c.number_offset, '0', static_cast<std::size_t>(c.integers + c.decimals));
+        }
+        std::memset(b.data() + kIssueTimeWork, '0', 10);
+        std::memset(b.data() + kEntryExitTimeWork, '0', 10);
+        return b;
+    }();
+    return made.data();
 }
 
-void InvoiceRow::reset() {
-    for (const RowColumn& c : kRowColumns) {
-        std::memset(bytes + c.offset, c.fetch == Fetch::Digits ? '0' : ' ', c.width);
-        if (converted(c)) std::memset(bytes + c.number_offset, '0', static_cast<std::size_t>(c.integers + c.decimals));
-    }
-    std::memset(bytes + kIssueTimeWork, '0', 10);
-    std::memset(bytes + kEntryExitTimeWork, '0', 10);
-}
+}  // namespace
+
+InvoiceRow::InvoiceRow() { reset(); }
+
+void InvoiceRow::reset() { std::memcpy(bytes, new_row_bytes(), kRowSize); }
 
 Decimal InvoiceRow::value(col::Column c) const {
     const RowColumn& k = kRowColumns[c];
