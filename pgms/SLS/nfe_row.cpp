@@ -107,12 +107,10 @@ bool converted(const RowColumn& c) { return c.fetch == Fetch::Number || c.fetch 
 bool move_digits(std::span<const char> from, std::size_t from_int, std::span<char> to, std::size_t to_int) {
     const std::size_t from_dec = from.size() - from_int, to_dec = to.size() - to_int;
     char digits[38];
-    if (from.empty() || from.size() > sizeof digits) return false;
+    if (from.size() > sizeof digits || !display_is_numeric(from, true)) return false;
     std::memcpy(digits, from.data(), from.size());
     char& last = digits[from.size() - 1];
     if (last >= 'p' && last <= 'y') last = static_cast<char>(last - 0x40);  // the sign goes
-    for (std::size_t i = 0; i < from.size(); ++i)
-        if (digits[i] < '0' || digits[i] > '9') return false;
     // The integer digits, aligned on the point, then the decimals from it.
     if (to_int > from_int) {
         std::memset(to.data(), '0', to_int - from_int);
