@@ -89,6 +89,39 @@ consteval FixedText<joins_length()> make_joins() {
 constexpr auto kSelectText = make_select();
 constexpr auto kJoinsText = make_joins();
 
+// The fetched columns as runs of adjacent bytes (a column that starts
+// where the one before it ends joins its run), so a row is copied from its
+// source in a few dozen moves instead of one a column.
+struct ByteRun {
+    std::size_t offset = 0, width = 0;
+};
+consteval std::size_t run_count() {
+    std::size_t n = 0, end = 0;
+    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
+        if (i == 0 || kRowColumns[i].offset != end) ++n;
+        end = kRowColumns[i].offset + kRowColumns[i].width;
+    }
+    return n;
+}
+consteval std::array<ByteRun, run_count()> make_runs() {
+    std::array<ByteRun, run_count()> runs{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
+        const RowColumn& c = kRowColumns[i];
+        if (i > 0 && runs[n - 1].offset + runs[n - 1].width == c.offset)
+            runs[n - 1].width += c.width;
+        else
+            runs[n++] = {c.offset, c.width};
+    }
+    return runs;
+}
+constexpr auto kFetchedRuns = make_runs();
+
+// Copies every fetched column of `from` into `to`, nothing else.
+void copy_fetched(const InvoiceRow& from, InvoiceRow& to) {
+    for (const ByteRun& r : kFetchedRuns) std::memcpy(to.bytes + r.offset, from.bytes + r.offset, r.width);
+}
+
 std::span<char> number_bytes(InvoiceRow& row, col::Column c) {
     const RowColumn& k = kRowColumns[c];
     return {row.bytes + k.number_offset, static_cast<std::size_t>(k.integers + k.decimals)};
@@ -226,10 +259,7 @@ bool DatabaseRowSource::next(InvoiceRow& row) {
         failed_ = query_.failed();
         return false;
     }
-    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
-        const auto c = static_cast<col::Column>(i);
-        std::memcpy(row.field(c).data(), staging_.text(c).data(), kRowColumns[i].width);
-    }
+    copy_fetched(staging_, row);
     return true;
 }
 
@@ -238,11 +268,7 @@ bool MemoryRowSource::next(InvoiceRow& row) {
         failed_ = fail_at_end_;
         return false;
     }
-    const InvoiceRow& from = rows_[at_++];
-    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
-        const auto c = static_cast<col::Column>(i);
-        std::memcpy(row.field(c).data(), from.text(c).data(), kRowColumns[i].width);
-    }
+    copy_fetched(rows_[at_++], row);
     return true;
 }
 

@@ -300,9 +300,13 @@ using Int = Decimal::Int;
 constexpr int chunk_digits = 18;
 constexpr std::uint64_t chunk_base = 1'000'000'000'000'000'000ULL;
 
-void check_scale(int scale) {
-    if (scale < 0 || scale > Decimal::max_scale)
-        throw std::overflow_error("decimal scale out of range: " + std::to_string(scale));
+[[noreturn]] [[gnu::noinline]] void scale_out_of_range(int scale) {
+    throw std::overflow_error("decimal scale out of range: " + std::to_string(scale));
+}
+
+// Checked on every value made: the test inline, the message apart.
+inline void check_scale(int scale) {
+    if (scale < 0 || scale > Decimal::max_scale) [[unlikely]] scale_out_of_range(scale);
 }
 
 // The units of `d` carried to `scale` decimals (only upwards: exact).
