@@ -3,6 +3,8 @@
 // conversion, reduction) and the item model's arithmetic.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -253,6 +255,34 @@ TEST(ItemModel, SituationBasesOfTheWorkedExamples) {
     ItemModel simples;
     simples.store(line_row(cst10), r, '1');
     EXPECT_TRUE(simples.item(1).situation_st_base.value().is_zero());
+}
+
+// The model clears only the entries an invoice used: after an invoice of
+// three items and two rate pairs, the next invoice's first entries are new
+// and the ones it does not reach are as a new model's.
+TEST(ItemModel, ClearingLeavesEveryEntryNew) {
+    FixedRoutines r;
+    ItemModel m;
+    LineSpec cst10{.cst = "10", .goods = "100", .mva = "40"};
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(m.store(line_row(cst10), r, '3'), StoreResult::stored);
+    ASSERT_EQ(m.store(line_row({.kind = "O", .product = "FRETE", .goods = "10", .perc_icms = "12"}), r, '3'),
+              StoreResult::stored);
+    ASSERT_EQ(m.store(line_row({.kind = "O", .product = "FRETE", .goods = "10", .perc_icms = "18"}), r, '3'),
+              StoreResult::stored);
+    m.apportion_other_lines();
+    ASSERT_EQ(m.other_count(), 2u);
+    m.clear();
+    EXPECT_EQ(m.item_count(), 0u);
+    EXPECT_EQ(m.other_count(), 0u);
+    const ItemModel fresh;
+    for (std::size_t n = 1; n <= kMaxItems; ++n)
+        EXPECT_EQ(std::memcmp(&m.item(n), &fresh.item(n), sizeof(ItemEntry)), 0) << "item " << n;
+    for (std::size_t n = 1; n <= kMaxOtherLines; ++n)
+        EXPECT_EQ(std::memcmp(&m.other(n), &fresh.other(n), sizeof(OtherLineEntry)), 0) << "other line " << n;
+    // The next invoice starts on the first entries again.
+    ASSERT_EQ(m.store(line_row(cst10), r, '3'), StoreResult::stored);
+    EXPECT_EQ(m.item_count(), 1u);
+    EXPECT_EQ(m.item(1).situation_st_base.value(), dec("140.00"));
 }
 
 TEST(ItemModel, OtherLinesAreSharedByGoodsValueAndAddUpExactly) {
