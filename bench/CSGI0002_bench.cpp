@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -85,25 +84,8 @@ void BM_CSGI0002_Forecast(benchmark::State& state) {
     // One untimed turn of each first: the file's pages in the cache for both.
     db.run();
     db.bare_fetch(text, kWidths);
-    // Beside the limit (elapsed time), the ratio in processor time, which a
-    // machine loaded by other work disturbs less.
-    std::clock_t run_cpu = 0, loop_cpu = 0;
     const double run_seconds = erp::bench::time_against_loop(
-        state,
-        [&] {
-            const std::clock_t t0 = std::clock();
-            std::string result = db.run();
-            run_cpu += std::clock() - t0;
-            return result;
-        },
-        [&] {
-            const std::clock_t t0 = std::clock();
-            const std::size_t rows = db.bare_fetch(text, kWidths);
-            loop_cpu += std::clock() - t0;
-            return rows;
-        },
-        kParcels, 2.0);
-    state.counters["cpu_ratio"] = static_cast<double>(run_cpu) / static_cast<double>(loop_cpu);
+        state, [&] { return db.run(); }, [&] { return db.bare_fetch(text, kWidths); }, kParcels, 2.0);
     state.counters["rows_per_second"] = state.iterations() * kParcels / run_seconds;
     state.SetItemsProcessed(state.iterations() * kParcels);
 }

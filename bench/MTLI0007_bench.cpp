@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <time.h>
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/MTL/receiving_note_print.hpp"
@@ -88,39 +87,11 @@ NotesDb& notes_db() {
     return db;
 }
 
-// Processor time of this thread, in seconds.
-double thread_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 void BM_MTLI0007_Run(benchmark::State& state) {
     NotesDb& db = notes_db();
-    // Beside the limit (elapsed time), the ratio in processor time, which a
-    // machine loaded by other work disturbs less.
-    double run_cpu = 0, loop_cpu = 0;
     const double run_seconds = erp::bench::time_against_loop(
-        state,
-        [&] {
-            const double t0 = thread_seconds();
-            std::string result = db.run();
-            run_cpu += thread_seconds() - t0;
-            return result;
-        },
-        [&] {
-            const double t0 = thread_seconds();
-            const std::size_t rows = db.loop(true);
-            loop_cpu += thread_seconds() - t0;
-            return rows;
-        },
-        kNotes * kLines, 1.5);
+        state, [&] { return db.run(); }, [&] { return db.loop(true); }, kNotes * kLines, 1.5);
     state.counters["notes_per_second"] = state.iterations() * kNotes / run_seconds;
-    state.counters["cpu_ratio"] = run_cpu / loop_cpu;
-    // Also where the limit's error hides the counters.
-    std::fprintf(stderr, "MTLI0007: run %.3f s, loop %.3f s of processor time a pass (%.2f times)\n",
-                 run_cpu / static_cast<double>(state.iterations()), loop_cpu / static_cast<double>(state.iterations()),
-                 run_cpu / loop_cpu);
     state.SetItemsProcessed(state.iterations() * kNotes);
 }
 BENCHMARK(BM_MTLI0007_Run)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -309,32 +309,49 @@ private:
     long server_pid_ = 0;   // PostgreSQL: the session's server process
 };
 
+// Processor time of this thread, in seconds.
+inline double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Times a batch run against the bare loop over its statement, in turns:
 // `run` answers the run's RESULT-CODE, `loop` the rows it fetched, which
 // must be `rows`. The counter "loop_ratio" is run time over loop time; a
-// run above `factor` times the loop is an error. Answers the run's seconds.
+// run above `factor` times the loop is an error. Beside it "cpu_ratio", the
+// same in processor time, which a machine loaded by other work disturbs
+// less (in the limit's error too, since an error hides the counters).
+// Answers the run's seconds.
 template <class Run, class Loop>
 double time_against_loop(benchmark::State& state, Run&& run, Loop&& loop, std::size_t rows, double factor) {
-    double run_seconds = 0, loop_seconds = 0;
+    double run_seconds = 0, loop_seconds = 0, run_cpu = 0, loop_cpu = 0;
     for (auto _ : state) {
+        const double c0 = thread_seconds();
         const auto t0 = std::chrono::steady_clock::now();
         if (run() != "00000") state.SkipWithError("the run failed");
         const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = thread_seconds();
         state.PauseTiming();
         if (loop() != rows) state.SkipWithError("the statement gave another row count");
         const auto t2 = std::chrono::steady_clock::now();
+        const double c2 = thread_seconds();
         state.ResumeTiming();
         run_seconds += std::chrono::duration<double>(t1 - t0).count();
         loop_seconds += std::chrono::duration<double>(t2 - t1).count();
+        run_cpu += c1 - c0;
+        loop_cpu += c2 - c1;
     }
     state.counters["loop_ratio"] = run_seconds / loop_seconds;
+    state.counters["cpu_ratio"] = run_cpu / loop_cpu;
     if (run_seconds > factor * loop_seconds) {
         // The message keeps the ratio: an error hides the counters.
         static std::string message;
         const double passes = static_cast<double>(state.iterations());
         message = "the run costs more than allowed over the bare loop: " + std::to_string(run_seconds / loop_seconds) +
                   " times (run " + std::to_string(run_seconds / passes) + " s, loop " +
-                  std::to_string(loop_seconds / passes) + " s a pass)";
+                  std::to_string(loop_seconds / passes) + " s a pass; in processor time " +
+                  std::to_string(run_cpu / loop_cpu) + " times)";
         state.SkipWithError(message.c_str());
     }
     return run_seconds;
