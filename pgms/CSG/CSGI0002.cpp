@@ -31,13 +31,13 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "pgms/CSG/cost_report.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/run_memo.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/edit.hpp"
@@ -69,14 +69,13 @@ struct NumberColumn {
         if (known_ && std::memcmp(last_, text.data(), N) == 0) return;
         std::memcpy(last_, text.data(), N);
         known_ = true;
-        if (const auto it = numbers_.find(text.view()); it != numbers_.end()) {
-            number = it->second.first;
-            value_ = it->second.second;
-            return;
-        }
-        number.set(converted(text.view()));
-        value_ = number.value();
-        if (numbers_.size() < kTextsHeld) numbers_.emplace(text.str(), std::make_pair(number, value_));
+        const auto& kept = numbers_.get(text.view(), [&] {
+            Number n;
+            n.set(converted(text.view()));
+            return std::make_pair(n, n.value());
+        });
+        number = kept.first;
+        value_ = kept.second;
     }
     // The number's value, as the field holds it.
     const Decimal& value() const { return value_; }
@@ -87,15 +86,11 @@ struct NumberColumn {
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     static constexpr std::size_t kTextsHeld = 4096;
     char last_[N] = {};
     bool known_ = false;
     Decimal value_;
-    std::unordered_map<std::string, std::pair<Number, Decimal>, Hash, std::equal_to<>> numbers_;
+    pgms::RunMemo<std::string, std::pair<Number, Decimal>> numbers_{kTextsHeld};
 };
 
 // PARCEL-ROW: the fetched columns as text, and the numbers kept of them.
@@ -398,22 +393,19 @@ private:
     // CHK00240, cleared before the call; asked once per term in a run (up
     // to kHeld terms kept), since the register does not change meanwhile.
     void order_term() {
-        const std::string key = row_.term.str();
-        if (const auto it = terms_.find(key); it != terms_.end()) {
-            days_ = it->second.first;
-            installments_ = it->second.second;
-            installment_count_ = installments_.value();
-            return;
-        }
-        days_ = Text<18>("000000000000000000");
-        installments_.set(Decimal(0));
-        Text<80> text;
-        Text<20> short_text;
-        Text<1> kind;
-        Num<5> result;
-        call("PGMS\\CHK\\CHK00240.DLL", row_.term, text, short_text, kind, days_, installments_, result,
-             run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
-        if (terms_.size() < kHeld) terms_.emplace(key, std::make_pair(days_, installments_));
+        const auto& term = terms_.get(row_.term.str(), [&] {
+            days_ = Text<18>("000000000000000000");
+            installments_.set(Decimal(0));
+            Text<80> text;
+            Text<20> short_text;
+            Text<1> kind;
+            Num<5> result;
+            call("PGMS\\CHK\\CHK00240.DLL", row_.term, text, short_text, kind, days_, installments_, result,
+                 run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
+            return std::make_pair(days_, installments_);
+        });
+        days_ = term.first;
+        installments_ = term.second;
         installment_count_ = installments_.value();
     }
 
@@ -463,18 +455,17 @@ private:
     // CHK00042's rate of a currency on the parcel's contract date, asked
     // once per currency and date in a run (up to kHeld of them kept).
     Decimal rate(const Text<5>& currency) {
-        const std::string key = currency.str() + row_.contract_date.str();
-        if (const auto it = rates_.find(key); it != rates_.end()) return it->second;
-        Num<5, 4> r;
-        Num<8> date;
-        date.set(Decimal(0));
-        const std::string_view d = row_.contract_date.view();
-        if (d.find_first_not_of("0123456789") == std::string_view::npos) std::memcpy(arg(date).bytes().data(), d.data(), 8);
-        Text<5> code(currency.view());
-        call("PGMS\\CHK\\CHK00042.DLL", code, date, r, run_->database_type(), run_->env(), run_->conn());
-        const Decimal value = r.value().is_zero() ? Decimal(1) : r.value();
-        if (rates_.size() < kHeld) rates_.emplace(key, value);
-        return value;
+        return rates_.get(currency.str() + row_.contract_date.str(), [&] {
+            Num<5, 4> r;
+            Num<8> date;
+            date.set(Decimal(0));
+            const std::string_view d = row_.contract_date.view();
+            if (d.find_first_not_of("0123456789") == std::string_view::npos)
+                std::memcpy(arg(date).bytes().data(), d.data(), 8);
+            Text<5> code(currency.view());
+            call("PGMS\\CHK\\CHK00042.DLL", code, date, r, run_->database_type(), run_->env(), run_->conn());
+            return r.value().is_zero() ? Decimal(1) : r.value();
+        });
     }
 
     // STDR0022's day number of a date, and its date of a day number: asked
@@ -483,18 +474,10 @@ private:
     std::uint32_t day_of(std::string_view ymd) {
         std::uint64_t key = 0;
         std::memcpy(&key, ymd.data(), 8);
-        if (const auto it = days_of_dates_.find(key); it != days_of_dates_.end()) return it->second;
-        const std::uint32_t day = day_number(ymd);
-        if (days_of_dates_.size() < kDatesHeld) days_of_dates_.emplace(key, day);
-        return day;
+        return days_of_dates_.get(key, [&] { return day_number(ymd); });
     }
     std::string_view date_of(std::uint32_t day) {
-        if (const auto it = dates_of_days_.find(day); it != dates_of_days_.end()) return it->second.view();
-        if (dates_of_days_.size() >= kDatesHeld) {
-            spare_date_.set(date_of_day(day));
-            return spare_date_.view();
-        }
-        return dates_of_days_.emplace(day, Text<8>(date_of_day(day))).first->second.view();
+        return dates_of_days_.get(day, [&] { return Text<8>(date_of_day(day)); }).view();
     }
 
     void process_installment(std::size_t i) {
@@ -557,21 +540,19 @@ private:
         Decimal rate;
     };
     IcmsRate icms_rate() {
-        const std::string key = row_.supplier_state.str() + row_.origin.str();
-        if (const auto it = icms_rates_.find(key); it != icms_rates_.end()) return it->second;
-        Num<2, 7> icms_rate, second;
-        Text<45> text;
-        Text<15> rate_text;
-        Num<2, 7> r3, r4, r5;
-        Text<1> flag;
-        Text<1> function("4");
-        Num<5> result;
-        call("PGMS\\CHK\\CHK00084.DLL", function, row_.supplier_state, params_.icms_state, row_.origin, icms_rate,
-             second, text, rate_text, r3, r4, r5, flag, result, run_->company(), run_->unit(),
-             run_->database_type(), run_->env(), run_->conn());
-        const IcmsRate value{result.value().is_zero(), icms_rate.value()};
-        if (icms_rates_.size() < kHeld) icms_rates_.emplace(key, value);
-        return value;
+        return icms_rates_.get(row_.supplier_state.str() + row_.origin.str(), [&] {
+            Num<2, 7> icms_rate, second;
+            Text<45> text;
+            Text<15> rate_text;
+            Num<2, 7> r3, r4, r5;
+            Text<1> flag;
+            Text<1> function("4");
+            Num<5> result;
+            call("PGMS\\CHK\\CHK00084.DLL", function, row_.supplier_state, params_.icms_state, row_.origin, icms_rate,
+                 second, text, rate_text, r3, r4, r5, flag, result, run_->company(), run_->unit(),
+                 run_->database_type(), run_->env(), run_->conn());
+            return IcmsRate{result.value().is_zero(), icms_rate.value()};
+        });
     }
 
     // COMPUTE-TAX-CREDITS: the amounts of one installment of the parcel,
@@ -763,13 +744,12 @@ private:
     static constexpr std::size_t kHeld = 1000;
     static constexpr std::size_t kYearsHeld = 16;
     std::map<std::string, std::unique_ptr<HeldYear>, std::less<>> held_;
-    std::map<std::string, Decimal> rates_;
-    std::map<std::string, IcmsRate> icms_rates_;
-    std::map<std::string, std::pair<Text<18>, Num<2>>> terms_;
+    pgms::RunMemo<std::string, Decimal> rates_{kHeld};
+    pgms::RunMemo<std::string, IcmsRate> icms_rates_{kHeld};
+    pgms::RunMemo<std::string, std::pair<Text<18>, Num<2>>> terms_{kHeld};
     static constexpr std::size_t kDatesHeld = 10000;
-    std::unordered_map<std::uint64_t, std::uint32_t> days_of_dates_;
-    std::unordered_map<std::uint32_t, Text<8>> dates_of_days_;
-    Text<8> spare_date_;
+    pgms::RunMemo<std::uint64_t, std::uint32_t> days_of_dates_{kDatesHeld};
+    pgms::RunMemo<std::uint32_t, Text<8>> dates_of_days_{kDatesHeld};
 };
 
 ERP_REGISTER_PROGRAM(CSGI0002, "PGMS\\CSG\\CSGI0002.DLL");

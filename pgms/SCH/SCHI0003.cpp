@@ -33,12 +33,12 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/run_memo.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/edit.hpp"
@@ -139,28 +139,10 @@ private:
     bool made_known_ = false, consumed_known_ = false;
 };
 
-// Texts made from a key's bytes (a number field's digits), kept for the
-// run: the same digits always edit to the same text, and the report's
-// quantities repeat from order to order. At most kTextsHeld are kept; a
-// text past them is made each time it is asked for.
-class TextMemo {
-public:
-    template <class Make>
-    std::string get(std::string_view key, Make&& make) {
-        if (const auto it = texts_.find(key); it != texts_.end()) return it->second;
-        if (texts_.size() >= kTextsHeld) return make();
-        return texts_.emplace(std::string(key), make()).first->second;
-    }
-    void clear() { texts_.clear(); }
-
-private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    static constexpr std::size_t kTextsHeld = 10000;
-    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> texts_;
-};
+// Texts made from a number field's digits are kept for the run (RunMemo):
+// the same digits always edit to the same text, and the report's
+// quantities repeat from order to order.
+constexpr std::size_t kTextsHeld = 10000;
 
 }  // namespace
 
@@ -612,7 +594,7 @@ private:
     }
 
     // The edited quantity and variance of the component lines, each made
-    // once per value in a run (TextMemo).
+    // once per value in a run (RunMemo).
     std::string quantity_text(const Num<8, 3>& quantity) {
         return quantity_texts_.get(quantity.view(), [&] { return edit(quantity.value(), kQuantityMask); });
     }
@@ -620,7 +602,7 @@ private:
         char key[2 * sizeof consumed.b];
         std::memcpy(key, consumed.b, sizeof consumed.b);
         std::memcpy(key + sizeof consumed.b, planned.b, sizeof planned.b);
-        return variance_texts_.get({key, sizeof key},
+        return variance_texts_.get(std::string_view(key, sizeof key),
                                    [&] { return variance_column(consumed.value(), planned.value()); });
     }
 
@@ -693,7 +675,8 @@ private:
     std::map<std::string, VarianceWorkRecord, std::less<>> held_;
     std::map<std::string, StructureAnswer> structures_;
     std::size_t structure_lines_ = 0;  // the entries the kept answers hold
-    TextMemo quantity_texts_, scrap_texts_, variance_texts_;
+    pgms::RunMemo<std::string, std::string> quantity_texts_{kTextsHeld}, scrap_texts_{kTextsHeld},
+        variance_texts_{kTextsHeld};
     ProductFacts uncached_;
 };
 
