@@ -167,29 +167,52 @@ std::string session_of(const ArgView& company, const ArgView& unit, const ArgVie
     return k;
 }
 
-// WHERE X_EMPRESA = ... AND X_UNIDADE = ... AND X_NUM_NRM = ... ORDER BY ...
-db::SqlBuilder note_rows(db::Literal select, db::Literal unit, db::Literal note, db::Literal order,
-                         const ArgView& company, const ArgView& unit_arg, const ArgView& number) {
+// A table of a note's detail rows: its note-number column, the columns a
+// reader reads (after the note number), the table, the prefix of its
+// company and unit columns and the order within a note.
+struct NoteTable {
+    db::Literal note;
+    db::Literal columns;
+    db::Literal table;
+    db::Literal prefix;
+    db::Literal order;
+};
+
+// SELECT [note,]columns FROM table WHERE prefix_EMPRESA = ... AND
+// prefix_UNIDADE = ... AND ...
+db::SqlBuilder note_select(const NoteTable& t, bool with_note, const ArgView& company, const ArgView& unit) {
     db::SqlBuilder sql;
-    sql << select;
-    sql.text(company.str()) << unit;
-    sql.text(unit_arg.str()) << note;
-    sql.text(number.str()) << order;
+    sql << "SELECT ";
+    if (with_note) sql << t.note << ",";
+    sql << t.columns << " FROM " << t.table << " WHERE " << t.prefix << "_EMPRESA = ";
+    sql.text(company.str()) << " AND " << t.prefix << "_UNIDADE = ";
+    sql.text(unit.str()) << " AND " << t.note;
     return sql;
 }
 
-// The same for the notes first to last: ... AND X_NUM_NRM >= first AND
-// X_NUM_NRM <= last ORDER BY X_NUM_NRM, ...
-db::SqlBuilder range_rows(db::Literal select, db::Literal unit, db::Literal from, db::Literal to,
-                          db::Literal order, const ArgView& company, const ArgView& unit_arg, std::string_view first,
-                          std::string_view last) {
-    db::SqlBuilder sql;
-    sql << select;
-    sql.text(company.str()) << unit;
-    sql.text(unit_arg.str()) << from;
-    sql.text(first) << to;
-    sql.text(last) << order;
-    return sql;
+// The entries of one note's rows, into `table` and `count`: from the rows
+// the reader's window holds while a batch is open (read for a range of
+// notes: ... AND note >= first AND note <= last ORDER BY note, order), else
+// from the note's own statement (... AND note = number ORDER BY order).
+// Returns the entries filled.
+std::size_t note_entries(pgms::NoteWindow& window, const NoteTable& t, std::span<const EntryField> fields,
+                         std::size_t width, const ArgView& number, const ArgView& company, const ArgView& unit,
+                         const ArgView& type, const ArgView& env, const ArgView& conn, const ArgView& count,
+                         const ArgView& table) {
+    const db::DbContext ctx = context(type, env, conn);
+    if (const auto held = window.rows(ctx, session_of(company, unit, type, env, conn), number.str(),
+                                      [&](std::string_view first, std::string_view last) {
+                                          db::SqlBuilder sql = note_select(t, true, company, unit);
+                                          sql << " >= ";
+                                          sql.text(first) << " AND " << t.note << " <= ";
+                                          sql.text(last) << " ORDER BY " << t.note << "," << t.order;
+                                          return sql;
+                                      }))
+        return held_entries(window, *held, fields, width, count, table);
+    db::SqlBuilder sql = note_select(t, false, company, unit);
+    sql << " = ";
+    sql.text(number.str()) << " ORDER BY " << t.order;
+    return read_entries(ctx, sql, fields, width, count, table);
 }
 
 class CHK00065 : public Program {
@@ -209,25 +232,11 @@ public:
             {8, Put::date}, {5, Put::text}, {5, Put::text}, {12, Put::amount}, {0, Put::text}};
         const std::span<const EntryField> fields = fiscal ? std::span<const EntryField>(kFiscalFields)
                                                           : std::span<const EntryField>(kFields);
-        const db::DbContext ctx = context(a[6], a[7], a[8]);
-        std::size_t n = 0;
-        if (const auto held = window_.rows(ctx, session_of(a[4], a[5], a[6], a[7], a[8]), a[0].str(),
-                                           [&](std::string_view first, std::string_view last) {
-                                               return range_rows(
-                                                   "SELECT ANRDP_NUM_NRM,ANRDP_DATA_VENC,ANRDP_DOCUMENTO,ANRDP_MOEDA,"
-                                                   "ANRDP_VALOR,ANRDP_TEXTO FROM ADMANRDP WHERE ANRDP_EMPRESA = ",
-                                                   " AND ANRDP_UNIDADE = ", " AND ANRDP_NUM_NRM >= ",
-                                                   " AND ANRDP_NUM_NRM <= ", " ORDER BY ANRDP_NUM_NRM,ANRDP_PARCELA",
-                                                   a[4], a[5], first, last);
-                                           })) {
-            n = held_entries(window_, *held, fields, width, a[2], a[3]);
-        } else {
-            const db::SqlBuilder sql = note_rows(
-                "SELECT ANRDP_DATA_VENC,ANRDP_DOCUMENTO,ANRDP_MOEDA,ANRDP_VALOR,ANRDP_TEXTO FROM ADMANRDP WHERE "
-                "ANRDP_EMPRESA = ",
-                " AND ANRDP_UNIDADE = ", " AND ANRDP_NUM_NRM = ", " ORDER BY ANRDP_PARCELA", a[4], a[5], a[0]);
-            n = read_entries(ctx, sql, fields, width, a[2], a[3]);
-        }
+        static constexpr NoteTable kInstalments{
+            "ANRDP_NUM_NRM", "ANRDP_DATA_VENC,ANRDP_DOCUMENTO,ANRDP_MOEDA,ANRDP_VALOR,ANRDP_TEXTO", "ADMANRDP",
+            "ANRDP", "ANRDP_PARCELA"};
+        const std::size_t n =
+            note_entries(window_, kInstalments, fields, width, a[0], a[4], a[5], a[6], a[7], a[8], a[2], a[3]);
         Decimal total;
         for (std::size_t i = 0; i < n; ++i) {
             Num<10, 2> v;
@@ -260,29 +269,14 @@ public:
             std::memcpy(a[2].data, "00", 2);
             return 0;
         }
-        const db::DbContext ctx = context(a[6], a[7], a[8]);
-        if (const auto held = window_.rows(
-                ctx, session_of(a[4], a[5], a[6], a[7], a[8]), a[1].str(),
-                [&](std::string_view first, std::string_view last) {
-                    return range_rows(
-                        "SELECT ANRCF_NUM_NRM,ANRCF_NUM_CONHEC,ANRCF_TRANSPORTADORA,ANRCF_DATA_CAD,ANRCF_DATA_EMISSAO,"
-                        "ANRCF_DATA_CHE,ANRCF_COD_FISCAL,ANRCF_TIPO_NF,ANRCF_NUM_NF,ANRCF_SERIE_NF,ANRCF_VALOR_FRETE,"
-                        "ANRCF_BASE_ICMS,ANRCF_PERC_ICMS,ANRCF_VALOR_ICMS,ANRCF_BASE_PIS,ANRCF_PERC_PIS,"
-                        "ANRCF_VALOR_PIS,ANRCF_BASE_COFINS,ANRCF_PERC_COFINS,ANRCF_VALOR_COFINS FROM ADMANRCF WHERE "
-                        "ANRCF_EMPRESA = ",
-                        " AND ANRCF_UNIDADE = ", " AND ANRCF_NUM_NRM >= ", " AND ANRCF_NUM_NRM <= ",
-                        " ORDER BY ANRCF_NUM_NRM,ANRCF_NUM_CONHEC", a[4], a[5], first, last);
-                })) {
-            held_entries(window_, *held, kFields, 156, a[2], a[3]);
-            return 0;
-        }
-        const db::SqlBuilder sql = note_rows(
-            "SELECT ANRCF_NUM_CONHEC,ANRCF_TRANSPORTADORA,ANRCF_DATA_CAD,ANRCF_DATA_EMISSAO,ANRCF_DATA_CHE,"
+        static constexpr NoteTable kBills{
+            "ANRCF_NUM_NRM",
+            "ANRCF_NUM_CONHEC,ANRCF_TRANSPORTADORA,ANRCF_DATA_CAD,ANRCF_DATA_EMISSAO,ANRCF_DATA_CHE,"
             "ANRCF_COD_FISCAL,ANRCF_TIPO_NF,ANRCF_NUM_NF,ANRCF_SERIE_NF,ANRCF_VALOR_FRETE,ANRCF_BASE_ICMS,"
             "ANRCF_PERC_ICMS,ANRCF_VALOR_ICMS,ANRCF_BASE_PIS,ANRCF_PERC_PIS,ANRCF_VALOR_PIS,ANRCF_BASE_COFINS,"
-            "ANRCF_PERC_COFINS,ANRCF_VALOR_COFINS FROM ADMANRCF WHERE ANRCF_EMPRESA = ",
-            " AND ANRCF_UNIDADE = ", " AND ANRCF_NUM_NRM = ", " ORDER BY ANRCF_NUM_CONHEC", a[4], a[5], a[1]);
-        read_entries(ctx, sql, kFields, 156, a[2], a[3]);
+            "ANRCF_PERC_COFINS,ANRCF_VALOR_COFINS",
+            "ADMANRCF", "ANRCF", "ANRCF_NUM_CONHEC"};
+        note_entries(window_, kBills, kFields, 156, a[1], a[4], a[5], a[6], a[7], a[8], a[2], a[3]);
         return 0;
     }
 
@@ -299,26 +293,10 @@ public:
     int run(Args a) override {
         static constexpr EntryField kFields[] = {
             {11, Put::text}, {8, Put::date}, {5, Put::text}, {12, Put::amount}};
-        const db::DbContext ctx = context(a[5], a[6], a[7]);
-        if (const auto held = window_.rows(ctx, session_of(a[3], a[4], a[5], a[6], a[7]), a[0].str(),
-                                           [&](std::string_view first, std::string_view last) {
-                                               return range_rows(
-                                                   "SELECT ANRCP_NUM_NRM,ANRCP_NUM_CONHEC,ANRCP_DATA_PGTO,"
-                                                   "ANRCP_DOCUMENTO,ANRCP_VALOR FROM ADMANRCP WHERE ANRCP_EMPRESA = ",
-                                                   " AND ANRCP_UNIDADE = ", " AND ANRCP_NUM_NRM >= ",
-                                                   " AND ANRCP_NUM_NRM <= ",
-                                                   " ORDER BY ANRCP_NUM_NRM,ANRCP_NUM_CONHEC,ANRCP_PARCELA", a[3],
-                                                   a[4], first, last);
-                                           })) {
-            held_entries(window_, *held, kFields, 84, a[1], a[2]);
-            return 0;
-        }
-        const db::SqlBuilder sql = note_rows(
-            "SELECT ANRCP_NUM_CONHEC,ANRCP_DATA_PGTO,ANRCP_DOCUMENTO,ANRCP_VALOR FROM ADMANRCP WHERE "
-            "ANRCP_EMPRESA = ",
-            " AND ANRCP_UNIDADE = ", " AND ANRCP_NUM_NRM = ", " ORDER BY ANRCP_NUM_CONHEC,ANRCP_PARCELA", a[3], a[4],
-            a[0]);
-        read_entries(ctx, sql, kFields, 84, a[1], a[2]);
+        static constexpr NoteTable kBillInstalments{"ANRCP_NUM_NRM",
+                                                    "ANRCP_NUM_CONHEC,ANRCP_DATA_PGTO,ANRCP_DOCUMENTO,ANRCP_VALOR",
+                                                    "ADMANRCP", "ANRCP", "ANRCP_NUM_CONHEC,ANRCP_PARCELA"};
+        note_entries(window_, kBillInstalments, kFields, 84, a[0], a[3], a[4], a[5], a[6], a[7], a[1], a[2]);
         return 0;
     }
 
