@@ -44,7 +44,7 @@ public:
     static constexpr ResultAtEntry result_at_entry = ResultAtEntry::as_passed;
     // A step that meets a data failure puts back what entry() leaves (the
     // step writes nothing else), without a copy of the 99 entries per call.
-    static constexpr OnFailure on_failure = OnFailure::keep;
+    static constexpr OnFailure on_failure = OnFailure::enter_again;
 
     void entry(Reading& r) {
         put_text(r.p(kHighest), "00");
@@ -53,10 +53,6 @@ public:
 
 private:
     void lines(Reading& r) {
-        if (!step_guarded(r, [&] { read_lines(r); })) entry(r);
-    }
-
-    void read_lines(Reading& r) {
         const std::string_view line = r.p(kNoteLine).str();
         if (line.find(' ') == std::string_view::npos && pgms::NoteReadsBatch::open()) {
             session_key(r, session_);

@@ -417,6 +417,9 @@ private:
 //   static constexpr OnFailure on_failure = OnFailure::keep;
 //       what a step stored before a data failure (01599) stays; the default
 //       puts every parameter before the tail back as the caller passed it;
+//       OnFailure::enter_again runs entry() again instead, for a routine
+//       whose steps write only what entry() sets (no copy of the
+//       parameters on each call);
 //   void entry(Reading&);
 //       runs on every call, before the dispatch, whatever the code;
 //   static constexpr void (Self::*otherwise)(Reading&) = &Self::...;
@@ -427,7 +430,7 @@ private:
 // a caller's number field that is not numeric ends the call with 01599.
 
 enum class ResultAtEntry : std::uint8_t { cleared, as_passed };
-enum class OnFailure : std::uint8_t { restore, keep };
+enum class OnFailure : std::uint8_t { restore, keep, enter_again };
 
 template <class Self>
 struct Function {
@@ -452,6 +455,8 @@ public:
             if constexpr (failure_rule() == OnFailure::restore) {
                 const PassedValues passed(r);
                 if (!step_guarded(r, [&] { (self.*step)(r); })) passed.restore();
+            } else if constexpr (failure_rule() == OnFailure::enter_again) {
+                if (!step_guarded(r, [&] { (self.*step)(r); })) self.entry(r);
             } else {
                 // Nothing to put back: no copy of the parameters.
                 step_guarded(r, [&] { (self.*step)(r); });
