@@ -73,3 +73,27 @@ void BM_ConverterByName(benchmark::State& state) {
 BENCHMARK(BM_ConverterByName);
 
 }  // namespace
+
+namespace {
+
+// The same converter on a blank column (a NULL number, most of a row's).
+void BM_ConverterBlankByName(benchmark::State& state) {
+    char in[18];
+    for (char& c : in) c = ' ';
+    char out[18];
+    for (auto _ : state) benchmark::DoNotOptimize(erp::call("PGMS\\STDR0018.DLL", in, out));
+}
+BENCHMARK(BM_ConverterBlankByName);
+
+// The electronic invoices' formatter: an amount's text with two decimals
+// (mask "3"), as every amount of an NF-e file is written.
+void BM_FormatterByName(benchmark::State& state) {
+    char mask[1] = {'3'};
+    char text[20];
+    char value[18] = {'0', '0', '0', '0', '0', '1', '2', '3', '4', '5', '6', '7', '0', '0', '0', '0', '0', '0'};
+    char unused[18] = {};
+    for (auto _ : state) benchmark::DoNotOptimize(erp::call("PGMS\\STDR0024.DLL", mask, text, value, unused));
+}
+BENCHMARK(BM_FormatterByName);
+
+}  // namespace

@@ -9,7 +9,9 @@
 //                  declaration of three additions, five batches, an FCI
 //                  record and three observation lines (990 item groups)
 //
-// The "invoices_per_second" counter is the figure in the README.
+// The "invoices_per_second" counter is the figure in the README. The files
+// go to a folder under the system's temporary folder, $TMPDIR when set
+// (TMPDIR=/dev/shm measures on a tmpfs; /tmp when unset).
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <unistd.h>

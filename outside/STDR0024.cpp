@@ -9,10 +9,13 @@
 //   "5" up to eight, trailing zeros dropped but two always kept;
 //   "6" two integer digits, the point and two decimals (a service-list code
 //       divided by 100: 1.07 gives "01.07").
-// Any other code gives the text of mask "3".
-#include <algorithm>
+// Any other code gives the text of mask "3". A value that is not numeric
+// (blanks, letters) is taken as zero.
+//
+// Every amount of every electronic invoice comes through here, so the text
+// is made straight from the value's digits, with no decimal value built:
+// cutting decimals is leaving digits out, and the sign is the last digit's.
 #include <cstring>
-#include <string>
 
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
@@ -20,45 +23,73 @@
 namespace erp::outside {
 namespace {
 
-std::string format_value(char mask, const Decimal& value) {
-    int decimals = 2;
+constexpr std::size_t kIntegers = 10, kDecimals = 8, kDigits = kIntegers + kDecimals, kWidth = 20;
+
+int mask_decimals(char mask) {
     switch (mask) {
-        case '1': decimals = 0; break;
-        case '2': decimals = 4; break;
-        case '4': decimals = 3; break;
-        case '5': decimals = 8; break;
-        default: break;
+        case '1': return 0;
+        case '2': return 4;
+        case '4': return 3;
+        case '5': return 8;
+        default: return 2;
     }
-    const Decimal cut = value.truncated(decimals);
-    std::string text = cut.abs().str();  // digits, "." and decimals at the cut's scale
-    if (mask == '5') {
-        const std::size_t point = text.find('.');
-        if (point != std::string::npos) {
-            std::size_t keep = text.find_last_not_of('0');
-            keep = std::max(keep, point + 2);
-            text.resize(keep + 1);
+}
+
+// Writes the text of `value` (18 signed display digits, 10 before the
+// point) into `out` and returns its length (at most 20).
+std::size_t format_value(char mask, const char* value, char* out) {
+    char digits[kDigits];
+    bool negative = false;
+    if (display_is_numeric({value, kDigits}, true)) {
+        std::memcpy(digits, value, kDigits);
+        char& last = digits[kDigits - 1];
+        if (last >= 'p' && last <= 'y') {
+            last = static_cast<char>(last - 0x40);
+            negative = true;
         }
+    } else {
+        std::memset(digits, '0', kDigits);
     }
+    const std::size_t decimals = static_cast<std::size_t>(mask_decimals(mask));
+    // The value cut to the mask's decimals is negative only when a digit it
+    // keeps is not zero.
+    if (negative) {
+        negative = false;
+        for (std::size_t i = 0; i < kIntegers + decimals; ++i) negative = negative || digits[i] != '0';
+    }
+    std::size_t n = 0;
+    if (negative) out[n++] = '-';
     if (mask == '6') {
-        const std::size_t point = text.find('.');
-        std::string whole = text.substr(0, point);
-        if (whole.size() < 2) whole.insert(0, 2 - whole.size(), '0');
-        text = whole.substr(whole.size() - 2) + text.substr(point);
+        // The last two integer digits, whatever the value's others.
+        out[n++] = digits[kIntegers - 2];
+        out[n++] = digits[kIntegers - 1];
+    } else {
+        std::size_t first = 0;
+        while (first + 1 < kIntegers && digits[first] == '0') ++first;
+        std::memcpy(out + n, digits + first, kIntegers - first);
+        n += kIntegers - first;
     }
-    if (cut < Decimal()) text.insert(0, 1, '-');
-    return text;
+    std::size_t kept = decimals;
+    if (mask == '5')
+        while (kept > 2 && digits[kIntegers + kept - 1] == '0') --kept;
+    if (kept > 0) {
+        out[n++] = '.';
+        std::memcpy(out + n, digits + kIntegers, kept);
+        n += kept;
+    }
+    return n;
 }
 
 class STDR0024 : public Program {
 public:
     std::span<const std::size_t> parameters() const override { return Params<1, 20, 18, 18>::list(); }
     int run(Args args) override {
-        const SNum<10, 8>& value = *reinterpret_cast<const SNum<10, 8>*>(args[2].data);
-        std::string text = format_value(args[0].data[0], value.is_numeric() ? value.value() : Decimal());
-        if (text.size() > 20) text.resize(20);
-        std::memset(args[1].data, ' ', 20);
-        std::memcpy(args[1].data, text.data(), text.size());
-        if (text.size() < 20) args[1].data[text.size()] = '\0';
+        char* text = args[1].data;
+        const std::size_t n = format_value(args[0].data[0], args[2].data, text);
+        if (n < kWidth) {
+            text[n] = '\0';
+            std::memset(text + n + 1, ' ', kWidth - n - 1);
+        }
         return 0;
     }
 };

@@ -88,16 +88,20 @@ bool plain_to_display(std::string_view t, std::span<char> field, std::size_t int
 bool numeric_text_to_display(std::string_view text, std::span<char> out, std::size_t int_digits,
                              std::size_t decimals) {
     text = text.substr(0, text.find('\0'));
+    // All blanks (a NULL column, the usual case for most of a row's
+    // numbers) is zero.
+    if (text.find_first_not_of(' ') == std::string_view::npos) {
+        std::fill_n(out.data(), int_digits + decimals, '0');
+        return true;
+    }
     if (plain_to_display(text, out, int_digits, decimals)) return true;
     Decimal value;
-    if (text.find_first_not_of(' ') != std::string_view::npos) {
-        try {
-            value = parse_number(text);
-        } catch (const std::exception&) {  // not a number, or one out of all range
-            const std::span<char> field = out.first(int_digits + decimals);
-            std::fill(field.begin(), field.end(), '0');
-            return false;
-        }
+    try {
+        value = parse_number(text);
+    } catch (const std::exception&) {  // not a number, or one out of all range
+        const std::span<char> field = out.first(int_digits + decimals);
+        std::fill(field.begin(), field.end(), '0');
+        return false;
     }
     display_store(out.first(int_digits + decimals), static_cast<int>(decimals), true, value);
     return true;

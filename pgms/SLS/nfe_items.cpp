@@ -92,11 +92,17 @@ void CalledItemRoutines::tax_benefit(const InvoiceRow& row, ItemEntry& e) {
          rate2, flag, code3, result, tail_[0], tail_[1], tail_[2], tail_[3], tail_[4]);
 }
 
-ItemModel::ItemModel() { clear(); }
+// The tables start with every entry new.
+ItemModel::ItemModel() = default;
 
 void ItemModel::clear() {
-    items_.fill(ItemEntry{});
-    others_.fill(OtherLineEntry{});
+    // Entries are taken in order and none beyond the counts is ever
+    // written, so only those in use go back to a new entry's values: an
+    // invoice of two lines does not clear the table of 99.
+    static const ItemEntry new_item{};
+    static const OtherLineEntry new_other{};
+    std::fill_n(items_.begin(), item_count_, new_item);
+    std::fill_n(others_.begin(), other_count_, new_other);
     item_count_ = 0;
     other_count_ = 0;
     suframa_rate_ = Decimal();

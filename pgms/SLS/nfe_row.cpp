@@ -2,6 +2,7 @@
 #include "pgms/SLS/nfe_row.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "pgms/SLS/nfe_text.hpp"
@@ -88,6 +89,39 @@ consteval FixedText<joins_length()> make_joins() {
 constexpr auto kSelectText = make_select();
 constexpr auto kJoinsText = make_joins();
 
+// The fetched columns as runs of adjacent bytes (a column that starts
+// where the one before it ends joins its run), so a row is copied from its
+// source in a few dozen moves instead of one a column.
+struct ByteRun {
+    std::size_t offset = 0, width = 0;
+};
+consteval std::size_t run_count() {
+    std::size_t n = 0, end = 0;
+    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
+        if (i == 0 || kRowColumns[i].offset != end) ++n;
+        end = kRowColumns[i].offset + kRowColumns[i].width;
+    }
+    return n;
+}
+consteval std::array<ByteRun, run_count()> make_runs() {
+    std::array<ByteRun, run_count()> runs{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
+        const RowColumn& c = kRowColumns[i];
+        if (i > 0 && runs[n - 1].offset + runs[n - 1].width == c.offset)
+            runs[n - 1].width += c.width;
+        else
+            runs[n++] = {c.offset, c.width};
+    }
+    return runs;
+}
+constexpr auto kFetchedRuns = make_runs();
+
+// Copies every fetched column of `from` into `to`, nothing else.
+void copy_fetched(const InvoiceRow& from, InvoiceRow& to) {
+    for (const ByteRun& r : kFetchedRuns) std::memcpy(to.bytes + r.offset, from.bytes + r.offset, r.width);
+}
+
 std::span<char> number_bytes(InvoiceRow& row, col::Column c) {
     const RowColumn& k = kRowColumns[c];
     return {row.bytes + k.number_offset, static_cast<std::size_t>(k.integers + k.decimals)};
@@ -106,12 +140,10 @@ bool converted(const RowColumn& c) { return c.fetch == Fetch::Number || c.fetch 
 bool move_digits(std::span<const char> from, std::size_t from_int, std::span<char> to, std::size_t to_int) {
     const std::size_t from_dec = from.size() - from_int, to_dec = to.size() - to_int;
     char digits[38];
-    if (from.empty() || from.size() > sizeof digits) return false;
+    if (from.size() > sizeof digits || !display_is_numeric(from, true)) return false;
     std::memcpy(digits, from.data(), from.size());
     char& last = digits[from.size() - 1];
     if (last >= 'p' && last <= 'y') last = static_cast<char>(last - 0x40);  // the sign goes
-    for (std::size_t i = 0; i < from.size(); ++i)
-        if (digits[i] < '0' || digits[i] > '9') return false;
     // The integer digits, aligned on the point, then the decimals from it.
     if (to_int > from_int) {
         std::memset(to.data(), '0', to_int - from_int);
@@ -149,19 +181,33 @@ void convert_numbers(InvoiceRow& row) {
 
 }  // namespace
 
-InvoiceRow::InvoiceRow() {
-    std::memset(bytes, ' ', kRowSize);
-    reset();
+namespace {
+
+// A new row's bytes, made once: blanks, then every column as a reset leaves
+// it. A reset copies them whole, which is cheaper than a column at a time
+// (a row is reset before each fetch) and the same, since no one writes the
+// fillers.
+const char* new_row_bytes() {
+    static const auto made = [] {
+        std::array<char, kRowSize> b;
+        std::memset(b.data(), ' ', kRowSize);
+        for (const RowColumn& c : kRowColumns) {
+            std::memset(b.data() + c.offset, c.fetch == Fetch::Digits ? '0' : ' ', c.width);
+            if (converted(c))
+                std::memset(b.data() + c.number_offset, '0', static_cast<std::size_t>(c.integers + c.decimals));
+        }
+        std::memset(b.data() + kIssueTimeWork, '0', 10);
+        std::memset(b.data() + kEntryExitTimeWork, '0', 10);
+        return b;
+    }();
+    return made.data();
 }
 
-void InvoiceRow::reset() {
-    for (const RowColumn& c : kRowColumns) {
-        std::memset(bytes + c.offset, c.fetch == Fetch::Digits ? '0' : ' ', c.width);
-        if (converted(c)) std::memset(bytes + c.number_offset, '0', static_cast<std::size_t>(c.integers + c.decimals));
-    }
-    std::memset(bytes + kIssueTimeWork, '0', 10);
-    std::memset(bytes + kEntryExitTimeWork, '0', 10);
-}
+}  // namespace
+
+InvoiceRow::InvoiceRow() { reset(); }
+
+void InvoiceRow::reset() { std::memcpy(bytes, new_row_bytes(), kRowSize); }
 
 Decimal InvoiceRow::value(col::Column c) const {
     const RowColumn& k = kRowColumns[c];
@@ -213,10 +259,7 @@ bool DatabaseRowSource::next(InvoiceRow& row) {
         failed_ = query_.failed();
         return false;
     }
-    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
-        const auto c = static_cast<col::Column>(i);
-        std::memcpy(row.field(c).data(), staging_.text(c).data(), kRowColumns[i].width);
-    }
+    copy_fetched(staging_, row);
     return true;
 }
 
@@ -225,11 +268,7 @@ bool MemoryRowSource::next(InvoiceRow& row) {
         failed_ = fail_at_end_;
         return false;
     }
-    const InvoiceRow& from = rows_[at_++];
-    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
-        const auto c = static_cast<col::Column>(i);
-        std::memcpy(row.field(c).data(), from.text(c).data(), kRowColumns[i].width);
-    }
+    copy_fetched(rows_[at_++], row);
     return true;
 }
 

@@ -235,7 +235,7 @@ struct InvoiceRow {
 
     InvoiceRow();
     // Every text field blank, every digits and number field and the two time
-    // work fields zero; the fillers as they are.
+    // work fields zero; the fillers blank (nothing writes them).
     void reset();
     std::string_view text(col::Column c) const {
         return {bytes + kRowColumns[c].offset, kRowColumns[c].width};

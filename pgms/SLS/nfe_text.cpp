@@ -35,10 +35,16 @@ static_assert(std::all_of(kTranslationFrom.begin(), kTranslationFrom.end(),
 void clean_text(std::span<char> field) {
     const auto& map = translation_map();
     // Only bytes with the high bit set change, and most texts have none:
-    // plain ASCII is passed over eight bytes at a time.
+    // plain ASCII is passed over 32 bytes at a time, then eight.
     char* p = field.data();
     const std::size_t n = field.size();
     std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        std::uint64_t w[4];
+        std::memcpy(w, p + i, 32);
+        if (((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) == 0) continue;
+        for (std::size_t k = i; k < i + 32; ++k) p[k] = map[static_cast<unsigned char>(p[k])];
+    }
     for (; i + 8 <= n; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, p + i, 8);

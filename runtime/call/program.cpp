@@ -169,6 +169,17 @@ int Registry::call(Entry& e, Args args) {
     }
     Program* p = e.instance.get();
     const auto decl = e.decl;
+    // The usual call: each declared argument at its declared width. The
+    // caller's views go to the program as they are, with no cut copies.
+    if (!e.whole && args.size() >= decl.size()) {
+        bool exact = true;
+        for (std::size_t i = 0; i < decl.size(); ++i)
+            exact = exact && args[i].data != nullptr && args[i].size == decl[i];
+        if (exact) {
+            RunningGuard<Entry> guard(e);
+            return p->run(args.first(decl.size()));
+        }
+    }
     // A program taking its arguments whole gets every argument the caller
     // passed: its declaration is only the least it accepts, in number as in
     // width.

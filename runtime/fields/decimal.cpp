@@ -222,6 +222,20 @@ int Int256::compare(const Int256& b) const {
 }
 
 Int256 operator+(const Int256& a, const Int256& b) {
+    // Amounts: both magnitudes in one limb, summed or subtracted in place.
+    if (fits_one_limb(mag(a)) && fits_one_limb(mag(b))) {
+        const u64 x = a.limbs_[0], y = b.limbs_[0];
+        Int256 r;
+        if (a.negative_ != b.negative_) {
+            r.limbs_[0] = x >= y ? x - y : y - x;
+            r.negative_ = r.limbs_[0] != 0 && (x >= y ? a.negative_ : b.negative_);
+            return r;
+        }
+        if (!__builtin_add_overflow(x, y, &r.limbs_[0])) {
+            r.negative_ = a.negative_ && r.limbs_[0] != 0;
+            return r;
+        }
+    }
     if (a.negative_ == b.negative_) return Int256Access::make(add_mag(mag(a), mag(b)), a.negative_);
     int c = compare_mag(mag(a), mag(b));
     if (c >= 0) return Int256Access::make(sub_mag(mag(a), mag(b)), a.negative_);
@@ -286,9 +300,13 @@ using Int = Decimal::Int;
 constexpr int chunk_digits = 18;
 constexpr std::uint64_t chunk_base = 1'000'000'000'000'000'000ULL;
 
-void check_scale(int scale) {
-    if (scale < 0 || scale > Decimal::max_scale)
-        throw std::overflow_error("decimal scale out of range: " + std::to_string(scale));
+[[noreturn]] [[gnu::noinline]] void scale_out_of_range(int scale) {
+    throw std::overflow_error("decimal scale out of range: " + std::to_string(scale));
+}
+
+// Checked on every value made: the test inline, the message apart.
+inline void check_scale(int scale) {
+    if (scale < 0 || scale > Decimal::max_scale) [[unlikely]] scale_out_of_range(scale);
 }
 
 // The units of `d` carried to `scale` decimals (only upwards: exact).

@@ -48,14 +48,20 @@ namespace {
 
 // Eight bytes that are all '0'..'9', read as the number they write (the
 // first byte the highest digit); false when any byte is not a digit.
+constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL, kThrees = 0x3030303030303030ULL;
+
+// Every byte of the word 0x30..0x39: high nibble 3, and adding 6 leaves it
+// 3 (no byte carries into the next, whatever the byte order).
+bool all_digit_bytes(std::uint64_t w) {
+    return (w & kHighNibbles) == kThrees && ((w + 0x0606060606060606ULL) & kHighNibbles) == kThrees;
+}
+
 bool eight_digits(const char* p, std::uint64_t& value) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
     if constexpr (std::endian::native != std::endian::little) return false;
-    // Every byte 0x30..0x39: high nibble 3, and adding 6 leaves it 3.
-    constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0ULL, threes = 0x3030303030303030ULL;
-    if ((w & high) != threes || ((w + 0x0606060606060606ULL) & high) != threes) return false;
-    w -= threes;
+    if (!all_digit_bytes(w)) return false;
+    w -= kThrees;
     w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFULL;
     w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFULL;
     value = (w * 10000 + (w >> 32)) & 0xFFFFFFFFULL;
@@ -105,11 +111,18 @@ Decimal display_value(std::span<const char> field, int decimals, bool is_signed)
 }
 
 bool display_is_numeric(std::span<const char> field, bool is_signed) {
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        char c = field[i];
-        if (!is_digit(c) && !(is_signed && i + 1 == field.size() && is_negative_digit(c))) return false;
+    if (field.empty()) return false;
+    // Every byte but the last a digit, eight at a time where they run to
+    // eight; the last a digit or, signed, a negative digit.
+    const std::size_t n = field.size() - 1;
+    std::size_t i = 0;
+    for (std::uint64_t w; i + 8 <= n; i += 8) {
+        std::memcpy(&w, field.data() + i, 8);
+        if (!all_digit_bytes(w)) return false;
     }
-    return !field.empty();
+    for (; i < n; ++i)
+        if (!is_digit(field[i])) return false;
+    return is_digit(field[n]) || (is_signed && is_negative_digit(field[n]));
 }
 
 void display_store(std::span<char> field, int decimals, bool is_signed, const Decimal& value) {

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -55,33 +56,52 @@ constexpr std::array<Output, 256> kOutput = [] {
     return t;
 }();
 
-// The value without the bytes that become leading or trailing blanks.
+// The bytes that become a blank (plain_byte), as a table.
+constexpr std::array<bool, 256> kBlank = [] {
+    std::array<bool, 256> t{};
+    for (std::size_t i = 0; i < 256; ++i) t[i] = plain_byte(static_cast<unsigned char>(i)) == ' ';
+    return t;
+}();
+
+// The value without the bytes that become leading or trailing blanks. A
+// fixed-width field is mostly its trailing blanks: they are passed over
+// eight at a time.
 std::string_view kept_part(std::string_view latin1) {
-    const auto blank = [](char c) { return plain_byte(static_cast<unsigned char>(c)) == ' '; };
+    const auto blank = [](char c) { return kBlank[static_cast<unsigned char>(c)]; };
+    const char* const data = latin1.data();
     std::size_t first = 0, last = latin1.size();
-    while (first < last && blank(latin1[first])) ++first;
-    while (last > first && blank(latin1[last - 1])) --last;
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+    for (std::uint64_t w; last >= 8; last -= 8) {
+        std::memcpy(&w, data + last - 8, 8);
+        if (w != kEightBlanks) break;
+    }
+    while (last > first && blank(data[last - 1])) --last;
+    while (first < last && blank(data[first])) ++first;
     return latin1.substr(first, last - first);
 }
 
-// Appends the element text of the kept part of a value.
-void append_value(std::string& out, std::string_view kept) {
-    const std::size_t at = out.size();
-    out.resize(at + kept.size() * 6);
-    char* p = out.data() + at;
+// Writes the element text of the kept part of a value at `p`, which has
+// room for six bytes a byte of it, and answers the end of what it wrote.
+char* put_value(char* p, std::string_view kept) {
     for (char c : kept) {
         const Output& o = kOutput[static_cast<unsigned char>(c)];
         std::memcpy(p, o.bytes, sizeof o.bytes);
         p += o.size;
     }
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    return p;
+}
+
+char* put(char* p, std::string_view bytes) {
+    std::memcpy(p, bytes.data(), bytes.size());
+    return p + bytes.size();
 }
 
 }  // namespace
 
 std::string xml_value(std::string_view latin1) {
-    std::string out;
-    append_value(out, kept_part(latin1));
+    const std::string_view kept = kept_part(latin1);
+    std::string out(kept.size() * sizeof(Output::bytes), '\0');
+    out.resize(static_cast<std::size_t>(put_value(out.data(), kept) - out.data()));
     return out;
 }
 
@@ -107,7 +127,7 @@ XmlWriter::~XmlWriter() {
 int XmlWriter::create(const std::string& path) {
     if (open_) discard();
     path_ = path;
-    buffer_.clear();
+    used_ = 0;
     offset_ = 0;
     failure_ = file_.create(path, Access::write);
     open_ = failure_ == 0;
@@ -117,32 +137,41 @@ int XmlWriter::create(const std::string& path) {
 int XmlWriter::create_in(const Folder& folder, std::string_view name) {
     if (open_) discard();
     path_ = folder.path() + "/" + std::string(name);
-    buffer_.clear();
+    used_ = 0;
     offset_ = 0;
     failure_ = file_.create_in(folder, name, Access::write);
     open_ = failure_ == 0;
     return failure_;
 }
 
+char* XmlWriter::room(std::size_t n) {
+    if (used_ + n > buffer_.size()) {
+        flush();
+        if (n > buffer_.size()) buffer_.resize(std::max(n, kBlock));
+    }
+    return buffer_.data() + used_;
+}
+
+void XmlWriter::wrote_to(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+
 void XmlWriter::append(std::string_view bytes) {
     if (!open_ || failure_ != 0) return;
-    buffer_.append(bytes);
-    if (buffer_.size() >= kBlock) flush();
+    wrote_to(put(room(bytes.size()), bytes));
 }
 
 void XmlWriter::flush() {
-    if (!open_ || failure_ != 0 || buffer_.empty()) return;
-    failure_ = file_.write(offset_, buffer_);
-    if (failure_ == 0) offset_ += buffer_.size();
-    buffer_.clear();
+    if (!open_ || failure_ != 0 || used_ == 0) return;
+    failure_ = file_.write(offset_, {buffer_.data(), used_});
+    if (failure_ == 0) offset_ += used_;
+    used_ = 0;
 }
 
 void XmlWriter::markup(std::string_view text) { append(text); }
 
 void XmlWriter::value(std::string_view latin1) {
     if (!open_ || failure_ != 0) return;
-    append_value(buffer_, kept_part(latin1));
-    if (buffer_.size() >= kBlock) flush();
+    const std::string_view kept = kept_part(latin1);
+    wrote_to(put_value(room(kept.size() * sizeof(Output::bytes)), kept));
 }
 
 void XmlWriter::element(std::string_view tag, std::string_view latin1) { tagged(tag, kept_part(latin1)); }
@@ -154,14 +183,17 @@ void XmlWriter::optional_element(std::string_view tag, std::string_view latin1) 
 
 void XmlWriter::tagged(std::string_view tag, std::string_view kept) {
     if (!open_ || failure_ != 0) return;
-    buffer_ += '<';
-    buffer_ += tag;
-    buffer_ += '>';
-    append_value(buffer_, kept);
-    buffer_ += "</";
-    buffer_ += tag;
-    buffer_ += '>';
-    if (buffer_.size() >= kBlock) flush();
+    // Room for the worst case, written in one pass.
+    char* p = room(2 * tag.size() + 5 + kept.size() * sizeof(Output::bytes));
+    *p++ = '<';
+    p = put(p, tag);
+    *p++ = '>';
+    p = put_value(p, kept);
+    *p++ = '<';
+    *p++ = '/';
+    p = put(p, tag);
+    *p++ = '>';
+    wrote_to(p);
 }
 
 int XmlWriter::close() {
@@ -176,7 +208,7 @@ int XmlWriter::close() {
 void XmlWriter::discard() {
     if (open_) file_.close();
     open_ = false;
-    buffer_.clear();
+    used_ = 0;
     if (!path_.empty()) delete_file(path_);
 }
 

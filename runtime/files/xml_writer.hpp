@@ -65,18 +65,26 @@ public:
     bool is_open() const { return open_; }
     int failure() const { return failure_; }
     // Bytes handed to the writer so far.
-    std::uint64_t size() const { return offset_ + buffer_.size(); }
+    std::uint64_t size() const { return offset_ + used_; }
 
 private:
     void flush();
     void append(std::string_view bytes);
+    // Where the next `n` bytes go, with room for them: the buffer is
+    // written out first when they would not fit, and grows for a piece
+    // longer than it.
+    char* room(std::size_t n);
+    // The buffer holds what was written up to `end`.
+    void wrote_to(const char* end);
     // "<tag>" value "</tag>", the value already stripped of what becomes
     // leading and trailing blanks; escaped and converted on the way in.
     void tagged(std::string_view tag, std::string_view kept);
 
     ByteStream file_;
     std::string path_;
+    // Output not yet written: its first used_ bytes (the rest is room).
     std::string buffer_;
+    std::size_t used_ = 0;
     std::uint64_t offset_ = 0;
     int failure_ = 0;
     bool open_ = false;

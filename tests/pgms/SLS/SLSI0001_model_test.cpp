@@ -3,6 +3,8 @@
 // conversion, reduction) and the item model's arithmetic.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -47,6 +49,11 @@ TEST(NumberFormatter, EachMaskGivesItsTextEndedByAZeroByte) {
         {'3', "-2.5", "-2.50"},    {'4', "3", "3.000"},             {'5', "29.16666666", "29.16666666"},
         {'5', "12.5", "12.50"},    {'5', "7", "7.00"},              {'5', "1.23450000", "1.2345"},
         {'6', "1.07", "01.07"},
+        // A negative value whose kept digits are all zero has no sign; mask
+        // "6" keeps the last two integer digits; an unknown code is mask "3".
+        {'3', "-0.001", "0.00"},   {'1', "-0.5", "0"},              {'2', "-0.00001", "0.0000"},
+        {'6', "123.456", "23.45"}, {'6', "-5.5", "-05.50"},         {'5', "0", "0.00"},
+        {'5', "-3.10000000", "-3.10"}, {'X', "1.5", "1.50"},       {'1', "0", "0"},
     };
     for (const Case& c : cases) {
         const std::string out = formatted(c.mask, c.value);
@@ -55,6 +62,13 @@ TEST(NumberFormatter, EachMaskGivesItsTextEndedByAZeroByte) {
     }
     // A text that fills the result has no end mark.
     EXPECT_EQ(formatted('5', "-1234567890.12345678"), "-1234567890.12345678");
+    // A value that is not numeric (a blank field) is zero.
+    Text<1> code("3");
+    Text<20> text;
+    Text<18> blank;
+    SNum<8, 10> unused;
+    call("PGMS\\STDR0024.DLL", code, text, blank, unused);
+    EXPECT_EQ(text.view().substr(0, 5), std::string_view("0.00\0", 5));
 }
 
 // ---------------------------------------------------------------- check digit
@@ -241,6 +255,34 @@ TEST(ItemModel, SituationBasesOfTheWorkedExamples) {
     ItemModel simples;
     simples.store(line_row(cst10), r, '1');
     EXPECT_TRUE(simples.item(1).situation_st_base.value().is_zero());
+}
+
+// The model clears only the entries an invoice used: after an invoice of
+// three items and two rate pairs, the next invoice's first entries are new
+// and the ones it does not reach are as a new model's.
+TEST(ItemModel, ClearingLeavesEveryEntryNew) {
+    FixedRoutines r;
+    ItemModel m;
+    LineSpec cst10{.cst = "10", .goods = "100", .mva = "40"};
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(m.store(line_row(cst10), r, '3'), StoreResult::stored);
+    ASSERT_EQ(m.store(line_row({.kind = "O", .product = "FRETE", .goods = "10", .perc_icms = "12"}), r, '3'),
+              StoreResult::stored);
+    ASSERT_EQ(m.store(line_row({.kind = "O", .product = "FRETE", .goods = "10", .perc_icms = "18"}), r, '3'),
+              StoreResult::stored);
+    m.apportion_other_lines();
+    ASSERT_EQ(m.other_count(), 2u);
+    m.clear();
+    EXPECT_EQ(m.item_count(), 0u);
+    EXPECT_EQ(m.other_count(), 0u);
+    const ItemModel fresh;
+    for (std::size_t n = 1; n <= kMaxItems; ++n)
+        EXPECT_EQ(std::memcmp(&m.item(n), &fresh.item(n), sizeof(ItemEntry)), 0) << "item " << n;
+    for (std::size_t n = 1; n <= kMaxOtherLines; ++n)
+        EXPECT_EQ(std::memcmp(&m.other(n), &fresh.other(n), sizeof(OtherLineEntry)), 0) << "other line " << n;
+    // The next invoice starts on the first entries again.
+    ASSERT_EQ(m.store(line_row(cst10), r, '3'), StoreResult::stored);
+    EXPECT_EQ(m.item_count(), 1u);
+    EXPECT_EQ(m.item(1).situation_st_base.value(), dec("140.00"));
 }
 
 TEST(ItemModel, OtherLinesAreSharedByGoodsValueAndAddUpExactly) {

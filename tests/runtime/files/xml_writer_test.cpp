@@ -19,6 +19,9 @@ TEST(XmlValue, CleansEscapesAndConvertsEachValue) {
         {"A\tB\x7F" "C\x81" "D\x01", "A B C D", "controls, DEL and 0x80-0x9F blank; trailing one trimmed"},
         {"   ", "", "blanks only"},
         {"\"q\" 'a'", "&quot;q&quot; &#39;a&#39;", "quotes escaped, never lost"},
+        {"AB C\x01                  ", "AB C", "a fixed-width field's trailing blanks, a control among them"},
+        {"                  \x81 A  B", "A  B", "a long run of leading blanks"},
+        {"                ", "", "blanks only, two runs of eight"},
     };
     for (const Case& c : cases) EXPECT_EQ(xml_value(c.in), c.out) << c.why;
 }
@@ -39,6 +42,19 @@ TEST_F(XmlWriterTest, WritesMarkupAndValuesWithoutLineBreaksInBlocks) {
     const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b>S\xC3\xA3o Jo\xC3\xA3o</b><d>x</d><e>" +
                                  big + "</e></a>";
     EXPECT_EQ(slurp(path("a.xml")), expected);
+
+    // Small pieces across several blocks: none lost or doubled at a block's end.
+    XmlWriter many;
+    ASSERT_EQ(many.create(path("m.xml")), 0);
+    std::string want;
+    for (int i = 0; i < 30000; ++i) {
+        many.value("a&\xE7 ");
+        many.element("t", "<");
+        want += "a&amp;\xC3\xA7<t>&lt;</t>";
+    }
+    EXPECT_EQ(many.size(), want.size());
+    ASSERT_EQ(many.close(), 0);
+    EXPECT_EQ(slurp(path("m.xml")), want);
 }
 
 TEST_F(XmlWriterTest, DiscardRemovesThePartialFileAndAFailedCreateIsReported) {
