@@ -167,10 +167,12 @@ void Reading::set_result(int message) {
 bool Reading::ok() const { return result().str() == "00000"; }
 
 void Reading::start(db::Query& query, const db::SqlBuilder& sql, Row& row, bool streamed) {
+    // The builder goes to the runner whole, so a statement read again with
+    // other keys is prepared once per connection.
     if (streamed)
-        query.stream(sql.str());
+        query.stream(sql);
     else
-        query.exec(sql.str());
+        query.exec(sql);
     row.bind(query);
     rc = query.last_rc();
 }
