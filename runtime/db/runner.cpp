@@ -269,6 +269,9 @@ bool parameter_form(const DbContext& ctx, const SqlBuilder& sql, std::string& te
                     std::vector<std::string>& values) {
     const Dbms product = dbms(ctx.conn);
     if (!sql.has_parameter_form() || (product != Dbms::SQLite && product != Dbms::PostgreSQL)) return false;
+    // A session of the "SQLSERVER" type asks for the static cursor, which
+    // only the text form's own statement is given (a cached one is not).
+    if (is_sqlserver(ctx.database_type)) return false;
     // A decimal is typed as the unquoted number is: NUMERIC on PostgreSQL
     // (its value and scale as written), REAL on SQLite (converted by the
     // same routine that reads a number in a statement).

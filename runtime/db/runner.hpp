@@ -18,7 +18,8 @@
 // on SQLite and PostgreSQL it runs the builder's parameter form, prepared
 // once per connection and kept in the connection's statement cache
 // (statement_cache.hpp), with the values bound as parameters; on any other
-// back end, or when the builder has no parameter form, it runs the text.
+// back end, for a session typed "SQLSERVER" (its static cursor), or when the
+// builder has no parameter form, it runs the text.
 // Both forms give the same rows: text, digits and dates go as character
 // parameters, which each database types as it types the quoted text; a
 // decimal goes as CAST(? AS NUMERIC) on PostgreSQL and CAST(? AS REAL) on
