@@ -159,7 +159,7 @@ bool move_digits(std::span<const char> from, std::size_t from_int, std::span<cha
 
 // A numeric column through its converter routine into its number field.
 template <class Out, std::size_t InWidth>
-void convert_column(InvoiceRow& row, col::Column c, std::string_view routine) {
+void convert_column(InvoiceRow& row, col::Column c, const ResolvedProgram& routine) {
     Text<InWidth> in(row.text(c));
     Out out;
     call(routine, in, out);
@@ -169,13 +169,17 @@ void convert_column(InvoiceRow& row, col::Column c, std::string_view routine) {
         row.set_value(c, out.value());
 }
 
+// The converters, called for every numeric column of every row, resolved
+// once by their names.
 void convert_numbers(InvoiceRow& row) {
+    static const ResolvedProgram number_converter("PGMS\\STDR0018.DLL");
+    static const ResolvedProgram fine_converter("PGMS\\STDR0017.DLL");
     for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
         const RowColumn& c = kRowColumns[i];
         if (c.fetch == Fetch::Number)
-            convert_column<SNum<10, 8>, 18>(row, static_cast<col::Column>(i), "PGMS\\STDR0018.DLL");
+            convert_column<SNum<10, 8>, 18>(row, static_cast<col::Column>(i), number_converter);
         else if (c.fetch == Fetch::Fine)
-            convert_column<SNum<8, 10>, 20>(row, static_cast<col::Column>(i), "PGMS\\STDR0017.DLL");
+            convert_column<SNum<8, 10>, 20>(row, static_cast<col::Column>(i), fine_converter);
     }
 }
 
