@@ -85,6 +85,26 @@ void BM_ConverterBlankByName(benchmark::State& state) {
 }
 BENCHMARK(BM_ConverterBlankByName);
 
+// The same two calls through the converter resolved once by its name, as
+// the NF-e row calls it.
+void BM_ConverterResolved(benchmark::State& state) {
+    const erp::ResolvedProgram converter("PGMS\\STDR0018.DLL");
+    char in[18] = {'-', '1', '5', '0', '.', '5'};
+    for (std::size_t i = 6; i < sizeof in; ++i) in[i] = ' ';
+    char out[18];
+    for (auto _ : state) benchmark::DoNotOptimize(erp::call(converter, in, out));
+}
+BENCHMARK(BM_ConverterResolved);
+
+void BM_ConverterBlankResolved(benchmark::State& state) {
+    const erp::ResolvedProgram converter("PGMS\\STDR0018.DLL");
+    char in[18];
+    for (char& c : in) c = ' ';
+    char out[18];
+    for (auto _ : state) benchmark::DoNotOptimize(erp::call(converter, in, out));
+}
+BENCHMARK(BM_ConverterBlankResolved);
+
 // The electronic invoices' formatter: an amount's text with two decimals
 // (mask "3"), as every amount of an NF-e file is written.
 void BM_FormatterByName(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #include "outside/numeric_text.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "runtime/fields/field.hpp"
@@ -43,6 +45,32 @@ Decimal parse_number(std::string_view text) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// True when every byte is a blank, eight at a time.
+bool all_blank(std::string_view t) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    std::size_t i = 0;
+    for (std::uint64_t w; i + 8 <= t.size(); i += 8) {
+        std::memcpy(&w, t.data() + i, 8);
+        if (w != kBlanks) return false;
+    }
+    for (; i < t.size(); ++i)
+        if (t[i] != ' ') return false;
+    return true;
+}
+
+// The trailing blanks of a fetched text (most of its width) dropped eight
+// at a time.
+std::string_view without_trailing_blanks(std::string_view t) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    std::size_t n = t.size();
+    for (std::uint64_t w; n >= 8; n -= 8) {
+        std::memcpy(&w, t.data() + n - 8, 8);
+        if (w != kBlanks) break;
+    }
+    while (n > 0 && t[n - 1] == ' ') --n;
+    return t.substr(0, n);
+}
+
 // The plain form the drivers deliver for most columns, "[sign] digits
 // [. digits]" with no more than 38 digits on either side, moved digit by
 // digit into the field aligned on the point, as storing its value does:
@@ -51,8 +79,8 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // is zero. No value is built in between. False, with nothing written, for
 // any other text, which the general reading takes.
 bool plain_to_display(std::string_view t, std::span<char> field, std::size_t int_digits, std::size_t decimals) {
+    t = without_trailing_blanks(t);
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
     bool negative = false;
     if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
         negative = t.front() == '-';
@@ -87,10 +115,12 @@ bool plain_to_display(std::string_view t, std::span<char> field, std::size_t int
 
 bool numeric_text_to_display(std::string_view text, std::span<char> out, std::size_t int_digits,
                              std::size_t decimals) {
-    text = text.substr(0, text.find('\0'));
     // All blanks (a NULL column, the usual case for most of a row's
-    // numbers) is zero.
-    if (text.find_first_not_of(' ') == std::string_view::npos) {
+    // numbers) is zero, tested on the whole width before any search; so is
+    // a text of blanks ended early by a zero byte.
+    const bool blank = all_blank(text);
+    if (!blank) text = text.substr(0, text.find('\0'));
+    if (blank || all_blank(text)) {
         std::fill_n(out.data(), int_digits + decimals, '0');
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "pgms/SLS/nfe_text.hpp"
@@ -129,6 +130,19 @@ std::span<char> number_bytes(InvoiceRow& row, col::Column c) {
 
 bool converted(const RowColumn& c) { return c.fetch == Fetch::Number || c.fetch == Fetch::Fine; }
 
+// True when every byte is '0', eight at a time.
+bool all_zero_digits(std::span<const char> digits) {
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    std::size_t i = 0;
+    for (std::uint64_t w; i + 8 <= digits.size(); i += 8) {
+        std::memcpy(&w, digits.data() + i, 8);
+        if (w != kZeros) return false;
+    }
+    for (; i < digits.size(); ++i)
+        if (digits[i] != '0') return false;
+    return true;
+}
+
 // The converter's signed digits (`from_int` integer digits, `from_dec`
 // decimals, the sign carried in the last digit) moved into the column's
 // unsigned number field as storing their value there does: the magnitude,
@@ -139,6 +153,12 @@ bool converted(const RowColumn& c) { return c.fetch == Fetch::Number || c.fetch 
 // reports it).
 bool move_digits(std::span<const char> from, std::size_t from_int, std::span<char> to, std::size_t to_int) {
     const std::size_t from_dec = from.size() - from_int, to_dec = to.size() - to_int;
+    // Zero, the converter's answer for a NULL column (most of a row's
+    // numbers), is zeros whatever the widths.
+    if (all_zero_digits(from)) {
+        std::memset(to.data(), '0', to.size());
+        return true;
+    }
     char digits[38];
     if (from.size() > sizeof digits || !display_is_numeric(from, true)) return false;
     std::memcpy(digits, from.data(), from.size());
@@ -159,7 +179,7 @@ bool move_digits(std::span<const char> from, std::size_t from_int, std::span<cha
 
 // A numeric column through its converter routine into its number field.
 template <class Out, std::size_t InWidth>
-void convert_column(InvoiceRow& row, col::Column c, std::string_view routine) {
+void convert_column(InvoiceRow& row, col::Column c, const ResolvedProgram& routine) {
     Text<InWidth> in(row.text(c));
     Out out;
     call(routine, in, out);
@@ -169,13 +189,17 @@ void convert_column(InvoiceRow& row, col::Column c, std::string_view routine) {
         row.set_value(c, out.value());
 }
 
+// The converters, called for every numeric column of every row, resolved
+// once by their names.
 void convert_numbers(InvoiceRow& row) {
+    static const ResolvedProgram number_converter("PGMS\\STDR0018.DLL");
+    static const ResolvedProgram fine_converter("PGMS\\STDR0017.DLL");
     for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
         const RowColumn& c = kRowColumns[i];
         if (c.fetch == Fetch::Number)
-            convert_column<SNum<10, 8>, 18>(row, static_cast<col::Column>(i), "PGMS\\STDR0018.DLL");
+            convert_column<SNum<10, 8>, 18>(row, static_cast<col::Column>(i), number_converter);
         else if (c.fetch == Fetch::Fine)
-            convert_column<SNum<8, 10>, 20>(row, static_cast<col::Column>(i), "PGMS\\STDR0017.DLL");
+            convert_column<SNum<8, 10>, 20>(row, static_cast<col::Column>(i), fine_converter);
     }
 }
 

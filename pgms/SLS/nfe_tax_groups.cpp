@@ -369,7 +369,7 @@ void write_inf_ad_prod(NfeStepContext& c) {
     const NfeItemWork& w = c.generator.item_work();
     InfAdProdWork work;
     const std::string text = item_additional_text(w.text_lines, w.text_count);
-    if (!files::xml_value(text).empty()) work.text.set(text);
+    if (!files::xml_value_blank(text)) work.text.set(text);
     assemble<InfAdProdWork>(c.xml, work, kInfAdProdPieces);
 }
 

@@ -62,6 +62,11 @@ Registry::Entry& Registry::make_entry(std::string path) {
     return made;
 }
 
+Registry::Entry& Registry::resolve(std::string_view path) {
+    if (Entry* e = find(path)) return *e;
+    return make_entry(std::string(path));
+}
+
 void Registry::add(std::string path, ProgramFactory factory) {
     if (Entry* e = find(path)) {
         if (e->factory) throw CallError(fmt::format("programa registrado duas vezes: {}", path));

@@ -17,6 +17,8 @@
 // the number of registered programs, and a call site that names its program
 // with a constant (the reader form's numeric converter, called for every
 // numeric column of every row) finds it again without hashing the name.
+// A call site that calls one program many times can resolve its path once
+// (erp::ResolvedProgram) and call through that, with no search at all.
 // The registry serves one thread.
 #pragma once
 
@@ -92,6 +94,8 @@ struct RecordedCall {
     std::vector<std::string> args;  // each argument's bytes as they came in
 };
 
+class ResolvedProgram;
+
 class Registry {
 public:
     static Registry& instance();
@@ -124,6 +128,7 @@ public:
     std::vector<std::size_t> declared_parameters(std::string_view path);
 
 private:
+    friend class ResolvedProgram;
     Registry() = default;
     // One entry per path ever registered or faked. An entry is never
     // removed nor moved, so a pointer to it stays valid for the whole run:
@@ -148,6 +153,8 @@ private:
     mutable Recent recent_[kRecent];
     Entry* find(std::string_view path) const;
     Entry& make_entry(std::string path);
+    // The entry of path, made (with no program yet) when the path is unknown.
+    Entry& resolve(std::string_view path);
     // The call proper, once the entry is found.
     int call(Entry& e, Args args);
 };
@@ -160,6 +167,26 @@ int call(std::string_view path, F&... fields) {
 }
 
 inline void cancel(std::string_view path) { Registry::instance().cancel(path); }
+
+// A program's path resolved once. A call through it is the call by the path
+// without the search: it sees what the path holds when the call is made (a
+// fake installed or removed later, a cancel, a program registered later),
+// refuses the same arguments, and a path still unknown at the call throws
+// the same CallError.
+class ResolvedProgram {
+public:
+    explicit ResolvedProgram(std::string_view path) : entry_(&Registry::instance().resolve(path)) {}
+    int call(Args args) const { return Registry::instance().call(*entry_, args); }
+
+private:
+    Registry::Entry* entry_;
+};
+
+template <class... F>
+int call(const ResolvedProgram& routine, F&... fields) {
+    ArgView views[] = {arg(fields)..., ArgView{}};
+    return routine.call(Args(views, sizeof...(F)));
+}
 
 // Builds the standard call path of a program id: "PGMS\" + dir + "\" + id + ".DLL",
 // or "PGMS\" + id + ".DLL" when dir is empty (the standard routines).

@@ -105,6 +105,8 @@ std::string xml_value(std::string_view latin1) {
     return out;
 }
 
+bool xml_value_blank(std::string_view latin1) { return kept_part(latin1).empty(); }
+
 std::string html_text(std::string_view latin1) {
     std::string escaped;
     escaped.reserve(latin1.size() + 16);

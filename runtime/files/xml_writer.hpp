@@ -28,6 +28,9 @@ namespace erp::files {
 
 // The element text of a Latin-1 value (rules above), UTF-8.
 std::string xml_value(std::string_view latin1);
+// True when a value's element text is empty (only bytes that become
+// blanks), found without making the text.
+bool xml_value_blank(std::string_view latin1);
 
 // The same escaping for a line of text inside an HTML element, as a
 // Latin-1 (ISO-8859-1) page shows it: "&", "<", ">" and '"' as entities,

@@ -55,12 +55,22 @@ TEST(NumericText, Stdr0018TextToSignedDigits) {
 }
 
 TEST(NumericText, Stdr0018StopsAtTheDriversNul) {
-    Field<18> in;
-    const std::string raw("7.25\0 99", 8);
-    std::copy(raw.begin(), raw.end(), in.b);
-    Field<18> out;
-    EXPECT_EQ(erp::call("PGMS\\STDR0018.DLL", in, out), 0);
-    EXPECT_EQ(out.view(), "000000000725000000");
+    const struct {
+        std::string raw;
+        const char* value;
+    } cases[] = {
+        {std::string("7.25\0 99", 8), "000000000725000000"},
+        {std::string("         \0 99", 13), "000000000000000000"},  // blanks, then the end
+        {std::string("\0 12", 4), "000000000000000000"},             // nothing before the end
+        {std::string("  -3\0", 5), "00000000030000000p"},
+    };
+    for (const auto& c : cases) {
+        Field<18> in;
+        std::copy(c.raw.begin(), c.raw.end(), in.b);
+        Field<18> out("garbage");
+        EXPECT_EQ(erp::call("PGMS\\STDR0018.DLL", in, out), 0) << c.value;
+        EXPECT_EQ(out.view(), c.value);
+    }
 }
 
 TEST(NumericText, Stdr0017KeepsTenDecimals) {

@@ -130,11 +130,15 @@ struct Routines {
             return;
         }
         on("CHK00043", [](Args a) { put(a[6], "S"); return 0; });  // batch-controlled
-        on("CHK00172", [](Args a) {
+        // Each answer is made once, here, and copied into the arguments on
+        // every call, as a routine reading a stored record does: the figures
+        // measure the generator, not the fakes' formatting.
+        std::string batches;
+        for (int b = 1; b <= 5; ++b)
+            batches += fmt::format("{:<15}3112202801032026{:011}", fmt::format("L2026-{:02}", b), 100000);
+        on("CHK00172", [batches](Args a) {
             put(a[5], "05");
-            std::string t;
-            for (int b = 1; b <= 5; ++b) t += fmt::format("{:<15}3112202801032026{:011}", fmt::format("L2026-{:02}", b), 100000);
-            put(a[6], t);
+            put(a[6], batches);
             return 0;
         });
         on("CHK00071", [](Args a) {
@@ -144,23 +148,26 @@ struct Routines {
             put(a[8], "00000");
             return 0;
         });
-        on("CHK00160", [](Args a) {
+        const std::string observations = fmt::format("{:<55}{:<55}{:<55}", "ENTREGA NO GALPAO 3",
+                                                     "PEDIDO DO CLIENTE 4711", "MATERIAL CONFORME DESENHO 22-104 REV. C");
+        on("CHK00160", [observations](Args a) {
             put(a[4], "03");
-            put(a[5], fmt::format("{:<55}{:<55}{:<55}", "ENTREGA NO GALPAO 3", "PEDIDO DO CLIENTE 4711",
-                                  "MATERIAL CONFORME DESENHO 22-104 REV. C"));
+            put(a[5], observations);
             return 0;
         });
-        on("CHK00112", [](Args a) {
+        const std::string declaration =
+            fmt::format("{:<15}{}{}{}{:<20}{}{}{}{}{:<14}{}{}{}", "2612345678", "1", "15112026", "20112026", "SANTOS",
+                        "SP", "1 ", "000000012345", "2", "12345678000195", "SP", "F", "00007");
+        on("CHK00112", [declaration](Args a) {
             put(a[4], "01");
-            put(a[5], fmt::format("{:<15}{}{}{}{:<20}{}{}{}{}{:<14}{}{}{}", "2612345678", "1", "15112026", "20112026",
-                                  "SANTOS", "SP", "1 ", "000000012345", "2", "12345678000195", "SP", "F", "00007"));
+            put(a[5], declaration);
             return 0;
         });
-        on("CHK00118", [](Args a) {
+        std::string additions;
+        for (int k = 1; k <= 3; ++k) additions += fmt::format("{:03}{:05}F00009{:<20}{:012}", k, k, "", 250);
+        on("CHK00118", [additions](Args a) {
             put(a[5], "03");
-            std::string t;
-            for (int k = 1; k <= 3; ++k) t += fmt::format("{:03}{:05}F00009{:<20}{:012}", k, k, "", 250);
-            put(a[6], t);
+            put(a[6], additions);
             return 0;
         });
     }

@@ -272,6 +272,42 @@ TEST_F(CallTest, CancelReachesAFoundCallSite) {
     }
 }
 
+// A path resolved once, before anything is registered under it: calls
+// through it meet what the path holds at each call, as calls by the path do,
+// and resolving does not make the path known.
+TEST_F(CallTest, ResolvedProgramFollowsWhatItsPathHoldsAtEachCall) {
+    const erp::ResolvedProgram late("PGMS\\TST\\RESOLVED.DLL");
+    char a[1] = {};
+    EXPECT_FALSE(Registry::instance().known("PGMS\\TST\\RESOLVED.DLL"));
+    try {
+        erp::call(late, a);
+        ADD_FAILURE();
+    } catch (const CallError& e) {
+        EXPECT_STREQ(e.what(), "programa não encontrado: PGMS\\TST\\RESOLVED.DLL");
+    }
+    {
+        erp::RecordingFake fake("PGMS\\TST\\RESOLVED.DLL", [](Args) { return 5; });
+        EXPECT_EQ(erp::call(late, a), 5);
+        EXPECT_EQ(fake.calls().size(), 1u);
+    }
+    EXPECT_THROW(erp::call(late, a), CallError);
+    Registry::instance().add("PGMS\\TST\\RESOLVED.DLL", [] { return std::make_unique<Answers<44>>(); });
+    EXPECT_EQ(erp::call(late, a), 44);
+
+    // A registered program: its storage kept between calls, a cancel by
+    // the path reaching the resolved one, arguments refused alike.
+    const erp::ResolvedProgram counter(kCounter);
+    char out[4] = {};
+    EXPECT_EQ(erp::call(counter, out), 1);
+    EXPECT_EQ(erp::call(kCounter, out), 2);
+    EXPECT_EQ(erp::call(counter, out), 3);
+    erp::cancel(kCounter);
+    EXPECT_EQ(erp::call(counter, out), 1);
+    char short_arg[3] = {};
+    EXPECT_THROW(erp::call(counter, short_arg), CallError);
+    EXPECT_THROW(erp::call(counter), CallError);
+}
+
 // Answers with the number it was made with.
 class Numbered : public erp::Program {
 public:

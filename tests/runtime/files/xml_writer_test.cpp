@@ -23,7 +23,13 @@ TEST(XmlValue, CleansEscapesAndConvertsEachValue) {
         {"                  \x81 A  B", "A  B", "a long run of leading blanks"},
         {"                ", "", "blanks only, two runs of eight"},
     };
-    for (const Case& c : cases) EXPECT_EQ(xml_value(c.in), c.out) << c.why;
+    for (const Case& c : cases) {
+        EXPECT_EQ(xml_value(c.in), c.out) << c.why;
+        EXPECT_EQ(xml_value_blank(c.in), c.out.empty()) << c.why;
+    }
+    // Bytes that all become blanks: controls, DEL, 0x80-0x9F.
+    EXPECT_TRUE(xml_value_blank("\x01\t\x7F\x81         \x9F"));
+    EXPECT_FALSE(xml_value_blank("\x01         \x92"));  // a curly apostrophe is kept
 }
 
 using XmlWriterTest = test::TempDirTest;
