@@ -45,19 +45,6 @@ Decimal parse_number(std::string_view text) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// True when every byte is a blank, eight at a time.
-bool all_blank(std::string_view t) {
-    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-    std::size_t i = 0;
-    for (std::uint64_t w; i + 8 <= t.size(); i += 8) {
-        std::memcpy(&w, t.data() + i, 8);
-        if (w != kBlanks) return false;
-    }
-    for (; i < t.size(); ++i)
-        if (t[i] != ' ') return false;
-    return true;
-}
-
 // The trailing blanks of a fetched text (most of its width) dropped eight
 // at a time.
 std::string_view without_trailing_blanks(std::string_view t) {
@@ -118,9 +105,9 @@ bool numeric_text_to_display(std::string_view text, std::span<char> out, std::si
     // All blanks (a NULL column, the usual case for most of a row's
     // numbers) is zero, tested on the whole width before any search; so is
     // a text of blanks ended early by a zero byte.
-    const bool blank = all_blank(text);
+    const bool blank = all_bytes(text, ' ');
     if (!blank) text = text.substr(0, text.find('\0'));
-    if (blank || all_blank(text)) {
+    if (blank || all_bytes(text, ' ')) {
         std::fill_n(out.data(), int_digits + decimals, '0');
         return true;
     }

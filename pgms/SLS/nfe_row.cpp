@@ -130,19 +130,6 @@ std::span<char> number_bytes(InvoiceRow& row, col::Column c) {
 
 bool converted(const RowColumn& c) { return c.fetch == Fetch::Number || c.fetch == Fetch::Fine; }
 
-// True when every byte is '0', eight at a time.
-bool all_zero_digits(std::span<const char> digits) {
-    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
-    std::size_t i = 0;
-    for (std::uint64_t w; i + 8 <= digits.size(); i += 8) {
-        std::memcpy(&w, digits.data() + i, 8);
-        if (w != kZeros) return false;
-    }
-    for (; i < digits.size(); ++i)
-        if (digits[i] != '0') return false;
-    return true;
-}
-
 // The converter's signed digits (`from_int` integer digits, `from_dec`
 // decimals, the sign carried in the last digit) moved into the column's
 // unsigned number field as storing their value there does: the magnitude,
@@ -155,7 +142,7 @@ bool move_digits(std::span<const char> from, std::size_t from_int, std::span<cha
     const std::size_t from_dec = from.size() - from_int, to_dec = to.size() - to_int;
     // Zero, the converter's answer for a NULL column (most of a row's
     // numbers), is zeros whatever the widths.
-    if (all_zero_digits(from)) {
+    if (all_bytes(from, '0')) {
         std::memset(to.data(), '0', to.size());
         return true;
     }

@@ -104,6 +104,23 @@ TEST(Display, NumericTestRefusesBlanks) {
     EXPECT_FALSE(display_is_numeric(std::string_view("0p012"), true));
 }
 
+// Whole words and the bytes past the last one are both looked at.
+TEST(Display, AllBytesLooksAtEveryByte) {
+    const struct {
+        std::string_view text;
+        char c;
+        bool all;
+    } cases[] = {{"", ' ', true},
+                 {"0000000", '0', true},
+                 {"0000000000000000000", '0', true},
+                 {"00000000 0000000000", '0', false},
+                 {"000000000000000000 ", '0', false},
+                 {"                  1", ' ', false},
+                 {"1      ", ' ', false},
+                 {"                   ", ' ', true}};
+    for (const auto& k : cases) EXPECT_EQ(all_bytes(k.text, k.c), k.all) << '"' << k.text << '"';
+}
+
 TEST(Display, WorksAtAnOffsetInsideABlock) {
     std::string block(20, ' ');
     display_store(std::span<char>(block).subspan(4, 6), 2, true, "-1.5"_dec);
