@@ -18,7 +18,7 @@ first_login_demo_admin
 
 open_invoices() {
   keys Home Down Down Down Down Down Down Down Down Down Down Down Down Down Enter   # option 14
-  see "Nota Fiscal"
+  see "Doc/Série"                          # the header screen, not the menu's own "Nota Fiscal"
   keys Tab                                 # type S as offered, to the number
 }
 

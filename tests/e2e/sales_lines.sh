@@ -19,7 +19,7 @@ first_login_demo_admin
 
 # ---- a new invoice header: number 0, the demo customer, nature and type
 menu_option 14
-see "Nota Fiscal"
+see "Doc/Série"                            # the header screen, not the menu's own "Nota Fiscal"
 keys Tab
 type_text "0"
 keys Tab

@@ -29,7 +29,7 @@ locks_of() { db_row "SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_TABELA = '$1'"; }
 # Opens invoice 101 in "Linhas da Nota Fiscal" from the menu (option 18).
 open_lines_of_101() {
   menu_option 18
-  see "Linhas da Nota Fiscal"
+  see "Gravadas"                           # the lines screen, not its menu entry
   keys Tab                                 # the type S as offered, to the number
   type_text "101"
   keys Tab
@@ -41,7 +41,7 @@ first_login_demo_admin
 
 # ---- a new invoice header: number 0, the demo customer, nature and type
 menu_option 14
-see "Nota Fiscal"
+see "Doc/Série"                            # the header screen, not the menu's own "Nota Fiscal"
 keys Tab
 type_text "0"
 keys Tab

@@ -39,7 +39,7 @@ see "Nivel 01"
 
 # ---- an invoice typed by hand, its number left at zero
 menu_option 14
-see "Nota Fiscal"
+see "Doc/Série"
 see "EMITIDA"                               # a new invoice from the start
 keys Tab Tab                                # over the type and the number
 type_text "C"
