@@ -912,10 +912,15 @@ void Query::hold_rows() {
     runner_.last_rc_ = failed ? failure : executed_rc;
 }
 
+// The first block is small and each next one twice the last, up to a
+// megabyte: most reads are of one row or a few (a screen runs dozens for
+// every key), and a megabyte taken, touched and given back for each of them
+// cost far more than the read itself.
 void Query::hold_row(std::string_view row) {
-    constexpr std::size_t kBlock = 1 << 20;
+    constexpr std::size_t kFirstBlock = 4096, kBlock = 1 << 20;
     if (held_.empty() || held_.back().size - held_.back().used < row.size()) {
-        const std::size_t size = std::max(kBlock, row.size());
+        const std::size_t next = held_.empty() ? kFirstBlock : std::min(kBlock, held_.back().size * 2);
+        const std::size_t size = std::max(next, row.size());
         held_.push_back({std::make_unique_for_overwrite<char[]>(size), size, 0});
     }
     HeldBlock& b = held_.back();

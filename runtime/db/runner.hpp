@@ -291,9 +291,9 @@ private:
     std::uint32_t incarnation_ = 0;       // of the connection when the statement ran
     std::string cursor_;                  // the session cursor stream() reads from, if any
     std::size_t block_rows_ = 0;          // rows fetched from the cursor's current block
-    // The rows hold_rows() took, in blocks of about a megabyte that the
-    // allocator reuses (a row never spans two): each column of each row in
-    // turn as its length (4 bytes; all ones for a NULL) and its UTF-8 text.
+    // The rows hold_rows() took, in blocks from 4 KB doubling up to a
+    // megabyte (a row never spans two): each column of each row in turn as
+    // its length (4 bytes; all ones for a NULL) and its UTF-8 text.
     struct HeldBlock {
         std::unique_ptr<char[]> bytes;
         std::size_t size = 0, used = 0;

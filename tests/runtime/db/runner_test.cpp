@@ -14,10 +14,26 @@
 #include "runtime/db/transaction.hpp"
 #include "tests/support/testdb.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's allocator
+#else
+#include <malloc.h>
+#endif
+
 namespace erp::db {
 namespace {
 
 using erp::testing::DbTest;
+
+// The bytes the process has allocated and not yet given back.
+std::size_t allocated_bytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
 
 constexpr int kReporterCode = 7;
 
@@ -372,6 +388,45 @@ TEST_P(RunnerTest, WholeReadsHoldEveryRowAndValue) {
         rows = 0;
         while (whole.fetch()) ++rows;
         EXPECT_EQ(rows, 3);
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// The memory a whole read keeps for its rows grows with them: a screen
+// runs dozens of one-row reads for every key, and a block sized for a
+// company's table taken for each of them (allocated, touched and given
+// back every time) made every such read many times slower.
+TEST_P(RunnerTest, AWholeReadKeepsMemoryInProportionToItsRows) {
+    struct Case {
+        const char* what;
+        std::string sql;
+        std::size_t rows, most_bytes;
+    };
+    // 3,000 rows of about 140 bytes: some 420 KB of values.
+    const std::string wide_rows =
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 3000) "
+        "SELECT APECA_COD, " +
+        std::string(GetParam() == erp::testing::Backend::SQLite ? "SUBSTR(REPLACE(HEX(ZEROBLOB(70)), '00', 'AB'), 1, 130)"
+                                                                 : "SUBSTR(REPEAT('AB', 70), 1, 130)") +
+        " FROM TSTAPECA, N WHERE APECA_COD = '00001'";
+    const Case cases[] = {
+        {"one row", "SELECT APECA_COD, APECA_NOME FROM TSTAPECA WHERE APECA_COD = '00001'", 1, 64 * 1024},
+        {"no row", "SELECT APECA_COD, APECA_NOME FROM TSTAPECA WHERE APECA_COD = '99999'", 0, 64 * 1024},
+        {"3,000 rows", wide_rows, 3000, 1024 * 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        char cod[5], value[140];
+        Query q(ctx());
+        const std::size_t before = allocated_bytes();
+        ASSERT_EQ(q.exec(c.sql), 0);
+        const std::size_t held = allocated_bytes() - before;
+        EXPECT_LT(held, c.most_bytes);
+        q.bind(digits(cod));
+        q.bind(text(value));
+        std::size_t rows = 0;
+        while (q.fetch()) ++rows;
+        EXPECT_EQ(rows, c.rows);
     }
     EXPECT_TRUE(reports.empty());
 }
