@@ -867,8 +867,13 @@ void Query::hold_rows() {
     };
     std::string bytes;  // one row as held
     char piece[kPiece];
+    // The driver does the statement's work as the rows are stepped to: a
+    // long read shows the wait indicator, as a whole read by the driver at
+    // execution did.
+    StatementWait wait;
     for (int rc; !failed && (rc = SQLFetch(h)) != SQL_NO_DATA;) {
         if (!SQL_SUCCEEDED(rc)) {
+            wait.end();
             runner_.check(rc, true);
             failed = true;
             break;
@@ -888,6 +893,7 @@ void Query::hold_rows() {
                     SQLLEN got = 0;
                     rc = SQLGetData(h, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, piece, sizeof piece, &got);
                     if (!SQL_SUCCEEDED(rc)) {
+                        wait.end();
                         runner_.check(rc, true);
                         failed = true;
                         break;
@@ -901,6 +907,7 @@ void Query::hold_rows() {
         }
         if (!failed) hold_row(bytes);
     }
+    wait.end();
     const int failure = runner_.last_rc();
     runner_.release();
     stmt_handle_ = nullptr;

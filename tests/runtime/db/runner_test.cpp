@@ -2,6 +2,7 @@
 // SQLite and PostgreSQL.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/transaction.hpp"
+#include "runtime/db/wait_hook.hpp"
 #include "tests/support/testdb.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -427,6 +429,30 @@ TEST_P(RunnerTest, AWholeReadKeepsMemoryInProportionToItsRows) {
         std::size_t rows = 0;
         while (q.fetch()) ++rows;
         EXPECT_EQ(rows, c.rows);
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// A long whole read shows the wait indicator while the database works,
+// and ends it with the read: on SQLite the work is done as the rows are
+// stepped to and held, after the driver's execution has returned.
+TEST_P(RunnerTest, ALongWholeReadShowsTheWaitIndicator) {
+    const bool sqlite = GetParam() == erp::testing::Backend::SQLite;
+    const int expected = sqlite ? 100000 : 1000;
+    const std::string many =
+        sqlite ? "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000) SELECT I FROM N"
+               : "SELECT G FROM generate_series(1, 1000) G, (SELECT pg_sleep(0.05)) S";
+    std::vector<bool> heard;
+    {
+        const ScopedWaitHook hook([&](bool waiting) { heard.push_back(waiting); }, std::chrono::milliseconds(10));
+        char n[7];
+        Query q(ctx());
+        ASSERT_EQ(q.exec(many), 0);
+        EXPECT_EQ(heard, (std::vector<bool>{true, false})) << "the wait, then its end, before the first fetch";
+        q.bind(digits(n));
+        int rows = 0;
+        while (q.fetch()) ++rows;
+        EXPECT_EQ(rows, expected);
     }
     EXPECT_TRUE(reports.empty());
 }
