@@ -7,7 +7,7 @@
 // for one with a parameter (read whole by the driver), and streamed. The
 // bare loops step (the driver's default cursor) or ask for the driver's
 // static cursor, its own whole read, which the reader form's whole read
-// used before it held the rows itself.
+// used before it held the rows itself. One-row reads are timed too.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -148,6 +148,36 @@ BENCHMARK(BM_ReaderForm<Read::WholeWithParameter>)
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(1);
 BENCHMARK(BM_ReaderForm<Read::Streamed>)->Name("BM_ReaderFormStreamed")->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// (a') one-row reads, as a screen runs dozens of them for every key: the
+// cost of a read that holds almost nothing (the reader form's own work
+// around the driver's), whole as in (a) or with a parameter.
+template <Read How>
+void BM_ReaderFormOneRow(benchmark::State& state) {
+    const erp::db::DbContext ctx = bench_db().ctx();
+    std::array<std::array<char, kWidth>, kColumns> row;
+    const std::string text = std::string(kSelect) + " WHERE ROWID = 50000";
+    erp::db::SqlBuilder with_parameter;
+    with_parameter << erp::db::Literal(kSelect) << " WHERE ROWID = ";
+    with_parameter.digits(std::string_view("50000"));
+    for (auto _ : state) {
+        erp::db::Query q(ctx);
+        if (How == Read::WholeWithParameter)
+            q.exec(with_parameter);
+        else
+            q.exec(text);
+        for (auto& field : row) q.bind(field);
+        int rows = 0;
+        while (q.fetch()) ++rows;
+        benchmark::DoNotOptimize(row);
+        if (rows != 1) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReaderFormOneRow<Read::Whole>)->Name("BM_ReaderFormOneRow")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReaderFormOneRow<Read::WholeWithParameter>)
+    ->Name("BM_ReaderFormOneRowWithParameter")
+    ->Unit(benchmark::kMicrosecond);
 
 // (b) the bare ODBC loop through the same driver: its default cursor, which
 // steps, or its static cursor, read whole at execution.
