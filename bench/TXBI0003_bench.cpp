@@ -10,6 +10,9 @@
 //   TXBI0003_Grown/N/B    the whole run over a number range on 1,000 and
 //                         10,000 invoices of five lines: ten times the
 //                         invoices may cost at most eleven times as much
+//                         (wall time; "cpu_s" is the processor time of a
+//                         pass, the client's and the server session's, and
+//                         "cpu_growth" its growth)
 //   TXBI0003_AtCap/B      the whole run over 89,999 lines, the most one run
 //                         takes: the process's peak resident memory during
 //                         the run ("peak_mb") may be at most 100 MB
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -186,19 +190,26 @@ void BM_TXBI0003_Grown(benchmark::State& state) {
     char last[11];
     std::snprintf(last, sizeof last, "%010d", invoices);
     const std::string params = parameters("1", "0000000001", last);
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         unbook(db);
         state.ResumeTiming();
+        const double cpu0 = erp::bench::process_cpu_seconds() + db.server_cpu_seconds();
         const auto t0 = std::chrono::steady_clock::now();
         if (run_register(db, params) != "00000") state.SkipWithError("the run failed");
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        cpu += erp::bench::process_cpu_seconds() + db.server_cpu_seconds() - cpu0;
     }
+    const double passes = static_cast<double>(state.iterations());
     state.counters["invoices_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * invoices, benchmark::Counter::kIsRate);
+    // The processor time of a pass: the client's and the server session's.
+    state.counters["cpu_s"] = cpu / passes;
+    if (const char* sync = std::getenv("ERP_BENCH_SQLITE_SYNC"); sync && backend == erp::bench::Backend::SQLite)
+        state.SetLabel(std::string("SQLite synchronous=") + sync);
     erp::bench::check_growth(state, std::string("output register on ") + erp::bench::backend_name(backend), invoices,
-                             seconds / static_cast<double>(state.iterations()));
+                             seconds / passes, 1.1, db.server_cpu_seconds() < 0 ? -1 : cpu / passes);
 }
 BENCHMARK(BM_TXBI0003_Grown)
     ->ArgsProduct({{1000, 10000}, {0, 1}})

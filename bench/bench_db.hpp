@@ -18,6 +18,11 @@
 // Both are analysed once loaded, as a session that wrote many rows leaves
 // SQLite (db::disconnect) and as PostgreSQL's autovacuum would soon after:
 // the benchmarks measure the plans a run meets on a grown database.
+//
+// ERP_BENCH_SQLITE_SYNC (OFF, NORMAL or FULL) sets the SQLite session's
+// `synchronous` for a benchmark's runs instead of the connection's FULL:
+// with OFF a run that commits often no longer waits for the disk, which
+// shows how much of its wall time the disk's flushes take.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -31,6 +36,8 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -103,28 +110,63 @@ private:
     double start_mb_ = 0;
 };
 
+// The processor time this process has used, in seconds.
+inline double process_cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The processor time another process of this machine has used (user and
+// system, from /proc), in seconds; -1 when it cannot be read.
+inline double other_process_cpu_seconds(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    if (pid <= 0 || !std::getline(in, stat)) return -1;
+    // The fields after the command's closing parenthesis: state is the
+    // first, user and system time the 12th and 13th, in clock ticks.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    unsigned long long user = 0, system = 0;
+    if (std::sscanf(stat.c_str() + close + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user,
+                    &system) != 2)
+        return -1;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 // Growth with the data: a benchmark run at several sizes of one kind
 // (`kind`, e.g. "proof print on SQLite") gives each size's seconds a pass,
 // the smallest first. Each larger size gets the counter "growth" (its
 // seconds over the smallest's) and is an error above `limit` times the
 // ratio of the sizes (1.1: eleven times the cost for ten times the data).
+//
+// Given `cpu_seconds` too (the processor time a pass took: the client's,
+// and on PostgreSQL the server session's), the larger sizes also get
+// "cpu_growth", and the error's message gives both: on a machine loaded by
+// other work a long run waits for processors and for the disk's flushes
+// more than a short one, and the processor time tells whether the work
+// itself grew or the waiting did.
 inline void check_growth(benchmark::State& state, const std::string& kind, double size, double seconds,
-                         double limit = 1.1) {
+                         double limit = 1.1, double cpu_seconds = -1) {
     struct First {
-        double size, seconds;
+        double size, seconds, cpu_seconds;
     };
     static std::vector<std::pair<std::string, First>> firsts;
     const auto it = std::find_if(firsts.begin(), firsts.end(), [&](const auto& f) { return f.first == kind; });
     if (it == firsts.end()) {
-        firsts.push_back({kind, {size, seconds}});
+        firsts.push_back({kind, {size, seconds, cpu_seconds}});
         return;
     }
     const double growth = seconds / it->second.seconds, allowed = limit * size / it->second.size;
     state.counters["growth"] = growth;
+    const bool with_cpu = cpu_seconds > 0 && it->second.cpu_seconds > 0;
+    const double cpu_growth = with_cpu ? cpu_seconds / it->second.cpu_seconds : 0;
+    if (with_cpu) state.counters["cpu_growth"] = cpu_growth;
     if (growth > allowed) {
         static std::string message;
         message = kind + " grows " + std::to_string(growth) + " times for " + std::to_string(size / it->second.size) +
                   " times the data (at most " + std::to_string(allowed) + ")";
+        if (with_cpu) message += "; its processor time " + std::to_string(cpu_growth) + " times";
         state.SkipWithError(message.c_str());
     }
 }
@@ -170,6 +212,11 @@ public:
     // against.
     std::size_t bare_fetch(const std::string& text, std::span<const int> widths) const;
 
+    // The processor time of the session's server process until now (the
+    // PostgreSQL backend; 0 on SQLite, whose work is the client's own), or
+    // -1 when it cannot be read.
+    double server_cpu_seconds() const { return backend_ == Backend::SQLite ? 0 : other_process_cpu_seconds(server_pid_); }
+
     // The benchmark's own folder (parameter and print files; on SQLite the
     // database file too).
     std::filesystem::path dir;
@@ -196,6 +243,17 @@ private:
         if (!conn.ok()) throw std::runtime_error(conn.error);
         db::store_id(env, conn.env);
         db::store_id(handle, conn.conn);
+        if (backend_ == Backend::PostgreSQL) {
+            char pid[12] = {};
+            db::read_one(ctx(), "SELECT pg_backend_pid()", {{{pid, sizeof pid}}});
+            server_pid_ = std::strtol(pid, nullptr, 10);
+        } else if (const char* sync = std::getenv("ERP_BENCH_SQLITE_SYNC")) {
+            const std::string mode = sync;
+            if (mode != "OFF" && mode != "NORMAL" && mode != "FULL")
+                throw std::runtime_error("ERP_BENCH_SQLITE_SYNC: OFF, NORMAL or FULL");
+            if (std::string e = db::run_script(conn.conn, "PRAGMA synchronous = " + mode + ";\n"); !e.empty())
+                throw std::runtime_error(e);
+        }
     }
 
     void make_sqlite(std::string_view name, const std::string& script) {
@@ -248,6 +306,7 @@ private:
     Backend backend_;
     db::Connection admin_;  // PostgreSQL: the server's own database, to drop ours
     std::string pg_name_;   // PostgreSQL: our database
+    long server_pid_ = 0;   // PostgreSQL: the session's server process
 };
 
 // Processor time of this thread, in seconds.

@@ -1,6 +1,13 @@
 // The reader form against a bare ODBC loop and the sqlite3 C API, on the same
 // 100,000 rows of 20 text columns. Our reader may cost at most 20% over the
 // bare ODBC loop through the same driver.
+//
+// The reader form reads three ways: whole before the first fetch, for a
+// statement without parameters (stepped through and held by the query) and
+// for one with a parameter (read whole by the driver), and streamed. The
+// bare loops step (the driver's default cursor) or ask for the driver's
+// static cursor, its own whole read, which the reader form's whole read
+// used before it held the rows itself. One-row reads are timed too.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -17,13 +24,14 @@
 #include "runtime/db/connection.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
 
 namespace {
 
 constexpr int kRows = 100000;
 constexpr int kColumns = 20;
 constexpr std::size_t kWidth = 20;
-constexpr const char* kSelect =
+constexpr char kSelect[] =
     "SELECT C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C17, C18, C19, C20 FROM BENCH";
 
 // The database file, made once per run and removed at the end.
@@ -91,26 +99,41 @@ BenchDb& bench_db() {
     return db;
 }
 
-// (a) the reader form into fixed fields: read whole by the driver at
-// execution (exec), or stepped through as fetched (stream). The counter
-// "held_mb" is the heap the statement holds at its first row.
-template <bool Streamed>
+// What the allocator has handed out: from its heap and as blocks of their
+// own (a block larger than the mmap threshold).
+std::size_t heap_in_use() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// (a) the reader form into fixed fields: read whole at execution (exec; of
+// the text, or of a builder with one parameter), or stepped through as
+// fetched (stream). The counter "held_mb" is the heap the statement holds
+// at its first row.
+enum class Read { Whole, WholeWithParameter, Streamed };
+
+template <Read How>
 void BM_ReaderForm(benchmark::State& state) {
     const erp::db::DbContext ctx = bench_db().ctx();
     std::array<std::array<char, kWidth>, kColumns> row;
+    erp::db::SqlBuilder with_parameter;
+    with_parameter << erp::db::Literal(kSelect) << " WHERE C1 >= ";
+    with_parameter.text(std::string_view("R"));
     double held = 0;
     for (auto _ : state) {
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = heap_in_use();
         erp::db::Query q(ctx);
-        if (Streamed)
+        if (How == Read::Streamed)
             q.stream(kSelect);
+        else if (How == Read::WholeWithParameter)
+            q.exec(with_parameter);
         else
             q.exec(kSelect);
         for (auto& field : row) q.bind(field);
         int rows = 0;
         if (q.fetch()) {
             ++rows;
-            held = static_cast<double>(mallinfo2().uordblks - before) / (1 << 20);
+            held = static_cast<double>(heap_in_use() - before) / (1 << 20);
         }
         while (q.fetch()) ++rows;
         benchmark::DoNotOptimize(row);
@@ -119,11 +142,46 @@ void BM_ReaderForm(benchmark::State& state) {
     state.counters["held_mb"] = held;
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_ReaderForm<false>)->Name("BM_ReaderForm")->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
-BENCHMARK(BM_ReaderForm<true>)->Name("BM_ReaderFormStreamed")->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_ReaderForm<Read::Whole>)->Name("BM_ReaderForm")->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_ReaderForm<Read::WholeWithParameter>)
+    ->Name("BM_ReaderFormWithParameter")
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(1);
+BENCHMARK(BM_ReaderForm<Read::Streamed>)->Name("BM_ReaderFormStreamed")->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
-// (b) the bare ODBC loop through the same driver (its default cursor,
-// which steps).
+// (a') one-row reads, as a screen runs dozens of them for every key: the
+// cost of a read that holds almost nothing (the reader form's own work
+// around the driver's), whole as in (a) or with a parameter.
+template <Read How>
+void BM_ReaderFormOneRow(benchmark::State& state) {
+    const erp::db::DbContext ctx = bench_db().ctx();
+    std::array<std::array<char, kWidth>, kColumns> row;
+    const std::string text = std::string(kSelect) + " WHERE ROWID = 50000";
+    erp::db::SqlBuilder with_parameter;
+    with_parameter << erp::db::Literal(kSelect) << " WHERE ROWID = ";
+    with_parameter.digits(std::string_view("50000"));
+    for (auto _ : state) {
+        erp::db::Query q(ctx);
+        if (How == Read::WholeWithParameter)
+            q.exec(with_parameter);
+        else
+            q.exec(text);
+        for (auto& field : row) q.bind(field);
+        int rows = 0;
+        while (q.fetch()) ++rows;
+        benchmark::DoNotOptimize(row);
+        if (rows != 1) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReaderFormOneRow<Read::Whole>)->Name("BM_ReaderFormOneRow")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReaderFormOneRow<Read::WholeWithParameter>)
+    ->Name("BM_ReaderFormOneRowWithParameter")
+    ->Unit(benchmark::kMicrosecond);
+
+// (b) the bare ODBC loop through the same driver: its default cursor, which
+// steps, or its static cursor, read whole at execution.
+template <bool Static>
 void BM_BareOdbc(benchmark::State& state) {
     SQLHDBC dbc = erp::db::find_handle(bench_db().conn.conn, erp::db::HandleKind::Conn);
     std::array<std::array<char, kWidth + 1>, kColumns> row;
@@ -131,6 +189,7 @@ void BM_BareOdbc(benchmark::State& state) {
     for (auto _ : state) {
         SQLHSTMT st;
         SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st);
+        if (Static) SQLSetStmtAttr(st, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
         SQLExecDirect(st, (SQLCHAR*)kSelect, SQL_NTS);
         for (int c = 0; c < kColumns; ++c)
             SQLBindCol(st, c + 1, SQL_C_CHAR, row[c].data(), kWidth + 1, &ind[c]);
@@ -142,7 +201,8 @@ void BM_BareOdbc(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_BareOdbc)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_BareOdbc<false>)->Name("BM_BareOdbc")->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_BareOdbc<true>)->Name("BM_BareOdbcStatic")->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 // (c) the sqlite3 C API directly, for scale.
 void BM_SqliteApi(benchmark::State& state) {

@@ -59,12 +59,14 @@ enum class Dbms : std::uint8_t { Other, SQLite, PostgreSQL };
 void set_dbms(Id conn, Dbms dbms);
 Dbms dbms(Id conn);
 
-// The SQLite driver runs a forward-only query step by step, its rows
-// coming as the database reaches them, but ends those rows without a word
-// when a transaction begins on the connection (and a statement beginning
-// with WITH waits for its first fetch to run at all). Every statement but a
-// streamed read (Query::stream) asks for the static cursor, which the
-// driver reads whole at execution. Does nothing on other back ends.
+// The SQLite driver runs a forward-only query without parameters step by
+// step, its rows coming as the database reaches them, but ends those rows
+// without a word when a transaction begins on the connection (and a
+// statement beginning with WITH waits for its first fetch to run at all).
+// read_whole asks a statement handle of its own for the static cursor,
+// which the driver reads whole at execution (several times slower than
+// stepping; the reader form takes its whole reads itself, Query::exec).
+// Does nothing on other back ends.
 int read_whole(void* stmt, Id conn);
 
 // How many times a statement was given the static cursor option (tests

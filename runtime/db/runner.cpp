@@ -115,7 +115,7 @@ int StatementRunner::check(int rc, bool bad) {
     return last_rc_;
 }
 
-void* StatementRunner::allocate(bool stepped) {
+void* StatementRunner::allocate() {
     stmt_ = 0;
     kept_ = false;
     SQLHDBC dbc = find_handle(ctx_.conn, HandleKind::Conn);
@@ -131,14 +131,13 @@ void* StatementRunner::allocate(bool stepped) {
     }
     check(rc, rc != SQL_SUCCESS);
 
+    // On SQLite every statement keeps the driver's forward-only cursor: the
+    // reader form takes a stepped read's rows whole itself (Query::exec).
     if (is_sqlserver(ctx_.database_type)) {  // static cursor on SQL Server only
         ++static_cursor_count;
         rc = h ? SQLSetStmtAttr(h, SQL_ATTR_CURSOR_TYPE,
                                 reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0)
                : SQL_INVALID_HANDLE;
-        check(rc, rc != SQL_SUCCESS);
-    } else if (h && !stepped) {
-        rc = read_whole(h, ctx_.conn);
         check(rc, rc != SQL_SUCCESS);
     }
     return h;
@@ -152,8 +151,8 @@ bool executed(int rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO 
 
 }  // namespace
 
-int StatementRunner::alloc_and_exec(std::string_view sql, bool stepped) {
-    SQLHSTMT h = allocate(stepped);
+int StatementRunner::alloc_and_exec(std::string_view sql) {
+    SQLHSTMT h = allocate();
     const std::string text = latin1_to_utf8(sql);
     StatementWait wait;  // the wait indicator, while the statement waits on a lock
     const int rc = h ? SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS)
@@ -674,6 +673,24 @@ void deliver(const char* src, std::size_t len, std::span<char> field) {
 
 }  // namespace
 
+bool round_floating_text(std::string_view in, std::string& out);
+
+namespace {
+
+// A fetched value (UTF-8, `len` bytes) into its field. On SQLite a number
+// with more digits than a double holds is rounded first (below).
+void put_value(std::span<char> field, const char* src, std::size_t len, bool floating, std::string& rounded) {
+    if (floating && round_floating_text(std::string_view(src, len), rounded))
+        deliver(rounded.data(), rounded.size(), field);
+    else
+        deliver(src, len, field);
+}
+
+// The length a held value is stored with when it is NULL.
+constexpr std::uint32_t kHeldNull = 0xFFFFFFFF;
+
+}  // namespace
+
 // SQLite keeps DECIMAL values, their sums and computed values as binary
 // floating numbers and its driver writes them with up to 17 significant
 // digits: 12.30 summed comes back as "12.299999999999997", which a field
@@ -792,6 +809,7 @@ int Query::exec(std::string_view sql) {
     open_ = true;
     runner_.alloc_and_exec(sql);
     stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
+    if (dbms(runner_.context().conn) == Dbms::SQLite) hold_rows();
     return runner_.last_rc();
 }
 
@@ -804,7 +822,157 @@ int Query::exec(const SqlBuilder& sql) {
     open_ = true;
     runner_.prepare_and_execute(text, values);
     stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
+    // With parameters the SQLite driver reads the rows whole by itself.
+    if (values.empty() && dbms(runner_.context().conn) == Dbms::SQLite) hold_rows();
     return runner_.last_rc();
+}
+
+// The SQLite driver steps through a statement without parameters (outside
+// a transaction, one statement at a time) and ends its rows without a word
+// when a transaction begins before the last fetch; its own whole read of
+// such a statement (the static cursor) allocates every value on its own
+// and costs up to three times the stepping. So the rows are stepped through
+// here, at execution, into blocks of the query's own memory, and the
+// statement is given back at once (which also leaves the driver's one
+// stepped statement free for a streamed read). Each column is bound to a
+// buffer as wide as the driver describes it (four bytes a character), and
+// a value the buffer cuts is taken again whole in pieces (the driver gives
+// a bound column's value again from its start): fetch() then delivers the
+// value a bound column of the caller's width would have received. A
+// failure on the way is reported and leaves no row, as a failed whole read
+// does.
+void Query::hold_rows() {
+    SQLHSTMT h = stmt_handle_;
+    const int executed_rc = runner_.last_rc();
+    if (!h || (executed_rc != SQL_SUCCESS && executed_rc != SQL_SUCCESS_WITH_INFO)) return;
+    SQLSMALLINT columns = 0;
+    if (!SQL_SUCCEEDED(SQLNumResultCols(h, &columns)) || columns <= 0) return;  // no rows to hold
+    constexpr std::size_t kPiece = 4096;
+    const auto n = static_cast<std::size_t>(columns);
+    std::vector<std::size_t> offsets(n + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        SQLULEN size = 0;
+        SQLDescribeCol(h, static_cast<SQLUSMALLINT>(i + 1), nullptr, 0, nullptr, nullptr, &size, nullptr, nullptr);
+        offsets[i + 1] = offsets[i] + std::min(buffer_capacity(std::clamp<SQLULEN>(size, 1, kPiece)), kPiece);
+    }
+    std::vector<char> row(offsets[n]);
+    std::vector<SQLLEN> indicators(n);
+    bool failed = false;
+    for (std::size_t i = 0; i < n && !failed; ++i) {
+        const int rc = SQLBindCol(h, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, row.data() + offsets[i],
+                                  static_cast<SQLLEN>(offsets[i + 1] - offsets[i]), &indicators[i]);
+        failed = runner_.check(rc, rc != SQL_SUCCESS) != SQL_SUCCESS;
+    }
+    drop_held();
+    held_columns_ = n;
+    const auto put_length = [](std::string& out, std::size_t at, std::uint32_t length) {
+        std::memcpy(out.data() + at, &length, sizeof length);
+    };
+    std::string bytes;  // one row as held
+    char piece[kPiece];
+    // The driver does the statement's work as the rows are stepped to: a
+    // long read shows the wait indicator, as a whole read by the driver at
+    // execution did.
+    StatementWait wait;
+    for (int rc; !failed && (rc = SQLFetch(h)) != SQL_NO_DATA;) {
+        if (!SQL_SUCCEEDED(rc)) {
+            wait.end();
+            runner_.check(rc, true);
+            failed = true;
+            break;
+        }
+        bytes.clear();
+        for (std::size_t i = 0; i < n && !failed; ++i) {
+            const std::size_t at = bytes.size();
+            const SQLLEN indicator = indicators[i];
+            bytes.append(sizeof(std::uint32_t), '\0');
+            if (indicator == SQL_NULL_DATA) {
+                put_length(bytes, at, kHeldNull);
+            } else if (indicator >= 0 && static_cast<std::size_t>(indicator) < offsets[i + 1] - offsets[i]) {
+                bytes.append(row.data() + offsets[i], static_cast<std::size_t>(indicator));
+                put_length(bytes, at, static_cast<std::uint32_t>(indicator));
+            } else {
+                for (bool more = true; more;) {  // 01004 until the value's last piece
+                    SQLLEN got = 0;
+                    rc = SQLGetData(h, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, piece, sizeof piece, &got);
+                    if (!SQL_SUCCEEDED(rc)) {
+                        wait.end();
+                        runner_.check(rc, true);
+                        failed = true;
+                        break;
+                    }
+                    more = rc == SQL_SUCCESS_WITH_INFO &&
+                           (got == SQL_NO_TOTAL || got >= static_cast<SQLLEN>(sizeof piece));
+                    bytes.append(piece, more ? sizeof piece - 1 : static_cast<std::size_t>(std::max<SQLLEN>(got, 0)));
+                }
+                put_length(bytes, at, static_cast<std::uint32_t>(bytes.size() - at - sizeof(std::uint32_t)));
+            }
+        }
+        if (!failed) hold_row(bytes);
+    }
+    wait.end();
+    const int failure = runner_.last_rc();
+    runner_.release();
+    stmt_handle_ = nullptr;
+    holding_ = true;
+    if (failed) {
+        drop_held();
+        ended_ = true;
+    }
+    runner_.last_rc_ = failed ? failure : executed_rc;
+}
+
+// The first block is small and each next one twice the last, up to a
+// megabyte: most reads are of one row or a few (a screen runs dozens for
+// every key), and a megabyte taken, touched and given back for each of them
+// cost far more than the read itself.
+void Query::hold_row(std::string_view row) {
+    constexpr std::size_t kFirstBlock = 4096, kBlock = 1 << 20;
+    if (held_.empty() || held_.back().size - held_.back().used < row.size()) {
+        const std::size_t next = held_.empty() ? kFirstBlock : std::min(kBlock, held_.back().size * 2);
+        const std::size_t size = std::max(next, row.size());
+        held_.push_back({std::make_unique_for_overwrite<char[]>(size), size, 0});
+    }
+    HeldBlock& b = held_.back();
+    std::memcpy(b.bytes.get() + b.used, row.data(), row.size());
+    b.used += row.size();
+}
+
+void Query::drop_held() {
+    held_.clear();
+    held_block_ = 0;
+    held_at_ = 0;
+}
+
+bool Query::fetch_held() {
+    while (held_block_ < held_.size() && held_at_ >= held_[held_block_].used) {
+        ++held_block_;
+        held_at_ = 0;
+    }
+    if (held_block_ >= held_.size()) {
+        drop_held();
+        runner_.last_rc_ = SQL_NO_DATA;
+        ended_ = true;
+        return false;
+    }
+    const char* const start = held_[held_block_].bytes.get();
+    const char* p = start + held_at_;
+    std::string rounded;
+    for (std::size_t i = 0; i < held_columns_; ++i) {
+        std::uint32_t length;
+        std::memcpy(&length, p, sizeof length);
+        p += sizeof length;
+        if (i < columns_.size()) {
+            const Bound& c = columns_[i];
+            // Cut where the driver would cut a bound column's text.
+            if (length == kHeldNull) reset(c.field, c.kind);
+            else put_value(c.field, p, std::min<std::size_t>(length, c.capacity - 1), true, rounded);
+        }
+        if (length != kHeldNull) p += length;
+    }
+    held_at_ = static_cast<std::size_t>(p - start);
+    runner_.last_rc_ = SQL_SUCCESS;
+    return true;
 }
 
 bool Query::may_step() const {
@@ -840,7 +1008,7 @@ int Query::stream(std::string_view sql) {
     open_ = true;
     streamed_ = true;
     transactions_at_exec_ = transaction_starts(runner_.context().conn);
-    runner_.alloc_and_exec(sql, true);
+    runner_.alloc_and_exec(sql);
     stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
     return runner_.last_rc();
 }
@@ -883,6 +1051,7 @@ void Query::bind_columns() {
         c.capacity = buffer_capacity(c.field.size());
         total += c.capacity;
     }
+    if (holding_) return;  // the rows are in held_
     buffer_ = std::make_unique<char[]>(total == 0 ? 1 : total);
     SQLHSTMT h = stmt_handle_;
     SQLUSMALLINT n = 0;
@@ -910,6 +1079,7 @@ bool Query::fetch() {
         return false;
     }
     if (!bound_) bind_columns();
+    if (holding_) return fetch_held();
     SQLHSTMT h = stmt_handle_;
     int rc = h ? SQLFetch(h) : SQL_INVALID_HANDLE;
     // A cursor's block ended full: its next block may hold more rows.
@@ -936,10 +1106,7 @@ bool Query::fetch() {
         std::size_t len = c.indicator >= 0 ? static_cast<std::size_t>(c.indicator) : c.capacity;
         len = std::min(len, c.capacity - 1);
         if (c.indicator < 0) len = strnlen(src, len);  // SQL_NO_TOTAL
-        if (floating && round_floating_text(std::string_view(src, len), rounded))
-            deliver(rounded.data(), rounded.size(), c.field);
-        else
-            deliver(src, len, c.field);
+        put_value(c.field, src, len, floating, rounded);
     }
     return true;
 }
@@ -949,6 +1116,12 @@ void Query::close() {
     close_cursor();
     open_ = false;
     stmt_handle_ = nullptr;
+    if (holding_) {  // the statement went back when its rows were taken
+        holding_ = false;
+        drop_held();
+        runner_.last_rc_ = SQL_SUCCESS;
+        return;
+    }
     runner_.release();
 }
 

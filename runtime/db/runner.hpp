@@ -111,10 +111,9 @@ private:
     int check(int rc, bool bad);
     // True, with the failure recorded, when the connection is broken.
     bool refused();
-    // A new statement handle, registered as stmt_. Stepped: the rows may
-    // come as the database reaches them (a streamed read).
-    void* allocate(bool stepped = false);
-    int alloc_and_exec(std::string_view sql, bool stepped = false);  // steps shared with the reader form
+    // A new statement handle, registered as stmt_.
+    void* allocate();
+    int alloc_and_exec(std::string_view sql);  // steps shared with the reader form
     // Runs another statement on the statement already allocated, its result
     // replacing the last one; the columns bound to it stay bound.
     int exec_again(std::string_view sql);
@@ -227,6 +226,12 @@ Column digits(F& field) { return {arg(field).bytes(), Kind::Digits}; }
 // truncated on the right or blank padded, or, for a NULL, the field's reset
 // value. With no row the fields keep what they held. The statement is
 // released by close() or at destruction.
+//
+// exec() reads the whole result before its first fetch, so a save inside
+// the fetch loop never cuts the rows. On SQLite a statement without
+// parameters is stepped through by the driver and its rows are taken at
+// execution into the query's own memory (hold_rows), the statement given
+// back at once; one with parameters the driver reads whole by itself.
 class Query {
 public:
     static constexpr std::size_t kMaxColumns = 256;
@@ -268,6 +273,8 @@ public:
 private:
     struct Bound;
     void begin_exec();
+    void hold_rows();          // SQLite: every row into held_, the statement given back
+    bool fetch_held();
     void bind_columns();
     bool may_step() const;     // SQLite, outside a transaction
     bool may_declare() const;  // PostgreSQL, outside a transaction
@@ -285,6 +292,19 @@ private:
     std::uint32_t incarnation_ = 0;       // of the connection when the statement ran
     std::string cursor_;                  // the session cursor stream() reads from, if any
     std::size_t block_rows_ = 0;          // rows fetched from the cursor's current block
+    // The rows hold_rows() took, in blocks from 4 KB doubling up to a
+    // megabyte (a row never spans two): each column of each row in turn as
+    // its length (4 bytes; all ones for a NULL) and its UTF-8 text.
+    struct HeldBlock {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0, used = 0;
+    };
+    void hold_row(std::string_view row);
+    void drop_held();
+    bool holding_ = false;
+    std::vector<HeldBlock> held_;
+    std::size_t held_columns_ = 0;
+    std::size_t held_block_ = 0, held_at_ = 0;  // where the next row begins
 };
 
 // Reads one row into the columns. True when a row came; with no row the

@@ -2,21 +2,40 @@
 // SQLite and PostgreSQL.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/transaction.hpp"
+#include "runtime/db/wait_hook.hpp"
 #include "tests/support/testdb.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's allocator
+#else
+#include <malloc.h>
+#endif
 
 namespace erp::db {
 namespace {
 
 using erp::testing::DbTest;
+
+// The bytes the process has allocated and not yet given back.
+std::size_t allocated_bytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
 
 constexpr int kReporterCode = 7;
 
@@ -311,6 +330,153 @@ TEST_P(RunnerTest, ReadsKeepTheirRowsAndAStreamedReadRefusesASaveInsideItsLoop) 
     EXPECT_EQ(read([&](Query& q) { q.stream(all); }, true), 40);
     outer.rollback();
     EXPECT_TRUE(reports.empty());
+}
+
+// A whole read takes its rows before the first fetch however they reach the
+// client (on SQLite a statement without parameters is stepped through and
+// held by the query): every row and value as bound, a value longer than
+// the pieces it is taken in, a builder without values, a whole read inside
+// a streamed one's loop, and a statement already given back, so that a
+// streamed read opened after it still streams.
+TEST_P(RunnerTest, WholeReadsHoldEveryRowAndValue) {
+    const std::string long_value = GetParam() == erp::testing::Backend::SQLite
+                                       ? "SUBSTR(REPLACE(HEX(ZEROBLOB(5000)), '00', 'AB'), 1, 9001)"
+                                       : "SUBSTR(REPEAT('ABAB', 5000), 1, 9001)";
+    std::string expected;
+    for (int i = 0; i < 9001; ++i) expected += i % 2 == 0 ? 'A' : 'B';
+    std::vector<char> wide(9010, 'x');
+    char cod[5];
+    Query q(ctx());
+    q.exec("SELECT APECA_COD, " + long_value + " FROM TSTAPECA ORDER BY APECA_COD");
+    q.bind(digits(cod));
+    q.bind({wide.data(), wide.size()});
+    int rows = 0;
+    while (q.fetch()) {
+        ++rows;
+        EXPECT_EQ(std::string(wide.data(), 9001), expected);
+        EXPECT_EQ(std::string(wide.data() + 9001, 9), std::string(9, ' '));
+    }
+    EXPECT_EQ(rows, 3);
+    q.close();
+
+    // Inside a streamed read's loop, with a builder that has no values.
+    SqlBuilder no_values;
+    no_values << "SELECT COUNT(*) FROM TSTAPECA";
+    char n[5];
+    Query outer(ctx());
+    outer.stream("SELECT APECA_COD FROM TSTAPECA ORDER BY APECA_COD");
+    outer.bind(digits(cod));
+    rows = 0;
+    while (outer.fetch()) {
+        ++rows;
+        ASSERT_TRUE(read_one(ctx(), no_values, {digits(n)}));
+        EXPECT_EQ(std::stoi(std::string(n, 5)), 3);
+    }
+    EXPECT_EQ(rows, 3);
+    outer.close();
+
+    if (GetParam() == erp::testing::Backend::SQLite) {
+        Query whole(ctx());
+        whole.exec("SELECT APECA_COD FROM TSTAPECA ORDER BY APECA_COD");  // open, not read
+        Query streamed(ctx());
+        streamed.stream("SELECT APECA_COD FROM TSTAPECA ORDER BY APECA_COD");
+        streamed.bind(digits(cod));
+        ASSERT_TRUE(streamed.fetch());
+        EXPECT_TRUE(run_save(ctx(), [&] {
+            return StatementRunner(ctx()).run("UPDATE TSTAPECA SET APECA_NOME = 'Z' WHERE APECA_COD = '00002'");
+        }));
+        EXPECT_THROW(while (streamed.fetch()) {}, std::logic_error) << "the streamed read stepped";
+        whole.bind(digits(cod));
+        rows = 0;
+        while (whole.fetch()) ++rows;
+        EXPECT_EQ(rows, 3);
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// The memory a whole read keeps for its rows grows with them: a screen
+// runs dozens of one-row reads for every key, and a block sized for a
+// company's table taken for each of them (allocated, touched and given
+// back every time) made every such read many times slower.
+TEST_P(RunnerTest, AWholeReadKeepsMemoryInProportionToItsRows) {
+    struct Case {
+        const char* what;
+        std::string sql;
+        std::size_t rows, most_bytes;
+    };
+    // 3,000 rows of about 140 bytes: some 420 KB of values.
+    const std::string wide_rows =
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 3000) "
+        "SELECT APECA_COD, " +
+        std::string(GetParam() == erp::testing::Backend::SQLite ? "SUBSTR(REPLACE(HEX(ZEROBLOB(70)), '00', 'AB'), 1, 130)"
+                                                                 : "SUBSTR(REPEAT('AB', 70), 1, 130)") +
+        " FROM TSTAPECA, N WHERE APECA_COD = '00001'";
+    const Case cases[] = {
+        {"one row", "SELECT APECA_COD, APECA_NOME FROM TSTAPECA WHERE APECA_COD = '00001'", 1, 64 * 1024},
+        {"no row", "SELECT APECA_COD, APECA_NOME FROM TSTAPECA WHERE APECA_COD = '99999'", 0, 64 * 1024},
+        {"3,000 rows", wide_rows, 3000, 1024 * 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        char cod[5], value[140];
+        Query q(ctx());
+        const std::size_t before = allocated_bytes();
+        ASSERT_EQ(q.exec(c.sql), 0);
+        const std::size_t held = allocated_bytes() - before;
+        EXPECT_LT(held, c.most_bytes);
+        q.bind(digits(cod));
+        q.bind(text(value));
+        std::size_t rows = 0;
+        while (q.fetch()) ++rows;
+        EXPECT_EQ(rows, c.rows);
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// A long whole read shows the wait indicator while the database works,
+// and ends it with the read: on SQLite the work is done as the rows are
+// stepped to and held, after the driver's execution has returned.
+TEST_P(RunnerTest, ALongWholeReadShowsTheWaitIndicator) {
+    const bool sqlite = GetParam() == erp::testing::Backend::SQLite;
+    const int expected = sqlite ? 100000 : 1000;
+    const std::string many =
+        sqlite ? "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000) SELECT I FROM N"
+               : "SELECT G FROM generate_series(1, 1000) G, (SELECT pg_sleep(0.05)) S";
+    std::vector<bool> heard;
+    {
+        const ScopedWaitHook hook([&](bool waiting) { heard.push_back(waiting); }, std::chrono::milliseconds(10));
+        char n[7];
+        Query q(ctx());
+        ASSERT_EQ(q.exec(many), 0);
+        EXPECT_EQ(heard, (std::vector<bool>{true, false})) << "the wait, then its end, before the first fetch";
+        q.bind(digits(n));
+        int rows = 0;
+        while (q.fetch()) ++rows;
+        EXPECT_EQ(rows, expected);
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// A whole read the database breaks off part-way (an overflow at the third
+// row on SQLite, at execution on PostgreSQL) is reported once and gives no
+// row: never the rows before the failure as if they were all.
+TEST_P(RunnerTest, AWholeReadFailingPartWayGivesNoRow) {
+    char cod[5], v[25];
+    std::memset(cod, 'x', sizeof cod);
+    Query q(ctx());
+    const std::string overflow =
+        GetParam() == erp::testing::Backend::SQLite
+            ? "ABS(-9223372036854775807 - CASE WHEN APECA_COD = '00003' THEN 1 ELSE 0 END)"
+            : "ABS(CAST(-9223372036854775807 AS BIGINT) - CASE WHEN APECA_COD = '00003' THEN 2 ELSE 0 END)";
+    EXPECT_NE(q.exec("SELECT APECA_COD, " + overflow + " FROM TSTAPECA ORDER BY APECA_COD"), 0);
+    EXPECT_EQ(reports.size(), 1u);
+    q.bind(digits(cod));
+    q.bind(text(v));
+    EXPECT_FALSE(q.fetch());
+    EXPECT_TRUE(q.failed());
+    EXPECT_EQ(std::string(cod, 5), "xxxxx");
+    q.close();
+    EXPECT_EQ(live_handles(HandleKind::Stmt), statements_before);
 }
 
 // On PostgreSQL a streamed read comes from a cursor of the session a block
