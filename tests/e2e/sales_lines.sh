@@ -117,7 +117,8 @@ fi
 
 # ---- back to the header: its totals window sums the line
 keys Escape
-see "Nota Fiscal"
+gone "Gravadas"                             # the lines screen has closed,
+see "Doc/Série"                             # and the header took the keys again
 keys F7
 see "Totais da Nota Fiscal"
 see "275,00"

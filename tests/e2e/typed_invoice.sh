@@ -166,7 +166,8 @@ see "SERV-INSTALACAO"
 expect_db_row "SELECT ANFLN_TIPO_LINHA || '|' || ANFLN_COD_FISCAL || '|' || ANFLN_COD_TRIB || '|' || ANFLN_PERC_ISS || '|' || ANFLN_VALOR_ISS || '|' || ANFLN_VALOR_ICMS || '|' || ANFLN_VALOR_LINHA FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101' AND ANFLN_LINHA_NOTA = '03'" \
   "S|5933|41|5|15|0|300"
 keys Escape
-see "Nota Fiscal"
+gone "Gravadas"
+see "Doc/Série"
 keys Escape
 see "Nivel 01"
 
