@@ -99,6 +99,15 @@ void NfeXmlGenerator::begin_run(const NfeRunParameters& params, std::string fold
     install_item_tax_steps(steps_);
 }
 
+int NfeXmlGenerator::give_name(const std::string& path) const {
+    const std::size_t cut = path.find_last_of('\\');
+    if (out_folder_.is_open() && cut == folder_.size() && path.compare(0, cut, folder_) == 0) {
+        const std::string_view name = std::string_view(path).substr(cut + 1);
+        return out_folder_.replace(std::string(name) + temporary_suffix_, name);
+    }
+    return files::replace_file(nfe_temporary_file(path), files::native_path(path));
+}
+
 bool NfeXmlGenerator::fetch() { return fetch_invoice_row(*rows_, row_, factor_); }
 
 std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows, WrittenFile& file,
@@ -519,7 +528,7 @@ private:
                 const std::string& p = paths_[renamed];
                 // The invoice's earlier file of this key (written again) is
                 // replaced; anything else of that name stops the recording.
-                if (files::replace_file(nfe_temporary_file(p), files::native_path(p)) == files::kByteOk) continue;
+                if (generator_.give_name(p) == files::kByteOk) continue;
                 why = "O ARQUIVO " + p.substr(p.find_last_of('\\') + 1) + " NAO PODE SER GRAVADO NA PASTA";
                 return -1;
             }

@@ -56,6 +56,11 @@ public:
     // is empty; otherwise the file is removed, the series numbers are as
     // before and the answer says why (a line of the log report).
     std::optional<std::string> write_invoice(InvoiceRowSource& rows, WrittenFile& file, std::string& path);
+    // Gives a file this run wrote (`path` as write_invoice gave it) its own
+    // name, replacing the invoice's earlier file of that name: in the
+    // folder opened for the run, by the two names there, else by paths.
+    // 0 or the byte-stream code of the failure.
+    int give_name(const std::string& path) const;
 
     // How the run draws a control number of a series ("NFI" or "NFE"):
     // false when none was handed out. Without it the numbers follow on from

@@ -61,8 +61,11 @@ std::string digits_of(std::string_view s, std::size_t keep) {
     return out;
 }
 
+// Every amount of an invoice goes through the formatter: resolved once by
+// its path.
 std::string number_text(char mask, const Decimal& value, std::size_t keep) {
-    return pgms::number_text(kNfeTextStyle, mask, value, keep);
+    static const ResolvedProgram formatter(kNfeTextStyle.formatter);
+    return pgms::number_text(formatter, mask, value, keep);
 }
 
 std::string nfe_date_time(std::string_view ymd, std::string_view stamp, std::string_view utc_offset) {

@@ -58,14 +58,29 @@ std::string_view trimmed_text(std::string_view s) {
     return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
 }
 
-std::string number_text(const LineStyle& style, char mask, const Decimal& value, std::size_t keep) {
+namespace {
+
+// The formatter's text of `value`, the formatter named by its path or
+// resolved once.
+template <class Formatter>
+std::string formatted(const Formatter& formatter, char mask, const Decimal& value, std::size_t keep) {
     Text<1> code(std::string_view(&mask, 1));
     Text<20> text;
     SNum<10, 8> number(value);
     SNum<8, 10> unused;
-    call(style.formatter, code, text, number, unused);
+    call(formatter, code, text, number, unused);
     const std::string_view t = text.view().substr(0, keep);
     return std::string(t.substr(0, t.find('\0')));
+}
+
+}  // namespace
+
+std::string number_text(const LineStyle& style, char mask, const Decimal& value, std::size_t keep) {
+    return formatted(style.formatter, mask, value, keep);
+}
+
+std::string number_text(const ResolvedProgram& formatter, char mask, const Decimal& value, std::size_t keep) {
+    return formatted(formatter, mask, value, keep);
 }
 
 std::string number_or_empty(const LineStyle& style, char mask, const Decimal& value, std::size_t keep) {

@@ -27,6 +27,10 @@
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 
+namespace erp {
+class ResolvedProgram;
+}
+
 namespace erp::pgms {
 
 enum class Framing : unsigned char { id_first, framed };
@@ -77,6 +81,10 @@ std::string_view trimmed_text(std::string_view s);
 // The style's formatter text of `value` with `mask`, its first `keep`
 // characters up to the first zero byte.
 std::string number_text(const LineStyle& style, char mask, const Decimal& value, std::size_t keep);
+// The same through a formatter resolved once by its path (a writer calling
+// it for every amount), which still meets whatever the path holds at the
+// call: a test's fake, a cancel.
+std::string number_text(const ResolvedProgram& formatter, char mask, const Decimal& value, std::size_t keep);
 // The same, empty when the value is zero.
 std::string number_or_empty(const LineStyle& style, char mask, const Decimal& value, std::size_t keep);
 

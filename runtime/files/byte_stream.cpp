@@ -61,11 +61,30 @@ int Folder::open(const std::string& native) {
     return kByteOk;
 }
 
+namespace {
+// A name of a file right in a folder: no path, nothing a path could hide.
+bool bare_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+}  // namespace
+
+int Folder::replace(std::string_view from, std::string_view to) const {
+    if (!is_open() || !bare_name(from) || !bare_name(to)) return kByteFailed;
+    const std::string old_name(from), new_name(to);
+    struct stat st {};
+    if (::fstatat(fd(), old_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return rc_from_errno(errno);
+    if (S_ISLNK(st.st_mode)) return rc_from_errno(EACCES);
+    if (::fstatat(fd(), new_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+        return rc_from_errno(EACCES);
+    if (::renameat(fd(), old_name.c_str(), fd(), new_name.c_str()) != 0) return rc_from_errno(errno);
+    detail::moved_created(path_ + "/" + old_name, path_ + "/" + new_name);
+    return kByteOk;
+}
+
 int ByteStream::create_in(const Folder& folder, std::string_view name, Access access) {
     if (is_open() || !folder.is_open()) return kByteFailed;
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
-        name.find('\0') != std::string_view::npos)
-        return kByteFailed;
+    if (!bare_name(name)) return kByteFailed;
     int flags = O_NOFOLLOW | O_CLOEXEC;
     switch (access) {
     case Access::read: flags |= O_RDONLY; break;

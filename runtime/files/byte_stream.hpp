@@ -57,6 +57,10 @@ public:
     // The path it was opened with, without a trailing "/".
     const std::string& path() const { return path_; }
     int fd() const { return fd_.get(); }
+    // replace_file for two files of this folder, by their bare names: the
+    // file `from` takes the name `to`, replacing an earlier regular file of
+    // that name. Neither name may be a link; no path is walked.
+    int replace(std::string_view from, std::string_view to) const;
 
 private:
     detail::Fd fd_;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,34 @@ TEST_P(NfeRun, AFailedRecordingRollsBackAndRemovesTheFiles) {
     // written: they are not handed out again, whatever became of the run.
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000042|");
     expect_golden(report(), golden("recording_failed.txt"));
+}
+
+// The file takes its name in the run's folder only over an earlier file:
+// a folder or a link of that name stops the recording, the run's files go
+// and nothing is written through the link.
+TEST_P(NfeRun, ANameHeldByAFolderOrALinkStopsTheRecording) {
+    add(invoice_sql("S", "0000000123"));
+    const fs::path outside = work_.path() / "alvo.txt";
+    { std::ofstream(outside) << "alvo"; }
+    const struct {
+        const char* what;
+        const char* control;  // each failed run drew its number
+        void (*stand)(const fs::path& at, const fs::path& outside);
+    } cases[] = {
+        {"a folder", "00000041", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+        {"a link", "00000042", [](const fs::path& at, const fs::path& out) { fs::create_symlink(out, at); }},
+    };
+    for (const auto& c : cases) {
+        const std::string name = key_of("2003", "000000123", c.control) + "-nfe.XML";
+        c.stand(folder() / name, outside);
+        EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "01443") << c.what;
+        EXPECT_EQ(files_in_folder(), std::vector<std::string>{name}) << c.what;  // what stood there, alone
+        EXPECT_EQ(file_bytes(outside), "alvo");
+        // The log's line names the file (the page's width cuts its end).
+        EXPECT_NE(report().find("REMOVIDOS: O ARQUIVO " + name + " NAO PO"), std::string::npos) << c.what << report();
+        EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "0|") << c.what;
+        fs::remove(folder() / name);
+    }
 }
 
 TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {

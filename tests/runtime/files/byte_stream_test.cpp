@@ -106,6 +106,61 @@ TEST_F(ByteStreamTest, FilesMadeByNameInAnOpenFolder) {
     EXPECT_EQ(s.create_in(other, "c.xml", Access::write), kByteFailed);
 }
 
+// A file finished under a temporary name in an open folder takes its own
+// name there, over an earlier file of that name, and the record of files
+// made follows it; a link or a folder at either name is refused and left as
+// it is, and the folder opened stays the one renamed in after its path is
+// swapped for a link.
+TEST_F(ByteStreamTest, FilesNamedAgainInsideAnOpenFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directory(path("NFE"));
+    Folder folder;
+    ASSERT_EQ(folder.open(path("NFE")), kByteOk);
+    ByteStream s;
+    ASSERT_EQ(s.create_in(folder, "a.xml.tmp", Access::write), kByteOk);
+    ASSERT_EQ(s.write(0, std::span("novo", 4)), kByteOk);
+    ASSERT_EQ(s.close(), kByteOk);
+    spit(path("NFE/a.xml"), "antigo");
+    ASSERT_EQ(folder.replace("a.xml.tmp", "a.xml"), kByteOk);
+    EXPECT_EQ(slurp(path("NFE/a.xml")), "novo");
+    EXPECT_FALSE(fs::exists(path("NFE/a.xml.tmp")));
+    EXPECT_TRUE(created_by_this_process(path("NFE/a.xml")));
+    EXPECT_FALSE(created_by_this_process(path("NFE/a.xml.tmp")));
+
+    spit(path("alvo.txt"), "alvo");
+    spit(path("NFE/b.tmp"), "b");
+    fs::create_symlink(path("alvo.txt"), path("NFE/link.xml"));
+    fs::create_directory(path("NFE/pasta.xml"));
+    const struct {
+        const char* from;
+        const char* to;
+        int rc;
+    } cases[] = {
+        {"b.tmp", "link.xml", kByteDenied},   // a link at the new name
+        {"b.tmp", "pasta.xml", kByteDenied},  // a folder at the new name
+        {"link.xml", "c.xml", kByteDenied},   // a link as the file
+        {"nada.tmp", "c.xml", kByteNotFound},
+        {"b.tmp", "../c.xml", kByteFailed},
+        {"b.tmp", "..", kByteFailed},
+        {"", "c.xml", kByteFailed},
+    };
+    for (const auto& c : cases) EXPECT_EQ(folder.replace(c.from, c.to), c.rc) << c.from << " -> " << c.to;
+    EXPECT_EQ(slurp(path("NFE/b.tmp")), "b");
+    EXPECT_EQ(slurp(path("alvo.txt")), "alvo");
+    EXPECT_TRUE(fs::is_symlink(path("NFE/link.xml")));
+    EXPECT_FALSE(fs::exists(path("c.xml")));
+
+    fs::rename(path("NFE"), path("NFE-real"));
+    fs::create_directory(path("OUTRA"));
+    fs::create_directory_symlink(path("OUTRA"), path("NFE"));
+    ASSERT_EQ(folder.replace("b.tmp", "b.xml"), kByteOk);
+    EXPECT_EQ(slurp(path("NFE-real/b.xml")), "b");
+    EXPECT_TRUE(fs::is_empty(path("OUTRA")));
+
+    Folder closed;
+    EXPECT_EQ(closed.replace("b.xml", "c.xml"), kByteFailed);
+}
+
 // The routines by name, with the argument fields of the programs that call them.
 class ByName : public ByteStreamTest {
 protected:
