@@ -1,10 +1,9 @@
 #include "outside/numeric_text.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
+#include "runtime/fields/blanks.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
@@ -44,19 +43,6 @@ Decimal parse_number(std::string_view text) {
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// The trailing blanks of a fetched text (most of its width) dropped eight
-// at a time.
-std::string_view without_trailing_blanks(std::string_view t) {
-    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-    std::size_t n = t.size();
-    for (std::uint64_t w; n >= 8; n -= 8) {
-        std::memcpy(&w, t.data() + n - 8, 8);
-        if (w != kBlanks) break;
-    }
-    while (n > 0 && t[n - 1] == ' ') --n;
-    return t.substr(0, n);
-}
 
 // The plain form the drivers deliver for most columns, "[sign] digits
 // [. digits]" with no more than 38 digits on either side, moved digit by

@@ -62,6 +62,20 @@ int Folder::open(const std::string& native) {
 }
 
 namespace {
+// The last step of a replace, once the file to move is known to be no link
+// and to be reached through none: an earlier file at the new name is
+// replaced only when it is a regular file, and the record of the files the
+// run made follows the move (by the two paths as they were given).
+int replace_checked(int dir, const std::string& from, const std::string& to, const std::string& from_path,
+                    const std::string& to_path) {
+    struct stat st {};
+    if (::fstatat(dir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+        return rc_from_errno(EACCES);
+    if (::renameat(dir, from.c_str(), dir, to.c_str()) != 0) return rc_from_errno(errno);
+    detail::moved_created(from_path, to_path);
+    return kByteOk;
+}
+
 // A name of a file right in a folder: no path, nothing a path could hide.
 bool bare_name(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
@@ -75,11 +89,7 @@ int Folder::replace(std::string_view from, std::string_view to) const {
     struct stat st {};
     if (::fstatat(fd(), old_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return rc_from_errno(errno);
     if (S_ISLNK(st.st_mode)) return rc_from_errno(EACCES);
-    if (::fstatat(fd(), new_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
-        return rc_from_errno(EACCES);
-    if (::renameat(fd(), old_name.c_str(), fd(), new_name.c_str()) != 0) return rc_from_errno(errno);
-    detail::moved_created(path_ + "/" + old_name, path_ + "/" + new_name);
-    return kByteOk;
+    return replace_checked(fd(), old_name, new_name, path_ + "/" + old_name, path_ + "/" + new_name);
 }
 
 int ByteStream::create_in(const Folder& folder, std::string_view name, Access access) {
@@ -181,10 +191,7 @@ int replace_file(const std::string& from, const std::string& to) {
     struct stat st {};
     if (::lstat(from.c_str(), &st) != 0) return rc_from_errno(errno);
     if (link_on_the_way(from) || link_on_the_way(to)) return rc_from_errno(EACCES);
-    if (::lstat(to.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return rc_from_errno(EACCES);
-    if (::rename(from.c_str(), to.c_str()) != 0) return rc_from_errno(errno);
-    detail::moved_created(from, to);
-    return kByteOk;
+    return replace_checked(AT_FDCWD, from, to, from, to);
 }
 
 // ---- The routines by name ---------------------------------------------------
