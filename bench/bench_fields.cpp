@@ -35,6 +35,48 @@ void BM_DecimalDivide(benchmark::State& state) {
 }
 BENCHMARK(BM_DecimalDivide);
 
+// The mixed-scale work of the tax groups: an amount plus a rate's product,
+// a comparison across scales, a product rounded to cents and a goods value
+// divided by its quantity to nine decimals.
+void BM_DecimalAddScales(benchmark::State& state) {
+    Decimal total = "1234567.89"_dec;
+    const Decimal share = "12.3456"_dec;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(total + share);
+    }
+}
+BENCHMARK(BM_DecimalAddScales);
+
+void BM_DecimalCompareScales(benchmark::State& state) {
+    const Decimal a = "1234567.89"_dec;
+    const Decimal b = "1234567.8901"_dec;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(a < b);
+    }
+}
+BENCHMARK(BM_DecimalCompareScales);
+
+void BM_DecimalRound(benchmark::State& state) {
+    const Decimal product = "1234567.89"_dec * "18.00"_dec;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(product);
+        benchmark::DoNotOptimize(product.rounded(2));
+    }
+}
+BENCHMARK(BM_DecimalRound);
+
+void BM_DecimalDivideAmount(benchmark::State& state) {
+    const Decimal goods = "1234567.89"_dec;
+    const Decimal quantity = "37.125"_dec;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(goods);
+        benchmark::DoNotOptimize(erp::divide(goods, quantity, 9));
+    }
+}
+BENCHMARK(BM_DecimalDivideAmount);
+
 void BM_DisplayRoundTrip(benchmark::State& state) {
     erp::SNum<10, 2> field;
     const Decimal amount = "-1234567.89"_dec;

@@ -315,6 +315,39 @@ Int units_at(const Decimal& d, int scale) {
     return d.units() * pow10(scale - d.scale());
 }
 
+constexpr std::array<u64, 20> pow10_u64 = [] {
+    std::array<u64, 20> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+}();
+
+// The magnitude of `d`'s units carried up to `scale` decimals when it fits
+// 64 bits (amounts, quantities and rates do): no wide multiplication.
+bool small_units_at(const Decimal& d, int scale, u64& out) {
+    if (!fits_one_limb(mag(d.units()))) return false;
+    const int add = scale - d.scale();
+    if (add == 0) {
+        out = d.units().limb(0);
+        return true;
+    }
+    return add < 20 && !__builtin_mul_overflow(d.units().limb(0), pow10_u64[static_cast<std::size_t>(add)], &out);
+}
+
+// Units of the given magnitude and sign.
+Int signed_units(u64 magnitude, bool negative) { return Int256Access::make({magnitude, 0, 0, 0}, negative); }
+
+// The sum of two signed 64-bit magnitudes, exact (a carry goes to the
+// second limb).
+Int signed_sum(u64 x, bool x_negative, u64 y, bool y_negative) {
+    if (x_negative == y_negative) {
+        u64 sum;
+        const bool carry = __builtin_add_overflow(x, y, &sum);
+        return Int256Access::make({sum, carry ? 1u : 0u, 0, 0}, x_negative);
+    }
+    return x >= y ? signed_units(x - y, x_negative) : signed_units(y - x, y_negative);
+}
+
 bool is_decimal_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -391,13 +424,37 @@ Decimal Decimal::operator-() const { return Decimal(-units_, scale_); }
 
 Decimal Decimal::truncated(int decimals) const {
     check_scale(decimals);
-    if (decimals >= scale_) return Decimal(units_at(*this, decimals), decimals);
+    if (decimals >= scale_) {
+        if (u64 m; small_units_at(*this, decimals, m)) return Decimal(signed_units(m, is_negative()), decimals);
+        return Decimal(units_at(*this, decimals), decimals);
+    }
+    if (fits_one_limb(mag(units_))) {
+        // A 64-bit magnitude loses its decimals by one machine division.
+        const int drop = scale_ - decimals;
+        const u64 q = drop < 20 ? units_.limb(0) / pow10_u64[static_cast<std::size_t>(drop)] : 0;
+        return Decimal(signed_units(q, is_negative()), decimals);
+    }
     return Decimal(units_ / pow10(scale_ - decimals), decimals);  // truncates toward zero
 }
 
 Decimal Decimal::rounded(int decimals) const {
     check_scale(decimals);
     if (decimals >= scale_) return truncated(decimals);
+    if (fits_one_limb(mag(units_))) {
+        // Half away from zero on the magnitude: up when the dropped part is
+        // at least half the divisor. Past 19 dropped digits the divisor is
+        // more than twice any 64-bit magnitude, so nothing rounds up.
+        const int drop = scale_ - decimals;
+        const u64 m = units_.limb(0);
+        u64 q = 0;
+        if (drop < 20) {
+            const u64 div = pow10_u64[static_cast<std::size_t>(drop)];
+            q = m / div;
+            const u64 r = m - q * div;
+            if (r >= div - r) ++q;
+        }
+        return Decimal(signed_units(q, is_negative()), decimals);
+    }
     const Int& div = pow10(scale_ - decimals);
     Int q, r;
     divide_qr(units_, div, q, r);  // r has the sign of units_
@@ -407,13 +464,6 @@ Decimal Decimal::rounded(int decimals) const {
 }
 
 namespace {
-
-constexpr std::array<u64, 20> pow10_u64 = [] {
-    std::array<u64, 20> t{};
-    t[0] = 1;
-    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
-    return t;
-}();
 
 // "00" to "99": two digits written per division.
 constexpr std::array<char, 200> digit_pairs = [] {
@@ -469,6 +519,11 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
     if (out.size() > static_cast<std::size_t>(max_scale))
         throw std::overflow_error("too many digits asked: " + std::to_string(out.size()));
     check_scale(decimals);
+    // Zero, most of an invoice's amounts: zeros at once.
+    if (units_.is_zero()) {
+        std::memset(out.data(), '0', out.size());
+        return;
+    }
     // Amounts and quantities fit 64 bits: no wide arithmetic for them.
     if (u64 small; fits_one_limb(mag(units_)) && magnitude_at(units_.limb(0), scale_, decimals, small)) {
         // Digits that do not fit are dropped; the division only when there are some.
@@ -552,14 +607,18 @@ std::int64_t Decimal::to_int64() const {
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
-    if (a.scale() == b.scale()) return Decimal(a.units() + b.units(), a.scale());
-    int s = std::max(a.scale(), b.scale());
+    const int s = std::max(a.scale(), b.scale());
+    // Both carried to the larger scale in 64 bits when they fit (amounts,
+    // quantities and rates do) and summed there.
+    if (u64 x, y; small_units_at(a, s, x) && small_units_at(b, s, y))
+        return Decimal(signed_sum(x, a.is_negative(), y, b.is_negative()), s);
     return Decimal(units_at(a, s) + units_at(b, s), s);
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) {
-    if (a.scale() == b.scale()) return Decimal(a.units() - b.units(), a.scale());
-    int s = std::max(a.scale(), b.scale());
+    const int s = std::max(a.scale(), b.scale());
+    if (u64 x, y; small_units_at(a, s, x) && small_units_at(b, s, y))
+        return Decimal(signed_sum(x, a.is_negative(), y, !b.is_negative()), s);
     return Decimal(units_at(a, s) - units_at(b, s), s);
 }
 
@@ -569,6 +628,12 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     int s = std::max(a.scale(), b.scale());
+    if (u64 x, y; small_units_at(a, s, x) && small_units_at(b, s, y)) {
+        // Signs first (zero is never negative), then the magnitudes.
+        const int sa = x == 0 ? 0 : a.is_negative() ? -1 : 1, sb = y == 0 ? 0 : b.is_negative() ? -1 : 1;
+        if (sa != sb) return sa <=> sb;
+        return sa < 0 ? y <=> x : x <=> y;
+    }
     int c = units_at(a, s).compare(units_at(b, s));
     return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
 }
@@ -583,6 +648,17 @@ Decimal divide(const Decimal& a, const Decimal& b, int decimals, Rounding mode) 
     // a.units/10^sa / (b.units/10^sb) = q/10^decimals
     //   => q = a.units * 10^(decimals + sb - sa) / b.units
     int shift = decimals + b.scale() - a.scale();
+    if (fits_one_limb(mag(a.units())) && fits_one_limb(mag(b.units())) && shift > -20 && shift < 20) {
+        // 64-bit units and a shift of less than twenty digits: the scaled
+        // operands fit 128 bits, and so does their quotient.
+        u128 num = a.units().limb(0), den = b.units().limb(0);
+        if (shift >= 0) num *= pow10_u64[static_cast<std::size_t>(shift)];
+        else den *= pow10_u64[static_cast<std::size_t>(-shift)];
+        const u128 q = num / den;
+        return Decimal(Int256Access::make({static_cast<u64>(q), static_cast<u64>(q >> 64), 0, 0},
+                                          a.is_negative() != b.is_negative()),
+                       decimals);
+    }
     Int num = a.units();
     Int den = b.units();
     if (shift >= 0) num *= pow10(shift);

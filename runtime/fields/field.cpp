@@ -56,10 +56,9 @@ bool all_digit_bytes(std::uint64_t w) {
     return (w & kHighNibbles) == kThrees && ((w + 0x0606060606060606ULL) & kHighNibbles) == kThrees;
 }
 
-bool eight_digits(const char* p, std::uint64_t& value) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    if constexpr (std::endian::native != std::endian::little) return false;
+// The word as read from memory on a little-endian machine: its lowest byte
+// the highest digit.
+bool eight_digits_of(std::uint64_t w, std::uint64_t& value) {
     if (!all_digit_bytes(w)) return false;
     w -= kThrees;
     w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFULL;
@@ -68,13 +67,45 @@ bool eight_digits(const char* p, std::uint64_t& value) {
     return true;
 }
 
+bool eight_digits(const char* p, std::uint64_t& value) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    if constexpr (std::endian::native != std::endian::little) return false;
+    return eight_digits_of(w, value);
+}
+
 }  // namespace
 
-Decimal display_value(std::span<const char> field, int decimals, bool is_signed) {
+namespace {
+
+// Four bytes that are all '0'..'9', read as the number they write.
+bool four_digits(std::uint32_t w, std::uint64_t& value) {
+    constexpr std::uint32_t high = 0xF0F0F0F0u, threes = 0x30303030u;
+    if ((w & high) != threes || ((w + 0x06060606u) & high) != threes) return false;
+    w -= threes;
+    w = (w * 10 + (w >> 8)) & 0x00FF00FFu;
+    value = (w * 100 + (w >> 16)) & 0xFFFFu;
+    return true;
+}
+
+// The last word of a field read as a whole word that overlaps the first:
+// the `overlap` low bytes (the ones the first word already holds) made '0'.
+template <class Word>
+Word without_overlap(Word w, std::size_t overlap, Word threes) {
+    if (overlap >= sizeof(Word)) return threes;  // a field of one word: the first holds it all
+    const Word kept = overlap == 0 ? ~Word{0} : static_cast<Word>(~Word{0} << (8 * overlap));
+    return static_cast<Word>((w & kept) | (threes & ~kept));
+}
+
+constexpr std::uint64_t kPow10[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// Every reading that the word-wise one below does not take: blanks (read as
+// zeros), fields of 1 to 3 or 17 to 38 digits, and the faults.
+[[gnu::noinline]] Decimal display_value_general(std::span<const char> field, int decimals, bool is_signed) {
     check_width(field.size());
     // Up to 19 digits with no blank, all but the last digit (which may carry
-    // the sign) are taken eight at a time: the usual amount or quantity.
-    if (field.size() <= 19 && !field.empty()) {
+    // the sign) are taken eight at a time.
+    if (field.size() <= 19) {
         const std::size_t n = field.size() - 1;
         std::uint64_t units = 0, eight = 0;
         std::size_t i = 0;
@@ -108,6 +139,50 @@ Decimal display_value(std::span<const char> field, int decimals, bool is_signed)
         return Decimal(negative ? -wide : wide, decimals);
     }
     return Decimal::from_digits(std::string_view(digits, field.size()), decimals, negative);
+}
+
+}  // namespace
+
+Decimal display_value(std::span<const char> field, int decimals, bool is_signed) {
+    // A field of 4 to 16 digits (amounts, quantities, rates) is read as two
+    // words, its first and its last, overlapping when the field is shorter
+    // than two words; a negative last digit is made plain in the last word
+    // first. Only the bytes of the field are read.
+    const std::size_t size = field.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        if (size >= 4 && size <= 16) {
+            const char* p = field.data();
+            const unsigned last = static_cast<unsigned char>(p[size - 1]);
+            const bool negative = is_signed && last >= 0x70 && last <= 0x79;
+            std::uint64_t high = 0, low = 0;
+            bool digits;
+            if (size > 8) {
+                std::uint64_t first, second;
+                std::memcpy(&first, p, 8);
+                std::memcpy(&second, p + size - 8, 8);
+                if (negative) second -= std::uint64_t{0x40} << 56;
+                second = without_overlap<std::uint64_t>(second, 16 - size, kThrees);
+                digits = eight_digits_of(first, high) && eight_digits_of(second, low);
+                high *= kPow10[size - 8];
+            } else {
+                std::uint32_t first, second;
+                std::memcpy(&first, p, 4);
+                std::memcpy(&second, p + size - 4, 4);
+                if (negative) {
+                    second -= std::uint32_t{0x40} << 24;
+                    if (size == 4) first = second;
+                }
+                second = without_overlap<std::uint32_t>(second, 8 - size, 0x30303030u);
+                digits = four_digits(first, high) && four_digits(second, low);
+                high *= kPow10[size - 4];
+            }
+            if (digits) {
+                const Decimal::Int units(high + low);
+                return Decimal(negative ? -units : units, decimals);
+            }
+        }
+    }
+    return display_value_general(field, decimals, is_signed);
 }
 
 bool all_bytes(std::span<const char> field, char c) {

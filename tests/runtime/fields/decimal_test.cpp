@@ -111,6 +111,57 @@ TEST(Decimal, ComparesByValueWhateverTheScale) {
     EXPECT_EQ("-3.25"_dec.abs(), "3.25"_dec);
 }
 
+// Values whose units fit 64 bits take shortcuts; around 2^64 and at twenty
+// digits of scale the same answers must come from the wide arithmetic.
+TEST(Decimal, SixtyFourBitShortcutsAgreeAtTheirLimits) {
+    struct Sum {
+        const char *a, *b, *sum, *difference;
+    };
+    const Sum sums[] = {
+        {"-1.5", "0.25", "-1.25", "-1.75"},
+        {"1.5", "-1.50", "0.00", "3.00"},
+        {"0.1", "0.25", "0.35", "-0.15"},
+        {"18446744073709551615", "0.1", "18446744073709551615.1", "18446744073709551614.9"},
+        {"1844674407370955161.5", "0.01", "1844674407370955161.51", "1844674407370955161.49"},
+        {"1", "0.00000000000000000001", "1.00000000000000000001", "0.99999999999999999999"},
+    };
+    for (const auto& c : sums) {
+        EXPECT_EQ((Decimal::parse(c.a) + Decimal::parse(c.b)).str(), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ((Decimal::parse(c.a) - Decimal::parse(c.b)).str(), c.difference) << c.a << " - " << c.b;
+    }
+
+    EXPECT_EQ("-0.00"_dec, Decimal(0));
+    EXPECT_LT("18446744073709551615"_dec, "18446744073709551615.5"_dec);
+    EXPECT_GT("-18446744073709551615"_dec, "-18446744073709551615.5"_dec);
+    EXPECT_LT("-2.5"_dec, "-2.49"_dec);
+    EXPECT_GT("0.001"_dec, "-5"_dec);
+
+    struct Cut {
+        const char* value;
+        int decimals;
+        const char *truncated, *rounded;
+    };
+    const Cut cuts[] = {
+        {"1.8446744073709551615", 0, "1", "2"},
+        {"-0.9999999999999999999", 0, "0", "-1"},
+        {"0.18446744073709551615", 0, "0", "0"},
+        {"0.18446744073709551615", 1, "0.1", "0.2"},
+        {"-0.05", 1, "0.0", "-0.1"},
+        {"18446744073709551615", 2, "18446744073709551615.00", "18446744073709551615.00"},
+    };
+    for (const auto& c : cuts) {
+        EXPECT_EQ(Decimal::parse(c.value).truncated(c.decimals).str(), c.truncated) << c.value;
+        EXPECT_EQ(Decimal::parse(c.value).rounded(c.decimals).str(), c.rounded) << c.value;
+    }
+
+    EXPECT_EQ(divide("18446744073709551615"_dec, "0.5"_dec, 2).str(), "36893488147419103230.00");
+    EXPECT_EQ(divide("-18446744073709551615"_dec, "7"_dec, 0, Rounding::half_away_from_zero).str(),
+              "-2635249153387078802");
+    EXPECT_EQ(divide("123456789.123456789"_dec, "0.000003"_dec, 3).str(), "41152263041152.263");
+    EXPECT_EQ(divide("1.0000000000000000000000000"_dec, "3"_dec, 2).str(), "0.33");  // 23 digits shifted
+    EXPECT_EQ(divide("1"_dec, "0.00000000000000000001"_dec, 0).str(), "100000000000000000000");
+}
+
 TEST(Decimal, ConvertsToWholeNumbersAndDigits) {
     EXPECT_EQ("-12.99"_dec.to_int64(), -12);
     EXPECT_EQ(Decimal(INT64_MIN).to_int64(), INT64_MIN);

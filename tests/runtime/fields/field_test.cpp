@@ -95,6 +95,44 @@ TEST(Display, ReadsDigitsBlanksAndSign) {
     EXPECT_THROW(display_value(std::string_view("0123z"), 2, true), std::invalid_argument);
 }
 
+// Every width from 1 to 20 digits, read whichever way its width takes: the
+// same value as its text says, a blank anywhere read as zero, a sign only
+// in the last byte of a signed field, and any other byte refused.
+TEST(Display, ReadsEveryWidthAlike) {
+    const std::string pattern = "9876543210123456789012";
+    for (std::size_t width = 1; width <= 20; ++width) {
+        std::string digits = pattern.substr(pattern.size() - width);
+        const Decimal plain = Decimal::parse(digits);
+        EXPECT_EQ(display_value(std::string_view(digits), 0, false), plain) << digits;
+        EXPECT_EQ(display_value(std::string_view(digits), 0, true), plain) << digits;
+
+        // The last digit made negative: 'p' for 0 up to 'y' for 9.
+        std::string negative = digits;
+        negative.back() = static_cast<char>(negative.back() + 0x40);
+        EXPECT_EQ(display_value(std::string_view(negative), 0, true), -plain) << negative;
+        EXPECT_THROW(display_value(std::string_view(negative), 0, false), std::invalid_argument) << negative;
+
+        for (std::size_t at = 0; at < width; ++at) {
+            std::string blank = digits, expected = digits;
+            blank[at] = ' ';
+            expected[at] = '0';
+            EXPECT_EQ(display_value(std::string_view(blank), 0, false), Decimal::parse(expected)) << blank;
+            for (char wrong : {'/', ':', 'A', 'p', '-', '\0'}) {
+                if (wrong == 'p' && at + 1 == width) continue;  // a signed last digit
+                std::string bad = digits;
+                bad[at] = wrong;
+                EXPECT_THROW(display_value(std::string_view(bad), 0, true), std::invalid_argument)
+                    << width << " at " << at << " " << static_cast<int>(wrong);
+            }
+        }
+    }
+    // Zero, also with a negative last digit, and the decimals where the
+    // field says.
+    EXPECT_EQ(display_value(std::string_view("0000p"), 2, true), Decimal(0));
+    EXPECT_EQ(display_value(std::string_view("00000000012345u"), 2, true), "-1234.55"_dec);
+    EXPECT_EQ(display_value(std::string_view("0001500"), 3, false), "1.500"_dec);
+}
+
 TEST(Display, NumericTestRefusesBlanks) {
     EXPECT_TRUE(Num<5>(Decimal(42)).is_numeric());
     EXPECT_FALSE(display_is_numeric(std::string_view("     "), false));
