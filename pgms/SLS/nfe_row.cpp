@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/invoice_figures.hpp"
@@ -130,64 +131,85 @@ std::span<char> number_bytes(InvoiceRow& row, col::Column c) {
 
 bool converted(const RowColumn& c) { return c.fetch == Fetch::Number || c.fetch == Fetch::Fine; }
 
-// The converter's signed digits (`from_int` integer digits, `from_dec`
+// The converter's signed digits (`FromInt` integer digits, `FromDec`
 // decimals, the sign carried in the last digit) moved into the column's
-// unsigned number field as storing their value there does: the magnitude,
-// integer digits beyond the field's dropped on the left, decimals beyond
-// its dropped, zeros where the converter's digits do not reach. The digits
-// are moved as they stand, with no value built in between. False, with
+// unsigned number field (`ToInt`, `ToDec`) as storing their value there
+// does: the magnitude, integer digits beyond the field's dropped on the
+// left, decimals beyond its dropped, zeros where the converter's digits do
+// not reach. The digits are moved as they stand, with no value built in
+// between, and every width is known when the program compiles. False, with
 // nothing written, when a byte is not a digit (the value's reading then
 // reports it).
-bool move_digits(std::span<const char> from, std::size_t from_int, std::span<char> to, std::size_t to_int) {
-    const std::size_t from_dec = from.size() - from_int, to_dec = to.size() - to_int;
+template <std::size_t FromInt, std::size_t FromDec, std::size_t ToInt, std::size_t ToDec>
+bool move_digits(const char* from, char* to) {
+    constexpr std::size_t from_size = FromInt + FromDec;
+    static constexpr auto kZeros = [] {
+        std::array<char, from_size> z{};
+        z.fill('0');
+        return z;
+    }();
     // Zero, the converter's answer for a NULL column (most of a row's
     // numbers), is zeros whatever the widths.
-    if (all_bytes(from, '0')) {
-        std::memset(to.data(), '0', to.size());
+    if (std::memcmp(from, kZeros.data(), from_size) == 0) {
+        std::memset(to, '0', ToInt + ToDec);
         return true;
     }
-    char digits[38];
-    if (from.size() > sizeof digits || !display_is_numeric(from, true)) return false;
-    std::memcpy(digits, from.data(), from.size());
-    char& last = digits[from.size() - 1];
+    if (!display_is_numeric({from, from_size}, true)) return false;
+    char digits[from_size];
+    std::memcpy(digits, from, from_size);
+    char& last = digits[from_size - 1];
     if (last >= 'p' && last <= 'y') last = static_cast<char>(last - 0x40);  // the sign goes
     // The integer digits, aligned on the point, then the decimals from it.
-    if (to_int > from_int) {
-        std::memset(to.data(), '0', to_int - from_int);
-        std::memcpy(to.data() + (to_int - from_int), digits, from_int);
+    if constexpr (ToInt > FromInt) {
+        std::memset(to, '0', ToInt - FromInt);
+        std::memcpy(to + (ToInt - FromInt), digits, FromInt);
     } else {
-        std::memcpy(to.data(), digits + (from_int - to_int), to_int);
+        std::memcpy(to, digits + (FromInt - ToInt), ToInt);
     }
-    const std::size_t kept = std::min(from_dec, to_dec);
-    std::memcpy(to.data() + to_int, digits + from_int, kept);
-    std::memset(to.data() + to_int + kept, '0', to_dec - kept);
+    constexpr std::size_t kept = std::min(FromDec, ToDec);
+    std::memcpy(to + ToInt, digits + FromInt, kept);
+    std::memset(to + ToInt + kept, '0', ToDec - kept);
     return true;
 }
 
 // A numeric column through its converter routine into its number field.
-template <class Out, std::size_t InWidth>
-void convert_column(InvoiceRow& row, col::Column c, const ResolvedProgram& routine) {
-    Text<InWidth> in(row.text(c));
+// The column's place and widths are known when the program compiles, so
+// its text goes into the routine's parameter by moves of fixed length.
+template <std::size_t C, class Out, std::size_t InWidth>
+void convert_column(InvoiceRow& row, const ResolvedProgram& routine) {
+    constexpr RowColumn k = kRowColumns[C];
+    static_assert(k.width <= InWidth, "a numeric column wider than its converter's text");
+    Text<InWidth> in;
+    std::memcpy(in.data(), row.bytes + k.offset, k.width);
     Out out;
     call(routine, in, out);
-    const RowColumn& k = kRowColumns[c];
-    if (!move_digits({reinterpret_cast<const char*>(out.data()), out.size()}, static_cast<std::size_t>(Out::integer_digits), number_bytes(row, c),
-                     static_cast<std::size_t>(k.integers)))
-        row.set_value(c, out.value());
+    constexpr auto from_int = static_cast<std::size_t>(Out::integer_digits),
+                   from_dec = static_cast<std::size_t>(Out::decimals);
+    constexpr auto to_int = static_cast<std::size_t>(k.integers), to_dec = static_cast<std::size_t>(k.decimals);
+    if (!move_digits<from_int, from_dec, to_int, to_dec>(out.data(), row.bytes + k.number_offset))
+        row.set_value(static_cast<col::Column>(C), out.value());
 }
 
-// The converters, called for every numeric column of every row, resolved
-// once by their names.
+template <std::size_t C>
+void convert_if_numeric(InvoiceRow& row, const ResolvedProgram& number, const ResolvedProgram& fine) {
+    if constexpr (kRowColumns[C].fetch == Fetch::Number)
+        convert_column<C, SNum<10, 8>, 18>(row, number);
+    else if constexpr (kRowColumns[C].fetch == Fetch::Fine)
+        convert_column<C, SNum<8, 10>, 20>(row, fine);
+}
+
+template <std::size_t... C>
+void convert_columns(InvoiceRow& row, const ResolvedProgram& number, const ResolvedProgram& fine,
+                     std::index_sequence<C...>) {
+    (convert_if_numeric<C>(row, number, fine), ...);
+}
+
+// The converters, called for every numeric column of every row, in the
+// columns' order, resolved once by their names.
 void convert_numbers(InvoiceRow& row) {
     static const ResolvedProgram number_converter("PGMS\\STDR0018.DLL");
     static const ResolvedProgram fine_converter("PGMS\\STDR0017.DLL");
-    for (std::size_t i = 0; i < col::kInvoiceColumns; ++i) {
-        const RowColumn& c = kRowColumns[i];
-        if (c.fetch == Fetch::Number)
-            convert_column<SNum<10, 8>, 18>(row, static_cast<col::Column>(i), number_converter);
-        else if (c.fetch == Fetch::Fine)
-            convert_column<SNum<8, 10>, 20>(row, static_cast<col::Column>(i), fine_converter);
-    }
+    convert_columns(row, number_converter, fine_converter, std::make_index_sequence<col::kInvoiceColumns>{});
 }
 
 }  // namespace
