@@ -1,9 +1,9 @@
 #include "outside/numeric_text.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
-#include "runtime/fields/blanks.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
@@ -45,39 +45,43 @@ Decimal parse_number(std::string_view text) {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The plain form the drivers deliver for most columns, "[sign] digits
-// [. digits]" with no more than 38 digits on either side, moved digit by
-// digit into the field aligned on the point, as storing its value does:
+// [. digits]" between blanks, ended by the text's end or a zero byte, with
+// no more than 38 digits on either side, read in one pass and moved digit
+// by digit into the field aligned on the point, as storing its value does:
 // integer digits beyond the field's dropped on the left, decimals beyond
 // its dropped, the sign carried in the last digit unless every kept digit
 // is zero. No value is built in between. False, with nothing written, for
 // any other text, which the general reading takes.
 bool plain_to_display(std::string_view t, std::span<char> field, std::size_t int_digits, std::size_t decimals) {
-    t = without_trailing_blanks(t);
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    while (p < end && *p == ' ') ++p;
     bool negative = false;
-    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
-        negative = t.front() == '-';
-        t.remove_prefix(1);
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    const char* const whole = p;
+    while (p < end && is_digit(*p)) ++p;
+    const std::size_t whole_size = static_cast<std::size_t>(p - whole);
+    const char* frac = p;
+    std::size_t frac_size = 0;
+    if (p < end && *p == '.') {
+        frac = ++p;
+        while (p < end && is_digit(*p)) ++p;
+        frac_size = static_cast<std::size_t>(p - frac);
     }
-    std::size_t w = 0;
-    while (w < t.size() && is_digit(t[w])) ++w;
-    std::string_view whole = t.substr(0, w), frac;
-    if (w < t.size()) {
-        if (t[w] != '.') return false;
-        frac = t.substr(w + 1);
-        if (!std::all_of(frac.begin(), frac.end(), is_digit)) return false;
-    }
-    if ((whole.empty() && frac.empty()) || whole.size() > 38 || frac.size() > 38) return false;
+    // Only blanks may follow, up to the end or a zero byte.
+    while (p < end && *p == ' ') ++p;
+    if (p < end && *p != '\0') return false;
+    if ((whole_size == 0 && frac_size == 0) || whole_size > 38 || frac_size > 38) return false;
     char* out = field.data();
-    if (whole.size() >= int_digits) {
-        std::copy_n(whole.data() + (whole.size() - int_digits), int_digits, out);
+    if (whole_size >= int_digits) {
+        std::memcpy(out, whole + (whole_size - int_digits), int_digits);
     } else {
-        std::fill_n(out, int_digits - whole.size(), '0');
-        std::copy_n(whole.data(), whole.size(), out + (int_digits - whole.size()));
+        std::memset(out, '0', int_digits - whole_size);
+        std::memcpy(out + (int_digits - whole_size), whole, whole_size);
     }
-    const std::size_t kept = std::min(frac.size(), decimals);
-    std::copy_n(frac.data(), kept, out + int_digits);
-    std::fill_n(out + int_digits + kept, decimals - kept, '0');
+    const std::size_t kept = std::min(frac_size, decimals);
+    std::memcpy(out + int_digits, frac, kept);
+    std::memset(out + int_digits + kept, '0', decimals - kept);
     const std::size_t n = int_digits + decimals;
     if (negative && std::any_of(out, out + n, [](char c) { return c != '0'; }))
         out[n - 1] = static_cast<char>(out[n - 1] + 0x40);
@@ -89,15 +93,19 @@ bool plain_to_display(std::string_view t, std::span<char> field, std::size_t int
 bool numeric_text_to_display(std::string_view text, std::span<char> out, std::size_t int_digits,
                              std::size_t decimals) {
     // All blanks (a NULL column, the usual case for most of a row's
-    // numbers) is zero, tested on the whole width before any search; so is
-    // a text of blanks ended early by a zero byte.
-    const bool blank = all_bytes(text, ' ');
-    if (!blank) text = text.substr(0, text.find('\0'));
-    if (blank || all_bytes(text, ' ')) {
+    // numbers) is zero, tested on the whole width before any search; a
+    // plain number is read in one pass, to the end or a zero byte.
+    if (all_bytes(text, ' ')) {
         std::fill_n(out.data(), int_digits + decimals, '0');
         return true;
     }
     if (plain_to_display(text, out, int_digits, decimals)) return true;
+    // So is a text of blanks ended early by a zero byte.
+    text = text.substr(0, text.find('\0'));
+    if (all_bytes(text, ' ')) {
+        std::fill_n(out.data(), int_digits + decimals, '0');
+        return true;
+    }
     Decimal value;
     try {
         value = parse_number(text);

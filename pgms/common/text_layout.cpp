@@ -64,7 +64,8 @@ namespace {
 // resolved once.
 template <class Formatter>
 std::string formatted(const Formatter& formatter, char mask, const Decimal& value, std::size_t keep) {
-    Text<1> code(std::string_view(&mask, 1));
+    Text<1> code;
+    code.b[0] = mask;
     Text<20> text;
     SNum<10, 8> number(value);
     SNum<8, 10> unused;
