@@ -92,20 +92,18 @@ bool plain_to_display(std::string_view t, std::span<char> field, std::size_t int
 
 bool numeric_text_to_display(std::string_view text, std::span<char> out, std::size_t int_digits,
                              std::size_t decimals) {
+    const auto zero = [&] {
+        std::fill_n(out.data(), int_digits + decimals, '0');
+        return true;
+    };
     // All blanks (a NULL column, the usual case for most of a row's
     // numbers) is zero, tested on the whole width before any search; a
     // plain number is read in one pass, to the end or a zero byte.
-    if (all_bytes(text, ' ')) {
-        std::fill_n(out.data(), int_digits + decimals, '0');
-        return true;
-    }
+    if (all_bytes(text, ' ')) return zero();
     if (plain_to_display(text, out, int_digits, decimals)) return true;
     // So is a text of blanks ended early by a zero byte.
     text = text.substr(0, text.find('\0'));
-    if (all_bytes(text, ' ')) {
-        std::fill_n(out.data(), int_digits + decimals, '0');
-        return true;
-    }
+    if (all_bytes(text, ' ')) return zero();
     Decimal value;
     try {
         value = parse_number(text);

@@ -322,16 +322,28 @@ constexpr std::array<u64, 20> pow10_u64 = [] {
     return t;
 }();
 
+// The magnitude `m` (units at `scale`) carried to `decimals` decimals in 64
+// bits: decimals dropped, or zeros added when they still fit. False when
+// the result would not fit 64 bits.
+bool magnitude_at(u64 m, int scale, int decimals, u64& out) {
+    if (decimals <= scale) {
+        const int drop = scale - decimals;
+        // No machine division when nothing is dropped (the usual case).
+        out = drop == 0 ? m : drop < 20 ? m / pow10_u64[static_cast<std::size_t>(drop)] : 0;
+        return true;
+    }
+    const int add = decimals - scale;
+    if (add >= 20) {
+        out = 0;
+        return m == 0;
+    }
+    return !__builtin_mul_overflow(m, pow10_u64[static_cast<std::size_t>(add)], &out);
+}
+
 // The magnitude of `d`'s units carried up to `scale` decimals when it fits
 // 64 bits (amounts, quantities and rates do): no wide multiplication.
 bool small_units_at(const Decimal& d, int scale, u64& out) {
-    if (!fits_one_limb(mag(d.units()))) return false;
-    const int add = scale - d.scale();
-    if (add == 0) {
-        out = d.units().limb(0);
-        return true;
-    }
-    return add < 20 && !__builtin_mul_overflow(d.units().limb(0), pow10_u64[static_cast<std::size_t>(add)], &out);
+    return fits_one_limb(mag(d.units())) && magnitude_at(d.units().limb(0), d.scale(), scale, out);
 }
 
 // Units of the given magnitude and sign.
@@ -424,16 +436,11 @@ Decimal Decimal::operator-() const { return Decimal(-units_, scale_); }
 
 Decimal Decimal::truncated(int decimals) const {
     check_scale(decimals);
-    if (decimals >= scale_) {
-        if (u64 m; small_units_at(*this, decimals, m)) return Decimal(signed_units(m, is_negative()), decimals);
-        return Decimal(units_at(*this, decimals), decimals);
-    }
-    if (fits_one_limb(mag(units_))) {
-        // A 64-bit magnitude loses its decimals by one machine division.
-        const int drop = scale_ - decimals;
-        const u64 q = drop < 20 ? units_.limb(0) / pow10_u64[static_cast<std::size_t>(drop)] : 0;
-        return Decimal(signed_units(q, is_negative()), decimals);
-    }
+    // A 64-bit magnitude loses its decimals by one machine division, or
+    // gains zeros by one multiplication when they still fit.
+    if (u64 m; fits_one_limb(mag(units_)) && magnitude_at(units_.limb(0), scale_, decimals, m))
+        return Decimal(signed_units(m, is_negative()), decimals);
+    if (decimals >= scale_) return Decimal(units_at(*this, decimals), decimals);
     return Decimal(units_ / pow10(scale_ - decimals), decimals);  // truncates toward zero
 }
 
@@ -493,24 +500,6 @@ std::size_t digit_count(u64 v) {
     std::size_t n = 1;
     while (n < pow10_u64.size() && v >= pow10_u64[n]) ++n;
     return n;
-}
-
-// The magnitude `m` (units at `scale`) carried to `decimals` decimals in 64
-// bits: decimals dropped, or zeros added when they still fit. False when
-// the result would not fit 64 bits.
-bool magnitude_at(u64 m, int scale, int decimals, u64& out) {
-    if (decimals <= scale) {
-        const int drop = scale - decimals;
-        // No machine division when nothing is dropped (the usual case).
-        out = drop == 0 ? m : drop < 20 ? m / pow10_u64[static_cast<std::size_t>(drop)] : 0;
-        return true;
-    }
-    const int add = decimals - scale;
-    if (add >= 20) {
-        out = 0;
-        return m == 0;
-    }
-    return !__builtin_mul_overflow(m, pow10_u64[static_cast<std::size_t>(add)], &out);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "runtime/fields/charset.hpp"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
@@ -86,9 +88,17 @@ int open_new_or_existing(const std::string& path, int flags, bool truncate) {
     return ::open(path.c_str(), flags | (truncate ? O_TRUNC : 0) | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// Fixed-width fields are mostly the blanks that fill them: passed over
+// eight bytes at a time.
 std::string_view without_trailing_blanks(std::string_view text) {
-    std::size_t used = text.find_last_not_of(' ');
-    return text.substr(0, used == std::string_view::npos ? 0 : used + 1);
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    std::size_t n = text.size();
+    for (std::uint64_t w; n >= 8; n -= 8) {
+        std::memcpy(&w, text.data() + n - 8, 8);
+        if (w != kBlanks) break;
+    }
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return text.substr(0, n);
 }
 
 FileStatus status_from_errno(int err, FileStatus missing) {

@@ -7,9 +7,9 @@
 #include <array>
 #include <cstring>
 
-#include "runtime/fields/blanks.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/line_file.hpp"
+#include "runtime/files/os_file.hpp"
 
 namespace erp::files {
 
@@ -70,7 +70,7 @@ constexpr std::array<bool, 256> kBlank = [] {
 std::string_view kept_part(std::string_view latin1) {
     const auto blank = [](char c) { return kBlank[static_cast<unsigned char>(c)]; };
     const char* const data = latin1.data();
-    std::size_t first = 0, last = without_trailing_blanks(latin1).size();
+    std::size_t first = 0, last = detail::without_trailing_blanks(latin1).size();
     while (last > first && blank(data[last - 1])) --last;
     while (first < last && blank(data[first])) ++first;
     return latin1.substr(first, last - first);
