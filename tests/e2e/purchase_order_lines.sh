@@ -12,22 +12,24 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 order="AOCPC_TIPO_OC = 'N' AND AOCPC_OC = '0000000101'"
 
-# A save's rows, waited for as the screen is: the key returns before the
-# program has written.
-db_answers() { [ "$(db_row "$1")" = "$2" ]; }
-expect_db() { wait_for db_answers "$1" "$2" || fail "o banco não respondeu '$2' a: $1 (respondeu '$(db_row "$1")')"; }
-
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while a program still reads or writes are
+# dropped, and the rows of a save are in the database before the program
+# has left the statement.
 open_orders() {
   menu_option 24
-  see "Ordem de Compra"
+  see "Menu Nivel 02"
   menu_option 1
-  see "Fornecedor"
+  see "Ana Souza"                               # the header, its start read
 }
+# Opened by leaving the number: F4 after a typed number would read the order
+# twice (leaving the changed field, then the key), with nothing on the
+# screen to tell the second read has ended.
 open_order() {
   type_text "N"
   keys Tab
   type_text "$1"
-  keys F4
+  keys Tab
 }
 
 start_demo_trel "$trel" "$setup"
@@ -36,17 +38,18 @@ open_orders
 
 # ---- the header: supplier and buyer, saved under the next number
 open_order 0
-see "Modo"
-keys Tab Tab
+see "Modo I"
+keys Tab                                      # from Emissão to Fornecedor
 type_text "310"
 keys Tab
 see "Aços Paulista"
 keys Tab
 type_text "01"
 keys Tab
-see "Ana Souza"
+see "Comprador 01  Ana Souza"
 keys F5
 see "0000000101"
+see "Modo A"
 
 # ---- a line on requisition 701: its item comes with it
 keys F7
@@ -56,15 +59,17 @@ type_text "701"
 keys Tab
 see "EST-PARAFUSO"
 see "MANUTENCAO"
+see "UM compra CX"                            # the second read of the line, drawn last
 # its deliveries: the first open instalment (200 asked, 50 ordered) proposed
 keys F6
 see "Parcelas da RC 0000000701"
 see "150,000"
 see "20/12/2026"
 keys F5
-expect_db "SELECT COUNT(*) FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '01'" "1"
-expect_db "SELECT AOCPC_PARCELA_RC || ' ' || CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '01'" "01 150"
-expect_db "SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000701' AND ARCPC_PARCELA = '01'" "200"
+expect_db_row "SELECT COUNT(*) FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '01'" "1"
+expect_db_row "SELECT AOCPC_PARCELA_RC || ' ' || CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '01'" "01 150"
+expect_db_row "SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000701' AND ARCPC_PARCELA = '01'" "200"
+see "Já Atendida"
 keys Escape
 see "Linhas da Ordem de Compra"
 
@@ -81,6 +86,7 @@ type_text "0,35"
 keys Tab
 keys F6
 see "Linha da OC sem RC"
+see "Necessidade 00/00/0000"
 keys BTab BTab BTab BTab                      # from the grid back to Necessidade
 type_text "20122026"
 keys Tab
@@ -91,11 +97,13 @@ keys Tab
 type_text "5"
 keys Tab
 keys F5                                       # Tab left Quantidade for the grid
-expect_db "SELECT CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "5"
-expect_db "SELECT AOCIT_ITEM FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '02'" "EST-ARRUELA"
+expect_db_row "SELECT CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "5"
+expect_db_row "SELECT AOCIT_ITEM FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '02'" "EST-ARRUELA"
+see "Modo A"
 
 # ---- a second delivery, added and removed
 keys Down Enter                               # the grid's row 2: a new delivery
+see "Entrega 02"
 keys BTab BTab BTab BTab
 type_text "21122026"
 keys Tab
@@ -106,38 +114,46 @@ keys Tab
 type_text "3"
 keys Tab
 keys F5
-expect_db "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "2"
+expect_db_row "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "2"
+see "Modo A"
 keys Enter                                    # the grid, on the second delivery
 keys F8
-expect_db "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "1"
+expect_db_row "SELECT COUNT(*) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "1"
+see "Modo I"
 keys Escape
 see "Linhas da Ordem de Compra"
 keys Escape
-see "Fornecedor"
+see "Transportadora 00311"
 keys Escape
-see "Ordem de Compra"
+see "Menu Nivel 02"
 
 # ---- opened again: both lines and their deliveries
 menu_option 1
-see "Fornecedor"
-open_order 101
 see "Ana Souza"
+open_order 101
+see "Aços Paulista"
 keys F7
 see "EST-PARAFUSO"
 see "EST-ARRUELA"
 keys F6
+see "Entregas da Linha 01"
 see "150,000"
 keys Escape
+see "Linhas da Ordem de Compra"
 keys Down Enter                               # the grid keeps the cursor
+see "Linha 02"
 keys F6
+see "Entregas da Linha 02"
 see "5,000"
 gone "3,000"
 keys Escape
+see "Linhas da Ordem de Compra"
 keys Escape
+see "Transportadora 00311"
 keys Escape
-see "Ordem de Compra"
+see "Menu Nivel 02"
 keys Escape
-see "Nivel"
+see "Menu Nivel 01"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: linhas e entregas da ordem de compra no terminal"

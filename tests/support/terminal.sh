@@ -20,7 +20,14 @@
 #                     $SQLITE3_PROGRAM) and prints its answer, trailing
 #                     blanks cut
 #   expect_db_row SQL TEXT
-#                     ends the test unless the database answers SQL with TEXT
+#                     waits until the database answers SQL with TEXT, else
+#                     ends the test (a save's key returns before the program
+#                     has written, so its rows are waited for as the screen is)
+#
+# Keys typed while a program is still at work (a read or a save, with or
+# without the wait box) are dropped when it ends, as they are for a person:
+# a script types its next key only once the screen shows a text that the
+# step before draws last, never a text the screen showed already.
 tmux=${TMUX_PROGRAM:-tmux}
 work=$(mktemp -d)
 sock=$work/tmux.sock
@@ -95,8 +102,5 @@ start_second_trel() {
 }
 at() { "$tmux" -S "$sock" select-window -t "erp:$1"; }
 db_row() { "${SQLITE3_PROGRAM:-sqlite3}" "$work/erp.db" "$1" | sed 's/ *$//'; }
-expect_db_row() {
-  local got
-  got=$(db_row "$1")
-  [ "$got" = "$2" ] || fail "o banco respondeu '$got' e não '$2' a: $1"
-}
+db_answers() { [ "$(db_row "$1")" = "$2" ]; }
+expect_db_row() { wait_for db_answers "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
