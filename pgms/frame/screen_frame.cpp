@@ -248,7 +248,7 @@ void ScreenProgram::wait_indicator(bool on, bool with_help_number) {
 // when the program shows its own wait indicator already.
 void ScreenProgram::database_wait(bool waiting) {
     if (waiting_ || !screen::has_front_end()) return;
-    screen::front_end().wait_indicator(waiting, waiting ? wait_text_.view() : std::string_view{});
+    screen::front_end().database_wait(waiting, waiting ? wait_text_.view() : std::string_view{});
 }
 
 void ScreenProgram::progress(long long count) {

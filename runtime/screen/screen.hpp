@@ -163,8 +163,15 @@ public:
     // Modal box with the message text and an OK button, under the caption
     // when one is given.
     virtual void message_box(std::string_view text, std::string_view caption = {}) = 0;
-    // Shows (on) or removes the wait indicator with its help text.
+    // Shows (on) or removes the wait indicator with its help text. Keys
+    // typed while it was shown were meant for no field: a front end drops
+    // them when it goes.
     virtual void wait_indicator(bool on, std::string_view help_text) = 0;
+    // The same box while one statement waits on the database longer than
+    // its threshold: "on" comes from the database's watchdog thread. Keys
+    // typed meanwhile are kept: whether a statement took longer than the
+    // threshold must not decide whether what the person typed counts.
+    virtual void database_wait(bool on, std::string_view help_text) { wait_indicator(on, help_text); }
     // Asks the user; returns the answer letter ("S" yes, "N" no).
     virtual char options_question(char request, std::string_view help_text) = 0;
     virtual void about_box(std::string_view version, std::string_view date,

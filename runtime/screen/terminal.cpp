@@ -1119,8 +1119,15 @@ void TerminalFrontEnd::message_box(std::string_view text, std::string_view capti
 }
 
 void TerminalFrontEnd::wait_indicator(bool on, std::string_view help_text) {
+    // Typed while nothing could take them: dropped before the window comes
+    // back, so that a key typed once it shows again is kept.
+    if (!on) keys_.drop_typed();
+    database_wait(on, help_text);
+}
+
+void TerminalFrontEnd::database_wait(bool on, std::string_view help_text) {
     if (on) {
-        // Comes from the database's watchdog thread while the program's
+        // May come from the database's watchdog thread while the program's
         // thread waits in the driver: it only draws the box, under the
         // lock, touches nothing the program's thread keeps, and never throws.
         try {
@@ -1132,16 +1139,13 @@ void TerminalFrontEnd::wait_indicator(bool on, std::string_view help_text) {
         }
         return;
     }
-    {
-        // The window as it was shown last comes back over the box.
-        std::lock_guard lock(terminal_lock());
-        if (shown_)
-            shown_->draw(canvas_, shown_data_);
-        else
-            canvas_.clear();
-        canvas_.flush();
-    }
-    keys_.drop_typed();  // typed while nothing could take them
+    // The window as it was shown last comes back over the box.
+    std::lock_guard lock(terminal_lock());
+    if (shown_)
+        shown_->draw(canvas_, shown_data_);
+    else
+        canvas_.clear();
+    canvas_.flush();
 }
 
 char TerminalFrontEnd::options_question(char, std::string_view help_text) {

@@ -224,6 +224,7 @@ public:
     void screen(ScreenCall& call) override;
     void message_box(std::string_view text, std::string_view caption = {}) override;
     void wait_indicator(bool on, std::string_view help_text) override;
+    void database_wait(bool on, std::string_view help_text) override;
     char options_question(char request, std::string_view help_text) override;
     void about_box(std::string_view version, std::string_view date, std::string_view program_id) override;
     void help_viewer(char operation, std::string_view key, std::string_view program_id) override;

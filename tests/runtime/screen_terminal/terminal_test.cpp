@@ -602,7 +602,9 @@ TEST(FrontEnd, ProgressRedrawsTheWindowWithTheCountAndTheNextScreenDropsTypedKey
     EXPECT_FALSE(grid.shows("Aguarde")) << grid.all();
 }
 
-TEST(FrontEnd, WaitBoxFromAnotherThreadGoesAwayWithTheWindowBackAndTypedKeysDropped) {
+// The wait indicator a program shows drops the keys typed while it was up;
+// the database's wait box, drawn from its watchdog thread, keeps them.
+TEST(FrontEnd, WaitBoxFromAnotherThreadGoesAwayWithTheWindowBackAndTypedKeysDroppedOnlyByTheProgramsOwn) {
     SampleScreens screens;
     TypedAhead keys;
     Grid grid;
@@ -618,14 +620,29 @@ TEST(FrontEnd, WaitBoxFromAnotherThreadGoesAwayWithTheWindowBackAndTypedKeysDrop
                      {b.third.data(), b.third.size()}, kLayout);
     fe.screen(shown);  // the window drawn, then F3
 
-    std::thread watchdog([&] { fe.wait_indicator(true, "Aguarde ! Programa em Processamento   "); });
-    watchdog.join();
-    EXPECT_TRUE(grid.shows("| Aguarde ! Programa em Processamento |")) << grid.all();
-    keys.ahead.type("abc");
-    fe.wait_indicator(false, "");
-    EXPECT_FALSE(grid.shows("Aguarde")) << grid.all();
-    EXPECT_TRUE(grid.shows("Cadastro de Opções")) << grid.all();
-    EXPECT_TRUE(keys.ahead.empty());
+    struct Case {
+        bool database;  // the database's wait box, not the program's indicator
+        bool kept;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        keys.ahead = Keys();
+        std::thread watchdog([&] {
+            if (c.database)
+                fe.database_wait(true, "Aguarde ! Programa em Processamento   ");
+            else
+                fe.wait_indicator(true, "Aguarde ! Programa em Processamento   ");
+        });
+        watchdog.join();
+        EXPECT_TRUE(grid.shows("| Aguarde ! Programa em Processamento |")) << grid.all();
+        keys.ahead.type("abc");
+        if (c.database)
+            fe.database_wait(false, "");
+        else
+            fe.wait_indicator(false, "");
+        EXPECT_FALSE(grid.shows("Aguarde")) << grid.all();
+        EXPECT_TRUE(grid.shows("Cadastro de Opções")) << grid.all();
+        EXPECT_EQ(keys.ahead.empty(), !c.kept) << c.database;
+    }
 }
 
 // At a pseudo-terminal, through curses: the count shows, the wait box drawn
