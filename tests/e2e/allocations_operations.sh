@@ -26,8 +26,12 @@ place() {
 allocations=$(place 11)
 operations=$(place 12)
 
+# Every key is typed only once the screen shows what the step before it
+# draws last: keys typed while a program still reads or saves are dropped.
+
 # ---- a new allocation of order 503
 menu_option 25
+see "Menu Nivel 02"
 see "Dados do Processo da Alocação"
 menu_option "$allocations"
 see "Ordem Prod."
@@ -59,6 +63,7 @@ type_text "15"
 keys Tab
 keys F5
 saved "$allocation" "CHAPA-CORTE-3MM:4:12:15"
+gone "Aguarde"
 
 # ---- its process-data text, typed in the text window
 keys F6
@@ -67,8 +72,9 @@ type_text "Rebarbar as bordas depois do corte"
 keys F5
 saved "$text" "Rebarbar as bordas depois do corte"
 see "Dados do Processo da Alocação"
+gone "Atualiza Dados do Processo da Alocação"
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 
 # ---- both found again
 menu_option "$allocations"
@@ -83,12 +89,14 @@ keys F7
 see "Rebarbar as bordas depois do corte"
 keys Escape
 see "Ordem Prod."
+gone "Rebarbar as bordas depois do corte"
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 
 # ---- the press operation of order 503 asks qualification 02
 menu_option "$operations"
 see "Operações da Ordem de Produção"
+see "F12=Ordem..."                        # the window, not the menu's row
 keys Tab
 type_text "503"
 keys Tab
@@ -102,19 +110,21 @@ keys Tab
 see "Prensagem"
 keys F5
 saved "SELECT AOPOP_QUALIFICACAO FROM CPRAOPOP WHERE AOPOP_NUM_OP = '0000000503' AND AOPOP_OPERACAO = '00010'" "02"
+gone "Aguarde"
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 
 # ---- the drill holds 03, not 02: its booking on that operation is refused
 menu_option 2
-see "Tipo (R/G)"
+see "Tipo (R/G) R"                        # the kind kept in the settings, read at the start
 book_until_operation "FURAD-01" "Furadeira de coluna" "10062024" "503"
+see "Suporte do motor soldado"              # the order read
 type_text "10"
 keys Tab
 see "Recurso não Qualificado para executar esta Operação"
 expect_db_row "SELECT COUNT(*) FROM CPRAAPON WHERE AAPON_MAQUINA = 'FURAD-01       ' AND AAPON_NUM_OP = '0000000503'" "0"
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: alocações e operações da ordem no terminal"

@@ -11,18 +11,36 @@ set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while a program still reads or writes are
+# dropped, and the rows of a save are in the database before the program
+# has left the statement.
 
 # Option N of the Compras submenu, the company typed as F 08503.
 open_company() {
   menu_option 24
-  see "Ordem de Compra"
+  see "Menu Nivel 02"
   menu_option "$1"
-  see "Empresa"
+  see "Empresa 00000"                         # the window, not the menu's entries
   type_text "F"
   keys Tab
+  see "F2=Consulta"                           # the code's keys, once the type is read
   type_text "8503"
   keys Tab
   see "WESERLAGER"
+}
+# A save of these screens draws nothing new when it ends, so its end is
+# seen by F3: once the program takes keys again it shows its about box
+# (program $1). An F3 typed while the save still runs is dropped, so it is
+# typed again until the box shows; inside the box F3 does nothing.
+shows_about() {
+  keys F3
+  shows "Programa $1"
+}
+save_ended() {
+  wait_for shows_about "$1" || fail "F3 depois de gravar não mostrou o programa $1"
+  keys Escape
+  gone "Programa $1"
 }
 
 start_demo_trel "$trel" "$setup"
@@ -36,16 +54,17 @@ type_text "nfe@weserlager.de;nfe.kopie@weserlager.de"
 keys F5
 expect_db_row "SELECT AMAIL_ACESSO || AMAIL_IDENTIFICA || AMAIL_E_MAIL_WWW FROM SUPAMAIL WHERE AMAIL_TIPO = 'F' AND AMAIL_CODIGO = '08503' AND AMAIL_IDENTIFICA LIKE 'NFE-ENVIO%' ORDER BY AMAIL_IDENTIFICA" \
   "$(printf '%-21s%s\n%-21s%s' 'SNFE-ENVIO01' 'nfe@weserlager.de' 'SNFE-ENVIO02' 'nfe.kopie@weserlager.de')"
+save_ended PURP0005
 keys Escape
-see "Ordem de Compra"
+see "Menu Nivel 02"
 keys Escape
-see "Nivel 01"
+see "Menu Nivel 01"
 open_company 2
 see "nfe@weserlager.de;nfe.kopie@weserlager.de"
 keys Escape
-see "Ordem de Compra"
+see "Menu Nivel 02"
 keys Escape
-see "Nivel 01"
+see "Menu Nivel 01"
 
 # ---- the additional addresses: one added on a free line, one removed
 open_company 3
@@ -57,6 +76,7 @@ type_text "SUPORTE"
 keys Tab
 type_text "suporte@weserlager.de"
 keys F5
+see "Endereços 003"                           # the line accepted into the list
 see "suporte@weserlager.de"
 keys BTab BTab                                # back to the list
 keys Up                                       # line 2: VENDAS
@@ -65,17 +85,18 @@ gone "vertrieb@weserlager"
 keys F6
 expect_db_row "SELECT AMAIL_IDENTIFICA || AMAIL_E_MAIL_WWW FROM SUPAMAIL WHERE AMAIL_TIPO = 'F' AND AMAIL_CODIGO = '08503' AND AMAIL_ACESSO = ' ' ORDER BY AMAIL_IDENTIFICA" \
   "$(printf '%-20s%s\n%-20s%s' 'SITE' 'www.weserlager.de' 'SUPORTE' 'suporte@weserlager.de')"
+save_ended PURP0007
 keys Escape
-see "Ordem de Compra"
+see "Menu Nivel 02"
 keys Escape
-see "Nivel 01"
+see "Menu Nivel 01"
 open_company 3
 see "suporte@weserlager.de"
 hides "vertrieb@weserlager" || fail "o endereço removido voltou"
 keys Escape
-see "Ordem de Compra"
+see "Menu Nivel 02"
 keys Escape
-see "Nivel 01"
+see "Menu Nivel 01"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: e-mails da empresa no terminal"

@@ -13,6 +13,20 @@ trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while a program still reads or writes are
+# dropped, and the rows of a save are in the database before the program
+# has left the statement.
+#
+# A save of this screen draws nothing: its row in the database tells that
+# the save has begun, the program waiting for a key again (its main thread
+# polling the terminal) that it has ended.
+saved() {
+  expect_db_row "$1" "$2"
+  wait_for program_waits_for_key || fail "o programa não voltou a esperar uma tecla"
+}
+line1="ANFLN_TIPO_NOTA = 'E' AND CAST(ANFLN_NUM_NOTA AS INTEGER) = 78 AND CAST(ANFLN_LINHA_NOTA AS INTEGER) = 1"
+
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
@@ -21,6 +35,7 @@ first_login_demo_admin
 open_line() {
   menu_option 19
   see "Declarações de Importação"
+  see "Despesas aduaneiras"                  # the menu shows the option's name too
   keys Tab
   type_text "78"
   keys Tab
@@ -41,6 +56,7 @@ keys Tab
 type_text "96,52"
 keys Tab
 keys F5
+saved "SELECT CAST(ROUND(ANFLN_VALOR_IOF * 100) AS INTEGER) FROM VNDANFLN WHERE $line1" "9652"
 gone "Registro não cadastrado"
 
 # ---- a new declaration of the line
@@ -48,6 +64,7 @@ keys F7
 see "Declaração de Importação"
 type_text "2405001"
 keys Tab
+see "Situação I"                           # the number looked up: a new one
 keys Tab                                   # the type "1" of a new declaration
 type_text "10052024"
 keys Tab
@@ -70,6 +87,7 @@ type_text "78"
 keys Tab
 see "Hamburg Export"
 keys F5
+saved "SELECT ANFDI_LOCAL_DESEMB FROM VNDANFDI WHERE ANFDI_NUM_GUIA LIKE '2405001%'" "SANTOS"
 gone "Registro não cadastrado"
 
 # ---- an addition with a drawback number holding an apostrophe
@@ -79,6 +97,7 @@ type_text "1"
 keys Tab
 type_text "1"
 keys Tab
+see "Situação I"                           # the addition looked up: a new one
 keys Tab                                   # the manufacturer type "F" as offered
 type_text "79"
 keys Tab
@@ -86,13 +105,15 @@ see "Stuttgart Werke"
 type_text "AC D'AVILA 2024"
 keys Tab
 keys F5
+saved "SELECT ANFAI_DRAWBACK FROM VNDANFAI WHERE ANFAI_NUM_GUIA LIKE '2405001%'" "AC D'AVILA 2024"
 gone "Registro não cadastrado"
 keys Escape
 see "Declaração de Importação"
+see "Hamburg Export"                       # the declaration's window again
 keys Escape
 see "Valor do IOF"
 keys Escape
-see "Nivel 01"
+see "Menu Nivel 01"
 
 # ---- reopened on line 1: every value again
 open_line 1
@@ -110,6 +131,7 @@ see "Rodoviário"
 see "Importação por conta própria"
 see "Hamburg Export"
 keys F7
+see "Adição da Declaração de Importação"
 type_text "1"
 keys Tab
 type_text "1"
@@ -136,4 +158,4 @@ open_line_two() {
 open_line_two
 see "Código de Origem da Mercadoria incompativel"
 keys Escape
-see "Nivel 01"
+see "Menu Nivel 01"

@@ -58,6 +58,7 @@ keys Enter Enter
 gone "TEREL - Configuração para Interface de Recebimento"
 see "Intervalo 00:03:00"                                  # the interval as it was
 see "Interface de Recebimento - Versão"
+see "Pasta dos XML $work/xml"                             # the folder taken, on the main window
 
 # ---- the folder check and the import run
 keys F6
@@ -98,7 +99,7 @@ type_text "ADMIN"
 keys Tab
 type_text "segredo1"
 keys Enter
-see "Interface de Recebimento - Versão"
+see "TEREL - Interface de Recebimento - Versão"          # the main window, not the login's title
 see "$work/xml"
 
 # ---- "Validar" over 500 imported invoices of the demo company and unit,

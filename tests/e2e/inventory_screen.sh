@@ -14,13 +14,19 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 book="WHERE ARIHD_EMPRESA = '01' AND ARIHD_UNIDADE = 'MATRIZ  ' AND ARIHD_DATA_INV = '20241231'"
 
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while a program still reads or writes are
+# dropped, and the rows of a save are in the database before the program
+# has left the statement.
+
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 menu_option 21
-see "Registro de Inventário"
+see "Data do inventário 00/00/0000"          # the menu shows the option's name too
 type_text "31122024"
 keys Tab
+see "Existe N"                                # the date's book looked up
 type_text "01"
 keys Tab
 see "Final do período"
@@ -43,12 +49,14 @@ if screen | grep -qF "Opção Inválida"; then
        VALUES ('01', 'MATRIZ  ', '20241231', '01')" >/dev/null
 else
   expect_db_row "SELECT COUNT(*) FROM LVFARIHD $book AND ARIHD_TIPO_INV = '01'" "1"
+  see "Registro de inventário solicitado."
 fi
 
 # ---- the book of the date and kind exists now
 keys BTab BSpace BSpace
 type_text "02"
 keys Tab
+see "Mudança tributação"
 gone "Inventário nesta data já existe"
 keys BTab BSpace BSpace
 type_text "01"
@@ -65,12 +73,13 @@ keys F8
 see "Excluir o registro de inventário desta data"
 keys Enter
 gone "Excluir o registro de inventário desta data"
+see "F5=Gerar"                                # the screen back after the delete
 expect_db_row "SELECT COUNT(*) FROM LVFARIHD $book" "0"
 expect_db_row "SELECT COUNT(*) FROM LVFARICD WHERE ARICD_DATA_INV = '20241231'" "0"
 expect_db_row "SELECT COUNT(*) FROM LVFARITE WHERE ARITE_DATA_INV = '20241231'" "0"
 see "Registro de Inventário"
 keys Escape
-see "Nivel 01"
+see "Menu Nivel 01"
 
 # ---- log off
 keys F10

@@ -14,27 +14,27 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 menu_option 25
-see "Parâmetros de Planejamento e Produção"
+see "Menu Nivel 02"
 menu_option 8
-see "TRCP-S"
+see "Acerto genérico"               # a stored code's text, read at the start
 
 type_text "TRS"
 keys Tab
-see "Transferência - saíd"  # the first 20 characters of its text
+see "RMP TRS   Transferência - saíd"  # the first 20 characters of its text
 keys F5
 expect_db_row "SELECT SUBSTR(APRMS_REGISTRO, 1, 5) FROM GRLAPRMS WHERE $record" "TRS"
 # The default person code the purchasing screens read stays.
 expect_db_row "SELECT SUBSTR(APRMS_REGISTRO, 41, 15) FROM GRLAPRMS WHERE $record" "ADMIN"
 
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 menu_option 8
-see "TRCP-S"
+see "Acerto genérico"
 keys F6
-see "TRS"
+see "RMP TRS"
 
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: parâmetros de planejamento no terminal"

@@ -11,13 +11,17 @@ set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while a program still reads or writes are
+# dropped, and the rows of a save are in the database before the program
+# has left the statement.
 order="AOCCD_TIPO_OC = 'N' AND AOCCD_OC = '0000000101'"
 
 open_orders() {
   menu_option 24
-  see "Ordem de Compra"                       # the Compras submenu's first option
+  see "Menu Nivel 02"                         # the Compras submenu
   menu_option 1
-  see "Fornecedor"
+  see "Ana Souza"                             # the header, its start read
 }
 # Type and number, then F4 reads the order.
 open_order() {
@@ -34,38 +38,40 @@ open_orders
 
 # ---- a new order: the supplier brings its defaults, a buyer is chosen
 open_order 0
-see "Modo"
+see "Modo I"
 keys Tab Tab                                  # Emissão, then Fornecedor
 type_text "310"
 keys Tab
 see "Aços Paulista"
-see "Marta Reis"
-see "30 dias"
-see "Rápido Sul"
+see "Diligenciador 01  Marta Reis"
+see "Cond. Pagto 30  30 dias"
+see "Transportadora 00311   Rápido Sul"
 type_text "PROP-7"                            # Oferta
 keys Tab                                      # Comprador
 type_text "01"
 keys Tab
-see "Ana Souza"
+see "Comprador 01  Ana Souza"
 keys F5
 see "0000000101"
 expect_db_row "SELECT AOCCD_FORN || AOCCD_COMPRADOR || AOCCD_DILI || AOCCD_PRAZO_PAG || AOCCD_TRANS FROM SUPAOCCD WHERE $order" "0031001013000311"
+see "Modo A"                                  # the saved order read again
 
 # ---- its text, with an apostrophe
 keys F6
 see "Atualiza Observação da Ordem de Compra"
 type_text "Entregar na doca d'agua"
 keys F5
-see "Ordem de Compra"
 expect_db_row "SELECT AOCOB_TEXTO FROM SUPAOCOB WHERE AOCOB_OC = '0000000101' AND AOCOB_LINHA_OC = '00'" "Entregar na doca d'agua"
+gone "Atualiza Observação"                    # back in the order
 
 # ---- opened again: the header and the text
 keys Escape
-see "Ordem de Compra"
+see "Menu Nivel 02"
 menu_option 1
-see "Fornecedor"
-open_order 101
 see "Ana Souza"
+open_order 101
+see "Modo A"
+see "Comprador 01  Ana Souza"
 see "PROP-7"
 keys F6
 see "Entregar na doca d'agua"
@@ -81,8 +87,9 @@ open_orders
 open_order 101
 see "Registro Sendo Utilizado por outro usuário"
 keys Escape
+see "Menu Nivel 02"
 keys Escape
-see "Nivel 01"
+see "Menu Nivel 01"
 keys F10
 see "FIM DO TREL rc=0"
 
@@ -91,13 +98,15 @@ at first
 keys F8
 expect_db_row "SELECT COUNT(*) FROM SUPAOCCD WHERE $order" "0"
 expect_db_row "SELECT COUNT(*) FROM SUPAOCOB WHERE AOCOB_OC = '0000000101'" "0"
+gone "Modo A"                                 # "Modo E" while deleting,
+gone "Modo E"                                 # then no mode
 type_text "101"                               # the cursor stayed on the number
 keys F4
 see "Registro não cadastrado"
 keys Escape
-see "Ordem de Compra"
+see "Menu Nivel 02"
 keys Escape
-see "Nivel"
+see "Menu Nivel 01"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: ordem de compra no terminal"

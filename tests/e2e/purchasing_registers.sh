@@ -11,40 +11,59 @@ set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while a program still reads or writes are
+# dropped, and the rows of a save are in the database before the program
+# has left the statement.
 
 # Option N of the Compras submenu.
 open_register() {
   menu_option 24
-  see "Ordem de Compra"
+  see "Menu Nivel 02"
   menu_option "$1"
   see "$2"
 }
 back_to_menu() {
   keys Escape
-  see "Ordem de Compra"
+  see "Menu Nivel 02"
   keys Escape
-  see "Nivel 01"
+  see "Menu Nivel 01"
 }
-# The quotation of 05/12/2026: item, supplier and date.
+# A save of these registers draws nothing new when it ends: the mode stays
+# as it was. Once it has ended the record is no longer held and F5 only
+# answers "Registro não cadastrado" (read it again to change more); an F5
+# typed while the save still runs is dropped, so it is typed again until
+# that answer shows.
+answers_not_held() {
+  keys F5
+  shows "Registro não cadastrado"
+}
+save_ended() { wait_for answers_not_held || fail "F5 depois de gravar não disse: Registro não cadastrado"; }
+# The quotation of 05/12/2026: item, supplier and date, read in mode $1.
 open_quotation() {
   open_register 4 "Data Cotação"
   type_text "EST-PARAFUSO"
   keys Tab
+  see "Parafuso sextavado"
   type_text "310"
   keys Tab
   see "Aços Paulista"
   type_text "05122026"
   keys Tab
+  see "Modo $1"
 }
 
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 # ---- a new quotation with two components
-open_quotation
+open_quotation I
 see "30 dias"
 type_text "020"                               # Prazo Entrega
-keys Tab Tab Tab                              # Cond. Pagto, Moeda, Item Forn.
+keys Tab Tab                                  # Cond. Pagto, then Moeda:
+see "F4=Lista"                                # its keys, once the term is read
+keys Tab                                      # Item Forn.
+gone "F4=Lista"                               # once the currency is read
 type_text "AP-PAR-M8X"
 keys Tab
 type_text "500,000"                           # Quantidade
@@ -61,8 +80,9 @@ see "20,00"                                   # its value
 keys F5
 expect_db_row "SELECT printf('%.2f|%.2f|%.2f|%s|%s', AITFR_VLR_ULT_COTA, AITFR_VALOR_01, AITFR_VALOR_02, AITFR_COND_PAG, trim(AITFR_ITEM_FORN)) FROM SUPAITFR WHERE AITFR_ITEM = 'EST-PARAFUSO    ' AND AITFR_FORN = '00310' AND AITFR_DT_ULT_COTA = '20261205'" \
   "200.00|12.00|20.00|30|AP-PAR-M8X"
+save_ended
 back_to_menu
-open_quotation
+open_quotation A
 see "AP-PAR-M8X"
 see "20,00"
 see "232,00"                                  # 200 + freight 12 + insurance 20
@@ -80,10 +100,12 @@ type_text "1"
 keys Tab
 type_text "DI-26-0071"
 keys Tab
-see "Modo"
-keys Tab Tab                                  # Cód. Guia, Despachante
+see "Modo I"
+keys Tab Tab                                  # Cód. Guia, Despachante (their keys F4, F2)
+gone "F4=Lista"                               # Valor Guia, once both are read
 type_text "1000,00"                           # Valor Guia
 keys Tab
+see "1.000,00"
 keys Tab Tab Tab Tab Tab Tab                  # the dates and places
 type_text "12,50"                             # DESPESA 01: percentage
 keys Tab Tab                                  # its value, then DESPESA 09 beside it
@@ -95,25 +117,32 @@ see "4,00"
 keys F5
 expect_db_row "SELECT printf('%.2f|%.2f|%.2f', AOCDI_VALOR_GUIA, AOCDI_VLR_DESP_01, AOCDI_VLR_DESP_02) FROM SUPAOCDI WHERE AOCDI_OC = '0000000070' AND AOCDI_NUM_GUIA = 'DI-26-0071     '" \
   "1000.00|125.00|40.00"
+save_ended
 back_to_menu
 open_register 5 "Guia"
 type_text "70"
 keys Tab
+see "Fornecedor 00310"
 type_text "1"
 keys Tab
+see "EST-PARAFUSO"
 type_text "1"
 keys Tab
 type_text "DI-26-0071"
 keys Tab
+see "Modo A"
 see "125,00"
 keys Tab Tab                                  # to Valor Guia
+gone "F4=Lista"
 type_text "2000,00"
 keys Tab
+see "2.000,00"
 see "250,00"                                  # 12,50 % of the new value
 see "80,00"                                   # 4,00 % of it
 keys F5
 expect_db_row "SELECT printf('%.2f|%.2f|%.2f', AOCDI_VALOR_GUIA, AOCDI_VLR_DESP_01, AOCDI_VLR_DESP_02) FROM SUPAOCDI WHERE AOCDI_OC = '0000000070' AND AOCDI_NUM_GUIA = 'DI-26-0071     '" \
   "2000.00|250.00|80.00"
+save_ended
 back_to_menu
 
 # ---- the purchase unit of the CF document's item
@@ -127,12 +156,15 @@ see "Parafuso sextavado"
 keys Tab Tab                                  # Código, Ind., then U/M Compra
 type_text "UN"
 keys Tab
+see "UNIDADE"                                 # the unit read
 keys F5
 expect_db_row "SELECT ACFIT_UM_COMPRA FROM SUPACFIT WHERE ACFIT_NUMERO = '0000000071' AND ACFIT_ITEM = 'EST-PARAFUSO    '" "UN"
+save_ended
 back_to_menu
 open_register 6 "Número CF"
 type_text "71"
 keys Tab
+see "Contrato 2027"
 type_text "EST-PARAFUSO"
 keys Tab
 see "Parafuso sextavado"

@@ -22,6 +22,7 @@ see "Nota de Recebimento de Materiais"
 type_text "0"
 keys Tab
 see "Cadastro"
+see "Chave NF-e 00 0000 00000000000000 00 000"   # the new note's blank key, drawn after its read
 keys Tab                                   # supplier type F as offered
 type_text "10"
 keys Tab                                   # supplier 00010
@@ -31,8 +32,10 @@ see "Natureza 1102"
 keys Tab Tab Tab                           # CNPJ, note type, series
 type_text "12'3"
 keys Tab
+see "55 001 000000123"                     # the invoice number in the key
 type_text "04032024"
 keys Tab
+see "Chave NF-e 00 2403"                   # the issue's year and month in the key
 type_text "05032024"
 keys Tab                                   # to the arrival time
 
@@ -41,11 +44,18 @@ keys F5
 see "NRM 0000000011"
 see "Aços Fornecedora"
 
-# ---- reopened from the number field: what was stored
+# ---- reopened from the number field: what was stored. A new note (0) is
+# started first, so that what the reopened note shows is drawn by its read.
 keys BTab BTab BTab BTab BTab BTab BTab BTab BTab
 keys BSpace BSpace                         # 11 taken out of the number field
+type_text "0"
+keys Tab
+see "Emissão 00/00/0000"                   # the new note's blank header
+gone "Aços Fornecedora"
+keys BTab                                  # back to the number field
 type_text "11"
 keys Tab
+see "Chave NF-e 00 2403 00000000000000 55 001 000000123"   # the stored key, drawn last
 see "NRM 0000000011"
 see "Fornecedor F 00010  Aços Fornecedora CNPJ 012345678000190"
 see "Tipo NF NFE  NF-e de compra"
@@ -56,6 +66,8 @@ see "Emissão 04/03/2024        Chegada 05/03/2024"
 # ---- deleted; reopening says it is not there
 keys F8
 see "NRM 0000000011"
+# the delete draws nothing new on the screen: its row is waited for
+expect_db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "0"
 keys BTab                                  # back to the number field
 keys BSpace BSpace                         # 11 taken out of the number field
 type_text "11"

@@ -24,6 +24,7 @@ see "Nota de Recebimento de Materiais"
 type_text "0"
 keys Tab
 see "Cadastro"
+see "Chave NF-e 00 0000 00000000000000 00 000"   # the new note's blank key, drawn after its read
 keys Tab                                   # supplier type F as offered
 type_text "10"
 keys Tab
@@ -31,12 +32,15 @@ see "Natureza 1102"
 keys Tab Tab Tab                           # CNPJ, note type, series
 type_text "4712"
 keys Tab
+see "55 001 000004712"                     # the invoice number in the key
 type_text "04032024"
 keys Tab
+see "Chave NF-e 00 2403"                   # the issue's year and month in the key
 type_text "05032024"
 keys Tab                                   # to the arrival time
 keys F5
 see "NRM 0000000011"
+see "Aços Fornecedora"                     # the saved note read back, drawn last
 
 # ---- the lines window, on line 001
 keys F6
@@ -106,7 +110,7 @@ keys Enter
 see "Modo A Tipo C"
 see "Linha 002"
 keys F8
-gone "0000000200 00001000000"
+gone "002 C PORCA-M8"
 see "Linha 001"
 expect_db_row "SELECT COUNT(*) $lines_of_11" "1"
 expect_db_row "SELECT ANRMC_NRO_LINHAS FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "1"
@@ -138,10 +142,8 @@ see "CFOP 1102"
 keys Escape
 see "NRM 0000000011"
 keys F8
-for i in $(seq 1 100); do                  # the delete done before the next keys
-  [ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'")" = "0" ] && break
-  sleep 0.1
-done
+# the delete draws nothing new on the screen: its row is waited for
+expect_db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "0"
 keys BTab                                  # back to the number field
 keys BSpace BSpace
 type_text "11"

@@ -24,6 +24,7 @@ see "Nota de Recebimento de Materiais"
 type_text "0"
 keys Tab
 see "Cadastro"
+see "Chave NF-e 00 0000 00000000000000 00 000"   # the new note's blank key, drawn after its read
 keys Tab
 type_text "10"
 keys Tab
@@ -31,12 +32,15 @@ see "Natureza 1102"
 keys Tab Tab Tab
 type_text "12'3"
 keys Tab
+see "55 001 000000123"                     # the invoice number in the key
 type_text "04032024"
 keys Tab
+see "Chave NF-e 00 2403"                   # the issue's year and month in the key
 type_text "05032024"
 keys Tab
 keys F5
 see "NRM 0000000011"
+see "Aços Fornecedora"                     # the saved note read back, drawn last
 keys Escape
 see "Nivel 01"
 keys F10

@@ -25,6 +25,7 @@ see "Nota de Recebimento de Materiais"
 type_text "1"
 keys Tab
 see "NRM 0000000001"
+see "Chave NF-e 35 2403 01234567800019"    # the note's key, drawn after its read
 
 # ---- its observations, from the actions of F12
 open_observations() {
@@ -41,6 +42,10 @@ type_text "Conferido por D'Avila"
 keys Tab
 type_text "Lacres 1234 e 1235"
 keys F5
+# the save shows nothing new: its rows are waited for, then the editor left
+expect_db_row "SELECT group_concat(ANRMO_LINHA || ' ' || trim(ANRMO_OBSERVACAO), '|') FROM (SELECT * FROM ADMANRMO
+  WHERE ANRMO_NUM_NRM = '0000000001' AND ANRMO_LINHA_NRM = 'ZZZ' ORDER BY ANRMO_LINHA)" \
+  "01 Frete pago pelo fornecedor (CIF)|02 Conferido por D'Avila|03 Lacres 1234 e 1235"
 keys Escape
 see "Nota de Recebimento de Materiais"
 gone "Observações da Nota de Recebimento"
@@ -57,6 +62,7 @@ keys Escape
 see "Nivel 01"
 keys Home Down Down Down Down Down Down Down Down Down Enter
 see "Observações da Nota de Recebimento"
+see "Texto (0/Z)"                          # the editor's own screen (the menu names it too)
 gone "Frete pago pelo fornecedor (CIF)"
 type_text "1"
 keys Tab

@@ -44,8 +44,11 @@ keys Enter                                 # the last field: confirmed into the 
 see "Referências 003"
 see "N 0000000068"
 
-# ---- saved, left, opened again
+# ---- saved, left, opened again (the save shows nothing new: its rows,
+# written in one commit, are waited for)
 keys F5
+expect_db_row "SELECT group_concat(ANRRF_TIPO_NREF || ANRRF_NUM_NREF, ' ') FROM (SELECT * FROM ADMANRRF
+  WHERE ANRRF_NUM_NRM = '0000000001' ORDER BY ANRRF_TIPO_NREF, ANRRF_NUM_NREF)" "E0000000050 N0000000064 N0000000068"
 keys Escape
 see "Nivel 01"
 open_note_one

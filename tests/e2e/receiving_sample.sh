@@ -48,7 +48,7 @@ type_text "segredo1"
 keys Enter
 type_text "segredo1"
 keys Enter
-see "Interface de Recebimento - Versão"
+see "F4=Validar"                           # the main window (the login's title has its words)
 keys F4
 see "Validadas 00001"
 see "Número 000664350"
@@ -78,7 +78,8 @@ keys Enter
 see "Nivel 01"
 menu_option 13
 see "Recebimento de Notas Fiscais Eletrônicas"
-see "Busca (C/G/F) G"                      # by CNPJ
+see "Busca (C/G/F) G"                      # by CNPJ; the title is a menu entry too
+see "Enter=Nota  F4=Listar"
 keys Tab Tab Tab
 type_text "F"
 keys Tab Tab
@@ -116,7 +117,9 @@ see "Referências 002"
 see "35250137241249000107550014231152171571688010"
 see "21323412888283895737729149494949494171688099"
 keys Escape
+gone "Notas Referenciadas"
 see "Nota Fiscal Importada"
+see "F6=Carregar"
 
 # ---- the instalments (dup) as the XML holds them, with the supplier's bill
 # numbers; no due date to type: those already past are kept
@@ -127,7 +130,9 @@ see "001 31/12/2023 DPL          54.915,05 OK 001"
 see "002 10/01/2024 DPL          54.915,05 OK 002"
 see "003 20/01/2024 DPL          54.916,71 OK 003"
 keys Escape
+gone "Duplicatas da Nota Fiscal"
 see "Nota Fiscal Importada"
+see "F6=Carregar"
 
 # ---- the line: the company's item found by the supplier's code; the entry
 # code 2403 given in place of the supplier's 5405
@@ -142,6 +147,8 @@ keys F4
 see "CFOP 2403"
 see "001    2403 I POLPA-ACEROLA"
 keys Escape
+gone "001    2403 I POLPA-ACEROLA"
+see "F6=Carregar"
 
 # ---- F5 again: checked and saved as receiving note 11; the invoice leaves
 # the list

@@ -13,6 +13,9 @@ trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while the program still reads or writes are
+# dropped, and a save's rows are in the database before it has finished.
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
@@ -20,6 +23,7 @@ open_invoices() {
   keys Home Down Down Down Down Down Down Down Down Down Down Down Down Down Enter   # option 14
   see "Doc/Série"                          # the header screen, not the menu's own "Nota Fiscal"
   keys Tab                                 # type S as offered, to the number
+  see "F2=Consulta  F5=Gravar"             # the number's keys
 }
 
 # ---- number 0: a new invoice; the customer brings its proposals
@@ -27,8 +31,10 @@ open_invoices
 type_text "0"
 keys Tab
 see "EMITIDA"
+see "F4=Lista  F5=Gravar"                  # the customer's type took the cursor
 type_text "C"
 keys Tab
+see "F7=Ficha"                             # and then its code
 type_text "140"
 keys Tab
 see "Ferramentas Paulista"
@@ -38,22 +44,29 @@ see "CIF - Emitente"
 keys Tab Tab                               # CNPJ, CPF
 see "Natureza 5101"                         # the operation proposed for the customer,
 see "Tipo oper. V01"                         # typed again
+see "F2=Consulta  F5=Gravar"                # the cursor on the nature
 keys BSpace BSpace BSpace BSpace
 type_text "5101"
-keys Tab BSpace BSpace BSpace
-type_text "V01"
 keys Tab
 see "Venda de produção do estabelecimento"   # the nature's text
+keys BSpace BSpace BSpace
+type_text "V01"
+keys Tab
+see "Tipo oper. V01       Venda"              # the type's text
 
 # ---- saved: the series hands out 101
 keys F5
 see "Número 0000000101"
+see "Nota fiscal gravada."                  # drawn after the number
 
 # ---- a transport remark with an apostrophe, saved and reopened
 keys Tab Tab Tab Tab Tab Tab Tab Tab       # from the payment terms to the remark
 type_text "Entregar a D'Avila"
+see "Obs. transp.Entregar a D'Avila"
 keys Tab
-keys F5
+keys F5                                    # the save's message goes at the key
+expect_db_row "SELECT TRIM(ANFCD_OBS_TRNS) FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'" "Entregar a D'Avila"
+see "Nota fiscal gravada."                  # and comes back once the save is over
 keys Escape
 see "Nivel 01"
 open_invoices
@@ -69,12 +82,14 @@ see "Totais da Nota Fiscal"
 see "Total nota"
 keys Escape
 see "Obs. transp."
+see "Doc/Série NFE 001"                    # the header again, not the totals
 
 # ---- deleted: its number then opens empty
 keys F6
 see "Número 0000000101"
 gone "Ferramentas Paulista"
 gone "Entregar a D'Avila"
+see "Nota fiscal excluída."                 # drawn last
 
 # ---- demo invoice S 7300 opens with its customer and no message, and saves
 keys Escape

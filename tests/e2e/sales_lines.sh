@@ -14,6 +14,9 @@ trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while the program still reads or writes are
+# dropped, and a save's rows are in the database before it has finished.
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
@@ -21,27 +24,37 @@ first_login_demo_admin
 menu_option 14
 see "Doc/Série"                            # the header screen, not the menu's own "Nota Fiscal"
 keys Tab
+see "F2=Consulta  F5=Gravar"               # the number's keys
 type_text "0"
 keys Tab
 see "EMITIDA"
+see "F4=Lista  F5=Gravar"                  # the customer's type took the cursor
 type_text "C"
 keys Tab
+see "F7=Ficha"                             # and then its code
 type_text "140"
 keys Tab
 see "Ferramentas Paulista"
 keys Tab Tab
+see "F2=Consulta  F5=Gravar"               # the cursor on the nature
 keys BSpace BSpace BSpace BSpace
 type_text "5101"
-keys Tab BSpace BSpace BSpace
+keys Tab
+see "Venda de produção do estabelecimento"
+keys BSpace BSpace BSpace
 type_text "V01"
 keys Tab
+see "Tipo oper. V01       Venda"
 see "30/60/90 dias"                        # the customer's payment terms
 keys Tab Tab                               # and delivery terms, proposed
+see "F2=Consulta  F4=Lista  F5=Gravar"     # the cursor on the transport way
 type_text "63"                             # the transport way
 keys Tab
 see "Rodoviário"
+see "F3=Sobre  Esc=Sair"                   # the cursor on the carrier, its keys on one row
 keys F5
 see "Número 0000000101"
+see "Nota fiscal gravada."                 # drawn after the number
 
 # ---- its lines, from the header's screens menu
 keys F8
@@ -69,6 +82,7 @@ keys BSpace BSpace BSpace BSpace
 type_text "5102"
 keys Tab
 see "CFOP 5102"
+see "ICMS 18,00"                           # the fiscal code's rates
 keys F4
 see "250,00"                               # the product value
 see "25,00"                                # IPI 10 %
@@ -93,6 +107,7 @@ keys Tab Tab
 keys BSpace BSpace BSpace BSpace
 type_text "5102"
 keys Tab
+see "ICMS 18,00"                           # the fiscal code's rates
 keys F4
 see "80,00"
 keys F5
@@ -100,29 +115,35 @@ see "Gravadas 02"
 keys Tab Home Down Enter                   # line 2 from the list
 see "Linha da Nota Fiscal"
 see "FRETE01"
+see "Total linha            80,00"         # the line window's own, not the list's
 keys F6
 see "Linhas da Nota Fiscal"
 see "Gravadas 01"
 
-# ---- what was stored: the line and the header totals
+# ---- what was stored: the line and the header totals (waited for: the
+# deletion's rows may come after the list is drawn)
 if command -v sqlite3 >/dev/null; then
-  row=$(db_row "SELECT ANFLN_PRODUTO || '|' || ANFLN_VALOR_ENTR || '|' || ANFLN_VALOR_IPI || '|' || ANFLN_VALOR_ICMS || '|' || ANFLN_VALOR_LINHA FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101'")
-  case "$row" in
-    PARAFUSO-SX-10*"|250"*"|25"*"|45"*"|275"*) ;;
-    *) fail "VNDANFLN: $row" ;;
-  esac
-  total=$(db_row "SELECT ANFCD_NRO_LINHAS || '|' || ANFCD_TOT_NOTA FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'")
-  case "$total" in 01\|275*) ;; *) fail "VNDANFCD: $total" ;; esac
+  line_sql="SELECT ANFLN_PRODUTO || '|' || ANFLN_VALOR_ENTR || '|' || ANFLN_VALOR_IPI || '|' || ANFLN_VALOR_ICMS || '|' || ANFLN_VALOR_LINHA FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101'"
+  total_sql="SELECT ANFCD_NRO_LINHAS || '|' || ANFCD_TOT_NOTA FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'"
+  line_stored() { case "$(db_row "$line_sql")" in PARAFUSO-SX-10*"|250"*"|25"*"|45"*"|275"*) ;; *) return 1 ;; esac; }
+  totals_stored() { case "$(db_row "$total_sql")" in 01\|275*) ;; *) return 1 ;; esac; }
+  wait_for line_stored || fail "VNDANFLN: $(db_row "$line_sql")"
+  wait_for totals_stored || fail "VNDANFCD: $(db_row "$total_sql")"
 fi
 
 # ---- back to the header: its totals window sums the line
 keys Escape
 gone "Gravadas"                             # the lines screen has closed,
-see "Doc/Série"                             # and the header took the keys again
+see "Doc/Série"                             # the header is drawn again, and only
+if command -v "${SQLITE3_PROGRAM:-sqlite3}" >/dev/null; then   # then locks the invoice again
+  expect_db_row "SELECT ABLOQ_PROGRAMA FROM GRLABLOQ WHERE ABLOQ_TABELA = 'VNDANFCD' AND ABLOQ_CHAVE LIKE 'S0000000101%'" SLSP0005
+fi
+gone "Aguarde"                              # (with the wait box when that write is slow)
 keys F7
 see "Totais da Nota Fiscal"
 see "275,00"
 keys Escape
+see "Doc/Série"                             # the header again
 keys Escape
 see "Nivel 01"
 keys F10

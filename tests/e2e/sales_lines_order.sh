@@ -25,12 +25,18 @@ trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
-locks_of() { db_row "SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_TABELA = '$1'"; }
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while the program still reads or writes are
+# dropped, and a save's rows are in the database before it has finished.
+locks_of() { echo "SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_TABELA = '$1'"; }
+invoice_lock="SELECT RTRIM(ABLOQ_MATRICULA) || '|' || ABLOQ_PROGRAMA FROM GRLABLOQ
+    WHERE ABLOQ_TABELA = 'VNDANFCD' AND ABLOQ_CHAVE LIKE 'S0000000101%'"
 # Opens invoice 101 in "Linhas da Nota Fiscal" from the menu (option 18).
 open_lines_of_101() {
   menu_option 18
   see "Gravadas"                           # the lines screen, not its menu entry
   keys Tab                                 # the type S as offered, to the number
+  see "F2=Consulta  Enter=Abrir linha"     # the number's keys
   type_text "101"
   keys Tab
 }
@@ -43,22 +49,30 @@ first_login_demo_admin
 menu_option 14
 see "Doc/Série"                            # the header screen, not the menu's own "Nota Fiscal"
 keys Tab
+see "F2=Consulta  F5=Gravar"               # the number's keys
 type_text "0"
 keys Tab
 see "EMITIDA"
+see "F4=Lista  F5=Gravar"                  # the customer's type took the cursor
 type_text "C"
 keys Tab
+see "F7=Ficha"                             # and then its code
 type_text "140"
 keys Tab
 see "Ferramentas Paulista"
 keys Tab Tab
+see "F2=Consulta  F5=Gravar"               # the cursor on the nature
 keys BSpace BSpace BSpace BSpace
 type_text "5101"
-keys Tab BSpace BSpace BSpace
+keys Tab
+see "Venda de produção do estabelecimento"
+keys BSpace BSpace BSpace
 type_text "V01"
 keys Tab
+see "Tipo oper. V01       Venda"
 keys F5
 see "Número 0000000101"
+see "Nota fiscal gravada."                 # drawn after the number
 
 # ---- its lines; a new line of origin "P" from order 500, line 01, delivery 001
 keys F8
@@ -83,12 +97,13 @@ keys Tab
 see "Qtd entr.         20,000"             # what the delivery still has to deliver
 see "Qtd fat.         20,000"
 see "Cotação 01/12/2024"                   # the delivery date
-[ "$(locks_of VNDAPECD)" = 1 ] || fail "o pedido 500 não ficou bloqueado: $(locks_of VNDAPECD)"
+expect_db_row "$(locks_of VNDAPECD)" 1      # the order is locked
 keys Tab Tab Tab Tab Tab                   # item, revision, quantities, sale type
 keys BSpace BSpace BSpace BSpace
 type_text "5102"
 keys Tab
 see "CFOP 5102"
+see "ICMS 18,00"                           # the fiscal code's rates
 keys F4
 see "25,000000000"                         # US$ 5,00 at R$ 5,0000
 see "Produto           500,00"
@@ -124,8 +139,10 @@ see "Total linha           550,00"
 keys Escape
 see "Linhas da Nota Fiscal"
 keys Escape                                # leaving the invoice frees the order
-see "Doc/Série"
-[ "$(locks_of VNDAPECD)" = 0 ] || fail "o pedido 500 continuou bloqueado: $(locks_of VNDAPECD)"
+see "Doc/Série"                            # the header is drawn again, and only
+expect_db_row "$invoice_lock" "ADMIN|SLSP0005"  # then locks the invoice again (with
+gone "Aguarde"                             # the wait box when that write is slow)
+expect_db_row "$(locks_of VNDAPECD)" 0
 
 # ---- the administrator has the lines open again; a second user comes in
 keys F8
@@ -144,8 +161,7 @@ keys F6                                    # no new line for an invoice not held
 see "Linha da Nota Fiscal não pode ser igual a zeros"
 expect_db_row "SELECT COUNT(*) || '|' || MAX(ANFLN_VALOR_LINHA) FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101'" \
   "1|550"
-expect_db_row "SELECT RTRIM(ABLOQ_MATRICULA) || '|' || ABLOQ_PROGRAMA FROM GRLABLOQ
-    WHERE ABLOQ_TABELA = 'VNDANFCD' AND ABLOQ_CHAVE LIKE 'S0000000101%'" "ADMIN|SLSP0008"
+expect_db_row "$invoice_lock" "ADMIN|SLSP0008"
 keys Escape
 see "Nivel 01"
 
@@ -153,6 +169,8 @@ see "Nivel 01"
 at first
 keys Escape
 see "Doc/Série"
+expect_db_row "$invoice_lock" "ADMIN|SLSP0005"
+gone "Aguarde"
 keys Escape
 see "Nivel 01"
 at second
@@ -164,8 +182,7 @@ gone "Registro Sendo Utilizado"
 keys Tab Home Enter                        # line 1 from the list
 see "Linha da Nota Fiscal"
 see "Pedido 0000000500"
-expect_db_row "SELECT RTRIM(ABLOQ_MATRICULA) || '|' || ABLOQ_PROGRAMA FROM GRLABLOQ
-    WHERE ABLOQ_TABELA = 'VNDANFCD' AND ABLOQ_CHAVE LIKE 'S0000000101%'" "VENDAS|SLSP0008"
+expect_db_row "$invoice_lock" "VENDAS|SLSP0008"
 keys Escape
 see "Linhas da Nota Fiscal"
 keys Escape

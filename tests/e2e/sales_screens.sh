@@ -22,22 +22,27 @@ open_accounts() {
   see "Contas Contábeis do Item por Codificação Fiscal"
   type_text "PARAFUSO-M8X30"
   keys Tab
+  see "Parafuso sextavado M8 x 30"           # the item read
 }
 open_accounts
 keys F4                                    # the item's rows per fiscal code
 see "Contas Contábeis do Item por Código Fiscal"
 see "5102"
-keys Down Enter                            # the second row: 6102
+see "Receita 3.1.1.02"                     # the first row's accounts, drawn last
+keys Down                                  # the second row: 6102
+see "Receita 3.1.1.03"
+keys Enter                                 # the row read and the item locked
 gone "Contas Contábeis do Item por Código Fiscal"
 see "6102"
-keys Tab                                   # the row read and the item locked
 see "3.1.1.03"
 see "3.1.2.03"
+keys Tab                                   # to the first account
 keys Tab BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
 type_text "3.1.1.04"                       # sales revenue
 keys Tab BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
 type_text "3.1.2.01"                       # sales returns
 keys Tab F5
+gone "Conta 01/02/2024"                    # the save dates the row today
 keys Escape
 see "Nivel 01"
 
@@ -54,6 +59,7 @@ see "Nivel 01"
 open_observations() {
   menu_option 17
   see "Observações da Nota Fiscal"
+  see "F7=Página anterior"                 # the window, not the menu's entry
   keys Tab                                 # the type "S" as it is
   type_text "74"
   keys Tab
@@ -65,7 +71,9 @@ keys Tab                                   # line 1: to line 2
 type_text "Entrega com D'Avila"
 keys Tab
 type_text "Lacres 7401 e 7402"
-keys F5
+keys F5                                    # the save shows nothing new: its rows are waited for
+expect_db_row "SELECT group_concat(trim(ANFOB_DESCRICAO), '|') FROM (SELECT ANFOB_DESCRICAO FROM VNDANFOB WHERE ANFOB_TIPO_NOTA = 'S' AND ANFOB_NUM_NOTA = '0000000074' AND ANFOB_LINHA_NOTA = 'ZZ' ORDER BY ANFOB_LINHA_OBS)" \
+  "Pedido do cliente 4530/2024|Entrega com D'Avila|Lacres 7401 e 7402"
 keys Escape
 see "Nivel 01"
 

@@ -19,6 +19,7 @@ first_login_demo_admin
 # ---- the order typed and loaded
 menu_option 22
 see "Nota Fiscal por Ordem de Empacotamento"
+see "F4=Carregar"                            # the window, not the menu's entry
 type_text "610"
 keys F4
 see "LIBERADA"
@@ -46,6 +47,7 @@ see "Nivel 01"
 # ---- the invoice in the invoice lines screen
 menu_option 18
 see "Linhas da Nota Fiscal"
+see "Origem (P/I)"                          # the window, not the menu's entry
 type_text "S"
 keys Tab
 type_text "101"
@@ -67,6 +69,7 @@ if command -v sqlite3 >/dev/null; then
   db_row "INSERT INTO GRLABLOQ (ABLOQ_TABELA, ABLOQ_CHAVE, ABLOQ_MATRICULA, ABLOQ_PROGRAMA, ABLOQ_SESSAO) VALUES ('VNDAOECD', '$key', 'OUTRO          ', 'SLSP0010', '$other')" >/dev/null
   menu_option 22
   see "Nota Fiscal por Ordem de Empacotamento"
+  see "F4=Carregar"
   type_text "610"
   keys F4
   see "Registro Sendo Utilizado por outro usuário"

@@ -15,11 +15,23 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 item="ATRNS_COD_ITEM = 'EST-PARAFUSO    '"
 
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while a program still reads or writes are
+# dropped, and the rows of a save are in the database before the program
+# has left the statement.
 open_adjustment() {
   menu_option 23
   see "Ajuste de Inventário"                  # the submenu's fourth option
   menu_option 4
   see "Observação"
+}
+# The position window shows nothing of the location it checks, and the check
+# takes the location's lock (a write, that may bring the wait box): its lock
+# row tells that the check has begun, the program waiting for a key again
+# (its main thread polling the terminal) that it has ended.
+location_checked() {
+  expect_db_row "SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_TABELA = 'GRLALOCA' AND ABLOQ_CHAVE LIKE '$1%'" "1"
+  wait_for program_waits_for_key || fail "o programa não voltou a esperar uma tecla"
 }
 
 start_demo_trel "$trel" "$setup"
@@ -32,7 +44,7 @@ type_text "EST-PARAFUSO"
 keys Tab
 see "Parafuso sextavado M8"
 see "L002"
-see "20,000"
+see "20,000"                               # the last row of the list, read with the item
 type_text "S"                              # Observação
 keys Tab                                   # to the list, row 1: ALM01 L001, 10
 
@@ -46,7 +58,7 @@ see "Atualiza Observação da Transação de Estoque"
 type_text "Contagem d'agua conferida"
 keys F5
 see "Ajuste de Inventário"
-see "7,500"
+see "7,500"                                # the list read again after the save
 expect_db_row "SELECT CAST(AESTQ_QTD_ESTOQUE * 1000 AS INTEGER) FROM ADMAESTQ WHERE AESTQ_LOCALIZACAO = 'ALM01     ' AND AESTQ_LOTE = 'L001           '" "7500"
 
 # ---- the position of lot L002 removed (no observation typed)
@@ -62,6 +74,7 @@ keys F6
 see "Posição de Estoque"
 type_text "ALM03"
 keys Tab
+location_checked "ALM03"
 type_text "L009"
 keys Tab Tab
 type_text "3"
@@ -69,7 +82,7 @@ keys F5
 see "Atualiza Observação da Transação de Estoque"
 keys Escape
 see "Ajuste de Inventário"
-see "ALM03"
+see "ALM03      L009"                      # the list read again after the save
 expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_NUM_DOCUM LIKE '000000000%' AND ATRNS_DOCUMENTO IN ('IVE  ', 'IVS  ')" "3"
 
 # ---- opened again: the three changes
@@ -95,8 +108,9 @@ type_text "EST-PARAFUSO"
 keys Tab
 see "Código de Item Sendo Utilizado por outro usuário"
 keys Escape
+see "Menu Nivel 02"
 keys Escape
-see "Nivel 01"
+see "Menu Nivel 01"
 keys F10
 see "FIM DO TREL rc=0"
 
@@ -109,7 +123,7 @@ expect_db_row "SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'IVA'" "00
 keys Escape
 see "Transferência entre Localizações"
 keys Escape
-see "Nivel"
+see "Menu Nivel 01"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: ajuste de inventário no terminal"

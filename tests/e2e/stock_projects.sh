@@ -16,10 +16,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 item="ATRNS_COD_ITEM = 'EST-PARAFUSO    '"
 project_b="'B                                                 '"
 
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while a program still reads or writes are
+# dropped, and the rows of a save are in the database before the program
+# has left the statement.
+
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
-# ---- MTLP0012: the item's positions
+# ---- MTLP0012: the item's positions, listed as the item is left (F4 would
+# read the same list again and draw nothing new to wait for)
 menu_option 23
 see "Transferência entre Códigos de Projeto"
 menu_option 2
@@ -27,7 +33,6 @@ see "Disponível"
 type_text "EST-PARAFUSO"
 keys Tab
 see "Parafuso sextavado M8"
-keys F4
 see "L004"
 keys Down Down                             # row 3: ALM01 L004 project A, 8 units
 keys Enter
@@ -36,19 +41,22 @@ see "Doc. saída"
 # ---- 3 units to project B at the same location and lot
 keys Tab Tab Tab Tab Tab                   # to the destination location
 type_text "ALM01"
-keys Tab Tab                               # past the lot, kept
+keys Tab
+see "Almoxarifado Central"                 # the location looked up
+keys Tab                                   # past the lot, kept
 type_text "B"
 keys Tab Tab                               # past the application
+see "Transferir               8"           # the quantity as it is edited
 keys DC
 type_text "3"
 keys F5
-see "Disponível"
+see "Disponível"                           # the list window back after the save
 expect_db_row "SELECT CAST(AESTQ_QTD_ESTOQUE AS INTEGER) FROM ADMAESTQ WHERE AESTQ_PROJETO = $project_b" "3"
 keys F4
 see "5,000"
-see "3,000"
+see "L004            B                             3,000"   # the new position, read by F4
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 
 # ---- MTLP0001: the item's transactions since the closing date
 menu_option 3
@@ -57,7 +65,7 @@ type_text "EST-PARAFUSO"
 keys Tab
 see "Parafuso sextavado M8"
 keys F4
-see "L004"
+see "L004"                                 # the list, empty before F4
 
 # ---- meanwhile the demo salesperson, given the right to the project
 # transfer, lists the item there in a second TREL
@@ -88,7 +96,7 @@ type2 "EST-PARAFUSO"
 keys2 Tab
 see2 "Código de Item Sendo Utilizado por outro usuário"
 keys2 Escape
-see2 "Nivel"
+see2 "Menu Nivel 02"
 keys2 F10
 see2 "FIM DO TREL rc=0"
 
@@ -100,7 +108,9 @@ keys BSpace BSpace BSpace BSpace BSpace
 type_text "TRS"
 keys Tab Tab                               # past the document number
 type_text "ALM01"
-keys Tab Tab                               # past the lot, kept
+keys Tab
+see "Almoxarifado Central"                 # the location looked up
+keys Tab                                   # past the lot, kept
 type_text "2"
 keys F5
 see "A partir de"
@@ -109,7 +119,7 @@ expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_PROJETO = $pr
 see "- B          -         2,000"        # the list read again shows the reversal
 
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: transferência entre códigos de projeto e devolução no terminal"

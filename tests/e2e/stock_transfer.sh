@@ -12,6 +12,11 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 item="ATRNS_COD_ITEM = 'EST-PARAFUSO    '"
 
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while a program still reads or writes are
+# dropped, and the rows of a save are in the database before the program
+# has left the statement.
+
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
@@ -28,6 +33,7 @@ keys F4
 see "L002"
 see "10,000"
 keys Tab                                   # from the item to the list
+see "Enter=Transferir  F4=Listar  F6=Impressão  F7=Imprimir  F8=Excluir linha"
 keys Enter                                 # row 1: lot L001, 10 units
 see "Doc. saída"
 
@@ -35,14 +41,16 @@ see "Doc. saída"
 keys Tab Tab Tab Tab Tab Tab Tab           # to the destination location
 type_text "ALM02"
 keys Tab
+see "Almoxarifado Norte"                   # the location looked up
 keys BSpace BSpace BSpace BSpace BSpace BSpace
 type_text "L003"
 keys Tab Tab Tab                           # past the applications' project, to the quantity
+see "Transferir              10"           # the quantity as it is edited
 keys DC
 type_text "4"
 keys F5
 see "Localização"
-see "6,000"
+see "6,000"                                # the list read again after the save
 expect_db_row "SELECT COUNT(*) FROM ADMAESTQ WHERE AESTQ_LOCALIZACAO = 'ALM02     ' AND AESTQ_LOTE = 'L003           '" "1"
 
 # ---- the list again, for every ALM location
@@ -50,11 +58,14 @@ keys BTab BTab                             # from the list to the location
 keys BSpace BSpace BSpace BSpace BSpace BSpace
 type_text "ALM%"
 keys Tab
+gone "Almoxarifado Central"                # a pattern names no location
 keys F4
 see "L003"
 see "4,000"
 
 # ---- the listing (its run-parameter file is read and removed by the run)
+# The submit draws nothing when it is taken: its run is given time before
+# the screen and the folder are looked at.
 keys F7
 sleep 2
 gone "Opção Inválida"
@@ -64,7 +75,7 @@ expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_SINAL = '-'" 
 expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_SINAL = '+' AND ATRNS_LOTE = 'L003           '" "1"
 
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: transferência entre localizações no terminal"

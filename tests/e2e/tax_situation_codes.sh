@@ -15,9 +15,9 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 menu_option 25
-see "Códigos de Situação Tributária"
+see "Menu Nivel 02"
 menu_option 6
-see "Classif. Fiscal"
+see "F2=Consulta  F5=Gravar"        # the key line, drawn once the screen is up
 
 # ---- the stored codes read
 type_text "9026.20.10"
@@ -30,26 +30,28 @@ see "Saída Tributada"
 # ---- PIS and COFINS changed and saved
 type_text "06"
 keys Tab
-see "Alíquota Zero"
+see "PIS 06  Operação Tributável a Alíquota Zero"
 type_text "06"
 keys Tab
+see "COFINS 06  Operação Tributável a Alíquota Zero"
 keys F5
 expect_db_row "SELECT ATCST_COD_PIS || ATCST_COD_COF FROM GRLATCST WHERE $row" "0606"
 expect_db_row "SELECT ATCST_COD_IPI FROM GRLATCST WHERE $row" "50"
 
 # ---- seen again on a new opening
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 menu_option 6
-see "Classif. Fiscal"
+see "F2=Consulta  F5=Gravar"
 type_text "9026.20.10"
 keys Tab
+see "Manômetros"
 type_text "5102"
 keys Tab
 see "Operação Tributável a Alíquota Zero"
 
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: códigos de situação tributária no terminal"

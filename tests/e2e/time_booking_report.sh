@@ -25,16 +25,16 @@ first_login_demo_admin
 
 # ---- a booking on the press: 15/04/2024 08:00 to 11:30, order 501, operation 20
 book_press_time
-saved "SELECT COUNT(*) FROM CPRAAPON WHERE $booking" "1"
+expect_db_row "SELECT COUNT(*) FROM CPRAAPON WHERE $booking" "1"
 keys Escape
-see "Recursos do Centro de Trabalho"
+see "Menu Nivel 02"
 keys Escape
-see "Nivel 01"
+see "Menu Nivel 01"
 
 # ---- the check list of order 501 from the Custos submenu: the order range
 # on, the other ranges off
 menu_option 26
-see "Relatório de Apontamentos por OP"
+see "Menu Nivel 02"
 menu_option 1
 see "Horas por atividade"
 keys Tab
@@ -60,7 +60,7 @@ report_has "0000000502" && fail "a OP 502 está fora da faixa escolhida"
 expect_db_row "SELECT ACONF_REGISTRO FROM GRLACONF WHERE ACONF_PROGRAMA = 'PRDP0002'" ""
 
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 expect_db_row "SELECT ACONF_REGISTRO FROM GRLACONF WHERE ACONF_PROGRAMA = 'PRDP0002'" "10000120"
 keys F10
 see "FIM DO TREL rc=0"

@@ -1,10 +1,12 @@
 # Steps shared by the time-booking terminal scripts (sourced after
 # tests/support/terminal.sh, logged in to the demo menu's first level).
+# Every key waits for the text that the step before it draws last: keys
+# typed while the program still reads or writes are dropped.
 #
-# saved QUERY VALUE: the database answers the value once the screen's save
-# has committed.
-db_is() { [ "$(db_row "$1")" = "$2" ]; }
-saved() { wait_for db_is "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
+# saved QUERY VALUE: waits until the database answers the value once the
+# screen's save has committed (expect_db_row, by the name the booking
+# scripts use).
+saved() { expect_db_row "$1" "$2"; }
 
 # book_until_operation MACHINE SHOWN DAY ORDER: in the booking screen, by
 # resource: the machine (its name SHOWN), DAY (DDMMYYYY) from 08:00 to
@@ -19,7 +21,7 @@ book_until_operation() {
   keys Tab
   type_text "080000"
   keys Tab
-  see "ADMIN"
+  see "Matrícula ADMIN"                    # the start time fills the end and the operator
   keys Tab
   type_text "113000"
   keys Tab
@@ -27,7 +29,7 @@ book_until_operation() {
   keys Tab
   type_text "001"
   keys Tab
-  see "USINAGEM"
+  see "Atividade 001               USINAGEM"
   type_text "$4"
   keys Tab
 }
@@ -38,20 +40,22 @@ book_until_operation() {
 # sub-centre USINAGEM, 12 pieces; F5 saves it.
 book_press_time() {
   menu_option 25
+  see "Menu Nivel 02"
   keys Home                                # the submenu holds more rows than it shows
   see "Apontamento de Produção"
   menu_option 2
-  see "Tipo (R/G)"
+  see "Tipo (R/G) R"                       # the kind kept in the settings, read at the start
 
   # ---- by resource, the press, 15/04/2024 from 08:00 to 11:30 on order 501
   book_until_operation "PRENSA-01" "Prensa hidráulica 60 t" "15042024" "501"
   see "Suporte do motor soldado"
   type_text "20"
   keys Tab
+  see "Já apontada         75,000"         # the operation's bookings so far, read with it
   see "Furação"
   type_text "USINAGEM"
   keys Tab
-  see "Usinagem"
+  see "Subcentro USINAGEM          Usinagem"
   keys Tab
   type_text "12"
   keys Tab

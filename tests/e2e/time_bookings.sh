@@ -16,16 +16,19 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 book_press_time
-saved "SELECT AAPON_NUM_OP || '/' || AAPON_NUM_OPERACAO || '/' || AAPON_ATIVIDADE || '/' || AAPON_TURNO FROM CPRAAPON WHERE $booking" "0000000501/00020/001/1"
+expect_db_row "SELECT AAPON_NUM_OP || '/' || AAPON_NUM_OPERACAO || '/' || AAPON_ATIVIDADE || '/' || AAPON_TURNO FROM CPRAAPON WHERE $booking" "0000000501/00020/001/1"
 expect_db_row "SELECT AAPON_QTD_PROD FROM CPRAAPON WHERE $booking" "12"
 expect_db_row "SELECT AAPOD_QTD_HORAS FROM CPRAAPOD WHERE AAPOD_MAQUINA = 'PRENSA-01      ' AND AAPOD_DATA_INICIO = '20240415'" "3.5"
 
-# ---- read again as stored, then deleted
+# ---- read again as stored (its 12 pieces now among those booked on the
+# operation), then deleted. The save draws nothing when it ends: its last
+# rows above are what shows it has written.
 keys F4
+see "Já apontada         87,000"
 see "12,000"
 see "Furação"
 keys F8
-saved "SELECT COUNT(*) FROM CPRAAPON WHERE $booking" "0"
+expect_db_row "SELECT COUNT(*) FROM CPRAAPON WHERE $booking" "0"
 expect_db_row "SELECT COUNT(*) FROM CPRAAPOD WHERE AAPOD_MAQUINA = 'PRENSA-01      ' AND AAPOD_DATA_INICIO = '20240415'" "0"
 
 # ---- a start before the monthly closing
@@ -35,7 +38,7 @@ keys Tab
 see "Data menor que a Data do Encerramento Mensal"
 
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 keys F10
 see "FIM DO TREL rc=0"
 echo "ok: apontamento de produção no terminal"

@@ -54,12 +54,15 @@ see "5101"
 see "5102"
 type_text "5102"                            # the filter
 keys Tab                                    # to the list: its one row chosen
+see "1-1 de 1"                              # the list read again under the filter
 keys Enter
 gone "Naturezas de Operação"
 see "Natureza 5102"
+see "Venda de mercadoria adquirida"         # the nature read for the chosen code
 keys Tab
 type_text "V01"
 keys Tab
+see "V01       Venda"                       # the type read
 see "30/60/90 dias"
 keys Tab
 keys F4                                     # the freight terms, each with its description
@@ -102,6 +105,7 @@ see "CFOP 5102"                             # proposed for the reseller in SP an
 type_text "5102"
 keys Tab
 see "CFOP 5102"
+see "ICMS 18,00"                            # the rates of the fiscal code read
 keys F4                                     # the line built at the listed price
 see "250,00"
 keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
@@ -156,6 +160,7 @@ keys Tab Tab
 type_text "5933"                            # over the code proposed for goods
 keys Tab
 see "CFOP 5933"
+see "PIS  1,65"                             # the rates of the fiscal code read
 keys F4
 see "300,00"
 see "15,00"                                 # ISS 5 % of 300,00
@@ -168,6 +173,9 @@ expect_db_row "SELECT ANFLN_TIPO_LINHA || '|' || ANFLN_COD_FISCAL || '|' || ANFL
 keys Escape
 gone "Gravadas"
 see "Doc/Série"
+# the header reads the invoice again and locks it; that read draws nothing
+# new, so its lock is waited for
+expect_db_row "SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_TABELA = 'VNDANFCD' AND ABLOQ_PROGRAMA = 'SLSP0005'" "1"
 keys Escape
 see "Nivel 01"
 
@@ -177,6 +185,7 @@ menu_option 14
 see "Natureza 5102"
 see "Cliente   00000"
 gone "Ferramentas Paulista"
+see "EMITIDA"                               # a new invoice started when the window opened
 keys Escape
 see "Nivel 01"
 
@@ -184,6 +193,7 @@ see "Nivel 01"
 # ---- issue date and no NF-e state
 keys Home Down Down Down Down Enter
 see "Consultas da Nota Fiscal"
+see "Enter=Consultar"                       # the window, not the menu's entry
 keys Tab
 type_text "101"
 keys Tab

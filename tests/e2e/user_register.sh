@@ -15,12 +15,13 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 menu_option 25
-see "Cadastro de Usuários"
+see "Menu Nivel 02"
 menu_option 7
-see "Indicadores"
+see "F2=Consulta  F5=Gravar  F6=Ativar/Desativar"  # the key line, drawn once the screen is up
 
 type_text "NOVO"
 keys Tab
+see "Ativo S"                       # the read of the new key: active by default
 type_text "Novo Usuario"
 keys Tab
 type_text "Novo"
@@ -29,6 +30,7 @@ type_text "5"
 keys Tab
 type_text "0001"
 keys Tab
+see "F2=Consulta"                   # the selector checked, the cursor on Órgão
 keys F5
 expect_db_row "SELECT AMATR_NOME FROM GRLAMATR WHERE $user" "Novo Usuario"
 expect_db_row "SELECT AMATR_SELETOR || AMATR_RENOVA || AMATR_STS_ATIVA FROM GRLAMATR WHERE $user" "000100000000S"
@@ -36,7 +38,7 @@ expect_db_row "SELECT COUNT(*) FROM GRLAMATR WHERE $user AND TRIM(AMATR_SENHA) =
 expect_db_row "SELECT COUNT(*) FROM GRLAUSVL WHERE AUSVL_MATRICULA = 'NOVO           '" "1"
 
 keys Escape
-see "Nivel"
+see "Menu Nivel 02"
 keys F10
 see "FIM DO TREL rc=0"
 
