@@ -100,9 +100,11 @@ expect_db_row "SELECT COUNT(*) FROM SUPAOCCD WHERE $order" "0"
 expect_db_row "SELECT COUNT(*) FROM SUPAOCOB WHERE AOCOB_OC = '0000000101'" "0"
 gone "Modo A"                                 # "Modo E" while deleting,
 gone "Modo E"                                 # then no mode
-type_text "101"                               # the cursor stayed on the number
-keys F4
+keys BTab Tab                                 # into the number again: what is typed replaces it
+type_text "101"
+keys Tab                                      # leaving the number reads the order
 see "Registro não cadastrado"
+see "Número 0000000101"
 keys Escape
 see "Menu Nivel 02"
 keys Escape
