@@ -27,7 +27,8 @@ allocations=$(place 11)
 operations=$(place 12)
 
 # Every key is typed only once the screen shows what the step before it
-# draws last: keys typed while a program still reads or saves are dropped.
+# draws last: keys typed while a program still works under its wait
+# indicator are dropped.
 
 # ---- a new allocation of order 503
 menu_option 25

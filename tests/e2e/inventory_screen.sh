@@ -15,9 +15,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 book="WHERE ARIHD_EMPRESA = '01' AND ARIHD_UNIDADE = 'MATRIZ  ' AND ARIHD_DATA_INV = '20241231'"
 
 # Every key is typed only once the screen shows a text that the step before
-# it draws last: keys typed while a program still reads or writes are
-# dropped, and the rows of a save are in the database before the program
-# has left the statement.
+# it draws last: keys typed while a program still works under its wait
+# indicator are dropped, and the rows of a save are in the database before
+# the program has left the statement.
 
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin

@@ -18,7 +18,8 @@ held="SELECT GROUP_CONCAT(AMAQL_QUALIFICACAO || ':' || AMAQL_DATA_REV, ' ') FROM
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 # Every key is typed only once the screen shows what the step before it
-# draws last: keys typed while a program still reads or saves are dropped.
+# draws last: keys typed while a program still works under its wait
+# indicator are dropped.
 # Where a save draws nothing new, the script waits for its rows and then
 # for the program's wait box, under which they are written, to go.
 # rows_in_order A B: the list shows row A with row B right under it.

@@ -14,7 +14,8 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 # Every key is typed only once the screen shows what the step before it
-# draws last: keys typed while the program still reads or saves are dropped.
+# draws last: keys typed while the program still works under its wait
+# indicator are dropped.
 # This window shows no mode and draws nothing new once a new code is read or
 # a save is over, so there the script waits for the program's wait box to
 # go: it is up from the key on (the footer of the data fields is drawn as

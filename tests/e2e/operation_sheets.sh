@@ -13,7 +13,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 sheet="AFOOP_COD_ITEM = 'SUPORTE-MOTOR   ' AND AFOOP_REV_ITEM = '02' AND AFOOP_REV_FO = '01'"
 
 # Every key is typed only once the screen shows what the step before it
-# draws last: keys typed while a program still reads or saves are dropped.
+# draws last: keys typed while a program still works under its wait
+# indicator are dropped.
 #
 # Option N of the Produção submenu (the operation sheet 9, its revisions
 # 10) with the motor support, its current revision and the sheet revision

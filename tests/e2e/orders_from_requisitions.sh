@@ -15,9 +15,9 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
 # Every key is typed only once the screen shows a text that the step before
-# it draws last: keys typed while a program still reads or writes are
-# dropped, and the rows of a save are in the database before the program
-# has left the statement.
+# it draws last: keys typed while a program still works under its wait
+# indicator are dropped, and the rows of a save are in the database before
+# the program has left the statement.
 
 # The list's print draws nothing when it ends. F6 opens the defaults once
 # the program takes keys again: an F6 typed while it prints is dropped, so

@@ -12,9 +12,9 @@ trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 # Every key is typed only once the screen shows a text that the step before
-# it draws last: keys typed while a program still reads or writes are
-# dropped, and the rows of a save are in the database before the program
-# has left the statement.
+# it draws last: keys typed while a program still works under its wait
+# indicator are dropped, and the rows of a save are in the database before
+# the program has left the statement.
 order="AOCCD_TIPO_OC = 'N' AND AOCCD_OC = '0000000101'"
 
 open_orders() {

@@ -13,9 +13,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 order="AOCPC_TIPO_OC = 'N' AND AOCPC_OC = '0000000101'"
 
 # Every key is typed only once the screen shows a text that the step before
-# it draws last: keys typed while a program still reads or writes are
-# dropped, and the rows of a save are in the database before the program
-# has left the statement.
+# it draws last: keys typed while a program still works under its wait
+# indicator are dropped, and the rows of a save are in the database before
+# the program has left the statement.
 open_orders() {
   menu_option 24
   see "Menu Nivel 02"

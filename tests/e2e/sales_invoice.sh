@@ -14,8 +14,9 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
 # Every key is typed only once the screen shows a text that the step before
-# it draws last: keys typed while the program still reads or writes are
-# dropped, and a save's rows are in the database before it has finished.
+# it draws last: keys typed while the program still works under its wait
+# indicator are dropped, and a save's rows are in the database before it
+# has finished.
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 

@@ -17,9 +17,9 @@ item="ATRNS_COD_ITEM = 'EST-PARAFUSO    '"
 project_b="'B                                                 '"
 
 # Every key is typed only once the screen shows a text that the step before
-# it draws last: keys typed while a program still reads or writes are
-# dropped, and the rows of a save are in the database before the program
-# has left the statement.
+# it draws last: keys typed while a program still works under its wait
+# indicator are dropped, and the rows of a save are in the database before
+# the program has left the statement.
 
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin

@@ -1,7 +1,7 @@
 # Steps shared by the time-booking terminal scripts (sourced after
 # tests/support/terminal.sh, logged in to the demo menu's first level).
 # Every key waits for the text that the step before it draws last: keys
-# typed while the program still reads or writes are dropped.
+# typed while the program still works under its wait indicator are dropped.
 #
 # saved QUERY VALUE: waits until the database answers the value once the
 # screen's save has committed (expect_db_row, by the name the booking

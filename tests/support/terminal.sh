@@ -29,10 +29,10 @@
 #                     ends the test (a save's key returns before the program
 #                     has written, so its rows are waited for as the screen is)
 #
-# Keys typed while a program is still at work (a read or a save, with or
-# without the wait box) are dropped when it ends, as they are for a person:
-# a script types its next key only once the screen shows a text that the
-# step before draws last, never a text the screen showed already.
+# Keys typed while a program is still at work under its own wait indicator
+# (a start, an event that shows it) are dropped when it ends, as they are for
+# a person: a script types its next key only once the screen shows a text
+# that the step before draws last, never a text the screen showed already.
 tmux=${TMUX_PROGRAM:-tmux}
 work=$(mktemp -d)
 sock=$work/tmux.sock
