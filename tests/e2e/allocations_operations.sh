@@ -64,7 +64,7 @@ type_text "15"
 keys Tab
 keys F5
 saved "$allocation" "CHAPA-CORTE-3MM:4:12:15"
-gone "Aguarde"
+step_ended
 
 # ---- its process-data text, typed in the text window
 keys F6
@@ -111,7 +111,7 @@ keys Tab
 see "Prensagem"
 keys F5
 saved "SELECT AOPOP_QUALIFICACAO FROM CPRAOPOP WHERE AOPOP_NUM_OP = '0000000503' AND AOPOP_OPERACAO = '00010'" "02"
-gone "Aguarde"
+step_ended
 keys Escape
 see "Menu Nivel 02"
 

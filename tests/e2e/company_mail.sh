@@ -29,19 +29,8 @@ open_company() {
   keys Tab
   see "WESERLAGER"
 }
-# A save of these screens draws nothing new when it ends, so its end is
-# seen by F3: once the program takes keys again it shows its about box
-# (program $1). An F3 typed while the save still runs is dropped, so it is
-# typed again until the box shows; inside the box F3 does nothing.
-shows_about() {
-  keys F3
-  shows "Programa $1"
-}
-save_ended() {
-  wait_for shows_about "$1" || fail "F3 depois de gravar não mostrou o programa $1"
-  keys Escape
-  gone "Programa $1"
-}
+# A save of these screens draws nothing new when it ends: its rows tell
+# that it has begun, the program waiting for a key again that it has ended.
 
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
@@ -54,7 +43,7 @@ type_text "nfe@weserlager.de;nfe.kopie@weserlager.de"
 keys F5
 expect_db_row "SELECT AMAIL_ACESSO || AMAIL_IDENTIFICA || AMAIL_E_MAIL_WWW FROM SUPAMAIL WHERE AMAIL_TIPO = 'F' AND AMAIL_CODIGO = '08503' AND AMAIL_IDENTIFICA LIKE 'NFE-ENVIO%' ORDER BY AMAIL_IDENTIFICA" \
   "$(printf '%-21s%s\n%-21s%s' 'SNFE-ENVIO01' 'nfe@weserlager.de' 'SNFE-ENVIO02' 'nfe.kopie@weserlager.de')"
-save_ended PURP0005
+step_ended
 keys Escape
 see "Menu Nivel 02"
 keys Escape
@@ -85,7 +74,7 @@ gone "vertrieb@weserlager"
 keys F6
 expect_db_row "SELECT AMAIL_IDENTIFICA || AMAIL_E_MAIL_WWW FROM SUPAMAIL WHERE AMAIL_TIPO = 'F' AND AMAIL_CODIGO = '08503' AND AMAIL_ACESSO = ' ' ORDER BY AMAIL_IDENTIFICA" \
   "$(printf '%-20s%s\n%-20s%s' 'SITE' 'www.weserlager.de' 'SUPORTE' 'suporte@weserlager.de')"
-save_ended PURP0007
+step_ended
 keys Escape
 see "Menu Nivel 02"
 keys Escape

@@ -23,7 +23,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 # polling the terminal) that it has ended.
 saved() {
   expect_db_row "$1" "$2"
-  wait_for program_waits_for_key || fail "o programa não voltou a esperar uma tecla"
+  step_ended
 }
 line1="ANFLN_TIPO_NOTA = 'E' AND CAST(ANFLN_NUM_NOTA AS INTEGER) = 78 AND CAST(ANFLN_LINHA_NOTA AS INTEGER) = 1"
 

@@ -21,7 +21,7 @@ first_login_demo_admin
 # draws last: keys typed while a program still works under its wait
 # indicator are dropped.
 # Where a save draws nothing new, the script waits for its rows and then
-# for the program's wait box, under which they are written, to go.
+# for the program to wait for a key again.
 # rows_in_order A B: the list shows row A with row B right under it.
 rows_in_order() { screen | grep -A1 -F -- "$1" | tail -n1 | grep -qF -- "$2"; }
 
@@ -50,7 +50,7 @@ see "Operação de prensa hidráulica"
 see "41  Torneamento interno e mandrila      02  Operação de prensa hidráulica"
 keys F5
 saved "$held" "01:99999999 02:99999999 03:99999999 45:20271231"
-gone "Aguarde"
+step_ended
 keys Escape
 see "Cadastro de Máquinas"
 see "F6=Qualificações"
@@ -71,7 +71,7 @@ type_text "31052024"
 keys Tab
 keys F5
 saved "$held" "01:99999999 02:99999999 03:20240531 45:20271231"
-gone "Aguarde"
+step_ended
 keys Escape
 see "Menu Nivel 02"
 

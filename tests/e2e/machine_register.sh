@@ -17,10 +17,9 @@ first_login_demo_admin
 # draws last: keys typed while the program still works under its wait
 # indicator are dropped.
 # This window shows no mode and draws nothing new once a new code is read or
-# a save is over, so there the script waits for the program's wait box to
-# go: it is up from the key on (the footer of the data fields is drawn as
-# the key field is left, a save's rows are written under it), unless the
-# program got through before the script looked.
+# a save is over, so there the script waits for the program to wait for a
+# key again, once the step has shown it began (the footer of the data fields
+# is drawn as the key field is left, a save's rows are written).
 menu_option 25
 see "Menu Nivel 02"
 keys Home                                  # the submenu holds more rows than it shows
@@ -30,7 +29,7 @@ see "F7=Recurso  F9=Liberar"               # the window's footer, on the key fie
 read_key() {
   keys Tab
   see "F9=Liberar  F3=Sobre"               # the key field left
-  gone "Aguarde"
+  step_ended
 }
 
 # ---- a new machine
@@ -42,7 +41,7 @@ type_text "Serra 2"
 keys F5
 expect_db_row "SELECT DESC_RECURSO FROM GRLAMAQN WHERE $machine" "Serra circular"
 expect_db_row "SELECT STATUS_RECURSO FROM GRLAMAQN WHERE $machine" "M"
-gone "Aguarde"
+step_ended
 
 # ---- read again as stored, and changed
 keys BTab BTab
@@ -53,7 +52,7 @@ see "Serra circular"
 type_text "Serra circular nova"
 keys F5
 expect_db_row "SELECT DESC_RECURSO FROM GRLAMAQN WHERE $machine" "Serra circular nova"
-gone "Aguarde"
+step_ended
 
 # ---- the qualified press stays
 keys BTab

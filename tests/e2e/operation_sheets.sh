@@ -124,7 +124,7 @@ keys F5
 expect_db_row "SELECT AFORV_DATA_REV || AFORV_USUARIO FROM ENGAFORV WHERE AFORV_COD_ITEM = 'SUPORTE-MOTOR   ' AND AFORV_REV_ITEM = '02' AND AFORV_REV_FO = '02'" \
   "20261215ADMIN"
 expect_db_row "SELECT COUNT(*) FROM ENGAFODS WHERE AFODS_COD_ITEM = 'SUPORTE-MOTOR   ' AND AFODS_REV_FO = '02'" "2"
-gone "Aguarde"                              # the save draws nothing new: its wait box goes
+step_ended                                  # the save draws nothing new
 
 # ---- opened again: both texts
 keys Escape

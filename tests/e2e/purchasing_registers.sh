@@ -29,16 +29,9 @@ back_to_menu() {
   keys Escape
   see "Menu Nivel 01"
 }
-# A save of these registers draws nothing new when it ends: the mode stays
-# as it was. Once it has ended the record is no longer held and F5 only
-# answers "Registro não cadastrado" (read it again to change more); an F5
-# typed while the save still runs is dropped, so it is typed again until
-# that answer shows.
-answers_not_held() {
-  keys F5
-  shows "Registro não cadastrado"
-}
-save_ended() { wait_for answers_not_held || fail "F5 depois de gravar não disse: Registro não cadastrado"; }
+# A save of these registers draws nothing new when it ends (the mode stays
+# as it was): its rows tell that it has begun, the program waiting for a key
+# again that it has ended.
 # The quotation of 05/12/2026: item, supplier and date, read in mode $1.
 open_quotation() {
   open_register 4 "Data Cotação"
@@ -80,7 +73,7 @@ see "20,00"                                   # its value
 keys F5
 expect_db_row "SELECT printf('%.2f|%.2f|%.2f|%s|%s', AITFR_VLR_ULT_COTA, AITFR_VALOR_01, AITFR_VALOR_02, AITFR_COND_PAG, trim(AITFR_ITEM_FORN)) FROM SUPAITFR WHERE AITFR_ITEM = 'EST-PARAFUSO    ' AND AITFR_FORN = '00310' AND AITFR_DT_ULT_COTA = '20261205'" \
   "200.00|12.00|20.00|30|AP-PAR-M8X"
-save_ended
+step_ended
 back_to_menu
 open_quotation A
 see "AP-PAR-M8X"
@@ -117,7 +110,7 @@ see "4,00"
 keys F5
 expect_db_row "SELECT printf('%.2f|%.2f|%.2f', AOCDI_VALOR_GUIA, AOCDI_VLR_DESP_01, AOCDI_VLR_DESP_02) FROM SUPAOCDI WHERE AOCDI_OC = '0000000070' AND AOCDI_NUM_GUIA = 'DI-26-0071     '" \
   "1000.00|125.00|40.00"
-save_ended
+step_ended
 back_to_menu
 open_register 5 "Guia"
 type_text "70"
@@ -142,7 +135,7 @@ see "80,00"                                   # 4,00 % of it
 keys F5
 expect_db_row "SELECT printf('%.2f|%.2f|%.2f', AOCDI_VALOR_GUIA, AOCDI_VLR_DESP_01, AOCDI_VLR_DESP_02) FROM SUPAOCDI WHERE AOCDI_OC = '0000000070' AND AOCDI_NUM_GUIA = 'DI-26-0071     '" \
   "2000.00|250.00|80.00"
-save_ended
+step_ended
 back_to_menu
 
 # ---- the purchase unit of the CF document's item
@@ -159,7 +152,7 @@ keys Tab
 see "UNIDADE"                                 # the unit read
 keys F5
 expect_db_row "SELECT ACFIT_UM_COMPRA FROM SUPACFIT WHERE ACFIT_NUMERO = '0000000071' AND ACFIT_ITEM = 'EST-PARAFUSO    '" "UN"
-save_ended
+step_ended
 back_to_menu
 open_register 6 "Número CF"
 type_text "71"

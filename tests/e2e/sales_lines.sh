@@ -138,8 +138,8 @@ gone "Gravadas"                             # the lines screen has closed,
 see "Doc/Série"                             # the header is drawn again, and only
 if command -v "${SQLITE3_PROGRAM:-sqlite3}" >/dev/null; then   # then locks the invoice again
   expect_db_row "SELECT ABLOQ_PROGRAMA FROM GRLABLOQ WHERE ABLOQ_TABELA = 'VNDANFCD' AND ABLOQ_CHAVE LIKE 'S0000000101%'" SLSP0005
+  step_ended
 fi
-gone "Aguarde"                              # (with the wait box when that write is slow)
 keys F7
 see "Totais da Nota Fiscal"
 see "275,00"

@@ -141,8 +141,8 @@ keys Escape
 see "Linhas da Nota Fiscal"
 keys Escape                                # leaving the invoice frees the order
 see "Doc/Série"                            # the header is drawn again, and only
-expect_db_row "$invoice_lock" "ADMIN|SLSP0005"  # then locks the invoice again (with
-gone "Aguarde"                             # the wait box when that write is slow)
+expect_db_row "$invoice_lock" "ADMIN|SLSP0005"  # then locks the invoice again
+step_ended
 expect_db_row "$(locks_of VNDAPECD)" 0
 
 # ---- the administrator has the lines open again; a second user comes in
@@ -171,7 +171,7 @@ at first
 keys Escape
 see "Doc/Série"
 expect_db_row "$invoice_lock" "ADMIN|SLSP0005"
-gone "Aguarde"
+step_ended
 keys Escape
 see "Nivel 01"
 at second

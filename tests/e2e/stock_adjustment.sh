@@ -31,7 +31,7 @@ open_adjustment() {
 # (its main thread polling the terminal) that it has ended.
 location_checked() {
   expect_db_row "SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_TABELA = 'GRLALOCA' AND ABLOQ_CHAVE LIKE '$1%'" "1"
-  wait_for program_waits_for_key || fail "o programa não voltou a esperar uma tecla"
+  step_ended
 }
 
 start_demo_trel "$trel" "$setup"

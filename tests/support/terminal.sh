@@ -16,11 +16,10 @@
 #   first_login_demo_admin
 #                     the demo administrator's first login and the password
 #                     change it must make, up to the menu
-#   program_waits_for_key
-#                     succeeds when the program in the test's window waits
-#                     for a key (its main thread polls the terminal): for a
-#                     step that draws nothing when it ends, waited for once
-#                     something else (a row) shows the step has begun
+#   step_ended        waits until the program in the test's window waits
+#                     for a key again (its main thread polls the terminal):
+#                     for a step that draws nothing when it ends, once
+#                     something else (a saved row) shows the step has begun
 #   db_row SQL        runs SQL on the demo database (sqlite3, or
 #                     $SQLITE3_PROGRAM) and prints its answer, trailing
 #                     blanks cut
@@ -107,12 +106,13 @@ start_second_trel() {
 }
 at() { "$tmux" -S "$sock" select-window -t "erp:$1"; }
 db_row() { "${SQLITE3_PROGRAM:-sqlite3}" "$work/erp.db" "$1" | sed 's/ *$//'; }
-program_waits_for_key() {
+waits_for_key() {
   local shell pid
   shell=$("$tmux" -S "$sock" display-message -p -t erp '#{pane_pid}')
   pid=$(cat "/proc/$shell/task/$shell/children" 2>/dev/null) || return 1
   pid=${pid%% *}  # the program the pane's shell started (its only child)
   [ -n "$pid" ] && grep -q poll "/proc/$pid/wchan" 2>/dev/null
 }
+step_ended() { wait_for waits_for_key || fail "o programa não voltou a esperar uma tecla"; }
 db_answers() { [ "$(db_row "$1")" = "$2" ]; }
 expect_db_row() { wait_for db_answers "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
