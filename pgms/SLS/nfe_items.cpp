@@ -49,7 +49,7 @@ void take(F& field, const InvoiceRow& row, col::Column c) {
 }
 template <int I, int D>
 void take_value(Num<I, D>& field, const InvoiceRow& row, col::Column c) {
-    field.set(row.value(c));
+    row.move_value(c, field);
 }
 
 bool one_of(std::string_view v, std::initializer_list<std::string_view> list) {
@@ -161,7 +161,7 @@ void ItemModel::store_item(ItemEntry& e, const InvoiceRow& row, ItemRoutines& ro
     take_value(e.goods_value, row, col::ANFLN_VALOR_ENTR);
     take(e.line_kind, row, col::ANFLN_TIPO_LINHA);
     for (std::size_t k = 0; k < kOtherAmounts; ++k)
-        if (kOtherColumns[k] != col::kInvoiceColumns) item_amount(e, k).set(row.value(kOtherColumns[k]));
+        if (kOtherColumns[k] != col::kInvoiceColumns) row.move_value(kOtherColumns[k], item_amount(e, k));
     take(e.description, row, col::AITCD_DESCRICAO);
     take(e.ncm, row, col::ANFLN_NBMSH);
     take(e.specific_product, row, col::ANFLN_DET_ESP);
@@ -346,7 +346,7 @@ void ItemModel::apportion(std::size_t other_line) {
     for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k) rest = rest || !remaining[k].is_zero();
     if (!rest) return;
     for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k)
-        item_amount(last_item, k).set(item_amount(last_item, k).value() + remaining[k]);
+        if (!remaining[k].is_zero()) item_amount(last_item, k).set(item_amount(last_item, k).value() + remaining[k]);
     remaining[28] = remaining[kOtherExpenses] + remaining[kFreight] + remaining[kInsurance];
     last_item.line_total.set(last_item.line_total.value() + remaining[28]);
 }

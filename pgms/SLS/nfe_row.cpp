@@ -172,13 +172,31 @@ bool move_digits(const char* from, char* to) {
     return true;
 }
 
+// The converters' answers kept by column. A column's text is mostly what
+// it was in the row before (blank, for a NULL, above all), and the digits a
+// converter gives depend only on the text, so a column whose text is the
+// one it held when last converted takes the digits it got then. Each
+// column's last text and digits are kept at the row's own places.
+struct KeptNumbers {
+    char bytes[kRowSize];
+    std::array<bool, col::kInvoiceColumns> held{};
+};
+
 // A numeric column through its converter routine into its number field.
 // The column's place and widths are known when the program compiles, so
 // its text goes into the routine's parameter by moves of fixed length.
+// With `kept` the column's last answer is used when its text is the same,
+// and a new answer is kept; without it (a fake stands in for a converter)
+// every column reaches the routine.
 template <std::size_t C, class Out, std::size_t InWidth>
-void convert_column(InvoiceRow& row, const ResolvedProgram& routine) {
+void convert_column(InvoiceRow& row, const ResolvedProgram& routine, KeptNumbers* kept) {
     constexpr RowColumn k = kRowColumns[C];
     static_assert(k.width <= InWidth, "a numeric column wider than its converter's text");
+    constexpr auto digits = static_cast<std::size_t>(k.integers + k.decimals);
+    if (kept && kept->held[C] && std::memcmp(row.bytes + k.offset, kept->bytes + k.offset, k.width) == 0) {
+        std::memcpy(row.bytes + k.number_offset, kept->bytes + k.number_offset, digits);
+        return;
+    }
     Text<InWidth> in;
     std::memcpy(in.data(), row.bytes + k.offset, k.width);
     Out out;
@@ -186,30 +204,43 @@ void convert_column(InvoiceRow& row, const ResolvedProgram& routine) {
     constexpr auto from_int = static_cast<std::size_t>(Out::integer_digits),
                    from_dec = static_cast<std::size_t>(Out::decimals);
     constexpr auto to_int = static_cast<std::size_t>(k.integers), to_dec = static_cast<std::size_t>(k.decimals);
-    if (!move_digits<from_int, from_dec, to_int, to_dec>(out.data(), row.bytes + k.number_offset))
-        row.set_value(static_cast<col::Column>(C), out.value());
+    const bool moved = move_digits<from_int, from_dec, to_int, to_dec>(out.data(), row.bytes + k.number_offset);
+    if (!moved) row.set_value(static_cast<col::Column>(C), out.value());
+    if (kept) {
+        // Only digits moved as they stand are kept; a value read the long
+        // way is read again next time.
+        kept->held[C] = moved;
+        if (moved) {
+            std::memcpy(kept->bytes + k.offset, row.bytes + k.offset, k.width);
+            std::memcpy(kept->bytes + k.number_offset, row.bytes + k.number_offset, digits);
+        }
+    }
 }
 
 template <std::size_t C>
-void convert_if_numeric(InvoiceRow& row, const ResolvedProgram& number, const ResolvedProgram& fine) {
+void convert_if_numeric(InvoiceRow& row, const ResolvedProgram& number, const ResolvedProgram& fine,
+                        KeptNumbers* kept) {
     if constexpr (kRowColumns[C].fetch == Fetch::Number)
-        convert_column<C, SNum<10, 8>, 18>(row, number);
+        convert_column<C, SNum<10, 8>, 18>(row, number, kept);
     else if constexpr (kRowColumns[C].fetch == Fetch::Fine)
-        convert_column<C, SNum<8, 10>, 20>(row, fine);
+        convert_column<C, SNum<8, 10>, 20>(row, fine, kept);
 }
 
 template <std::size_t... C>
-void convert_columns(InvoiceRow& row, const ResolvedProgram& number, const ResolvedProgram& fine,
+void convert_columns(InvoiceRow& row, const ResolvedProgram& number, const ResolvedProgram& fine, KeptNumbers* kept,
                      std::index_sequence<C...>) {
-    (convert_if_numeric<C>(row, number, fine), ...);
+    (convert_if_numeric<C>(row, number, fine, kept), ...);
 }
 
-// The converters, called for every numeric column of every row, in the
-// columns' order, resolved once by their names.
+// The converters, for every numeric column of every row, in the columns'
+// order, resolved once by their names. Their answers are kept per thread,
+// and only while the converters themselves answer.
 void convert_numbers(InvoiceRow& row) {
     static const ResolvedProgram number_converter("PGMS\\STDR0018.DLL");
     static const ResolvedProgram fine_converter("PGMS\\STDR0017.DLL");
-    convert_columns(row, number_converter, fine_converter, std::make_index_sequence<col::kInvoiceColumns>{});
+    static thread_local KeptNumbers kept;
+    KeptNumbers* use = number_converter.faked() || fine_converter.faked() ? nullptr : &kept;
+    convert_columns(row, number_converter, fine_converter, use, std::make_index_sequence<col::kInvoiceColumns>{});
 }
 
 }  // namespace
@@ -242,11 +273,7 @@ InvoiceRow::InvoiceRow() { reset(); }
 
 void InvoiceRow::reset() { std::memcpy(bytes, new_row_bytes(), kRowSize); }
 
-Decimal InvoiceRow::value(col::Column c) const {
-    const RowColumn& k = kRowColumns[c];
-    return display_value({bytes + k.number_offset, static_cast<std::size_t>(k.integers + k.decimals)}, k.decimals,
-                         false);
-}
+Decimal InvoiceRow::value(col::Column c) const { return display_value(number(c), kRowColumns[c].decimals, false); }
 
 void InvoiceRow::set_value(col::Column c, const Decimal& v) {
     display_store(number_bytes(*this, c), kRowColumns[c].decimals, false, v);

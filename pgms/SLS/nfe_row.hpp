@@ -244,6 +244,16 @@ struct InvoiceRow {
     // The number field of a converted column.
     Decimal value(col::Column c) const;
     void set_value(col::Column c, const Decimal& v);
+    // The number field of a converted column moved into an unsigned
+    // display field: the same digits as storing its value there.
+    template <int I, int D>
+    void move_value(col::Column c, Num<I, D>& to) const {
+        display_move(number(c), kRowColumns[c].decimals, to.bytes(), D);
+    }
+    std::span<const char> number(col::Column c) const {
+        const RowColumn& k = kRowColumns[c];
+        return {bytes + k.number_offset, static_cast<std::size_t>(k.integers + k.decimals)};
+    }
     // Puts a fetched text (Latin-1) into a column's field, cut or padded.
     void put(col::Column c, std::string_view fetched);
 };

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
@@ -39,6 +42,17 @@ void clean_text(std::span<char> field) {
     char* p = field.data();
     const std::size_t n = field.size();
     std::size_t i = 0;
+#if defined(__SSE2__)
+    // 64 bytes a step: the high bits of four 16-byte loads gathered at once.
+    for (; i + 64 <= n; i += 64) {
+        const auto at = [p, i](std::size_t k) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + k));
+        };
+        const __m128i any = _mm_or_si128(_mm_or_si128(at(0), at(16)), _mm_or_si128(at(32), at(48)));
+        if (_mm_movemask_epi8(any) == 0) continue;
+        for (std::size_t k = i; k < i + 64; ++k) p[k] = map[static_cast<unsigned char>(p[k])];
+    }
+#endif
     for (; i + 32 <= n; i += 32) {
         std::uint64_t w[4];
         std::memcpy(w, p + i, 32);
@@ -64,8 +78,8 @@ std::string digits_of(std::string_view s, std::size_t keep) {
 // Every amount of an invoice goes through the formatter: resolved once by
 // its path.
 std::string number_text(char mask, const Decimal& value, std::size_t keep) {
-    static const ResolvedProgram formatter(kNfeTextStyle.formatter);
-    return pgms::number_text(formatter, mask, value, keep);
+    static thread_local pgms::NumberFormatter formatter(kNfeTextStyle.formatter);
+    return formatter.text(mask, value, keep);
 }
 
 std::string nfe_date_time(std::string_view ymd, std::string_view stamp, std::string_view utc_offset) {

@@ -19,7 +19,9 @@
 // file is line-sequential with CR LF line ends.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -81,10 +83,34 @@ std::string_view trimmed_text(std::string_view s);
 // The style's formatter text of `value` with `mask`, its first `keep`
 // characters up to the first zero byte.
 std::string number_text(const LineStyle& style, char mask, const Decimal& value, std::size_t keep);
-// The same through a formatter resolved once by its path (a writer calling
-// it for every amount), which still meets whatever the path holds at the
-// call: a test's fake, a cancel.
-std::string number_text(const ResolvedProgram& formatter, char mask, const Decimal& value, std::size_t keep);
+
+// The same through a formatter resolved once by its path, for a writer
+// calling it for every amount. The formatter's text depends only on the
+// mask and the value, and an invoice formats the same few values (zero
+// above all) many times over, so the last answers are kept, by mask, value
+// and length, in a small table. They are kept only while the formatter
+// itself answers: while a test's fake stands in, every amount reaches the
+// fake. One formatter serves one thread.
+class NumberFormatter {
+public:
+    explicit NumberFormatter(std::string_view path);
+    ~NumberFormatter();
+    NumberFormatter(const NumberFormatter&) = delete;
+    NumberFormatter& operator=(const NumberFormatter&) = delete;
+
+    std::string text(char mask, const Decimal& value, std::size_t keep);
+
+private:
+    struct Kept {
+        Decimal value;
+        char mask = 0;  // 0: the slot holds nothing yet
+        std::size_t keep = 0;
+        std::string text;
+    };
+    static constexpr std::size_t kSlots = 64;
+    std::unique_ptr<ResolvedProgram> routine_;
+    std::array<Kept, kSlots> kept_;
+};
 // The same, empty when the value is zero.
 std::string number_or_empty(const LineStyle& style, char mask, const Decimal& value, std::size_t keep);
 

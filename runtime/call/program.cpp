@@ -227,6 +227,8 @@ void Registry::remove_fake(std::string_view path) {
     if (Entry* e = find(path)) e->retire_fake();
 }
 
+bool ResolvedProgram::faked() const { return entry_->fake != nullptr; }
+
 std::string program_path(std::string_view dir, std::string_view id) {
     if (dir.empty()) return fmt::format("PGMS\\{}.DLL", id);
     return fmt::format("PGMS\\{}\\{}.DLL", dir, id);

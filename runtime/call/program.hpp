@@ -177,6 +177,10 @@ class ResolvedProgram {
 public:
     explicit ResolvedProgram(std::string_view path) : entry_(&Registry::instance().resolve(path)) {}
     int call(Args args) const { return Registry::instance().call(*entry_, args); }
+    // True while a fake stands in for the program. A caller that keeps the
+    // answers of a routine whose outputs depend only on its inputs keeps
+    // them only while the program itself answers, so a fake sees every call.
+    bool faked() const;
 
 private:
     Registry::Entry* entry_;

@@ -160,6 +160,8 @@ Decimal display_value(std::span<const char> field, int decimals, bool is_signed)
                 std::uint64_t first, second;
                 std::memcpy(&first, p, 8);
                 std::memcpy(&second, p + size - 8, 8);
+                // Zero, most of an invoice's tax amounts, at once.
+                if ((first ^ kThrees) == 0 && (second ^ kThrees) == 0) return Decimal(Decimal::Int(), decimals);
                 if (negative) second -= std::uint64_t{0x40} << 56;
                 second = without_overlap<std::uint64_t>(second, 16 - size, kThrees);
                 digits = eight_digits_of(first, high) && eight_digits_of(second, low);
@@ -168,6 +170,7 @@ Decimal display_value(std::span<const char> field, int decimals, bool is_signed)
                 std::uint32_t first, second;
                 std::memcpy(&first, p, 4);
                 std::memcpy(&second, p + size - 4, 4);
+                if ((first ^ 0x30303030u) == 0 && (second ^ 0x30303030u) == 0) return Decimal(Decimal::Int(), decimals);
                 if (negative) {
                     second -= std::uint32_t{0x40} << 24;
                     if (size == 4) first = second;
@@ -220,6 +223,33 @@ void display_store(std::span<char> field, int decimals, bool is_signed, const De
     if (is_signed && value.is_negative() &&
         std::any_of(field.begin(), field.end(), [](char c) { return c != '0'; }))
         field.back() = static_cast<char>(field.back() + 0x40);
+}
+
+void display_move(std::span<const char> from, int from_decimals, std::span<char> to, int to_decimals) {
+    const auto from_dec = static_cast<std::size_t>(from_decimals), to_dec = static_cast<std::size_t>(to_decimals);
+    // Zero, most of the amounts moved, at once.
+    if (all_bytes(from, '0') && !from.empty() && to_dec <= to.size()) {
+        check_width(to.size());
+        std::memset(to.data(), '0', to.size());
+        return;
+    }
+    if (from_decimals < 0 || to_decimals < 0 || from_dec > from.size() || to_dec > to.size() ||
+        !display_is_numeric(from, false)) {
+        display_store(to, to_decimals, false, display_value(from, from_decimals, false));
+        return;
+    }
+    check_width(to.size());
+    const std::size_t from_int = from.size() - from_dec, to_int = to.size() - to_dec;
+    char* out = to.data();
+    if (to_int >= from_int) {
+        std::memset(out, '0', to_int - from_int);
+        std::memcpy(out + (to_int - from_int), from.data(), from_int);
+    } else {
+        std::memcpy(out, from.data() + (from_int - to_int), to_int);
+    }
+    const std::size_t kept = std::min(from_dec, to_dec);
+    std::memcpy(out + to_int, from.data() + from_int, kept);
+    std::memset(out + to_int + kept, '0', to_dec - kept);
 }
 
 Decimal packed_value(std::span<const char> field, int decimals, bool is_signed) {

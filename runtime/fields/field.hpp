@@ -62,6 +62,12 @@ bool display_is_numeric(std::span<const char> field, bool is_signed);
 // eight bytes at a time: a fixed-width field is mostly its filling.
 bool all_bytes(std::span<const char> field, char c);
 void display_store(std::span<char> field, int decimals, bool is_signed, const Decimal& value);
+// A move between unsigned display fields, digits to digits with no value
+// built in between: aligned on the implied points, integer digits that do
+// not fit dropped from the left, decimals beyond the target's dropped,
+// zeros where the source has none. The same as storing the source's value,
+// which is what a source that is not all digits (blanks) goes through.
+void display_move(std::span<const char> from, int from_decimals, std::span<char> to, int to_decimals);
 
 // Packed decimal: two digits per byte, the last half-byte the sign (F
 // unsigned, C plus, D minus; A, E read as plus and B as minus). A field of
@@ -220,9 +226,14 @@ concept Field = NumberField<F> || TextField<F>;
 // Text to text: truncate or pad. Number to number: by value, aligned on the
 // point. Number to text: the number's digits (all integer and decimal digits,
 // no sign, no point), then as text to text. Text to number: see text_integer.
+template <class F>
+concept UnsignedDisplay = std::same_as<F, DisplayNumber<F::integer_digits, F::decimals, false>>;
+
 template <Field Dst, Field Src>
 void move(Dst& dst, const Src& src) {
-    if constexpr (NumberField<Dst> && NumberField<Src>) {
+    if constexpr (UnsignedDisplay<Dst> && UnsignedDisplay<Src>) {
+        display_move(src.bytes(), Src::decimals, dst.bytes(), Dst::decimals);
+    } else if constexpr (NumberField<Dst> && NumberField<Src>) {
         dst.set(src.value());
     } else if constexpr (NumberField<Dst>) {
         dst.set(text_integer(src.view()));

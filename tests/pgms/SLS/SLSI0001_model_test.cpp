@@ -134,14 +134,15 @@ InvoiceRow fetched(std::initializer_list<std::pair<col::Column, std::string_view
 }
 
 // Every accented letter of the table, wherever it stands against the
-// eight-byte steps of the cleaning, and the plain bytes around it untouched.
+// 64-, 32- and eight-byte steps of the cleaning, and the plain bytes around
+// it untouched.
 TEST(InvoiceFetch, CleaningTranslatesEveryAccentAtAnyPlace) {
-    for (std::size_t at = 0; at < 19; ++at) {
+    for (std::size_t at = 0; at < 80; ++at) {
         std::string text = std::string(at, '<') + std::string(kTranslationFrom) + "&x~";
         clean_text(text);
         EXPECT_EQ(text, std::string(at, '<') + std::string(kTranslationTo) + "&x~") << at;
     }
-    std::string plain = "AVENIDA DAS INDUSTRIAS, 1500 - SALA 3";
+    std::string plain = "AVENIDA DAS INDUSTRIAS, 1500 - SALA 3 / GALPAO 12 - DISTRITO INDUSTRIAL NORTE - 13.000-000";
     const std::string before = plain;
     clean_text(plain);
     EXPECT_EQ(plain, before);

@@ -37,12 +37,47 @@ inline NfeRunParameters run_parameters() {
     return p;
 }
 
+// Amounts in cents written as the database's numeric text: "137.5" for 13750.
+inline std::string amount_text(long long cents) {
+    std::string text = fmt::format("{}.{:02}", cents / 100, cents % 100);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// The quantities and the freight differ from invoice to invoice, as in a
+// day's real invoicing, so every invoice's amounts are its own: two
+// invoices with the same figures would let any per-value saving pass for
+// more than it is. The product's price and the tax rates stay.
+inline long long small_quantity(int number, int line) {
+    return line == 1 ? 1 + (7LL * number) % 193 : 1 + (13LL * number) % 181;
+}
+inline long long small_freight(int number) { return 50 + number % 50; }
+inline long long large_quantity(int number, int line) { return 1 + (37LL * number + 11LL * line) % 211; }
+
+// The small invoice's total in cents: each product line 13.75 a piece
+// (12.50 and 10 % of IPI), and the freight.
+inline long long small_total_cents(int number) {
+    return 1375 * (small_quantity(number, 1) + small_quantity(number, 2)) + 100 * small_freight(number);
+}
+
 // One fetched row of invoice `number`: the tests' header issued on 14
-// December 2026 to the customer's whole name and address, and line `line`.
-inline InvoiceRow invoice_row(std::string_view type, int number, int line, std::string_view kind) {
+// December 2026 to the customer's whole name and address, and line `line`:
+// a product of 12.50 a piece, `amount` pieces, or (`kind` "O") a freight
+// line of `amount`.
+inline InvoiceRow invoice_row(std::string_view type, int number, int line, std::string_view kind, long long amount) {
     InvoiceRow r;
     const std::string num = fmt::format("{:010}", number), ln = fmt::format("{:02}", line);
     const bool freight = kind == "O";
+    // Cents: the goods, ICMS 18 %, IPI 10 %, PIS 1.65 % rounded half up,
+    // COFINS 7.6 %.
+    const long long goods = freight ? 100 * amount : 1250 * amount;
+    const long long icms = goods * 18 / 100, ipi = freight ? 0 : goods / 10;
+    const long long pis = freight ? 0 : (goods * 165 + 5000) / 10000, cofins = freight ? 0 : goods * 76 / 1000;
+    const std::string quantity = freight ? "1" : std::to_string(amount), unit = freight ? amount_text(goods) : "12.5";
+    const std::string goods_text = amount_text(goods), line_text = amount_text(goods + ipi),
+                      icms_text = amount_text(icms), ipi_text = amount_text(ipi), pis_text = amount_text(pis),
+                      cofins_text = amount_text(cofins), base_text = freight ? "0" : goods_text;
     slsi0001_rig::put_header(r, type);
     const std::pair<col::Column, std::string_view> values[] = {
         {col::ANFCD_NUM_NOTA, num}, {col::ANFCD_DATA_EMISSAO, "20261214"}, {col::AEMPR_RAZAO_SOCIAL, "METALURGICA BOA VISTA LTDA"},
@@ -50,20 +85,20 @@ inline InvoiceRow invoice_row(std::string_view type, int number, int line, std::
         {col::AEMPR_BAIRRO_DIST, "DISTRITO INDUSTRIAL"}, {col::ANFCD_END_ENTR, "  "},
         {col::ANFLN_LINHA_NOTA, ln}, {col::ANFLN_TIPO_LINHA, kind},
         {col::ANFLN_PRODUTO, freight ? "FRETE01" : "ROL-6204"}, {col::ANFLN_COD_TRIB, "00"},
-        {col::ANFLN_QTD_IMP, freight ? "1" : "10"}, {col::ANFLN_QTD_ENTR, freight ? "1" : "10"},
-        {col::ANFLN_VALOR_UNIT, freight ? "80" : "12.5"}, {col::ANFLN_VALOR_ENTR, freight ? "80" : "125"},
-        {col::ANFLN_VALOR_LINHA, freight ? "80" : "137.5"}, {col::ANFLN_PERC_ICMS, "18"},
-        {col::ANFLN_BASE_ICMS, freight ? "80" : "125"}, {col::ANFLN_VALOR_ICMS, freight ? "14.4" : "22.5"},
-        {col::ANFLN_PERC_IPI, freight ? "0" : "10"}, {col::ANFLN_CST_IPI, freight ? "" : "50"}, {col::ANFLN_VALOR_IPI, freight ? "0" : "12.5"},
+        {col::ANFLN_QTD_IMP, quantity}, {col::ANFLN_QTD_ENTR, quantity},
+        {col::ANFLN_VALOR_UNIT, unit}, {col::ANFLN_VALOR_ENTR, goods_text},
+        {col::ANFLN_VALOR_LINHA, line_text}, {col::ANFLN_PERC_ICMS, "18"},
+        {col::ANFLN_BASE_ICMS, goods_text}, {col::ANFLN_VALOR_ICMS, icms_text},
+        {col::ANFLN_PERC_IPI, freight ? "0" : "10"}, {col::ANFLN_CST_IPI, freight ? "" : "50"}, {col::ANFLN_VALOR_IPI, ipi_text},
         {col::AITCD_DESCRICAO, freight ? "FRETE SOBRE VENDAS" : "ROLAMENTO RIGIDO DE ESFERAS 6204"},
         {col::AITCD_UNID_MEDIDA, "PC"}, {col::AUNIM_COD_FISCAL, "UN"}, {col::ANFLN_NBMSH, "8482.10.10"},
         {col::ACOFI_NAT_OPER_RED, type == "E" ? "1.101-01" : "5.101-01"}, {col::ANFLN_IND_TOT, "1"}, {col::ANFLN_MOD_BCICMS, "3"},
         {col::ANFLN_COD_ORIG, "0"},
         // PIS 1.65 % and COFINS 7.60 % on the goods.
-        {col::ANFLN_CST_PIS, "01"}, {col::ANFLN_BASE_PIS, freight ? "0" : "125"},
-        {col::ANFLN_PERC_PIS, "1.65"}, {col::ANFLN_VALOR_PIS, freight ? "0" : "2.06"},
-        {col::ANFLN_CST_COFINS, "01"}, {col::ANFLN_BASE_COFINS, freight ? "0" : "125"},
-        {col::ANFLN_PERC_COFINS, "7.6"}, {col::ANFLN_VALOR_COFINS, freight ? "0" : "9.5"},
+        {col::ANFLN_CST_PIS, "01"}, {col::ANFLN_BASE_PIS, base_text},
+        {col::ANFLN_PERC_PIS, "1.65"}, {col::ANFLN_VALOR_PIS, pis_text},
+        {col::ANFLN_CST_COFINS, "01"}, {col::ANFLN_BASE_COFINS, base_text},
+        {col::ANFLN_PERC_COFINS, "7.6"}, {col::ANFLN_VALOR_COFINS, cofins_text},
     };
     for (const auto& [c, v] : values) r.put(c, v);
     return r;
@@ -75,7 +110,8 @@ using Invoices = std::vector<std::vector<InvoiceRow>>;
 inline Invoices small_invoices() {
     Invoices out;
     for (int n = 1; n <= kSmallInvoices; ++n)
-        out.push_back({invoice_row("S", n, 1, "P"), invoice_row("S", n, 2, "P"), invoice_row("S", n, 3, "O")});
+        out.push_back({invoice_row("S", n, 1, "P", small_quantity(n, 1)), invoice_row("S", n, 2, "P", small_quantity(n, 2)),
+                       invoice_row("S", n, 3, "O", small_freight(n))});
     return out;
 }
 
@@ -83,7 +119,7 @@ inline Invoices large_invoices() {
     Invoices out;
     for (int n = 1; n <= kLargeInvoices; ++n) {
         std::vector<InvoiceRow> rows;
-        for (int l = 1; l <= kLargeLines; ++l) rows.push_back(invoice_row("E", n, l, "P"));
+        for (int l = 1; l <= kLargeLines; ++l) rows.push_back(invoice_row("E", n, l, "P", large_quantity(n, l)));
         out.push_back(std::move(rows));
     }
     return out;
@@ -110,13 +146,14 @@ struct Routines {
         on("CHK00022", [](Args a) { put(a[9], "00003"); return 0; });  // no unit abbreviation
         on("CHK00122", [](Args a) { put(a[8], "00003"); return 0; });  // no order reference
         on("CHK00161", none);  // no volumes
-        // The small invoice (355.00) is billed in one installment; the large
-        // one, an entry, is not billed.
+        // A small invoice is billed in one installment of its total; the
+        // large one, an entry, is not billed.
         if (rich) on("CHK00162", none);
         else
             on("CHK00162", [](Args a) {
+                const int number = std::stoi(std::string(a[2].data, a[2].size));
                 put(a[3], "01");
-                put(a[4], "01" "13012027" + std::string(35, ' ') + "000000035500");
+                put(a[4], "01" "13012027" + std::string(35, ' ') + fmt::format("{:012}", small_total_cents(number)));
                 return 0;
             });
         on("CHK00017", [](Args a) { put(a[6], "00003"); return 0; });  // no export data

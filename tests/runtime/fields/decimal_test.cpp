@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace erp {
 namespace {
@@ -198,6 +199,25 @@ TEST(Decimal, ConvertsToWholeNumbersAndDigits) {
         char buffer[40];
         Decimal::parse(c.value).to_digits(std::span<char>(buffer, c.width), c.decimals);
         EXPECT_EQ(std::string_view(buffer, c.width), c.digits) << c.value << " in " << c.width;
+    }
+}
+
+// Whole numbers of every length up to 19 digits, made of every digit, into
+// fields of 1 to 20 places: the last places of the zero-filled number,
+// whichever way the places are split into steps.
+TEST(Decimal, DigitsOfEveryLengthIntoEveryWidth) {
+    for (std::size_t length = 1; length <= 19; ++length) {
+        for (const char* pattern : {"1234567890", "9876543210", "9000000001", "0000000009"}) {
+            std::string number;
+            for (std::size_t i = 0; i < length; ++i) number += pattern[i % 10];
+            const std::string padded = std::string(20, '0') + number;
+            for (std::size_t width = 1; width <= 20; ++width) {
+                char buffer[20];
+                Decimal::parse(number).to_digits(std::span<char>(buffer, width), 0);
+                EXPECT_EQ(std::string_view(buffer, width), std::string_view(padded).substr(padded.size() - width))
+                    << number << " in " << width;
+            }
+        }
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace erp {
@@ -287,6 +289,29 @@ TEST(Move, BetweenAnyTwoFields) {
     EXPECT_EQ(short_text.view(), "  1");
     move(text, Num<8>(Decimal(12345678)));  // text narrower than the digits: cut on the right
     EXPECT_EQ(text.view(), "123456");
+}
+
+// Digits moved between unsigned display fields are the digits storing the
+// source's value gives, for every split of both fields: integer digits cut
+// on the left, decimals cut or filled, zeros, and blanks (read as zeros).
+TEST(Move, UnsignedDisplayDigitsAsTheirValueWouldStore) {
+    for (std::string_view source : {"000000", "123456", "900001", "      ", " 12 30"}) {
+        for (int from_decimals = 0; from_decimals <= 6; ++from_decimals) {
+            for (std::size_t width = 1; width <= 12; ++width) {
+                for (int to_decimals = 0; to_decimals <= static_cast<int>(width); ++to_decimals) {
+                    char moved[12], stored[12];
+                    display_move(source, from_decimals, std::span<char>(moved, width), to_decimals);
+                    display_store(std::span<char>(stored, width), to_decimals, false,
+                                  display_value(source, from_decimals, false));
+                    EXPECT_EQ(std::string_view(moved, width), std::string_view(stored, width))
+                        << '"' << source << "\" " << from_decimals << " into " << width << "." << to_decimals;
+                }
+            }
+        }
+    }
+    Num<3, 1> narrow;
+    move(narrow, Num<5, 2>(Decimal::parse("12345.67")));
+    EXPECT_EQ(narrow.view(), "3456");
 }
 
 TEST(Move, DigitTextOfAnyLengthKeepsItsLowOrderDigits) {
