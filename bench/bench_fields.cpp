@@ -112,27 +112,18 @@ BENCHMARK(BM_DisplayStore);
 // A converted amount (10.8 digits) moved into an amount field (10.2): the
 // digits moved as they stand, and the same through the value, read and
 // stored, as such a move was made before.
-void BM_DisplayMove(benchmark::State& state) {
+void BM_DisplayMove(benchmark::State& state, bool by_value) {
     const erp::Num<10, 8> from("1234567.89123456"_dec);
     erp::Num<10, 2> to;
     for (auto _ : state) {
         benchmark::DoNotOptimize(from);
-        erp::move(to, from);
+        if (by_value) to.set(from.value());
+        else erp::move(to, from);
         benchmark::DoNotOptimize(to);
     }
 }
-BENCHMARK(BM_DisplayMove);
-
-void BM_DisplayMoveByValue(benchmark::State& state) {
-    const erp::Num<10, 8> from("1234567.89123456"_dec);
-    erp::Num<10, 2> to;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(from);
-        to.set(from.value());
-        benchmark::DoNotOptimize(to);
-    }
-}
-BENCHMARK(BM_DisplayMoveByValue);
+BENCHMARK_CAPTURE(BM_DisplayMove, digits, false);
+BENCHMARK_CAPTURE(BM_DisplayMove, by_value, true);
 
 void BM_EditAmount(benchmark::State& state) {
     const Decimal amount = "1234567.89"_dec;

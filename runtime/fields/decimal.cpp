@@ -482,20 +482,6 @@ constexpr std::array<char, 200> digit_pairs = [] {
     return t;
 }();
 
-// The eight digits of v (below 10^8, zeros on the left) as a word that,
-// stored on a little-endian machine, writes them highest first. Each step
-// splits every lane of the word in two by a multiplication that divides
-// exactly for the lane's range: 10486 / 2^20 for /100 below 10^4, 103 / 2^10
-// for /10 below 100.
-u64 eight_ascii_digits(u64 v) {
-    u64 x = (v / 10000) | ((v % 10000) << 32);               // two lanes of four digits
-    const u64 hundreds = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
-    x = hundreds | ((x - hundreds * 100) << 16);               // four lanes of two digits
-    const u64 tens = ((x * 103) >> 10) & 0x000F000F000F000FULL;
-    x = tens | ((x - tens * 10) << 8);                         // eight lanes of one digit
-    return x | 0x3030303030303030ULL;
-}
-
 // Writes exactly n digits of v ending just before `end` (zeros on the left
 // once v runs out; digits of v beyond n are not written).
 void put_digits(char* end, std::size_t n, u64 v) {
@@ -531,27 +517,10 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
     if (u64 small; fits_one_limb(mag(units_)) && magnitude_at(units_.limb(0), scale_, decimals, small)) {
         // Digits that do not fit are dropped; the division only when there are some.
         if (out.size() < pow10_u64.size() && small >= pow10_u64[out.size()]) small %= pow10_u64[out.size()];
-        char* end = out.data() + out.size();
-        std::size_t left = out.size();
-        if constexpr (std::endian::native == std::endian::little) {
-            // Eight digits a step from the right while the value lasts, then
-            // what is left of it (below 10^left) or the leading zeros.
-            for (; left >= 8 && small != 0; left -= 8, small /= 100'000'000) {
-                end -= 8;
-                const u64 word = eight_ascii_digits(small % 100'000'000);
-                std::memcpy(end, &word, 8);
-            }
-            if (left == 0) return;
-            if (small == 0) {
-                std::memset(out.data(), '0', left);
-            } else {
-                const u64 word = eight_ascii_digits(small);
-                std::memcpy(out.data(), reinterpret_cast<const char*>(&word) + (8 - left), left);
-            }
-            return;
-        }
         // Two digits a step from the right while the value lasts, then the
         // leading zeros at once.
+        char* end = out.data() + out.size();
+        std::size_t left = out.size();
         for (; left >= 2 && small != 0; left -= 2, small /= 100) {
             const std::size_t pair = static_cast<std::size_t>(small % 100) * 2;
             end -= 2;
@@ -627,6 +596,10 @@ std::int64_t Decimal::to_int64() const {
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
+    // Adding zero at no larger scale (most of an invoice's amounts are
+    // zero) leaves the other value as it stands.
+    if (b.is_zero() && b.scale() <= a.scale()) return a;
+    if (a.is_zero() && a.scale() <= b.scale()) return b;
     const int s = std::max(a.scale(), b.scale());
     // Both carried to the larger scale in 64 bits when they fit (amounts,
     // quantities and rates do) and summed there.
@@ -636,6 +609,7 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) {
+    if (b.is_zero() && b.scale() <= a.scale()) return a;
     const int s = std::max(a.scale(), b.scale());
     if (u64 x, y; small_units_at(a, s, x) && small_units_at(b, s, y))
         return Decimal(signed_sum(x, a.is_negative(), y, !b.is_negative()), s);

@@ -187,6 +187,50 @@ TEST(InvoiceFetch, CleansConvertsAndReducesEachRow) {
     EXPECT_FALSE(rows.failed());
 }
 
+// The converters' and the formatter's answers kept between calls never
+// stand in for a fake: while one is in place every call reaches it, and
+// what it answered is not kept once it is gone.
+TEST(InvoiceFetch, KeptAnswersNeverStandInForAFake) {
+    const auto one_row = [] {
+        return MemoryRowSource({fetched({{col::ANFLN_VALOR_ENTR, "125"}, {col::ANFLN_PERC_ICMS, "18"}})});
+    };
+    InvoiceRow row;
+    Decimal factor;
+    MemoryRowSource before = one_row();
+    ASSERT_TRUE(fetch_invoice_row(before, row, factor));
+    EXPECT_EQ(row.value(col::ANFLN_VALOR_ENTR), dec("125"));
+    EXPECT_EQ(number_text('3', dec("1.5"), 20), "1.50");
+    {
+        int conversions = 0, formats = 0;
+        ScopedFake converter("PGMS\\STDR0018.DLL", [&](Args a) {
+            ++conversions;
+            text_store(a[1].bytes(), "000000000900000000");  // 9
+            return 0;
+        });
+        ScopedFake formatter("PGMS\\STDR0024.DLL", [&](Args a) {
+            ++formats;
+            text_store(a[1].bytes(), std::string_view("X\0", 2));
+            return 0;
+        });
+        MemoryRowSource first = one_row(), second = one_row();
+        ASSERT_TRUE(fetch_invoice_row(first, row, factor));
+        const int per_row = conversions;
+        EXPECT_GT(per_row, 2);
+        EXPECT_EQ(row.value(col::ANFLN_PERC_ICMS), dec("9"));
+        ASSERT_TRUE(fetch_invoice_row(second, row, factor));
+        EXPECT_EQ(conversions, 2 * per_row);  // the same texts again, every one converted
+        EXPECT_EQ(row.value(col::ANFLN_PERC_ICMS), dec("9"));
+        EXPECT_EQ(number_text('3', dec("1.5"), 20), "X");
+        EXPECT_EQ(number_text('3', dec("1.5"), 20), "X");
+        EXPECT_EQ(formats, 2);
+    }
+    MemoryRowSource after = one_row();
+    ASSERT_TRUE(fetch_invoice_row(after, row, factor));
+    EXPECT_EQ(row.value(col::ANFLN_VALOR_ENTR), dec("125"));
+    EXPECT_EQ(row.value(col::ANFLN_PERC_ICMS), dec("18"));
+    EXPECT_EQ(number_text('3', dec("1.5"), 20), "1.50");
+}
+
 // ---------------------------------------------------------------- item model
 
 // Rates and benefits as tests set them.

@@ -112,6 +112,21 @@ TEST(Decimal, ComparesByValueWhateverTheScale) {
     EXPECT_EQ("-3.25"_dec.abs(), "3.25"_dec);
 }
 
+// A sum or difference has the larger scale of the two, also when one of
+// them is zero (which is passed over).
+TEST(Decimal, ZeroAddedKeepsTheLargerScale) {
+    const struct {
+        const char *a, *b, *sum, *difference;
+    } cases[] = {
+        {"1.5", "0.00", "1.50", "1.50"},   {"1.50", "0", "1.50", "1.50"},    {"0", "1.5", "1.5", "-1.5"},
+        {"0.000", "-1.5", "-1.500", "1.500"}, {"0.00", "0.000", "0.000", "0.000"}, {"-2", "0", "-2", "-2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ((Decimal::parse(c.a) + Decimal::parse(c.b)).str(), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ((Decimal::parse(c.a) - Decimal::parse(c.b)).str(), c.difference) << c.a << " - " << c.b;
+    }
+}
+
 // Values whose units fit 64 bits take shortcuts; around 2^64 and at twenty
 // digits of scale the same answers must come from the wide arithmetic.
 TEST(Decimal, SixtyFourBitShortcutsAgreeAtTheirLimits) {
