@@ -124,11 +124,6 @@ void copy_fetched(const InvoiceRow& from, InvoiceRow& to) {
     for (const ByteRun& r : kFetchedRuns) std::memcpy(to.bytes + r.offset, from.bytes + r.offset, r.width);
 }
 
-std::span<char> number_bytes(InvoiceRow& row, col::Column c) {
-    const RowColumn& k = kRowColumns[c];
-    return {row.bytes + k.number_offset, static_cast<std::size_t>(k.integers + k.decimals)};
-}
-
 bool converted(const RowColumn& c) { return c.fetch == Fetch::Number || c.fetch == Fetch::Fine; }
 
 // The converter's signed digits (`FromInt` integer digits, `FromDec`
@@ -159,16 +154,7 @@ bool move_digits(const char* from, char* to) {
     std::memcpy(digits, from, from_size);
     char& last = digits[from_size - 1];
     if (last >= 'p' && last <= 'y') last = static_cast<char>(last - 0x40);  // the sign goes
-    // The integer digits, aligned on the point, then the decimals from it.
-    if constexpr (ToInt > FromInt) {
-        std::memset(to, '0', ToInt - FromInt);
-        std::memcpy(to + (ToInt - FromInt), digits, FromInt);
-    } else {
-        std::memcpy(to, digits + (FromInt - ToInt), ToInt);
-    }
-    constexpr std::size_t kept = std::min(FromDec, ToDec);
-    std::memcpy(to + ToInt, digits + FromInt, kept);
-    std::memset(to + ToInt + kept, '0', ToDec - kept);
+    align_digits(digits, FromInt, FromDec, to, ToInt, ToDec);
     return true;
 }
 
@@ -276,7 +262,7 @@ void InvoiceRow::reset() { std::memcpy(bytes, new_row_bytes(), kRowSize); }
 Decimal InvoiceRow::value(col::Column c) const { return display_value(number(c), kRowColumns[c].decimals, false); }
 
 void InvoiceRow::set_value(col::Column c, const Decimal& v) {
-    display_store(number_bytes(*this, c), kRowColumns[c].decimals, false, v);
+    display_store(number(c), kRowColumns[c].decimals, false, v);
 }
 
 void InvoiceRow::put(col::Column c, std::string_view fetched) {

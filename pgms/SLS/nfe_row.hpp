@@ -250,10 +250,12 @@ struct InvoiceRow {
     void move_value(col::Column c, Num<I, D>& to) const {
         display_move(number(c), kRowColumns[c].decimals, to.bytes(), D);
     }
-    std::span<const char> number(col::Column c) const {
+    // The number field of a converted column.
+    std::span<char> number(col::Column c) {
         const RowColumn& k = kRowColumns[c];
         return {bytes + k.number_offset, static_cast<std::size_t>(k.integers + k.decimals)};
     }
+    std::span<const char> number(col::Column c) const { return const_cast<InvoiceRow*>(this)->number(c); }
     // Puts a fetched text (Latin-1) into a column's field, cut or padded.
     void put(col::Column c, std::string_view fetched);
 };

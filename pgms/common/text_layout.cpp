@@ -80,12 +80,8 @@ std::string number_text(const LineStyle& style, char mask, const Decimal& value,
     return formatted(style.formatter, mask, value, keep);
 }
 
-NumberFormatter::NumberFormatter(std::string_view path) : routine_(std::make_unique<ResolvedProgram>(path)) {}
-
-NumberFormatter::~NumberFormatter() = default;
-
 std::string NumberFormatter::text(char mask, const Decimal& value, std::size_t keep) {
-    if (routine_->faked()) return formatted(*routine_, mask, value, keep);
+    if (routine_.faked()) return formatted(routine_, mask, value, keep);
     // The slot by the value's lowest units, its scale and the mask.
     const std::uint64_t key = value.units().limb(0) ^ (static_cast<std::uint64_t>(value.scale()) << 56) ^
                               (static_cast<std::uint64_t>(static_cast<unsigned char>(mask)) << 48) ^ keep;
@@ -94,7 +90,7 @@ std::string NumberFormatter::text(char mask, const Decimal& value, std::size_t k
     if (slot.mask != mask || slot.keep != keep || slot.value.scale() != value.scale() ||
         slot.value.units() != value.units()) {
         // Kept only once the formatter answered: a failed call keeps nothing.
-        std::string made = formatted(*routine_, mask, value, keep);
+        std::string made = formatted(routine_, mask, value, keep);
         slot.text = std::move(made);
         slot.value = value;
         slot.keep = keep;

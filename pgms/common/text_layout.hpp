@@ -21,17 +21,13 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "runtime/call/program.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
-
-namespace erp {
-class ResolvedProgram;
-}
 
 namespace erp::pgms {
 
@@ -93,10 +89,7 @@ std::string number_text(const LineStyle& style, char mask, const Decimal& value,
 // fake. One formatter serves one thread.
 class NumberFormatter {
 public:
-    explicit NumberFormatter(std::string_view path);
-    ~NumberFormatter();
-    NumberFormatter(const NumberFormatter&) = delete;
-    NumberFormatter& operator=(const NumberFormatter&) = delete;
+    explicit NumberFormatter(std::string_view path) : routine_(path) {}
 
     std::string text(char mask, const Decimal& value, std::size_t keep);
 
@@ -108,7 +101,7 @@ private:
         std::string text;
     };
     static constexpr std::size_t kSlots = 64;
-    std::unique_ptr<ResolvedProgram> routine_;
+    ResolvedProgram routine_;
     std::array<Kept, kSlots> kept_;
 };
 // The same, empty when the value is zero.

@@ -239,17 +239,7 @@ void display_move(std::span<const char> from, int from_decimals, std::span<char>
         return;
     }
     check_width(to.size());
-    const std::size_t from_int = from.size() - from_dec, to_int = to.size() - to_dec;
-    char* out = to.data();
-    if (to_int >= from_int) {
-        std::memset(out, '0', to_int - from_int);
-        std::memcpy(out + (to_int - from_int), from.data(), from_int);
-    } else {
-        std::memcpy(out, from.data() + (from_int - to_int), to_int);
-    }
-    const std::size_t kept = std::min(from_dec, to_dec);
-    std::memcpy(out + to_int, from.data() + from_int, kept);
-    std::memset(out + to_int + kept, '0', to_dec - kept);
+    align_digits(from.data(), from.size() - from_dec, from_dec, to.data(), to.size() - to_dec, to_dec);
 }
 
 Decimal packed_value(std::span<const char> field, int decimals, bool is_signed) {

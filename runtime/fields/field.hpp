@@ -62,6 +62,24 @@ bool display_is_numeric(std::span<const char> field, bool is_signed);
 // eight bytes at a time: a fixed-width field is mostly its filling.
 bool all_bytes(std::span<const char> field, char c);
 void display_store(std::span<char> field, int decimals, bool is_signed, const Decimal& value);
+// Unsigned display digits (`from_int` integer and `from_dec` decimal
+// digits) written into a field of `to_int` and `to_dec` aligned on the
+// implied point: integer digits that do not fit dropped from the left,
+// decimals beyond the target's dropped, zeros where the source has none.
+// No byte is looked at: the caller knows them to be digits. Inline, so that
+// widths known when a program compiles give moves of fixed length.
+inline void align_digits(const char* from, std::size_t from_int, std::size_t from_dec, char* to, std::size_t to_int,
+                         std::size_t to_dec) {
+    if (to_int >= from_int) {
+        std::memset(to, '0', to_int - from_int);
+        std::memcpy(to + (to_int - from_int), from, from_int);
+    } else {
+        std::memcpy(to, from + (from_int - to_int), to_int);
+    }
+    const std::size_t kept = from_dec < to_dec ? from_dec : to_dec;
+    std::memcpy(to + to_int, from + from_int, kept);
+    std::memset(to + to_int + kept, '0', to_dec - kept);
+}
 // A move between unsigned display fields, digits to digits with no value
 // built in between: aligned on the implied points, integer digits that do
 // not fit dropped from the left, decimals beyond the target's dropped,
