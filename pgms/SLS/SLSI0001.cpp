@@ -162,8 +162,10 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     if (const auto why = service_form_refusal(items_)) return refuse(*why);
     if (auto why = icms_refusal(items_, regime)) return refuse(*why);
     const NfeTotalsInvoice totals_invoice{regime, ide_.fin_nfe == "4"};
-    totals_ = sum_invoice_totals(items_, totals_invoice);
-    prepare_registrations();
+    // The whole totals are summed once the items are written; the parties'
+    // registrations need only the taxes, which writing the items leaves.
+    totals_ = NfeTotals{};
+    prepare_registrations(sum_tax_totals(items_, totals_invoice));
 
     write_head();
     write_ide();
@@ -212,8 +214,8 @@ void NfeXmlGenerator::prepare_parties() {
 }
 
 // The registrations that depend on the invoice's totals.
-void NfeXmlGenerator::prepare_registrations() {
-    const RegistrationTotals totals{totals_.v_icms, totals_.v_st, totals_.v_iss};
+void NfeXmlGenerator::prepare_registrations(const NfeTaxTotals& taxes) {
+    const RegistrationTotals totals{taxes.v_icms, taxes.v_st, taxes.v_iss};
     prepare_emitter_registrations(emit_, params_, totals, st_registration_.view());
     prepare_recipient_registration(dest_, totals, party_);
 }

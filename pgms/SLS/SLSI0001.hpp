@@ -113,7 +113,7 @@ private:
     void write_ide();
     void write_nfref(const chk::ReferencedDocumentEntry& ref);
     void prepare_parties();
-    void prepare_registrations();
+    void prepare_registrations(const NfeTaxTotals& taxes);
     void write_party_groups();
     // The item's det element (SLSI0001_items.cpp).
     void write_item_group(std::size_t item);

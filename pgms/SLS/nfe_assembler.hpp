@@ -56,7 +56,7 @@ struct NfeLine {
         text += '<';
         text += tag;
         text += '>';
-        text += files::xml_value(latin1);
+        files::append_xml_value(text, latin1);
         text += "</";
         text += tag;
         text += '>';

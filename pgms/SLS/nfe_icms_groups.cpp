@@ -330,51 +330,76 @@ static_assert(sourced(kSn101, kSimplesSources) && sourced(kSn102, kSimplesSource
               sourced(kSn201, kSimplesSources) && sourced(kSn202, kSimplesSources) &&
               sourced(kSn500, kSimplesSources) && sourced(kSn900, kSimplesSources));
 
+constexpr const Source& source_of(const Family& family, NfeSlot W::*slot) {
+    for (const Source& s : family.sources)
+        if (s.slot == slot) return s;
+    return family.sources.front();  // not reached: every element has its source (sourced())
+}
+
+constexpr std::size_t kMostPieces = 32;
+
 struct Group {
     const Family& family;
     std::span<const P> pieces;
     unsigned always = 0;  // the sequences written whatever their values
+    // The sequences whose controls decide what the group writes: those of
+    // its optional elements and the ones enclosing them. The others are
+    // never looked at.
+    unsigned read = 0;
+    // Each piece's source, by its place in the family's list.
+    std::array<unsigned char, kMostPieces> source{};
 };
 
-const Group kSituationGroups[] = {
-    {kSituation, kIcms00},
-    {kSituation, kIcms10, bit(Seq::st)},
-    {kSituation, kIcms20},
-    {kSituation, kIcms30, bit(Seq::st)},
-    {kSituation, kIcms40},
-    {kSituation, kIcms51},
-    {kSituation, kIcms60},
-    {kSituation, kIcms70, bit(Seq::st)},
-    {kSituation, kIcms90},
+// A group with what it reads worked out once, when the program is built.
+consteval Group group(const Family& family, std::span<const P> pieces, unsigned always = 0) {
+    Group g{family, pieces, always};
+    if (pieces.size() > kMostPieces) throw "a group of more pieces than the table holds";
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].put == Put::markup) continue;
+        const Source& s = source_of(family, pieces[i].slot);
+        g.source[i] = static_cast<unsigned char>(&s - family.sources.data());
+        if (pieces[i].put == Put::optional) g.read |= bit(s.seq);
+    }
+    // A rule comes after the one enclosing it: walked backwards, every
+    // enclosing sequence of a sequence read is read too.
+    for (std::size_t r = family.rules.size(); r-- > 0;)
+        if ((g.read & bit(family.rules[r].seq)) != 0) g.read |= bit(family.rules[r].parent);
+    return g;
+}
+
+constexpr Group kSituationGroups[] = {
+    group(kSituation, kIcms00),
+    group(kSituation, kIcms10, bit(Seq::st)),
+    group(kSituation, kIcms20),
+    group(kSituation, kIcms30, bit(Seq::st)),
+    group(kSituation, kIcms40),
+    group(kSituation, kIcms51),
+    group(kSituation, kIcms60),
+    group(kSituation, kIcms70, bit(Seq::st)),
+    group(kSituation, kIcms90),
 };
 
 struct SimplesChoice {
     std::string_view csosn;
     Group group;
 };
-const SimplesChoice kSimplesGroups[] = {
-    {"101", {kSimples, kSn101, bit(Seq::credit)}},
-    {"102", {kSimples, kSn102}},
-    {"103", {kSimples, kSn102}},
-    {"300", {kSimples, kSn102}},
-    {"400", {kSimples, kSn102}},
-    {"201", {kSimples, kSn201, bit(Seq::st) | bit(Seq::credit)}},
-    {"202", {kSimples, kSn202, bit(Seq::st)}},
-    {"203", {kSimples, kSn202, bit(Seq::st)}},
-    {"500", {kSimples, kSn500}},
-    {"900", {kSimples, kSn900}},
+constexpr SimplesChoice kSimplesGroups[] = {
+    {"101", group(kSimples, kSn101, bit(Seq::credit))},
+    {"102", group(kSimples, kSn102)},
+    {"103", group(kSimples, kSn102)},
+    {"300", group(kSimples, kSn102)},
+    {"400", group(kSimples, kSn102)},
+    {"201", group(kSimples, kSn201, bit(Seq::st) | bit(Seq::credit))},
+    {"202", group(kSimples, kSn202, bit(Seq::st))},
+    {"203", group(kSimples, kSn202, bit(Seq::st))},
+    {"500", group(kSimples, kSn500)},
+    {"900", group(kSimples, kSn900)},
 };
 
 const Group* simples_group(std::string_view csosn) {
     for (const SimplesChoice& c : kSimplesGroups)
         if (c.csosn == csosn) return &c.group;
     return nullptr;
-}
-
-const Source& source_of(const Family& family, NfeSlot W::*slot) {
-    for (const Source& s : family.sources)
-        if (s.slot == slot) return s;
-    return family.sources.front();  // not reached: every element has its source (sourced())
 }
 
 std::string formatted(const Source& s, const ItemEntry& e) {
@@ -394,6 +419,7 @@ Written written_sequences(const Group& g, const ItemEntry& e) {
     Written on{};
     on[static_cast<std::size_t>(Seq::none)] = true;
     for (const Rule& r : g.family.rules) {
+        if ((g.read & bit(r.seq)) == 0) continue;
         const bool written = (g.always & bit(r.seq)) != 0 || !r.control(e).is_zero() ||
                              (r.other_control != nullptr && !r.other_control(e).is_zero());
         on[static_cast<std::size_t>(r.seq)] = written && on[static_cast<std::size_t>(r.parent)];
@@ -405,22 +431,31 @@ Written written_sequences(const Group& g, const ItemEntry& e) {
 template <class Fn>
 void for_each_written(const Group& g, const ItemEntry& e, Fn fn) {
     const Written on = written_sequences(g, e);
-    for (const P& p : g.pieces) {
+    for (std::size_t i = 0; i < g.pieces.size(); ++i) {
+        const P& p = g.pieces[i];
         if (p.put == Put::markup) continue;
-        const Source& s = source_of(g.family, p.slot);
+        const Source& s = g.family.sources[g.source[i]];
         if (p.put == Put::optional && !on[static_cast<std::size_t>(s.seq)]) continue;
         fn(p, s);
     }
 }
 
-std::string write_group(const Group& g, const ItemEntry& e) {
-    // Only the values that are written are formatted.
-    IcmsWork work;
-    for_each_written(g, e, [&](const P& p, const Source& s) { (work.*p.slot).set(formatted(s, e)); });
-    std::string text;
+// Appends the group to `text`: its markup as it stands and each written
+// child in the order of its pieces, only those values formatted.
+void write_group(const Group& g, const ItemEntry& e, std::string& text) {
+    text.reserve(text.size() + 640);
     NfeLine line{text};
-    assemble<W>(line, work, g.pieces);
-    return text;
+    const Written on = written_sequences(g, e);
+    for (std::size_t i = 0; i < g.pieces.size(); ++i) {
+        const P& p = g.pieces[i];
+        if (p.put == Put::markup) {
+            line.markup(p.tag);
+            continue;
+        }
+        const Source& s = g.family.sources[g.source[i]];
+        if (p.put == Put::optional && !on[static_cast<std::size_t>(s.seq)]) continue;
+        line.element(p.tag, formatted(s, e));
+    }
 }
 
 constexpr NfeStep kSituationSteps[] = {NfeStep::icms00, NfeStep::icms10, NfeStep::icms20,
@@ -460,14 +495,18 @@ IcmsGroupAmounts icms_group_amounts(char tax_regime, const ItemEntry& e) {
     return a;
 }
 
+namespace {
+
+void append_icms_element(NfeStep step, const ItemEntry& e, std::string& text) {
+    if (const Group* g = group_of(step, e)) write_group(*g, e, text);
+}
+
+}  // namespace
+
 std::string icms_element(NfeStep step, const ItemEntry& e) {
-    if (step == NfeStep::icms_sn) {
-        const Group* g = simples_group(e.csosn.view());
-        return g ? write_group(*g, e) : std::string();
-    }
-    for (std::size_t k = 0; k < std::size(kSituationSteps); ++k)
-        if (kSituationSteps[k] == step) return write_group(kSituationGroups[k], e);
-    return {};
+    std::string text;
+    append_icms_element(step, e, text);
+    return text;
 }
 
 std::optional<std::string> icms_refusal(const ItemModel& items, char tax_regime) {
@@ -488,10 +527,10 @@ std::optional<std::string> icms_refusal(const ItemModel& items, char tax_regime)
 void install_icms_steps(NfeSteps& steps) {
     for (NfeStep step : kSituationSteps)
         steps[static_cast<std::size_t>(step)] = [step](NfeStepContext& c) {
-            *c.icms_line += icms_element(step, c.generator.item_model().item(c.item));
+            append_icms_element(step, c.generator.item_model().item(c.item), *c.icms_line);
         };
     steps[static_cast<std::size_t>(NfeStep::icms_sn)] = [](NfeStepContext& c) {
-        *c.icms_line += icms_element(NfeStep::icms_sn, c.generator.item_model().item(c.item));
+        append_icms_element(NfeStep::icms_sn, c.generator.item_model().item(c.item), *c.icms_line);
     };
 }
 

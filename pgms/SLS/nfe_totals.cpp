@@ -68,6 +68,21 @@ NfeTotals sum_invoice_totals(const ItemModel& items, const NfeTotalsInvoice& inv
     return t;
 }
 
+NfeTaxTotals sum_tax_totals(const ItemModel& items, const NfeTotalsInvoice& invoice) {
+    NfeTaxTotals t;
+    for (std::size_t n = 1; n <= items.item_count(); ++n) {
+        const ItemEntry& e = items.item(n);
+        if (service_form(e)) {
+            t.v_iss += e.value_iss.value();
+        } else {
+            const IcmsGroupAmounts a = icms_group_amounts(invoice.tax_regime, e);
+            t.v_icms += a.v_icms;
+            t.v_st += a.v_st;
+        }
+    }
+    return t;
+}
+
 std::optional<std::string> totals_refusal(const NfeTotals& t) {
     if (t.v_nf == t.line_value) return std::nullopt;
     return "TOTAL DA NF " + total_text(t.v_nf) + " DIFERE DA SOMA DOS VALORES " + total_text(t.line_value);

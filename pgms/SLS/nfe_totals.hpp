@@ -40,6 +40,14 @@ struct NfeTotalsInvoice {
 // the import tax for those with import declarations (import_flag "S").
 NfeTotals sum_invoice_totals(const ItemModel& items, const NfeTotalsInvoice& invoice);
 
+// The ICMS, ICMS ST and ISS totals alone, as sum_invoice_totals sums them:
+// what the parties' registrations depend on, known before the items are
+// written (writing them changes none of the three).
+struct NfeTaxTotals {
+    Decimal v_icms, v_st, v_iss;
+};
+NfeTaxTotals sum_tax_totals(const ItemModel& items, const NfeTotalsInvoice& invoice);
+
 // Why the invoice cannot be written: its value by the national rule
 // differs from its lines' value ("TOTAL DA NF xx DIFERE DA SOMA DOS VALORES
 // yy"); nothing when they agree.

@@ -514,13 +514,23 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
         return;
     }
     // Amounts and quantities fit 64 bits: no wide arithmetic for them.
-    if (u64 small; fits_one_limb(mag(units_)) && magnitude_at(units_.limb(0), scale_, decimals, small)) {
+    // Decimals asked beyond the value's own are zeros: written at once, and
+    // the value's digits at its own scale before them.
+    std::span<char> digits = out;
+    int at = decimals;
+    if (decimals > scale_ && fits_one_limb(mag(units_))) {
+        const std::size_t zeros = std::min(static_cast<std::size_t>(decimals - scale_), out.size());
+        std::memset(out.data() + out.size() - zeros, '0', zeros);
+        digits = out.first(out.size() - zeros);
+        at = scale_;
+    }
+    if (u64 small; fits_one_limb(mag(units_)) && magnitude_at(units_.limb(0), scale_, at, small)) {
         // Digits that do not fit are dropped; the division only when there are some.
-        if (out.size() < pow10_u64.size() && small >= pow10_u64[out.size()]) small %= pow10_u64[out.size()];
+        if (digits.size() < pow10_u64.size() && small >= pow10_u64[digits.size()]) small %= pow10_u64[digits.size()];
         // Two digits a step from the right while the value lasts, then the
         // leading zeros at once.
-        char* end = out.data() + out.size();
-        std::size_t left = out.size();
+        char* end = digits.data() + digits.size();
+        std::size_t left = digits.size();
         for (; left >= 2 && small != 0; left -= 2, small /= 100) {
             const std::size_t pair = static_cast<std::size_t>(small % 100) * 2;
             end -= 2;
@@ -529,7 +539,7 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
         }
         if (left > 0) {
             end[-1] = static_cast<char>('0' + small % 10);
-            std::memset(out.data(), '0', left - 1);
+            std::memset(digits.data(), '0', left - 1);
         }
         return;
     }

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/line_file.hpp"
@@ -69,6 +72,8 @@ constexpr std::array<bool, 256> kBlank = [] {
 // eight at a time.
 std::string_view kept_part(std::string_view latin1) {
     const auto blank = [](char c) { return kBlank[static_cast<unsigned char>(c)]; };
+    // Most values (amounts, codes) have nothing to strip.
+    if (!latin1.empty() && !blank(latin1.front()) && !blank(latin1.back())) return latin1;
     const char* const data = latin1.data();
     std::size_t first = 0, last = detail::without_trailing_blanks(latin1).size();
     while (last > first && blank(data[last - 1])) --last;
@@ -76,29 +81,74 @@ std::string_view kept_part(std::string_view latin1) {
     return latin1.substr(first, last - first);
 }
 
+// Copies `bytes` to `p` and answers the end. Tags and most values are
+// short: they are copied in at most two overlapping moves, with no call.
+char* put(char* p, std::string_view bytes) {
+    const char* s = bytes.data();
+    const std::size_t n = bytes.size();
+    if (n >= 8 && n <= 16) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, s, 8);
+        std::memcpy(&tail, s + n - 8, 8);
+        std::memcpy(p, &head, 8);
+        std::memcpy(p + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, s, 4);
+        std::memcpy(&tail, s + n - 4, 4);
+        std::memcpy(p, &head, 4);
+        std::memcpy(p + n - 4, &tail, 4);
+    } else if (n < 4) {
+        for (std::size_t k = 0; k < n; ++k) p[k] = s[k];
+    } else {
+        std::memcpy(p, s, n);
+    }
+    return p + n;
+}
+
 // Writes the element text of the kept part of a value at `p`, which has
 // room for six bytes a byte of it, and answers the end of what it wrote.
 char* put_value(char* p, std::string_view kept) {
-    for (char c : kept) {
-        const Output& o = kOutput[static_cast<unsigned char>(c)];
+    const char* s = kept.data();
+    const std::size_t n = kept.size();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // A long text (names, addresses, notes) is mostly bytes written as they
+    // stand, printable ASCII but the five escaped: 16 of them are copied
+    // at once. Bytes from 0x80 compare below blank as signed bytes.
+    const auto is = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i odd = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(' ')), is(v, '\x7F')),
+                         _mm_or_si128(is(v, '&'), is(v, '<'))),
+            _mm_or_si128(_mm_or_si128(is(v, '>'), is(v, '"')), is(v, '\'')));
+        if (_mm_movemask_epi8(odd) != 0) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+        p += 16;
+    }
+#endif
+    for (; i < n; ++i) {
+        const Output& o = kOutput[static_cast<unsigned char>(s[i])];
         std::memcpy(p, o.bytes, sizeof o.bytes);
         p += o.size;
     }
     return p;
 }
 
-char* put(char* p, std::string_view bytes) {
-    std::memcpy(p, bytes.data(), bytes.size());
-    return p + bytes.size();
-}
-
 }  // namespace
 
 std::string xml_value(std::string_view latin1) {
-    const std::string_view kept = kept_part(latin1);
-    std::string out(kept.size() * sizeof(Output::bytes), '\0');
-    out.resize(static_cast<std::size_t>(put_value(out.data(), kept) - out.data()));
+    std::string out;
+    append_xml_value(out, latin1);
     return out;
+}
+
+void append_xml_value(std::string& out, std::string_view latin1) {
+    const std::string_view kept = kept_part(latin1);
+    const std::size_t at = out.size();
+    out.resize(at + kept.size() * sizeof(Output::bytes));
+    out.resize(static_cast<std::size_t>(put_value(out.data() + at, kept) - out.data()));
 }
 
 bool xml_value_blank(std::string_view latin1) { return kept_part(latin1).empty(); }
@@ -142,15 +192,10 @@ int XmlWriter::create_in(const Folder& folder, std::string_view name) {
     return failure_;
 }
 
-char* XmlWriter::room(std::size_t n) {
-    if (used_ + n > buffer_.size()) {
-        flush();
-        if (n > buffer_.size()) buffer_.resize(std::max(n, kBlock));
-    }
-    return buffer_.data() + used_;
+void XmlWriter::make_room(std::size_t n) {
+    flush();
+    if (n > buffer_.size()) buffer_.resize(std::max(n, kBlock));
 }
-
-void XmlWriter::wrote_to(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
 
 void XmlWriter::append(std::string_view bytes) {
     if (!open_ || failure_ != 0) return;

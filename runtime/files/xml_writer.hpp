@@ -28,6 +28,8 @@ namespace erp::files {
 
 // The element text of a Latin-1 value (rules above), UTF-8.
 std::string xml_value(std::string_view latin1);
+// The same text appended to `out`, with no string made in between.
+void append_xml_value(std::string& out, std::string_view latin1);
 // True when a value's element text is empty (only bytes that become
 // blanks), found without making the text.
 bool xml_value_blank(std::string_view latin1);
@@ -76,9 +78,14 @@ private:
     // Where the next `n` bytes go, with room for them: the buffer is
     // written out first when they would not fit, and grows for a piece
     // longer than it.
-    char* room(std::size_t n);
+    char* room(std::size_t n) {
+        if (used_ + n > buffer_.size()) [[unlikely]]
+            make_room(n);
+        return buffer_.data() + used_;
+    }
+    void make_room(std::size_t n);
     // The buffer holds what was written up to `end`.
-    void wrote_to(const char* end);
+    void wrote_to(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
     // "<tag>" value "</tag>", the value already stripped of what becomes
     // leading and trailing blanks; escaped and converted on the way in.
     void tagged(std::string_view tag, std::string_view kept);

@@ -52,7 +52,14 @@ NfeTotals totals(const std::vector<Values>& lines, char regime = '3', bool goods
     for (const Values& l : lines) EXPECT_EQ(m.store(line(l), routines, regime), StoreResult::stored);
     m.apportion_other_lines();
     m.prepare_icms(regime);
-    return sum_invoice_totals(m, {regime, goods_return});
+    const NfeTotals t = sum_invoice_totals(m, {regime, goods_return});
+    // The taxes summed alone, before the items are written, are the whole
+    // sum's.
+    const NfeTaxTotals taxes = sum_tax_totals(m, {regime, goods_return});
+    EXPECT_EQ(taxes.v_icms, t.v_icms);
+    EXPECT_EQ(taxes.v_st, t.v_st);
+    EXPECT_EQ(taxes.v_iss, t.v_iss);
+    return t;
 }
 
 TEST(NfeTotals, EachTotalIsTheSumOfTheItemsGroups) {

@@ -220,17 +220,29 @@ TEST(Decimal, ConvertsToWholeNumbersAndDigits) {
 // Whole numbers of every length up to 19 digits, made of every digit, into
 // fields of 1 to 20 places: the last places of the zero-filled number,
 // whichever way the places are split into steps.
+// Every length of units at every scale, into every width at fewer, as
+// many and more decimals: the digits are the units' own, cut or followed by
+// zeros, the leftmost dropped when the width is short.
 TEST(Decimal, DigitsOfEveryLengthIntoEveryWidth) {
     for (std::size_t length = 1; length <= 19; ++length) {
         for (const char* pattern : {"1234567890", "9876543210", "9000000001", "0000000009"}) {
             std::string number;
             for (std::size_t i = 0; i < length; ++i) number += pattern[i % 10];
-            const std::string padded = std::string(20, '0') + number;
-            for (std::size_t width = 1; width <= 20; ++width) {
-                char buffer[20];
-                Decimal::parse(number).to_digits(std::span<char>(buffer, width), 0);
-                EXPECT_EQ(std::string_view(buffer, width), std::string_view(padded).substr(padded.size() - width))
-                    << number << " in " << width;
+            for (int scale : {0, 2, 5}) {
+                const Decimal value(Decimal::parse(number).units(), scale);
+                for (int decimals : {0, 2, 3, 8, 10}) {
+                    std::string expected = number;
+                    if (decimals >= scale) expected += std::string(static_cast<std::size_t>(decimals - scale), '0');
+                    else expected.resize(expected.size() - std::min<std::size_t>(expected.size(), scale - decimals));
+                    const std::string padded = std::string(20, '0') + expected;
+                    for (std::size_t width = 1; width <= 20; ++width) {
+                        char buffer[20];
+                        value.to_digits(std::span<char>(buffer, width), decimals);
+                        EXPECT_EQ(std::string_view(buffer, width),
+                                  std::string_view(padded).substr(padded.size() - width))
+                            << number << " at scale " << scale << " to " << decimals << " decimals in " << width;
+                    }
+                }
             }
         }
     }
