@@ -69,7 +69,7 @@ void write_all(benchmark::State& state, const Invoices& invoices, bool rich) {
         state.ResumeTiming();
         gen.begin_run(params, run_folder.string(), "20261214101530", NfeSession{}, Decimal(40), Decimal(7));
         for (const std::vector<InvoiceRow>& rows : invoices) {
-            MemoryRowSource source(rows);
+            MemoryRowSource source{std::span<const InvoiceRow>(rows)};
             WrittenFile file{};
             if (auto refused = gen.write_invoice(source, file, last)) throw std::runtime_error(*refused);
             ++written;

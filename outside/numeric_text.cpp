@@ -74,14 +74,14 @@ bool plain_to_display(std::string_view t, std::span<char> field, std::size_t int
     if ((whole_size == 0 && frac_size == 0) || whole_size > 38 || frac_size > 38) return false;
     char* out = field.data();
     if (whole_size >= int_digits) {
-        std::memcpy(out, whole + (whole_size - int_digits), int_digits);
+        copy_bytes(out, whole + (whole_size - int_digits), int_digits);
     } else {
-        std::memset(out, '0', int_digits - whole_size);
-        std::memcpy(out + (int_digits - whole_size), whole, whole_size);
+        fill_bytes(out, '0', int_digits - whole_size);
+        copy_bytes(out + (int_digits - whole_size), whole, whole_size);
     }
     const std::size_t kept = std::min(frac_size, decimals);
-    std::memcpy(out + int_digits, frac, kept);
-    std::memset(out + int_digits + kept, '0', decimals - kept);
+    copy_bytes(out + int_digits, frac, kept);
+    fill_bytes(out + int_digits + kept, '0', decimals - kept);
     const std::size_t n = int_digits + decimals;
     if (negative && std::any_of(out, out + n, [](char c) { return c != '0'; }))
         out[n - 1] = static_cast<char>(out[n - 1] + 0x40);
@@ -93,7 +93,7 @@ bool plain_to_display(std::string_view t, std::span<char> field, std::size_t int
 bool numeric_text_to_display(std::string_view text, std::span<char> out, std::size_t int_digits,
                              std::size_t decimals) {
     const auto zero = [&] {
-        std::fill_n(out.data(), int_digits + decimals, '0');
+        fill_bytes(out.data(), '0', int_digits + decimals);
         return true;
     };
     // All blanks (a NULL column, the usual case for most of a row's

@@ -405,7 +405,8 @@ struct ObservationLines {
         call("PGMS\\CHK\\CHK00160.DLL", fn, type, number, line_key, n, table, s.company, s.unit, s.database_type,
              s.env, s.conn);
         count = n.is_numeric() ? std::min<std::size_t>(n.value().to_int64(), kMaxItemTextLines) : 0;
-        clean_text({reinterpret_cast<char*>(lines), sizeof lines});
+        // Only the lines the routine answered are used.
+        clean_text({reinterpret_cast<char*>(lines), count * sizeof lines[0]});
     }
     // A line after the last; none beyond the table.
     void add(std::string_view prefix, const Decimal& value) {

@@ -14,17 +14,16 @@ const Decimal kCent = Decimal::parse("0.01");
 const Decimal kHalfCent = Decimal::parse("0.005");
 
 // Amount k of an other line and the item field its shares are added to.
-Num<10, 2>& item_amount(ItemEntry& e, std::size_t k) {
-    Num<10, 2>* const fields[kOtherAmounts] = {
-        &e.base_ipi,       &e.base_icms,        &e.base_dif,       &e.base_iss,         &e.base_subst,
-        &e.base_pis,       &e.base_pis_st,      &e.base_cofins,    &e.base_cofins_st,   &e.base_ii,
-        &e.value_ipi,      &e.value_icms,       &e.value_dif,      &e.value_iss,        &e.discount,
-        &e.freight,        &e.insurance,        &e.other_expenses, &e.financial_expenses, &e.value_subst,
-        &e.value_pis,      &e.value_pis_st,     &e.value_cofins,   &e.value_cofins_st,  &e.value_cred_sn,
-        &e.customs_expenses, &e.value_ii,       &e.value_iof,      &e.line_total,
-    };
-    return *fields[k];
-}
+using I = ItemEntry;
+constexpr Num<10, 2> I::*kItemAmounts[kOtherAmounts] = {
+    &I::base_ipi,       &I::base_icms,        &I::base_dif,       &I::base_iss,         &I::base_subst,
+    &I::base_pis,       &I::base_pis_st,      &I::base_cofins,    &I::base_cofins_st,   &I::base_ii,
+    &I::value_ipi,      &I::value_icms,       &I::value_dif,      &I::value_iss,        &I::discount,
+    &I::freight,        &I::insurance,        &I::other_expenses, &I::financial_expenses, &I::value_subst,
+    &I::value_pis,      &I::value_pis_st,     &I::value_cofins,   &I::value_cofins_st,  &I::value_cred_sn,
+    &I::customs_expenses, &I::value_ii,       &I::value_iof,      &I::line_total,
+};
+Num<10, 2>& item_amount(ItemEntry& e, std::size_t k) { return e.*kItemAmounts[k]; }
 
 // The row column summed into other-line amount k (none for 18, other expenses).
 constexpr col::Column kOtherColumns[kOtherAmounts] = {
@@ -276,9 +275,16 @@ void ItemModel::apportion_other_lines() {
 
 void ItemModel::apportion(std::size_t other_line) {
     const OtherLineEntry& o = others_[other_line - 1];
-    // The line's amounts, read once; most of them are zero for a charge.
+    // The line's amounts, read once; most of them are zero for a charge,
+    // and only the others (`carried`, the last, the line's total, apart)
+    // are shared out.
     Decimal amount[kOtherAmounts], remaining[kOtherAmounts];
-    for (std::size_t k = 0; k < kOtherAmounts; ++k) remaining[k] = amount[k] = o.amounts[k].value();
+    std::size_t carried[kOtherAmounts - 1];
+    std::size_t carried_count = 0;
+    for (std::size_t k = 0; k < kOtherAmounts; ++k) {
+        remaining[k] = amount[k] = o.amounts[k].value();
+        if (k + 1 < kOtherAmounts && !amount[k].is_zero()) carried[carried_count++] = k;
+    }
     const Decimal key_ipi = o.key_ipi.value(), key_icms = o.key_icms.value();
     for (std::size_t i = 0; i < item_count_; ++i) {
         items_[i].share.set(Decimal());
@@ -333,20 +339,24 @@ void ItemModel::apportion(std::size_t other_line) {
         const Decimal s = e.share.value();
         if (s.is_zero()) continue;  // an item without a share takes nothing
         Decimal shares[kOtherAmounts];
-        for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k)
-            if (!amount[k].is_zero()) shares[k] = cents(amount[k] * s);
+        for (std::size_t c = 0; c < carried_count; ++c) shares[carried[c]] = cents(amount[carried[c]] * s);
         shares[28] = shares[kOtherExpenses] + shares[kFreight] + shares[kInsurance];
-        for (std::size_t k = 0; k < kOtherAmounts; ++k) {
+        for (std::size_t c = 0; c < carried_count; ++c) {
+            const std::size_t k = carried[c];
             if (shares[k].is_zero()) continue;
-            if (k + 1 < kOtherAmounts) remaining[k] -= shares[k];
+            remaining[k] -= shares[k];
             item_amount(e, k).set(item_amount(e, k).value() + shares[k]);
         }
+        if (!shares[28].is_zero()) e.line_total.set(e.line_total.value() + shares[28]);
     }
+    // An amount never carried stays zero: only the carried can be left over.
     bool rest = false;
-    for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k) rest = rest || !remaining[k].is_zero();
+    for (std::size_t c = 0; c < carried_count; ++c) rest = rest || !remaining[carried[c]].is_zero();
     if (!rest) return;
-    for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k)
+    for (std::size_t c = 0; c < carried_count; ++c) {
+        const std::size_t k = carried[c];
         if (!remaining[k].is_zero()) item_amount(last_item, k).set(item_amount(last_item, k).value() + remaining[k]);
+    }
     remaining[28] = remaining[kOtherExpenses] + remaining[kFreight] + remaining[kInsurance];
     last_item.line_total.set(last_item.line_total.value() + remaining[28]);
 }

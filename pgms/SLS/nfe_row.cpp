@@ -121,7 +121,7 @@ constexpr auto kFetchedRuns = make_runs();
 
 // Copies every fetched column of `from` into `to`, nothing else.
 void copy_fetched(const InvoiceRow& from, InvoiceRow& to) {
-    for (const ByteRun& r : kFetchedRuns) std::memcpy(to.bytes + r.offset, from.bytes + r.offset, r.width);
+    for (const ByteRun& r : kFetchedRuns) copy_bytes(to.bytes + r.offset, from.bytes + r.offset, r.width);
 }
 
 bool converted(const RowColumn& c) { return c.fetch == Fetch::Number || c.fetch == Fetch::Fine; }

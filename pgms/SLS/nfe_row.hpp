@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -301,12 +302,18 @@ private:
 class MemoryRowSource : public InvoiceRowSource {
 public:
     explicit MemoryRowSource(std::vector<InvoiceRow> rows, bool fail_at_end = false)
-        : rows_(std::move(rows)), fail_at_end_(fail_at_end) {}
+        : owned_(std::move(rows)), rows_(owned_), fail_at_end_(fail_at_end) {}
+    // Rows the caller keeps while the source is read, not copied (a
+    // benchmark writing the same invoices over and over).
+    explicit MemoryRowSource(std::span<const InvoiceRow> rows) : rows_(rows) {}
+    MemoryRowSource(const MemoryRowSource&) = delete;
+    MemoryRowSource& operator=(const MemoryRowSource&) = delete;
     bool next(InvoiceRow& row) override;
     bool failed() const override { return failed_; }
 
 private:
-    std::vector<InvoiceRow> rows_;
+    std::vector<InvoiceRow> owned_;
+    std::span<const InvoiceRow> rows_;
     std::size_t at_ = 0;
     bool fail_at_end_ = false;
     bool failed_ = false;

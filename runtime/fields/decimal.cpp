@@ -1,3 +1,4 @@
+#include "runtime/fields/bytes.hpp"
 #include "runtime/fields/decimal.hpp"
 
 #include <algorithm>
@@ -510,7 +511,7 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
     check_scale(decimals);
     // Zero, most of an invoice's amounts: zeros at once.
     if (units_.is_zero()) {
-        std::memset(out.data(), '0', out.size());
+        fill_bytes(out.data(), '0', out.size());
         return;
     }
     // Amounts and quantities fit 64 bits: no wide arithmetic for them.
@@ -520,7 +521,7 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
     int at = decimals;
     if (decimals > scale_ && fits_one_limb(mag(units_))) {
         const std::size_t zeros = std::min(static_cast<std::size_t>(decimals - scale_), out.size());
-        std::memset(out.data() + out.size() - zeros, '0', zeros);
+        fill_bytes(out.data() + out.size() - zeros, '0', zeros);
         digits = out.first(out.size() - zeros);
         at = scale_;
     }
@@ -539,7 +540,7 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
         }
         if (left > 0) {
             end[-1] = static_cast<char>('0' + small % 10);
-            std::memset(digits.data(), '0', left - 1);
+            fill_bytes(digits.data(), '0', left - 1);
         }
         return;
     }

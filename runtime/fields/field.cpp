@@ -34,9 +34,9 @@ unsigned low_nibble(char c) { return static_cast<unsigned char>(c) & 0x0Fu; }
 }  // namespace
 
 void text_store(std::span<char> dst, std::string_view src) {
-    std::size_t n = std::min(dst.size(), src.size());
-    std::copy_n(src.data(), n, dst.data());
-    std::fill(dst.begin() + static_cast<std::ptrdiff_t>(n), dst.end(), ' ');
+    const std::size_t n = std::min(dst.size(), src.size());
+    copy_bytes(dst.data(), src.data(), n);
+    fill_bytes(dst.data() + n, ' ', dst.size() - n);
 }
 
 bool text_equal(std::string_view a, std::string_view b) {
@@ -230,7 +230,7 @@ void display_move(std::span<const char> from, int from_decimals, std::span<char>
     // Zero, most of the amounts moved, at once.
     if (all_bytes(from, '0') && !from.empty() && to_dec <= to.size()) {
         check_width(to.size());
-        std::memset(to.data(), '0', to.size());
+        fill_bytes(to.data(), '0', to.size());
         return;
     }
     if (from_decimals < 0 || to_decimals < 0 || from_dec > from.size() || to_dec > to.size() ||

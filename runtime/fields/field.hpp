@@ -28,6 +28,7 @@
 // numeric there, as in the original programs' NUMERIC tests.
 #pragma once
 
+#include "runtime/fields/bytes.hpp"
 #include "runtime/fields/decimal.hpp"
 
 #include <concepts>
@@ -71,14 +72,14 @@ void display_store(std::span<char> field, int decimals, bool is_signed, const De
 inline void align_digits(const char* from, std::size_t from_int, std::size_t from_dec, char* to, std::size_t to_int,
                          std::size_t to_dec) {
     if (to_int >= from_int) {
-        std::memset(to, '0', to_int - from_int);
-        std::memcpy(to + (to_int - from_int), from, from_int);
+        fill_bytes(to, '0', to_int - from_int);
+        copy_bytes(to + (to_int - from_int), from, from_int);
     } else {
-        std::memcpy(to, from + (from_int - to_int), to_int);
+        copy_bytes(to, from + (from_int - to_int), to_int);
     }
     const std::size_t kept = from_dec < to_dec ? from_dec : to_dec;
-    std::memcpy(to + to_int, from + from_int, kept);
-    std::memset(to + to_int + kept, '0', to_dec - kept);
+    copy_bytes(to + to_int, from + from_int, kept);
+    fill_bytes(to + to_int + kept, '0', to_dec - kept);
 }
 // A move between unsigned display fields, digits to digits with no value
 // built in between: aligned on the implied points, integer digits that do

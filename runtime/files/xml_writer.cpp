@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "runtime/fields/bytes.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/line_file.hpp"
 #include "runtime/files/os_file.hpp"
@@ -81,29 +82,11 @@ std::string_view kept_part(std::string_view latin1) {
     return latin1.substr(first, last - first);
 }
 
-// Copies `bytes` to `p` and answers the end. Tags and most values are
-// short: they are copied in at most two overlapping moves, with no call.
+// Copies `bytes` to `p` and answers the end: tags and most values are
+// short, copied in place.
 char* put(char* p, std::string_view bytes) {
-    const char* s = bytes.data();
-    const std::size_t n = bytes.size();
-    if (n >= 8 && n <= 16) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, s, 8);
-        std::memcpy(&tail, s + n - 8, 8);
-        std::memcpy(p, &head, 8);
-        std::memcpy(p + n - 8, &tail, 8);
-    } else if (n >= 4 && n < 8) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, s, 4);
-        std::memcpy(&tail, s + n - 4, 4);
-        std::memcpy(p, &head, 4);
-        std::memcpy(p + n - 4, &tail, 4);
-    } else if (n < 4) {
-        for (std::size_t k = 0; k < n; ++k) p[k] = s[k];
-    } else {
-        std::memcpy(p, s, n);
-    }
-    return p + n;
+    copy_bytes(p, bytes.data(), bytes.size());
+    return p + bytes.size();
 }
 
 // Writes the element text of the kept part of a value at `p`, which has

@@ -242,6 +242,29 @@ TEST(Bin4, HoldsASigned32BitValue) {
     EXPECT_EQ(h.get(), 1234);
 }
 
+// The in-place copies and fills do what the library's do, at every length
+// across their ways (a few bytes, one or two words, the library's), and a
+// copy onto itself shifted either way is a memmove.
+TEST(Bytes, CopiesAndFillsAsTheLibraryDoes) {
+    std::string source(80, ' ');
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<char>('A' + i % 26);
+    for (std::size_t n = 0; n <= 70; ++n) {
+        std::string ours(80, '.'), theirs(80, '.');
+        copy_bytes(ours.data() + 3, source.data(), n);
+        std::memcpy(theirs.data() + 3, source.data(), n);
+        EXPECT_EQ(ours, theirs) << "copy of " << n;
+        fill_bytes(ours.data() + 5, '0', n);
+        std::memset(theirs.data() + 5, '0', n);
+        EXPECT_EQ(ours, theirs) << "fill of " << n;
+        for (int shift : {-3, 3}) {
+            std::string a = source, b = source;
+            copy_bytes(a.data() + 5 + shift, a.data() + 5, n);
+            std::memmove(b.data() + 5 + shift, b.data() + 5, n);
+            EXPECT_EQ(a, b) << "overlapping copy of " << n << " by " << shift;
+        }
+    }
+}
+
 TEST(Text, MovesTruncateOrPadAndComparePadded) {
     Text<5> t;
     t.set("ABC");
