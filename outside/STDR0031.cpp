@@ -16,7 +16,9 @@ public:
         char* key = args[1].data;
         int sum = 0, weight = 2;
         for (int i = 42; i >= 0; --i) {
-            sum += ((key[i] - '0') % 10 + 10) % 10 * weight;
+            int d = key[i] - '0';
+            if (d < 0 || d > 9) d = (d % 10 + 10) % 10;
+            sum += d * weight;
             weight = weight == 9 ? 2 : weight + 1;
         }
         const int remainder = sum % 11;

@@ -83,6 +83,7 @@ void NfeXmlGenerator::begin_run(const NfeRunParameters& params, std::string fold
                                 const NfeSession& session, const Decimal& nfi_number, const Decimal& nfe_number) {
     params_ = params;
     clean_text({reinterpret_cast<char*>(&params_), sizeof params_});
+    emitter_texts_ = prepare_emitter_texts(params_);
     folder_ = std::move(folder);
     // A folder named with a trailing separator is left to the whole paths,
     // so that a file's noted name is the one the recording renames.
@@ -205,7 +206,7 @@ void NfeXmlGenerator::copy_header() {
 // The party groups' records, from the run parameters and the invoice's
 // first row, before its lines are read.
 void NfeXmlGenerator::prepare_parties() {
-    emit_ = prepare_emitter_texts(params_);
+    emit_ = emitter_texts_;
     dest_ = prepare_recipient_texts(row_, params_, party_, session_);
     retirada_flag_ = names_address(row_.text(col::ANFCD_END_RETI));
     if (retirada_flag_) retirada_ = read_party_address(party_, row_.text(col::ANFCD_END_RETI), params_, session_);
@@ -250,6 +251,7 @@ bool NfeXmlGenerator::take_control_number() {
 bool NfeXmlGenerator::build_key() {
     if (issue_ymd_.value().is_zero()) text_store(issue_ymd_.bytes(), std::string_view(stamp_).substr(0, 8));
     std::string key;
+    key.reserve(44);
     key += params_.emitter_uf_code.view();
     key += issue_ymd_.view().substr(2, 4);
     key += params_.emitter_cnpj.view();

@@ -155,6 +155,8 @@ private:
     InvoiceRow first_row_;
     PartyCopy party_;
     EmitWork emit_;
+    // The issuer's texts, the same for every invoice of the run: made once.
+    EmitWork emitter_texts_;
     DestWork dest_;
     AddressWork retirada_, entrega_;
     bool retirada_flag_ = false, entrega_flag_ = false;
