@@ -65,8 +65,10 @@ std::optional<BillingData> read_billing(const BillingRequest& request, const Nfe
         const std::string_view v = d.due_dmy.view();
         return std::string(v.substr(4, 4)) + std::string(v.substr(2, 2)) + std::string(v.substr(0, 2));
     };
-    std::stable_sort(b.installments.begin(), b.installments.begin() + static_cast<std::ptrdiff_t>(b.count),
-                     [&](const InstallmentData& l, const InstallmentData& r) { return ymd(l) < ymd(r); });
+    // One installment (most invoices) is in order as it stands.
+    if (b.count > 1)
+        std::stable_sort(b.installments.begin(), b.installments.begin() + static_cast<std::ptrdiff_t>(b.count),
+                         [&](const InstallmentData& l, const InstallmentData& r) { return ymd(l) < ymd(r); });
     return b;
 }
 

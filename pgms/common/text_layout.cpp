@@ -85,8 +85,8 @@ std::string NumberFormatter::text(char mask, const Decimal& value, std::size_t k
     // The slot by the value's lowest units, its scale and the mask.
     const std::uint64_t key = value.units().limb(0) ^ (static_cast<std::uint64_t>(value.scale()) << 56) ^
                               (static_cast<std::uint64_t>(static_cast<unsigned char>(mask)) << 48) ^ keep;
-    Kept& slot = kept_[(key * 0x9E3779B97F4A7C15ULL) >> 58];
-    static_assert(kSlots == 64, "the slot is the key's top six bits");
+    Kept& slot = kept_[(key * 0x9E3779B97F4A7C15ULL) >> 56];
+    static_assert(kSlots == 256, "the slot is the key's top eight bits");
     if (slot.mask != mask || slot.keep != keep || slot.value.scale() != value.scale() ||
         slot.value.units() != value.units()) {
         // Kept only once the formatter answered: a failed call keeps nothing.

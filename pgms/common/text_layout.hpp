@@ -100,7 +100,9 @@ private:
         std::size_t keep = 0;
         std::string text;
     };
-    static constexpr std::size_t kSlots = 64;
+    // Room for the 40 to 50 different values of an invoice without most of
+    // them taking one another's slots (64 slots lost one value in five).
+    static constexpr std::size_t kSlots = 256;
     ResolvedProgram routine_;
     std::array<Kept, kSlots> kept_;
 };

@@ -93,6 +93,16 @@ TEST(AccessKey, CheckDigitsOfKnownKeys) {
     ones[41] = '4';  // 4 x 3 = 12, remainder 1 -> 0
     EXPECT_EQ(check_digit(ones + "0"), '0');
 
+    // A byte that is not a digit counts as its distance from "0" would, in
+    // its last place: a blank (16 below) as 4, "A" (17 above) as 7.
+    const std::string known = "52060433009911002506550120000007800267301615";
+    for (const auto& [byte, digit] : {std::pair{' ', '4'}, std::pair{'A', '7'}}) {
+        std::string odd = known, plain = known;
+        odd[10] = byte;
+        plain[10] = digit;
+        EXPECT_EQ(check_digit(odd), check_digit(plain)) << byte;
+    }
+
     // The keys of the sample invoices.
     const char* src = std::getenv("ERP_SAMPLES_DIR");
     const std::filesystem::path dir = src ? src : "/work/shared/samples/nfe";

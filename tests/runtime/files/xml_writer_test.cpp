@@ -32,6 +32,23 @@ TEST(XmlValue, CleansEscapesAndConvertsEachValue) {
     EXPECT_FALSE(xml_value_blank("\x01         \x92"));  // a curly apostrophe is kept
 }
 
+// Any byte at any place of a long value comes out as it does alone: plain
+// text is taken in blocks, so a byte that needs escaping or converting must
+// be found wherever it falls in one.
+TEST(XmlValue, EveryByteAtEveryPlaceOfALongValue) {
+    for (int b = 1; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const std::string alone = xml_value(std::string("a") + byte + "a");
+        const std::string out = alone.substr(1, alone.size() - 2);
+        for (std::size_t at = 0; at < 40; ++at) {
+            std::string in(42, 'a');
+            in[1 + at] = byte;
+            const std::string want = std::string(1 + at, 'a') + out + std::string(40 - at, 'a');
+            ASSERT_EQ(xml_value(in), want) << "byte " << b << " at " << at;
+        }
+    }
+}
+
 using XmlWriterTest = test::TempDirTest;
 
 TEST_F(XmlWriterTest, WritesMarkupAndValuesWithoutLineBreaksInBlocks) {
