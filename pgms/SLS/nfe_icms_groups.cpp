@@ -427,35 +427,32 @@ Written written_sequences(const Group& g, const ItemEntry& e) {
     return on;
 }
 
-// Calls `fn(piece, source)` for every child of the group that is written.
+// Calls `fn(piece, source)` for every piece of the group that is written,
+// in order: its markup (with no source) and each child whose sequence is
+// written.
 template <class Fn>
 void for_each_written(const Group& g, const ItemEntry& e, Fn fn) {
     const Written on = written_sequences(g, e);
     for (std::size_t i = 0; i < g.pieces.size(); ++i) {
         const P& p = g.pieces[i];
-        if (p.put == Put::markup) continue;
-        const Source& s = g.family.sources[g.source[i]];
-        if (p.put == Put::optional && !on[static_cast<std::size_t>(s.seq)]) continue;
-        fn(p, s);
-    }
-}
-
-// Appends the group to `text`: its markup as it stands and each written
-// child in the order of its pieces, only those values formatted.
-void write_group(const Group& g, const ItemEntry& e, std::string& text) {
-    text.reserve(text.size() + 640);
-    NfeLine line{text};
-    const Written on = written_sequences(g, e);
-    for (std::size_t i = 0; i < g.pieces.size(); ++i) {
-        const P& p = g.pieces[i];
         if (p.put == Put::markup) {
-            line.markup(p.tag);
+            fn(p, nullptr);
             continue;
         }
         const Source& s = g.family.sources[g.source[i]];
         if (p.put == Put::optional && !on[static_cast<std::size_t>(s.seq)]) continue;
-        line.element(p.tag, formatted(s, e));
+        fn(p, &s);
     }
+}
+
+// Appends the group to `text`; only the values written are formatted.
+void write_group(const Group& g, const ItemEntry& e, std::string& text) {
+    text.reserve(text.size() + 640);
+    NfeLine line{text};
+    for_each_written(g, e, [&](const P& p, const Source* s) {
+        if (s == nullptr) line.markup(p.tag);
+        else line.element(p.tag, formatted(*s, e));
+    });
 }
 
 constexpr NfeStep kSituationSteps[] = {NfeStep::icms00, NfeStep::icms10, NfeStep::icms20,
@@ -488,9 +485,10 @@ IcmsGroupAmounts icms_group_amounts(char tax_regime, const ItemEntry& e) {
         {&W::v_fcp_st, &IcmsGroupAmounts::v_fcp_st},
         {&W::v_fcp_st_ret, &IcmsGroupAmounts::v_fcp_st_ret},
     };
-    for_each_written(*g, e, [&](const P& p, const Source& s) {
+    for_each_written(*g, e, [&](const P& p, const Source* s) {
+        if (s == nullptr) return;
         for (const auto& [slot, total] : summed)
-            if (p.slot == slot) a.*total += shown(s, e);
+            if (p.slot == slot) a.*total += shown(*s, e);
     });
     return a;
 }

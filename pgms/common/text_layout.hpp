@@ -101,7 +101,7 @@ private:
         std::string text;
     };
     // Room for the 40 to 50 different values of an invoice without most of
-    // them taking one another's slots (64 slots lost one value in five).
+    // them pushing one another out (with 64 slots, seven a small invoice).
     static constexpr std::size_t kSlots = 256;
     ResolvedProgram routine_;
     std::array<Kept, kSlots> kept_;

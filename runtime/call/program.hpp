@@ -155,8 +155,8 @@ private:
     Entry& make_entry(std::string path);
     // The entry of path, made (with no program yet) when the path is unknown.
     Entry& resolve(std::string_view path);
-    // The call proper, once the entry is found.
-    int call(Entry& e, Args args);
+    // The call proper, once the entry is found: the entry is all it needs.
+    static int call(Entry& e, Args args);
 };
 
 // Calls a program by name with the given fields as arguments.
@@ -176,7 +176,7 @@ inline void cancel(std::string_view path) { Registry::instance().cancel(path); }
 class ResolvedProgram {
 public:
     explicit ResolvedProgram(std::string_view path) : entry_(&Registry::instance().resolve(path)) {}
-    int call(Args args) const { return Registry::instance().call(*entry_, args); }
+    int call(Args args) const { return Registry::call(*entry_, args); }
     // True while a fake stands in for the program. A caller that keeps the
     // answers of a routine whose outputs depend only on its inputs keeps
     // them only while the program itself answers, so a fake sees every call.

@@ -62,4 +62,31 @@ inline void fill_bytes(char* to, char c, std::size_t n) {
     }
 }
 
+// True when every one of the n bytes at `p` is c (a field of blanks, a
+// number of zeros). A field of up to 16 bytes is two words that overlap,
+// a longer one is taken eight bytes at a time: a fixed-width field is
+// mostly its filling.
+inline bool all_bytes(const char* p, std::size_t n, char c) {
+    const std::uint64_t word = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+    if (n >= 8) {
+        std::uint64_t w;
+        std::size_t i = 0;
+        for (; i + 8 < n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            if (w != word) return false;
+        }
+        std::memcpy(&w, p + n - 8, 8);
+        return w == word;
+    }
+    if (n >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        return head == static_cast<std::uint32_t>(word) && tail == static_cast<std::uint32_t>(word);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] != c) return false;
+    return true;
+}
+
 }  // namespace erp

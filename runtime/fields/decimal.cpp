@@ -1,4 +1,3 @@
-#include "runtime/fields/bytes.hpp"
 #include "runtime/fields/decimal.hpp"
 
 #include <algorithm>
@@ -8,6 +7,8 @@
 #include <limits>
 #include <ostream>
 #include <stdexcept>
+
+#include "runtime/fields/bytes.hpp"
 
 namespace erp {
 

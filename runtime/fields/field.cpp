@@ -188,19 +188,6 @@ Decimal display_value(std::span<const char> field, int decimals, bool is_signed)
     return display_value_general(field, decimals, is_signed);
 }
 
-bool all_bytes(std::span<const char> field, char c) {
-    std::uint64_t eight;
-    std::memset(&eight, static_cast<unsigned char>(c), sizeof eight);
-    std::size_t i = 0;
-    for (std::uint64_t w; i + 8 <= field.size(); i += 8) {
-        std::memcpy(&w, field.data() + i, 8);
-        if (w != eight) return false;
-    }
-    for (; i < field.size(); ++i)
-        if (field[i] != c) return false;
-    return true;
-}
-
 bool display_is_numeric(std::span<const char> field, bool is_signed) {
     if (field.empty()) return false;
     // Every byte but the last a digit, eight at a time where they run to

@@ -59,9 +59,8 @@ bool text_equal(std::string_view a, std::string_view b);
 // ('0'..'9' become 'p'..'y'). Blanks read as zeros; other bytes throw.
 Decimal display_value(std::span<const char> field, int decimals, bool is_signed);
 bool display_is_numeric(std::span<const char> field, bool is_signed);
-// True when every byte is `c` (a field of blanks, a number of zeros),
-// eight bytes at a time: a fixed-width field is mostly its filling.
-bool all_bytes(std::span<const char> field, char c);
+// True when every byte is `c` (a field of blanks, a number of zeros).
+inline bool all_bytes(std::span<const char> field, char c) { return all_bytes(field.data(), field.size(), c); }
 void display_store(std::span<char> field, int decimals, bool is_signed, const Decimal& value);
 // Unsigned display digits (`from_int` integer and `from_dec` decimal
 // digits) written into a field of `to_int` and `to_dec` aligned on the

@@ -242,7 +242,7 @@ TEST(Bin4, HoldsASigned32BitValue) {
     EXPECT_EQ(h.get(), 1234);
 }
 
-// The in-place copies and fills do what the library's do, at every length
+// The in-place copies, fills and tests do what the library's do, at every length
 // across their ways (a few bytes, one or two words, the library's), and a
 // copy onto itself shifted either way is a memmove.
 TEST(Bytes, CopiesAndFillsAsTheLibraryDoes) {
@@ -256,6 +256,15 @@ TEST(Bytes, CopiesAndFillsAsTheLibraryDoes) {
         fill_bytes(ours.data() + 5, '0', n);
         std::memset(theirs.data() + 5, '0', n);
         EXPECT_EQ(ours, theirs) << "fill of " << n;
+        // A run of one byte is found so at any length, and a single other
+        // byte anywhere in it is seen.
+        const std::string zeros(n, '0');
+        EXPECT_TRUE(all_bytes(zeros.data(), n, '0')) << n;
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string one = zeros;
+            one[at] = '1';
+            EXPECT_FALSE(all_bytes(one.data(), n, '0')) << n << " at " << at;
+        }
         for (int shift : {-3, 3}) {
             std::string a = source, b = source;
             copy_bytes(a.data() + 5 + shift, a.data() + 5, n);
