@@ -303,15 +303,13 @@ std::string due_date(const Num<8>& dmy, std::string_view run_stamp) {
 // A YYYYMMDD date as day, month, year.
 Num<8> dmy_of(std::string_view ymd) {
     Num<8> d;
+    // Both callers' dates are 8-byte fields; day, month and year moved in
+    // place. A shorter text is no date: zero.
     if (ymd.size() >= 8) {
-        // Day, month and year moved in place.
         char* p = d.bytes().data();
         std::memcpy(p, ymd.data() + 6, 2);
         std::memcpy(p + 2, ymd.data() + 4, 2);
         std::memcpy(p + 4, ymd.data(), 4);
-    } else {
-        text_store(d.bytes(),
-                   std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
     }
     if (!d.is_numeric()) d.clear();
     return d;

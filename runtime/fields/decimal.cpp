@@ -516,17 +516,18 @@ void Decimal::to_digits(std::span<char> out, int decimals) const {
         return;
     }
     // Amounts and quantities fit 64 bits: no wide arithmetic for them.
-    // Decimals asked beyond the value's own are zeros: written at once, and
-    // the value's digits at its own scale before them.
-    std::span<char> digits = out;
-    int at = decimals;
-    if (decimals > scale_ && fits_one_limb(mag(units_))) {
-        const std::size_t zeros = std::min(static_cast<std::size_t>(decimals - scale_), out.size());
-        fill_bytes(out.data() + out.size() - zeros, '0', zeros);
-        digits = out.first(out.size() - zeros);
-        at = scale_;
-    }
-    if (u64 small; fits_one_limb(mag(units_)) && magnitude_at(units_.limb(0), scale_, at, small)) {
+    if (fits_one_limb(mag(units_))) {
+        // Decimals asked beyond the value's own are zeros, written at once,
+        // and the value's digits at its own scale go before them: the
+        // magnitude is never multiplied, so it always stays in 64 bits.
+        std::span<char> digits = out;
+        if (decimals > scale_) {
+            const std::size_t zeros = std::min(static_cast<std::size_t>(decimals - scale_), out.size());
+            fill_bytes(out.data() + out.size() - zeros, '0', zeros);
+            digits = out.first(out.size() - zeros);
+        }
+        u64 small;
+        magnitude_at(units_.limb(0), scale_, std::min(decimals, scale_), small);  // only drops digits: fits
         // Digits that do not fit are dropped; the division only when there are some.
         if (digits.size() < pow10_u64.size() && small >= pow10_u64[digits.size()]) small %= pow10_u64[digits.size()];
         // Two digits a step from the right while the value lasts, then the
