@@ -15,6 +15,7 @@
 #include "apps/run_args.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
@@ -106,6 +107,10 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
     CliSession s("erp-batch");
     if (!s.open(err)) return 1;
+    // Tables that grew or shrank since their statistics were taken (rows
+    // typed in many small sessions, a copy) are analysed before the run
+    // plans its reads.
+    db::refresh_statistics(s.conn_id());
 
     // The installation's heading text, company and unit.
     Text<80> heading;
@@ -149,7 +154,10 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     else print = temp_file("REL");
 
     pgms::batch_progress_observer() = [&err](const pgms::BatchProgress& p) {
-        err << p.program << ' ' << p.done << '/' << p.total;
+        // A run that streams its rows does not know their number: the
+        // count alone, never "/0".
+        err << p.program << ' ' << p.done;
+        if (p.total) err << '/' << p.total;
         if (!p.item.empty()) err << ' ' << latin1_to_utf8(p.item);
         err << '\n';
     };

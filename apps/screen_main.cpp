@@ -62,11 +62,14 @@ bool installation_ready() {
     Bin4 env, conn;
     call(kConnectionList, op, second, code, details, count, list, rc, company, type, env, conn);
     cancel(kConnectionList);
+    const char* path = std::getenv("ERP_CONNECTION_FILE");
     if (rc.view() != "00000") {
-        outside::report(message_text(rc));
+        // The file the message means, as erp-batch names it.
+        outside::report(message_text(rc) +
+                        utf8_to_latin1(path && *path ? std::string(" (") + path + ")"
+                                                     : std::string(" (ERP_CONNECTION_FILE não definida)")));
         return false;
     }
-    const char* path = std::getenv("ERP_CONNECTION_FILE");
     const auto entries = static_cast<std::size_t>(count.value().to_int64());
     for (std::size_t i = 0; i < entries && i < kListEntries; ++i) {
         const std::string_view entry = outside::trimmed(list.view().substr(i * kListEntry, kListEntry));
@@ -81,6 +84,12 @@ bool installation_ready() {
         if (!c.ok() && db::server_certificate_refused(c.error)) {
             outside::report(utf8_to_latin1("O certificado do servidor da conexão " + std::string(entry) +
                                            " foi recusado: " + one_line(c.error)));
+            return false;
+        }
+        if (!c.ok() && db::login_refused(c.error)) {
+            outside::report(utf8_to_latin1("O banco de dados da conexão " + std::string(entry) +
+                                           " recusou o login (usuário ou senha do arquivo de conexão): " +
+                                           one_line(c.error)));
             return false;
         }
         if (!c.ok()) {

@@ -435,6 +435,17 @@ bool encoding_accepted(db::Id conn, const fs::path& conn_file, std::ostream& err
     return false;
 }
 
+// PostgreSQL plans from statistics that autovacuum takes only once a table
+// has changed by a share of its rows; a new installation or a copy would
+// wait for them with plans made for empty tables. Each is analysed once
+// here; a refusal leaves the rows as they are and says what to run.
+void analyse(db::Id conn, std::ostream& err) {
+    if (db::dbms(conn) != db::Dbms::PostgreSQL) return;
+    if (std::string why = db::run_script(conn, "ANALYZE;\n"); !why.empty())
+        err << "erp-setup: aviso: as estatísticas das tabelas não foram calculadas (" << why
+            << "); execute ANALYZE no banco de dados\n";
+}
+
 int setup_existing(const fs::path& conn_file, bool demo, const std::optional<AppRole>& role, std::ostream& out,
                    std::ostream& err) {
     Session s;
@@ -459,6 +470,7 @@ int setup_existing(const fs::path& conn_file, bool demo, const std::optional<App
     if (demo)
         if (std::string why = place_demo_imports(s.c.conn, conn_file); !why.empty())
             err << "erp-setup: arquivos importados da demonstração: " << why << '\n';
+    analyse(s.c.conn, err);
     out << "Instalação criada no banco de dados de " << conn_file.string()
         << (demo ? " (com dados de demonstração)" : "") << '\n';
     if (role) out << "Função do aplicativo: " << role->name << " (lê e grava as tabelas, sem criá-las)\n";
@@ -547,6 +559,7 @@ int setup_copy(const fs::path& conn_file, const fs::path& source, const std::opt
                                       "); remova o banco de dados e crie-o de novo antes de outra cópia\n");
         return 1;
     }
+    analyse(conn, err);
     out << "Cópia concluída: " << done << " tabelas, " << rows << " linhas, contagens conferidas com a origem\n";
     if (role) out << "Função do aplicativo: " << role->name << " (lê e grava as tabelas, sem criá-las)\n";
     return 0;

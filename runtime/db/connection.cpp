@@ -106,6 +106,89 @@ long long run_count(SQLHDBC dbc, Id conn_id, const std::string& sql) {
     return n;
 }
 
+// The rows one statement answers, each column as text (NULL as empty).
+std::vector<std::vector<std::string>> run_rows(SQLHDBC dbc, Id conn_id, const std::string& sql, int columns) {
+    std::vector<std::vector<std::string>> rows;
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return rows;
+    const Id id = add_handle(HandleKind::Stmt, h, conn_id);
+    read_whole(h, conn_id);
+    if (SQL_SUCCEEDED(SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS))) {
+        while (SQL_SUCCEEDED(SQLFetch(h))) {
+            std::vector<std::string>& row = rows.emplace_back();
+            for (int c = 1; c <= columns; ++c) {
+                char buf[512];
+                SQLLEN len = 0;
+                if (SQL_SUCCEEDED(SQLGetData(h, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, buf, sizeof buf, &len)) &&
+                    len != SQL_NULL_DATA)
+                    row.emplace_back(buf, std::min<std::size_t>(std::strlen(buf), sizeof buf - 1));
+                else
+                    row.emplace_back();
+            }
+        }
+    }
+    remove_handle(id);
+    SQLFreeHandle(SQL_HANDLE_STMT, h);
+    return rows;
+}
+
+// A name between quote characters (a table name between double quotes, or
+// as a text literal between single ones), the quote doubled inside.
+std::string sqlite_quoted(std::string_view name, char quote) {
+    std::string out(1, quote);
+    for (char c : name) {
+        if (c == quote) out += quote;
+        out += c;
+    }
+    return out + quote;
+}
+
+// A table is analysed again once its size is more than twice, or less
+// than half, the row count its statistics recorded; below this many rows
+// the plans do not depend on the statistics.
+constexpr long long kStatisticsMinimumRows = 64;
+
+// Brings the statistics of every table whose size moved away from what
+// they recorded up to date (see refresh_statistics). The size is read as
+// the table's largest rowid, which costs one index step per table: rows
+// added by any session, tool or copy raise it; rows deleted lower it only
+// from the end, so a table emptied from its start counts as its old size.
+void refresh_stale_statistics(SQLHDBC dbc, Id env_id, Id conn_id) {
+    const auto tables = run_rows(dbc, conn_id,
+                                 "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                                 "AND upper(sql) NOT LIKE '%WITHOUT ROWID%' ORDER BY name",
+                                 1);
+    if (tables.empty()) return;
+    std::map<std::string, long long> recorded;
+    const bool have_stats = run_count(dbc, conn_id,
+                                      "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
+                                      "name = 'sqlite_stat1'") > 0;
+    if (have_stats)
+        for (const auto& row : run_rows(dbc, conn_id, "SELECT tbl, stat FROM sqlite_stat1", 2)) {
+            const long long n = std::atoll(row[1].c_str());  // the stat's first number: the table's rows
+            long long& r = recorded[row[0]];
+            r = std::max(r, n);
+        }
+    // One statement reads every table's size.
+    std::string sizes;
+    for (const auto& t : tables) {
+        if (!sizes.empty()) sizes += " UNION ALL ";
+        sizes += "SELECT " + sqlite_quoted(t[0], '\'') + ", (SELECT coalesce(max(rowid), 0) FROM " +
+                 sqlite_quoted(t[0], '"') + ")";
+    }
+    std::vector<std::string> stale;
+    for (const auto& row : run_rows(dbc, conn_id, sizes, 2)) {
+        const long long now = std::atoll(row[1].c_str());
+        const auto it = recorded.find(row[0]);
+        const long long then = it == recorded.end() ? 0 : it->second;
+        if (std::max(now, then) < kStatisticsMinimumRows) continue;
+        if (now > 2 * then || then > 2 * now) stale.push_back(row[0]);
+    }
+    if (stale.empty()) return;
+    run_setting(dbc, env_id, conn_id, "PRAGMA analysis_limit = 1000");
+    for (const std::string& t : stale) run_setting(dbc, env_id, conn_id, "ANALYZE " + sqlite_quoted(t, '"'));
+}
+
 // The session settings of the back end the driver names.
 std::string set_up_session(SQLHDBC dbc, Id env_id, Id conn_id, const ConnectionConfig& config) {
     char name[64] = {};
@@ -401,6 +484,15 @@ bool server_certificate_refused(std::string_view error) {
     return false;
 }
 
+bool login_refused(std::string_view error) {
+    // SQLSTATE 28000/28P01 (invalid authorization), and the client
+    // library's words for a refused password or a role it does not know.
+    for (const std::string_view cause : {"28P01", "28000", "password authentication failed",
+                                         "authentication failed for user", "role \"", "no password supplied"})
+        if (error.find(cause) != std::string_view::npos) return true;
+    return false;
+}
+
 void disconnect(Id env, Id conn) {
     if (SQLHDBC dbc = find_handle(conn, HandleKind::Conn)) {
         // An open transaction would keep the driver from disconnecting.
@@ -420,7 +512,12 @@ void disconnect(Id env, Id conn) {
             const Id env_id = 0;
             run_setting(dbc, env_id, conn, "PRAGMA analysis_limit = 1000");
             const bool wrote_many = run_count(dbc, conn, "SELECT total_changes()") >= kManyRowsWritten;
-            run_setting(dbc, env_id, conn, wrote_many ? "ANALYZE" : "PRAGMA optimize");
+            if (wrote_many) {
+                run_setting(dbc, env_id, conn, "ANALYZE");
+            } else {
+                refresh_stale_statistics(dbc, env_id, conn);
+                run_setting(dbc, env_id, conn, "PRAGMA optimize");
+            }
         }
         remove_children(conn);
         remove_handle(conn);
@@ -434,6 +531,10 @@ void disconnect(Id env, Id conn) {
     }
 }
 
+void refresh_statistics(Id conn) {
+    if (dbms(conn) != Dbms::SQLite || tx_state(conn) != TxState::Idle) return;
+    if (SQLHDBC dbc = find_handle(conn, HandleKind::Conn)) refresh_stale_statistics(dbc, 0, conn);
+}
 
 // ---------------------------------------------------------------- reconnection
 

@@ -82,11 +82,24 @@ Connection connect(const ConnectionConfig& config);
 // the one the connection file trusts.
 bool server_certificate_refused(std::string_view error);
 
+// True when a failed connection's error says the server refused the login
+// (a wrong password, an unknown user): the server answered.
+bool login_refused(std::string_view error);
+
 // Closes the connection and releases both handles (and any statement still
 // open on it, the prepared statements it kept included). An open transaction is rolled back first. Ids that are not
 // live are ignored. On SQLite it first brings the table statistics the
 // planner uses up to date (every table after a session that wrote many rows).
 void disconnect(Id env, Id conn);
+
+// On SQLite, analyses again every table of 64 rows or more whose size is
+// now more than twice, or less than half, what its statistics recorded (or
+// that has none), from a sample of bounded size: rows may come from many
+// small sessions, a copy or another tool, none of which keeps the planner's
+// statistics. It reads one index step per table. Nothing on other back
+// ends or inside a transaction. A batch run calls it as it starts;
+// disconnect calls it as a session closes.
+void refresh_statistics(Id conn);
 
 // ---------------------------------------------------------------- reconnection
 //

@@ -199,5 +199,37 @@ TEST_P(BatchEndStep, ErpBatchExitsWithAFailureStatus) {
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(BatchEndStep);
 
+// A run that streams its rows reports them without a total: erp-batch
+// shows the count alone, never "/0".
+class TSTB9994 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return pgms::BatchListParams::list(); }
+    int run(Args list) override {
+        pgms::BatchRun run(list, "TSTB9994");
+        run.progress(1, 0, "primeiro");
+        run.progress(2, 3, "segundo");
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(TSTB9994, "PGMS\\TST\\TSTB9994.DLL");
+
+class ErpBatchProgress : public erp::testing::DbTest {};
+
+TEST_P(ErpBatchProgress, ACountWithoutATotalIsShownAlone) {
+    if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "the connection file names the SQLite file";
+    const std::string dir = std::filesystem::path(db->sqlite_file()).parent_path().string();
+    const std::string conn = dir + "/erp.conn";
+    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
+    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "tstb9994"};
+    std::ostringstream out, err;
+    batch_main(4, argv, out, err);
+    unsetenv("ERP_TEMP_DIR");
+    EXPECT_NE(err.str().find("TSTB9994 1 primeiro\n"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("TSTB9994 2/3 segundo\n"), std::string::npos) << err.str();
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(ErpBatchProgress);
+
 }  // namespace
 }  // namespace erp::apps

@@ -198,6 +198,8 @@ TEST_P(SetupTest, DemoAddsItsCompanyAndMenu) {
     EXPECT_EQ(count("GRLAMATR"), "2") << "the administrator and the demo salesperson";
     EXPECT_EQ(count("GRLAINST"), "1");
     EXPECT_EQ(count("GRLAMENU WHERE AMENU_SELETOR = '0001'"), "53");
+    // The server's planner knows the demo's rows from the start.
+    if (!sqlite()) EXPECT_EQ(count("pg_class WHERE relname = 'grlaclfi' AND reltuples > 0"), "1");
 }
 
 // Every NF-e access key the demo stores (receiving notes, sales invoices,
@@ -679,6 +681,8 @@ TEST_F(PgCopyTest, TheCopyHoldsTheSourceRowsTableByTable) {
     EXPECT_GT(tables, 200u);
     EXPECT_GT(filled, 100u) << "the demo fills many tables";
     std::cout << "copied " << rows << " rows of " << filled << " filled tables of " << tables << "\n";
+    // Analysed after the copy: the planner knows the copied rows.
+    EXPECT_EQ(count(owner_session(), "pg_class WHERE relname = 'grlaclfi' AND reltuples > 0"), "1");
     // The copy is the application role's to read and write.
     EXPECT_EQ(count(app_session(), "GRLAMATR WHERE AMATR_SENHA <> ' '"), "1");
     EXPECT_EQ(db::run_script(app_session().conn, "UPDATE GRLAMATR SET AMATR_NOME = 'Outro';"), "");

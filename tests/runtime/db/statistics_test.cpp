@@ -1,0 +1,97 @@
+// SQLite's planner statistics follow the data, however the rows came; a
+// refused login is told from a server that does not answer.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "runtime/db/connection.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace erp::db {
+namespace {
+
+// The database as another tool sees it: plain SQLite, no ODBC session.
+class Direct {
+public:
+    explicit Direct(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        run("PRAGMA synchronous = OFF");  // a thousand one-row commits without waiting for the disk
+    }
+    ~Direct() { sqlite3_close(db_); }
+    void run(const std::string& sql) { ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    // The row count the statistics recorded for a table's index, or -1.
+    long long recorded(const std::string& index) {
+        sqlite3_stmt* st = nullptr;
+        long long n = -1;
+        if (sqlite3_prepare_v2(db_, "SELECT stat FROM sqlite_stat1 WHERE idx = ?", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, index.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) n = std::stoll(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+        return n;
+    }
+    // Rows added one transaction each, as many small sessions add them.
+    void add_rows(const std::string& table, int from, int count) {
+        for (int i = from; i < from + count; ++i)
+            run("INSERT INTO " + table + " VALUES (" + std::to_string(i) + ", 'v" + std::to_string(i % 97) + "')");
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST(SqliteStatistics, TablesThatGrewOutsideTheSessionAreAnalysed) {
+    erp::testing::TempFolder dir;
+    const std::string path = (dir / "erp.db").string();
+    {
+        Direct d(path);
+        d.run("CREATE TABLE GREW (K INTEGER PRIMARY KEY, V TEXT); CREATE INDEX GREW_V ON GREW (V)");
+        d.run("CREATE TABLE SAME (K INTEGER PRIMARY KEY, V TEXT); CREATE INDEX SAME_V ON SAME (V)");
+        d.run("CREATE TABLE SMALL (K INTEGER PRIMARY KEY, V TEXT); CREATE INDEX SMALL_V ON SMALL (V)");
+        d.add_rows("GREW", 1, 100);
+        d.add_rows("SAME", 1, 100);
+        d.add_rows("SMALL", 1, 10);
+        d.run("ANALYZE");
+        d.add_rows("GREW", 101, 900);  // ten times what was analysed
+        d.add_rows("SAME", 101, 50);   // less than twice
+        d.add_rows("SMALL", 11, 40);   // grew, but stays under the planner's concern
+        EXPECT_EQ(d.recorded("GREW_V"), 100);
+    }
+    ConnectionConfig c{"Driver={SQLite3};Database=" + path + ";", "SYBASEANY", ""};
+    Connection s = connect(c);
+    ASSERT_TRUE(s.ok()) << s.error;
+    refresh_statistics(s.conn);
+    {
+        Direct d(path);
+        EXPECT_EQ(d.recorded("GREW_V"), 1000);
+        EXPECT_EQ(d.recorded("SAME_V"), 100);
+        EXPECT_EQ(d.recorded("SMALL_V"), 10);
+        // A table that lost most of its rows from the end counts as shrunk;
+        // one emptied from its start keeps its largest rowid and is left.
+        d.run("DELETE FROM GREW WHERE K > 200");
+    }
+    // A session that only read closes with the same check.
+    disconnect(s.env, s.conn);
+    Direct d(path);
+    EXPECT_EQ(d.recorded("GREW_V"), 200);
+}
+
+TEST(ConnectionErrors, ARefusedLoginIsToldFromAServerThatDoesNotAnswer) {
+    const char* base = std::getenv("ERP_TEST_PG");
+    if (!base || !*base) GTEST_SKIP() << "ERP_TEST_PG não definida: testes em PostgreSQL pulados";
+    const std::string wrong = std::regex_replace(std::string(base), std::regex("Pwd=[^;]*;"), "Pwd=errada;");
+    Connection refused = connect(ConnectionConfig{wrong + "Database=postgres;", "SYBASEANY", ""});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(login_refused(refused.error)) << refused.error;
+    // Port 1: nothing listens, nothing was refused.
+    Connection silent = connect(ConnectionConfig{
+        "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Uid=x;Pwd=y;Database=postgres;", "SYBASEANY", ""});
+    ASSERT_FALSE(silent.ok());
+    EXPECT_FALSE(login_refused(silent.error)) << silent.error;
+}
+
+}  // namespace
+}  // namespace erp::db
