@@ -710,7 +710,7 @@ bool MTLV0010::collect(NoteReading& r, OrderItem& entry, const InterfaceLine& li
             text_store(date, on);
             std::memset(rate, '0', sizeof rate);
             ArgView type_field = r.database_type(), env_field = r.env_handle(), conn_field = r.conn_handle();
-            r.call("PGMS\\CHK00042.DLL", currency, date, rate, type_field, env_field, conn_field);
+            r.call("PGMS\\CHK\\CHK00042.DLL", currency, date, rate, type_field, env_field, conn_field);
             r.rc = 0;
             unit_value = (unit_value * display_value(rate, 4, false)).rounded(2);
         }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/db/schema.hpp"
 #include "outside/numeric_text.hpp"
 #include "pgms/MTL/MTLV0010.hpp"
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
@@ -768,7 +769,7 @@ TEST_P(Mtlv0010Orders, RateDateByOrderType) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        RecordingFake rates("PGMS\\CHK00042.DLL", [](Args a) {
+        RecordingFake rates("PGMS\\CHK\\CHK00042.DLL", [](Args a) {
             std::memcpy(a[2].data, "000050000", 9);
             return 0;
         });
@@ -783,6 +784,24 @@ TEST_P(Mtlv0010Orders, RateDateByOrderType) {
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->instalments[0].unit_value.view(), "000000005000") << "10.00 x 5.0000";
     }
+}
+
+// The exchange rate routine itself, as installed: the dollar's rate in
+// force at the quotation date (the latest on or before it) converts the
+// order's price.
+TEST_P(Mtlv0010Orders, ForeignPriceConvertedByTheInstalledRateRoutine) {
+    ASSERT_EQ(db::run_script(ctx().conn, "INSERT INTO GRLATXCB VALUES ('USD  ', '20210101', 4);\n"
+                                         "INSERT INTO GRLATXCB VALUES ('USD  ', '20210301', 4.5);\n"
+                                         "INSERT INTO GRLATXCB VALUES ('USD  ', '20210309', 5.25);\n"
+                                         "INSERT INTO GRLATXCB VALUES ('USD  ', '20210311', 9);\n"),
+              "");
+    auto c = orders_call();
+    add_line(*c, "ITEM-C", "00000001000", "000000005250");
+    std::memcpy(c->lines[0].quote_date.data(), "10032021", 8);
+    run(*c);
+    const OrderItem* e = entry(*c, "ITEM-C");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->instalments[0].unit_value.view(), "000000005250") << "10.00 x 5.2500";
 }
 
 TEST_P(Mtlv0010Orders, SplitExamples) {
