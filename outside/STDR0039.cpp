@@ -1,8 +1,13 @@
 // STDR0039 temporary file name: (1) kind text 1; (2) caller id text 8;
 // (3) base name text 8; (4) path text 256, out; (5) database type;
 // (6), (7) the handles. No result code.
-// Temporary files live in one folder: $ERP_TEMP_DIR, else "erp" in the
-// system's temporary folder, created for the user alone when missing.
+// Temporary files, work files and the reports of a run without a print
+// path live in one folder: $ERP_TEMP_DIR, else the user's own "erp" folder
+// ($XDG_CACHE_HOME/erp, else ~/.cache/erp; "erp-<uid>" in the system's
+// temporary folder only for a user without a home). The folder is created
+// for the user alone when missing; a default folder that is a link, is
+// another user's, or that others may write to is refused, so that no other
+// user of the machine can read or replace the files.
 // "N" creates a new empty file there, named after the caller and base name
 // (letters and digits only; anything else is left out) and made unique, and
 // returns its path. "I" does the same for an indexed work file of the run:
@@ -16,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,6 +32,28 @@
 namespace erp::outside {
 
 namespace {
+// The default folder of the user's temporary files (see above).
+std::filesystem::path stdr0039_user_folder(std::error_code& ec) {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache == '/') return std::filesystem::path(cache) / "erp";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return std::filesystem::path(home) / ".cache" / "erp";
+    return std::filesystem::temp_directory_path(ec) / ("erp-" + std::to_string(geteuid()));
+}
+
+// Makes the folder (its parents as the user's umask allows, itself for the
+// user alone) and, for a default one, checks that it is the user's own
+// private folder.
+bool stdr0039_folder_ready(const std::filesystem::path& dir, bool chosen) {
+    std::error_code ec;
+    if (!chosen) std::filesystem::create_directories(dir.parent_path(), ec);
+    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (chosen) return std::filesystem::is_directory(dir, ec);
+    struct stat st {};
+    if (lstat(dir.c_str(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 022) == 0;
+}
+
 std::string name_part(std::string_view s) {
     std::string out;
     for (char c : trimmed(s))
@@ -44,10 +72,10 @@ public:
         if (kind != 'N' && kind != 'I' && kind != 'X' && kind != 'T' && kind != 'H') return 0;
         std::error_code ec;
         const char* env = std::getenv("ERP_TEMP_DIR");
-        const std::filesystem::path dir =
-            env && *env ? std::filesystem::path(env) : std::filesystem::temp_directory_path(ec) / "erp";
+        const bool chosen = env && *env;
+        const std::filesystem::path dir = chosen ? std::filesystem::path(env) : stdr0039_user_folder(ec);
         if (ec) return 1;
-        if (!std::filesystem::exists(dir) && mkdir(dir.c_str(), 0700) != 0) return 1;
+        if (!stdr0039_folder_ready(dir, chosen)) return 1;
         std::string path = dir.string();
         if (kind != 'X') {
             const std::string suffix = kind == 'T' ? ".txt" : kind == 'H' ? ".html" : "";

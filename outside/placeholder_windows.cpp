@@ -1,7 +1,9 @@
 // Windows of the wider suite that the lookup windows, consult menus, cursor
 // lists and the receiving-note screen open. None is delivered by this system:
 // each is a placeholder (see placeholder_window.hpp), registered under its
-// call path from this one table, beside the programs that open it.
+// call path from this one table, beside the programs that open it. The
+// windows that list one register are pick lists instead
+// (register_list_windows.hpp).
 #include <memory>
 
 #include "outside/placeholder_window.hpp"
@@ -16,7 +18,6 @@ struct Placeholder {
 };
 
 constexpr Placeholder kPlaceholders[] = {
-    {"LKP", "LKPW0005", "the receiving-note screen MTLP0006 and the receiving screen MTLP0010 open"},
     {"LKP", "LKPW0013", "the invoice consult menu LKPW0010 opens"},
     {"LKP", "LKPW0034", "the commodity item list window LKPW0027 opens; also the invoice-from-shipping-order screen SLSP0010 (the line's item); also the transfer screen MTLP0013"},
     {"LKP", "LKPW0035", "the item data window LKPW0003 opens for its item"},
@@ -32,7 +33,6 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0046", "the item revisions window LKPW0002 opens"},
     {"LKP", "LKPW0048", "the item revisions window LKPW0002 opens"},
     {"LKP", "LKPW0049", "the item revisions window LKPW0002 opens"},
-    {"LKP", "LKPW0050", "the commodity consult menu LKPW0011 opens; also the receiving-note screen MTLP0006 and the inventory-book request TXBP0002; also the transfer screen MTLP0013"},
     {"LKP", "LKPW0051", "the invoice and receiving-note consult menus LKPW0010 and LKPW0007 open"},
     {"LKP", "LKPW0052", "the invoice header screen SLSP0005 opens (customer consult)"},
     {"LKP", "LKPW0053", "the item allocations window LKPW0006 opens; also the invoice-from-shipping-order screen SLSP0010 (the line's application)"},
@@ -59,39 +59,27 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0078", "the item data window LKPW0003 opens for its item"},
     {"LKP", "LKPW0080", "the invoice header screen SLSP0005 opens (operation types)"},
     {"LKP", "LKPW0081", "the receiving-note screen MTLP0006 and the receiving screen MTLP0010 open"},
-    {"LKP", "LKPW0082", "the transfer screen MTLP0013 opens (stock documents, exit mode 5 and entry mode 6)"},
-    {"LKP", "LKPW0085", "the location lookup that the item stock transactions window LKPW0001 opens; also the transfer screen MTLP0013"},
     {"LKP", "LKPW0086", "the item revisions window LKPW0002 opens"},
     {"LKP", "LKPW0087", "the account lookup the item accounting accounts screen SLSP0004 opens"},
     {"LKP", "LKPW0088", "the commodity-code lookup the inventory-book request TXBP0002 opens"},
-    {"LKP", "LKPW0089", "the application lookup that the item stock transactions window LKPW0001, the item allocations window LKPW0006 and the receiving screen MTLP0010 open; also the transfer screen MTLP0013"},
     {"LKP", "LKPW0090", "the item stock transactions window LKPW0001 opens"},
     {"LKP", "LKPW0091", "the item stock transactions window LKPW0001 opens"},
-    {"LKP", "LKPW0093", "the time bookings PRDP0001 open (production orders)"},
     {"LKP", "LKPW0094", "the receiving-note consult menu LKPW0007 opens; also the receiving-note screen MTLP0006 and the receiving screen MTLP0010"},
     {"LKP", "LKPW0095", "the item revisions window LKPW0002 opens"},
     {"LKP", "LKPW0099", "the invoice-from-shipping-order screen SLSP0010 opens (shipping orders; the choice comes back as the order number)"},
     {"LKP", "LKPW0100", "the invoice consult menu LKPW0010 and the receiving screen MTLP0010 open"},
-    {"LKP", "LKPW0101", "the receiving-note screen MTLP0006 and the receiving screen MTLP0010 open"},
-    {"LKP", "LKPW0102", "the invoice lines screen SLSP0008 opens (units of measure)"},
-    {"LKP", "LKPW0104", "the invoice header screen SLSP0005 opens (payment terms)"},
     {"LKP", "LKPW0106", "the receiving-note screen MTLP0006 opens"},
-    {"LKP", "LKPW0107", "the time bookings PRDP0001 open (sub-centres)"},
     {"LKP", "LKPW0108", "the transfer screen MTLP0013 opens (an item's texts)"},
     {"LKP", "LKPW0111", "the fiscal classification window LKPW0017 opens for its current row"},
     {"LKP", "LKPW0112", "the receiving-note screen MTLP0006 opens"},
-    {"LKP", "LKPW0116", "the production-resource consult menu LKPW0016 opens; also the machine register GENP0005 and the time bookings PRDP0001 (machines)"},
     {"LKP", "LKPW0117", "the item data window LKPW0003 opens for its item"},
     {"LKP", "LKPW0118", "the invoice consult menu LKPW0010 opens"},
     {"LKP", "LKPW0119", "the item-status lookup the inventory-book request TXBP0002 opens"},
-    {"LKP", "LKPW0120", "the time bookings PRDP0001 open (work groups)"},
     {"LKP", "LKPW0121", "the receiving-note screen MTLP0006 opens"},
     {"LKP", "LKPW0122", "the receiving-interface windows LKPW0022 and LKPW0023 and the receiving screen MTLP0010 open"},
     {"LKP", "LKPW0123", "the receiving-interface window LKPW0022 and the receiving screen MTLP0010 open"},
     {"LKP", "LKPW0124", "the item revisions window LKPW0002 opens"},
-    {"LKP", "LKPW0125", "the invoice header screen SLSP0005 and the contact-letter request SLSP0003 open (states)"},
     {"LKP", "LKPW0126", "the receiving-note screen MTLP0006 and the receiving screen MTLP0010 open"},
-    {"LKP", "LKPW0127", "the receiving-note screen MTLP0006 opens"},
     {"LKP", "LKPW0128", "the item-type lookup the inventory-book request TXBP0002 opens"},
     {"LKP", "LKPW0129", "the receiving-note screen MTLP0006 opens"},
     {"LKP", "LKPW0130", "the receiving-note screen MTLP0006 opens"},
@@ -102,9 +90,7 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0143", "the invoice header screen SLSP0005 opens (transport modes)"},
     {"LKP", "LKPW0146", "the receiving-note consult menu LKPW0007 opens"},
     {"LKP", "LKPW0147", "the invoice consult menu LKPW0010 opens"},
-    {"LKP", "LKPW0149", "the invoice lines screen SLSP0008 opens (sale types)"},
     {"LKP", "LKPW0151", "the lookup window of the selector's programs, opened from the main program's menu"},
-    {"LKP", "LKPW0154", "the sales order window LKPW0009 opens for the order's payment term"},
     {"LKP", "LKPW0156", "the origin lookup the inventory-book request TXBP0002 opens"},
     {"LKP", "LKPW0157", "the company-status lookup the contact-letter request SLSP0003 opens"},
     {"LKP", "LKPW0158", "the inventory-kind lookup the inventory-book request TXBP0002 opens"},
@@ -150,15 +136,12 @@ constexpr Placeholder kPlaceholders[] = {
     {"PRD", "PRDP0012", "a screen the production-order operations PRDP0006 open for the order"},
     {"PRD", "PRDP0013", "a screen the production-order operations PRDP0006 open for the order"},
     {"PRD", "PRDP0014", "a screen the production-order operations PRDP0006 open for the order"},
-    {"SLS", "SLSP0014", "a sub-screen the invoice header screen SLSP0005 opens"},    {"LKP", "LKPW0098", "the purchase-order screen PURP0008 opens (orders)"},
-    {"LKP", "LKPW0113", "the purchase-order screen PURP0008 opens (buyers)"},
-    {"LKP", "LKPW0103", "the purchase-order screen PURP0008 opens (payment terms)"},
+    {"SLS", "SLSP0014", "a sub-screen the invoice header screen SLSP0005 opens"},
+    {"LKP", "LKPW0098", "the purchase-order screen PURP0008 opens (orders)"},
     {"LKP", "LKPW0092", "the purchase-order screen PURP0008 opens (requisitions)"},
-    {"LKP", "LKPW0142", "the purchase-order screen PURP0008 opens (transport conditions)"},
     {"LKP", "LKPW0144", "the purchase-order screen PURP0008 opens (expediters)"},
     {"LKP", "LKPW0145", "the purchase-order screen PURP0008 opens (places)"},
     {"LKP", "LKPW0150", "the purchase-order screen PURP0008 opens (supplier and item)"},
-    {"LKP", "LKPW0152", "the purchase-order screen PURP0008 opens (currencies)"},
     {"LKP", "LKPW0155", "the purchase-order screen PURP0008 opens (requisitioners)"},
     {"LKP", "LKPW0163", "the purchase-order screen PURP0008 opens (references of an item)"},
     {"PUR", "PURP0014", "a sub-screen the purchase-order screen PURP0008 opens for the current line"},

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "pgms/common/tax_id_text.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
@@ -29,6 +30,7 @@ constexpr std::string_view kInterfaceLock = "UTLWRECE";
 
 constexpr int kMsgCompany = 424;            // "Empresa padrão do Sistema não cadastrada"
 constexpr int kMsgUnit = 1021;              // "Unidade padrão do Sistema não cadastrada"
+constexpr int kMsgPartnerNotFound = 199;    // "Empresa inexistente no cadastro"
 constexpr int kMsgNumberRequired = 210;     // "Número da Nota Fiscal é Obrigatório"
 constexpr int kMsgAfterToday = 23;          // "Data não pode ser maior que a data de hoje"
 constexpr int kMsgArrivalBeforeIssue = 212; // "Data de Entrada/Saída não pode ser menor que a de Emissão"
@@ -147,9 +149,9 @@ void ValidationRun::clear(MessageList& list) {
 }
 
 void ValidationRun::add_result_naming(MessageList& list, std::string_view what, std::string_view code,
-                                      bool feminine) {
+                                      bool feminine, int missing_code) {
     if (ok()) return;
-    const bool missing = s_.result.view() == "00003";
+    const bool missing = s_.result.value().to_int64() == missing_code;
     add_result(list);
     if (!missing) return;
     const std::size_t last = code.find_last_not_of(' ');
@@ -326,7 +328,19 @@ void ValidationRun::check_header() {
         call("PGMS\\CHK\\CHK00028.DLL", s_.supplier_id_kind, s_.supplier_partner_type, s_.supplier_code,
              s_.supplier_cnpj, s_.supplier_cpf, s_.supplier_doc_type, partner_.name, partner_.short_name, partner_.reference,
              partner_.codes[0], partner_.codes[1], partner_.codes[2], s_.result, db_type, env, conn);
-        add_result(errors);
+        // A supplier nobody registered is named the way the file gave it:
+        // by its CNPJ, its CPF or its code.
+        const char by = s_.supplier_id_kind.data()[0];
+        if (by == 'G')
+            add_result_naming(errors, "FORNECEDOR CNPJ", pgms::cnpj_text(s_.supplier_cnpj.view()), false,
+                              kMsgPartnerNotFound);
+        else if (by == 'P')
+            add_result_naming(errors, "FORNECEDOR CPF", pgms::cpf_text(s_.supplier_cpf.view()), false,
+                              kMsgPartnerNotFound);
+        else
+            add_result_naming(errors, "FORNECEDOR",
+                              std::string(s_.supplier_partner_type.view()) + "-" + std::string(s_.supplier_code.view()),
+                              false, kMsgPartnerNotFound);
     }
     if (ok()) {
         Text<1> op("1");
@@ -1203,8 +1217,12 @@ void ValidationRun::log_list(const MessageList& list, char kind) {
         s_.result = list.numbers[i];
         call("PGMS\\STDR0029.DLL", s_.result, s_.head.message);
         s_.log_message_text.set(s_.head.message.view());
+        // The message line shows the named words too, not the bare text.
         for (const OwnWords& w : own_words_)
-            if (w.list == &list && w.position == i) s_.log_message_text.set(w.text);
+            if (w.list == &list && w.position == i) {
+                s_.log_message_text.set(w.text);
+                s_.head.message.set(w.text);
+            }
         insert_message();
     }
     s_.log_message_text.clear();

@@ -186,7 +186,9 @@ private:
     // add_result for a register check: "Registro não cadastrado" is logged
     // with words naming the register and the code ("SÉRIE 003 NÃO
     // CADASTRADA", `what` and the ending given in UTF-8).
-    void add_result_naming(MessageList& list, std::string_view what, std::string_view code, bool feminine);
+    // `missing`: the routine's code for a row not registered ("00003" for most).
+    void add_result_naming(MessageList& list, std::string_view what, std::string_view code, bool feminine,
+                           int missing = 3);
     void check_access_key(MessageList& errors);
     void clear(MessageList& list);
     void convert(std::string_view text, std::span<char> value, int integer_digits, int decimals);

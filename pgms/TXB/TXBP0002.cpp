@@ -14,11 +14,13 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
 #include "runtime/files/relative_file.hpp"
 
 namespace erp::txb {
@@ -91,7 +93,7 @@ private:
     }
 
     // The load step (the start and "R"): the five flags and the kind from
-    // the settings, or every flag "1" and the kind as it is; then the
+    // the settings, or every flag "0" and the kind as it is; then the
     // company record, kept for the parameter record.
     void start() override {
         if (ok()) {
@@ -104,7 +106,9 @@ private:
                 b_.inventory_kind.set(s.substr(4, 2));
                 b_.item_type_filter.set(s.substr(6, 1));
             } else {
-                for (Text<1>* flag : filters()) flag->set("1");
+                // No settings yet: no range narrows the book, so that the
+                // first book a user asks for holds the whole stock.
+                for (Text<1>* flag : filters()) flag->set("0");
             }
         }
         if (ok()) {
@@ -216,6 +220,32 @@ private:
         // The book run takes no print choice: the kind is "I" alone.
         static constexpr char kNoChoice[2] = {' ', ' '};
         frame::submit_batch(s, 'I', kNoChoice, kBookRun, path, b_.result, own_id_.view());
+        if (ok()) say_written();
+    }
+
+    // After the run: what the book of the date holds now, in words, and
+    // whether it exists.
+    void say_written() {
+        db::SqlBuilder sql;
+        try {
+            sql << "SELECT COUNT(*) FROM LVFARICD WHERE ARICD_EMPRESA = ";
+            sql.text(area_->company) << " AND ARICD_UNIDADE = ";
+            sql.text(area_->unit) << " AND ARICD_DATA_INV = ";
+            sql.date_dmy(b_.inventory_date);
+        } catch (const db::SqlValueError&) {
+            return;
+        }
+        Text<20> count;
+        if (!db::read_one(context(), sql, {db::text(count)})) return;
+        const std::string_view d = b_.inventory_date.view();
+        std::int64_t n = 0;
+        for (const char c : count.view())
+            if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+        const std::string text = "Registro de invent\xE1rio de " + std::string(d.substr(0, 2)) + "/" +
+                                 std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4)) + ": " +
+                                 std::to_string(n) + (n == 1 ? " item gravado." : " itens gravados.");
+        b_.head.message.set(text);
+        b_.book_exists.set("S");
     }
 
     void build(InventoryParameters& r) {

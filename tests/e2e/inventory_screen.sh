@@ -49,7 +49,7 @@ if screen | grep -qF "Opção Inválida"; then
        VALUES ('01', 'MATRIZ  ', '20241231', '01')" >/dev/null
 else
   expect_db_row "SELECT COUNT(*) FROM LVFARIHD $book AND ARIHD_TIPO_INV = '01'" "1"
-  see "Registro de inventário solicitado."
+  see "Registro de inventário de 31/12/2024:"
 fi
 
 # ---- the book of the date and kind exists now

@@ -106,5 +106,48 @@ TEST(TemporaryFileTest, NewFilesAreUniqueAndNamedOnlyByLettersAndDigits) {
     std::filesystem::remove_all(dir);
 }
 
+// Without ERP_TEMP_DIR the files go to the user's own folder, never to a
+// folder others share; a default folder that is a link or that others may
+// write to is refused with a blank path and return code 1.
+TEST(TemporaryFileTest, WithoutAChosenFolderFilesGoToTheUsersOwnPrivateFolder) {
+    const std::filesystem::path home = ::testing::TempDir() + "erp_gen_home";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_home = old_home ? old_home : "";
+    unsetenv("ERP_TEMP_DIR");
+    unsetenv("XDG_CACHE_HOME");
+    setenv("HOME", home.c_str(), 1);
+    auto make = [](Text<256>& path) {
+        Text<1> kind("N");
+        Text<8> caller("GEN"), base("REL");
+        Text<15> type;
+        Bin4 env, conn;
+        return call("PGMS\\STDR0039.DLL", kind, caller, base, path, type, env, conn);
+    };
+    Text<256> path;
+    EXPECT_EQ(make(path), 0);
+    const std::filesystem::path p(std::string(path.trimmed()));
+    EXPECT_EQ(p.parent_path(), home / ".cache" / "erp");
+    EXPECT_EQ(std::filesystem::status(p.parent_path()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+
+    // Others may write to it: refused.
+    std::filesystem::permissions(p.parent_path(), std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(make(path), 1);
+    EXPECT_TRUE(path.trimmed().empty());
+    // A link in its place: refused.
+    std::filesystem::remove_all(home / ".cache" / "erp");
+    std::filesystem::create_directory(home / "elsewhere");
+    std::filesystem::create_directory_symlink(home / "elsewhere", home / ".cache" / "erp");
+    EXPECT_EQ(make(path), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(home / "elsewhere"));
+
+    if (old_home) setenv("HOME", saved_home.c_str(), 1);
+    else unsetenv("HOME");
+    std::filesystem::remove_all(home);
+}
+
 }  // namespace
 }  // namespace erp

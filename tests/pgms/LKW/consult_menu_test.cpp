@@ -261,13 +261,14 @@ TEST_P(ConsultMenuTest, TheLookupOfTheKeyGetsItAndHandsItBack) {
     EXPECT_EQ(sent(invoices.calls()[0]).key, pad(" 0000012345", 196));
     EXPECT_EQ(fe.screen_at(1).data.substr(offsetof(InvoiceConsultMenu, invoice_number), 10), "0000054321");
 
-    // The commodity lookup is a stand-in of the wider suite: it changes
-    // nothing and stays loaded.
+    // The commodity lookup is a pick list standing in for the wider suite's
+    // window: left with Esc it changes nothing, and it stays loaded.
     start(" ", "");
     fe.step('C', "WIN-LKPW0050", {{offsetof(CommodityConsultMenu, commodity), "8482.10   "}})
+        .step(' ', "", {closing(130)})  // the pick list's mode byte
         .step(' ', "", {closing(kMode)});
     run(kCommodityMenuPath);
-    EXPECT_EQ(fe.screen_at(3).data.substr(offsetof(CommodityConsultMenu, commodity), 10), "8482.10   ");
+    EXPECT_EQ(fe.screen_at(4).data.substr(offsetof(CommodityConsultMenu, commodity), 10), "8482.10   ");
     EXPECT_TRUE(Registry::instance().loaded("PGMS\\LKP\\LKPW0050.DLL"));
     EXPECT_EQ(launcher.ops(), "I:LKPW0100 E I:LKPW0050 E E ");  // the stand-in's own "E", then the menu's
 }

@@ -43,7 +43,17 @@ protected:
                "WRENF_COD_EMPRESA, WRENF_SERIE_NF, WRENF_NUMERO_NF, WRENF_ANEXO, WRENF_STATUS) VALUES "
                "('01', 'UNIDADE1', '20240110', '0000000001', 'F', '00002', '1', '123', 'NOTA-A.XML', 'OK'), "
                "('01', 'UNIDADE1', '20240111', '0000000002', 'F', '00002', '1', '124', 'NOTA-B.XML', '  '), "
-               "('02', 'UNIDADE1', '20240111', '0000000003', 'F', '00002', '1', '999', 'OUTRA.XML', 'ER');\n";
+               "('02', 'UNIDADE1', '20240111', '0000000003', 'F', '00002', '1', '999', 'OUTRA.XML', 'ER');\n"
+               "INSERT INTO UTLWRENF (WRENF_EMPRESA, WRENF_UNIDADE, WRENF_DATA, WRENF_HORA, WRENF_TIPO_EMPRESA, "
+               "WRENF_COD_EMPRESA, WRENF_CGC_EMPRESA, WRENF_CPF_EMPRESA, WRENF_SERIE_NF, WRENF_NUMERO_NF, "
+               "WRENF_ANEXO, WRENF_STATUS) VALUES ('01', 'UNIDADE1', '20240112', '1019584470', 'F', '00000', "
+               "'011222333000181', '00000000000', '1', '000004521', 'NOVO.XML', 'ER');\n"
+               "INSERT INTO UTLWRELG (WRELG_EMPRESA, WRELG_UNIDADE, WRELG_DATA, WRELG_HORA, WRELG_TIPO, WRELG_LINHA, "
+               "WRELG_TIPOM, WRELG_MENSAGEM) VALUES "
+               "('01', 'UNIDADE1', '20240112', '1019584470', 'NF', '000', 'E', "
+               "'FORNECEDOR CNPJ 11.222.333/0001-81 NAO CADASTRADO'), "
+               "('01', 'UNIDADE1', '20240112', '1019584470', 'LN', '001', 'E', 'CFOP 9999 NAO CADASTRADO'), "
+               "('01', 'UNIDADE1', '20240112', '1019584470', 'LN', '001', 'A', 'AVISO');\n";
     }
 
     void SetUp() override {
@@ -192,11 +202,20 @@ TEST_P(RoutinesTest, ImportReportListsTheCompanysInvoices) {
     const std::string report = erp::testing::file_bytes(printed);
     EXPECT_EQ(report.substr(0, 17), "EMPRESA DE TESTE\n");
     EXPECT_NE(report.find("Relat\xF3rio de Importa\xE7\xE3o de Recebimento"), std::string::npos);
-    EXPECT_NE(report.find("10/01/2024  0000000001  F-00002    1     123         NOTA-A.XML"), std::string::npos);
+    EXPECT_NE(report.find("10/01/2024  00:00:00  F-00002             1     123         NOTA-A.XML"),
+              std::string::npos);
+    // A supplier the file named only by its CNPJ, under that CNPJ; the
+    // errors logged for it printed under it, the warnings not.
+    EXPECT_NE(report.find("12/01/2024  10:19:58  11.222.333/0001-81  1     000004521   NOVO.XML"),
+              std::string::npos);
+    EXPECT_NE(report.find("Com erros\n            Nota: FORNECEDOR CNPJ 11.222.333/0001-81 NAO CADASTRADO\n"
+                          "            Linha 001: CFOP 9999 NAO CADASTRADO\n"),
+              std::string::npos);
+    EXPECT_EQ(report.find("AVISO"), std::string::npos);
     EXPECT_NE(report.find("Validada"), std::string::npos);
-    EXPECT_NE(report.find("N\xE3o validada"), std::string::npos);
+    EXPECT_NE(report.find("N\xE3o validada"), std::string::npos) << report;
     EXPECT_EQ(report.find("OUTRA.XML"), std::string::npos);  // another company's
-    EXPECT_NE(report.find("Total de notas fiscais: 2"), std::string::npos);
+    EXPECT_NE(report.find("Total de notas fiscais: 3"), std::string::npos);
 
     RecordingFake file_error("PGMS\\STDR0028.DLL");
     EXPECT_EQ(run(print_path), "01599");  // the parameter file is gone now

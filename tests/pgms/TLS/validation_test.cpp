@@ -87,6 +87,7 @@ struct Invoice {
     std::string due = "20991231", doc = "DPL", value = "10.00";
     std::string access_key;
     std::string user = "ADMIN";  // who imported it
+    std::string cnpj = "000000000000000";  // the supplier's, when the file gave no code
 
     std::string sql() const {
         const std::string key = "'" + company + "', '" + unit + "', '" + date + "', '" + time + "'";
@@ -95,7 +96,7 @@ struct Invoice {
             "WRENF_COD_EMPRESA, WRENF_TIPO_CGC_CPF, WRENF_CGC_EMPRESA, WRENF_CPF_EMPRESA, WRENF_TIPO_NF, "
             "WRENF_SERIE_NF, WRENF_NUMERO_NF, WRENF_DATA_EMISSAO, WRENF_DATA_CHEGADA, WRENF_NTOP, "
             "WRENF_CHAVE_NFE, WRENF_CGC_FRETE, WRENF_MATRICULA, WRENF_STATUS) VALUES (" +
-            key + ", 'F', '" + supplier + "', ' ', '000000000000000', '00000000000', '" + type + "', '" + series + "', '" + number +
+            key + ", 'F', '" + supplier + "', ' ', '" + cnpj + "', '00000000000', '" + type + "', '" + series + "', '" + number +
             "', '" + issue + "', '00000000', '1102', '" + access_key + "', '12345678000195', '" + user + "', '" + status + "');\n";
         for (int i = 1; i <= lines; ++i) {
             char n[12];
@@ -561,6 +562,22 @@ TEST_P(ValidationTest, UnregisteredUserTypeAndSeriesAreNamed) {
                                      row("NF", "000", 'E', "SÉRIE 777 NÃO CADASTRADA")};
     std::sort(want.begin(), want.end());
     EXPECT_EQ(log(), want);
+    EXPECT_EQ(status("UTLWRENF"), "ER");
+}
+
+// A supplier the file names by a CNPJ nobody registered is named in the log
+// by that CNPJ, as a person reads it.
+TEST_P(ValidationTest, UnregisteredSupplierIsNamedByItsCnpj) {
+    Invoice inv;
+    inv.supplier = "00000";
+    inv.cnpj = "011222333000181";
+    extra = inv.sql();
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    validate();
+    const std::vector<std::string> got = log();
+    EXPECT_NE(std::find(got.begin(), got.end(), row("NF", "000", 'E', "FORNECEDOR CNPJ 11.222.333/0001-81 NÃO CADASTRADO")),
+              got.end())
+        << ::testing::PrintToString(got);
     EXPECT_EQ(status("UTLWRENF"), "ER");
 }
 

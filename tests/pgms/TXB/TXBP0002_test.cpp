@@ -54,7 +54,7 @@ protected:
     screen::ScriptedFrontEnd& end() { return SalesScreenTest::end(kMode); }
 };
 
-// No settings: every filter "1" and a blank kind; the end inserts them, a
+// No settings: every filter "0" (the whole stock) and a blank kind; the end inserts them, a
 // later end updates them, and the next start shows what was stored.
 TEST_P(Txbp0002, DefaultsWithoutSettingsAndStoredSettings) {
     end();
@@ -62,19 +62,19 @@ TEST_P(Txbp0002, DefaultsWithoutSettingsAndStoredSettings) {
     const std::string flags = shown(0, offsetof(B, item_filter), 1) + shown(0, offsetof(B, commodity_filter), 1) +
                               shown(0, offsetof(B, origin_filter), 1) + shown(0, offsetof(B, status_filter), 1) +
                               shown(0, offsetof(B, item_type_filter), 1);
-    EXPECT_EQ(flags, "11111");
+    EXPECT_EQ(flags, "00000");
     EXPECT_EQ(shown(0, kKind, 2), "  ");
     EXPECT_EQ(shown(0, kResult, 5), "00000");
-    EXPECT_EQ(settings(), "1111  1");
+    EXPECT_EQ(settings(), "0000  0");
 
-    fe.step('C', "SOBRE", {{offsetof(B, commodity_filter), "0"}, {offsetof(B, item_type_filter), "0"}, {kKind, "05"}});
+    fe.step('C', "SOBRE", {{offsetof(B, commodity_filter), "1"}, {offsetof(B, item_type_filter), "1"}, {kKind, "05"}});
     end();
     rerun();
-    EXPECT_EQ(settings(), "1011050") << "updated";
+    EXPECT_EQ(settings(), "0100051") << "updated";
     end();
     rerun();
-    EXPECT_EQ(shown(3, offsetof(B, commodity_filter), 1), "0");
-    EXPECT_EQ(shown(3, offsetof(B, item_type_filter), 1), "0");
+    EXPECT_EQ(shown(3, offsetof(B, commodity_filter), 1), "1");
+    EXPECT_EQ(shown(3, offsetof(B, item_type_filter), 1), "1");
     EXPECT_EQ(shown(3, kKind, 2), "05");
 }
 
@@ -180,6 +180,8 @@ TEST_P(Txbp0002, GenerateWritesTheGoldenRecordAndSubmits) {
     auto submits = record_submits("00254");
     fe.step('P', "WIN-TXBP0002",
             {{kMode, "I"}, {offsetof(B, flags), std::string(19, 'X')}, {offsetof(B, item_lookup), pad("LOOK", 16)},
+             {offsetof(B, item_filter), "1"}, {offsetof(B, origin_filter), "1"}, {offsetof(B, status_filter), "1"},
+             {offsetof(B, item_type_filter), "1"},
              {offsetof(B, item_from), pad("ITEM-A", 16) + pad("ITEM-Z", 16)},
              {offsetof(B, commodity_filter), "0"}, {offsetof(B, commodity_from), pad("8482.10", 10) + pad("8482.99", 10)},
              {offsetof(B, origin_from), "02"}, {offsetof(B, status_from), "A B "},
@@ -198,6 +200,24 @@ TEST_P(Txbp0002, GenerateWritesTheGoldenRecordAndSubmits) {
     EXPECT_EQ(submitted[0].record.size(), 196u) << "one record and its line end";
     EXPECT_EQ(shown(1, offsetof(B, flags), 19), std::string(19, ' '));
     EXPECT_EQ(shown(1, kResult, 5), "00254") << "a refused submit is shown";
+}
+
+// A book the run wrote: the screen says the date and how many items its
+// book holds, and that it exists now.
+TEST_P(Txbp0002, AGeneratedBookSaysHowManyItemsItHolds) {
+    store_header("20231231", "01");
+    for (const char* item : {"ITEM-A", "ITEM-B"})
+        ASSERT_EQ(db->exec("INSERT INTO LVFARICD (ARICD_EMPRESA, ARICD_UNIDADE, ARICD_DATA_INV, ARICD_COD_ITEM) "
+                           "VALUES ('01', 'UNID01  ', '20231231', '" + pad(item, 16) + "')"),
+                  "");
+    auto submits = record_submits("00000");
+    fe.step('P', "WIN-TXBP0002", {{kMode, "I"}, {kDate, "31122023"}, {kKind, "01"}});
+    end();
+    run();
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(shown(1, offsetof(B, head.message), 62),
+              pad("Registro de invent\xE1rio de 31/12/2023: 2 itens gravados.", 62));
+    EXPECT_EQ(shown(1, offsetof(B, book_exists), 1), "S");
 }
 
 // Delete mode deletes the date's book through DA068R01 in one transaction;
@@ -226,7 +246,7 @@ TEST_P(Txbp0002, DeleteRunsInTheSaveBracket) {
     rerun();
     ASSERT_EQ(failing.calls().size(), 1u);
     const auto& args = failing.calls()[0].args;
-    EXPECT_EQ(args[0] + args[1] + args[16] + args[17] + args[18], "113112202301UNID01  ");
+    EXPECT_EQ(args[0] + args[1] + args[16] + args[17] + args[18], "103112202301UNID01  ") << "the item filter off";
     EXPECT_EQ(headers(), (std::vector<std::string>{"2023123101"}));
     EXPECT_EQ(shown(4, kResult, 5), "00003");
 }
@@ -303,7 +323,7 @@ TEST_P(Txbp0002, AFileThatCannotBeWrittenEndsTheProgram) {
     ASSERT_EQ(file_errors.calls().size(), 1u);
     EXPECT_EQ(file_errors.calls()[0].args[0], "LVFLGRIV");
     EXPECT_EQ(fe.screens().size(), 1u);
-    EXPECT_EQ(settings(), "1111  1");
+    EXPECT_EQ(settings(), "0000  0");
     ASSERT_EQ(released.calls().size(), 1u);
     EXPECT_EQ(released.calls()[0].args[0], "1");
 }

@@ -1,0 +1,288 @@
+// The register pick lists (register_list_windows.hpp): the table of lists,
+// the window every list shares (screens/LKP/LKPWLIST.scr) and the reader
+// LKPRLIST that selects a list's rows.
+#include "outside/register_list_windows.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "pgms/LKP/list_frame.hpp"
+#include "pgms/LKP/list_window.hpp"
+#include "runtime/screen/field_map.hpp"
+
+namespace erp::outside {
+namespace register_list_detail {
+namespace {
+
+constexpr RegisterListDef kLists[] = {
+    {.window = "LKPW0005", .title = "Clientes, Fornecedores e Transportadoras", .table = "SUPAEMPR",
+     .code = "AEMPR_CODIGO", .code_width = 5, .description = "AEMPR_RAZAO_SOCIAL", .key_position = 2,
+     .kind = "AEMPR_TIPO", .kind_position = 1},
+    {.window = "LKPW0050", .title = "Itens", .table = "ENGAITCD", .code = "AITCD_COD_ITEM", .code_width = 16,
+     .description = "AITCD_DESCRICAO", .key_position = 2},
+    {.window = "LKPW0082", .title = "Documentos de Estoque", .table = "GRLADOCU", .code = "ADOCU_CODIGO",
+     .code_width = 5, .description = "ADOCU_DESCRICAO", .key_position = 1, .company = "ADOCU_EMPRESA",
+     .unit = "ADOCU_UNIDADE", .modes = {{'5', "ADOCU_SINAL = '-'"}, {'6', "ADOCU_SINAL = '+'"}}},
+    {.window = "LKPW0085", .title = "Localiza\xE7\xF5\x65s de Estoque", .table = "GRLALOCA", .code = "ALOCA_CODIGO",
+     .code_width = 10, .description = "ALOCA_DESCRICAO", .key_position = 2, .company = "ALOCA_EMPRESA",
+     .unit = "ALOCA_UNIDADE"},
+    {.window = "LKPW0089", .title = "Aplica\xE7\xF5\x65s", .table = "GRLAAPLC", .code = "AAPLC_CODIGO", .code_width = 15,
+     .description = "AAPLC_ABREVIADA", .key_position = 1},
+    {.window = "LKPW0093", .title = "Ordens de Produ\xE7\xE3o", .table = "CPRAOPOP", .code = "AOPOP_NUM_OP",
+     .code_width = 10, .description = "MIN(AOPOP_DESCRICAO)", .key_position = 1, .company = "AOPOP_EMPRESA",
+     .unit = "AOPOP_UNIDADE", .grouped = true},
+    {.window = "LKPW0101", .title = "C\xF3\x64igos Fiscais", .table = "GRLACFRG", .code = "ACFRG_CODIGO",
+     .code_width = 4, .description = "ACFRG_DESCRICAO", .key_position = 1, .company = "ACFRG_EMPRESA",
+     .unit = "ACFRG_UNIDADE",
+     .modes = {{'2', "SUBSTR(ACFRG_CODIGO,1,1) IN ('1','2','3')"}, {'3', "SUBSTR(ACFRG_CODIGO,1,1) IN ('5','6','7')"}}},
+    {.window = "LKPW0102", .title = "Unidades de Medida", .table = "GRLAUNIM", .code = "AUNIM_CODIGO",
+     .code_width = 4, .description = "AUNIM_DESCRICAO", .key_position = 1},
+    {.window = "LKPW0103", .title = "Prazos de Pagamento", .table = "GRLACPAG", .code = "ACPAG_PRAZO_PAG",
+     .code_width = 2, .description = "ACPAG_DESC_ABREV", .key_position = 1, .company = "ACPAG_EMPRESA",
+     .unit = "ACPAG_UNIDADE"},
+    {.window = "LKPW0104", .title = "Prazos de Pagamento", .table = "GRLACPAG", .code = "ACPAG_PRAZO_PAG",
+     .code_width = 2, .description = "ACPAG_DESC_ABREV", .key_position = 1, .company = "ACPAG_EMPRESA",
+     .unit = "ACPAG_UNIDADE"},
+    {.window = "LKPW0107", .title = "Subcentros", .table = "CPRASUBC", .code = "ASUBC_SUBCENTRO", .code_width = 15,
+     .description = "ASUBC_DESCRICAO", .key_position = 1, .company = "ASUBC_EMPRESA", .unit = "ASUBC_UNIDADE"},
+    {.window = "LKPW0113", .title = "Compradores", .table = "SUPACMPR", .code = "ACMPR_CODIGO", .code_width = 2,
+     .description = "ACMPR_NOME", .key_position = 1},
+    {.window = "LKPW0116", .title = "Recursos", .table = "GRLAMAQN", .code = "RECURSO", .code_width = 15,
+     .description = "DESC_RECURSO", .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE"},
+    {.window = "LKPW0120", .title = "Grupos de Trabalho", .table = "GRLAGTRA", .code = "GRUPO_TRABALHO",
+     .code_width = 10, .description = "DESC_GRUPO", .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE"},
+    {.window = "LKPW0125", .title = "Estados", .table = "GRLAUFED", .code = "UNIDADE_FEDERACAO", .code_width = 2,
+     .description = "COD_UF_IBGE", .key_position = 1},
+    {.window = "LKPW0127", .title = "Modalidades de Frete", .table = "GRLACFRE", .code = "ACFRE_CODIGO",
+     .code_width = 2, .description = "ACFRE_DESCRICAO", .key_position = 1},
+    {.window = "LKPW0142", .title = "Condi\xE7\xF5\x65s de Transporte", .table = "SUPACTRA", .code = "ACTRA_CODIGO",
+     .code_width = 3, .description = "ACTRA_DESCRICAO", .key_position = 1},
+    {.window = "LKPW0149", .title = "Tipos de Venda", .table = "GRLATPVE", .code = "ATPVE_CODIGO", .code_width = 2,
+     .description = "ATPVE_ABREVIADA", .key_position = 1},
+    {.window = "LKPW0152", .title = "Moedas", .table = "GRLAMOED", .code = "AMOED_CODIGO", .code_width = 5,
+     .description = "AMOED_DESCRICAO", .key_position = 1},
+    {.window = "LKPW0154", .title = "Prazos de Pagamento", .table = "GRLACPAG", .code = "ACPAG_PRAZO_PAG",
+     .code_width = 2, .description = "ACPAG_DESC_ABREV", .key_position = 1, .company = "ACPAG_EMPRESA",
+     .unit = "ACPAG_UNIDADE"},
+};
+
+constexpr std::size_t kCodeWidth = 20;
+constexpr std::size_t kDescriptionWidth = 55;
+constexpr std::size_t kRowWidth = kCodeWidth + kDescriptionWidth;
+constexpr std::string_view kScreenset = "PGMS\\LKP\\LKPWLIST";
+
+// The window's data block.
+struct ListBlock : RecordBytes<ListBlock> {
+    lkp::ListWindowHead head;  //    0
+    Text<1> call_mode;         //  163 copy of the caller's START-MODE
+    Num<9> position;           //  164 position counter
+    Num<9> group_size;         //  173
+    Num<9> loaded;             //  182 loaded-row count
+    Num<2> current_row;        //  191 row (1 to 22) selected in the rows
+    Text<8> window;            //  193 the list shown (its window id)
+    Text<60> title;            //  201
+    Text<1> kind;              //  261 the caller's partner type, when the list takes one
+    Text<kCodeWidth> code;     //  262 code filter; the chosen code
+    Text<40> description;      //  282 description filter
+    Text<kRowWidth * lkp::kListRows> rows;  // 322 22 rows: code (20), description (55)
+};
+static_assert(offsetof(ListBlock, call_mode) == 163);
+static_assert(offsetof(ListBlock, rows) == 322);
+
+constexpr bool lists_fit() {
+    for (const RegisterListDef& d : kLists) {
+        if (d.window.size() != 8 || d.code_width == 0 || d.code_width > kCodeWidth) return false;
+        if (d.key_position < 1 || d.key_position + d.code_width - 1 > lkp::kKeyAreaWidth) return false;
+        if (d.kind_position > lkp::kKeyAreaWidth || d.title.size() > 60) return false;
+    }
+    return true;
+}
+static_assert(lists_fit(), "lista de cadastro com chave fora da área");
+
+template <std::size_t I>
+constexpr lkp::WindowSpec list_spec() {
+    return lkp::window_spec<ListBlock>(kLists[I].window, "01.00", "16/12/26", kScreenset, "HACE",
+                                       offsetof(ListBlock, call_mode), "LKPRLIST");
+}
+
+template <std::size_t I>
+class RegisterListWindow : public lkp::ListWindow<RegisterListWindow<I>, ListBlock> {
+    using Base = lkp::ListWindow<RegisterListWindow<I>, ListBlock>;
+    static constexpr const RegisterListDef& def = kLists[I];
+    static constexpr lkp::WindowSpec kSpec = list_spec<I>();
+
+public:
+    RegisterListWindow() : Base(kSpec) {}
+
+    static constexpr lkp::ListSpec list{.position = offsetof(ListBlock, position),
+                                        .group_size = offsetof(ListBlock, group_size),
+                                        .loaded = offsetof(ListBlock, loaded),
+                                        .current_row = offsetof(ListBlock, current_row),
+                                        .rows = offsetof(ListBlock, rows),
+                                        .row_width = kRowWidth};
+    static constexpr lkp::KeyField hand_back[] = {{def.key_position, def.code_width, offsetof(ListBlock, code)}};
+
+    // The window id, the title and the partner type: what the reader and
+    // the screen need. The caller's code is not a filter: the list opens on
+    // the whole register.
+    void initial_values() {
+        this->b_.window.set(def.window);
+        this->b_.title.set(def.title);
+        if (def.kind_position) this->b_.kind.data()[0] = this->caller_->start_key.data()[def.kind_position - 1];
+    }
+
+    void reader_arguments(std::vector<ArgView>& args) {
+        ListBlock& b = this->b_;
+        args.push_back(arg(b.window));
+        args.push_back(arg(b.call_mode));
+        args.push_back(arg(b.kind));
+        args.push_back(arg(b.code));
+        args.push_back(arg(b.description));
+    }
+
+    static constexpr auto events = frame::events<RegisterListWindow>({
+        {'C', "SOBRE", &RegisterListWindow::about},
+        {'C', "CARREGA-GRUPO", &RegisterListWindow::load_group},
+        {'C', "MONTA-GRUPO", &RegisterListWindow::page_group},
+        {'C', "DEVOLVE", &RegisterListWindow::hand_back_choice},
+    });
+};
+
+template <std::size_t I>
+void register_window() {
+    using W = RegisterListWindow<I>;
+    Registry::instance().add(program_path("LKP", kLists[I].window), [] { return std::make_unique<W>(); });
+    static const frame::ScreenRegistrar<W> screen{list_spec<I>().frame};
+}
+
+template <std::size_t... Is>
+bool register_windows(std::index_sequence<Is...>) {
+    (register_window<Is>(), ...);
+    return true;
+}
+const bool registered = register_windows(std::make_index_sequence<std::size(kLists)>());
+
+#define FIELD(m) ERP_SCREEN_FIELD(ListBlock, m)
+const screen::FieldMapRegistrar fields{kScreenset, {
+    {"RESULT", offsetof(ListBlock, head.result), 5}, FIELD(call_mode), FIELD(position), FIELD(group_size),
+    FIELD(loaded), FIELD(current_row), FIELD(window), FIELD(title), FIELD(kind), FIELD(code), FIELD(description),
+    FIELD(rows),
+}};
+#undef FIELD
+
+std::string trim_both(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+// The SELECT of list I: code and description of the register, narrowed by
+// the company and unit, the partner type, the START-MODE's condition and the
+// two filters typed. The register's names are constants of the table; the
+// values go in through the builder.
+template <std::size_t I>
+void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
+    constexpr const RegisterListDef& d = kLists[I];
+    sql << "SELECT " << db::Literal(d.code) << ", SUBSTR(" << db::Literal(d.description) << ",1,55) FROM "
+        << db::Literal(d.table) << " WHERE 1 = 1";
+    if constexpr (!d.company.empty()) {
+        sql << " AND " << db::Literal(d.company) << " = ";
+        sql.text(r.company().str());
+        sql << " AND " << db::Literal(d.unit) << " = ";
+        sql.text(r.unit().str());
+    }
+    if constexpr (!d.kind.empty()) {
+        if (r.p(4).data[0] != ' ') {
+            sql << " AND " << db::Literal(d.kind) << " = ";
+            sql.text(r.p(4).str());
+        }
+    }
+    const char mode = r.p(3).data[0];
+    if constexpr (d.modes[0].mode != 0)
+        if (mode == d.modes[0].mode) sql << " AND " << db::Literal(d.modes[0].condition);
+    if constexpr (d.modes[1].mode != 0)
+        if (mode == d.modes[1].mode) sql << " AND " << db::Literal(d.modes[1].condition);
+    const std::string_view code = r.p(5).str().substr(0, d.code_width);
+    if (!lkp::all_blank(code)) {
+        sql << " AND " << db::Literal(d.code) << " ";
+        lkp::filter_comparison(sql, code);
+    }
+    if constexpr (!d.grouped) {
+        std::string words = trim_both(r.p(6).str());
+        if (!words.empty()) {
+            for (char& c : words) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            sql << " AND UPPER(" << db::Literal(d.description) << ") LIKE ";
+            sql.text("%" + words + "%");
+        }
+    } else {
+        sql << " GROUP BY " << db::Literal(d.code);
+    }
+    sql << " ORDER BY " << db::Literal(d.code);
+}
+
+using StatementOf = void (*)(db::SqlBuilder&, lkp::Reading&);
+template <std::size_t... Is>
+constexpr std::array<StatementOf, sizeof...(Is)> statements_of(std::index_sequence<Is...>) {
+    return {&list_statement_of<Is>...};
+}
+constexpr auto kStatements = statements_of(std::make_index_sequence<std::size(kLists)>());
+
+// LKPRLIST: the rows of one register list. Parameters: operation, window
+// id, START-MODE, partner type, code filter, description filter, the
+// group area and the three counters, then the reader tail.
+class LKPRLIST : public lkp::ListReader<LKPRLIST, 18, 8, 1, 1, kCodeWidth, 40, kRowWidth * 22, 9, 9, 9> {
+public:
+    static constexpr std::size_t kGroupParam = 7;
+    static constexpr std::size_t kRowWidth = register_list_detail::kRowWidth;
+    static constexpr std::size_t kStoredWidth = register_list_detail::kRowWidth;
+
+    void start(lkp::Reading&) {}
+
+    db::SqlBuilder list_statement(lkp::Reading& r) {
+        auto sql = lkp::Reading::statement();
+        const std::string_view id = r.p(2).str();
+        for (std::size_t i = 0; i < std::size(kLists); ++i)
+            if (kLists[i].window == id) {
+                kStatements[i](sql, r);
+                return sql;
+            }
+        // A window of no list: a statement that selects nothing.
+        sql << "SELECT '', '' FROM GRLAUNIM WHERE 1 = 0";
+        return sql;
+    }
+
+    lkp::Row& fetch_row() { return row_; }
+
+    void move_row_to_group(lkp::Reading&, std::string_view, std::span<char> g) {
+        lkp::GroupRow(g).text(row_(1), kCodeWidth).text(row_(2), kDescriptionWidth);
+    }
+    void empty_group_row(std::span<char> g) { lkp::GroupRow(g).blanks(kRowWidth); }
+
+    static constexpr lkp::Operation<LKPRLIST> operations[] = {
+        {"INICIALIZA", &LKPRLIST::start},
+        {"CARREGA-GRUPO", &LKPRLIST::page_request},
+        {"MONTA-GRUPO", &LKPRLIST::page_request}};
+
+private:
+    lkp::Row row_{lkp::text(kCodeWidth), lkp::text(kDescriptionWidth)};
+};
+
+ERP_REGISTER_PROGRAM(LKPRLIST, ERP_LKP_PATH("LKPRLIST"));
+
+}  // namespace
+}  // namespace register_list_detail
+
+std::span<const RegisterListDef> register_lists() { return register_list_detail::kLists; }
+
+const RegisterListDef* register_list(std::string_view window) {
+    const std::string_view id = window.substr(0, window.find_last_not_of(' ') + 1);
+    for (const RegisterListDef& d : register_list_detail::kLists)
+        if (d.window == id) return &d;
+    return nullptr;
+}
+
+}  // namespace erp::outside

@@ -1,0 +1,49 @@
+// Pick lists of one register each, standing in for the wider suite's list
+// windows that a screen opens with F2 on a code field (customers, suppliers
+// and carriers, items, fiscal codes, payment terms, locations, ...). One
+// window class and one reader serve every list; the table below says, per
+// window, which register it lists and where the caller's key lies.
+//
+// A list opens on the whole register (narrowed only by what the caller
+// passes: the company and unit, a partner type, the entry or output side);
+// the code and description fields narrow it ("%" and "_" as patterns in the
+// code; the description is matched anywhere, in any case). A row chosen puts
+// its code in the code field; Enter hands the code back in the caller's key
+// positions, as the suite's window would; Esc closes without touching the
+// caller's key.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace erp::outside {
+
+// A condition that applies when the caller opens the list with a START-MODE.
+struct ListMode {
+    char mode = 0;                 // 0: none
+    std::string_view condition{};  // constant SQL text over the register's columns
+};
+
+struct RegisterListDef {
+    std::string_view window;       // "LKPW0050"
+    std::string_view title;        // Latin-1
+    std::string_view table;        // the register
+    std::string_view code;         // code column
+    std::size_t code_width;        // its width, as the caller's key holds it
+    std::string_view description;  // description column
+    std::size_t key_position;      // where the code lies in START-KEY-AREA (from 1)
+    std::string_view company{};    // company and unit columns, for a register kept per unit
+    std::string_view unit{};
+    std::string_view kind{};       // a column compared with the caller's key byte at kind_position
+    std::size_t kind_position = 0;
+    ListMode modes[2]{};
+    bool grouped = false;          // one row per code (a register of lines)
+};
+
+// Every register list, in window order.
+std::span<const RegisterListDef> register_lists();
+// The list of a window id, or nullptr.
+const RegisterListDef* register_list(std::string_view window);
+
+}  // namespace erp::outside
