@@ -14,6 +14,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_items.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/SLS/nfe_row.hpp"
 #include "pgms/SLS/nfe_text.hpp"
@@ -565,6 +566,43 @@ TEST(ItemModel, DeferralGroupFromTheRegistersPercentage) {
 }
 
 // ---------------------------------------------------------------- the law's cases
+
+// The shared arithmetic: a charge shared to the cent by the largest
+// remainders, and the ICMS split from its FCP, each on its own rate.
+TEST(InvoiceFigures, SharesToTheCentAndTheFcpSplit) {
+    struct Share {
+        std::string amount;
+        std::vector<std::string> weights, shares;
+    } const shares[] = {
+        // 42.857.., 85.714.., 21.428..: cut 149.98, the cents to .857 and .428.
+        {"150", {"1000", "2000", "500"}, {"42.86", "85.71", "21.43"}},
+        {"35", {"1000", "2000", "500"}, {"10.00", "20.00", "5.00"}},
+        // A credit is shared as its opposite, negative.
+        {"-10", {"1", "1", "1"}, {"-3.34", "-3.33", "-3.33"}},
+        // No weight at all: the first takes the whole.
+        {"10", {"0", "0"}, {"10", "0"}},
+    };
+    for (const Share& c : shares) {
+        std::vector<Decimal> weights;
+        for (const std::string& w : c.weights) weights.push_back(dec(w));
+        const std::vector<Decimal> got = pgms::apportion_cents(dec(c.amount), weights);
+        ASSERT_EQ(got.size(), c.shares.size());
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], dec(c.shares[i])) << c.amount << " " << i;
+    }
+    // 133.34 at 12 % + 2 %: 16.0008 -> 16.00 and 2.6668 -> 2.67.
+    const pgms::IcmsSplit split = pgms::split_fcp(dec("133.34"), dec("14"), dec("18.67"), dec("2"));
+    EXPECT_EQ(split.own_rate, dec("12"));
+    EXPECT_EQ(split.own, dec("16.00"));
+    EXPECT_EQ(split.fcp, dec("2.67"));
+    const pgms::IcmsSplit whole = pgms::split_fcp(dec("133.34"), dec("7"), dec("9.33"), Decimal());
+    EXPECT_EQ(whole.own, dec("9.33"));
+    EXPECT_TRUE(whole.fcp.is_zero());
+    // Only an operation inside the state bears an FCP of its own.
+    EXPECT_TRUE(pgms::own_operation_fcp("5101"));
+    EXPECT_TRUE(pgms::own_operation_fcp("1202"));
+    EXPECT_FALSE(pgms::own_operation_fcp("6101"));
+    EXPECT_FALSE(pgms::own_operation_fcp("7101"));
+}
 
 // The NF-e's figures of an invoice's items against the law, each case's
 // values worked out in its comment (a tax is its base times its rate,
