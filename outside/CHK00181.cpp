@@ -5,8 +5,12 @@
 // (13) database type; (14), (15) the handles.
 // Function "1" reads the rate of the pair of states in GRLAICUF: "00000"
 // with the rate cut to two decimals, or message 3 "Registro não cadastrado"
-// with a zero rate (no rate is known). Another function code leaves
-// everything as it was.
+// with a zero rate (no rate is known). Between two states, goods of
+// foreign origin (origin 1 and 2, imported, and 3 and 8, made here with
+// more than 40 % imported content) bear the 4 % interstate rate whatever
+// the pair's rate (Senate Resolution 13/2012); an import or an export
+// (state "EX") is not between states. Another function code
+// leaves everything as it was.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
@@ -21,6 +25,16 @@ public:
 
     int run(Args args) override {
         if (args[0].data[0] != '1') return 0;
+        const char origin = args[5].data[0];
+        // Two states of the country: a foreign party ("EX") is no operation
+        // between states (an import bears the internal rate).
+        const auto state = [](const ArgView& a) { return a.data[0] != ' ' && a.str() != "EX"; };
+        const bool interstate = state(args[3]) && state(args[4]) && args[3].str() != args[4].str();
+        if (interstate && (origin == '1' || origin == '2' || origin == '3' || origin == '8')) {
+            put(args[8], "0400");
+            set_result(args[9], 0);
+            return 0;
+        }
         char rate[18];
         db::SqlBuilder sql;
         sql << "SELECT AICUF_ALIQUOTA FROM GRLAICUF WHERE AICUF_ORIGEM = ";

@@ -1014,7 +1014,8 @@ private:
         OrderDelivery& d = c.delivery;
         if (b_.line_origin.view() == "I") {
             lookup_list_price(b_.invoice_currency, b_.customer.price_list, c.anfln_data_cota);
-            c.anfln_valor_unit.set(list_price_.value());
+            // An item the price list does not price keeps the price typed.
+            if (!list_price_.value().is_zero()) c.anfln_valor_unit.set(list_price_.value());
             return;
         }
         if (b_.order_repricing.view() == "N") {
@@ -1322,7 +1323,14 @@ private:
     // After a new fiscal code on a new line: its ST data, rate defaults and
     // flag changes.
     void fiscal_code_changed() {
-        if (!ok() || mode_char() != 'I' || l().anfln_cod_fiscal.view() == b_.snapshot.cod_fiscal.view()) return;
+        if (!ok() || l().anfln_cod_fiscal.view() == b_.snapshot.cod_fiscal.view()) return;
+        if (mode_char() != 'I') {
+            // A changed line keeps its rates but takes none the new code
+            // does not levy.
+            b_.snapshot.cod_fiscal = l().anfln_cod_fiscal;
+            drop_taxes_not_levied();
+            return;
+        }
         b_.snapshot.cod_fiscal = l().anfln_cod_fiscal;
         st_data();
         // The ICMS situation follows the new code as the other situations
@@ -1330,12 +1338,46 @@ private:
         // no ICMS group.
         l().anfln_cod_trib = icms_tax_code_;
         l().anfln_csosn = st_csosn_;
+        sale_type_rate_defaults();
+        drop_taxes_not_levied();
         rate_defaults();
-        if (l().anfln_perc_subst.value().is_zero() && st_applies()) {
+        if (l().anfln_perc_subst.value().is_zero() && st_applies() && !iss_line()) {
             l().anfln_perc_subst.set(st_rate());
             b_.recompute_flag.set("S");
         }
         flag_changes();
+    }
+
+    // A service line taxed by the municipalities' ISS (an ISS rate, or a
+    // code of the services the ISS taxes, x933) bears no ICMS, IPI or
+    // substitution: the two taxes never fall on the same line.
+    bool iss_line() const {
+        const CurrentLine& c = l_const();
+        return (c.anfln_tipo_linha.view() == "S" && !c.anfln_perc_iss.value().is_zero()) ||
+               c.anfln_cod_fiscal.view().substr(1, 3) == "933";
+    }
+
+    // The taxes the line's fiscal code does not levy leave it, rate, base
+    // and value, so that the taxes worked out again follow the code's rules.
+    void drop_taxes_not_levied() {
+        CurrentLine& c = l();
+        const bool iss = iss_line();
+        const auto drop = [&](bool levied, auto& rate, std::initializer_list<Amount*> amounts) {
+            if (levied) return;
+            bool had = !rate.value().is_zero();
+            rate.set(Decimal());
+            for (Amount* a : amounts) {
+                had = had || !a->value().is_zero();
+                *a = Amount{};
+            }
+            if (had) b_.recompute_flag.set("S");
+        };
+        drop(operation_.flag(rule::kIcmsApplies) && !iss, c.anfln_perc_icms,
+             {&c.anfln_base_icms, &c.anfln_valor_icms, &c.anfln_valor_icms2, &icms_own_value_});
+        drop(operation_.flag(rule::kIpiApplies) && !iss, c.anfln_perc_ipi, {&c.anfln_base_ipi, &c.anfln_valor_ipi});
+        drop(operation_.flag(rule::kStLevied) && !iss, c.anfln_perc_subst, {&c.anfln_base_subst, &c.anfln_valor_subst});
+        drop(operation_.flag(rule::kPisApplies), c.anfln_perc_pis, {&c.anfln_base_pis, &c.anfln_valor_pis});
+        drop(operation_.flag(rule::kCofinsApplies), c.anfln_perc_cofins, {&c.anfln_base_cofins, &c.anfln_valor_cofins});
     }
 
     // "VAL-COD-VENDA".
@@ -1656,12 +1698,12 @@ private:
         CurrentLine& c = l();
         const LinesInvoiceHeader& h = b_.header;
         if (c.anfln_perc_ipi.value().is_zero() && h.type_ipi_flag.view() == "S" && operation_.flag(rule::kIpiApplies) &&
-            !c.item_ipi_rate.value().is_zero() && normal_regime()) {
+            !c.item_ipi_rate.value().is_zero() && normal_regime() && !iss_line()) {
             c.anfln_perc_ipi = c.item_ipi_rate;
             b_.recompute_flag.set("S");
         }
         if (c.anfln_perc_icms.value().is_zero() && h.type_icms_flag.view() == "S" && operation_.flag(rule::kIcmsApplies) &&
-            normal_regime()) {
+            normal_regime() && !iss_line()) {
             icms_rate_into(c.anfln_perc_icms);
             b_.recompute_flag.set("S");
         }
@@ -1827,6 +1869,20 @@ private:
         c.anfln_valor_iss.set(pct(c.anfln_base_iss.value(), c.anfln_perc_iss.value()));
     }
 
+    // Every tax of the line back to nothing (rate, base and value), so that
+    // the taxes worked out from scratch leave none of the earlier ones.
+    void clear_taxes() {
+        CurrentLine& c = l();
+        for (Rate* r : {&c.anfln_perc_dspfin, &c.anfln_perc_ipi, &c.anfln_perc_iss, &c.anfln_perc_icms,
+                        &c.anfln_perc_subst, &c.anfln_perc_pis, &c.anfln_perc_cofins})
+            *r = Rate{};
+        for (Amount* a : {&c.anfln_base_dspfin, &c.anfln_valor_dspfin, &c.anfln_base_ipi, &c.anfln_valor_ipi,
+                          &c.anfln_base_iss, &c.anfln_valor_iss, &c.anfln_base_icms, &c.anfln_valor_icms,
+                          &c.anfln_valor_icms2, &c.anfln_base_subst, &c.anfln_valor_subst, &c.anfln_base_pis,
+                          &c.anfln_valor_pis, &c.anfln_base_cofins, &c.anfln_valor_cofins, &icms_own_value_})
+            *a = Amount{};
+    }
+
     // "MONTA-NOTA": the line priced and its taxes worked out from scratch.
     void compute_line() {
         if (!ok()) return;
@@ -1841,6 +1897,7 @@ private:
         b_.snapshot.valor_dsc = c.anfln_valor_dsc;
         c.anfln_valor_entr.set(c.anfln_valor_unit.value() * c.anfln_qtd_imp.value());
         c.anfln_valor_linha.set(c.anfln_valor_entr.value() - c.anfln_valor_dsc.value());
+        clear_taxes();
         if (c.sale_type_dspfin.view() == "S" && !h.payment_dspfin_percent.value().is_zero()) {
             c.anfln_perc_dspfin = h.payment_dspfin_percent;
             c.anfln_base_dspfin.set(c.anfln_valor_entr.value() - c.anfln_valor_dsc.value());
@@ -1848,7 +1905,7 @@ private:
         }
         c.anfln_valor_linha.set(c.anfln_valor_linha.value() + c.anfln_valor_dspfin.value());
         if (h.type_ipi_flag.view() == "S" && operation_.flag(rule::kIpiApplies) && !c.item_ipi_rate.value().is_zero() &&
-            normal_regime()) {
+            normal_regime() && !iss_line()) {
             c.anfln_perc_ipi = c.item_ipi_rate;
             ipi_value();
         }
@@ -1859,13 +1916,13 @@ private:
         }
         reduction_out1_.clear();
         reduction_out3_.clear();
-        if (h.type_icms_flag.view() == "S" && operation_.flag(rule::kIcmsApplies) && normal_regime()) {
+        if (h.type_icms_flag.view() == "S" && operation_.flag(rule::kIcmsApplies) && normal_regime() && !iss_line()) {
             icms_rate_into(c.anfln_perc_icms);
             if (!c.anfln_perc_icms.value().is_zero()) icms_value();
         }
         sn_credit();
         c.anfln_valor_linha.set(c.anfln_valor_linha.value() + c.anfln_valor_ipi.value());
-        if (st_applies()) {
+        if (st_applies() && !iss_line()) {
             c.anfln_perc_subst.set(st_rate());
             st_base_and_value();
         }
@@ -1916,11 +1973,14 @@ private:
     static void tax_value(Amount& value, const Amount& base, const Rate& rate) {
         value.set(base.value().is_zero() || rate.value().is_zero() ? Decimal(0) : pct(base.value(), rate.value()));
     }
+    // The line's value: what it bills, the PIS and COFINS of substitution
+    // included (the NF-e adds them to the invoice's value).
     void line_total() {
         CurrentLine& c = l();
         c.anfln_valor_linha.set(c.anfln_valor_entr.value() - c.anfln_valor_dsc.value() +
                                 c.anfln_valor_dspfin.value() + c.anfln_valor_ipi.value() +
-                                c.anfln_valor_subst.value());
+                                c.anfln_valor_subst.value() + c.anfln_valor_pisst.value() +
+                                c.anfln_valor_cofst.value());
     }
     void dspfin_event() {
         tax_value(l().anfln_valor_dspfin, l().anfln_base_dspfin, l().anfln_perc_dspfin);

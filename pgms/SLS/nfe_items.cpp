@@ -2,6 +2,7 @@
 #include "pgms/SLS/nfe_items.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "pgms/common/invoice_figures.hpp"
 
@@ -11,7 +12,6 @@ namespace {
 
 const Decimal kHundred(100);
 const Decimal kCent = Decimal::parse("0.01");
-const Decimal kHalfCent = Decimal::parse("0.005");
 
 // Amount k of an other line and the item field its shares are added to.
 using I = ItemEntry;
@@ -36,7 +36,8 @@ constexpr col::Column kOtherColumns[kOtherAmounts] = {
     col::ANFLN_VALOR_CREDSN, col::ANFLN_VALOR_DSPADU, col::ANFLN_VALOR_II,     col::ANFLN_VALOR_IOF,
     col::ANFLN_VALOR_LINHA,
 };
-constexpr std::size_t kFreight = 15, kInsurance = 16, kOtherExpenses = 17;
+constexpr std::size_t kIcmsBase = 1, kIcmsValue = 11, kFreight = 15, kInsurance = 16, kOtherExpenses = 17,
+                      kPisStValue = 21, kCofinsStValue = 23;
 
 // A product or quotient brought to two decimals.
 Decimal cents(const Decimal& v) { return v.truncated(2); }
@@ -157,6 +158,10 @@ void ItemModel::store_item(ItemEntry& e, const InvoiceRow& row, ItemRoutines& ro
     take_value(e.qty_invoiced, row, col::ANFLN_QTD_IMP);
     take_value(e.qty_delivered, row, col::ANFLN_QTD_ENTR);
     take_value(e.unit_value, row, col::ANFLN_VALOR_UNIT);
+    // A line typed without its tributary quantity or unit is taxed in the
+    // commercial ones: vProd must stay qTrib x vUnTrib.
+    if (e.qty_delivered.value().is_zero()) e.qty_delivered = e.qty_invoiced;
+    if (e.item_unit.view().find_first_not_of(' ') == std::string_view::npos) e.item_unit = e.line_unit;
     take_value(e.goods_value, row, col::ANFLN_VALOR_ENTR);
     take(e.line_kind, row, col::ANFLN_TIPO_LINHA);
     for (std::size_t k = 0; k < kOtherAmounts; ++k)
@@ -179,8 +184,13 @@ void ItemModel::store_item(ItemEntry& e, const InvoiceRow& row, ItemRoutines& ro
     take(e.ipi_in_st_base, row, col::ACOFI_IPI_INT_SUBT);
     take(e.icms_taxpayer, row, col::AEMDF_CONTB_ICMS);
 
+    // The FCP of the own operation is the destination state's only when it
+    // is also the issuer's (an operation inside the state): between states
+    // the ICMS is the interstate rate whole, and the destination's FCP
+    // travels with the substitution or the rate difference.
     const bool class_has_fcp = row.text(col::ACLFI_COM_FCP) == "S";
-    if (!e.perc_icms.value().is_zero() && class_has_fcp) e.item_fcp_rate.set(rates.fcp);
+    if (!e.perc_icms.value().is_zero() && class_has_fcp && pgms::own_operation_fcp(e.fiscal_code.view()))
+        e.item_fcp_rate.set(rates.fcp);
     if (!e.perc_subst.value().is_zero() && class_has_fcp) e.item_fcp_st_rate.set(rates.fcp);
     routines.tax_benefit(row, e);
     text_store(e.st_relief_reason.bytes(), e.relief_reason.view());
@@ -226,7 +236,8 @@ void ItemModel::situation_bases(ItemEntry& e, const InvoiceRow& row, const State
         // The deferral is the share the register gives (tax benefit), for
         // the ICMS and its FCP alike.
         e.p_dif.set(e.deferral_percentage.value());
-        if (!e.situation_icms_rate.value().is_zero() && row.text(col::ACLFI_COM_FCP) == "S") {
+        if (!e.situation_icms_rate.value().is_zero() && row.text(col::ACLFI_COM_FCP) == "S" &&
+            pgms::own_operation_fcp(e.fiscal_code.view())) {
             e.situation_fcp_work.set(rates.fcp);
             e.p_fcp_dif.set(e.deferral_percentage.value());
         }
@@ -275,16 +286,6 @@ void ItemModel::apportion_other_lines() {
 
 void ItemModel::apportion(std::size_t other_line) {
     const OtherLineEntry& o = others_[other_line - 1];
-    // The line's amounts, read once; most of them are zero for a charge,
-    // and only the others (`carried`, the last, the line's total, apart)
-    // are shared out.
-    Decimal amount[kOtherAmounts], remaining[kOtherAmounts];
-    std::size_t carried[kOtherAmounts - 1];
-    std::size_t carried_count = 0;
-    for (std::size_t k = 0; k < kOtherAmounts; ++k) {
-        remaining[k] = amount[k] = o.amounts[k].value();
-        if (k + 1 < kOtherAmounts && !amount[k].is_zero()) carried[carried_count++] = k;
-    }
     const Decimal key_ipi = o.key_ipi.value(), key_icms = o.key_icms.value();
     for (std::size_t i = 0; i < item_count_; ++i) {
         items_[i].share.set(Decimal());
@@ -292,12 +293,12 @@ void ItemModel::apportion(std::size_t other_line) {
     }
     // The items of the line's own rates take it; where none does (or their
     // goods add up to nothing), every item does, so that a charge is never
-    // left out of the invoice: its bases and taxes travel with it as the
-    // line has them.
+    // left out of the invoice.
     const auto select = [&](bool all_items) {
         Decimal sum;
         for (std::size_t i = 0; i < item_count_; ++i) {
             ItemEntry& e = items_[i];
+            e.share_flag.set(" ");
             if (all_items || (e.perc_ipi.value() == key_ipi && e.perc_icms.value() == key_icms)) {
                 e.share_flag.set("X");
                 sum += e.goods_value.value();
@@ -307,58 +308,52 @@ void ItemModel::apportion(std::size_t other_line) {
     };
     Decimal participating = select(key_ipi.is_zero() && key_icms.is_zero());
     if (participating.is_zero()) participating = select(true);
-    if (participating.is_zero() && item_count_ > 0) {
-        // Goods of no value at all: the first item carries the whole charge.
-        items_[0].share_flag.set("X");
-        items_[0].share.set(Decimal(1));
-    }
-    const Decimal one(1);
-    Decimal share_sum;
-    std::size_t last = 0;
-    for (std::size_t i = 0; i < item_count_; ++i) {
-        ItemEntry& e = items_[i];
-        if (e.share_flag != "X" || share_sum >= one) continue;
-        if (!participating.is_zero()) {
-            const Decimal q = divide(e.goods_value.value(), participating, 3);
-            e.share.set((q + kHalfCent).truncated(2));
-        }
-        share_sum += e.share.value();
-        if (!e.share.value().is_zero()) last = i + 1;
-        if (share_sum > one) {
-            ItemEntry& l = items_[last - 1];
-            l.share.set(l.share.value() - (share_sum - one));
-            share_sum = one;
-        }
-    }
-    if (share_sum.is_zero() || last == 0) return;
+    if (item_count_ == 0) return;
 
-    ItemEntry& last_item = items_[last - 1];
-    if (share_sum < one) last_item.share.set(last_item.share.value() + (one - share_sum));
+    // Each amount is shared by the goods values to the cent, the shares
+    // adding up to the amount (goods of no value at all: the first item
+    // takes the whole). The items' weights: their goods, zero outside.
+    std::vector<Decimal> weights(item_count_);
+    for (std::size_t i = 0; i < item_count_; ++i)
+        if (items_[i].share_flag == "X") weights[i] = items_[i].goods_value.value();
+    if (participating.is_zero()) {
+        weights.assign(item_count_, Decimal());
+        items_[0].share_flag.set("X");
+    }
     for (std::size_t i = 0; i < item_count_; ++i) {
         ItemEntry& e = items_[i];
-        const Decimal s = e.share.value();
-        if (s.is_zero()) continue;  // an item without a share takes nothing
-        Decimal shares[kOtherAmounts];
-        for (std::size_t c = 0; c < carried_count; ++c) shares[carried[c]] = cents(amount[carried[c]] * s);
-        shares[28] = shares[kOtherExpenses] + shares[kFreight] + shares[kInsurance];
-        for (std::size_t c = 0; c < carried_count; ++c) {
-            const std::size_t k = carried[c];
-            if (shares[k].is_zero()) continue;
-            remaining[k] -= shares[k];
-            item_amount(e, k).set(item_amount(e, k).value() + shares[k]);
+        if (e.share_flag != "X") continue;
+        e.share.set(participating.is_zero() ? Decimal(1)
+                                            : divide(weights[i], participating, 2, Rounding::half_away_from_zero));
+    }
+    std::vector<Decimal> base_shares;
+    for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k) {
+        const Decimal amount = o.amounts[k].value();
+        // The ICMS of a charge with its base is taxed below, at each item's
+        // rate; one stated without a base can only be shared as it is.
+        if (amount.is_zero() || (k == kIcmsValue && !o.amounts[kIcmsBase].value().is_zero())) continue;
+        const std::vector<Decimal> shares = pgms::apportion_cents(amount, weights);
+        for (std::size_t i = 0; i < item_count_; ++i) {
+            if (shares[i].is_zero()) continue;
+            ItemEntry& e = items_[i];
+            item_amount(e, k).set(item_amount(e, k).value() + shares[i]);
+            // A charge's value carries its own PIS and COFINS of
+            // substitution, which add to the invoice's (indSoma 1).
+            if (k == kFreight || k == kInsurance || k == kOtherExpenses || k == kPisStValue || k == kCofinsStValue)
+                e.line_total.set(e.line_total.value() + shares[i]);
         }
-        if (!shares[28].is_zero()) e.line_total.set(e.line_total.value() + shares[28]);
+        if (k == kIcmsBase) base_shares = shares;
     }
-    // An amount never carried stays zero: only the carried can be left over.
-    bool rest = false;
-    for (std::size_t c = 0; c < carried_count; ++c) rest = rest || !remaining[carried[c]].is_zero();
-    if (!rest) return;
-    for (std::size_t c = 0; c < carried_count; ++c) {
-        const std::size_t k = carried[c];
-        if (!remaining[k].is_zero()) item_amount(last_item, k).set(item_amount(last_item, k).value() + remaining[k]);
+    // The ICMS of the charge: each item's share of its base taxed at the
+    // item's own rate, whatever rate the charge line was stored at, so that
+    // every item's ICMS stays its base times its rate (an item without ICMS
+    // takes its share untaxed).
+    if (base_shares.empty()) return;
+    for (std::size_t i = 0; i < item_count_; ++i) {
+        ItemEntry& e = items_[i];
+        const Decimal tax = pgms::rate_of(base_shares[i], e.perc_icms.value());
+        if (!tax.is_zero()) e.value_icms.set(e.value_icms.value() + tax);
     }
-    remaining[28] = remaining[kOtherExpenses] + remaining[kFreight] + remaining[kInsurance];
-    last_item.line_total.set(last_item.line_total.value() + remaining[28]);
 }
 
 void ItemModel::prepare_icms(char tax_regime) {
@@ -372,7 +367,11 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
 
     const pgms::IcmsSplit split = pgms::split_fcp(base, e.perc_icms.value(), icms_value, fcp_rate);
     const Decimal fcp = split.fcp;
-    Decimal fcp_st = percent_of(st_base, fcp_st_rate);
+    // The FCP of the substitution is its rate on the substitution's base,
+    // less the FCP of the own operation as the ST is less the own ICMS; the
+    // own operation has FCP only inside the state, so between states the
+    // FCP-ST is the whole of it.
+    Decimal fcp_st = pgms::rate_of(st_base, fcp_st_rate);
     if (!fcp_st.is_zero()) fcp_st -= fcp;
     const Decimal suframa = percent_of(base, suframa_rate_);
     e.fcp_value.set(fcp);
@@ -385,6 +384,7 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
         e.v_icms.set(split.own);
     };
     const auto fcp_fields = [&] {
+        if (fcp_rate.is_zero()) return;  // no FCP of the own operation: no FCP base either
         e.v_bc_fcp.set(e.v_bc.value());
         e.p_fcp.set(fcp_rate);
         e.v_fcp.set(fcp);

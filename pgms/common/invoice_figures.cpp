@@ -12,11 +12,6 @@ namespace {
 
 const Decimal kHundred(100);
 
-// A rate's share of an amount, to the cent below.
-Decimal percent_of(const Decimal& amount, const Decimal& rate) {
-    return divide(amount * rate, kHundred, 2);
-}
-
 // A number as the database gives it in text ("150.00", "162", blank for
 // NULL); zero when it is not a number.
 Decimal number_of(std::string_view text) {
@@ -74,8 +69,54 @@ Decimal reduced_amount(const Decimal& amount, const Decimal& factor) {
 }
 
 IcmsSplit split_fcp(const Decimal& base, const Decimal& rate, const Decimal& icms, const Decimal& fcp_rate) {
-    const Decimal fcp = percent_of(base, fcp_rate);
-    return {rate - fcp_rate, icms - fcp, fcp};
+    if (fcp_rate.is_zero()) return {rate, icms, Decimal()};
+    const Decimal own_rate = rate - fcp_rate;
+    return {own_rate, rate_of(base, own_rate), rate_of(base, fcp_rate)};
+}
+
+bool own_operation_fcp(std::string_view fiscal_code) {
+    const auto first = fiscal_code.find_first_not_of(' ');
+    if (first == std::string_view::npos) return true;
+    const char d = fiscal_code[first];
+    return d != '2' && d != '3' && d != '6' && d != '7';
+}
+
+Decimal rate_of(const Decimal& amount, const Decimal& rate) {
+    return divide(amount * rate, kHundred, 2, Rounding::half_away_from_zero);
+}
+
+std::vector<Decimal> apportion_cents(const Decimal& amount, const std::vector<Decimal>& weights) {
+    std::vector<Decimal> shares(weights.size());
+    if (weights.empty()) return shares;
+    Decimal total;
+    for (const Decimal& w : weights) total += w;
+    if (total.is_zero()) {
+        shares[0] = amount;
+        return shares;
+    }
+    const bool negative = amount.is_negative();
+    const Decimal whole = negative ? -amount : amount;
+    // Each exact part in cents with its fraction kept to rank the leftovers.
+    constexpr int kRank = 12;
+    std::vector<Decimal> fraction(weights.size());
+    Decimal given;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const Decimal exact = divide(whole * weights[i], total, 2 + kRank);
+        shares[i] = exact.truncated(2);
+        fraction[i] = exact - shares[i];
+        given += shares[i];
+    }
+    const Decimal cent = Decimal::parse("0.01");
+    for (Decimal left = whole - given; left.sign() > 0; left -= cent) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < weights.size(); ++i)
+            if (fraction[i] > fraction[best]) best = i;
+        shares[best] += cent;
+        fraction[best] = Decimal(-1);  // one cent each at most
+    }
+    if (negative)
+        for (Decimal& s : shares) s = -s;
+    return shares;
 }
 
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) {
@@ -185,7 +226,7 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
         s.cofins = value(VALOR_COFINS);
         s.line_total = value(VALOR_LINHA);
         // The state's rate, as the rate tables keep it, to two decimals.
-        if (text(COM_FCP)[0] == 'S') s.fcp_rate = value(PERC_FCP).truncated(2);
+        if (text(COM_FCP)[0] == 'S' && own_operation_fcp(s.fiscal_code)) s.fcp_rate = value(PERC_FCP).truncated(2);
         reducer = value(PERC_REDUTOR);
         figures.factor = reduction_factor(reducer);
         figures.lines.push_back(figure_line(s, figures.factor));

@@ -61,13 +61,32 @@ Decimal reduction_factor(const Decimal& reducer_percent);
 Decimal reduced_amount(const Decimal& amount, const Decimal& factor);
 
 // The ICMS of a line whose rate and value include the FCP, split apart:
-// the FCP is its rate on the ICMS base, to the cent below; the ICMS proper
-// keeps the rest of the value and the rate less the FCP's. The NF-e item
-// groups and the line figures both split through here.
+// the ICMS proper and the FCP are each the base times its own rate (the
+// rate less the FCP's, and the FCP's), rounded to the cent. Without an FCP
+// rate the value stays whole. The NF-e item groups and the line figures
+// both split through here.
 struct IcmsSplit {
     Decimal own_rate, own, fcp;
 };
 IcmsSplit split_fcp(const Decimal& base, const Decimal& rate, const Decimal& icms, const Decimal& fcp_rate);
+
+// Whether a line of this fiscal operation code (CFOP) bears the FCP of its
+// own operation: not one with another state or abroad (codes 2xxx, 3xxx,
+// 6xxx and 7xxx).
+// Between states the origin's ICMS is the interstate rate whole; the
+// destination's FCP belongs to the substitution or the rate difference.
+bool own_operation_fcp(std::string_view fiscal_code);
+
+// A rate's share of an amount (rate in percent), rounded to the cent.
+Decimal rate_of(const Decimal& amount, const Decimal& rate);
+
+// An amount of cents shared out in proportion to the weights: each share
+// is its exact part cut to the cent, and the cents left over go one each
+// to the largest parts cut off (the earlier on a tie), so the shares add
+// up to the amount exactly. A negative amount is shared as its opposite.
+// All weights zero (or none): every share is zero but the first's, which
+// takes the whole amount.
+std::vector<Decimal> apportion_cents(const Decimal& amount, const std::vector<Decimal>& weights);
 
 // The figures of one line for the invoice type's reduction factor.
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor);

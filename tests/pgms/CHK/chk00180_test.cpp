@@ -292,6 +292,26 @@ TEST_P(LineBuilder, TaxesAsTheLawWorksThemOut) {
         {"rate difference on two bases",
          [](LineCall& c) { c.num(41, "25", 9).set(64, "MS").set(60, "S").set(61, "S").set(62, "S"); },
          {{kIcms, own_small}, {kDifBase, two_base}, {kDif, two_value}}},
+        // Goods of foreign origin between states bear 4 % (Senate
+        // Resolution 13/2012): imported (1, 2) and made here with more than
+        // 40 % imported content (3, 8); 1,000.00 x 4 % = 40.00. Content of
+        // 40 % or less (5) keeps the pair's 12 %: 120.00; inside the state
+        // the internal 18 %: 180.00.
+        {"imported goods to another state at 4 %",
+         [](LineCall& c) { c.set(23, "1").set(64, "MG").set(60, "S").set(61, "S"); },
+         {{kIcmsBase, v}, {kIcms, cents(pct(v, Decimal(4)))}}},
+        {"goods of more than 70 % imported content at 4 %",
+         [](LineCall& c) { c.set(23, "8").set(64, "MG").set(60, "S").set(61, "S"); },
+         {{kIcms, cents(pct(v, Decimal(4)))}}},
+        {"goods of more than 40 % imported content at 4 %",
+         [](LineCall& c) { c.set(23, "3").set(64, "RJ").set(60, "S").set(61, "S"); },
+         {{kIcms, cents(pct(v, Decimal(4)))}}},
+        {"goods of up to 40 % imported content at the pair's rate",
+         [](LineCall& c) { c.set(23, "5").set(64, "MG").set(60, "S").set(61, "S"); },
+         {{kIcms, cents(pct(v, Decimal(12)))}}},
+        {"imported goods inside the state at the internal rate",
+         [](LineCall& c) { c.set(23, "2").set(60, "S").set(61, "S"); },
+         {{kIcms, cents(pct(v, Decimal(18)))}}},
         {"PIS and COFINS on 1,000.31",
          [](LineCall& c) {
              c.num(40, "1", 3).num(41, "1000.31", 9).set(86, "S").set(87, "S").num(55, "1.65", 2);

@@ -364,6 +364,7 @@ InvoiceRow line_row(std::string_view number, std::initializer_list<std::pair<col
     r.put(col::ANFLN_MOD_BCST, "4");
     r.put(col::ANFLN_COD_ORIG, "0");
     r.put(col::ACLFI_COM_FCP, "S");
+    r.put(col::ANFLN_COD_FISCAL, "5101");  // inside the state: the own operation bears FCP
     for (const auto& [c, v] : values) r.put(c, v);
     return r;
 }

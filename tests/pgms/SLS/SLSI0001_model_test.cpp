@@ -14,6 +14,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_items.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/SLS/nfe_row.hpp"
 #include "pgms/SLS/nfe_text.hpp"
@@ -260,11 +261,13 @@ struct LineSpec {
     std::string goods = "100", ipi = "0", perc_ipi = "0", perc_icms = "0", mva = "0", red = "0";
     std::string base_icms = "0", value_icms = "0", perc_subst = "0", freight = "0";
     std::string fcp_class = "N", ipi_icms = "N", ipi_st = "N";
+    std::string cfop = "5101";  // a sale inside the state
 };
 
 InvoiceRow line_row(const LineSpec& l) {
     InvoiceRow row = fetched({{col::ANFLN_TIPO_LINHA, l.kind},
                               {col::ANFLN_COD_TRIB, l.cst},
+                              {col::ANFLN_COD_FISCAL, l.cfop},
                               {col::ANFLN_PRODUTO, l.product},
                               {col::ANFLN_VALOR_ENTR, l.goods},
                               {col::ANFLN_VALOR_IPI, l.ipi},
@@ -346,9 +349,14 @@ TEST(ItemModel, OtherLinesAreSharedByGoodsValueAndAddUpExactly) {
         std::string freight;
         std::vector<std::string> shares, received;
     } cases[] = {
-        {{"1", "1", "1"}, "10", {"0.33", "0.33", "0.34"}, {"3.30", "3.30", "3.40"}},
+        // Each share is its exact part cut to the cent; the cents left go
+        // one each to the largest parts cut off, the earlier on a tie:
+        // 3.333... three times leaves one cent, to the first.
+        {{"1", "1", "1"}, "10", {"0.33", "0.33", "0.33"}, {"3.34", "3.33", "3.33"}},
         {{"1", "2"}, "0.01", {"0.33", "0.67"}, {"0.00", "0.01"}},
-        {{"5", "5", "0.01"}, "10", {"0.50", "0.50", "0.00"}, {"5.00", "5.00", "0.00"}},
+        // 4.995004..., 4.995004... and 0.009990...: cut 4.99, 4.99, 0.00;
+        // two cents to the third (0.00999) and the first.
+        {{"5", "5", "0.01"}, "10", {"0.50", "0.50", "0.00"}, {"5.00", "4.99", "0.01"}},
         {{"100"}, "10", {"1.00"}, {"10.00"}},
     };
     FixedRoutines r;
@@ -411,8 +419,9 @@ TEST(ItemModel, AChargeLineOfRatesNoItemHasIsSpreadOverAllTheGoods) {
         std::string charge, charge_ipi, charge_icms;
         std::vector<std::string> received;
     } cases[] = {
-        // Goods at IPI 10 / ICMS 18, freight at IPI 0 / ICMS 18.
-        {{"2500", "1600"}, "80", "0", "18", {"48.80", "31.20"}},
+        // Goods at IPI 10 / ICMS 18, freight at IPI 0 / ICMS 18: 48.780...
+        // and 31.219... cut to 48.78 and 31.21, the cent left to the second.
+        {{"2500", "1600"}, "80", "0", "18", {"48.78", "31.22"}},
         // Freight at a rate pair of its own beside a single item.
         {{"1000"}, "35.50", "5", "12", {"35.50"}},
         {{"0", "0"}, "10", "0", "18", {"10.00", "0.00"}},
@@ -442,14 +451,19 @@ TEST(ItemModel, AChargeLineOfRatesNoItemHasIsSpreadOverAllTheGoods) {
                   StoreResult::stored);
         m.apportion_other_lines();
         m.prepare_icms('3');
-        Decimal freight;
+        Decimal freight, freight_icms;
         for (std::size_t i = 0; i < c.goods.size(); ++i) {
             EXPECT_EQ(m.item(i + 1).freight.value(), dec(c.received[i])) << c.charge << " item " << i + 1;
             freight += m.item(i + 1).freight.value();
+            // Each item's share is taxed at the item's rate, 18 %.
+            freight_icms += divide(dec(c.received[i]) * icms_rate, Decimal(100), 2, Rounding::half_away_from_zero);
         }
         EXPECT_EQ(freight, charge);
         EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_frete, charge);
-        EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_icms, icms + charge_icms) << c.charge;
+        EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_icms, icms + freight_icms) << c.charge;
+        if (c.charge_icms == "18") {
+            EXPECT_EQ(freight_icms, charge_icms) << c.charge;
+        }
         EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_bc, goods + charge) << c.charge;
         EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_ipi, ipi);
         // What the invoice bills: goods, IPI and the charge.
@@ -548,6 +562,197 @@ TEST(ItemModel, DeferralGroupFromTheRegistersPercentage) {
         }
         // The invoice's ICMS base counts the line once.
         EXPECT_EQ(sum_invoice_totals(m, {'3', false}).v_bc, base);
+    }
+}
+
+// ---------------------------------------------------------------- the law's cases
+
+// The shared arithmetic: a charge shared to the cent by the largest
+// remainders, and the ICMS split from its FCP, each on its own rate.
+TEST(InvoiceFigures, SharesToTheCentAndTheFcpSplit) {
+    struct Share {
+        std::string amount;
+        std::vector<std::string> weights, shares;
+    } const shares[] = {
+        // 42.857.., 85.714.., 21.428..: cut 149.98, the cents to .857 and .428.
+        {"150", {"1000", "2000", "500"}, {"42.86", "85.71", "21.43"}},
+        {"35", {"1000", "2000", "500"}, {"10.00", "20.00", "5.00"}},
+        // A credit is shared as its opposite, negative.
+        {"-10", {"1", "1", "1"}, {"-3.34", "-3.33", "-3.33"}},
+        // No weight at all: the first takes the whole.
+        {"10", {"0", "0"}, {"10", "0"}},
+    };
+    for (const Share& c : shares) {
+        std::vector<Decimal> weights;
+        for (const std::string& w : c.weights) weights.push_back(dec(w));
+        const std::vector<Decimal> got = pgms::apportion_cents(dec(c.amount), weights);
+        ASSERT_EQ(got.size(), c.shares.size());
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], dec(c.shares[i])) << c.amount << " " << i;
+    }
+    // 133.34 at 12 % + 2 %: 16.0008 -> 16.00 and 2.6668 -> 2.67.
+    const pgms::IcmsSplit split = pgms::split_fcp(dec("133.34"), dec("14"), dec("18.67"), dec("2"));
+    EXPECT_EQ(split.own_rate, dec("12"));
+    EXPECT_EQ(split.own, dec("16.00"));
+    EXPECT_EQ(split.fcp, dec("2.67"));
+    const pgms::IcmsSplit whole = pgms::split_fcp(dec("133.34"), dec("7"), dec("9.33"), Decimal());
+    EXPECT_EQ(whole.own, dec("9.33"));
+    EXPECT_TRUE(whole.fcp.is_zero());
+    // Only an operation inside the state bears an FCP of its own.
+    EXPECT_TRUE(pgms::own_operation_fcp("5101"));
+    EXPECT_TRUE(pgms::own_operation_fcp("1202"));
+    EXPECT_FALSE(pgms::own_operation_fcp("6101"));
+    EXPECT_FALSE(pgms::own_operation_fcp("7101"));
+}
+
+// The NF-e's figures of an invoice's items against the law, each case's
+// values worked out in its comment (a tax is its base times its rate,
+// rounded to the cent; PIS and COFINS are not split here). The state
+// rates the routines give: internal 18 %, of which FCP 2 %.
+TEST(ItemModel, FiguresOfTheLawsCases) {
+    struct Row {
+        LineSpec spec;
+        std::vector<std::pair<col::Column, std::string_view>> more;
+    };
+    struct Expect {
+        std::size_t item;
+        std::string_view field;
+        std::string value;
+    };
+    const auto value_of = [](const ItemEntry& e, std::string_view f) -> Decimal {
+        if (f == "vBC") return e.v_bc.value();
+        if (f == "pICMS") return e.p_icms.value();
+        if (f == "vICMS") return e.v_icms.value();
+        if (f == "pFCP") return e.p_fcp.value();
+        if (f == "vFCP") return e.v_fcp.value();
+        if (f == "pICMSST") return e.p_icms_st.value();
+        if (f == "vICMSST") return e.v_icms_st.value();
+        if (f == "pFCPST") return e.p_fcp_st.value();
+        if (f == "vFCPST") return e.v_fcp_st.value();
+        if (f == "vFrete") return e.freight.value();
+        if (f == "vSeg") return e.insurance.value();
+        if (f == "vOutro") return e.other_expenses.value();
+        if (f == "line") return e.line_total.value();
+        ADD_FAILURE() << "no field " << f;
+        return Decimal();
+    };
+    struct Case {
+        std::string name;
+        std::vector<Row> rows;
+        std::vector<Expect> expected;
+    };
+    const std::vector<Case> cases = {
+        // SP to RN, CST 00, stored at the register's 7 %: base 1,000.00 x
+        // 7 % = 70.00. Between states the origin's ICMS is the interstate
+        // rate whole; the destination's FCP is no part of it.
+        {"interstate sale with an FCP class: no own FCP",
+         {{{.cst = "00", .goods = "1000", .perc_icms = "7", .base_icms = "1000", .value_icms = "70",
+            .fcp_class = "S"},
+           {{col::ANFLN_COD_FISCAL, "6101"}}}},
+         {{1, "pICMS", "7.00"}, {1, "vICMS", "70.00"}, {1, "pFCP", "0"},
+          {1, "vFCP", "0"}}},
+        // SP to RN, CST 10: ST base 1,587.78 at RN's 18 % + FCP 2 % (20 %
+        // stored): stored ST 1,587.78 x 20 % = 317.5560 -> 317.56 less the
+        // own 70.00 = 247.56. vFCPST = 1,587.78 x 2 % = 31.7556 -> 31.76 (no
+        // own FCP to take off between states); vICMSST = 1,587.78 x 18 % =
+        // 285.8004 -> 285.80 less 70.00 = 215.80 = 247.56 - 31.76.
+        {"interstate substitution: the FCP-ST whole",
+         {{{.cst = "10", .goods = "1000", .perc_icms = "7", .base_icms = "1000", .value_icms = "70",
+            .perc_subst = "20", .fcp_class = "S"},
+           {{col::ANFLN_COD_FISCAL, "6401"}, {col::ANFLN_BASE_SUBST, "1587.78"}, {col::ANFLN_VALOR_SUBST, "247.56"}}}},
+         {{1, "vICMS", "70.00"}, {1, "vFCP", "0"}, {1, "pICMSST", "18.00"},
+          {1, "vICMSST", "215.80"}, {1, "pFCPST", "2.00"}, {1, "vFCPST", "31.76"}}},
+        // Within SP, 12 % + FCP 2 % on 133.34: ICMS 133.34 x 12 % = 16.0008
+        // -> 16.00, FCP 133.34 x 2 % = 2.6668 -> 2.67 (each its own rate,
+        // rounded; the stored 14 % gives 18.6676 -> 18.67).
+        {"internal sale: ICMS and FCP each rounded",
+         {{{.cst = "00", .goods = "133.34", .perc_icms = "14", .base_icms = "133.34", .value_icms = "18.67",
+            .fcp_class = "S"},
+           {{col::ANFLN_COD_FISCAL, "5101"}}}},
+         {{1, "pICMS", "12.00"}, {1, "vICMS", "16.00"}, {1, "pFCP", "2.00"},
+          {1, "vFCP", "2.67"}}},
+        // Within SP, CST 10, 18 % + FCP 2 % on 100.00 (stored 20.00); ST base
+        // 140.00 at 20 %: stored 28.00 - 20.00 = 8.00. The own ICMS 18.00 and
+        // FCP 2.00; FCP-ST = 140.00 x 2 % - 2.00 = 0.80; ICMS-ST = 140.00 x
+        // 18 % - 18.00 = 7.20 (each less its own part, 7.20 + 0.80 = 8.00).
+        {"internal substitution: each less its own part",
+         {{{.cst = "10", .goods = "100", .perc_icms = "20", .base_icms = "100", .value_icms = "20",
+            .perc_subst = "20", .fcp_class = "S"},
+           {{col::ANFLN_COD_FISCAL, "5401"}, {col::ANFLN_BASE_SUBST, "140"}, {col::ANFLN_VALOR_SUBST, "8"}}}},
+         {{1, "vICMS", "18.00"}, {1, "vFCP", "2.00"}, {1, "vICMSST", "7.20"},
+          {1, "vFCPST", "0.80"}}},
+        // Freight 150.00 and insurance 35.00 over goods of 1,000.00,
+        // 2,000.00 and 500.00 (3,500.00): freight 42.857, 85.714, 21.428 ->
+        // cut 42.85, 85.71, 21.42 (149.98), the two cents left to the largest
+        // parts cut off (.008, .007): 42.86, 85.71, 21.43; insurance 10.00,
+        // 20.00, 5.00 exactly.
+        {"freight and insurance by value to the cent",
+         {{{.goods = "1000"}, {}},
+          {{.goods = "2000"}, {}},
+          {{.goods = "500"}, {}},
+          {{.kind = "O", .product = "FRETE", .goods = "150"}, {}},
+          {{.kind = "O", .product = "SEGURO", .goods = "35"}, {}}},
+         {{1, "vFrete", "42.86"}, {2, "vFrete", "85.71"}, {3, "vFrete", "21.43"},
+          {1, "vSeg", "10.00"}, {2, "vSeg", "20.00"}, {3, "vSeg", "5.00"},
+          {1, "line", "1052.86"}, {2, "line", "2105.71"}, {3, "line", "526.43"}}},
+        // Insurance 35.00 stored at 7 % over goods of 1,000.00 at 18 % and
+        // 500.00 at 12 %: shares 23.333 and 11.667 -> 23.33 and 11.67 (the
+        // cent to the larger part cut off). Each share is taxed at its item's
+        // rate: 23.33 x 18 % = 4.1994 -> 4.20, 11.67 x 12 % = 1.4004 -> 1.40;
+        // vBC 1,023.33 and 511.67, vICMS 184.20 (1,023.33 x 18 % = 184.1994)
+        // and 61.40 (511.67 x 12 % = 61.4004).
+        {"a charge at another rate is taxed at each item's rate",
+         {{{.goods = "1000", .perc_icms = "18", .base_icms = "1000", .value_icms = "180"},
+           {{col::ANFLN_COD_FISCAL, "5101"}}},
+          {{.goods = "500", .perc_icms = "12", .base_icms = "500", .value_icms = "60"}, {{col::ANFLN_COD_FISCAL, "5101"}}},
+          {{.kind = "O", .product = "SEGURO", .goods = "35", .perc_icms = "7", .base_icms = "35", .value_icms = "2.45"},
+           {}}},
+         {{1, "vSeg", "23.33"}, {2, "vSeg", "11.67"}, {1, "vBC", "1023.33"},
+          {1, "vICMS", "184.20"}, {2, "vBC", "511.67"}, {2, "vICMS", "61.40"}}},
+        // PIS-ST 1.65 % and COFINS-ST 7.60 % of 400.00 (6.60 and 30.40),
+        // written to add to the invoice's value: the line's value 437.00
+        // carries them, and vNF = 400.00 + 6.60 + 30.40 agrees. A freight of
+        // 10.00 with its own PIS-ST 0.17 and COFINS-ST 0.76 (its value
+        // 10.93) brings them to the item's value: 447.93.
+        {"PIS and COFINS of substitution in the line's value",
+         {{{.kind = "O", .product = "FRETE", .goods = "10"},
+           {{col::ANFLN_VALOR_PISST, "0.17"}, {col::ANFLN_VALOR_COFST, "0.76"}, {col::ANFLN_VALOR_LINHA, "10.93"}}},
+          {{.goods = "400"},
+           {{col::ANFLN_VALOR_LINHA, "437"}, {col::ANFLN_BASE_PISST, "400"}, {col::ANFLN_PERC_PISST, "1.65"},
+            {col::ANFLN_VALOR_PISST, "6.60"}, {col::ANFLN_BASE_COFST, "400"}, {col::ANFLN_PERC_COFST, "7.60"},
+            {col::ANFLN_VALOR_COFST, "30.40"}}}},
+         {{1, "line", "447.93"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedRoutines r;
+        r.rates = {dec("18"), dec("2")};
+        ItemModel m;
+        for (const Row& row : c.rows) {
+            InvoiceRow ir = line_row(row.spec);
+            // A line's value as stored: goods and the ST charged.
+            ir.set_value(col::ANFLN_VALOR_LINHA, dec(row.spec.goods));
+            for (const auto& [column, text] : row.more) {
+                if (column == col::ANFLN_COD_FISCAL) ir.put(column, text);
+                else ir.set_value(column, dec(text));
+                if (column == col::ANFLN_VALOR_SUBST)
+                    ir.set_value(col::ANFLN_VALOR_LINHA, dec(row.spec.goods) + dec(text));
+            }
+            ASSERT_EQ(m.store(ir, r, '3'), StoreResult::stored);
+        }
+        m.apportion_other_lines();
+        m.prepare_icms('3');
+        for (const Expect& e : c.expected)
+            EXPECT_EQ(value_of(m.item(e.item), e.field), dec(e.value)) << e.field << " of item " << e.item;
+        // Every item taxed in full keeps vICMS within a cent of vBC x pICMS
+        // (the national rule's tolerance).
+        for (std::size_t n = 1; n <= m.item_count(); ++n) {
+            const ItemEntry& e = m.item(n);
+            if (e.p_icms.value().is_zero()) continue;
+            const Decimal exact = divide(e.v_bc.value() * e.p_icms.value(), Decimal(100), 6);
+            EXPECT_LE((e.v_icms.value() - exact).abs(), dec("0.01")) << "item " << n;
+        }
+        // The invoice's value agrees with its items' values.
+        EXPECT_EQ(totals_refusal(sum_invoice_totals(m, {'3', false})), std::nullopt);
     }
 }
 

@@ -300,7 +300,8 @@ TEST_F(NfeTaxGroups, QuantityFormGivesTheValuePerUnit) {
     } const cases[] = {
         {"2", "10", "2.0000", "5.0000"},
         {"3", "10", "3.0000", "3.3333"},
-        {"0", "10", "0.0000", "0.0000"},  // no quantity: zero, the run goes on
+        // No tributary quantity: the commercial one (10), as qTrib.
+        {"0", "10", "10.0000", "1.0000"},
     };
     for (const Case& c : cases) {
         const std::string imposto = group(write([&](InvoiceRow& r) {
@@ -408,7 +409,8 @@ TEST_F(NfeTaxGroups, AnItemWithIssAndIcmsRefusesTheInvoiceBeforeAnyFile) {
     EXPECT_EQ(try_write({goods, srv}), "LINHA 02 COM VALOR DE ISS E DE ICMS");
     EXPECT_TRUE(fs::is_empty(temp_.path()));
 
-    // ICMS shared out from another line to a service also refuses it.
+    // ICMS shared out from another line to a service also refuses it (a
+    // charge's ICMS stated without its base is shared as it stands).
     InvoiceRow freight = header();
     line(freight, "03", "O");
     freight.put(col::ANFLN_PRODUTO, "FRETE");

@@ -522,7 +522,8 @@ TEST(TextLayoutItem, ProductRecordsHIAndI05c) {
                     {col::ADCIT_FATOR_CONV, "0.3"}, {col::ANFLN_QTD_ENTR, "10"}, {col::ANFLN_QTD_IMP, "10"}},
          "84829900|", "|KG|3.000|41.66666667|", "(none)"},
         {"other quantity", {{col::ANFLN_QTD_ENTR, "3"}}, "84829900|", "|PC|3.000|41.66666667|", "(none)"},
-        {"no quantity", {{col::ANFLN_QTD_ENTR, "0"}}, "84829900|", "|PC|0.000||", "(none)"},
+        // No tributary quantity: the commercial one.
+        {"no quantity", {{col::ANFLN_QTD_ENTR, "0"}}, "84829900|", "|PC|10.000|12.50|", "(none)"},
     };
     r.on("CHK00022", [](Args) { return 0; });
     r.on("CHK00171", [](Args) { return 0; });
@@ -665,7 +666,8 @@ TEST(TextLayoutItem, IcmsRecordsBySituation) {
         {"blank as 90", {{col::ANFLN_COD_TRIB, "  "}}, "00", "N10|0|  |3||||||||0||||||||||"},
         {"20 relieved", {{col::ANFLN_COD_TRIB, "20"}, {col::ANFLN_PERC_ICMS, "12"}, {col::ANFLN_RED_BCICMS, "10"},
                          {col::ANFLN_BASE_ICMS, "90"}, {col::ANFLN_VALOR_ICMS, "10.80"}},
-         "09", "N04|0|20|3|10.00|90.00|12.00|10.80|90.00|||4.20|9"},
+         // No FCP: no FCP base either.
+         "09", "N04|0|20|3|10.00|90.00|12.00|10.80||||4.20|9"},
         {"20 other reason", {{col::ANFLN_COD_TRIB, "20"}, {col::ANFLN_PERC_ICMS, "12"}}, "05",
          "N04|0|20|3|||12.00||||||"},
     };

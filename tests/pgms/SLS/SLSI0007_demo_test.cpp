@@ -97,13 +97,13 @@ TEST_P(ProofDemo, EveryDemoNfeInvoicePrintsItsNfesFigures) {
         // earlier (situation 60, CSOSN 500) in vNF and vST: their totals by
         // the rules.
         if (c.number == "0000009004") {
-            nfe->v_nf = Decimal::parse("1520.66");
-            nfe->v_st = Decimal::parse("60.66");
+            nfe->v_nf = Decimal::parse("1551.00");
+            nfe->v_st = Decimal::parse("91.00");
             nfe->v_fcp_st = Decimal();
         }
         if (c.number == "0000009011") {
-            nfe->v_nf = Decimal::parse("1014");
-            nfe->v_st = Decimal::parse("64");
+            nfe->v_nf = Decimal::parse("1034");
+            nfe->v_st = Decimal::parse("84");
             nfe->v_fcp_st = Decimal();
         }
         const std::string taxes = values_after(lines, "BASE ICMS ST");

@@ -51,16 +51,17 @@ TEST_P(RegisterDemo, TheDemoRegisterPassesTheCheckAndAgreesWithItsNfeFiles) {
         ASSERT_TRUE(totals);
         EXPECT_EQ(check::joined(check::against_nfe(ctx(), "01", "MATRIZ  ", number, *totals)), "");
     }
-    // S 9004 against the totals its NF-e states by the rules: vNF 1,520.66
-    // (goods 1,450.00, IPI 10.00, ST charged 60.66; the 12.00 retained
-    // earlier on line 07 is no part of it), vICMS 92.02 and vFCP 15.32 (12 %
-    // and 2 % apart), vST with vFCPST 60.66.
+    // S 9004 against the totals its NF-e states by the rules: vNF 1,551.00
+    // (goods 1,450.00, IPI 10.00, ST charged 91.00; the 12.00 retained
+    // earlier on line 07 is no part of it), vICMS 53.66 at the interstate
+    // 7 % and no FCP of its own (the destination's FCP is in the ST), vST
+    // with vFCPST 91.00.
     EXPECT_EQ(check::joined(check::against_nfe(ctx(), "01", "MATRIZ  ", "0000009004",
-                                               {.v_nf = Decimal::parse("1520.66"),
-                                                .v_icms = Decimal::parse("92.02"),
-                                                .v_fcp = Decimal::parse("15.32"),
+                                               {.v_nf = Decimal::parse("1551.00"),
+                                                .v_icms = Decimal::parse("53.66"),
+                                                .v_fcp = Decimal(),
                                                 .v_ipi = Decimal::parse("10"),
-                                                .v_st = Decimal::parse("60.66"),
+                                                .v_st = Decimal::parse("91.00"),
                                                 .v_fcp_st = Decimal()})),
               "");
 }
