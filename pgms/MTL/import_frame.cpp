@@ -422,10 +422,15 @@ private:
         db::SqlBuilder sql;
         sql << "SELECT WRENF_CHAVE_NFE FROM UTLWRENF WHERE WRENF_CHAVE_NFE = ";
         sql.text(k);
+        return any_row(sql, 44);
+    }
+
+    // Whether the statement (of one column, `width` characters) gives a row.
+    Check any_row(const db::SqlBuilder& sql, std::size_t width) {
         db::Query q(ctx_);
         q.exec(sql);
-        char found_key[44];
-        q.bind(found_key);
+        std::string column(width, ' ');
+        q.bind(std::span<char>(column.data(), column.size()));
         const bool found = q.fetch();
         const bool failed = q.failed();
         q.close();
@@ -519,15 +524,7 @@ private:
         sql.text(unit) << " AND WRENF_DATA = ";
         sql.text(date) << " AND WRENF_HORA = ";
         sql.text(time);
-        db::Query q(ctx_);
-        q.exec(sql);
-        char found_time[10];
-        q.bind(found_time);
-        const bool found = q.fetch();
-        const bool failed = q.failed();
-        q.close();
-        if (found) return Check::Found;
-        return failed ? Check::Failed : Check::Free;
+        return any_row(sql, 10);
     }
 
     const ImportSpec& spec_;

@@ -356,29 +356,27 @@ private:
                 return;
             }
         }
-        if (taken) {
-            // Another run issued it since this run selected it.
-            run_->progress(letters_, 0, item + " emitida por outra execucao");
+        // A line of the list of letters not sent, with why when it says.
+        const auto not_sent = [&](std::string_view why) {
             std::string line(132, ' ');
             pgms::place_at(line, 2, base.collection);
             pgms::place_at(line, 20, base.partner_type);
             pgms::place_at(line, 21, base.partner);
             pgms::place_at(line, 26, "-");
             pgms::place_at(line, 27, short_name);
-            pgms::place_at(line, 50, "EMITIDA POR OUTRA EXECUCAO");
+            if (!why.empty()) pgms::place_at(line, 50, why);
             run_->not_sent(std::move(line));
+        };
+        if (taken) {
+            // Another run issued it since this run selected it.
+            run_->progress(letters_, 0, item + " emitida por outra execucao");
+            not_sent("EMITIDA POR OUTRA EXECUCAO");
         } else if (accepted) {
             ++sent_;
             run_->progress(letters_, 0, item + (std::getenv("ERP_MAIL_COMMAND") ? " enviada" : " na fila do e-mail"));
         } else {
             ++refused_;
-            std::string line(132, ' ');
-            pgms::place_at(line, 2, base.collection);
-            pgms::place_at(line, 20, base.partner_type);
-            pgms::place_at(line, 21, base.partner);
-            pgms::place_at(line, 26, "-");
-            pgms::place_at(line, 27, short_name);
-            run_->not_sent(std::move(line));
+            not_sent({});
             run_->progress(letters_, 0, item + " nao enviada");
         }
     }
