@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
+#include "runtime/files/os_file.hpp"
 
 namespace erp::apps {
 
@@ -161,6 +163,19 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
         if (!p.item.empty()) err << ' ' << latin1_to_utf8(p.item);
         err << '\n';
     };
+    std::string report_failure;
+    pgms::batch_report_observer() = [&report_failure](std::string_view, std::string_view why) {
+        report_failure = why;
+    };
+    const auto stop_observing = [] {
+        pgms::batch_progress_observer() = nullptr;
+        pgms::batch_report_observer() = nullptr;
+    };
+    // The parameter file is this runner's copy: a run that ended before
+    // deleting it leaves nothing behind.
+    const auto drop_parameters = [&] {
+        if (files::regular_file_size(parameter_path)) files::delete_file(parameter_path);
+    };
     Text<8> kind("C");
     Num<5> code;
     try {
@@ -168,17 +183,34 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     } catch (const CallError& e) {
         // A routine the program calls is not registered here, or its
         // arguments do not fit: the run stopped part way.
-        pgms::batch_progress_observer() = nullptr;
+        stop_observing();
+        drop_parameters();
+        err << "erp-batch: " << id << " interrompido: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        stop_observing();
+        drop_parameters();
         err << "erp-batch: " << id << " interrompido: " << e.what() << '\n';
         return 1;
     }
-    pgms::batch_progress_observer() = nullptr;
+    stop_observing();
+    drop_parameters();
 
     out << id << ": " << code.view();
     if (code.view() != "00000") out << ' ' << message_text(code.view());
     out << '\n';
-    if (print.trimmed().empty()) out << "Sem relatório\n";
-    else out << "Relatório: " << latin1_to_utf8(print.trimmed()) << '\n';
+    const std::string print_path = files::native_path(print.view());
+    if (!report_failure.empty()) {
+        out << "Relatório não gravado: " << report_failure << '\n';
+    } else if (print.trimmed().empty()) {
+        out << "Sem relatório\n";
+    } else if (print_path != ":LP:" && !files::regular_file_size(print_path)) {
+        // The program named a report it did not write.
+        out << "Relatório não gravado: " << latin1_to_utf8(print.trimmed()) << " não existe\n";
+        if (code.view() == "00000") code.set(Decimal(pgms::kRunWorkFailed));
+    } else {
+        out << "Relatório: " << latin1_to_utf8(print.trimmed()) << '\n';
+    }
     return code.view() == "00000" ? 0 : 1;
 }
 

@@ -2,10 +2,13 @@
 // 100, out; (3) database type; (4), (5) the handles.
 //
 // "N" creates a new empty file in the temporary folder (STDR0039) and
-// returns its path. The batch programs read a run-parameter path of 48
-// characters: a path longer than that is never handed out (the file is
-// removed again and the path comes back blank, as it does when no file
-// could be made). Another operation leaves the path as it was.
+// returns its path. The path travels in 100 characters (this field, the
+// submit routine STDR0036's, the batch list's 256): a longer one is never
+// handed out cut (the file is removed again, the path comes back blank, as
+// it does when no file could be made, and a line on standard error says
+// the temporary folder's path is too long). Another operation leaves the
+// path as it was.
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -13,7 +16,7 @@
 
 namespace erp::outside {
 
-inline constexpr std::size_t kBatchPathWidth = 48;
+inline constexpr std::size_t kBatchPathWidth = 100;
 
 class STDR0037 : public Program {
 public:
@@ -31,6 +34,10 @@ public:
         if (made.size() > kBatchPathWidth) {
             std::error_code ec;
             std::filesystem::remove(std::string(made), ec);
+            std::fprintf(stderr,
+                         "STDR0037: o caminho da pasta temporária é longo demais (o arquivo de parâmetros teria %zu "
+                         "caracteres; cabem %zu)\n",
+                         made.size(), kBatchPathWidth);
             return 0;
         }
         put(args[1], made);

@@ -57,6 +57,8 @@ protected:
             run.delete_parameters();
         }
         movements_.clear();  // the table's storage stays, as the program does
+        // It prints nothing: its caller is told there is no report.
+        run.no_report();
         run_ = nullptr;
     }
 

@@ -8,8 +8,14 @@
 // Each file, in listing order, stops at the first of these that applies:
 //   - a name holding "\" or a control character: one line, never opened
 //     nor moved;
+//   - a symbolic link (or anything but a plain file): one line, never
+//     followed, opened nor moved;
 //   - its name is the last part of an attachment path already in UTLWRENF:
-//     01642, moved into "ERRO";
+//     01642, moved into "ERRO"; except the file that path names, in
+//     "ESPERA", when nothing stands there: its rows were committed although
+//     the run that wrote them could not tell (the connection lost at the
+//     commit) and put the file back, so it goes where its rows say, with a
+//     line;
 //   - empty, or larger than kMaxFileBytes (not read): one line, "ERRO";
 //   - cannot be read: one line, left in the folder for the next run;
 //   - the reader's faults: one line each (at most the ImportSpec's printed limit),
@@ -18,7 +24,12 @@
 //   - a duplicate check that could not run: one line, left for the next run;
 //   - written: the rows in one transaction; the file moves into "ESPERA"
 //     before the commit and back when the commit fails. A failed insert or
-//     move rolls the document back and leaves the file, with one line.
+//     move rolls the document back and leaves the file, with one line. A
+//     commit whose connection was lost has an unknown outcome: the
+//     connection is restored (connection.hpp) and the document's header
+//     row looked for; found, the file stays in "ESPERA"; not found, it goes
+//     back; with no connection it goes back too, and the next run finds
+//     its rows by the name (above).
 // A subfolder "ESPERA" or "ERRO" that is missing is created; a move never
 // replaces a file: a file that cannot be moved stays (one line says so).
 // No move goes through a symbolic link (the folder, the subfolder or the
@@ -43,10 +54,15 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "runtime/db/connection.hpp"
+#include "runtime/db/handles.hpp"
 #include "runtime/db/transaction.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
@@ -75,6 +91,10 @@ constexpr std::string_view kNotToWaiting = "Não foi possível mover para ESPERA
 constexpr std::string_view kNotToError = "Não foi possível mover para ERRO: arquivo fica na pasta";
 constexpr std::string_view kLeftInWaiting = "Gravação desfeita, mas o arquivo ficou em ESPERA";
 constexpr std::string_view kNoFolder = "A pasta de importação não existe ou não pode ser lida";
+constexpr std::string_view kLink = "Ligação simbólica ou arquivo especial: não lido nem movido";
+constexpr std::string_view kCommittedAfterAll = "Conexão perdida na gravação: conferido, está gravado";
+constexpr std::string_view kOutcomeUnknown = "Conexão perdida na gravação: conferido na próxima execução";
+constexpr std::string_view kFoundStored = "Gravado em execução anterior: movido para ESPERA";
 
 constexpr std::string_view kReportTitle = "RELATORIO DE IMPORTACAO DE NFE PARA O RECEBIMENTO";
 constexpr std::string_view kLockTable = "UTLWRENF";
@@ -284,9 +304,21 @@ private:
         }
         name_native_ = latin1_to_utf8(name);
         path_ = folder_ + "/" + name_native_;
+        struct stat st {};
+        if (::lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            print(kLink);
+            return;
+        }
 
         switch (name_imported()) {
-        case Check::Found: return refuse({Fault::of(kMsgAlreadyImported)});
+        case Check::Found:
+            if (stored_in_waiting_) {
+                // Its rows stand and name the file in "ESPERA": it goes there.
+                if (move_into("ESPERA")) print(kFoundStored);
+                else trouble(kNotToWaiting);
+                return;
+            }
+            return refuse({Fault::of(kMsgAlreadyImported)});
         case Check::Failed: return trouble(kCheckFailed);
         case Check::Free: break;
         }
@@ -366,8 +398,19 @@ private:
         char anexo[100];
         q.bind(anexo);
         bool found = false;
-        while (!found && q.fetch())
-            if (last_part(std::string_view(anexo, sizeof anexo)) == name_) found = true;
+        stored_in_waiting_ = false;
+        const std::string waiting = folder_latin1_ + "/ESPERA/" + name_;
+        while (!found && q.fetch()) {
+            const std::string_view path(anexo, sizeof anexo);
+            if (last_part(path) != name_) continue;
+            found = true;
+            // The path its rows name, in this folder's "ESPERA", with
+            // nothing there (a commit the run that made it could not tell).
+            std::string_view whole = path.substr(0, path.find_last_not_of(' ') + 1);
+            struct stat st {};
+            stored_in_waiting_ = whole == waiting && ::lstat(subfolder_path("ESPERA").c_str(), &st) != 0 &&
+                                 errno == ENOENT;
+        }
         const bool failed = q.failed();
         q.close();
         if (found) return Check::Found;
@@ -379,10 +422,15 @@ private:
         db::SqlBuilder sql;
         sql << "SELECT WRENF_CHAVE_NFE FROM UTLWRENF WHERE WRENF_CHAVE_NFE = ";
         sql.text(k);
+        return any_row(sql, 44);
+    }
+
+    // Whether the statement (of one column, `width` characters) gives a row.
+    Check any_row(const db::SqlBuilder& sql, std::size_t width) {
         db::Query q(ctx_);
         q.exec(sql);
-        char found_key[44];
-        q.bind(found_key);
+        std::string column(width, ' ');
+        q.bind(std::span<char>(column.data(), column.size()));
         const bool found = q.fetch();
         const bool failed = q.failed();
         q.close();
@@ -447,9 +495,36 @@ private:
             return trouble(kNotToWaiting);
         }
         if (!tx.commit()) {
-            trouble(kWriteFailed);
+            // A lost connection leaves the commit's outcome unknown: look
+            // for the document's header row once the connection is back.
+            if (db::connection_lost(ctx_.conn)) {
+                const Check stored = db::restore(ctx_.conn) == db::Restored::reconnected ? header_stored(key)
+                                                                                         : Check::Failed;
+                if (stored == Check::Found) {
+                    run_.work_failed(std::string(kCommittedAfterAll));
+                    print(kCommittedAfterAll);
+                    return;
+                }
+                trouble(stored == Check::Free ? kWriteFailed : kOutcomeUnknown);
+            } else {
+                trouble(kWriteFailed);
+            }
             if (files::rename_file(subfolder_path("ESPERA"), path_) != files::kByteOk) trouble(kLeftInWaiting);
         }
+    }
+
+    // Whether the document's header row is stored (read after a restore).
+    Check header_stored(const RowKey& key) {
+        Text<2> company(key.company);
+        Text<8> unit(key.unit), date(key.date);
+        Text<10> time(key.time);
+        db::SqlBuilder sql;
+        sql << "SELECT WRENF_HORA FROM UTLWRENF WHERE WRENF_EMPRESA = ";
+        sql.text(company) << " AND WRENF_UNIDADE = ";
+        sql.text(unit) << " AND WRENF_DATA = ";
+        sql.text(date) << " AND WRENF_HORA = ";
+        sql.text(time);
+        return any_row(sql, 10);
     }
 
     const ImportSpec& spec_;
@@ -469,6 +544,7 @@ private:
     std::string name_native_;  // UTF-8
     std::string path_;
     bool first_line_of_file_ = true;
+    bool stored_in_waiting_ = false;  // set by name_imported()
 };
 
 }  // namespace

@@ -234,8 +234,12 @@ void derive_rows(const ParsedDocument& d, std::string_view run_date, PreparedRow
 }
 
 void check_document(const ParsedDocument& d, std::string_view company, std::vector<Fault>& faults) {
-    if (d.protocol_environment != "1") faults.push_back(Fault::of(kNotProduction));
-    if (d.protocol_status != "100" && d.protocol_status != "150") faults.push_back(Fault::of(kNotAuthorised));
+    // The message texts say "NFe": a CT-e is named as what it is.
+    if (d.protocol_environment != "1")
+        faults.push_back(d.type == 'N' ? Fault::of(kNotProduction)
+                                       : Fault::own("CTe não foi feito em Ambiente de Produção"));
+    if (d.protocol_status != "100" && d.protocol_status != "150")
+        faults.push_back(d.type == 'N' ? Fault::of(kNotAuthorised) : Fault::own("CTe não está Autorizado"));
     if (d.type == 'N') {
         if (d.direction == "E" && !same_cnpj(company, d.issuer_cnpj)) faults.push_back(Fault::of(kIssuerNotCompany));
         if (d.direction == "S" && !same_cnpj(company, d.recipient_cnpj))

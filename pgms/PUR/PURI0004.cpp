@@ -3,11 +3,15 @@
 // status blank or "R"), asking the supplier to quote for the requisitioned
 // items. A letter of send type "E" is written as a text body and handed to
 // the mail sender CHK00196; any other is printed on SUPREMCP (a send type
-// other than "C" prints as "C"). The collection lines of a printed letter,
-// or of an e-mail the sender accepted, are marked issued (DA007C01), all of
-// one letter in one save: a mark that fails rolls back that letter's marks
-// and ends the run after the letter, with a failure code. Letters that could
-// not be sent are listed at the end of the print.
+// other than "C" prints as "C"). A letter is marked issued (DA007C01, all
+// its collection lines in one save) only once its output is safely made:
+// the printed letters after the print file was written and closed whole (a
+// print that fails marks none, so they stay selectable); an e-mail in the
+// save that queues it, after the lines were found still unissued under
+// their row locks (a letter another run issued meanwhile is not sent
+// again). A save that fails rolls back the letter's marks and queue row,
+// removes the message it queued and ends the run with a failure code.
+// Letters that could not be sent are listed at the end of the print.
 //
 // The letter text (CHK00198) is read once; per letter a copy of its 4000
 // characters gets the supplier's values in place of the placeholders,
@@ -21,6 +25,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +37,7 @@
 #include "runtime/fields/edit.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
+#include "runtime/files/os_file.hpp"
 
 namespace erp::pur {
 namespace {
@@ -183,6 +189,7 @@ protected:
         run_ = &run;
         letters_ = printed_ = sent_ = refused_ = 0;
         stop_ = false;
+        printed_letters_.clear();
         std::memset(&params_, ' ', sizeof params_);
         if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLEMCP")) {
             run.no_report();
@@ -295,12 +302,14 @@ private:
 
         const std::string item = base.collection + " " + base.partner_type + base.partner;
         if (!email_) {
+            // Marked once the print file stands whole (end_step).
             ++printed_;
-            mark();
+            printed_letters_.push_back(lines_);
             run_->progress(letters_, 0, item + " impressa");
             return;
         }
         bool accepted = false;
+        bool taken = false;
         if (body_) {
             run_->check_file(body_->close(), kBodyName);
             body_.reset();
@@ -317,53 +326,140 @@ private:
                                         std::string(params_.option3.view());
             mail.options = options;
             mail.subject = params_.subject.view();
-            accepted = run_->hand_off_mail(mail, body_path, params_.blank_path.view() == "1");
+            // The queue row and the marks in one save: the letter is issued
+            // only with its message queued, and its message stays only when
+            // the marks stand.
+            std::string queued;
+            int failed_rc = 0;
+            const bool saved = db::run_save(run_->context(), [&] {
+                if (!lines_open(lines_)) {
+                    taken = true;
+                    return 0;
+                }
+                const std::set<std::string> before = queued_files(base);
+                accepted = run_->hand_off_mail(mail, body_path, params_.blank_path.view() == "1");
+                // A refused message marks nothing; its queue row (a failed
+                // send) stays.
+                if (!accepted) return 0;
+                for (const std::string& f : queued_files(base))
+                    if (!before.contains(f)) queued = f;
+                failed_rc = mark_lines(lines_, true);
+                return failed_rc;
+            });
+            if (taken) files::delete_file(files::native_path(body_path));
+            if (!saved) {
+                if (!queued.empty()) files::delete_file(files::native_path(queued));
+                stop_ = true;
+                run_->work_failed("coleta " + base.collection + ": e-mail retirado da fila, linhas nao marcadas (" +
+                                  std::to_string(failed_rc) + ")");
+                run_->progress(letters_, 0, item + " nao enviada");
+                return;
+            }
         }
-        if (accepted) {
-            ++sent_;
-            mark();
-            run_->progress(letters_, 0, item + (std::getenv("ERP_MAIL_COMMAND") ? " enviada" : " na fila do e-mail"));
-        } else {
-            ++refused_;
+        // A line of the list of letters not sent, with why when it says.
+        const auto not_sent = [&](std::string_view why) {
             std::string line(132, ' ');
             pgms::place_at(line, 2, base.collection);
             pgms::place_at(line, 20, base.partner_type);
             pgms::place_at(line, 21, base.partner);
             pgms::place_at(line, 26, "-");
             pgms::place_at(line, 27, short_name);
+            if (!why.empty()) pgms::place_at(line, 50, why);
             run_->not_sent(std::move(line));
+        };
+        if (taken) {
+            // Another run issued it since this run selected it.
+            run_->progress(letters_, 0, item + " emitida por outra execucao");
+            not_sent("EMITIDA POR OUTRA EXECUCAO");
+        } else if (accepted) {
+            ++sent_;
+            run_->progress(letters_, 0, item + (std::getenv("ERP_MAIL_COMMAND") ? " enviada" : " na fila do e-mail"));
+        } else {
+            ++refused_;
+            not_sent({});
             run_->progress(letters_, 0, item + " nao enviada");
         }
     }
 
-    // Marks the letter's collection lines issued, in one save.
-    void mark() {
-        int failed_rc = 0;
-        const bool saved = db::run_save(run_->context(), [&] {
-            for (const LetterLine& l : lines_) {
-                Text<1> mode("1");
-                Text<10> collection(l.collection);
-                Text<1> type(l.partner_type);
-                Text<5> partner(l.partner);
-                Text<10> requisition(l.requisition);
-                Num<8> date;
-                Num<3> number;
-                Text<1> send(email_ ? "E" : "C");
-                const int rc = call("PGMS\\INS\\DA007C01.DLL", mode, collection, type, partner, requisition, date,
-                                    number, send, run_->user(), run_->company(), run_->unit(), run_->database_type(),
-                                    run_->env(), run_->conn());
-                if (rc != 0 && rc != 1) {
-                    failed_rc = rc;
-                    return rc;
-                }
-            }
-            return 0;
-        });
-        if (!saved) {
-            stop_ = true;
-            run_->work_failed("coleta " + lines_.front().collection + ": linhas nao marcadas como emitidas (" +
-                              std::to_string(failed_rc) + ")");
+    // Marks the collection lines of a letter issued (DA007C01): 0, or the
+    // code of the first mark that failed. Inside the caller's save.
+    int mark_lines(const std::vector<LetterLine>& lines, bool email) {
+        for (const LetterLine& l : lines) {
+            Text<1> mode("1");
+            Text<10> collection(l.collection);
+            Text<1> type(l.partner_type);
+            Text<5> partner(l.partner);
+            Text<10> requisition(l.requisition);
+            Num<8> date;
+            Num<3> number;
+            Text<1> send(email ? "E" : "C");
+            const int rc = call("PGMS\\INS\\DA007C01.DLL", mode, collection, type, partner, requisition, date, number,
+                                send, run_->user(), run_->company(), run_->unit(), run_->database_type(), run_->env(),
+                                run_->conn());
+            if (rc != 0 && rc != 1) return rc;
         }
+        return 0;
+    }
+
+    // The printed letters, once the print file stands whole: each letter's
+    // lines in one save; a save that fails ends the marking (the letters
+    // after it stay selectable) and the run answers a failure.
+    void mark_printed() {
+        for (const std::vector<LetterLine>& lines : printed_letters_) {
+            int failed_rc = 0;
+            const bool saved = db::run_save(run_->context(), [&] { return failed_rc = mark_lines(lines, false); });
+            if (!saved) {
+                run_->work_failed("coleta " + lines.front().collection + ": linhas nao marcadas como emitidas (" +
+                                  std::to_string(failed_rc) + ")");
+                return;
+            }
+        }
+    }
+
+    // Inside the save: locks the letter's collection lines and tells whether
+    // every one is still unissued (blank or "R"), as the selection found it.
+    bool lines_open(const std::vector<LetterLine>& lines) {
+        for (const LetterLine& l : lines) {
+            const auto where = [&](db::SqlBuilder& sql) {
+                sql << " WHERE ACOLE_EMPRESA = ";
+                sql.text(run_->company().str()) << " AND ACOLE_UNIDADE = ";
+                sql.text(run_->unit().str()) << " AND ACOLE_NUM_COLETA = ";
+                sql.text(l.collection) << " AND ACOLE_TIPO_EMPR = ";
+                sql.text(l.partner_type) << " AND ACOLE_COD_EMPR = ";
+                sql.text(l.partner) << " AND ACOLE_RC = ";
+                sql.text(l.requisition);
+            };
+            db::SqlBuilder lock;
+            lock << "UPDATE SUPACOLE SET ACOLE_STATUS = ACOLE_STATUS";
+            where(lock);
+            db::StatementRunner(run_->context()).run(lock);
+            db::SqlBuilder read;
+            read << "SELECT ACOLE_STATUS FROM SUPACOLE";
+            where(read);
+            Text<1> status("X");
+            if (!db::read_one(run_->context(), read, {db::text(status)})) return false;
+            if (status.view() != " " && status.view() != "R") return false;
+        }
+        return true;
+    }
+
+    // The messages queued for a letter (their outbox files), as this
+    // connection sees them.
+    std::set<std::string> queued_files(const LetterLine& letter) {
+        std::set<std::string> files;
+        db::SqlBuilder sql;
+        sql << "SELECT AOCEM_ARQUIVO FROM SUPAOCEM WHERE AOCEM_EMPRESA = ";
+        sql.text(run_->company().str()) << " AND AOCEM_UNIDADE = ";
+        sql.text(run_->unit().str()) << " AND AOCEM_FINALIDADE = '6' AND AOCEM_DOCUMENTO = ";
+        sql.text(letter.collection) << " AND AOCEM_TIPO_EMPR = ";
+        sql.text(letter.partner_type) << " AND AOCEM_COD_EMPR = ";
+        sql.text(letter.partner);
+        Text<256> file;
+        db::for_each_row(run_->context(), sql, {db::text(file)}, [&] {
+            files.insert(std::string(file.view().substr(0, file.view().find_last_not_of(' ') + 1)));
+            return true;
+        });
+        return files;
     }
 
     // The head of the letter; the index of the "." line (or the count).
@@ -546,7 +642,11 @@ private:
             run_->set_result(0);
             report.set_end_eject(true);
         }
-        run_->finish_report(report, kPrintName);
+        // The printed letters are issued only once the print file stands.
+        if (run_->finish_report(report, kPrintName)) mark_printed();
+        else if (!printed_letters_.empty())
+            run_->work_failed(std::to_string(printed_letters_.size()) +
+                              " carta(s) nao marcada(s) como emitida(s): o relatorio nao foi gravado");
     }
 
     pgms::BatchRun* run_ = nullptr;
@@ -564,6 +664,7 @@ private:
     bool first_block_ = true;
     bool stop_ = false;
     std::vector<LetterLine> lines_;
+    std::vector<std::vector<LetterLine>> printed_letters_;
     // The line areas of the block routines, kept for the run: only as many
     // lines as each call counts are read from them.
     std::unique_ptr<std::array<char, 999 * 55>> descriptions_ = std::make_unique<std::array<char, 999 * 55>>();

@@ -9,8 +9,17 @@
 // series) inside one transaction, the log report is ended and the parameter
 // file deleted.
 //
+// Two runs at once never both issue an invoice: each notes the invoice's
+// issue state before selecting it and claims it in the recording's
+// transaction (issue_claim.hpp); an invoice another run recorded meanwhile
+// is named in the log and its file removed. The recording stores the access
+// key in ANFCD_CHAVE_NFE and the file's path as the file system has it
+// ('/' between folder and name) in the attachment row. An invoice listed
+// twice is written once, and the log says so.
+//
 // Outcomes (RESULT-CODE): "00000" every listed invoice written; 01444 some
-// refused (each named in the log report; the others written and recorded);
+// refused or issued by another run meanwhile (each named in the log report;
+// the others written and recorded);
 // 01443 nothing written, an invalid parameter record (invoice count not
 // three digits or above the 100 the record holds, time-zone offset outside
 // -11 to +12) or a recording that failed (rolled back, the run's files
@@ -23,6 +32,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -34,8 +44,10 @@
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/document_numbers.hpp"
+#include "pgms/common/issue_claim.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
@@ -49,7 +61,7 @@ constexpr std::string_view kVersion = "01.30";
 constexpr std::string_view kPrintFile = "VNDRCNFE";
 constexpr std::string_view kNamespace = "http://www.portalfiscal.inf.br/nfe";
 constexpr std::string_view kAttachment = "ARQUIVO XML DA NFE EMITIDO";
-constexpr std::size_t kFileNameTail = 1 + 44 + 8;  // backslash, key, "-nfe.XML"
+constexpr std::size_t kFileNameTail = 1 + 44 + 8;  // separator, key, "-nfe.XML"
 
 std::string trimmed(std::string_view s) {
     const std::size_t end = s.find_last_not_of(' ');
@@ -61,6 +73,16 @@ bool valid_offset(std::string_view o) {
     if (o.size() != 3 || (o[0] != '+' && o[0] != '-') || !all_digits(o.substr(1))) return false;
     const int hours = (o[1] - '0') * 10 + (o[2] - '0');
     return o[0] == '-' ? hours <= 11 : hours <= 12;
+}
+
+// The path an attachment row keeps: the file's path as the file system has
+// it, every backslash a slash (the program's form names the file with a
+// backslash before it).
+std::string slsi0001_stored_path(std::string_view path) {
+    std::string stored(path);
+    for (char& c : stored)
+        if (c == '\\') c = '/';
+    return stored;
 }
 
 // What the running process adds to a file's name while the file is not yet
@@ -379,6 +401,12 @@ protected:
         });
         // A file error (reported through STDR0028 already) ends the run.
         if (!ended) run.set_result(kNfeNoBatch);
+        // A log that could not be written names nobody: every invoice not
+        // written is named on standard error instead.
+        if (!ended || !report_written_)
+            for (const std::string& line : not_written_)
+                std::fprintf(stderr, "SLSI0001: %s\n", latin1_to_utf8(line).c_str());
+        not_written_.clear();
         // A file the run did not record (the run ended early, or it did not
         // reach the recording) goes: only recorded files keep their names.
         for (const std::string& p : paths_) files::delete_file(nfe_temporary_file(p));
@@ -389,10 +417,13 @@ protected:
 private:
     void run_steps() {
         Text<21> stamp;
+        report_written_ = false;
         if (!start_nfe_run(*run_, *report_, kPrintFile, params_, stamp)) return;
 
         files_.clear();
         paths_.clear();
+        states_.clear();
+        lost_.clear();
         refused_ = 0;
         const bool walk = run_->result_is(0);
         if (walk && !valid_parameters()) {
@@ -416,6 +447,7 @@ private:
             write(kNfeEmptyRun, 1);
         }
         if (!run_->finish_report(*report_, kPrintFile)) return;
+        report_written_ = true;
         run_->delete_parameters();
     }
 
@@ -463,9 +495,20 @@ private:
             WrittenFile file{};
             std::string path;
             std::optional<std::string> refusal;
+            pgms::InvoiceIssueState state;
             if (!all_digits(listed.number.view())) {
                 refusal = "NUMERO DA NOTA FISCAL INVALIDO";
+            } else if (listed_before(k)) {
+                // Written once: a second file would draw a second number,
+                // a second access key for the same sale.
+                write("NOTA FISCAL " + item + " REPETIDA NA LISTA: GERADA UMA VEZ");
+                continue;
             } else {
+                // The state it is claimed by at the recording, read before
+                // the selection: a run that records it after this read
+                // changes it.
+                pgms::read_issue_state(run_->context(), run_->company().str(), run_->unit().str(),
+                                       listed.type.view(), listed.number.view(), state);
                 const db::SqlBuilder sql = invoice_selection(run_->company().str(), run_->unit().str(),
                                                              listed.type.view(), listed.number.view());
                 DatabaseRowSource rows(run_->context(), sql);
@@ -478,13 +521,43 @@ private:
             }
             if (refusal) {
                 ++refused_;
-                write("NOTA FISCAL " + item + " NAO GERADA: " + *refusal);
+                not_written("NOTA FISCAL " + item + " NAO GERADA: " + *refusal);
                 continue;
             }
             files_.push_back(file);
             paths_.push_back(path);
+            states_.push_back(std::move(state));
         }
         run_->progress(count, count, {});
+    }
+
+    bool listed_before(std::size_t k) const {
+        const ListedInvoice& listed = params_.invoices[k];
+        for (std::size_t j = 0; j < k; ++j)
+            if (params_.invoices[j].type.view() == listed.type.view() &&
+                params_.invoices[j].number.view() == listed.number.view())
+                return true;
+        return false;
+    }
+
+    // Claims every written invoice in the recording's transaction, in the
+    // order of their keys (two runs lock the rows in one order and never
+    // wait on each other both). An invoice another run issued since this run
+    // read it is not this run's: it is left out of the recording.
+    void claim_all() {
+        std::vector<std::size_t> order(files_.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return std::pair(files_[a].invoice_type.view(), files_[a].invoice_number.view()) <
+                   std::pair(files_[b].invoice_type.view(), files_[b].invoice_number.view());
+        });
+        lost_.assign(files_.size(), false);
+        for (std::size_t i : order) {
+            if (pgms::claim_invoice(run_->context(), run_->company().str(), run_->unit().str(),
+                                    files_[i].invoice_type.view(), files_[i].invoice_number.view(),
+                                    states_[i]) == pgms::Claim::taken)
+                lost_[i] = true;
+        }
     }
 
     // Records every file written and gives each its name, in one
@@ -501,6 +574,9 @@ private:
         std::size_t renamed = 0;
         std::string why = "A GRAVACAO NO BANCO DE DADOS FALHOU";
         const bool saved = db::run_save(ctx, [&] {
+            // A claim that could not be read fails the recording (the
+            // failure is marked on the connection).
+            claim_all();
             // A writer's failure (any code but success, success with
             // information and "no row") fails the whole recording.
             int failure = 0;
@@ -508,9 +584,10 @@ private:
                 if (failure == 0 && rc != 0 && rc != 1 && rc != 100) failure = rc;
             };
             for (std::size_t i = 0; i < files_.size(); ++i) {
+                if (lost_[i]) continue;
                 WrittenFile& f = files_[i];
                 Num<10> zeros;
-                Text<100> stored(paths_[i]);
+                Text<100> stored(slsi0001_stored_path(paths_[i]));
                 Text<1> mode("2");
                 Text<55> description(kAttachment);
                 keep(call("PGMS\\UPD\\DA027C03.DLL", f.invoice_type, f.invoice_number, zeros, f.spare_flag, mark,
@@ -520,6 +597,9 @@ private:
                      run_->unit(), run_->database_type(), run_->env(), run_->conn()));
                 keep(call("PGMS\\INS\\DA026N01.DLL", f.invoice_type, f.invoice_number, stored, description,
                      run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()));
+                if (!pgms::store_access_key(ctx, run_->company().str(), run_->unit().str(), f.invoice_type.view(),
+                                            f.invoice_number.view(), access_key(paths_[i])))
+                    keep(-1);
             }
             Text<3> nfi_series("NFI"), nfe_series("NFE");
             Num<10> nfi = generator_.nfi_number(), nfe = generator_.nfe_number();
@@ -529,6 +609,7 @@ private:
                       run_->database_type(), run_->env(), run_->conn()));
             if (failure != 0) return failure;
             for (; renamed < paths_.size(); ++renamed) {
+                if (lost_[renamed]) continue;
                 const std::string& p = paths_[renamed];
                 // The invoice's earlier file of this key (written again) is
                 // replaced; anything else of that name stops the recording.
@@ -540,16 +621,42 @@ private:
         });
         if (!saved) {
             for (std::size_t i = 0; i < paths_.size(); ++i)
-                files::delete_file(i < renamed ? files::native_path(paths_[i]) : nfe_temporary_file(paths_[i]));
-            write("OS ARQUIVOS XML NAO PUDERAM SER REGISTRADOS E FORAM REMOVIDOS: " + why);
+                files::delete_file(i < renamed && !lost_[i] ? files::native_path(paths_[i])
+                                                            : nfe_temporary_file(paths_[i]));
+            not_written("OS ARQUIVOS XML NAO PUDERAM SER REGISTRADOS E FORAM REMOVIDOS: " + why);
             run_->set_result(kNfeNoBatch);
             return;
         }
-        if (refused_ > 0) run_->set_result(kNfeNotAllWritten);
+        // The files of invoices another run issued meanwhile go; the log
+        // names each.
+        std::size_t recorded = files_.size();
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            if (!lost_[i]) continue;
+            --recorded;
+            files::delete_file(nfe_temporary_file(paths_[i]));
+            not_written("NOTA FISCAL " + std::string(files_[i].invoice_type.view()) + " " +
+                        std::string(files_[i].invoice_number.view()) + " NAO GERADA: " +
+                        std::string(pgms::kIssuedByAnotherRun));
+            ++refused_;
+        }
+        if (recorded == 0) run_->set_result(kNfeNoBatch);
+        else if (refused_ > 0) run_->set_result(kNfeNotAllWritten);
+    }
+
+    // The access key of a file this run wrote: its name's first 44
+    // characters.
+    static std::string_view access_key(const std::string& path) {
+        return std::string_view(path).substr(path.find_last_of('\\') + 1, 44);
     }
 
     void checked(files::FileStatus st) { run_->check_file(st, kPrintFile); }
     void write(std::string_view text, int after = 1) { checked(report_->line(text, after)); }
+    // A line of the log naming what was not written: kept, so that it
+    // reaches standard error when the log cannot be written.
+    void not_written(std::string line) {
+        not_written_.push_back(line);
+        write(line);
+    }
 
     pgms::BatchRun* run_ = nullptr;
     pgms::ReportPages* report_ = nullptr;
@@ -558,6 +665,10 @@ private:
     NfeXmlGenerator generator_;
     std::vector<WrittenFile> files_;
     std::vector<std::string> paths_;
+    std::vector<pgms::InvoiceIssueState> states_;
+    std::vector<bool> lost_;
+    std::vector<std::string> not_written_;
+    bool report_written_ = false;
     std::size_t refused_ = 0;
 };
 ERP_REGISTER_PROGRAM(SLSI0001, "PGMS\\SLS\\SLSI0001.DLL");

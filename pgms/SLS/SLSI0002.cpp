@@ -10,12 +10,16 @@
 // series "LNE" drawn and stored under its row's lock (CHK00027 "2"),
 // DA027C03, DA026R01 "2" and DA026N01 per invoice, DA073C01 for the lot,
 // and the file takes its name "<folder>\<lot>-env-lot.TXT", never over an
-// existing file. Runs at the same time each get a lot of their own.
+// existing file. Runs at the same time each get a lot of their own, and
+// never put one invoice in two lots: each notes an invoice's issue state
+// before selecting it and claims it in the recording (issue_claim.hpp); a
+// lot holding an invoice another run issued meanwhile is not recorded, and
+// the log names each such invoice.
 //
 // Outcomes (RESULT-CODE): "00000" the file written and recorded (a run
 // listing no invoice writes no file but still advances the lot); 01444 a
-// listed invoice could not be written (each named in the log report): no
-// file, nothing recorded; 01443 an invalid record (empty, count not three
+// listed invoice could not be written or another run issued it meanwhile
+// (each named in the log report): no file, nothing recorded; 01443 an invalid record (empty, count not three
 // digits, a listed entry without its type and ten-digit number), a file
 // error, a recording that failed (rolled back, the report saying why) or a
 // file of that name already there; 01472 a blank or missing folder or one whose path would
@@ -35,6 +39,7 @@
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/document_numbers.hpp"
+#include "pgms/common/issue_claim.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/byte_stream.hpp"
@@ -107,6 +112,7 @@ private:
         if (!start_nfe_run(*run_, *report_, kPrintFile, params_, stamp)) return;
 
         written_.clear();
+        states_.clear();
         if (run_->result_is(0)) {
             if (!valid_parameters()) {
                 write("REGISTRO DE PARAMETROS INVALIDO");
@@ -174,6 +180,11 @@ private:
                 run_->progress(k, taken, item);
                 const db::SqlBuilder sql = invoice_selection(run_->company().str(), run_->unit().str(),
                                                              listed.type.view(), listed.number.view());
+                // The state it is claimed by at the recording, read before
+                // the selection.
+                pgms::InvoiceIssueState state;
+                pgms::read_issue_state(run_->context(), run_->company().str(), run_->unit().str(),
+                                       listed.type.view(), listed.number.view(), state);
                 DatabaseRowSource rows(run_->context(), sql);
                 WrittenFile file{};
                 if (auto refusal = writer_.write_invoice(rows, *sink_, file)) {
@@ -186,6 +197,7 @@ private:
                     continue;
                 }
                 written_.push_back(file);
+                states_.push_back(std::move(state));
             }
             run_->progress(taken, taken, {});
         }
@@ -210,7 +222,12 @@ private:
         Text<1> mark(params_.emission_type == "1" ? "N" : "C");
         bool renamed = false;
         std::string why = "A GRAVACAO NO BANCO DE DADOS FALHOU";
+        std::vector<std::size_t> lost;
         const bool saved = db::run_save(run_->context(), [&] {
+            if (!claim_all(lost)) {
+                why = "NOTAS FISCAIS EMITIDAS POR OUTRA EXECUCAO";
+                return -1;
+            }
             Num<5> drawn;
             if (!pgms::draw_number(kLotSeries, lot_, drawn, run_->company(), run_->unit(), run_->database_type(),
                                    run_->env(), run_->conn())) {
@@ -256,8 +273,32 @@ private:
         if (saved) return;
         if (renamed) files::delete_file(files::native_path(path_));
         discard_file();
+        for (std::size_t i : lost)
+            write("NOTA FISCAL " + std::string(written_[i].invoice_type.view()) + " " +
+                  std::string(written_[i].invoice_number.view()) + " NAO GERADA: " +
+                  std::string(pgms::kIssuedByAnotherRun));
         write("O ARQUIVO TEXTO NAO PODE SER REGISTRADO E FOI REMOVIDO: " + why);
-        run_->set_result(kNfeNoBatch);
+        run_->set_result(lost.empty() ? kNfeNoBatch : kNfeNotAllWritten);
+    }
+
+    // Claims every invoice of the lot, in the order of their keys (two runs
+    // lock the rows in one order). False when one of them is no longer this
+    // run's: `lost` names them.
+    bool claim_all(std::vector<std::size_t>& lost) {
+        std::vector<std::size_t> order(written_.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return std::pair(written_[a].invoice_type.view(), written_[a].invoice_number.view()) <
+                   std::pair(written_[b].invoice_type.view(), written_[b].invoice_number.view());
+        });
+        lost.clear();
+        for (std::size_t i : order)
+            if (pgms::claim_invoice(run_->context(), run_->company().str(), run_->unit().str(),
+                                    written_[i].invoice_type.view(), written_[i].invoice_number.view(),
+                                    states_[i]) == pgms::Claim::taken)
+                lost.push_back(i);
+        std::sort(lost.begin(), lost.end());
+        return lost.empty();
     }
 
     // Removes the file under its temporary name, if the run made one.
@@ -279,6 +320,7 @@ private:
     TextLayoutWriter writer_;
     std::optional<FileSink> sink_;
     std::vector<WrittenFile> written_;
+    std::vector<pgms::InvoiceIssueState> states_;
 };
 ERP_REGISTER_PROGRAM(SLSI0002, "PGMS\\SLS\\SLSI0002.DLL");
 

@@ -1,5 +1,6 @@
 #include "pgms/ZEL/cfdi_reader.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,8 @@ namespace {
 
 // The attribute names of one CFDI version.
 struct Names {
+    const char* date;
+    const char* folio;
     const char* series;
     const char* total;
     const char* quantity;
@@ -32,9 +35,9 @@ struct Names {
     bool taxes_required;       // the document's cfdi:Impuestos
 };
 
-constexpr Names kNames32{"serie",    "total",          "cantidad", "importe", "noIdentificacion",
+constexpr Names kNames32{"fecha", "folio", "serie",    "total",          "cantidad", "importe", "noIdentificacion",
                          "valorUnitario", "impuesto",  "tasa",     "IVA",     false, true};
-constexpr Names kNames33{"Serie",    "Total",          "Cantidad", "Importe", "NoIdentificacion",
+constexpr Names kNames33{"Fecha", "Folio", "Serie",    "Total",          "Cantidad", "Importe", "NoIdentificacion",
                          "ValorUnitario", "Impuesto",  "TasaOCuota", "002",   true, false};
 
 // What the reader takes from one file.
@@ -81,6 +84,8 @@ public:
     mtl::Rate iva_rate;
     bool concept_taxes = false;  // 3.3 and 4.0: each concept carries its own IVA
     std::string uuid;          // the stamp's UUID in capitals; empty when the document has none
+    Text<8> date;              // the document's date (Fecha), else the stamp's (FechaTimbrado); YYYYMMDD
+    Text<10> folio;            // the document's Folio, blank when it has none
 
 private:
     // A single group: missing (a required group records `missing`, 0 for an
@@ -166,8 +171,32 @@ bool CfdiParser::parse(pugi::xml_node root) {
     return true;
 }
 
+// A CFDI date-time ("2017-05-10T12:30:00") as YYYYMMDD; empty when it is
+// not one.
+std::string cfdi_ymd(std::string_view v) {
+    if (v.size() < 10 || v[4] != '-' || v[7] != '-') return {};
+    std::string ymd = std::string(v.substr(0, 4)) + std::string(v.substr(5, 2)) + std::string(v.substr(8, 2));
+    if (!std::all_of(ymd.begin(), ymd.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
+    const int month = (ymd[4] - '0') * 10 + (ymd[5] - '0'), day = (ymd[6] - '0') * 10 + (ymd[7] - '0');
+    if (month < 1 || month > 12 || day < 1 || day > 31) return {};
+    return ymd;
+}
+
 void CfdiParser::parse_root(XmlGroup& g) {
     g.attribute(names_ == &kNames32 ? "version" : "Version");
+    if (auto v = g.attribute(names_->date)) {
+        const std::string ymd = cfdi_ymd(*v);
+        if (ymd.empty()) faults_.push_back(Fault::own("Data do CFDI inválida: " + mtl::xml_latin1(v->substr(0, 30))));
+        else date.set(ymd);
+    }
+    if (auto v = g.attribute(names_->folio)) {
+        std::string_view f = *v;
+        while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
+        while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
+        // Kept whole or refused: a folio cut would name another document.
+        if (f.size() > folio.size()) too_wide(names_->folio, {});
+        else mtl::put_text(folio.bytes(), mtl::xml_latin1(f));
+    }
     if (auto v = g.attribute(names_->series)) mtl::put_text(series.bytes(), *v);
     amount(g.attribute(names_->total), total, names_->total);
 }
@@ -178,6 +207,12 @@ void CfdiParser::parse_stamp(XmlGroup& g) {
     const pugi::xml_node stamp = mtl::child_of(g.node(), "tfd:TimbreFiscalDigital");
     if (!stamp) return;
     XmlGroup e(stamp);
+    // The stamp's date stands for a document without its own.
+    if (auto v = e.attribute("FechaTimbrado"))
+        if (date.view() == "        ") {
+            const std::string ymd = cfdi_ymd(*v);
+            if (!ymd.empty()) date.set(ymd);
+        }
     if (auto v = e.attribute("UUID")) {
         if (is_uuid(*v)) {
             uuid.assign(*v);
@@ -307,7 +342,11 @@ void derive(const CfdiParser& p, std::string_view run_date, mtl::PreparedRows& r
     h.cpf_empresa.set("00000000000");
     h.crt.set("3");
     h.serie_nf.set(p.series.view().substr(0, 3));
-    h.data_emissao.set("00000000");
+    // The folio, else the UUID's first group (its first eight digits): a
+    // number that tells the document apart on the receiving screens.
+    if (p.folio.view() != std::string_view("          ")) h.numero_nf = p.folio;
+    else h.numero_nf.set(std::string_view(p.uuid).substr(0, 8));
+    h.data_emissao.set(p.date.view() == std::string_view("        ") ? std::string_view("00000000") : p.date.view());
     h.data_chegada.set(run_date);
     h.hora_chegada.set("0000000000");
     // The fiscal UUID where an NF-e keeps its access key.

@@ -119,6 +119,11 @@ struct BatchProgress {
 // Shown by the caller of a batch run (erp-batch prints it); empty otherwise.
 std::function<void(const BatchProgress&)>& batch_progress_observer();
 
+// Told when a run's report could not be written whole and was dropped (a
+// file error on the print file; `why` says which, UTF-8), so that the
+// runner says the report failed instead of "no report".
+std::function<void(std::string_view program, std::string_view why)>& batch_report_observer();
+
 class BatchRun {
 public:
     // `list` holds the ten items; `program_id` names the run in its progress.
@@ -145,11 +150,17 @@ public:
     std::string print_file() const;
     // Blanks the print path: the run leaves no report.
     void no_report();
+    // The report could not be written whole: the print path is blanked
+    // and batch_report_observer() is told why.
+    void report_lost();
 
     // Reads the run-parameter record (line-sequential, one record) into
     // `record`, blank-padded. False when the file cannot be read: an
     // error-class status has been reported through STDR0028 under
-    // `logical_name`; a missing record (empty file) reads as blanks.
+    // `logical_name`; a missing record (empty file) reads as blanks. A
+    // record holding a NUL byte is no record a screen writes: it is not
+    // used (the record is left blank), the answer is false and the run
+    // will not answer "00000" (work_failed says why).
     bool read_parameters(std::span<char> record, std::string_view logical_name);
     // The status of the last read_parameters ("35": no such file).
     const files::FileStatus& parameters_status() const { return parameters_status_; }
@@ -195,6 +206,9 @@ public:
     // The end step: a run still answering "00000" after failed database or
     // file work answers 01599 and says why on standard error.
     void end();
+    // A run stopped by a value no statement may take: it answers 01599
+    // (whatever it held) and says why on standard error at its end.
+    void stopped_on_value(std::string_view why);
 
     // A new path for an e-mail body file through STDR0039 ("T" a text body,
     // "H" an HTML one), with `base` in its name; empty when none was given
@@ -307,7 +321,13 @@ public:
     std::span<const std::size_t> parameters() const final { return BatchListParams::list(); }
     int run(Args args) final {
         BatchRun run(args, program_id());
-        run_batch(run);
+        try {
+            run_batch(run);
+        } catch (const db::SqlValueError& e) {
+            // A value of the parameters that no statement may take (a
+            // letter in a number, a NUL byte): the run stops, and says so.
+            run.stopped_on_value(e.what());
+        }
         run.end();
         return 0;
     }

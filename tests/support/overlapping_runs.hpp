@@ -3,6 +3,8 @@
 // starting the same batch program at once would.
 #pragma once
 
+#include <pthread.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,5 +60,38 @@ inline std::vector<int> run_overlapping(const db::ConnectionConfig& config, std:
     }
     return status;
 }
+
+// A meeting point of the overlapping runs: made before run_overlapping (in
+// memory the processes share), each run waits at it until `count` runs
+// have come, so that a test can make every run reach one step before any
+// goes on (all have read what they will claim before any claims it).
+class SharedBarrier {
+public:
+    explicit SharedBarrier(unsigned count) {
+        void* m = ::mmap(nullptr, sizeof(pthread_barrier_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
+                         -1, 0);
+        if (m == MAP_FAILED) return;
+        barrier_ = static_cast<pthread_barrier_t*>(m);
+        pthread_barrierattr_t attr;
+        pthread_barrierattr_init(&attr);
+        pthread_barrierattr_setpshared(&attr, PTHREAD_PROCESS_SHARED);
+        pthread_barrier_init(barrier_, &attr, count);
+        pthread_barrierattr_destroy(&attr);
+    }
+    ~SharedBarrier() {
+        if (!barrier_) return;
+        pthread_barrier_destroy(barrier_);
+        ::munmap(barrier_, sizeof(pthread_barrier_t));
+    }
+    SharedBarrier(const SharedBarrier&) = delete;
+    SharedBarrier& operator=(const SharedBarrier&) = delete;
+
+    void wait() {
+        if (barrier_) pthread_barrier_wait(barrier_);
+    }
+
+private:
+    pthread_barrier_t* barrier_ = nullptr;
+};
 
 }  // namespace erp::testing

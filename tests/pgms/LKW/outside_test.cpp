@@ -43,17 +43,25 @@ protected:
     char env[4] = {}, conn[4] = {};
 };
 
-TEST_F(TempFolder, ParameterPathIsANewFileOfAtMost48Characters) {
+TEST_F(TempFolder, ParameterPathIsANewFileOfAtMost100Characters) {
     use_folder(base / "p");
     Text<1> op("N");
     Text<100> path;
     call("PGMS\\STDR0037.DLL", op, path, type, env, conn);
     ASSERT_FALSE(path.trimmed().empty());
-    EXPECT_LE(path.trimmed().size(), 48u);
+    EXPECT_LE(path.trimmed().size(), 100u);
+    EXPECT_TRUE(std::filesystem::exists(std::string(path.trimmed())));
+
+    // A folder of more than 48 characters serves (the batch programs take
+    // the path whole).
+    const std::filesystem::path long_folder = base / std::string(40, 'y');
+    use_folder(long_folder);
+    call("PGMS\\STDR0037.DLL", op, path, type, env, conn);
+    ASSERT_GT(path.trimmed().size(), 48u);
     EXPECT_TRUE(std::filesystem::exists(std::string(path.trimmed())));
 
     // A folder whose files would have longer paths: a blank path, no file left.
-    const std::filesystem::path deep = base / std::string(40, 'x');
+    const std::filesystem::path deep = base / std::string(90, 'x');
     use_folder(deep);
     path.set("ANTES");
     call("PGMS\\STDR0037.DLL", op, path, type, env, conn);

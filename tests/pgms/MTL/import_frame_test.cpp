@@ -229,16 +229,40 @@ TEST_P(ImportRun, BadFilesAreRefusedOneByOneAndTheRunGoesOn) {
     }
 }
 
+// A link in the import folder is never followed, read nor moved: named
+// once in the report; the file it points at stays as it was.
+TEST_P(ImportRun, ALinkInTheFolderIsNamedAndLeftAlone) {
+    const fs::path outside = in_.path().parent_path() / "FORA.XML";
+    { std::ofstream(outside) << "OK 1"; }
+    fs::create_symlink(outside, in_ / "S.XML");
+    import(spec(), in_.path().string());
+    EXPECT_TRUE(fs::is_symlink(in_ / "S.XML"));
+    EXPECT_TRUE(in_.files("ESPERA").empty());
+    EXPECT_TRUE(in_.files("ERRO").empty());
+    EXPECT_EQ(count("UTLWRENF"), 0);
+    EXPECT_NE(report().find(latin1("Ligação simbólica ou arquivo especial: não lido nem movido")), std::string::npos);
+    EXPECT_EQ(read_file(outside), "OK 1");
+    fs::remove(outside);
+}
+
 TEST_P(ImportRun, AnApostropheInTheNameIsOnlyData) {
     in_.write("D'AGUA.XML", "OK 1");
     import(spec(), in_.path().string());
     EXPECT_EQ(in_.files("ESPERA"), std::set<std::string>{"D'AGUA.XML"});
     EXPECT_EQ(count("UTLWRENF", "WRENF_ANEXO LIKE '%/ESPERA/D''AGUA.XML%'"), 1);
-    // Dropped again, it is found.
-    fs::rename(in_ / "ESPERA" / "D'AGUA.XML", in_ / "D'AGUA.XML");
+    // Dropped again while its rows' file stands in "ESPERA": it is found.
+    fs::copy_file(in_ / "ESPERA" / "D'AGUA.XML", in_ / "D'AGUA.XML");
     import(spec(), in_.path().string());
     EXPECT_EQ(in_.files("ERRO"), std::set<std::string>{"D'AGUA.XML"});
     EXPECT_NE(report().find(latin1("Arquivo já existe na tabela de importação")), std::string::npos);
+    // Back in the folder with nothing in "ESPERA" (a run that lost its
+    // connection at the commit and could not tell it stood): it goes where
+    // its rows say, and no second row is written.
+    fs::rename(in_ / "ESPERA" / "D'AGUA.XML", in_ / "D'AGUA.XML");
+    import(spec(), in_.path().string());
+    EXPECT_EQ(in_.files("ESPERA"), std::set<std::string>{"D'AGUA.XML"});
+    EXPECT_NE(report().find(latin1("Gravado em execução anterior: movido para ESPERA")), std::string::npos);
+    EXPECT_EQ(count("UTLWRENF", "WRENF_ANEXO LIKE '%/ESPERA/D''AGUA.XML%'"), 1);
 }
 
 TEST_P(ImportRun, AnInsertFailingHalfwayRollsTheDocumentBackAndLeavesTheFile) {

@@ -346,7 +346,7 @@ TEST(NfeReaderRefusal, Codes) {
         {"recipient not the company", foreign_recipient.xml(), std::string(kCompanyCnpj), {1596}},
         {"issuer not the company", foreign_issuer.xml(), std::string(kCompanyCnpj), {1588}},
         {"CT-e of other parties", cte_foreign, std::string(kCompanyCnpj), {2120}},
-        {"CT-e as published", data_file(testing::kSampleCte), "081639791000104", {2114, 1586, 1587}},
+        {"CT-e as published", data_file(testing::kSampleCte), "081639791000104", {2114, 0, 0}},
         {"event file", event, std::string(kCompanyCnpj), {2111}},
         {"CFDI", data_file(testing::kSampleCfdi), std::string(kCompanyCnpj), {2111}},
         {"prefixed NF-e", prefixed, std::string(kCompanyCnpj), {2111}},
@@ -355,6 +355,11 @@ TEST(NfeReaderRefusal, Codes) {
         const ReadResult r = read(c.xml, c.company);
         EXPECT_EQ(codes(r), c.codes) << c.name << ": " << own_line(r);
     }
+    // A CT-e's refusals name a CT-e (the message texts say "NFe").
+    const ReadResult cte = read(data_file(testing::kSampleCte), "081639791000104");
+    ASSERT_EQ(cte.faults.size(), 3u);
+    EXPECT_EQ(cte.faults[1].text, "CTe não foi feito em Ambiente de Produção");
+    EXPECT_EQ(cte.faults[2].text, "CTe não está Autorizado");
 }
 
 // ---------------------------------------------------------------------------
@@ -416,7 +421,7 @@ TEST(NfeReaderKind, TheRootDecidesAndNothingDeeperDoes) {
         std::vector<int> codes;
     } cases[] = {
         {"bare NFe", bare, {1595, 1586, 1587}},
-        {"bare CTe", bare_cte, {2114, 1586, 1587}},
+        {"bare CTe", bare_cte, {2114, 0, 0}},
         {"nfeProc holding a CT-e", replace_all(replace_all(cte, "<cteProc", "<nfeProc"), "</cteProc>", "</nfeProc>"), {2111}},
         {"cteProc holding an NF-e", replace_all(replace_all(nfe, "<nfeProc", "<cteProc"), "</nfeProc>", "</cteProc>"), {2111}},
         {"NF-e inside another root", "<?xml version=\"1.0\"?><envio>" + nfe.substr(nfe.find("<nfeProc")) + "</envio>", {2111}},

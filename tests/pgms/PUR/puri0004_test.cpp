@@ -5,6 +5,10 @@
 // that fails, on both back ends. Prints are golden files.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -15,11 +19,13 @@
 #include <vector>
 
 #include "runtime/call/program.hpp"
+#include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/overlapping_runs.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -590,6 +596,84 @@ TEST_P(Puri0004Run, AMarkIssuesTheLineWithTheUserAndOneServerDateASave) {
     // An issued line is left as it is.
     EXPECT_EQ(mark("0000000702", "00330", "0000009502"), 0);
     EXPECT_EQ(issued().substr(issued().rfind(':') + 1), "20250401\n");
+}
+
+// A print that cannot be written whole (the disk full: files over 256 bytes
+// refused in the run's process): the run fails and no letter is marked
+// issued, so every one stays selectable.
+TEST_P(Puri0004Run, APrintThatFailsMarksNoLetter) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    ASSERT_EQ(db->exec(letter_text_rows(true) +
+                       collection_rows({{"0000000701", "00310", "0000009501", "C", "010"},
+                                        {"0000000704", "00330", "0000009502", "C", "000"}})),
+              "");
+    const std::string rec = record_of({});
+    const auto status = erp::testing::run_overlapping(db->config(), 1, [&](std::size_t, erp::testing::RunSession& s) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{256, 256};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const auto r = erp::testing::run_batch_program(kDll, {"01", "MATRIZ  ", "OPERADOR"},
+                                                       std::string_view(db->database_type, 15), s.env, s.conn,
+                                                       tmp / "SUPLEMCP", &rec, (tmp / "l.txt").string());
+        return r.result.view() == "00000" ? 0 : 1;
+    });
+    EXPECT_EQ(status, std::vector<int>{1});
+    EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000704:0000009502: \n");
+}
+
+// The save that queues a letter's e-mail fails after the message was
+// queued (the connection lost at the mark): the letter stays selectable,
+// nothing is left in the queue nor in the outbox, and the run fails.
+TEST_P(Puri0004Run, AFailedSaveAfterTheMailIsQueuedLeavesNoMessage) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    ASSERT_EQ(db->exec(letter_text_rows(true) +
+                       collection_rows({{"0000000703", "00320", "0000009502", "E", "010"}})),
+              "");
+    ScopedFake mark("PGMS\\INS\\DA007C01.DLL", [&](Args) {
+        db::mark_failed(ctx().conn);  // as a lost connection marks it
+        return -1;
+    });
+    const auto r = run();
+    EXPECT_NE(r.result.view(), "00000");
+    EXPECT_EQ(statuses(), "0000000703:0000009502: \n");
+    EXPECT_EQ(queue(), "");
+    EXPECT_TRUE(outbox().empty());
+    EXPECT_TRUE(fs::is_empty(tmp / "temp"));
+}
+
+// Two runs started together over the same e-mail letter, each reaching the
+// letter only once both have selected it: the letter is mailed once, and
+// the other run lists it as issued by another run, leaving no body file.
+TEST_P(Puri0004Run, TwoRunsAtOnceMailALetterOnce) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    ASSERT_EQ(db->exec(letter_text_rows(true) +
+                       collection_rows({{"0000000703", "00320", "0000009502", "E", "010"}})),
+              "");
+    const std::string rec = record_of({});
+    erp::testing::SharedBarrier selected(2);
+    const auto status = erp::testing::run_overlapping(db->config(), 2, [&](std::size_t i, erp::testing::RunSession& s) {
+        // The address line is asked once the run has selected its letters.
+        ScopedFake address("PGMS\\CHK\\CHK00080.DLL", [&](Args) {
+            selected.wait();
+            return 0;
+        });
+        const auto r = erp::testing::run_batch_program(
+            kDll, {"01", "MATRIZ  ", "OPERADOR"}, std::string_view(db->database_type, 15), s.env, s.conn,
+            tmp / fmt::format("SUPLEMCP{}", i), &rec, (tmp / fmt::format("l{}.txt", i)).string());
+        return r.result.view() == "00000" ? 0 : 1;
+    });
+    EXPECT_EQ(status, (std::vector<int>{0, 0}));
+    EXPECT_EQ(queue(), "0000000703 P cotacao@ferragens.com.br,compras@ferragens.com.br\n");
+    EXPECT_EQ(outbox().size(), 1u);
+    EXPECT_EQ(statuses(), "0000000703:0000009502:E\n");
+    EXPECT_TRUE(fs::is_empty(tmp / "temp"));
+    std::size_t listed = 0;
+    for (const char* l : {"l0.txt", "l1.txt"})
+        if (fs::exists(tmp / l)) listed += file_bytes(tmp / l).find("EMITIDA POR OUTRA EXECUCAO") != std::string::npos;
+    EXPECT_EQ(listed, 1u);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Puri0004Run);

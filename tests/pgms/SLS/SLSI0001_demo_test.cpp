@@ -10,8 +10,15 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include <map>
+
 #include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/common/batch_frame.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/support/batch_run.hpp"
+#include "tests/support/overlapping_runs.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_checker.hpp"
@@ -80,6 +87,66 @@ TEST_P(NfeDemo, TheRunWritesEveryListedInvoiceWithItsProgress) {
     ASSERT_EQ(progress_.size(), 13u);
     EXPECT_EQ(progress_[5], "5/12 E 0000008503");
     EXPECT_EQ(progress_.back(), "12/12 ");
+}
+
+// Three runs started together over the demo lot, each reaching its
+// recording only once all three have selected every invoice: each invoice is
+// issued by one run alone (one file, one attachment row, the key stored on
+// the invoice that of its file), and the two other runs name it in their
+// logs and leave no file of it.
+TEST_P(NfeDemo, ThreeRunsAtOnceIssueEachInvoiceOnce) {
+    record_ = nfe_demo_golden::demo_record("VNDLCNFE", folder());
+    const std::string record = nfe_record_rig::record_of(record_);
+    const std::size_t count = std::stoul(record_.invoice_count.str());
+    constexpr std::size_t kRuns = 3;
+    erp::testing::SharedBarrier walked(kRuns);
+    const auto status =
+        erp::testing::run_overlapping(db->config(), kRuns, [&](std::size_t i, erp::testing::RunSession& s) {
+            pgms::batch_progress_observer() = [&](const pgms::BatchProgress& p) {
+                if (p.total > 0 && p.done == p.total) walked.wait();
+            };
+            const auto items = erp::testing::run_batch_program(
+                "PGMS\\SLS\\SLSI0001.DLL", {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env,
+                s.conn, work_.path() / fmt::format("VNDLCNFE{}", i), &record,
+                (work_.path() / fmt::format("REL{}", i)).string());
+            const std::string_view r = items.result.view();
+            return r == "00000" ? 0 : r == "01444" ? 1 : r == "01443" ? 2 : 3;
+        });
+    ASSERT_EQ(status.size(), kRuns);
+    for (int st : status) EXPECT_TRUE(st >= 0 && st <= 2) << st;
+
+    // One file per invoice, none under a temporary name.
+    const std::vector<std::string> files = files_in_folder();
+    ASSERT_EQ(files.size(), count);
+    std::map<std::string, std::string> key_of_number;  // the invoice's nine digits -> its key
+    for (const std::string& f : files) {
+        ASSERT_TRUE(f.ends_with("-nfe.XML")) << f;
+        key_of_number[f.substr(25, 9)] = f.substr(0, 44);
+    }
+    EXPECT_EQ(key_of_number.size(), count);
+    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN WHERE RTRIM(ANFAN_DESCRICAO) = 'ARQUIVO XML DA NFE EMITIDO'"),
+              std::to_string(count) + "|");
+
+    // Each listed invoice: its stored key names its file, its attachment row
+    // the file's path; named by every run that did not issue it.
+    std::vector<std::string> logs;
+    for (std::size_t i = 0; i < kRuns; ++i) logs.push_back(file_bytes(work_.path() / fmt::format("REL{}", i)));
+    for (std::size_t k = 0; k < count; ++k) {
+        const ListedInvoice& listed = record_.invoices[k];
+        const std::string item = listed.type.str() + " " + listed.number.str();
+        const std::string where = " WHERE ANFCD_TIPO_NOTA = '" + listed.type.str() + "' AND ANFCD_NUM_NOTA = '" +
+                                  listed.number.str() + "'";
+        const std::string key = key_of_number[listed.number.str().substr(1)];
+        EXPECT_EQ(query("SELECT ANFCD_CHAVE_NFE FROM VNDANFCD" + where), key + "|") << item;
+        EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN WHERE ANFAN_TIPO_NOTA = '" + listed.type.str() +
+                        "' AND ANFAN_NUM_NOTA = '" + listed.number.str() + "'"),
+                  (folder() / (key + "-nfe.XML")).string() + "|")
+            << item;
+        std::size_t named = 0;
+        for (const std::string& log : logs)
+            named += log.find("NOTA FISCAL " + item + " NAO GERADA: EMITIDA POR OUTRA EXECUCAO") != std::string::npos;
+        EXPECT_EQ(named, kRuns - 1) << item;
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(NfeDemo);

@@ -139,7 +139,9 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
               "0000000123ARQUIVO XML DA NFE EMITIDO|0000000124ARQUIVO XML DA NFE EMITIDO|"
               "0000000125ARQUIVO XML DA NFE EMITIDO|");
     EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN WHERE ANFAN_NUM_NOTA = '0000000123'"),
-              folder_text + "\\" + k1 + "-nfe.XML|");
+              folder_text + "/" + k1 + "-nfe.XML|");
+    // The key the run made is stored on the invoice.
+    EXPECT_EQ(query("SELECT ANFCD_CHAVE_NFE FROM VNDANFCD ORDER BY ANFCD_NUM_NOTA"), k1 + "|" + k2 + "|" + k3 + "|");
     EXPECT_EQ(query("SELECT ANUMS_SERIE || ANUMS_ULT_NUM FROM GRLANUMS ORDER BY ANUMS_SERIE"),
               "NFE0000000008|NFI0000000041|");
 
@@ -168,6 +170,18 @@ TEST_P(NfeRun, RefusedInvoicesAreNamedAndNothingOfThemIsRecorded) {
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000041|");
     EXPECT_EQ(query("SELECT ANFCD_CONTROLE FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000126'"), "0000000000|");
     expect_golden(report(), golden("refused.txt"));
+}
+
+// An invoice listed twice is written once: a second file would draw a
+// second control number, a second key for one sale.
+TEST_P(NfeRun, AnInvoiceListedTwiceIsWrittenOnce) {
+    add(invoice_sql("S", "0000000123"));
+    ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000123"})), "00000");
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{key_of("2003", "000000123", "00000041") + "-nfe.XML"});
+    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000041|");
+    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "1|");
+    EXPECT_NE(report().find("NOTA FISCAL S 0000000123 REPETIDA NA LISTA: GERADA UMA VEZ"), std::string::npos)
+        << report();
 }
 
 TEST_P(NfeRun, RunsThatWriteNothingEndWith1443AndTheEmptyReport) {
@@ -235,9 +249,9 @@ TEST_P(NfeRun, TheFolderWithOrWithoutItsBackslashAndFoldersThatCannotServe) {
     add(invoice_sql("S", "0000000123"));
     const std::string k1 = key_of("2003", "000000123", "00000041");
     ASSERT_EQ(run(run_parameters(folder().string() + "\\", {"S 0000000123"})), "00000");
-    EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN"), folder().string() + "\\" + k1 + "-nfe.XML|");
+    EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN"), folder().string() + "/" + k1 + "-nfe.XML|");
     ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "00000");
-    EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN"), folder().string() + "\\" + k1 + "-nfe.XML|");
+    EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN"), folder().string() + "/" + k1 + "-nfe.XML|");
 
     const std::string too_long = (work_.path() / std::string(60, 'x')).string();
     fs::create_directories(too_long);

@@ -18,6 +18,7 @@
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_checker.hpp"
+#include "pgms/common/batch_frame.hpp"
 #include "tests/support/overlapping_runs.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
@@ -309,6 +310,43 @@ TEST_P(TextRun, OverlappingRunsEachGetALotOfTheirOwn) {
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'LNE'"), "0000000126|");
     EXPECT_EQ(query("SELECT COUNT(DISTINCT ANFCD_LOTE_NFE) FROM VNDANFCD"), "4|");
     EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "4|");
+}
+
+// Three runs started together over the same two invoices, each reaching
+// its recording only once all have written their files: one lot holds them,
+// the two other runs record nothing, leave no file and name both invoices.
+TEST_P(TextRun, RunsAtOnceOverTheSameInvoicesPutThemInOneLot) {
+    add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000124"));
+    const std::string record =
+        nfe_record_rig::record_of(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"}));
+    erp::testing::SharedBarrier walked(3);
+    const auto status = erp::testing::run_overlapping(db->config(), 3, [&](std::size_t i, erp::testing::RunSession& s) {
+        pgms::batch_progress_observer() = [&](const pgms::BatchProgress& p) {
+            if (p.total > 0 && p.done == p.total) walked.wait();
+        };
+        const auto items = erp::testing::run_batch_program(
+            "PGMS\\SLS\\SLSI0002.DLL", {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
+            work_.path() / fmt::format("VNDLCNFE{}", i), &record, (work_.path() / fmt::format("REL{}", i)).string());
+        const std::string_view r = items.result.view();
+        return r == "00000" ? 0 : r == "01444" ? 1 : 2;
+    });
+    std::vector<int> sorted = status;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{0, 1, 1}));
+    const std::vector<std::string> files = files_in_folder();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(query("SELECT COUNT(DISTINCT ANFCD_LOTE_NFE) FROM VNDANFCD"), "1|");
+    EXPECT_EQ(query("SELECT ANFCD_LOTE_NFE FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000123'"),
+              files[0].substr(0, 10) + "|");
+    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "2|");
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (status[i] != 1) continue;
+        const std::string log = file_bytes(work_.path() / fmt::format("REL{}", i));
+        for (const char* n : {"0000000123", "0000000124"})
+            EXPECT_NE(log.find(std::string("NOTA FISCAL S ") + n + " NAO GERADA: EMITIDA POR OUTRA EXECUCAO"),
+                      std::string::npos)
+                << log;
+    }
 }
 
 // A lot file that cannot take its name: the report says why.

@@ -59,8 +59,9 @@ TEST_P(ThreeVersions, ImportWithTheirSeriesTotalLinesIvaAndOneInstallment) {
     EXPECT_EQ(h.ie.view(), std::string(15, ' '));
     EXPECT_EQ(h.crt, "3");
     EXPECT_EQ(h.serie_nf, "ABC");
-    EXPECT_EQ(h.numero_nf.view(), std::string(10, ' '));
-    EXPECT_EQ(h.data_emissao, "00000000");
+    // The folio and the document's date.
+    EXPECT_EQ(h.numero_nf.view(), "1001      ");
+    EXPECT_EQ(h.data_emissao, v32 ? "20170321" : "20230517");
     EXPECT_EQ(h.data_chegada, "20240531");
     EXPECT_EQ(h.hora_chegada, "0000000000");
     EXPECT_EQ(h.chave_nfe.view(), "6F35D3B5-3651-5370-BC2C-14CDBE384CD7        ");
@@ -150,6 +151,32 @@ Cfdi with(Change change) {
     Cfdi c;
     change(c);
     return c;
+}
+
+// Without Folio the UUID's first group numbers the document; without
+// Fecha the stamp's date dates it; a folio wider than the column is refused,
+// never cut.
+TEST(CfdiNumber, FolioOrTheUuidAndFechaOrTheStampsDate) {
+    Cfdi c;
+    c.version = "4.0";
+    std::string text = cfdi(c);
+    const auto drop = [&](std::string attribute) {
+        const std::size_t at = text.find(" " + attribute + "=\"");
+        ASSERT_NE(at, std::string::npos) << attribute;
+        text.erase(at, text.find('"', text.find('"', at) + 1) + 1 - at);
+    };
+    drop("Folio");
+    drop("Fecha");
+    mtl::ReadResult r = read(text);
+    ASSERT_EQ(r.faults, std::vector<Fault>{});
+    EXPECT_EQ(r.rows.header.numero_nf.view(), "6F35D3B5  ");
+    EXPECT_EQ(r.rows.header.data_emissao, "20230517");
+
+    std::string wide = cfdi(c);
+    wide.replace(wide.find("Folio=\"1001\""), 12, "Folio=\"12345678901\"");
+    r = read(wide);
+    ASSERT_EQ(r.faults.size(), 1u);
+    EXPECT_NE(r.faults[0].text.find("Folio"), std::string::npos) << r.faults[0].text;
 }
 
 TEST(CfdiTaxes, WhereNoIvaAtARateStandsTheLinesHaveNone) {
