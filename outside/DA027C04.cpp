@@ -59,16 +59,24 @@ class DA027C04 : public Writer<Tail::company_unit, 1, 10, 1, 5, 8, 3, 3, 3, 3, 1
     template <std::size_t N>
     static bool read_stored(WriterFrame& f, const Column (&key)[4], std::array<Text<64>, N>& stored) {
         db::SqlBuilder sql;
-        sql << "SELECT ANFCD_TIPO_EMPR,ANFCD_CLIENTE,ANFCD_NATU_OPER,ANFCD_TIPO_OPER,ANFCD_TIPO_NF,"
-               "ANFCD_SERIE_NF,ANFCD_SUB_SERIE,ANFCD_SUFRAMA,ANFCD_INSC_FAZENDA,ANFCD_UF,ANFCD_FRETE,"
-               "ANFCD_COND_PGTO,ANFCD_VIA_TRNS,ANFCD_TRANSP,ANFCD_REDESPACHO,ANFCD_OBS_TRNS,ANFCD_END_ENTR,"
-               "ANFCD_END_COBR,ANFCD_END_RETI,ANFCD_ABT_QTD_PED,ANFCD_ABT_VLR_PED,ANFCD_REPRE FROM VNDANFCD WHERE ";
-        put_assignments(sql, key, " AND ");
+        // A key that is not digits is refused by the update itself.
+        try {
+            build_stored_read(sql, key);
+        } catch (const db::SqlValueError&) {
+            return false;
+        }
         db::Query q(f.context());
         q.exec(sql);
         for (auto& t : stored) q.bind(db::text(t));
         const bool found = q.fetch();
         return found && !q.failed();
+    }
+    static void build_stored_read(db::SqlBuilder& sql, const Column (&key)[4]) {
+        sql << "SELECT ANFCD_TIPO_EMPR,ANFCD_CLIENTE,ANFCD_NATU_OPER,ANFCD_TIPO_OPER,ANFCD_TIPO_NF,"
+               "ANFCD_SERIE_NF,ANFCD_SUB_SERIE,ANFCD_SUFRAMA,ANFCD_INSC_FAZENDA,ANFCD_UF,ANFCD_FRETE,"
+               "ANFCD_COND_PGTO,ANFCD_VIA_TRNS,ANFCD_TRANSP,ANFCD_REDESPACHO,ANFCD_OBS_TRNS,ANFCD_END_ENTR,"
+               "ANFCD_END_COBR,ANFCD_END_RETI,ANFCD_ABT_QTD_PED,ANFCD_ABT_VLR_PED,ANFCD_REPRE FROM VNDANFCD WHERE ";
+        put_assignments(sql, key, " AND ");
     }
 
     // A new value against the stored text: texts compared without trailing

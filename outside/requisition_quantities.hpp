@@ -63,12 +63,10 @@ struct Drawn {
     Decimal quantity;
 };
 
-// The deliveries of an order (`line` and `delivery` empty), of one of its
-// lines (`delivery` empty) or one delivery, as stored. False when the read
-// failed (the writer then counts as failed).
-inline bool read_drawn(WriterFrame& f, std::string_view type, std::string_view number, std::string_view line,
-                       std::string_view delivery, std::vector<Drawn>& drawn) {
-    db::SqlBuilder sql;
+// The read of what deliveries hold (see read_drawn); throws
+// db::SqlValueError for a key that is not digits.
+inline void build_drawn_read(WriterFrame& f, db::SqlBuilder& sql, std::string_view type, std::string_view number,
+                             std::string_view line, std::string_view delivery) {
     sql << "SELECT AOCIT_RC,AOCPC_PARCELA_RC,AOCPC_QNT_ENC FROM SUPAOCPC,SUPAOCIT WHERE AOCPC_EMPRESA = ";
     sql.text(f.company().str()) << " AND AOCPC_UNIDADE = ";
     sql.text(f.unit().str()) << " AND AOCPC_TIPO_OC = ";
@@ -85,6 +83,21 @@ inline bool read_drawn(WriterFrame& f, std::string_view type, std::string_view n
     sql << " AND AOCIT_EMPRESA = AOCPC_EMPRESA AND AOCIT_UNIDADE = AOCPC_UNIDADE AND AOCIT_TIPO_OC = "
            "AOCPC_TIPO_OC AND AOCIT_OC = AOCPC_OC AND AOCIT_LINHA_OC = AOCPC_LINHA_OC "
            "ORDER BY AOCPC_LINHA_OC,AOCPC_PARCELA";
+}
+
+// The deliveries of an order (`line` and `delivery` empty), of one of its
+// lines (`delivery` empty) or one delivery, as stored. False when the read
+// failed (the writer then counts as failed).
+inline bool read_drawn(WriterFrame& f, std::string_view type, std::string_view number, std::string_view line,
+                       std::string_view delivery, std::vector<Drawn>& drawn) {
+    db::SqlBuilder sql;
+    try {
+        build_drawn_read(f, sql, type, number, line, delivery);
+    } catch (const db::SqlValueError&) {
+        // A key that is not digits reads nothing: the writer fails.
+        f.fail(kRefused);
+        return false;
+    }
     db::Query q(f.context());
     q.exec(sql);
     Text<10> requisition;
