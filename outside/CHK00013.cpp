@@ -40,22 +40,22 @@ public:
         if (a[0].data[0] != '1' && a[0].data[0] != '2') return 0;
         if (a[1].str().find_first_not_of("0123456789") != std::string_view::npos) return 0;
         const db::DbContext ctx = context(a[23], a[24], a[25]);
-        Text<2> revision, buyer, destination;
+        Text<2> revision, buyer, destination, drawing_revision;
         Text<16> item;
         Text<8> issued, effective, requester;
         Text<11> account;
         Text<15> application;
         Text<4> unit;
         db::SqlBuilder sql;
-        sql << "SELECT ARCCD_REVISAO, ARCCD_COD_ITEM, ARCCD_DATA_EMISSAO, ARCCD_DATA_EFET, ARCCD_CONTA, "
-               "ARCCD_APLICACAO, ARCCD_DESTINO, ARCCD_UM, ARCCD_REQUISITANTE, ARCCD_COMPRADOR FROM SUPARCCD "
+        sql << "SELECT ARCCD_REVISAO, ARCCD_COD_ITEM, ARCCD_DATA_EMISS, ARCCD_DATA_EFET, ARCCD_CONT_CONTAB, "
+               "ARCCD_APLICACAO, ARCCD_DESTINO, ARCCD_UM, ARCCD_REQUISITANTE, ARCCD_COMPRADOR, ARCCD_REV_DESC FROM SUPARCCD "
                "WHERE ARCCD_EMPRESA = ";
         sql.text(a[21].str()) << " AND ARCCD_UNIDADE = ";
         sql.text(a[22].str()) << " AND ARCCD_RC = ";
         sql.digits(a[1].str());
         if (read_row(ctx, sql, {db::text(revision), db::text(item), db::text(issued), db::text(effective),
                                 db::text(account), db::text(application), db::text(destination), db::text(unit),
-                                db::text(requester), db::text(buyer)}) != Read::Row)
+                                db::text(requester), db::text(buyer), db::text(drawing_revision)}) != Read::Row)
             return 0;
 
         Text<55> description;
@@ -89,7 +89,9 @@ public:
             if (c == ' ') c = '0';
         put(a[2], rev);
         put(a[3], item.view());
-        put(a[4], "00");
+        // The item's drawing revision the requisition asks for ("00" when it
+        // names none).
+        put(a[4], drawing_revision.trimmed().empty() ? std::string_view("00") : drawing_revision.view());
         put(a[5], description.view());
         put(a[6], commodity.view());
         put(a[7], dmy(issued.view()));

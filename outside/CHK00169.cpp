@@ -1,8 +1,10 @@
 // CHK00169: purchasing routine told of a deleted instalment (first date
 // year, month, day, instalment data, second date year, month, day, more
 // instalment data, a zero date, a quantity, a zero quantity, a code, a flag).
-// This system relies on nothing it does beyond taking these arguments, so
-// the stand-in takes them and changes nothing.
+// Its arguments do not name the order, the delivery or the requisition, and
+// it runs after the delivery's row is gone: the quantity the delivery drew
+// on its requisition is given back before the delete, by CHK00119. This
+// stand-in takes its arguments and changes nothing.
 #include "pgms/common/writer.hpp"
 
 namespace erp::pgms {

@@ -220,10 +220,12 @@ private:
         Text<5> currency;
         Text<20> factor, value, value_1, value_2, ipi;
         Text<8> base_date;
+        Text<2> drawing_revision, destination;
         db::SqlBuilder sql;
-        sql << "SELECT AOCIT_LINHA_OC, AOCIT_NUMERO_RC, AOCIT_ITEM, AOCIT_COMMODITY, AOCIT_REQUISITANTE, "
+        sql << "SELECT AOCIT_LINHA_OC, AOCIT_RC, AOCIT_ITEM, AOCIT_COMMODITY, AOCIT_REQUISITANTE, "
                "AOCIT_APLICACAO, AOCIT_REFERENCIA, AOCIT_UM_COMPRA, AOCIT_FCNV_EST_CMP, AOCIT_DATA_BASE, "
-               "AOCIT_VALOR_UNI, AOCIT_VALOR_1, AOCIT_VALOR_2, AOCIT_MOEDA, AOCIT_IPI FROM SUPAOCIT WHERE AOCIT_EMPRESA = ";
+               "AOCIT_VALOR_UNI, AOCIT_VALOR_1, AOCIT_VALOR_2, AOCIT_MOEDA, AOCIT_IPI, AOCIT_REV_DESC, AOCIT_DESTINO "
+               "FROM SUPAOCIT WHERE AOCIT_EMPRESA = ";
         sql.text(a[38].str()) << " AND AOCIT_UNIDADE = ";
         sql.text(a[39].str()) << " AND AOCIT_TIPO_OC = ";
         sql.text(a[1].str()) << " AND AOCIT_OC = ";
@@ -238,7 +240,8 @@ private:
             ctx(a), sql,
             {db::text(line), db::text(requisition), db::text(item), db::text(commodity), db::text(requester),
              db::text(application), db::text(reference), db::text(unit), db::text(factor), db::text(base_date),
-             db::text(value), db::text(value_1), db::text(value_2), db::text(currency), db::text(ipi)},
+             db::text(value), db::text(value_1), db::text(value_2), db::text(currency), db::text(ipi),
+             db::text(drawing_revision), db::text(destination)},
             [&] {
                 const std::string_view l = line.view();
                 if (l.find_first_not_of("0123456789") != std::string_view::npos || l == "00") return true;
@@ -251,6 +254,8 @@ private:
                 r.reference = reference;
                 r.purchase_unit = unit;
                 r.currency = currency;
+                r.drawing_revision = drawing_revision;
+                r.destination = destination;
                 r.in_use.set("X");
                 Text<8> ymd(base_date.view());
                 const bool ok = put_digits(r.requisition, requisition.view()) &&
@@ -297,14 +302,18 @@ private:
             return false;
         if (!r.requisition.value().is_zero()) {
             Text<8> issued, effective;
+            // The line keeps its own destination; an older line without one
+            // shows its requisition's.
+            Text<2> requisition_destination;
             db::SqlBuilder req;
-            req << "SELECT ARCCD_DATA_EMISSAO, ARCCD_DATA_EFET, ARCCD_DESTINO FROM SUPARCCD WHERE ARCCD_EMPRESA = ";
+            req << "SELECT ARCCD_DATA_EMISS, ARCCD_DATA_EFET, ARCCD_DESTINO FROM SUPARCCD WHERE ARCCD_EMPRESA = ";
             req.text(a[38].str()) << " AND ARCCD_UNIDADE = ";
             req.text(a[39].str()) << " AND ARCCD_RC = ";
             req.digits(r.requisition.view());
-            if (read_row(ctx(a), req.str(), {db::text(issued), db::text(effective), db::text(r.destination)}) ==
-                Read::Failed)
+            if (read_row(ctx(a), req.str(),
+                         {db::text(issued), db::text(effective), db::text(requisition_destination)}) == Read::Failed)
                 return false;
+            if (r.destination.trimmed().empty()) r.destination = requisition_destination;
             if (!put_digits(r.requisition_issued, dmy(issued.view())) ||
                 !put_digits(r.requisition_effective, dmy(effective.view())))
                 return false;

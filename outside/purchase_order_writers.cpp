@@ -19,25 +19,31 @@
 //            tail. The order's revision, user and day recorded.
 //   DA053R01 order removal (15): code ("1"), type, number, issue date,
 //            buyer, supplier type and code as loaded, the two parameter
-//            pieces, screen mode; the tail. Texts, import data,
+//            pieces, screen mode; the tail. What the deliveries drew on
+//            requisitions goes back to them; texts, import data,
 //            deliveries, lines and header go.
 //   DA055R01 text removal (10): code ("1" the order's texts, "2" one line's),
 //            type, number, line ("00" the order's own text), key 3; the tail.
-//   DA056N01 line insert (41), DA056C01 line update (35), DA056R01 line
-//            removal with its deliveries, import data and texts (24),
+//   DA056N01 line insert (41, the drawing revision and destination kept
+//            for the order forms), DA056C01 line update (35), DA056R01 line
+//            removal with its deliveries, import data and texts, their
+//            quantities given back to the requisition (24),
 //            DA057N01 delivery insert (37, the requisition instalment's
 //            quantity on orders raised by the delivery and handed back in
 //            argument 14; the delivery keeps the instalment it draws
 //            on), DA057N02 the single delivery of a generated line
 //            (29, the whole open quantity of the requisition on its first
 //            instalment, added to its quantity on orders), DA057C01 delivery
-//            update (29): argument lists as the order screens pass them.
+//            update (29; the change of the ordered quantity from the stored
+//            one goes to the instalment the delivery draws on): argument
+//            lists as the order screens pass them.
 //   DA055N01 text insert (9): type, number, line, the text (999 rows of 55);
 //            the tail. Rows after the last non-blank one are not stored.
 #include <array>
 #include <initializer_list>
 #include <string>
 
+#include "outside/requisition_quantities.hpp"
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/fields/field.hpp"
@@ -154,6 +160,8 @@ class DA053R01 : public OrderRemoval {
     void write(const ParamList& p, WriterFrame& f) override {
         if (!is(p(1), "1")) return;
         f.cascade();
+        // What the deliveries drew on requisitions goes back to them first.
+        requisition_quantities::give_back(f, p(2).str(), p(3).str(), {}, {});
         // The order's import data through its own writer, then the rest.
         Text<1> whole("1");
         Num<2> line, installment;
@@ -240,8 +248,10 @@ class DA056N01 : public LineInsert {
         const Column values[] = {
             {"AOCIT_ITEM", text(p(11))},
             {"AOCIT_ITEM_FORN", text(p(12))},
-            {"AOCIT_NUMERO_RC", digits(p(16))},
+            {"AOCIT_REV_DESC", text(p(13))},
+            {"AOCIT_RC", digits(p(16))},
             {"AOCIT_APLICACAO", text(p(20))},
+            {"AOCIT_DESTINO", text(p(21))},
             {"AOCIT_REQUISITANTE", text(p(22))},
             {"AOCIT_UM_COMPRA", text(p(23))},
             {"AOCIT_FCNV_EST_CMP", decimal(p(24), 7)},
@@ -299,6 +309,7 @@ class DA056R01 : public LineRemoval {
     void write(const ParamList& p, WriterFrame& f) override {
         if (!is(p(1), "2")) return;
         f.cascade();
+        requisition_quantities::give_back(f, p(2).str(), p(3).str(), p(4).str(), {});
         Text<1> line_only("2");
         Num<2> no_installment;
         Text<15> no_guide;
@@ -323,19 +334,12 @@ class DA056R01 : public LineRemoval {
 ERP_REGISTER_PROGRAM(DA056R01, "PGMS\\DEL\\DA056R01.DLL");
 
 // The requisition instalment's quantity on orders raised by `quantity`
-// (a decimal text with three decimals) and read back into `total`.
+// (eight integer and three decimal digits) and read back into `total`.
 void add_to_requisition(WriterFrame& f, const ArgView& requisition, std::string_view installment,
-                        const std::string& quantity, const ArgView& total) {
-    if (is_zero(requisition)) return;
-    f.statement([&](db::SqlBuilder& sql) {
-        sql << "UPDATE SUPARCPC SET ARCPC_QNT_ATENDIDA = COALESCE(ARCPC_QNT_ATENDIDA, 0) + ";
-        sql.decimal(quantity, 3);
-        sql << " WHERE ARCPC_EMPRESA = ";
-        sql.text(f.company().str()) << " AND ARCPC_UNIDADE = ";
-        sql.text(f.unit().str()) << " AND ARCPC_RC = ";
-        sql.digits(requisition.str()) << " AND ARCPC_PARCELA = ";
-        sql.digits(installment);
-    });
+                        const ArgView& quantity, const ArgView& total) {
+    Decimal added;
+    if (is_zero(requisition) || !requisition_quantities::quantity_of(f, quantity, added)) return;
+    requisition_quantities::adjust(f, requisition.str(), installment, added);
     // A refused or failed update (a number that is not digits) has nothing
     // to hand back.
     if (total.size == 0 || f.failed()) return;
@@ -372,9 +376,9 @@ class DA057N01 : public DeliveryInsert {
             {"AOCPC_PARCELA_RC", digits(p(9))},
         };
         f.insert("SUPAOCPC", join(key, std::to_array(values)));
-        const Column count[] = {{"AOCIT_QTD_ENTREGAS", digits(p(18))}, {"AOCIT_NUMERO_RC", digits(p(8))}};
+        const Column count[] = {{"AOCIT_QTD_ENTREGAS", digits(p(18))}, {"AOCIT_RC", digits(p(8))}};
         f.update("SUPAOCIT", count, line_key(f, p(1), p(2), p(3)));
-        add_to_requisition(f, p(8), p(9).str(), std::string(p(7).str()), p(14));
+        add_to_requisition(f, p(8), p(9).str(), p(7), p(14));
     }
 };
 ERP_REGISTER_PROGRAM(DA057N01, "PGMS\\INS\\DA057N01.DLL");
@@ -399,9 +403,9 @@ class DA057N02 : public GeneratedDelivery {
             {"AOCPC_PARCELA_RC", constant("'01'")},
         };
         f.insert("SUPAOCPC", join(key, std::to_array(values)));
-        const Column count[] = {{"AOCIT_QTD_ENTREGAS", constant("'01'")}, {"AOCIT_NUMERO_RC", digits(p(4))}};
+        const Column count[] = {{"AOCIT_QTD_ENTREGAS", constant("'01'")}, {"AOCIT_RC", digits(p(4))}};
         f.update("SUPAOCIT", count, line_key(f, p(1), p(2), p(3)));
-        add_to_requisition(f, p(4), "01", std::string(p(7).str()), ArgView{});
+        add_to_requisition(f, p(4), "01", p(7), ArgView{});
     }
 };
 ERP_REGISTER_PROGRAM(DA057N02, "PGMS\\INS\\DA057N02.DLL");
@@ -411,6 +415,11 @@ using DeliveryUpdate = Writer<Tail::company_unit, 1, 10, 2, 2, 8, 8, 8, 8, 8, 11
 
 class DA057C01 : public DeliveryUpdate {
     void write(const ParamList& p, WriterFrame& f) override {
+        // The new quantity's difference from the stored one goes to the
+        // requisition instalment the delivery draws on.
+        Decimal ordered;
+        if (requisition_quantities::quantity_of(f, p(10), ordered))
+            requisition_quantities::change(f, p(1).str(), p(2).str(), p(3).str(), p(4).str(), ordered);
         const Column set[] = {
             {"AOCPC_DATA_NEC", date_dmy(p(5))},
             {"AOCPC_DATA_PREV", date_dmy(p(7))},

@@ -297,9 +297,17 @@ private:
         Num<3, 2> number;
         routine(kResourceSubcentre, one, work, b_.subcentre, b_.resource, number, b_.result);
     }
+    // A register's "Registro não cadastrado" (3) names the register and the
+    // code that is missing from it.
+    void name_missing(std::string_view what, std::string_view code) {
+        if (result().view() != "00003") return;
+        const std::string_view c = code.substr(0, code.find_last_not_of(' ') + 1);
+        set_result(3, std::string(what) + " " + std::string(c) + " não cadastrado");
+    }
     void check_work_group() {
         if (!ok()) return;
         routine(kWorkGroup, b_.work_group, b_.group_description, b_.group_text, b_.result);
+        name_missing("Grupo de trabalho", b_.work_group.view());
         overlap('1');
         overlap('2');
         overlap('3');
@@ -344,6 +352,7 @@ private:
         Text<50> t50;
         call(kOperator, one, b_.operator_id, t80, t20, t8, t2a, t50, t2b, t2c, t2d, t2e, b_.result,
              area_->database_type, env_, conn_);
+        name_missing("Operador (matrícula)", b_.operator_id.view());
     }
     void check_subcentre() {
         if (!ok()) return;

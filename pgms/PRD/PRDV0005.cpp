@@ -52,12 +52,14 @@ void qualification_filter(db::SqlBuilder& sql, std::string_view filter) {
     if (filter.find_first_not_of(' ') == std::string_view::npos) return;
     const bool percent = filter.find('%') != std::string_view::npos;
     const bool like = percent || filter.find('_') != std::string_view::npos;
-    std::string_view text = filter;
-    if (percent) text = text.substr(0, text.find_last_not_of(' ') + 1);
+    // Both sides compared without trailing blanks: a CHAR column keeps them
+    // on one back end and not on the other (a row written unpadded on
+    // SQLite), and a pattern must not ask for them.
+    const std::string_view text = filter.substr(0, filter.find_last_not_of(' ') + 1);
     if (like)
-        sql << "AQUAL_DESCRICAO LIKE ";
+        sql << "RTRIM(AQUAL_DESCRICAO) LIKE ";
     else
-        sql << "AQUAL_DESCRICAO  =   ";
+        sql << "RTRIM(AQUAL_DESCRICAO) = ";
     sql.text(text) << " AND ";
 }
 

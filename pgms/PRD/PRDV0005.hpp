@@ -13,7 +13,8 @@ namespace erp::prd {
 inline constexpr lkp::NoteTail kPrdv0005Tail{8, 9, 0, 10};
 
 // The filter clause appended to `sql`: nothing for a blank filter, else
-// "AQUAL_DESCRICAO LIKE '<text>' AND " or "AQUAL_DESCRICAO  =   '<text>' AND ".
+// "RTRIM(AQUAL_DESCRICAO) LIKE '<text>' AND " or "RTRIM(AQUAL_DESCRICAO) = '<text>' AND ",
+// the text without its trailing blanks.
 void qualification_filter(db::SqlBuilder& sql, std::string_view filter);
 db::SqlBuilder available_qualifications_statement(std::string_view company, std::string_view unit,
                                                   std::string_view machine, std::string_view filter);

@@ -84,6 +84,7 @@ private:
             return;
         }
         set_result(0);
+        if (!lists_fit()) return;
         const Text<20> identification_before = b_.c.identification;
         const Text<50> address_before = b_.c.address;
         const bool committed = db::run_save(context(), [&] {
@@ -115,6 +116,40 @@ private:
         }
         held_.clear();
         refusal_ = kMsgNotHeld;
+    }
+
+    // Every group holds at most ten addresses of at most 50 characters: a
+    // list that does not fit is refused whole, naming the group and the
+    // limit, and nothing is written.
+    bool lists_fit() {
+        static constexpr std::string_view captions[] = {"Qualidade", "Carta Coleta", "Ordem Compra", "NF-e Envio",
+                                                        "NF-e Cópia"};
+        const Text<500>* lists[] = {&b_.qualidade, &b_.carta_coleta, &b_.ordem_compra, &b_.nfe_envio, &b_.nfe_copia};
+        for (std::size_t g = 0; g < kMailGroups.size(); ++g) {
+            const std::string_view list = trim_right(lists[g]->view());
+            // An address keeps its position (";;" leaves one empty), so the
+            // last one that is not blank tells how many entries are needed.
+            std::size_t position = 0, needed = 0, at = 0;
+            while (!list.empty() && at <= list.size()) {
+                std::size_t end = list.find(';', at);
+                if (end == std::string_view::npos) end = list.size();
+                const std::string_view address = trim_right(list.substr(at, end - at));
+                ++position;
+                if (!address.empty()) needed = position;
+                if (address.size() > kMailAddressWidth) {
+                    set_result(kMsgListFull, std::string(captions[g]) + ": endereço " + std::to_string(position) +
+                                                 " com mais de 50 caracteres");
+                    return false;
+                }
+                at = end + 1;
+            }
+            if (needed > kGroupEntries) {
+                set_result(kMsgListFull, std::string(captions[g]) + ": " + std::to_string(needed) +
+                                             " endereços, até 10 por finalidade");
+                return false;
+            }
+        }
+        return true;
     }
 
     B b_;

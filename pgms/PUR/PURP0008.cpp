@@ -296,19 +296,18 @@ private:
         transport_list();
         if (!ok()) return;
         if (b_.mode == "I") {
-            const std::string_view ymd = server_date_.view().substr(0, 8);
-            digits_into(b_.issue_date, std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) +
-                                   std::string(ymd.substr(0, 4)));
-            b_.revision.clear();
-            b_.order_number.clear();
-            b_.line_count.clear();
-            b_.flags_1[0].set("N");
-            hold('I');
+            begin_new_order(false);
         } else if (b_.mode == "A") {
             supplier_terms();
             set_result(0);
             hold('A');
         }
+    }
+
+    // "IMPRIMIR-OC": how the order on the screen is printed.
+    void how_to_print() {
+        head().message.set(utf8_to_latin1("Impressão pelo KRAI0001 (erp-batch): tipo " + b_.order_type.str() +
+                                          " e número da OC"));
     }
 
     void read_order() {
@@ -561,6 +560,13 @@ private:
     // deleted in one transaction.
     void save_header() {
         blank_field_flags();
+        // A new header saved before its number was left: the new order is
+        // started here (the type checked, the order held), keeping what
+        // was typed.
+        if ((b_.mode == " " || b_.mode == "I") && b_.order_number.value().is_zero() && !holds('I')) {
+            if (b_.order_type.trimmed().empty()) return set_result(kMsgNotHeld);
+            if (!start_new_order()) return;
+        }
         const char mode = b_.mode.view()[0];
         if (mode != 'I' && mode != 'A' && mode != 'E') return;
         const bool may = mode == 'I'   ? holds('I')
@@ -597,9 +603,41 @@ private:
             Text<8> id(kPurp0008Spec.program_id), table("SUPAOCCD");
             routine(frame::kRecordLock, one, m, session_->user_id, id, table, key, b_.result);
             hold('A');
+            if (ok())
+                head().message.set(utf8_to_latin1("Ordem de Compra " + b_.order_type.str() + " " +
+                                                  b_.order_number.str() + " incluída"));
         } else if (mode == 'E') {
             forget_hold();
         }
+    }
+
+    // The new-order start of "NUMERO-OCS" for a save that comes first: the
+    // order type accepted by the numbering check, mode "I", today's issue
+    // date when none was typed, the order held under number zero.
+    bool start_new_order() {
+        set_result(0);
+        Text<3> kind("OC ");
+        routine(kNumberCheck, b_.order_type, kind, b_.order_number, b_.result);
+        if (!ok()) return false;
+        b_.mode.set("I");
+        b_.supplier_type.set("F");
+        begin_new_order(true);
+        return true;
+    }
+
+    // A new order's fields: today's issue date (unless one typed is kept),
+    // no revision, number or lines; held under number zero.
+    void begin_new_order(bool keep_typed_date) {
+        if (!keep_typed_date || !b_.issue_date.is_numeric() || b_.issue_date.value().is_zero()) {
+            const std::string_view ymd = server_date_.view().substr(0, 8);
+            digits_into(b_.issue_date, std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) +
+                                           std::string(ymd.substr(0, 4)));
+        }
+        b_.revision.clear();
+        b_.order_number.clear();
+        b_.line_count.clear();
+        b_.flags_1[0].set("N");
+        hold('I');
     }
 
     int insert_header() {
@@ -1454,6 +1492,12 @@ private:
             set_result(kMsgNotHeld);
             return;
         }
+        // A new line is written with its first delivery: its unit value is
+        // checked again, whatever its field event left.
+        if (mode == 'I' && number(L().deliveries) == 0 && L().unit_value.value().is_zero()) {
+            set_result(kMsgZeroValue);
+            return;
+        }
         set_result(0);
         const B before = b_;
         int code = 0;
@@ -1689,6 +1733,7 @@ public:
         {'C', "WIN-LKPW0155", &PURP0008::lookup},
         {'C', "WIN-LKPW0163", &PURP0008::lookup},
         {'C', "NUMERO-OCS", &PURP0008::order_number},
+        {'C', "IMPRIMIR-OC", &PURP0008::how_to_print},
         {'C', "DATA-EMI-OC", &PURP0008::field<&PURP0008::issue_date>},
         {'C', "COMPRADOR-OC", &PURP0008::field<&PURP0008::buyer>},
         {'C', "COD-EMPRESA", &PURP0008::field<&PURP0008::supplier>},

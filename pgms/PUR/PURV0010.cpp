@@ -34,10 +34,10 @@ struct DateCondition {
     db::Literal second;  // between it and the second, when there is one
 };
 constexpr DateCondition kDateConditions[] = {
-    {{true, true, false}, " ARCCD_DATA_EMISSAO >= ", " AND ARCCD_DATA_EMISSAO <= "},
-    {{true, true, true}, " ARCCD_DATA_EMISSAO = ", ""},
-    {{true, false, false}, " ARCCD_DATA_EMISSAO >= ", ""},
-    {{false, true, false}, " ARCCD_DATA_EMISSAO <= ", ""},
+    {{true, true, false}, " ARCCD_DATA_EMISS >= ", " AND ARCCD_DATA_EMISS <= "},
+    {{true, true, true}, " ARCCD_DATA_EMISS = ", ""},
+    {{true, false, false}, " ARCCD_DATA_EMISS >= ", ""},
+    {{false, true, false}, " ARCCD_DATA_EMISS <= ", ""},
 };
 
 bool zero_date(std::string_view date) { return date.find_first_not_of('0') == std::string_view::npos; }
@@ -47,7 +47,7 @@ bool zero_date(std::string_view date) { return date.find_first_not_of('0') == st
 db::SqlBuilder open_requisitions_statement(std::string_view company, std::string_view unit, std::string_view buyer,
                                            std::string_view from, std::string_view to, char effective_only) {
     db::SqlBuilder sql = lkp::Reading::statement();
-    sql << "SELECT ARCCD_RC,ARCCD_COD_ITEM,ARCCD_DATA_EMISSAO,ARCCD_APLICACAO,ARCCD_UM,SUM(ARCPC_QNT_REQ),"
+    sql << "SELECT ARCCD_RC,ARCCD_COD_ITEM,ARCCD_DATA_EMISS,ARCCD_APLICACAO,ARCCD_UM,SUM(ARCPC_QNT_REQ),"
            "SUM(ARCPC_QNT_ATENDIDA),AITDT_PROCEDENCIA,AITCD_DESCRICAO,AAPLC_STATUS FROM SUPARCCD,GRLAAPLC,"
            "GRLAAPDT,ENGAITDT,ENGAITCD,SUPARCPC WHERE ARCCD_EMPRESA = ";
     sql.text(company) << " AND ARCCD_UNIDADE = ";
@@ -71,7 +71,7 @@ db::SqlBuilder open_requisitions_statement(std::string_view company, std::string
            "AND AAPDT_APLICACAO = ARCCD_APLICACAO AND AAPDT_PERMITE_OC = 'S' AND AITDT_EMPRESA = ARCCD_EMPRESA AND "
            "AITDT_UNIDADE = ARCCD_UNIDADE AND AITDT_COD_ITEM = ARCCD_COD_ITEM AND AITCD_COD_ITEM = AITDT_COD_ITEM "
            "AND ARCPC_EMPRESA = ARCCD_EMPRESA AND ARCPC_UNIDADE = ARCCD_UNIDADE AND ARCPC_RC = ARCCD_RC GROUP BY "
-           "ARCCD_RC,ARCCD_COD_ITEM,ARCCD_DATA_EMISSAO,ARCCD_APLICACAO,ARCCD_UM,AITDT_PROCEDENCIA,AITCD_DESCRICAO,"
+           "ARCCD_RC,ARCCD_COD_ITEM,ARCCD_DATA_EMISS,ARCCD_APLICACAO,ARCCD_UM,AITDT_PROCEDENCIA,AITCD_DESCRICAO,"
            "AAPLC_STATUS";
     return sql;
 }

@@ -137,6 +137,9 @@ private:
     bool held_stored_ = false;
     char held_flag_ = ' ';
     int refusal_ = 0;  // the last "NUMERO-NFF"'s refusal
+    // The stored invoice's document type and series as loaded: a change
+    // writes them back as they were.
+    Text<3> held_document_type_, held_series_;
 
     template <class... F>
     int with_tail(std::string_view path, F&... fields) {
@@ -332,6 +335,8 @@ private:
             held_key_ = key();
             held_stored_ = b_.mode.view() == "A";
             held_flag_ = b_.invoice_flag.data()[0];
+            held_document_type_ = b_.fiscal_document_type;
+            held_series_ = b_.invoice_series;
             refusal_ = 0;
         } else {
             refusal_ = result_number();
@@ -988,8 +993,10 @@ private:
                 return call(kHeaderDelete, one, b_.invoice_type, b_.invoice_number, area_->company, area_->unit,
                             area_->database_type, env_, conn_);
             }
-            b_.fiscal_document_type.set(unit_record_.view().substr(136, 3));
-            b_.invoice_series.set(unit_record_.view().substr(139, 3));
+            // A stored invoice keeps the series and document type it was
+            // given: only a new one takes the unit's.
+            b_.fiscal_document_type = held_document_type_;
+            b_.invoice_series = held_series_;
             b_.deduct_order_quantity = b_.operation_deducts_quantity;
             b_.deduct_order_value = b_.operation_deducts_value;
             return call_header_writer(kHeaderChange, false);

@@ -58,13 +58,13 @@ see "EUR"
 see "OC N 0000000000"                         # its order, drawn last
 keys F5
 expect_db_row "SELECT AOCCD_TIPO_OC || AOCCD_OC || ' ' || AOCCD_FORN FROM SUPAOCCD WHERE AOCCD_OC = '0000000101'" "N0000000101 08503"
-expect_db_row "SELECT AOCIT_LINHA_OC FROM SUPAOCIT WHERE AOCIT_NUMERO_RC = '0000009521'" "01"
+expect_db_row "SELECT AOCIT_LINHA_OC FROM SUPAOCIT WHERE AOCIT_RC = '0000009521'" "01"
 see "RCs 0001"
 keys Enter                                    # the second joins that order
 see "0000000101"
 see "Linha 02"                                # its line there, drawn last
 keys F5
-expect_db_row "SELECT AOCIT_OC || ' ' || AOCIT_LINHA_OC FROM SUPAOCIT WHERE AOCIT_NUMERO_RC = '0000009522'" "0000000101 02"
+expect_db_row "SELECT AOCIT_OC || ' ' || AOCIT_LINHA_OC FROM SUPAOCIT WHERE AOCIT_RC = '0000009522'" "0000000101 02"
 expect_db_row "SELECT COUNT(*) FROM SUPAOCCD WHERE AOCCD_FORN = '08503' AND AOCCD_TIPO_OC = 'N'" "1"
 expect_db_row "SELECT GROUP_CONCAT(AOCGE_MODO, '') FROM SUPAOCGE" "IA"
 see "RCs 0000"

@@ -60,6 +60,9 @@ keys Tab
 see "EST-PARAFUSO"
 see "MANUTENCAO"
 see "UM compra CX"                            # the second read of the line, drawn last
+keys Tab Tab Tab Tab Tab Tab Tab              # from Item to Valor unit.: a line is not
+type_text "35,50"                             # written with its first delivery at zero
+keys BTab BTab BTab BTab BTab BTab BTab       # and back to Item
 # its deliveries: the first open instalment (200 asked, 50 ordered) proposed
 keys F6
 see "Parcelas da RC 0000000701"

@@ -104,7 +104,9 @@ see "Estrada Real"
 if shows "Registro não cadastrado"; then fail "a nota 7300 abriu com Registro não cadastrado"; fi
 keys F5
 see "Nota fiscal gravada."
-see "Doc/Série NFE 001"                    # the unit's document type and series
+# an issued invoice keeps the document type and series it was stored with
+# (none here): a save writes only what the screen changed
+expect_db_row "SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000007300' AND TRIM(COALESCE(ANFCD_SERIE_NF, '')) = ''" "1"
 
 # ---- back to the menu and log off
 keys Escape

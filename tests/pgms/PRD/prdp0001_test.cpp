@@ -173,6 +173,19 @@ TEST_P(Prdp0001Test, FieldChecksRefuseWithTheirMessages) {
     }
 }
 
+// A register that lacks the code typed is named with the code.
+TEST_P(Prdp0001Test, AMissingRegisterRowIsNamedInTheMessage) {
+    event('C', "MATRICULA", {{AT(operator_id), pad("NINGUEM", 15)}});         // 1
+    event('C', "GRUPO-TRABALHO", {{AT(work_group), pad("G9", 10)}});          // 2
+    event('C', "MATRICULA", {{AT(operator_id), pad("ANA", 15)}});             // 3
+    run();
+    EXPECT_EQ(result_after(1), "00003");
+    EXPECT_EQ(fe.screen_at(1).message, "Operador (matrícula) NINGUEM não cadastrado");
+    EXPECT_EQ(result_after(2), "00003");
+    EXPECT_EQ(fe.screen_at(2).message, "Grupo de trabalho G9 não cadastrado");
+    EXPECT_EQ(result_after(3), "00000");
+}
+
 TEST_P(Prdp0001Test, QualificationIsCheckedOnlyWhereEnforced) {
     struct Case {
         const char* order;

@@ -30,7 +30,8 @@ protected:
         return "INSERT INTO GRLAQUAL (AQUAL_CODIGO, AQUAL_ABREVIADA, AQUAL_DESCRICAO) VALUES "
                "('01', 'Um', '" + pad("ABC um", 80) + "'), ('02', 'Dois', '" + pad("ABCDEF", 80) + "'), "
                "('03', 'Tres', '" + pad("ABC", 80) + "'), ('04', 'Quatro', '" + pad("AXC", 80) + "'), "
-               "('05', 'Cinco', '" + pad("D''AGUA fria", 80) + "'), ('06', 'Seis', '" + pad("D''AGUA", 80) + "');\n"
+               "('05', 'Cinco', '" + pad("D''AGUA fria", 80) + "'), ('06', 'Seis', '" + pad("D''AGUA", 80) + "'), "
+               "('07', 'Sete', 'Soldagem MIG/MAG');\n"
                "INSERT INTO CPRAMAQL (AMAQL_EMPRESA, AMAQL_UNIDADE, AMAQL_RECURSO, AMAQL_QUALIFICACAO, AMAQL_DATA_REV) "
                "VALUES ('01', 'UNID01  ', 'PRENSA         ', '06', '99999999'), "
                "('01', 'UNID01  ', 'PRENSA         ', '04', '20251231'), "
@@ -128,10 +129,10 @@ TEST_P(QualificationReadersTest, FilterClauseFollowsTheWildcards) {
     };
     const Case cases[] = {
         {"", ""},
-        {"ABC%", "AQUAL_DESCRICAO LIKE 'ABC%' AND "},
-        {"A_C", "AQUAL_DESCRICAO LIKE '" + pad("A_C", 80) + "' AND "},
-        {"ABC", "AQUAL_DESCRICAO  =   '" + pad("ABC", 80) + "' AND "},
-        {"D'AGUA%", "AQUAL_DESCRICAO LIKE 'D''AGUA%' AND "},
+        {"ABC%", "RTRIM(AQUAL_DESCRICAO) LIKE 'ABC%' AND "},
+        {"A_C", "RTRIM(AQUAL_DESCRICAO) LIKE 'A_C' AND "},
+        {"ABC", "RTRIM(AQUAL_DESCRICAO) = 'ABC' AND "},
+        {"D'AGUA%", "RTRIM(AQUAL_DESCRICAO) LIKE 'D''AGUA%' AND "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
@@ -146,8 +147,11 @@ TEST_P(QualificationReadersTest, ListsTheMachinesQualificationsAndLocksIt) {
         const char* filter;
         const char* available;
     };
-    for (const Case c : {Case{"", "01 02 03 05"}, Case{"ABC%", "01 02 03"}, Case{"ABC", "03"},
-                         Case{"D'AGUA%", "05"}}) {
+    // 07 is stored without the column's trailing blanks (as SQLite keeps a
+    // value written short); it is found by its exact text on both back ends.
+    for (const Case c : {Case{"", "01 02 03 05 07"}, Case{"ABC%", "01 02 03"}, Case{"ABC", "03"},
+                         Case{"D'AGUA%", "05"}, Case{"Soldagem MIG/MAG", "07"}, Case{"Soldagem%", "07"},
+                         Case{"A_C", "03"}}) {
         SCOPED_TRACE(c.filter);
         const Lists l = lists(c.filter);
         EXPECT_EQ(l.result, "00000");
@@ -160,6 +164,7 @@ TEST_P(QualificationReadersTest, ListsTheMachinesQualificationsAndLocksIt) {
 }
 
 TEST_P(QualificationReadersTest, ListsStopAtTheirCaps) {
+    run("DELETE FROM GRLAQUAL WHERE AQUAL_CODIGO = '07'");
     std::string quals, held;
     for (int i = 0; i < 120; ++i) {
         quals += std::string(quals.empty() ? "" : ", ") + "('" + code_of(i) + "', 'Q', 'Q" + code_of(i) + "')";

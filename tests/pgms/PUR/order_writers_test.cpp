@@ -209,7 +209,7 @@ TEST_P(OrderUpdateWritersTest, AGeneratedLinesDeliveryTakesTheWholeOpenQuantity)
     EXPECT_EQ(delivery("AOCPC_DATA_CONT"), "20261210");
     EXPECT_EQ(delivery("AOCPC_DATA_CAD"), "20261214");
     EXPECT_EQ(line("AOCIT_QTD_ENTREGAS"), "01");
-    EXPECT_EQ(line("AOCIT_NUMERO_RC"), "0000000888");
+    EXPECT_EQ(line("AOCIT_RC"), "0000000888");
     EXPECT_EQ(one("SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000888'"), "100");
 }
 

@@ -11,6 +11,7 @@
 
 #include "pgms/PUR/PURP0005.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
@@ -267,16 +268,20 @@ TEST_P(Purp0005Test, AListIsSplitIntoNumberedRows) {
     std::string eleven;
     for (int n = 1; n <= 11; ++n) eleven += std::string(n > 1 ? ";" : "") + "e" + std::to_string(n) + "@x.de";
     const std::string long51 = std::string(46, 'l') + "@x.de";  // 51 characters
+    // A list that does not fit (an eleventh address, an address of 51
+    // characters) is refused naming the limit, and the rows stay as the
+    // case before left them.
     struct Case {
         std::string list;
         std::vector<std::string> stored;  // QUALIDADE rows
+        std::string result = "00000";
+        std::string message;
     } cases[] = {
         {"a@x.de;b@x.de", {"QUALIDADE01=a@x.de", "QUALIDADE02=b@x.de"}},
         {";a@x.de", {"QUALIDADE02=a@x.de"}},
-        {eleven, {"QUALIDADE01=e1@x.de", "QUALIDADE02=e2@x.de", "QUALIDADE03=e3@x.de", "QUALIDADE04=e4@x.de",
-                  "QUALIDADE05=e5@x.de", "QUALIDADE06=e6@x.de", "QUALIDADE07=e7@x.de", "QUALIDADE08=e8@x.de",
-                  "QUALIDADE09=e9@x.de", "QUALIDADE10=e10@x.de"}},
-        {long51, {"QUALIDADE01=" + long51.substr(0, 50)}},
+        {eleven, {"QUALIDADE02=a@x.de"}, "00597", "Qualidade: 11 endereços, até 10 por finalidade"},
+        {long51, {"QUALIDADE02=a@x.de"}, "00597", "Qualidade: endereço 1 com mais de 50 caracteres"},
+        {"x@x.de;;;;;;;;;y@x.de", {"QUALIDADE01=x@x.de", "QUALIDADE10=y@x.de"}},
         {"a@x.de;  b@x.de", {"QUALIDADE01=a@x.de", "QUALIDADE02=  b@x.de"}},
         {"", {}},
     };
@@ -289,7 +294,9 @@ TEST_P(Purp0005Test, AListIsSplitIntoNumberedRows) {
         cancel(kPurp0005Path);
         session.first_call.set("S");
         EXPECT_EQ(result_after(1), "00000");
-        EXPECT_EQ(result_after(2), "00000");
+        EXPECT_EQ(result_after(2), c.result);
+        if (!c.message.empty())
+            EXPECT_EQ(after(2, AT5(head) + 2, utf8_to_latin1(c.message).size()), utf8_to_latin1(c.message));
         std::vector<std::string> quality;
         for (const std::string& r : rows("F", "08503", "S"))
             if (r.rfind("QUALIDADE", 0) == 0) quality.push_back(r);

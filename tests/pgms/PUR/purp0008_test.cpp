@@ -165,6 +165,20 @@ TEST_P(Purp0008Test, ANewOrderTakesTheSuppliersDefaultsAndIsSavedUnderADrawnNumb
     EXPECT_EQ(count("GRLABLOQ"), "0");
 }
 
+TEST_P(Purp0008Test, ASaveOfANewHeaderBeforeItsNumberStartsTheOrderAndNamesItsNumber) {
+    event('P', "WIN-PURP0008", {{AT(order_type), "N"}, {AT(supplier), "00310"}, {AT(buyer), "01"}});  // 1
+    event('P', "WIN-PURP0008", {{AT(order_type), " "}, {AT(order_number), "0000000000"}, {AT(mode), " "}});  // 2
+    run();
+    EXPECT_EQ(result_after(1), "00000");
+    EXPECT_EQ(after(1, AT(order_number), 10), "0000000101");
+    EXPECT_EQ(after(1, AT(head) + 2, 37), utf8_to_latin1("Ordem de Compra N 0000000101 incluída"));
+    EXPECT_EQ(header("AOCCD_FORN", "0000000101"), "00310");
+    EXPECT_EQ(header("AOCCD_DATA_EMISSAO", "0000000101"), "20261214");
+    // Without an order type nothing is started or written.
+    EXPECT_EQ(result_after(2), "00003");
+    EXPECT_EQ(count("SUPAOCCD"), "2");
+}
+
 TEST_P(Purp0008Test, TheNewOrdersLockIsTypeNumberAndBlanks) {
     RecordingFake lock{"PGMS\\CHK\\CHK00250.DLL", [](Args a) {
                            text_store(a[6].bytes(), "00000");
@@ -531,7 +545,7 @@ protected:
                "AAPDT_PERMITE_OC) VALUES ('01', 'UNID01  ', 'BLOQUEADA      ', 'B', 'N');\n"
                "INSERT INTO GRLAFCNV (AFCNV_UM_DE, AFCNV_UM_PARA, AFCNV_FATOR) VALUES ('PC  ', 'CX  ', 24);\n"
                "INSERT INTO SUPARCCD (ARCCD_EMPRESA, ARCCD_UNIDADE, ARCCD_RC, ARCCD_COD_ITEM, ARCCD_COMPRADOR, "
-               "ARCCD_DATA_EMISSAO, ARCCD_DATA_EFET, ARCCD_APLICACAO, ARCCD_UM) VALUES "
+               "ARCCD_DATA_EMISS, ARCCD_DATA_EFET, ARCCD_APLICACAO, ARCCD_UM) VALUES "
                "('01', 'UNID01  ', '0000000888', 'EST-PARAFUSO    ', '01', '20261201', '20261202', 'MANUTENCAO     ', 'PC  '), "
                "('01', 'UNID01  ', '0000000889', 'EST-PARAFUSO    ', '01', '20261201', '', 'BLOQUEADA      ', 'PC  '), "
                "('01', 'UNID01  ', '0000000890', 'EST-PARAFUSO    ', '02', '20261201', '', 'MANUTENCAO     ', 'PC  '), "
@@ -544,6 +558,7 @@ protected:
                "('01', 'UNID01  ', '0000000890', '01', '20261220', 10, 0), "
                "('01', 'UNID01  ', '0000000891', '01', '20261220', 10, 10), "
                "('01', 'UNID01  ', '0000000892', '01', '20261220', 10, 0);\n"
+               "UPDATE SUPARCCD SET ARCCD_DESTINO = '07', ARCCD_REV_DESC = 'B2' WHERE ARCCD_RC = '0000000888';\n"
                "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, "
                "AOCCD_FORN, AOCCD_DATA_EMISSAO, AOCCD_COMPRADOR, AOCCD_DILI, AOCCD_QTD_LINHAS) VALUES "
                "('01', 'UNID01  ', 'N', '0000000051', 'F', '00320', '20261210', '01', '01', '01'), "
@@ -552,7 +567,7 @@ protected:
                "('01', 'UNID01  ', 'N', '0000000054', 'F', '00310', '20261201', '01', '01', '01');\n"
                "INSERT INTO SUPAOCIT (AOCIT_EMPRESA, AOCIT_UNIDADE, AOCIT_TIPO_OC, AOCIT_OC, AOCIT_LINHA_OC, "
                "AOCIT_ITEM, AOCIT_APLICACAO, AOCIT_UM_COMPRA, AOCIT_FCNV_EST_CMP, AOCIT_MOEDA, AOCIT_VALOR_UNI, "
-               "AOCIT_VALOR_1, AOCIT_VALOR_2, AOCIT_DATA_BASE, AOCIT_NUMERO_RC, AOCIT_QTD_ENTREGAS) VALUES "
+               "AOCIT_VALOR_1, AOCIT_VALOR_2, AOCIT_DATA_BASE, AOCIT_RC, AOCIT_QTD_ENTREGAS) VALUES "
                "('01', 'UNID01  ', 'N', '0000000051', '01', 'EST-PARAFUSO    ', 'MANUTENCAO     ', 'CX  ', 24, 'R$   ', 80, 0, 0, "
                "'20261210', '0000000000', '01'), "
                "('01', 'UNID01  ', 'N', '0000000052', '01', 'EST-PARAFUSO    ', 'MANUTENCAO     ', 'PC  ', 1, 'R$   ', 10, 0, 0, "
@@ -850,7 +865,7 @@ TEST_P(Purp0008LinesTest, DeliverySavesWriteTheLineOnceAndKeepTheGridsInStep) {
     event('C', "WIN3-PURP0008");                                           // 5 instalment 01 proposed: 60
     event('C', "PARCELA-RC");                                              // 6
     event('C', "QTD-ENC-OC");                                              // 7
-    event('P', "WIN3-PURP0008");                                           // 8 line and delivery
+    event('P', "WIN3-PURP0008", {{LN(unit_value), "000000001000"}});       // 8 line and delivery
     event('C', "PARCELA-OC1", {{LN(installment), "02"}});                  // 9 instalment 02 now first
     event('C', "PARCELA-RC");                                              // 10
     event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000020", "000")}});     // 11
@@ -858,6 +873,7 @@ TEST_P(Purp0008LinesTest, DeliverySavesWriteTheLineOnceAndKeepTheGridsInStep) {
     event('C', "PARCELA-OC1", {{LN(installment), "01"}});                  // 13
     event('C', "PARCELA-OC", {{AT(inst_mode), "E"}});                      // 14
     event('P', "WIN3-PURP0008", {{AT(inst_mode), "E"}, {LN(ordered), qty("00000001", "000")}});  // 15
+    event('C', "WIN2-PURP0008");                                           // 16 the lines read again
     run();
     EXPECT_EQ(result_after(8), "00000");
     EXPECT_EQ(after(8, AT(line_count), 2), "02");
@@ -880,9 +896,57 @@ TEST_P(Purp0008LinesTest, DeliverySavesWriteTheLineOnceAndKeepTheGridsInStep) {
     EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000052'"), "2");
     EXPECT_EQ(count("SUPAOCPC WHERE AOCPC_OC = '0000000052' AND AOCPC_LINHA_OC = '02'"), "1");
     EXPECT_EQ(one("SELECT AOCCD_QTD_LINHAS FROM SUPAOCCD WHERE AOCCD_OC = '0000000052'"), "02");
+    // Instalment 01 had 40 on orders; its delivery of 60 was added and then
+    // removed again.
     EXPECT_EQ(one("SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000888' "
                   "ORDER BY ARCPC_PARCELA"),
-              "100");
+              "40");
+    // The line keeps the requisition's destination and drawing revision, and
+    // shows them when it is read again.
+    EXPECT_EQ(one("SELECT AOCIT_DESTINO FROM SUPAOCIT WHERE AOCIT_OC = '0000000052' AND AOCIT_LINHA_OC = '02'"), "07");
+    EXPECT_EQ(one("SELECT AOCIT_REV_DESC FROM SUPAOCIT WHERE AOCIT_OC = '0000000052' AND AOCIT_LINHA_OC = '02'"), "B2");
+    EXPECT_EQ(one("SELECT AOCIT_RC FROM SUPAOCIT WHERE AOCIT_OC = '0000000052' AND AOCIT_LINHA_OC = '02'"),
+              "0000000888");
+    EXPECT_EQ(after(16, ROW(2, destination), 2), "07");
+    EXPECT_EQ(after(16, ROW(2, drawing_revision), 2), "B2");
+}
+
+TEST_P(Purp0008LinesTest, RemovedOrLoweredDeliveriesGiveTheirQuantityBackToTheRequisition) {
+    open_line("0000000052", "01");                                                     // 1-3
+    event('C', "WIN3-PURP0008");                                                       // 4 delivery 01: 30 of 888/01
+    event('C', "QTD-ENC-OC", {{AT(inst_mode), "A"}, {LN(ordered), qty("00000020", "000")}});  // 5
+    event('P', "WIN3-PURP0008", {{AT(inst_mode), "A"}});                               // 6 lowered by 10
+    event('P', "WIN2-PURP0008", {{AT(lines_mode), "E"}});                              // 7 the line: 20 more
+    open_order("0000000054");                                                          // 8 10 of 891/01
+    event('C', "EXCLUSAO", {{AT(mode), "E"}});                                         // 9
+    event('P', "WIN-PURP0008");                                                        // 10
+    run();
+    EXPECT_EQ(result_after(6), "00000");
+    EXPECT_EQ(result_after(7), "00000");
+    EXPECT_EQ(result_after(10), "00000");
+    const auto attended = [&](const char* requisition) {
+        return one(std::string("SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '") +
+                   requisition + "' AND ARCPC_PARCELA = '01'");
+    };
+    EXPECT_EQ(attended("0000000888"), "10");   // 40 less 10 less 20
+    EXPECT_EQ(attended("0000000891"), "0");    // the order's only delivery
+    EXPECT_EQ(attended("0000000892"), "0");    // untouched
+    EXPECT_EQ(count("SUPAOCPC WHERE AOCPC_OC IN ('0000000052', '0000000054')"), "0");
+}
+
+TEST_P(Purp0008LinesTest, ANewLinesDeliverySaveChecksItsUnitValueAgain) {
+    open_line("0000000052", "02");                                         // 1-3
+    event('C', "NUMERO-RC", {{LN(requisition), "0000000888"}});            // 4
+    event('C', "WIN3-PURP0008");                                           // 5
+    event('C', "PARCELA-RC");                                              // 6
+    event('C', "QTD-ENC-OC");                                              // 7
+    event('P', "WIN3-PURP0008", {{LN(unit_value), "000000000000"}});       // 8
+    run();
+    EXPECT_EQ(result_after(8), "00247");
+    EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000052'"), "1");
+    EXPECT_EQ(one("SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000888' "
+                  "AND ARCPC_PARCELA = '01'"),
+              "40");
 }
 
 TEST_P(Purp0008LinesTest, RemovalsPassTheirCodesAndAFailedDeliveryLeavesNothing) {
@@ -899,7 +963,7 @@ TEST_P(Purp0008LinesTest, RemovalsPassTheirCodesAndAFailedDeliveryLeavesNothing)
     event('C', "WIN3-PURP0008");                                           // 10
     event('C', "PARCELA-RC");                                              // 11
     event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});     // 12
-    event('P', "WIN3-PURP0008");                                           // 13 the insert fails
+    event('P', "WIN3-PURP0008", {{LN(unit_value), "000000000100"}});       // 13 the insert fails
     run();
     EXPECT_EQ(result_after(5), "00269");
     EXPECT_EQ(result_after(6), "00003");

@@ -66,7 +66,7 @@ protected:
             "('01', 'UNID01  ', 'PARAFUSO        ', 'F', '00320', '20261205', '010', 1, 300, '00000', '30', 'Q');\n";
         for (const char* rc : {"0000000041", "0000000042", "0000000043"}) {
             sql += std::string("INSERT INTO SUPARCCD (ARCCD_EMPRESA, ARCCD_UNIDADE, ARCCD_RC, ARCCD_COD_ITEM, "
-                               "ARCCD_REVISAO, ARCCD_COMPRADOR, ARCCD_DATA_EMISSAO, ARCCD_DATA_EFET, ARCCD_CONTA, "
+                               "ARCCD_REVISAO, ARCCD_COMPRADOR, ARCCD_DATA_EMISS, ARCCD_DATA_EFET, ARCCD_CONT_CONTAB, "
                                "ARCCD_APLICACAO, ARCCD_DESTINO, ARCCD_UM, ARCCD_REQUISITANTE, ARCCD_REV_DESC, "
                                "ARCCD_NRO_PARCELAS) VALUES ('01', 'UNID01  ', '") +
                    rc +
@@ -130,7 +130,7 @@ TEST_P(Purp0009Test, OneOrderWithALineAndADeliveryPerRequisition) {
     EXPECT_EQ(one("SELECT AOCCD_DATA_EMISSAO FROM SUPAOCCD"), "20261214");
     EXPECT_EQ(one("SELECT AOCCD_COND_TRANSP FROM SUPAOCCD"), "FOB");
     EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000201'"), "3");
-    EXPECT_EQ(one("SELECT AOCIT_NUMERO_RC FROM SUPAOCIT WHERE AOCIT_LINHA_OC = '03'"), "0000000043");
+    EXPECT_EQ(one("SELECT AOCIT_RC FROM SUPAOCIT WHERE AOCIT_LINHA_OC = '03'"), "0000000043");
     EXPECT_EQ(count("SUPAOCPC WHERE AOCPC_OC = '0000000201'"), "3");
     // After the commit the collection, its requisitions and the order go.
     std::vector<std::string> released;

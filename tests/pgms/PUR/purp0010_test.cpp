@@ -17,6 +17,8 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
+#include "tests/support/batch_run.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::pur::testing {
@@ -58,7 +60,7 @@ protected:
                "INSERT INTO GRLAAPDT (AAPDT_EMPRESA, AAPDT_UNIDADE, AAPDT_APLICACAO, AAPDT_PERMITE_OC) VALUES "
                "('01', 'UNID01  ', 'MANUT          ', 'S');\n"
                "INSERT INTO SUPARCCD (ARCCD_EMPRESA, ARCCD_UNIDADE, ARCCD_RC, ARCCD_COD_ITEM, ARCCD_REVISAO, "
-               "ARCCD_COMPRADOR, ARCCD_DATA_EMISSAO, ARCCD_DATA_EFET, ARCCD_CONTA, ARCCD_APLICACAO, ARCCD_DESTINO, "
+               "ARCCD_COMPRADOR, ARCCD_DATA_EMISS, ARCCD_DATA_EFET, ARCCD_CONT_CONTAB, ARCCD_APLICACAO, ARCCD_DESTINO, "
                "ARCCD_UM, ARCCD_REQUISITANTE, ARCCD_REV_DESC) VALUES "
                "('01', 'UNID01  ', '0000000031', 'PARAFUSO        ', '00', '01', '20261201', '20261202', "
                "'31101001   ', 'MANUT          ', '01', 'PC  ', 'JOSE    ', '00'), "
@@ -198,7 +200,7 @@ TEST_P(Purp0010Test, ANewOrderThenALineJoiningIt) {
     EXPECT_EQ(one("SELECT AOCCD_LOCAL_ENTR FROM SUPAOCCD WHERE AOCCD_OC = '0000000101'"), "01");
     EXPECT_EQ(one("SELECT AOCCD_COND_TRANSP FROM SUPAOCCD WHERE AOCCD_OC = '0000000101'"), "CIF");
     EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000101'"), "2");
-    EXPECT_EQ(one("SELECT AOCIT_NUMERO_RC FROM SUPAOCIT WHERE AOCIT_LINHA_OC = '02'"), "0000000032");
+    EXPECT_EQ(one("SELECT AOCIT_RC FROM SUPAOCIT WHERE AOCIT_LINHA_OC = '02'"), "0000000032");
     EXPECT_EQ(count("SUPAOCPC WHERE AOCPC_OC = '0000000101'"), "2");
     EXPECT_EQ(one("SELECT AOCPC_QNT_ENC FROM SUPAOCPC WHERE AOCPC_LINHA_OC = '02'").substr(0, 1), "5");
     // The list: a new order's line "I", the joining one "A".
@@ -209,6 +211,42 @@ TEST_P(Purp0010Test, ANewOrderThenALineJoiningIt) {
     EXPECT_EQ(parameter_file, "Demonstracao");
     EXPECT_EQ(after(17, AT(list_number), 10), "0000000000");
     EXPECT_EQ(count("GRLABLOQ"), "0");
+}
+
+// An order generated here prints on the site's purchase-order form: its
+// line keeps the requisition's destination, drawing revision and number.
+TEST_P(Purp0010Test, AGeneratedOrderPrintsOnTheSitePurchaseOrderForm) {
+    ASSERT_EQ(db->exec("INSERT INTO GRLADEST (ADEST_CODIGO, ADEST_ABREVIADA) VALUES ('01', 'ESTOQUE');\n"
+                       "INSERT INTO GRLAINST (AINST_TITULO, AINST_TIPO, AINST_CODIGO, AINST_EMPRESA, AINST_UNIDADE) "
+                       "VALUES ('Norvane', 'E', '00001', '01', 'UNID01  ');\n"),
+              "");
+    event('C', "NUMERO-RC", {{AT(buyer), "01"}, {AT(default_order_type), "N"}});  // 1
+    event('C', "NUMERO-RC1");                                                     // 2
+    prepare();                                                                    // 3-8
+    generate();                                                                   // 9
+    run();
+    EXPECT_EQ(result_after(9), "00000");
+    ASSERT_EQ(one("SELECT AOCCD_TIPO_OC || AOCCD_OC FROM SUPAOCCD"), "N0000000101");
+    EXPECT_EQ(one("SELECT AOCIT_DESTINO || AOCIT_REV_DESC || AOCIT_RC FROM SUPAOCIT"), "01000000000031");
+    // The requisition's 10 are on the order.
+    EXPECT_EQ(one("SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000031'"), "10");
+
+    erp::testing::TempFolder tmp;
+    // SUPLOCIM: heading, type N, the order-number filter on 101 to 101,
+    // print mode.
+    const std::string record = std::string(80, ' ').replace(0, 12, "Demonstracao") + "N1  " + "0000000101" +
+                               "0000000101" + std::string(20, ' ') + " R" + "SNS" + " " + std::string(22, ' ') +
+                               "NABC" + std::string(80, ' ');
+    ASSERT_EQ(record.size(), 236u);
+    const auto r = erp::testing::run_batch_program("PGMS\\KRA\\KRAI0001.DLL", {"01", "UNID01  ", "OPERADOR"}, *db,
+                                                   tmp.path() / "SUPLOCIM", &record, (tmp.path() / "o.txt").string());
+    EXPECT_EQ(r.result.view(), "00000");
+    std::ifstream in(tmp.path() / "o.txt");
+    std::stringstream print;
+    print << in.rdbuf();
+    EXPECT_EQ(print.str().find("NAO HAVIA REGISTROS A IMPRIMIR"), std::string::npos);
+    EXPECT_NE(print.str().find("|01|PARAFUSO    |"), std::string::npos) << print.str();
+    EXPECT_NE(print.str().find("000101"), std::string::npos);
 }
 
 TEST_P(Purp0010Test, OnlyWhatTheScreenHoldsIsGenerated) {
@@ -312,7 +350,7 @@ TEST_P(Purp0010Test, AnOpenOrdersRevisionRisesOncePerQuery) {
 
     // A new query (of a requisition issued later) raises it again.
     ASSERT_EQ(db->exec("INSERT INTO SUPARCCD (ARCCD_EMPRESA, ARCCD_UNIDADE, ARCCD_RC, ARCCD_COD_ITEM, ARCCD_REVISAO, "
-                       "ARCCD_COMPRADOR, ARCCD_DATA_EMISSAO, ARCCD_DATA_EFET, ARCCD_CONTA, ARCCD_APLICACAO, "
+                       "ARCCD_COMPRADOR, ARCCD_DATA_EMISS, ARCCD_DATA_EFET, ARCCD_CONT_CONTAB, ARCCD_APLICACAO, "
                        "ARCCD_DESTINO, ARCCD_UM, ARCCD_REQUISITANTE, ARCCD_REV_DESC) VALUES "
                        "('01', 'UNID01  ', '0000000036', 'PARAFUSO        ', '00', '01', '20261210', '20261210', "
                        "'31101001   ', 'MANUT          ', '01', 'PC  ', 'JOSE    ', '00');\n"

@@ -80,10 +80,10 @@ TEST_P(DemoInvoices, EveryDemoInvoiceOpensWithItsPartner) {
 
 // The demo invoices open to changes, one to each kind of destination,
 // each opened, saved with F5 as it came and opened again: saved ("00000"),
-// its row as before but for the unit's document type and series, which a
-// header save always writes, and the codes of no carrier and no
-// representative, which it writes as zeros; no ST registration came from
-// the state pair; no lock left once the screen ends.
+// its row as before, its own document type and series kept (790 is not
+// turned into the unit's 001) and no carrier or representative written as
+// zeros where none was; no ST registration came from the state pair; no
+// lock left once the screen ends.
 TEST_P(DemoInvoices, InvoicesOpenToChangesSaveAsTheyCame) {
     struct Invoice {
         const char* type;
@@ -102,12 +102,7 @@ TEST_P(DemoInvoices, InvoicesOpenToChangesSaveAsTheyCame) {
     };
     std::vector<std::vector<std::string>> expected;
     for (const Invoice& v : invoices) {
-        std::vector<std::string> row = written(v.type, v.number);
-        row[4] = "ANFCD_TIPO_NF=NFE";
-        row[5] = "ANFCD_SERIE_NF=001";
-        for (const std::size_t code : {13u, 14u, 21u})  // carrier, redispatch, representative
-            if (row[code].ends_with("=")) row[code] += "00000";
-        expected.push_back(row);
+        expected.push_back(written(v.type, v.number));
         load_typed(v.type, v.number);
         save();
         load_typed(v.type, v.number);

@@ -1,0 +1,10 @@
+-- The demo's purchase-order lines typed before the lines kept their
+-- destination and drawing revision: a line on a requisition takes the
+-- requisition's destination, any other the stock ("01"); the revision
+-- "00". Every demo order then prints on the site purchase-order form
+-- (KRAI0001), whatever its type.
+UPDATE SUPAOCIT SET AOCIT_DESTINO = COALESCE((SELECT MAX(ARCCD_DESTINO) FROM SUPARCCD
+    WHERE ARCCD_EMPRESA = AOCIT_EMPRESA AND ARCCD_UNIDADE = AOCIT_UNIDADE AND ARCCD_RC = AOCIT_RC
+      AND TRIM(ARCCD_DESTINO) <> ''), '01')
+ WHERE AOCIT_DESTINO IS NULL OR TRIM(AOCIT_DESTINO) = '';
+UPDATE SUPAOCIT SET AOCIT_REV_DESC = '00' WHERE AOCIT_REV_DESC IS NULL OR TRIM(AOCIT_REV_DESC) = '';
