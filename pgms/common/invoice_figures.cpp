@@ -78,6 +78,10 @@ IcmsSplit split_fcp(const Decimal& base, const Decimal& rate, const Decimal& icm
     return {rate - fcp_rate, icms - fcp, fcp};
 }
 
+bool st_withheld_earlier(std::string_view situation, std::string_view csosn) {
+    return situation == "60" || csosn == "500";
+}
+
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) {
     LineFigures f;
     static_cast<StoredLineAmounts&>(f) = stored;
@@ -100,7 +104,7 @@ LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) 
     // ST retained by an earlier link of the chain is not charged again: the
     // line builder leaves it out of the line's value, which is the
     // document's accounting value as stored.
-    if (f.situation == "60" || f.csosn == "500") {
+    if (st_withheld_earlier(f.situation, f.csosn)) {
         f.st_retained = f.st;
     } else {
         f.st_charged = f.st;

@@ -69,6 +69,11 @@ struct IcmsSplit {
 };
 IcmsSplit split_fcp(const Decimal& base, const Decimal& rate, const Decimal& icms, const Decimal& fcp_rate);
 
+// True when the line's ST was withheld by an earlier link of the chain
+// (tax situation 60, CSOSN 500): the invoice states it but does not charge
+// it, and its FCP is the FCP withheld earlier.
+bool st_withheld_earlier(std::string_view situation, std::string_view csosn);
+
 // The figures of one line for the invoice type's reduction factor.
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor);
 

@@ -166,12 +166,12 @@ TEST_P(EfdBlockC, TheSituationFollowsTheInvoice) {
     const Case cases[] = {
         {"denied, also cancelled: 04", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'D', ANFCD_FLAG_NOTA = 'C' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
          "016", "01122022", "31122022",
-         "|C100|1|0||55|04|1|8001|35261201234567000190550010000080011000080010|||||||||||||||||||||"},
+         "|C100|1|0||55|04|1|8001|35261200000000000191550010000080011000080018|||||||||||||||||||||"},
         {"voided number: 05 without key", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'I', ANFCD_FLAG_NOTA = 'I' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
          "016", "01122022", "31122022", "|C100|1|0||55|05|1|8001||||||||||||||||||||||"},
         {"cancelled: 02", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'C', ANFCD_FLAG_NOTA = 'C' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
          "016", "01122022", "31122022",
-         "|C100|1|0||55|02|1|8001|35261201234567000190550010000080011000080010|||||||||||||||||||||"},
+         "|C100|1|0||55|02|1|8001|35261200000000000191550010000080011000080018|||||||||||||||||||||"},
         {"2024: a denied NF-e is left out", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'D', ANFCD_DATA_EMISSAO = '20241201' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
          "018", "01122024", "31122024", ""},
     };
