@@ -14,10 +14,12 @@
 // the file agree with one another.
 //
 // The parameters are checked before anything is read: the record present
-// (01442), both dates real days (00018) and in order (00079), the layout
-// version the one of both days (00205), the text file's folder writable
-// (STDR0002 "5": 00425, 01472). A failure of any kind (a refused
-// parameter, a duplicate line key 00863, a failed read 01599, a file that
+// (01442), both dates real days (00018) and in order (00079), both in one
+// month (02080: the file is monthly), the layout version the one of both
+// days (00205), the text file's folder writable (STDR0002 "5": 00425,
+// 01472). A failure of any kind (a refused parameter, a duplicate line key
+// 00863, a failed read 01599, an amount due whose state has no revenue
+// code for the tax 00003, a file that
 // could not be written, a RESULT-CODE other than "00000" on entry) leaves
 // the earlier file untouched and no temporary, its number in RESULT-CODE,
 // and a one-page report on the print path: the number, its text and the
@@ -62,6 +64,8 @@ constexpr int kMsgBlankName = 425;
 constexpr int kMsgNoParameters = 1442;
 constexpr int kMsgPathFailed = 1472;
 constexpr int kMsgReadFailed = 1599;
+constexpr int kMsgTwoMonths = 2080;
+constexpr int kMsgNoRevenueCode = 3;
 
 // The texts of the failure page.
 std::string_view message_text(int n) {
@@ -75,6 +79,8 @@ std::string_view message_text(int n) {
         case kMsgReadFailed: return "Falha na Leitura do Registro selecionado";
         case 863: return "Registro duplicado no arquivo fiscal";
         case 597: return "Tabela do documento cheia";
+        case kMsgTwoMonths: return "Periodo deve ser Mensal: datas inicial e final em meses diferentes";
+        case kMsgNoRevenueCode: return "Registro nao cadastrado: codigo de receita do estado para o imposto devido";
         default: return "Falha na geracao do arquivo fiscal";
     }
 }
@@ -142,6 +148,9 @@ private:
         if (!valid_date_dmy(last)) return {kMsgInvalidDate, "DATA-EMI-FIN " + std::string(last)};
         if (dmy_to_ymd(first) > dmy_to_ymd(last))
             return {kMsgDatesOutOfOrder, std::string(first) + " " + std::string(last)};
+        // The file is monthly: a period over two months is refused.
+        if (dmy_to_ymd(first).substr(0, 6) != dmy_to_ymd(last).substr(0, 6))
+            return {kMsgTwoMonths, "DATA-EMI-INI " + std::string(first) + " DATA-EMI-FIN " + std::string(last)};
         const std::string_view version = params_.layout_version.view();
         if (version != version_of_day(first) || version != version_of_day(last))
             return {kMsgBadVersion, "LAYOUT-VERSION " + std::string(version) + " " + std::string(first) + " " +

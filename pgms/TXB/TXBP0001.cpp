@@ -20,12 +20,21 @@
 #include <cstring>
 #include <string>
 
+#include <functional>
+#include <utility>
+
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/efd_versions.hpp"
+#include "pgms/common/batch_frame.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/charset.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
+#include "runtime/screen/screen.hpp"
 
 namespace erp::txb {
 namespace {
@@ -204,16 +213,89 @@ private:
     // ---------------------------------------------------------------- generation
     // "WIN-TXBP0001": the run-parameter file, then the fiscal-file run. The
     // window stays open, so the user can generate again.
+    //
+    // Before the run the user is told which books of the period are not yet
+    // run (the file declares only what they booked); while it runs, the
+    // window shows its progress block by block; after a good run, a box
+    // says where the file was written.
     void generate() {
         b_.screen_flags.clear();
         const SessionView s = session();
+        warn_books_not_run();
         Text<100> path;
         frame::new_parameter_path(s, path);
         EfdParameterRecord record;
         build(record);
         write_parameters(files::native_path(path.view()), record);
-        frame::submit_batch(s, 'T', std::span<const char, 2>(print_choice_.data(), 2), kFiscalFileRun, path,
-                            b_.result, own_id_.view());
+        {
+            long long steps = 0;
+            const ProgressShown shown(pgms::batch_progress_observer(),
+                                      [this, &steps](const pgms::BatchProgress&) { progress(++steps); });
+            frame::submit_batch(s, 'T', std::span<const char, 2>(print_choice_.data(), 2), kFiscalFileRun, path,
+                                b_.result, own_id_.view());
+        }
+        if (ok()) notice("Arquivo SPED Fiscal gravado em " + latin1_to_utf8(record.text_file.trimmed()));
+    }
+
+    // A message box with the program's own words (UTF-8), whole: a message
+    // number's 62 characters cannot hold a file's path.
+    static void notice(std::string_view own_words) {
+        if (screen::has_front_end()) screen::front_end().message_box(utf8_to_latin1(own_words));
+    }
+
+    // The run's progress observer for the time of the submit.
+    struct ProgressShown {
+        std::function<void(const pgms::BatchProgress&)>& observer;
+        ProgressShown(std::function<void(const pgms::BatchProgress&)>& o,
+                      std::function<void(const pgms::BatchProgress&)> shown)
+            : observer(o) {
+            observer = std::move(shown);
+        }
+        ~ProgressShown() { observer = nullptr; }
+        ProgressShown(const ProgressShown&) = delete;
+        ProgressShown& operator=(const ProgressShown&) = delete;
+    };
+
+    // The books of the period the file reads that were not run: issued
+    // invoices of the period not in the output register (TXBI0003), and,
+    // with block H, no inventory book (TXBI0002) of the period or of the
+    // inventory date. A box for each; the run goes on when the user has
+    // read them.
+    void warn_books_not_run() {
+        if (b_.period_flag != "1" || !valid_date_dmy(b_.data_emi_ini.view()) ||
+            !valid_date_dmy(b_.data_emi_fin.view()))
+            return;
+        const std::string first = dmy_to_ymd(b_.data_emi_ini.view()), last = dmy_to_ymd(b_.data_emi_fin.view());
+        const SessionView s = session();
+        Text<12> count;
+        db::SqlBuilder unbooked;
+        unbooked << "SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_EMPRESA = ";
+        unbooked.text(s.company.str()) << " AND ANFCD_UNIDADE = ";
+        unbooked.text(s.unit.str()) << " AND ANFCD_TIPO_NOTA = 'S' AND ANFCD_DATA_EMISSAO >= ";
+        unbooked.text(first) << " AND ANFCD_DATA_EMISSAO <= ";
+        unbooked.text(last) << " AND (ANFCD_FLAG_RSCD IS NULL OR ANFCD_FLAG_RSCD = ' ')";
+        if (db::read_one(context(), unbooked, {db::text(count)})) {
+            const std::string n(count.trimmed());
+            if (!n.empty() && n != "0")
+                notice("Livro de Registro de Sa\u00eddas n\u00e3o gerado para " + n +
+                       " nota(s) do per\u00edodo: execute TXBI0003 antes do arquivo");
+        }
+        if (b_.block_h != "1") return;
+        db::SqlBuilder inventory;
+        inventory << "SELECT COUNT(*) FROM LVFARIHD WHERE ARIHD_EMPRESA = ";
+        inventory.text(s.company.str()) << " AND ARIHD_UNIDADE = ";
+        inventory.text(s.unit.str()) << " AND ((ARIHD_DATA_INV >= ";
+        inventory.text(first) << " AND ARIHD_DATA_INV <= ";
+        inventory.text(last) << ")";
+        if (b_.h_date_option == "1" && valid_date_dmy(b_.data_reg_inv.view())) {
+            inventory << " OR ARIHD_DATA_INV = ";
+            inventory.text(dmy_to_ymd(b_.data_reg_inv.view()));
+        }
+        inventory << ")";
+        count.clear();
+        if (db::read_one(context(), inventory, {db::text(count)}) && count.trimmed() == "0")
+            notice("Livro de Registro de Invent\u00e1rio n\u00e3o gerado para o per\u00edodo: execute TXBI0002 "
+                   "antes do arquivo");
     }
 
     void build(EfdParameterRecord& r) {

@@ -119,6 +119,10 @@ std::vector<Decimal> apportion_cents(const Decimal& amount, const std::vector<De
     return shares;
 }
 
+bool st_withheld_earlier(std::string_view situation, std::string_view csosn) {
+    return situation == "60" || csosn == "500";
+}
+
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) {
     LineFigures f;
     static_cast<StoredLineAmounts&>(f) = stored;
@@ -141,7 +145,7 @@ LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) 
     // ST retained by an earlier link of the chain is not charged again: the
     // line builder leaves it out of the line's value, which is the
     // document's accounting value as stored.
-    if (f.situation == "60" || f.csosn == "500") {
+    if (st_withheld_earlier(f.situation, f.csosn)) {
         f.st_retained = f.st;
     } else {
         f.st_charged = f.st;

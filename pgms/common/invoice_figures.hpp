@@ -88,6 +88,11 @@ Decimal rate_of(const Decimal& amount, const Decimal& rate);
 // takes the whole amount.
 std::vector<Decimal> apportion_cents(const Decimal& amount, const std::vector<Decimal>& weights);
 
+// True when the line's ST was withheld by an earlier link of the chain
+// (tax situation 60, CSOSN 500): the invoice states it but does not charge
+// it, and its FCP is the FCP withheld earlier.
+bool st_withheld_earlier(std::string_view situation, std::string_view csosn);
+
 // The figures of one line for the invoice type's reduction factor.
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor);
 

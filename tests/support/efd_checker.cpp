@@ -123,6 +123,9 @@ public:
         icms_assessment();
         utility_and_transport_documents();
         tax_assessments();
+        registrations();
+        credits_and_fcp();
+        obligations();
         return out_;
     }
 
@@ -970,6 +973,124 @@ private:
                 add(reg, l.number, reg + " sem o seu E500 antes");
             }
         }
+    }
+
+    // A CNPJ: 14 digits whose last two are its modulo-11 check digits
+    // (weights 2 to 9 from the right, restarting; 0 when the rest is 0 or
+    // 1), and not all one digit.
+    static bool valid_cnpj(std::string_view c) {
+        if (c.size() != 14 || !digits_only(c) || c.find_first_not_of(c[0]) == std::string_view::npos) return false;
+        for (std::size_t n = 12; n <= 13; ++n) {
+            int sum = 0, weight = 2;
+            for (std::size_t i = n; i-- > 0;) {
+                sum += (c[i] - '0') * weight;
+                weight = weight == 9 ? 2 : weight + 1;
+            }
+            const int rest = sum % 11;
+            if (c[n] - '0' != (rest < 2 ? 0 : 11 - rest)) return false;
+        }
+        return true;
+    }
+
+    // The registrations the validator looks up: 0000's and 0150's CNPJ
+    // with their check digits, 0000's IE digits only (empty for a company
+    // without one); 0200's COD_NCM empty, eight digits, or (for the item
+    // types 07 to 10 and 99) a chapter 01 to 97; the own-issue NF-e and
+    // NFC-e keys of C100 carry the company's CNPJ.
+    void registrations() {
+        const Line& head = lines_.front();
+        if (head.reg() != "0000") return;
+        const std::string_view own_cnpj = head.at(6);
+        if (!own_cnpj.empty() && !valid_cnpj(own_cnpj)) add("CNPJ", head.number, "0000 CNPJ inválido: " + std::string(own_cnpj));
+        if (!head.at(9).empty() && !digits_only(head.at(9)))
+            add("IE", head.number, "0000 IE inválida: " + std::string(head.at(9)));
+        for (const Line& l : lines_) {
+            if (l.reg() == "0150" && !l.at(4).empty() && !valid_cnpj(l.at(4)))
+                add("CNPJ", l.number, "0150 " + std::string(l.at(1)) + " CNPJ inválido: " + std::string(l.at(4)));
+            if (l.reg() == "0150" && !l.at(6).empty() && !digits_only(l.at(6)))
+                add("IE", l.number, "0150 " + std::string(l.at(1)) + " IE inválida: " + std::string(l.at(6)));
+            if (l.reg() == "0200") {
+                const std::string_view ncm = l.at(7), type = l.at(6);
+                const bool chapter_only = type == "07" || type == "08" || type == "09" || type == "10" || type == "99";
+                const bool chapter = ncm.size() == 2 && digits_only(ncm) && ncm >= "01" && ncm <= "97";
+                if (!ncm.empty() && !(ncm.size() == 8 && digits_only(ncm)) && !(chapter_only && chapter))
+                    add("COD_NCM", l.number, "0200 " + std::string(l.at(1)) + " COD_NCM inválido: " + std::string(ncm));
+            }
+            if (l.reg() == "C100" && l.at(2) == "0" && (l.at(4) == "55" || l.at(4) == "65") && l.at(8).size() == 44 &&
+                l.at(8).substr(6, 14) != own_cnpj)
+                add("CHV_NFE", l.number, "chave de emissão própria com CNPJ " + std::string(l.at(8).substr(6, 14)) +
+                                             ", o do declarante " + std::string(own_cnpj));
+        }
+    }
+
+    // E110's VL_TOT_CREDITOS is the ICMS of the period's entry C190, C590,
+    // D190 and D590 lines (CFOP 1, 2, 3); a C191 holds at least one amount.
+    void credits_and_fcp() {
+        std::int64_t credits = 0;
+        for (const Line& l : lines_) {
+            if (l.reg() == "C191" && l.at(1).empty() && l.at(2).empty() && l.at(3).empty())
+                add("C191", l.number, "C191 sem nenhum valor de FCP");
+            if (l.reg() != "C190" && l.reg() != "C590" && l.reg() != "D190" && l.reg() != "D590") continue;
+            const char cfop = l.at(2).empty() ? ' ' : l.at(2)[0];
+            if (cfop == '1' || cfop == '2' || cfop == '3') credits += value(l, 6);
+        }
+        for (const Line& l : lines_)
+            if (l.reg() == "E110" && value(l, 5) != credits)
+                add("E110 credits", l.number,
+                    "E110 VL_TOT_CREDITOS " + money(value(l, 5)) + ", ICMS das entradas " + money(credits));
+    }
+
+    // The obligations of the assessments: every file has its E100 (with its
+    // E110, checked above); E116 under E110, E250 under E210 and E316 under
+    // E310 sum to what the assessment says is due (E110 VL_ICMS_RECOLHER and
+    // DEB_ESP; E210 VL_ICMS_RECOL_ST and DEB_ESP_ST; E310 VL_RECOL_DIFAL,
+    // DEB_ESP_DIFAL, VL_RECOL_FCP and DEB_ESP_FCP); each with a COD_OR of
+    // table 5.4, a real due date, a revenue code and MES_REF as MMYYYY.
+    void obligations() {
+        bool e100 = false, block_e = false;
+        const Line* assessment = nullptr;
+        std::int64_t due = 0, declared = 0;
+        const auto close = [&] {
+            if (assessment && due != declared)
+                add("obligations", assessment->number,
+                    assessment->reg() + " deve " + money(due) + ", obrigações " + money(declared));
+            assessment = nullptr;
+            due = declared = 0;
+        };
+        static constexpr std::string_view kCodes[] = {"000", "001", "002", "003", "004", "005", "006", "090", "999"};
+        for (const Line& l : lines_) {
+            const std::string& reg = l.reg();
+            if (reg[0] != 'E') continue;
+            block_e = true;
+            if (reg == "E100") e100 = true;
+            if (reg == "E100" || reg == "E200" || reg == "E300" || reg == "E500" || reg == "E990") close();
+            if (reg == "E110") {
+                assessment = &l;
+                due = value(l, 12) + value(l, 14);
+            } else if (reg == "E210") {
+                assessment = &l;
+                due = value(l, 12) + value(l, 14);
+            } else if (reg == "E310") {
+                assessment = &l;
+                due = value(l, 9) + value(l, 11) + value(l, 19) + value(l, 21);
+            } else if (reg == "E116" || reg == "E250" || reg == "E316") {
+                const std::string_view parent = reg == "E116" ? "E110" : reg == "E250" ? "E210" : "E310";
+                if (!assessment || assessment->reg() != parent) {
+                    add("obligations", l.number, reg + " sem o seu " + std::string(parent));
+                    continue;
+                }
+                declared += value(l, 2);
+                if (std::find(std::begin(kCodes), std::end(kCodes), l.at(1)) == std::end(kCodes))
+                    add(reg, l.number, "COD_OR inválido: " + std::string(l.at(1)));
+                if (!real_date(l.at(3))) add(reg, l.number, "DT_VCTO inválida: " + std::string(l.at(3)));
+                if (l.at(4).empty()) add(reg, l.number, "sem COD_REC");
+                const std::string_view month = l.at(9);
+                if (month.size() != 6 || !digits_only(month) || month.substr(0, 2) < "01" || month.substr(0, 2) > "12")
+                    add(reg, l.number, "MES_REF inválido: " + std::string(month));
+            }
+        }
+        close();
+        if (block_e && !e100) add("E100", 0, "o bloco E não tem E100");
     }
 
     // An E510, E520 or E530 line stands in an E500 group.

@@ -4,9 +4,9 @@
 //
 // The company comes from the installation (CHK00144 "L"), its address and
 // contacts from the partner register (CHK00157), its fiscal register from
-// CHK00053 "5": a taxpayer flag "N" (not registered for ICMS) or a state
-// registration equal to the parameter record's no-registration text leaves
-// IE empty. The outside routines never stop the run: RESULT-CODE goes back
+// CHK00053 "5": a taxpayer flag "N" (not registered for ICMS), a state
+// registration equal to the parameter record's no-registration text or one
+// without a digit ("ISENTO") leaves IE empty. The outside routines never stop the run: RESULT-CODE goes back
 // to "00000" after each.
 #include <algorithm>
 #include <cstring>
@@ -128,7 +128,8 @@ void write_0000(EfdRun& run) {
     const CompanyData& c = run.company();
     const EfdParameterRecord& p = run.params();
     const bool individual = c.person_type == "F";
-    const bool no_ie = c.taxpayer == "N" || c.state_registration == p.company_data.view();
+    const bool no_ie = c.taxpayer == "N" || c.state_registration == p.company_data.view() ||
+                       c.state_registration.find_first_of("0123456789") == std::string::npos;
     auto line = EfdRun::line("0000");
     line.add(p.layout_version.view())
         .add(p.purpose.view())

@@ -49,7 +49,7 @@ public:
 
 // ---------------------------------------------------------------- issued invoices
 
-// The 118 columns of the issued-invoice scan, in SELECT order.
+// The 119 columns of the issued-invoice scan, in SELECT order.
 enum IssuedCol : std::size_t {
     NF_TIPO_NOTA, NF_NUM_NOTA, NF_CLIENTE, NF_DATA_EMISSAO, NF_TIPO_EMPR, NF_TIPO_OPER, NF_TIPO_NF, NF_SERIE_NF,
     NF_SUB_SERIE, NF_SUFRAMA, NF_UF, NF_INSC_FAZENDA, NF_DATA_ENT_SAI, NF_FRETE, NF_COND_PGTO, NF_TIPO_TRANSP,
@@ -67,10 +67,10 @@ enum IssuedCol : std::size_t {
     FI_DIFERENCIAL, FI_INTEGRA_ICMS, FI_RECU_IPI, FI_CREDITO_IPI, FI_RECU_ICMS, VI_PERC_ICMS, IT_DESCRICAO,
     IT_UNID_MEDIDA, DC_CLASS_FISCAL, DC_TIPO_ITEM, VI_CNT_RECEITA, LN_NBMSH, CF_COM_FCP, CF_CEST, CF_EX_IPI,
     CF_COD_GEN, CF_COD_LST, LN_CST_PIS, LN_CST_COFINS, LN_CST_IPI, LN_IND_APUR, LN_CSOSN, UN_DESCRICAO,
-    UN_COD_FISCAL,
+    UN_COD_FISCAL, TI_PERC_REDUTOR,
     kIssuedColumns
 };
-static_assert(kIssuedColumns == 118);
+static_assert(kIssuedColumns == 119);
 
 // The scan's statement for a company, unit and the run's period piece
 // (empty: no date condition).

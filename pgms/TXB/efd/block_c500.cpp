@@ -75,8 +75,10 @@ void write_c500_line(EfdRun& run, const C500Area& c, const DocumentTables& table
         .add(amount(Decimal()))
         .add(amount(Decimal()));
     run.file(Block::C, "C500", line, "C500", {}, c.sequence);
-    for (const C190Entry& e : tables.c190)
+    for (const C190Entry& e : tables.c190) {
         run.file(Block::C, "C590", utility_analytic_line("C590", e), "C500", {}, run.next_sequence(Block::C));
+        run.block_e().add_icms_totals(e.cfop, c.es_date, e.icms);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb::efd {
@@ -43,6 +44,8 @@ struct Document {
     DocumentTables tables;
     Decimal other_expenses;
     std::string invoice;  // type and number, for messages
+    Decimal factor;         // the invoice type's reduction (zero: none)
+    Decimal reduced_total;  // the sum of the lines' values after it
 };
 
 // CHK00170 "2": the adjustment entries of the invoice's output-register rows.
@@ -249,14 +252,25 @@ void prepare_issued_c170(Document& d) {
     const Decimal fcp = percent_of(row.number(LN_BASE_ICMS), fcp_rate);
     c.vl_icms = item_icms;
     c100.vl_icms += item_icms;
-    c.vl_bc_st = row.number(LN_BASE_SUBST);
-    c100.vl_bc_icms_st += c.vl_bc_st;
-    c.aliq_st = row.number(LN_PERC_SUBST);
-    c.vl_st = row.number(LN_VALOR_SUBST);
-    c100.vl_icms_st += c.vl_st;
+    // ST an earlier link of the chain withheld (situation 60, CSOSN 500) is
+    // not charged by this invoice: it stays out of the ST amounts and the ST
+    // assessment, and its FCP is the FCP withheld earlier.
+    const bool withheld_earlier = pgms::st_withheld_earlier(row.text(LN_COD_TRIB), row.text(LN_CSOSN));
     const Decimal fcp_st_rate = !row.number(LN_PERC_SUBST).is_zero() && with_fcp ? state_fcp : Decimal();
     Decimal fcp_st = percent_of(row.number(LN_BASE_SUBST), fcp_st_rate);
     if (!fcp_st.is_zero()) fcp_st = not_below_zero(fcp_st - fcp);
+    Decimal fcp_withheld;
+    if (withheld_earlier) {
+        fcp_withheld = fcp_st;
+        fcp_st = Decimal();
+        row.set_number(LN_BASE_SUBST, Decimal());
+        row.set_number(LN_VALOR_SUBST, Decimal());
+    }
+    c.vl_bc_st = row.number(LN_BASE_SUBST);
+    c100.vl_bc_icms_st += c.vl_bc_st;
+    c.aliq_st = withheld_earlier ? Decimal() : row.number(LN_PERC_SUBST);
+    c.vl_st = row.number(LN_VALOR_SUBST);
+    c100.vl_icms_st += c.vl_st;
 
     c.ind_apur = str(row.text(LN_IND_APUR));
     c.cst_ipi = str(row.text(LN_CST_IPI));
@@ -302,7 +316,10 @@ void prepare_issued_c170(Document& d) {
     if (!row.number(LN_VALOR_SUBST).is_zero())
         d.handover.st_amount(row.number(LN_VALOR_SUBST), row.text(NF_UF), c.cfop, row.text(FI_DEVOLUCAO) == "S", '1',
                              date);
-    if (!row.number(LN_VALOR_IPI).is_zero())
+    // Every line with an IPI situation joins its CFOP and situation's
+    // totals, so E510's accounting value is the whole of its lines (a
+    // freight line without IPI included).
+    if (!blank(c.cst_ipi))
         d.handover.ipi_amounts(c.cfop, c.cst_ipi, row.number(LN_VALOR_LINHA), row.number(LN_BASE_IPI),
                                row.number(LN_VALOR_IPI), date);
 
@@ -315,12 +332,50 @@ void prepare_issued_c170(Document& d) {
     entry->st_base += row.number(LN_BASE_SUBST);
     entry->st += row.number(LN_VALOR_SUBST);
     entry->fcp_st += fcp_st;
+    entry->fcp_withheld += fcp_withheld;
     entry->base_reduction += base_reduction;
     entry->ipi += item_ipi;
 }
 
+// The line's amounts as the invoice states them: reduced by the invoice
+// type's reducer through the invoice figures, the same reduction the
+// electronic invoice and the output register apply. The document's value is
+// then the sum of its reduced lines.
+void reduce_issued_line(Document& d) {
+    IssuedInvoiceRow& row = d.row;
+    if (d.factor.is_zero()) return;
+    pgms::StoredLineAmounts stored;
+    stored.situation = str(row.text(LN_COD_TRIB));
+    stored.csosn = str(row.text(LN_CSOSN));
+    const std::pair<IssuedCol, Decimal pgms::StoredLineAmounts::*> amounts[] = {
+        {LN_VALOR_ENTR, &pgms::StoredLineAmounts::goods},
+        {LN_VALOR_DSC, &pgms::StoredLineAmounts::discount},
+        {LN_VALOR_FRETE, &pgms::StoredLineAmounts::freight},
+        {LN_VALOR_SEGURO, &pgms::StoredLineAmounts::insurance},
+        {LN_VALOR_DSPFIN, &pgms::StoredLineAmounts::other_expenses},
+        {LN_BASE_IPI, &pgms::StoredLineAmounts::ipi_base},
+        {LN_VALOR_IPI, &pgms::StoredLineAmounts::ipi},
+        {LN_BASE_ICMS, &pgms::StoredLineAmounts::icms_base},
+        {LN_VALOR_ICMS, &pgms::StoredLineAmounts::icms},
+        {LN_BASE_SUBST, &pgms::StoredLineAmounts::st_base},
+        {LN_VALOR_SUBST, &pgms::StoredLineAmounts::st},
+        {LN_BASE_DIF, &pgms::StoredLineAmounts::dif_base},
+        {LN_VALOR_DIF, &pgms::StoredLineAmounts::dif},
+        {LN_BASE_PIS, &pgms::StoredLineAmounts::pis_base},
+        {LN_VALOR_PIS, &pgms::StoredLineAmounts::pis},
+        {LN_BASE_COFINS, &pgms::StoredLineAmounts::cofins_base},
+        {LN_VALOR_COFINS, &pgms::StoredLineAmounts::cofins},
+        {LN_VALOR_LINHA, &pgms::StoredLineAmounts::line_total},
+    };
+    for (const auto& [column, member] : amounts) stored.*member = row.number(column);
+    const pgms::LineFigures figures = pgms::figure_line(stored, d.factor);
+    for (const auto& [column, member] : amounts) row.set_number(column, figures.*member);
+}
+
 // PROCESS-ISSUED-LINE: the row by its line type.
 void process_issued_line(Document& d) {
+    reduce_issued_line(d);
+    d.reduced_total += d.row.number(LN_VALOR_LINHA);
     const IssuedInvoiceRow& row = d.row;
     const std::string_view type = row.text(LN_TIPO_LINHA), product = row.text(LN_PRODUTO);
     const bool void_document = d.c100.void_document();
@@ -390,7 +445,7 @@ std::string cfop_of(std::string_view operation_text) {
 void prepare_issued_c100(EfdRun& run, BlockEHandover& handover, DocumentScan& scan, IssuedInvoiceRow& row,
                          IssuedReaderAnswers& answers) {
     run.has_data(Block::C);
-    Document d{run, handover, row, answers, {}, {}, {}, {}};
+    Document d{run, handover, row, answers, {}, {}, {}, {}, pgms::reduction_factor(row.number(TI_PERC_REDUTOR)), {}};
     C100Area& c = d.c100;
     const std::string type = str(row.text(NF_TIPO_NOTA)), number = str(row.text(NF_NUM_NOTA));
     d.invoice = type + " " + number;
@@ -420,6 +475,7 @@ void prepare_issued_c100(EfdRun& run, BlockEHandover& handover, DocumentScan& sc
         scan.next();
     }
     c.vl_out_da = d.other_expenses;
+    if (!d.factor.is_zero()) c.vl_doc = d.reduced_total;
     write_c100_line(run, c, d.tables);
 }
 

@@ -29,9 +29,11 @@ void write_c190(EfdRun& run, const C100Area& c100, const C190Entry& e) {
     add_analytic_fields(line, e);
     line.add(amount(e.ipi)).add("");
     file_child(run, "C190", line);
-    // C191 belongs to the electronic invoice models; each amount is filled
-    // only when there is one.
+    run.block_e().add_icms_totals(e.cfop, c100.ind_oper == "0" ? c100.es_date : c100.doc_date, e.icms);
+    // C191 belongs to the electronic invoice models, and only to a group
+    // with FCP; each amount is filled only when there is one.
     if (c100.model != "55" && c100.model != "65") return;
+    if (e.fcp.is_zero() && e.fcp_st.is_zero() && e.fcp_withheld.is_zero()) return;
     auto c191 = EfdRun::line("C191");
     c191.add(amount_or_empty(e.fcp)).add(amount_or_empty(e.fcp_st)).add(amount_or_empty(e.fcp_withheld));
     file_child(run, "C191", c191);

@@ -255,7 +255,7 @@ void prepare_receipt_c170(Note& d) {
     if (!row.number(RC_VALOR_SUBT).is_zero() && !c100.void_document())
         d.handover.st_amount(row.number(RC_VALOR_SUBT), row.text(RC_EM_ESTADO), c.cfop,
                              row.text(RC_FI_DEVOLUCAO) == "S", '0', date);
-    if (!row.number(RC_VALOR_IPI).is_zero() && !c100.void_document())
+    if (!blank(c.cst_ipi) && !c100.void_document())
         d.handover.ipi_amounts(c.cfop, c.cst_ipi, row.number(RC_LINE_VALOR_NF), row.number(RC_BASE_IPI),
                                row.number(RC_VALOR_IPI), date);
 

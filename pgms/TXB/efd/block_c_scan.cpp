@@ -53,6 +53,7 @@ constexpr ColumnSpec kColumns[kIssuedColumns] = {
     {"ACLFI_COM_FCP", 1}, digits("ACLFI_CEST", 7), {"ACLFI_EX_IPI", 3}, digits("ACLFI_COD_GEN", 2),
     digits("ACLFI_COD_LST", 4), {"ANFLN_CST_PIS", 2}, {"ANFLN_CST_COFINS", 2}, {"ANFLN_CST_IPI", 2},
     {"ANFLN_IND_APUR", 1}, digits("ANFLN_CSOSN", 3), {"AUNIM_DESCRICAO", 80}, {"AUNIM_COD_FISCAL", 6},
+    rate("ATINF_PERC_REDUTOR"),
 };
 
 constexpr std::string_view kSelect =
@@ -74,7 +75,7 @@ constexpr std::string_view kSelect =
     "ACOFI_RECU_IPI,ACOFI_CREDITO_IPI,ACOFI_RECU_ICMS,AVITM_PERC_ICMS,AITCD_DESCRICAO,AITCD_UNID_MEDIDA,"
     "ADCIT_CLASS_FISCAL,ADCIT_TIPO_ITEM,AVITM_CNT_RECEITA,ANFLN_NBMSH,ACLFI_COM_FCP,ACLFI_CEST,ACLFI_EX_IPI,"
     "ACLFI_COD_GEN,ACLFI_COD_LST,ANFLN_CST_PIS,ANFLN_CST_COFINS,ANFLN_CST_IPI,ANFLN_IND_APUR,ANFLN_CSOSN,"
-    "AUNIM_DESCRICAO,AUNIM_COD_FISCAL";
+    "AUNIM_DESCRICAO,AUNIM_COD_FISCAL,ATINF_PERC_REDUTOR";
 static_assert(db::select_list_matches_columns(kSelect, kColumns),
               "the select list must name the columns of the table, in order");
 

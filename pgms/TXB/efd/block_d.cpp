@@ -232,6 +232,7 @@ void write_d100_line(EfdRun& run, const D100Area& d, const DocumentTables& table
             .add(amount(e.base_reduction))
             .add("");
         file_d(run, "D190", d190, "D100");
+        run.block_e().add_icms_totals(e.cfop, d.ap_date, e.icms);
     }
     if (tables.adjustment_count == 0) return;
     InfoInput observation;
@@ -365,6 +366,7 @@ void prepare_receipt_d500(EfdRun& run, DocumentScan& scan, ReceiptRow& row) {
         .add(amount(row.number(RC_HEADER_OTHER_EXPENSES)));
     const std::string account = row_account(row);
     const std::size_t sequence = run.next_sequence(Block::D);
+    const std::string row_date = str(row.text(RC_DATA_CHE));
     Decimal vl_bc_icms, vl_icms, vl_pis, vl_cofins;
     DocumentTables tables;
     // ADD-D500-ITEM for every line of the note.
@@ -385,7 +387,10 @@ void prepare_receipt_d500(EfdRun& run, DocumentScan& scan, ReceiptRow& row) {
     }
     line.add(amount(vl_bc_icms)).add(amount(vl_icms)).add("").add(amount(vl_pis)).add(amount(vl_cofins)).add(account).add("1");
     run.file(Block::D, "D500", line, "D500", {}, sequence);
-    for (const C190Entry& e : tables.c190) file_d(run, "D590", utility_analytic_line("D590", e), "D500");
+    for (const C190Entry& e : tables.c190) {
+        file_d(run, "D590", utility_analytic_line("D590", e), "D500");
+        run.block_e().add_icms_totals(e.cfop, row_date, e.icms);
+    }
 }
 
 // ---------------------------------------------------------------- the freight-bill scan

@@ -1,13 +1,15 @@
 // Block E of the fiscal file (block_e.hpp).
 //
 // Per ICMS period (LVFARACD, tax "C", in the order of the first day): E100
-// with the period's days; E110 with the totals of the tax books (CHK00105:
-// entries under ASSESSMENT-CODES 1 to 3 are credits, 4 to 6 debits, a code
-// on both sides a credit), the previous credit balance and the adjustments
-// of the books (CHK00218, book codes 009, 002, 003, 006, 007, 012) and its
-// balances; one E111 per adjustment entry, in book-code order and in the
-// order the books return them; one E115 per additional-information code
-// that the issued-invoice lines met on a day of the period.
+// with the period's days; E110 whose debits and credits are the ICMS of the
+// analytic lines the file declares (C190, C590, D190, D590 dated in the
+// period: CFOP 5, 6, 7 debits, 1, 2, 3 credits), the previous credit
+// balance and the adjustments of the books (CHK00218, book codes 009, 002,
+// 003, 006, 007, 012) and its balances; one E111 per adjustment entry, in
+// book-code order and in the order the books return them; one E115 per
+// additional-information code that the issued-invoice lines met on a day
+// of the period. The documents are those the booking runs marked for the
+// books, so a new booking changes the assessment with them.
 //
 // Every line files under "E100" with block E's next sequence; E110 takes
 // its number before its E111 and E115 lines and is filed after them, with
@@ -18,9 +20,9 @@
 // rate-difference period (tax "D", layout "010" on): E300 and its E310,
 // DIFAL and poverty fund, from the DIFAL table. Per IPI period (tax "P",
 // by first day, then assessment indicator): E500, one E510 per CFOP and
-// IPI situation of the IPI table with IPI in the period, E520 from the IPI
-// books (CHK00105 totals: codes 1, 2, 3 and 6 of ASSESSMENT-CODES are
-// credits, 4 and 5 debits; CHK00218 book 007 the previous balance) and its
+// IPI situation of the IPI table with IPI in the period, E520 whose debits
+// and credits are the IPI of those E510 lines (exits and entries by the
+// CFOP's first digit; CHK00218 book 007 the previous balance) and its
 // E530 adjustment lines (books 004, 005, 010, 011, 012). The parents
 // written after their children (E210, E310, E520) take their sequence
 // first; every group files under its head's code, so the file shows the
@@ -34,6 +36,7 @@
 // written.
 #include "pgms/TXB/efd/block_e.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -48,8 +51,8 @@ namespace erp::txb::efd {
 namespace {
 
 constexpr int kMsgReadFailed = 1599;
+constexpr int kMsgNoRevenueCode = 3;
 
-constexpr std::size_t kTotalsEntries = 99, kTotalsWidth = 76;
 constexpr std::size_t kAdjustmentEntries = 99, kAdjustmentWidth = 67;
 
 // The E110 amounts, in the line's order.
@@ -85,9 +88,33 @@ class BlockE {
 public:
     explicit BlockE(EfdRun& run) : run_(run), tail_(run) {}
 
-    // WRITE-E100-PERIODS.
-    void icms_periods() {
-        each_period("LVFARACD E100", e100_statement(scan_key(run_)), Column::none, [this] { period(); });
+    // WRITE-E100-PERIODS. A month without an ICMS period in LVFARACD still
+    // has its assessment: one E100 for the file's days with an E110 of what
+    // the documents and the books give (zeros for a month without
+    // movement), since the layout wants both in every file.
+    // With the E choice off the periods are not read, but the file still
+    // has that E100 and E110: the layout wants them in every file.
+    void icms_periods(bool read_periods) {
+        std::size_t periods = 0;
+        if (read_periods)
+            each_period("LVFARACD E100", e100_statement(scan_key(run_)), Column::none, [this, &periods] {
+                ++periods;
+                period();
+            });
+        if (periods != 0 || !valid_date_dmy(run_.params().first_day.view()) ||
+            !valid_date_dmy(run_.params().last_day.view()))
+            return;
+        period_ = PeriodRow{};
+        period_.tax.set("C");
+        const std::string first = dmy_to_ymd(run_.params().first_day.view());
+        const std::string last = dmy_to_ymd(run_.params().last_day.view());
+        std::memcpy(period_.first.data(), first.data(), 8);
+        std::memcpy(period_.last.data(), last.data(), 8);
+        // A run without a period declares documents of any day: its
+        // assessment is theirs.
+        all_dates_ = run_.params().period_flag != "1";
+        period();
+        all_dates_ = false;
     }
 
     // WRITE-E200-PERIODS.
@@ -148,40 +175,14 @@ private:
         run_.has_data(Block::E);
         file("E100", EfdRun::line("E100").add(dmy(period_.first)).add(dmy(period_.last)), run_.next_sequence(Block::E));
         for (Decimal& v : e110_) v = Decimal();
-        book_totals(e110_[TOT_CREDITOS], e110_[TOT_DEBITOS], "123");
-        write_e110();
-    }
-
-    // CHK00105 "1": the totals of the period's books, credits and debits
-    // by ASSESSMENT-CODES: the codes of `credit_codes` (numbered 1 to 6) to
-    // the credits, the others of the six to the debits.
-    void book_totals(Decimal& credits, Decimal& debits, std::string_view credit_codes) {
-        Text<1> function("1");
-        Text<1> tax(period_.tax.view());
-        Num<8> first(period_.first.value()), last(period_.last.value());
-        Num<3> count;
-        Text<kTotalsEntries * kTotalsWidth> list;
-        call("PGMS\\CHK\\CHK00105.DLL", function, tax, first, last, count, list, tail_.company, tail_.unit,
-             tail_.database_type, tail_.env, tail_.conn);
-        const auto& codes = run_.params().block_e_codes;
-        const std::size_t n = std::min<std::size_t>(count.value().to_int64(), kTotalsEntries);
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::string_view entry = list.view().substr(i * kTotalsWidth, kTotalsWidth);
-            Num<10, 2> value;
-            std::memcpy(value.data(), entry.data() + 36, 12);
-            const std::string_view code = entry.substr(72, 4);
-            if (!value.is_numeric())
-                throw RunFailure{kMsgReadFailed, period_text() + " CODIGO " + std::string(code) + " VALOR " +
-                                                     std::string(entry.substr(36, 12))};
-            bool credit = false, debit = false;
-            for (std::size_t c = 0; c < 6 && !credit; ++c) {
-                if (codes[c] != code) continue;
-                if (credit_codes.find(static_cast<char>('1' + c)) != std::string_view::npos) credit = true;
-                else debit = true;
-            }
-            if (credit) credits += value.value();
-            else if (debit) debits += value.value();
+        // The debits and credits of the documents the file declares: the
+        // ICMS of their analytic lines dated in the period.
+        for (const BlockETables::IcmsDate& d : run_.block_e().icms_totals()) {
+            if (!all_dates_ && !in_period(d.date)) continue;
+            e110_[TOT_DEBITOS] += d.debits;
+            e110_[TOT_CREDITOS] += d.credits;
         }
+        write_e110();
     }
 
     // CHK00218 "1": the entries of one book of a tax for the period's last
@@ -239,11 +240,77 @@ private:
         e110_[SLD_APURADO] = b.before_deductions;
         e110_[ICMS_RECOLHER] = b.to_pay;
         e110_[SLD_CREDOR_TRANSPORTAR] = b.carry;
+        // The amount due (to pay and extra-assessment debits) under the
+        // company state's revenue code.
+        obligation("E116", "E100", run_.company().state.substr(0, 2), 'C',
+                   e110_[ICMS_RECOLHER] + e110_[DEB_ESP]);
         pgms::RecordLine line = EfdRun::line("E110");
         for (const Decimal& v : e110_) line.add(amount(v));
         file("E110", line, reserved);
     }
 
+
+    // The revenue code of a state and tax (LVFARECE): obligation code,
+    // revenue code and due day; none ends the run (00003) naming both, so
+    // no file declares an amount due that cannot be paid.
+    struct RevenueCode {
+        std::string obligation, revenue;
+        int due_day = 0;
+    };
+    RevenueCode revenue_code(std::string_view state, char tax) {
+        static constexpr std::string_view kTaxNames[] = {"ICMS PROPRIO", "ICMS SUBSTITUICAO TRIBUTARIA",
+                                                         "DIFERENCIAL DE ALIQUOTAS", "FUNDO DE COMBATE A POBREZA"};
+        const std::string_view name = kTaxNames[tax == 'C' ? 0 : tax == 'S' ? 1 : tax == 'D' ? 2 : 3];
+        const std::string where = "LVFARECE UF " + std::string(state) + " IMPOSTO " + std::string(1, tax) + " " +
+                                  std::string(name);
+        Text<3> obligation;
+        Text<20> revenue;
+        Text<2> day;
+        db::SqlBuilder sql;
+        try {
+            sql << "SELECT ARECE_COD_OR,ARECE_COD_REC,ARECE_DIA_VENC FROM LVFARECE WHERE ARECE_UF = ";
+            sql.text(Text<2>(state)) << " AND ARECE_IMPOSTO = ";
+            sql.text(Text<1>(std::string_view(&tax, 1)));
+        } catch (const db::SqlValueError&) {
+            throw RunFailure{kMsgNoRevenueCode, where};
+        }
+        if (!db::read_one(run_.context(), sql, {db::text(obligation), db::text(revenue), db::text(day)}))
+            throw RunFailure{kMsgNoRevenueCode, where};
+        RevenueCode code{EfdRun::text(obligation.view()), EfdRun::text(revenue.view()), 0};
+        const std::string d = EfdRun::text(day.view());
+        if (code.obligation.size() != 3 || code.revenue.empty() || d.size() != 2 ||
+            d.find_first_not_of("0123456789") != std::string::npos)
+            throw RunFailure{kMsgNoRevenueCode, where + " COD_OR " + code.obligation + " COD_REC " + code.revenue +
+                                                    " DIA " + d};
+        code.due_day = std::stoi(d);
+        if (code.due_day < 1 || code.due_day > 31)
+            throw RunFailure{kMsgNoRevenueCode, where + " DIA " + d};
+        return code;
+    }
+
+    // An obligation line (E116, E250, E316) for an amount due in the
+    // period's state and tax, filed under the group's head after its
+    // assessment line; nothing when nothing is due. Due on the code's day
+    // of the month after the period (a shorter month: its last day).
+    void obligation(std::string_view code, std::string_view parent, std::string_view state, char tax,
+                    const Decimal& due) {
+        if (due.is_zero() || due.is_negative()) return;
+        const RevenueCode r = revenue_code(state, tax);
+        const std::string last(period_.last.view());
+        int year = std::stoi(last.substr(0, 4)), month = std::stoi(last.substr(4, 2)) + 1;
+        if (month > 12) {
+            month = 1;
+            ++year;
+        }
+        const int day = std::min(r.due_day, days_in_month(year, month));
+        const auto two = [](int v) { return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)}; };
+        const std::string due_date = two(day) + two(month) + std::to_string(year);
+        const std::string first(period_.first.view());
+        const std::string month_ref = first.substr(4, 2) + first.substr(0, 4);
+        file(code, EfdRun::line(code).add(r.obligation).add(amount(due)).add(due_date).add(r.revenue).add("").add("")
+                       .add("").add("").add(month_ref),
+             run_.next_sequence(Block::E), parent);
+    }
 
     // The head line of a state's group (E200, E300): state and days, filed
     // under its own code.
@@ -296,6 +363,7 @@ private:
         const Decimal amounts[] = {zero, returns, reimbursements, other_credits, zero, retained, zero,
                                    zero, b.before_deductions, zero, b.to_pay, b.carry, special};
         state_assessment("E210", "E200", moved, reserved, amounts);
+        obligation("E250", "E200", period_.state.view(), 'S', b.to_pay + special);
     }
 
     // PROCESS-E300-PERIOD: E300 and its E310 from the DIFAL slots of the
@@ -320,6 +388,8 @@ private:
                                    zero, fund_debits, zero, fund_credits, zero, fund.before_deductions, zero,
                                    fund.to_pay, fund.carry, zero};
         state_assessment("E310", "E300", moved, reserved, amounts);
+        obligation("E316", "E300", period_.state.view(), 'D', difal.to_pay);
+        obligation("E316", "E300", period_.state.view(), 'F', fund.to_pay);
     }
 
     // The E520 amounts, in the line's order.
@@ -332,7 +402,6 @@ private:
                          .add(dmy(period_.last)),
              run_.next_sequence(Block::E), "E500");
         Decimal e520[kE520Fields];
-        book_totals(e520[CRED], e520[DEB], "1236");
         // SUM-E510-SLOT and WRITE-E510: a pair with IPI in the period.
         for (const BlockETables::IpiPair& p : run_.block_e().ipi_totals()) {
             Decimal value, base, ipi;
@@ -343,6 +412,11 @@ private:
                 ipi += d.amount;
             }
             if (ipi.is_zero()) continue;
+            // The IPI of the exits is the period's debit, that of the
+            // entries its credit.
+            const char kind = p.cfop.empty() ? ' ' : p.cfop.front();
+            if (kind >= '5' && kind <= '7') e520[DEB] += ipi;
+            else if (kind >= '1' && kind <= '3') e520[CRED] += ipi;
             file("E510", EfdRun::line("E510").add(p.cfop).add(p.situation).add(amount(value)).add(amount(base))
                              .add(amount(ipi)),
                  run_.next_sequence(Block::E), "E500");
@@ -384,6 +458,7 @@ private:
     EfdRun& run_;
     RoutineTail tail_;
     PeriodRow period_;
+    bool all_dates_ = false;  // the E110 of a run without a period: every document's day
     Decimal e110_[kE110Fields];
 };
 
@@ -422,9 +497,9 @@ db::SqlBuilder e500_statement(const ScanKey& k) {
 
 void write_block_e(EfdRun& run) {
     run.open(Block::E);
+    BlockE e(run);
+    e.icms_periods(run.params().block_e == "1");
     if (run.params().block_e == "1") {
-        BlockE e(run);
-        e.icms_periods();
         e.st_periods();
         if (run.version_from("010")) e.difal_periods();
         e.ipi_periods();

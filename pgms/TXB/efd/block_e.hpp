@@ -10,7 +10,10 @@
 namespace erp::txb::efd {
 
 // E001; when the E choice is "1" the ICMS periods, the ST periods, the
-// rate-difference periods (layout "010" on) and the IPI periods; E990.
+// rate-difference periods (layout "010" on) and the IPI periods; E990. A
+// run with a period and no ICMS period (none in LVFARACD, or the E choice
+// off) still writes one E100 of its days with its E110: every file of the
+// layout has them.
 void write_block_e(EfdRun& run);
 
 // The period cursor of the ICMS assessment (tax "C"): tax, first and last

@@ -107,6 +107,18 @@ void BlockETables::add_e510_ipi_totals(std::string_view cfop, std::string_view s
     entry->amount += amount;
 }
 
+void BlockETables::add_icms_totals(std::string_view cfop, std::string_view date, const Decimal& icms) {
+    const char kind = cfop.empty() ? ' ' : cfop.front();
+    const bool credit = kind >= '1' && kind <= '3', debit = kind >= '5' && kind <= '7';
+    if ((!credit && !debit) || icms.is_zero()) return;
+    auto entry = std::find_if(icms_.begin(), icms_.end(), [&](const IcmsDate& d) { return d.date == date; });
+    if (entry == icms_.end()) {
+        if (icms_.size() >= kMaxSlots) throw RunFailure{kMsgTableFull, "E110 " + std::string(date)};
+        entry = icms_.insert(icms_.end(), IcmsDate{std::string(date), {}, {}});
+    }
+    (credit ? entry->credits : entry->debits) += icms;
+}
+
 void BlockETables::benefit_code(std::string_view code, std::string_view date) {
     if (code.find_first_not_of(' ') != std::string_view::npos) add_e115_entry(date, code);
     if (BlockEHandover* l = listener()) l->benefit_code(code, date);

@@ -24,6 +24,11 @@
 // layout of the old tables held); a pair or date beyond kMaxSlots ends the
 // run (00597) rather than understate the IPI of E510 and E520.
 //
+// ICMS-TOTALS: per document date the ICMS of the analytic lines the file
+// writes (C190, C590, D190, D590), debits (CFOP 5, 6, 7) and credits
+// (CFOP 1, 2, 3) apart, for E110: its totals are the documents the file
+// declares, so the assessment never differs from them.
+//
 // The run's tables are the block-E hand-over of the document scans; a
 // hand-over put in place by set_block_e_handover (a test's recorder) hears
 // every call too.
@@ -68,6 +73,10 @@ public:
         std::string date;  // yyyymmdd
         Decimal value, base, amount;
     };
+    struct IcmsDate {
+        std::string date;  // yyyymmdd
+        Decimal debits, credits;
+    };
     struct IpiPair {
         std::string cfop, situation;
         std::vector<IpiDate> dates;  // in the order first met
@@ -93,6 +102,11 @@ public:
     void add_e510_ipi_totals(std::string_view cfop, std::string_view situation, std::string_view date,
                              const Decimal& value, const Decimal& base, const Decimal& amount);
 
+    // ADD-ICMS-TOTALS: an analytic line's ICMS into its date's debits (CFOP
+    // starting 5, 6 or 7) or credits (1, 2 or 3); another CFOP adds nothing.
+    void add_icms_totals(std::string_view cfop, std::string_view date, const Decimal& icms);
+
+    const std::vector<IcmsDate>& icms_totals() const { return icms_; }
     const std::vector<E115Entry>& e115_codes() const { return e115_; }
     const std::vector<StSlot>& st_states() const { return st_; }
     const std::vector<DifalSlot>& difal_states() const { return difal_; }
@@ -119,6 +133,7 @@ private:
     std::vector<StSlot> st_;
     std::vector<DifalSlot> difal_;
     std::vector<IpiPair> ipi_;
+    std::vector<IcmsDate> icms_;
 };
 
 }  // namespace erp::txb::efd

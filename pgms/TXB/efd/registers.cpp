@@ -56,11 +56,13 @@ void write_0150(EfdRun& run, const ParticipantInput& in, const std::string& key)
         .add(domestic && !individual ? std::string(in.cnpj.view().substr(1, 14)) : std::string())
         .add(domestic && individual ? std::string(in.cpf.view()) : std::string());
     // IE after CNPJ and CPF: none for a partner not registered for ICMS, nor
-    // for the text that stands for "no registration".
+    // for the text that stands for "no registration", nor for a text without
+    // a digit ("ISENTO"): the field holds a registration number only.
     RoutineTail tail(run);
     const FiscalRegister fiscal = fiscal_register(tail, in.type.view(), in.code.view());
     const std::string ie = text(in.state_registration);
-    const bool no_ie = fiscal.taxpayer == "N" || ie == EfdRun::text(run.params().company_data.view());
+    const bool no_ie = fiscal.taxpayer == "N" || ie == EfdRun::text(run.params().company_data.view()) ||
+                       ie.find_first_of("0123456789") == std::string::npos;
     line.add(no_ie ? std::string() : EfdRun::text(in.state_registration.view().substr(0, 14)))
         .add(digits_or_empty(in.municipality))
         .add(EfdRun::text(std::string_view(fiscal.suframa).substr(0, 9)))
@@ -79,6 +81,11 @@ void write_0200(EfdRun& run, const ItemInput& in) {
         service = pgms::number_text(kServiceListStyle, '6',
                                     Decimal::parse(std::string(d.substr(0, 2)) + "." + std::string(d.substr(2, 2))), 5);
     }
+    // COD_NCM only when the class holds a whole NCM code of eight digits:
+    // the "00" an electronic invoice gives a service is no NCM, and the
+    // validator refuses it.
+    std::string ncm = unclassified ? std::string() : EfdRun::digits(in.classification.view(), 8);
+    if (ncm.size() != 8) ncm.clear();
     auto line = EfdRun::line("0200");
     line.add(text(in.code))
         .add(text(in.description))
@@ -86,7 +93,7 @@ void write_0200(EfdRun& run, const ItemInput& in) {
         .add("")
         .add(text(in.unit))
         .add(in.type.view())
-        .add(unclassified ? std::string() : EfdRun::digits(in.classification.view(), 8))
+        .add(ncm)
         .add(text(in.ipi_exception))
         .add(unclassified ? std::string() : text(in.genre))
         .add(service)

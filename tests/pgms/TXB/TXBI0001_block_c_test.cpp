@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,12 +167,12 @@ TEST_P(EfdBlockC, TheSituationFollowsTheInvoice) {
     const Case cases[] = {
         {"denied, also cancelled: 04", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'D', ANFCD_FLAG_NOTA = 'C' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
          "016", "01122022", "31122022",
-         "|C100|1|0||55|04|1|8001|35261201234567000190550010000080011000080010|||||||||||||||||||||"},
+         "|C100|1|0||55|04|1|8001|35261200000000000191550010000080011000080018|||||||||||||||||||||"},
         {"voided number: 05 without key", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'I', ANFCD_FLAG_NOTA = 'I' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
          "016", "01122022", "31122022", "|C100|1|0||55|05|1|8001||||||||||||||||||||||"},
         {"cancelled: 02", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'C', ANFCD_FLAG_NOTA = 'C' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
          "016", "01122022", "31122022",
-         "|C100|1|0||55|02|1|8001|35261201234567000190550010000080011000080010|||||||||||||||||||||"},
+         "|C100|1|0||55|02|1|8001|35261200000000000191550010000080011000080018|||||||||||||||||||||"},
         {"2024: a denied NF-e is left out", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'D', ANFCD_DATA_EMISSAO = '20241201' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
          "018", "01122024", "31122024", ""},
     };
@@ -839,6 +840,43 @@ TEST_P(EfdBlockC, AnOwnNoteFindsItsReferencesAsAnEntryInvoice) {
     const std::string g = note_group(f, "|C100|0|0|F00791|55|");
     EXPECT_NE(g.find("|C110|NFREF||\r\n|C113|1|0|C00030|55|1||8001|01122026|"), std::string::npos) << g;
     EXPECT_EQ(g.find("|4521|"), std::string::npos) << "not the note's own references";
+}
+
+// An invoice states its figures as its electronic invoice does: S 9005's
+// type reduces every amount by 10 % (value 150.00 and ICMS 27.00 stated as
+// 135.00 and 24.30); S 9004's situation-60 line carries ST withheld by an
+// earlier link, which is neither its ST nor this invoice's (C100 keeps the
+// ST of its other lines, 606.67 and 57.19 + 3.47 of FCP) and whose FCP is
+// the FCP withheld earlier (C191 VL_FCP_RET).
+TEST_P(EfdBlockC, TheInvoiceTypesReductionAndSTWithheldEarlier) {
+    ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = 'S' WHERE ANFCD_NUM_NOTA IN ('0000009004', "
+                       "'0000009005');\n"),
+              "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    std::map<std::string, std::vector<std::string>> c100;
+    for (const std::string& l : lines_of(f, "C100")) {
+        std::vector<std::string> fields;
+        for (std::size_t at = 1; at < l.size();) {
+            const std::size_t bar = l.find('|', at);
+            fields.push_back(l.substr(at, bar - at));
+            at = bar + 1;
+        }
+        c100[fields[7]] = fields;
+    }
+    ASSERT_TRUE(c100.count("9005") && c100.count("9004")) << f;
+    EXPECT_EQ(c100["9005"][11], "135,00") << "VL_DOC";
+    EXPECT_EQ(c100["9005"][21], "24,30") << "VL_ICMS";
+    EXPECT_EQ(c100["9004"][22], "606,67") << "VL_BC_ICMS_ST";
+    EXPECT_EQ(c100["9004"][23], "60,66") << "VL_ICMS_ST";
+    // The situation-60 group: no ST of its own, its FCP withheld earlier.
+    const std::size_t at = f.find("|C190|060|6404|");
+    ASSERT_NE(at, std::string::npos) << f;
+    const std::string c190 = f.substr(at, f.find("\r\n", at) - at);
+    EXPECT_NE(c190.find("|0,00|0,00|"), std::string::npos) << c190;
+    const std::size_t c191 = f.find("\r\n", at) + 2;
+    EXPECT_EQ(f.substr(c191, f.find("\r\n", c191) - c191), "|C191|||4,20|");
+    EXPECT_EQ(f.find("|C191||||"), std::string::npos) << "no C191 without FCP";
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);

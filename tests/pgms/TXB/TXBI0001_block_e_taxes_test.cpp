@@ -180,13 +180,15 @@ TEST_P(EfdBlockETaxes, StGroupsPerStateAndPeriod) {
               "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|\n"
               "|E200|GO|01122026|15122026|\n"
               "|E210|1|0,00|120,00|0,00|0,00|0,00|500,00|0,00|0,00|380,00|0,00|380,00|0,00|0,00|\n"
+              "|E250|999|380,00|09012027|100099|||||122026|\n"
               "|E200|MG|01122026|31122026|\n"
               "|E210|0|" + kZero13 + "\n"
               "|E200|PE|01122026|31122026|\n"
               "|E210|1|0,00|200,00|0,00|0,00|0,00|150,00|0,00|0,00|0,00|0,00|0,00|50,00|0,00|\n"
               "|E200|GO|16122026|31122026|\n"
               "|E210|1|0,00|0,00|0,00|0,00|0,00|9,00|0,00|0,00|9,00|0,00|9,00|0,00|0,00|\n"
-              "|E990|12|\n");
+              "|E250|999|9,00|09012027|100099|||||122026|\n"
+              "|E990|14|\n");
 }
 
 // DIFAL and poverty fund per state, each balanced on its own; a slot of
@@ -202,23 +204,27 @@ TEST_P(EfdBlockETaxes, DifalGroupsPerStateFromLayout010) {
         t.difal_shares(Decimal(), Decimal(), Decimal(), "SP", "PR", '1', "20261207");
     };
     EXPECT_EQ(block_e(record(), fill),
-              "|E001|0|\n"
+              "|E001|0|\n|E100|01122026|31122026|\n" "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|\n"
               "|E300|MG|01122026|31122026|\n"
               "|E310|1|0,00|300,00|0,00|100,00|0,00|200,00|0,00|200,00|0,00|0,00|"
               "0,00|40,00|0,00|0,00|0,00|40,00|0,00|40,00|0,00|0,00|\n"
+              "|E316|000|200,00|15012027|100102|||||122026|\n"
+              "|E316|006|40,00|15012027|100129|||||122026|\n"
               "|E300|PR|01122026|31122026|\n"
               "|E310|1|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
               "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|\n"
               "|E300|RJ|01122026|31122026|\n"
               "|E310|1|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
               "0,00|0,00|0,00|25,00|0,00|0,00|0,00|0,00|25,00|0,00|\n"
-              "|E990|8|\n");
-    EXPECT_EQ(block_e(record("009"), fill), "|E001|1|\n|E990|2|\n");
+              "|E990|12|\n");
+    EXPECT_EQ(block_e(record("009"), fill),
+              "|E001|0|\n|E100|01122026|31122026|\n" "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|\n" "|E990|4|\n");
 }
 
 // The IPI period: E510 per pair with IPI in the period, E520 after them
-// and before its E530 lines, the books choosing credits (codes 1, 2, 3
-// and 6) and debits (4 and 5), the adjustment groups in table order.
+// and before its E530 lines, its debits and credits the IPI of the E510
+// exits and entries (the books' totals count no more), the adjustment
+// groups in table order.
 TEST_P(EfdBlockETaxes, IpiPeriodFromTheTableAndTheBooks) {
     struct Case {
         std::string books, tail;
@@ -227,17 +233,17 @@ TEST_P(EfdBlockETaxes, IpiPeriodFromTheTableAndTheBooks) {
         {total("1000", "30.00") + total("5000", "50.00") + total("7000", "4.00") + total("9000", "99.00") +
              entry("007", "001", "SALDO CREDOR ANTERIOR", "10.00") + entry("012", "001", "OUTRO DEBITO", "1.00") +
              entry("010", "001", "ESTORNO DE CREDITO", "2.00") + entry("004", "001", "ESTORNO DE DEBITO", "3.00"),
-         // credits 10 + 34 + 3 = 47 against debits 50 + 3: 6.00 due.
-         "|E520|10,00|50,00|34,00|3,00|3,00|0,00|6,00|\n"
+         // credits 10 + 30 + 3 = 43 against debits 50 + 3: 10.00 due.
+         "|E520|10,00|50,00|30,00|3,00|3,00|0,00|10,00|\n"
          "|E530|1|3,00|001|9||ESTORNO DE DEBITO|\n"
          "|E530|0|2,00|101|9||ESTORNO DE CREDITO|\n"
          "|E530|0|1,00|199|9||OUTRO DEBITO|\n"},
-        // Credits equal to debits: neither balance.
-        {total("1000", "50.00") + total("5000", "50.00"), "|E520|0,00|50,00|50,00|0,00|0,00|0,00|0,00|\n"},
-        // More credits: the credit balance.
+        // The books' totals alone change nothing.
+        {total("1000", "50.00") + total("5000", "50.00"), "|E520|0,00|50,00|30,00|0,00|0,00|0,00|20,00|\n"},
+        // The adjustments of the books still count.
         {total("2000", "80.00") + total("6000", "50.00") + entry("005", "001", "OUTROS CREDITOS", "5.00") +
              entry("011", "001", "RESSARCIMENTO", "4.00"),
-         "|E520|0,00|50,00|80,00|4,00|5,00|31,00|0,00|\n"
+         "|E520|0,00|50,00|30,00|4,00|5,00|0,00|19,00|\n"
          "|E530|1|5,00|099|9||OUTROS CREDITOS|\n"
          "|E530|0|4,00|103|9||RESSARCIMENTO|\n"},
     };
@@ -254,10 +260,11 @@ TEST_P(EfdBlockETaxes, IpiPeriodFromTheTableAndTheBooks) {
                               t.ipi_amounts("1101", "00", Decimal::parse("330.00"), Decimal::parse("300.00"),
                                             Decimal::parse("30.00"), "20261210");
                           }),
-                  "|E001|0|\n|E500|0|01122026|31122026|\n"
+                  "|E001|0|\n|E100|01122026|31122026|\n" "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|\n"
+                  "|E500|0|01122026|31122026|\n"
                   "|E510|5101|50|1050,00|1000,00|50,00|\n"
                   "|E510|1101|00|330,00|300,00|30,00|\n" +
-                      c.tail + "|E990|" + std::to_string(5 + std::count(c.tail.begin(), c.tail.end(), '\n')) +
+                      c.tail + "|E990|" + std::to_string(7 + std::count(c.tail.begin(), c.tail.end(), '\n')) +
                       "|\n");
     }
 }
@@ -289,7 +296,7 @@ TEST_P(EfdBlockETaxes, Layout009HasNoDifalGroup) {
     const auto items = run(r);
     ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
     const std::string f = file();
-    EXPECT_EQ(lines_of(f, {"E001", "E200", "E300", "E310", "E990"}), "|E001|0|\n|E200|GO|01122015|31122015|\n|E990|4|\n");
+    EXPECT_EQ(lines_of(f, {"E001", "E200", "E300", "E310", "E990"}), "|E001|0|\n|E200|GO|01122015|31122015|\n|E990|6|\n");
     EXPECT_EQ(f.find("|9900|E300|"), std::string::npos);
     EXPECT_EQ(f.find("|9900|E310|"), std::string::npos);
 }

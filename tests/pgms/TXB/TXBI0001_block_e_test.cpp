@@ -251,43 +251,40 @@ TEST_P(EfdBlockE, TheDemoMonthAssessesTheBookedExits) {
                                 erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo_block_e.golden"));
 }
 
-// One period of small books: E100, E110 with its 14 amounts, E111 in book
-// order (entries in the order returned), E115 of the period's days only;
-// the codes of the record choose credits and debits.
+// One period of small books and no document: E100, E110 with its 14
+// amounts (the books' totals count no more: the debits and credits are the
+// documents'), E111 in book order (entries in the order returned), and the
+// amount due in E116 under the company state's revenue code, due on the
+// code's day of the next month.
 TEST_P(EfdBlockE, OnePeriodFromItsBooks) {
     exec(period("20240201", "20240229") + total("20240201", "20240229", "1000", "30.00") +
-         total("20240201", "20240229", "2000", "0.50") + total("20240201", "20240229", "5000", "100.00") +
-         total("20240201", "20240229", "6000", "0.25") + total("20240201", "20240229", "9000", "999.00") +
+         total("20240201", "20240229", "5000", "100.00") +
          entry("20240229", "012", "001", "DEDUCAO", "3.00") + entry("20240229", "007", "001", "ESTORNO DE DEBITO", "2.00") +
          entry("20240229", "006", "001", "OUTRO CREDITO", "1.00") + entry("20240229", "003", "001", "ESTORNO DE CREDITO", "4.00") +
          entry("20240229", "002", "002", "SEGUNDO DEBITO", "6.00") + entry("20240229", "002", "001", "", "5.00") +
          entry("20240229", "009", "001", "SALDO ANTERIOR", "7.00") + entry("20240131", "002", "001", "OUTRO MES", "50.00"));
-    struct Case {
-        const char* codes;
-        const char* e110;
-    };
-    // credits 30.50 + 1 + 2 + 7 = 40.50; debits 100.25 + 11 + 4 = 115.25.
-    const Case cases[] = {
-        {"100020003000500060007000",
-         "|E110|100,25|0,00|11,00|4,00|30,50|0,00|1,00|2,00|7,00|74,75|3,00|71,75|0,00|0,00|"},
-        // 6000 on both sides: a credit.
-        {"100020006000500060007000",
-         "|E110|100,00|0,00|11,00|4,00|30,75|0,00|1,00|2,00|7,00|74,25|3,00|71,25|0,00|0,00|"},
-        // no code matches: nothing from the totals.
-        {"AAAABBBBCCCCDDDDEEEEFFFF", "|E110|0,00|0,00|11,00|4,00|0,00|0,00|1,00|2,00|7,00|5,00|3,00|2,00|0,00|0,00|"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.codes);
-        const auto items = run(record("01022024", "29022024", "018", c.codes));
-        ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
-        const std::string f = file();
-        EXPECT_EQ(joined(lines_of(f, {"E001", "E100", "E110", "E111", "E115", "E990"})),
-                  std::string("|E001|0|\n|E100|01022024|29022024|\n") + c.e110 +
-                      "\n"
-                      "|E111|SP009999||5,00|\n|E111|SP009999|SEGUNDO DEBITO|6,00|\n"
-                      "|E111|SP019999|ESTORNO DE CREDITO|4,00|\n|E111|SP029999|OUTRO CREDITO|1,00|\n"
-                      "|E111|SP039999|ESTORNO DE DEBITO|2,00|\n|E111|SP049999|DEDUCAO|3,00|\n|E990|10|\n");
-    }
+    // credits 1 + 2 + 7 = 10; debits 11 + 4 = 15; deductions 3: 2.00 due.
+    const auto items = run(record("01022024", "29022024", "018"));
+    ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
+    const std::string f = file();
+    EXPECT_EQ(joined(lines_of(f, {"E001", "E100", "E110", "E111", "E115", "E116", "E990"})),
+              "|E001|0|\n|E100|01022024|29022024|\n"
+              "|E110|0,00|0,00|11,00|4,00|0,00|0,00|1,00|2,00|7,00|5,00|3,00|2,00|0,00|0,00|\n"
+              "|E111|SP009999||5,00|\n|E111|SP009999|SEGUNDO DEBITO|6,00|\n"
+              "|E111|SP019999|ESTORNO DE CREDITO|4,00|\n|E111|SP029999|OUTRO CREDITO|1,00|\n"
+              "|E111|SP039999|ESTORNO DE DEBITO|2,00|\n|E111|SP049999|DEDUCAO|3,00|\n"
+              "|E116|000|2,00|20032024|0462|||||022024|\n|E990|11|\n");
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+
+    // Without the state's revenue code the amount due cannot be declared:
+    // 00003 naming the state and the tax, and the old file stays.
+    exec("DELETE FROM LVFARECE WHERE ARECE_UF = 'SP';\n");
+    std::ofstream(work_.path() / "efd.txt") << "old";
+    const auto refused = run(record("01022024", "29022024", "018"));
+    EXPECT_EQ(refused.result.view(), "00003");
+    EXPECT_EQ(file(), "old");
+    const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+    EXPECT_NE(page.find("LVFARECE UF SP IMPOSTO C ICMS PROPRIO"), std::string::npos) << page;
 }
 
 // Two periods: two groups, each with the adjustments of its own last day;
@@ -303,27 +300,36 @@ TEST_P(EfdBlockE, TwoPeriodsTwoGroups) {
     ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
     EXPECT_EQ(joined(lines_of(file(), {"E100", "E110", "E111", "E115"})),
               "|E100|01122026|02122026|\n"
-              "|E110|0,00|0,00|1,00|0,00|0,00|0,00|0,00|0,00|0,00|1,00|0,00|1,00|0,00|0,00|\n"
+              "|E110|282,15|0,00|1,00|0,00|0,00|0,00|0,00|0,00|0,00|283,15|0,00|283,15|0,00|0,00|\n"
               "|E111|SP009999|PRIMEIRA QUINZENA|1,00|\n"
               "|E100|03122026|31122026|\n"
-              "|E110|0,00|0,00|0,00|0,00|0,00|0,00|2,00|0,00|0,00|0,00|0,00|0,00|2,00|0,00|\n"
+              "|E110|301,40|0,00|0,00|0,00|693,00|0,00|2,00|0,00|0,00|0,00|0,00|0,00|393,60|0,00|\n"
               "|E111|SP029999|SEGUNDA QUINZENA|2,00|\n"
               "|E115|SP800009|0,00||\n"
               "|E115|SP800002|0,00||\n");
 }
 
-// No ICMS period in the run's days: E001 "1" and E990 alone; the same when
-// the E choice is off, books or not.
-TEST_P(EfdBlockE, NoPeriodOrNoChoiceLeavesTheBlockEmpty) {
-    for (const char* choice : {"1", "0"}) {
-        SCOPED_TRACE(choice);
-        const bool on = choice[0] == '1';
+// No ICMS period in the run's days, or the E choice off: the file still
+// has one E100 of its days with its E110 (zeros for a month without
+// movement), as the layout wants in every file.
+TEST_P(EfdBlockE, NoPeriodOrNoChoiceStillAssessesTheMonth) {
+    struct Case {
+        const char *choice, *lines;
+    };
+    for (const Case& c : {Case{"1", "|E001|0|\n|E100|01012025|31012025|\n"
+                                    "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|\n"
+                                    "|E990|4|\n"},
+                          Case{"0", "|E001|0|\n|E100|01122026|31122026|\n"
+                                    "|E110|0,00|0,00|50,00|0,00|693,00|0,00|320,00|0,00|12,00|0,00|0,00|0,00|975,00|0,00|\n"
+                                    "|E990|6|\n"}}) {
+        SCOPED_TRACE(c.choice);
+        const bool on = c.choice[0] == '1';
         EfdParameterRecord r = record(on ? "01012025" : "01122026", on ? "31012025" : "31122026", on ? "019" : "020");
-        r.block_e.set(choice);
+        r.block_e.set(c.choice);
         const auto items = run(r);
         ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
         const std::string f = file();
-        EXPECT_EQ(joined(lines_of(f, {"E001", "E100", "E110", "E990"})), "|E001|1|\n|E990|2|\n");
+        EXPECT_EQ(joined(lines_of(f, {"E001", "E100", "E110", "E990"})), c.lines);
         EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
     }
 }

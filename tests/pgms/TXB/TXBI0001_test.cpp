@@ -141,6 +141,9 @@ TEST_P(Txbi0001, TheHeadFollowsTheCompanyAndTheAccountant) {
     const Case cases[] = {
         {"person F: CPF, no CNPJ",
          "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'F', AEMPR_CPF = '12345678909' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
+         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda||12345678909|SP|110042490114|"},
+        {"the registration a text without digits: IE empty",
+         "UPDATE SUPAEMPR SET AEMPR_INSC_EST = 'ISENTO' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
          "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda||12345678909|SP||"},
         {"registered taxpayer: IE written",
          "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'J', AEMPR_INSC_EST = '123456789012345' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n"
@@ -232,6 +235,8 @@ TEST_P(Txbi0001, ARefusedRunLeavesTheOldFileAndAFailurePage) {
         {"31022024", "31032024", "018", nullptr, "00000", "00018"},
         {"01'12026", "31122026", "020", nullptr, "00000", "00018"},
         {"31122026", "01122026", "020", nullptr, "00000", "00079"},
+        // Two months: the file is monthly.
+        {"01112026", "31122026", "020", nullptr, "00000", "02080"},
         {"01012024", "31012024", "017", nullptr, "00000", "00205"},
         {"01122026", "31122026", "020", "", "00000", "00425"},
         {"01122026", "31122026", "020", "FOLDER", "00000", "01472"},

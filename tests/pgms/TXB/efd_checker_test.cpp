@@ -35,7 +35,8 @@ std::vector<std::string> good_body() {
         "|E100|01122026|31122026|",
         "|E110|180,00|0|10,00|0|0|0|0|0|0|190,00|0|190,00|0|0|",
         "|E111|SP000099|AJUSTE|10,00|",
-        "|E990|5|",
+        "|E116|000|190,00|20012027|0462|||||122026|",
+        "|E990|6|",
         "|G001|1|",
         "|G990|2|",
         "|H001|1|",
@@ -119,7 +120,7 @@ std::string replaced(std::string file, const std::string& from, const std::strin
 
 TEST(EfdChecker, AcceptsTheGoodFile) {
     const std::string file = good_file();
-    EXPECT_NE(file.find("|9999|63|"), std::string::npos);
+    EXPECT_NE(file.find("|9999|65|"), std::string::npos);
     const auto found = erp::testing::efd::problems(file);
     EXPECT_TRUE(found.empty()) << erp::testing::efd::joined(found);
 }
@@ -144,7 +145,7 @@ TEST(EfdChecker, TakesRegistersAndAssetCreditUnderTheirParents) {
 TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
     const std::string good = good_file();
     const Case cases[] = {
-        {"9999", replaced(good, "|9999|63|", "|9999|62|")},
+        {"9999", replaced(good, "|9999|65|", "|9999|64|")},
         {"x990", replaced(good, "|C990|4|", "|C990|5|")},
         {"9900", replaced(good, "|9900|C190|1|\r\n", "")},
         {"field count", replaced(good, "|0|0|0|0|0|0|0|\r\n|C190", "|0|0|0|0|0|0|\r\n|C190")},
@@ -168,6 +169,14 @@ TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
         {"C170", replaced(good, "|C190|000|", "|C170|1|ITEM|||UN|0|0|0|000|5102||0|0|0|0|0|0|||||0|0|0|||0|0|0|0|||0|0|0|0|0||0|\r\n|C190|000|")},
         {"C191", replaced(good, "|0|0|0|0||\r\n", "|0|0|0|0||\r\n|C191|||10,00|\r\n")},
         {"hierarchy", replaced(good, "|C190|000|", "|C197|SP40000001||ITEM|0|0|0|0|\r\n|C190|000|")},
+        {"CNPJ", replaced(good, "|CLIENTE|01058||", "|CLIENTE|01058|12345678000190|")},
+        {"IE", replaced(good, "|SP|123456789012|", "|SP|ISENTO|")},
+        {"CHV_NFE", replaced(good, "|12345678000195||SP|", "|11222333000181||SP|")},
+        {"C191", replaced(good, "|0|0|0|0||\r\n", "|0|0|0|0||\r\n|C191||||\r\n")},
+        {"E110 credits", replaced(good, "|E110|180,00|0|10,00|0|0|", "|E110|180,00|0|10,00|0|5,00|")},
+        {"obligations", replaced(good, "|E116|000|190,00|", "|E116|000|180,00|")},
+        {"E116", replaced(good, "|E116|000|", "|E116|007|")},
+        {"E116", replaced(good, "|||||122026|", "|||||132026|")},
     };
     expect_named(cases);
 }
@@ -191,7 +200,8 @@ TEST(EfdChecker, RefusesABrokenIcmsAssessment) {
         std::vector<std::string> body;
         for (const std::string& l : good_body()) {
             if (l.starts_with("|E110|")) body.push_back("|E110|180,00|0|10,00|0|0|0|0|0|0|190,00|10,00|180,00|0|0|");
-            else if (l == "|E990|5|") body.push_back(with_line ? "|E990|6|" : l);
+            else if (l.starts_with("|E116|")) body.push_back("|E116|000|180,00|20012027|0462|||||122026|");
+            else if (l == "|E990|6|") body.push_back(with_line ? "|E990|7|" : l);
             else body.push_back(l);
             if (with_line && l.starts_with("|E111|")) body.push_back("|E111|SP040099|DEDUCAO|10,00|");
         }
@@ -274,6 +284,13 @@ std::vector<std::string> utility_body() {
                         "|D590|090|1303|25,00|90,00|90,00|22,50|0,00|0,00|0,00||"});
         } else if (l == "|D990|2|") {
             out.push_back("|D990|8|");
+        } else if (l.starts_with("|E110|")) {
+            // The entries' ICMS (54 + 18 + 120 + 22,50) credited: nothing
+            // to pay, 24,50 carried, no obligation.
+            out.push_back("|E110|180,00|0|10,00|0|214,50|0|0|0|0|0|0|0|24,50|0|");
+        } else if (l.starts_with("|E116|")) {
+        } else if (l == "|E990|6|") {
+            out.push_back("|E990|5|");
         } else {
             out.push_back(l);
         }
@@ -285,22 +302,25 @@ std::vector<std::string> utility_body() {
 std::vector<std::string> tax_assessment_body() {
     std::vector<std::string> out;
     for (const std::string& l : good_body()) {
-        if (l != "|E990|5|") {
+        if (l != "|E990|6|") {
             out.push_back(l);
             continue;
         }
         for (const char* e : {
                  "|E200|GO|01122026|31122026|",
                  "|E210|1|0|120,00|0|0|0|500,00|0|0|380,00|0|380,00|0|0|",
+                 "|E250|999|380,00|09012027|100099|||||122026|",
                  "|E300|MG|01122026|31122026|",
                  "|E310|1|0|300,00|0|100,00|0|200,00|0|200,00|0|0|0|40,00|0|25,00|0|15,00|0|15,00|0|0|",
+                 "|E316|000|200,00|15012027|100102|||||122026|",
+                 "|E316|006|15,00|15012027|100129|||||122026|",
                  "|E500|0|01122026|31122026|",
                  "|E510|5101|50|1050,00|1000,00|50,00|",
                  "|E510|1101|00|330,00|300,00|30,00|",
                  "|E520|10,00|50,00|30,00|3,00|3,00|0|10,00|",
                  "|E530|1|3,00|001|9||ESTORNO DE DEBITO|",
                  "|E530|0|3,00|199|9||OUTRO DEBITO|",
-                 "|E990|15|",
+                 "|E990|19|",
              })
             out.emplace_back(e);
     }
@@ -368,7 +388,7 @@ TEST(EfdChecker, RefusesABrokenStDifalOrIpiAssessment) {
         {"E500", replaced(good, "|E500|0|", "|E500|2|")},
         {"E500", replaced(good, "|E520|10,00|50,00|30,00|3,00|3,00|0|10,00|\r\n", "")},
         {"E510", replaced(good, "|E510|1101|00|", "|E510|1101|0|")},
-        {"x990", replaced(good, "|E990|15|", "|E990|14|")},
+        {"x990", replaced(good, "|E990|19|", "|E990|18|")},
     };
     expect_named(cases);
 }
