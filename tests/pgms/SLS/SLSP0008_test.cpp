@@ -519,7 +519,7 @@ TEST_P(Taxes, AChangedFiscalCodeRecomputesTheLineByItsRules) {
 // it, none left from before: ICMS 18 % of 1,020.00 = 183.60.
 TEST_P(Taxes, RecomputingATypedLineWithoutAListPriceKeepsItsPrice) {
     compute({2, 17, 20, 24, 30});
-    on["PGMS\CHK\CHK00072.DLL"] = [](Args a) {
+    on["PGMS\\CHK\\CHK00072.DLL"] = [](Args a) {
         put(a[5], "BRL  ");
         put(a[6], "000000000000");
     };
