@@ -75,6 +75,26 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0062", "LKPW0062", '2', piece(offsetof(B, order), 10, 2), {}},
 };
 
+// What a save checks again before it writes, in the order the screen asks
+// for the fields (the order's checks read what the activity's filled).
+#define PRDP0001_FIELD(event, label, field) {event, label, offsetof(B, field), sizeof(B::field)}
+#define PRDP0001_DESCRIBED(event, label, field, text) \
+    {event, label, offsetof(B, field), sizeof(B::field), offsetof(B, text), sizeof(B::text)}
+constexpr frame::RequiredField kPrdp0001Required[] = {
+    PRDP0001_FIELD("DATA-TER-APON", "DATA TÉRMINO", end_date),
+    PRDP0001_FIELD("HORA-TER-APON", "HORA TÉRMINO", end_time_typed),
+    PRDP0001_FIELD("MATRICULA", "MATRÍCULA", operator_id),
+    PRDP0001_DESCRIBED("SUBCENTRO", "SUBCENTRO", subcentre, subcentre_description),
+    PRDP0001_FIELD("TURNO-PRODUCAO", "TURNO", shift),
+    PRDP0001_DESCRIBED("ATIVIDADE", "ATIVIDADE", activity, activity_text),
+    PRDP0001_FIELD("NUMERO-OP", "ORDEM", order),
+    PRDP0001_FIELD("NUMERO-OP1", "ORDEM", order),
+    PRDP0001_FIELD("OPERACAO-FO", "OPERAÇÃO", operation),
+    PRDP0001_FIELD("QTD-APONTADA", "QUANTIDADE", quantity),
+};
+#undef PRDP0001_FIELD
+#undef PRDP0001_DESCRIBED
+
 // A DDMMYYYY date as YYYYMMDD, for comparisons.
 std::string ymd(std::string_view dmy) {
     return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
@@ -158,6 +178,8 @@ private:
     bool field_check(std::string_view event) const override {
         return event.substr(0, 4) != "WIN-" && event != "SOBRE" && event != "EXCLUIR";
     }
+    std::span<const frame::RequiredField> required_fields() const override { return kPrdp0001Required; }
+    std::string_view register_name() const override { return "APONTAMENTO"; }
     bool kept_on_load(std::string_view event) const override {
         return event == "RECURSO" || event == "GRUPO-TRABALHO" || event == "DATA-INI-APON" ||
                event == "HORA-INI-APON";

@@ -11,12 +11,19 @@
 //
 // A save writes only what the screen read for the key on screen: "I" after
 // a load that answered "I", "A" and "E" after one that answered "A", and
-// nothing while a field check of the screen still holds a message. A
-// refused save writes nothing and shows the refusal (3 "Registro não
-// cadastrado" when nothing was read). Every save releases the screen's
-// locks and forgets the load, so a further save needs the read again. A
-// writer or statement that fails rolls the whole save back (3 unless the
-// writers left a message).
+// nothing while a field check of the screen still holds a message. Before
+// an "I" or "A" the save runs again the checks of the fields the record
+// needs (required_fields), whatever path changed them since (typing, a
+// lookup, a load), so it never writes a value no check has seen. A refused
+// save writes nothing and shows the refusal, named: the field whose check
+// refused, with its value, or, when nothing was read for the key on screen,
+// the register and the key ("REGISTRO M00012 NÃO LIDO ..."). A refused save
+// keeps the load and the screen's locks, so the record corrected on screen
+// saves with the next F5. A save that committed releases the locks and
+// forgets the load, so a further save needs the read again; so does a save
+// refused because nothing was read for the key. A writer or statement that
+// fails rolls the whole save back (3 unless the writers left a message) and
+// keeps the load.
 //
 // The screen program derives from RegisterScreen<Self> and gives:
 //   take_settings(found)   the settings record into its fields, or defaults
@@ -25,17 +32,21 @@
 //   record_key()           the key of the record on screen
 //   write(mode)            the writers of a save in that mode
 //   write_refusal(mode)    a refusal of its own (optional; 0: none)
-//   release_screen_locks() the locks B and every save release
+//   release_screen_locks() the locks B and every committed save release
+//   required_fields()      the checks a save runs again (optional)
+//   register_name()        the register's name in refusals (optional)
 // and calls loaded(mode) when its reader answered "00000" for the key.
 #pragma once
 
 #include <cstdlib>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "runtime/fields/charset.hpp"
 
 namespace erp::frame {
 
@@ -61,6 +72,21 @@ protected:
     // Whether what a check of this event refused still stands after a load:
     // the checks of the key fields typed before the reader ran.
     virtual bool kept_on_load(std::string_view /*event*/) const { return false; }
+    // The checks a save runs again before it writes an "I" or "A", in this
+    // order (a check that reads what an earlier one filled comes after it).
+    virtual std::span<const RequiredField> required_fields() const { return {}; }
+    // The register's name in the refusal of a save with nothing read and in
+    // what a save says it wrote (UTF-8, capitals: "APONTAMENTO").
+    virtual std::string_view register_name() const { return "REGISTRO"; }
+    // The record on screen in those messages (UTF-8): by default its key,
+    // each run of blanks as one.
+    virtual std::string record_words() {
+        std::string out;
+        for (const char c : latin1_to_utf8(record_key()))
+            if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+        if (!out.empty() && out.back() == ' ') out.pop_back();
+        return out;
+    }
     // The two option flags of the options dialog, in the order handed over.
     virtual Text<1>& option_flag_1() { return this->options_request_; }
     virtual Text<1>& option_flag_2() { return this->options_answer_; }
@@ -105,32 +131,61 @@ protected:
         if (letter != 'C') return;
         const std::string name(this->event().trimmed());
         if (!field_check(name)) return;
-        if (this->ok())
+        if (this->ok()) {
             refusals_.erase(name);
-        else
-            refusals_[name] = std::atoi(std::string(this->result().view()).c_str());
+            return;
+        }
+        refusals_[name] = std::atoi(std::string(this->result().view()).c_str());
+        if (const RequiredField* f = required_field(name)) this->refused_check(*f);
     }
     void forget_refusals() { refusals_.clear(); }
 
-    // The refusal of a save in this mode, 0 when it may write.
+    // Whether the load on screen is of the key on screen, for a save in
+    // this mode.
+    bool read_for(char mode) {
+        if (read_mode_ == ' ' || read_key_ != record_key()) return false;
+        return mode == 'I' ? read_mode_ == 'I' : read_mode_ == 'A';
+    }
+
+    // The refusal of a save in this mode, 0 when it may write. For "I" and
+    // "A" the required fields' checks run again first; a refusal is named
+    // in the message line (the field, or the register and key).
     int save_refusal(char mode) {
-        const bool read_for_key = read_mode_ != ' ' && read_key_ == record_key();
-        if (!read_for_key) return kMsgNothingRead;
-        if (mode == 'I' ? read_mode_ != 'I' : read_mode_ != 'A') return kMsgNothingRead;
-        if (!refusals_.empty()) return refusals_.begin()->second;
+        if (!read_for(mode)) {
+            refuse_unread(mode);
+            return kMsgNothingRead;
+        }
+        // What a check that a save does not run again refused still stands;
+        // the required fields' checks answer again for their fields.
+        const bool rechecks = mode == 'I' || mode == 'A';
+        for (const auto& [event, message] : refusals_) {
+            if (rechecks && required_field(event)) continue;
+            this->set_result(message);
+            const RequiredField* f = required_field(event);
+            this->name_in_message(f ? f->label : std::string_view(event),
+                                  f ? this->required_value(*f) : std::string_view{});
+            return message;
+        }
+        if (rechecks) {
+            if (const int refusal = recheck_required()) return refusal;
+        }
         return write_refusal(mode);
     }
 
     // P on the main window: the field flags blanked; by screen mode "I",
     // "A" or "E" the screen's writers in one transaction, when the screen
-    // may write; then the screen's locks released and the load forgotten.
-    // Any other mode writes nothing.
+    // may write. A save that committed, or one refused because nothing was
+    // read for the key on screen, releases the screen's locks and forgets
+    // the load; any other refusal keeps both, so the corrected record
+    // saves. Any other mode writes nothing and releases the locks.
     void save() {
         this->blank_field_flags();
         const char mode = this->mode().view()[0];
+        bool done = true;
         if (mode == 'I' || mode == 'A' || mode == 'E') {
             if (const int refusal = save_refusal(mode)) {
-                this->set_result(refusal);
+                if (this->ok()) this->set_result(refusal);
+                done = !read_for(mode);
             } else {
                 this->set_result(0);
                 const bool committed = this->post([&] {
@@ -138,8 +193,11 @@ protected:
                     return this->ok() ? 0 : 1;
                 });
                 if (!committed && this->ok()) this->set_result(kMsgNothingRead);
+                if (committed) say_saved(mode);
+                done = committed;
             }
         }
+        if (!done) return;
         release_screen_locks();
         forget_load();
     }
@@ -157,6 +215,49 @@ protected:
     CommonArea window_area_;  // the area handed to the programs opened
 
 private:
+    const RequiredField* required_field(std::string_view event) const {
+        for (const RequiredField& f : required_fields())
+            if (f.event == event) return &f;
+        return nullptr;
+    }
+
+    // The required fields' checks, each with RESULT-CODE cleared, as the
+    // screen runs them when the field is left: the first refusal stops the
+    // save, named after its field. The event name on screen stays the save's.
+    int recheck_required() {
+        const RequiredField* refused = this->recheck(required_fields());
+        for (const RequiredField& f : required_fields()) {
+            if (&f == refused) break;
+            refusals_.erase(std::string(f.event));
+        }
+        if (!refused) return 0;
+        const int refusal = std::atoi(std::string(this->result().view()).c_str());
+        refusals_[std::string(refused->event)] = refusal;
+        return refusal;
+    }
+
+    // A committed save says what it wrote: the register, the key on screen
+    // after the writers (with any number they drew) and what was done.
+    void say_saved(char mode) {
+        std::string words(register_name());
+        if (const std::string key = record_words(); !key.empty()) words += " " + key;
+        words += mode == 'I' ? " INCLUÍDO" : mode == 'A' ? " ALTERADO" : " EXCLUÍDO";
+        this->head().message.set(utf8_to_latin1(words));
+    }
+
+    // Nothing read for the key on screen: the message says so, with the
+    // register and the key, and what the user is to do.
+    void refuse_unread(char mode) {
+        this->set_result(kMsgNothingRead);
+        std::string words(register_name());
+        if (const std::string key = record_words(); !key.empty()) words += " " + key;
+        if (read_mode_ != ' ' && read_key_ == record_key())
+            words += mode == 'I' ? " JÁ CADASTRADO" : " NÃO CADASTRADO";
+        else
+            words += " NÃO LIDO: INFORME A CHAVE";
+        this->set_result(kMsgNothingRead, words);
+    }
+
     char read_mode_ = ' ';
     std::string read_key_;
     std::map<std::string, int> refusals_;  // event name -> message its check left

@@ -1,6 +1,7 @@
 #include "pgms/frame/screen_frame.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -11,6 +12,15 @@
 #include "runtime/screen/screen.hpp"
 
 namespace erp::frame {
+
+namespace screen_frame_detail {
+namespace {
+// START-MODE, START-KEY-AREA and the three reply bytes of a called window's
+// area: what a window that picks hands back.
+constexpr std::size_t kReplyAt = offsetof(CommonArea, start_mode);
+constexpr std::size_t kReplyBytes = offsetof(CommonArea, key_tail) + 3 - kReplyAt;
+}  // namespace
+}  // namespace screen_frame_detail
 
 void ScreenControlBlock::clear() {
     std::memset(data(), ' ', sizeof(ScreenControlBlock));
@@ -66,6 +76,18 @@ void ScreenProgram::set_result(int message, std::string_view own_words) {
     set_result(message);
     own_words_for_ = result();
     own_words_.set(utf8_to_latin1(own_words));
+}
+
+void ScreenProgram::name_in_message(std::string_view label, std::string_view value) {
+    if (ok() || (!own_words_.trimmed().empty() && own_words_for_.view() == result().view())) return;
+    Text<62> text;
+    call(kMessageText, result(), text);
+    std::string words(label);
+    const auto last = value.find_last_not_of(' ');
+    if (last != std::string_view::npos) words += " " + latin1_to_utf8(value.substr(0, last + 1));
+    words += ": " + latin1_to_utf8(text.trimmed());
+    own_words_for_ = result();
+    own_words_.set(utf8_to_latin1(words));
 }
 
 int ScreenProgram::run_frame(char& first_call) {
@@ -400,6 +422,11 @@ bool ScreenProgram::open_program(std::string_view target, const CommonArea& own,
     const std::string path(started->path_text());
     prepare_call_area(call_area, own, path);
     fill();
+    // What the window was given back in its reply bytes: a window closed
+    // without a pick (Esc, or a window of the wider suite that is not
+    // available here) hands them back untouched, and then nothing is taken
+    // back, so the fields it was opened for stay exactly as they were.
+    const std::string given(call_area.data() + screen_frame_detail::kReplyAt, screen_frame_detail::kReplyBytes);
     try {
         call(path, call_area, s.env, s.conn);
     } catch (const CallError&) {
@@ -413,7 +440,7 @@ bool ScreenProgram::open_program(std::string_view target, const CommonArea& own,
         set_result(kMsgInvalidOption);
     }
     if (unload) cancel(path);
-    taken();
+    if (std::string_view(call_area.data() + screen_frame_detail::kReplyAt, screen_frame_detail::kReplyBytes) != given) taken();
     continue_screen();
     return true;
 }

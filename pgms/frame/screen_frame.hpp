@@ -67,6 +67,7 @@
 #include <functional>
 #include <initializer_list>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -133,6 +134,19 @@ inline constexpr std::size_t kEventWidth = 18;
 // The most entries one event table may have.
 inline constexpr std::size_t kMaxEvents = 160;
 using EventName = Text<kEventWidth>;
+
+// A field a save needs: the C event of its check, its name in messages
+// (UTF-8, capitals), where its value stands in the data block and the
+// description beside it (width 0: none), which a refusal of the check
+// clears, so that no description stays beside a code it does not name.
+struct RequiredField {
+    std::string_view event;
+    std::string_view label;
+    std::size_t offset = 0;
+    std::size_t width = 0;
+    std::size_t described_offset = 0;
+    std::size_t described_width = 0;
+};
 
 // One entry of a program's event table: the action letter, the event name
 // and the step it runs.
@@ -336,6 +350,11 @@ protected:
     // line shows them in place of the number's text while RESULT-CODE still
     // holds that number after the action.
     void set_result(int message, std::string_view own_words);
+    // The message line of RESULT-CODE says what it is about: a refusal
+    // without words of its program's own gets the field's name (and its
+    // value, when one is typed) before the message's text, "ATIVIDADE 999:
+    // Registro não cadastrado" (UTF-8, cut to the message line).
+    void name_in_message(std::string_view label, std::string_view value);
     // The event name compared with a name over its 18 characters.
     bool event_is(std::string_view name) { return event() == name; }
 
@@ -404,7 +423,9 @@ protected:
     // returned path, "N", first-call "S" and START-MODE, START-KEY-AREA and
     // its tail blank; fill() sets the callee's fields, the callee is called
     // with call_area and the handles, unloaded when `unload` holds, and
-    // taken() takes back what it handed over. A program the launcher knows
+    // taken() takes back what it handed over. A callee that leaves its
+    // reply bytes (START-MODE, START-KEY-AREA, the tail) as they were given
+    // picked nothing: taken() is not run, so the fields stay as they were. A program the launcher knows
     // but this installation cannot call is taken off the launcher's table
     // again and gives "Opção Inválida". False when nothing was called.
     bool open_program(std::string_view target, const CommonArea& own, CommonArea& call_area, bool unload,
@@ -470,12 +491,8 @@ protected:
         register_screen(spec, table_events());
     }
 
-private:
-    bool has_letter(char letter) const override {
-        for (const auto& e : Self::events.entries)
-            if (e.letter == letter) return true;
-        return false;
-    }
+    // The step of the event table for this letter and the event name in
+    // the data block, run; false when the table has none.
     bool run_event(char letter) override {
         const EventName& name = event();
         for (const auto& e : Self::events.entries) {
@@ -484,6 +501,42 @@ private:
                 return true;
             }
         }
+        return false;
+    }
+
+    // The checks of the fields a save needs, run again before it writes,
+    // in order, each with RESULT-CODE cleared as when the field is left;
+    // the event name on screen stays the save's. The first refusal stops
+    // them: it stays in RESULT-CODE, named after its field, the field's
+    // description is cleared and the field is returned; nullptr when all
+    // passed (RESULT-CODE "00000").
+    const RequiredField* recheck(std::span<const RequiredField> fields) {
+        const EventName save_event = event();
+        for (const RequiredField& f : fields) {
+            event().set(f.event);
+            set_result(0);
+            run_event('C');
+            event() = save_event;
+            if (ok()) continue;
+            refused_check(f);
+            return &f;
+        }
+        return nullptr;
+    }
+    // A check of the field refused: its description cleared, the refusal
+    // named after it.
+    void refused_check(const RequiredField& f) {
+        if (f.described_width) std::memset(data().data() + f.described_offset, ' ', f.described_width);
+        name_in_message(f.label, required_value(f));
+    }
+    std::string_view required_value(const RequiredField& f) {
+        return f.width ? std::string_view(data().data() + f.offset, f.width) : std::string_view{};
+    }
+
+private:
+    bool has_letter(char letter) const override {
+        for (const auto& e : Self::events.entries)
+            if (e.letter == letter) return true;
         return false;
     }
 };

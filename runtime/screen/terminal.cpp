@@ -598,7 +598,11 @@ void Form::replace_value(const Field& f, const Key& k, std::span<char> data) {
     fresh_ = false;
     std::span<char> v = span_of(data, f.area);
     switch (f.kind) {
-    case FieldKind::Number: number_.clear(); break;
+    case FieldKind::Number:
+        // The value goes whatever is typed: a lone 0 leaves zero, not the old value.
+        number_.clear();
+        display_store(v, f.scale, f.is_signed, Decimal());
+        break;
     case FieldKind::Digits:
     case FieldKind::Date:
     case FieldKind::Time: std::fill(v.begin(), v.end(), '0'); break;

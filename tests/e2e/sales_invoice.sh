@@ -2,8 +2,9 @@
 # An invoice header as a person enters it from the demo menu: number 0
 # starts a new invoice, the demo customer brings its representative,
 # carrier and terms, the nature and type of operation are typed, and the
-# save shows the number the NFF series handed out. A transport remark with
-# an apostrophe is saved and seen again when the invoice is reopened; the
+# save shows the number the NFF series handed out. F2 on the customer's code
+# opens a window not available here; closed, it leaves the code as it was.
+# A transport remark with an apostrophe is saved and seen again when the invoice is reopened; the
 # totals window opens; the invoice is deleted, and its number then opens
 # empty. Demo invoice S 7300 opens with its customer and saves.
 #
@@ -42,6 +43,17 @@ see "Ferramentas Paulista"
 see "Roberto Repr."
 see "Transp. Rápidos"
 see "CIF - Emitente"
+# F2 on the code opens the customers' lookup, a window not available here:
+# closed with Enter, it leaves the code as it was, never C 00000.
+keys BTab
+see "F7=Ficha"
+keys F2
+see "Opção não Disponível no Momento"
+keys Enter
+gone "Opção não Disponível no Momento"
+see "C 00140"
+see "Ferramentas Paulista"
+keys Tab                                   # back to the CNPJ
 keys Tab Tab                               # CNPJ, CPF
 see "Natureza 5101"                         # the operation proposed for the customer,
 see "Tipo oper. V01"                         # typed again

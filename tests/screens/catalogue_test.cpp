@@ -10,6 +10,8 @@
 #include <string>
 
 #include "runtime/screen/field_map.hpp"
+#include "runtime/fields/field.hpp"
+#include "tests/support/terminal_keys.hpp"
 #include "tests/screens/catalogue.hpp"
 
 namespace erp::screen::testing {
@@ -66,6 +68,99 @@ TEST(Catalogue, EveryLookupWindowHasADescription) {
         EXPECT_NO_THROW(check_against_program(d)) << screenset;
     }
     EXPECT_GT(windows, 0);
+}
+
+// A field's key that opens a window of its own (a lookup, a consult): its
+// steps raise a C event "WIN-...".
+bool opens_a_window(const KeyBinding& k) {
+    return std::any_of(k.steps.begin(), k.steps.end(), [](const Step& st) {
+        return st.kind == Step::Kind::Raise && st.letter == 'C' && st.event.rfind("WIN-", 0) == 0;
+    });
+}
+
+// A value each entry field holds before the key: digits such as a code
+// ("...0140"), a date, a time, a text.
+std::string test_value(const Field& f) {
+    const std::size_t w = f.area.width;
+    switch (f.kind) {
+    case FieldKind::Digits: {
+        std::string v(w, '0');
+        const std::string tail = "140";
+        v.replace(w > tail.size() ? w - tail.size() : 0, std::min(w, tail.size()), tail.substr(0, std::min(w, tail.size())));
+        return v;
+    }
+    case FieldKind::Date: return std::string("01022026").substr(0, w) + std::string(w > 8 ? w - 8 : 0, '0');
+    case FieldKind::Time: return std::string(w, '1');
+    case FieldKind::Number: {
+        std::string v(w, ' ');
+        display_store(std::span<char>(v.data(), v.size()), f.scale, f.is_signed, Decimal(7));
+        return v;
+    }
+    default: {
+        std::string v(w, ' ');
+        v.replace(0, std::min<std::size_t>(w, 2), std::string("C1").substr(0, std::min<std::size_t>(w, 2)));
+        return v;
+    }
+    }
+}
+
+// Every field's key that opens a window, on every window of every screen:
+// the window closed without a pick (Esc, Enter on a window that is not
+// available here) hands nothing back, and the frame then takes nothing
+// back, so the key leaves every entry field of the window as it was, and
+// the field's own check runs on the value it had ("C 00140" stays, never
+// "C 00000"). The program's steps stand in as the frame's lookup closed
+// without a pick: they change nothing.
+TEST(Catalogue, ALookupClosedWithoutAPickLeavesEveryField) {
+    int keys_tried = 0;
+    for (const auto& file : all_descriptions()) {
+        const Description loaded = load_description(file);
+        Description checked = loaded;
+        check_against_program(checked);
+        const ScreenLayout& layout = *find_layout(loaded.screenset);
+        const std::vector<FieldDef>& fields = *find_fields(loaded.screenset);
+        for (std::size_t w = 0; w < loaded.windows.size(); ++w) {
+            // The window first, so that the form shows it when it starts.
+            Description d = loaded;
+            std::rotate(d.windows.begin(), d.windows.begin() + static_cast<std::ptrdiff_t>(w), d.windows.end());
+            const Window& shown = checked.windows[w];
+            for (const Field& target : shown.fields) {
+                if (target.entry != Entry::Entry) continue;
+                for (const KeyBinding& key : target.keys) {
+                    const bool shifted = key.key.rfind("S-F", 0) == 0;
+                    if (!opens_a_window(key) || (!shifted && key.key.rfind("F", 0) != 0)) continue;
+                    SCOPED_TRACE(loaded.screenset + " " + shown.name + " " + target.name + " " + key.key);
+                    ScreenRun run(d, layout, fields, find_events(loaded.screenset));
+                    for (const Field& f : shown.fields)
+                        if (f.entry == Entry::Entry) run.put(f.area.offset, test_value(f));
+                    for (const FieldDef& f : fields)
+                        if (f.name == "RESULT" && f.width == 5) run.put(f.offset, "00000");
+                    const auto nothing = [](const std::string&) {};
+                    run.run(nothing, true);
+                    // The cursor to the field (fields shown only in some
+                    // states are left out when the form does not reach them).
+                    const std::size_t fields_count = shown.fields.size() + shown.tables.size() + 1;
+                    for (std::size_t i = 0; i < fields_count && run.form.focus_name() != target.name; ++i) {
+                        run.keys.add(Key::Kind::Tab);
+                        run.run(nothing);
+                    }
+                    if (run.form.focus_name() != target.name) continue;
+                    const std::string before = run.data;
+                    const auto fn = shifted ? Key::shift_f(std::stoi(key.key.substr(3)))
+                                                                : Key::f(std::stoi(key.key.substr(1)));
+                    run.keys.add(fn);
+                    run.run(nothing);
+                    ++keys_tried;
+                    for (const Field& f : shown.fields) {
+                        if (f.entry != Entry::Entry) continue;
+                        EXPECT_EQ(run.data.substr(f.area.offset, f.area.width), before.substr(f.area.offset, f.area.width))
+                            << f.name;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(keys_tried, 50);
 }
 
 // A real description with one name its program does not have.

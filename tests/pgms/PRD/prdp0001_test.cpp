@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pgms/PRD/PRDP0001.hpp"
+#include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::prd::testing {
@@ -21,7 +22,7 @@ using erp::testing::pad;
 
 // Company 01, unit UNID01, monthly closing 31/03/2024, closed orders
 // refused on a new booking, operation checks enforced for orders of kind
-// "P". PRENSA holds qualification 02 without limit, FURAD none; group G1 has
+// "P". PRENSA holds qualifications 02 and 05 without limit, FURAD none; group G1 has
 // both. Order 501 (kind "P", from 01/04/2024, 100 to make) has operation 10
 // (qualification 02, already booked in full) and 20 (qualification 05);
 // order 502 is closed; order 503 is of kind "N". Activity 001 requires an
@@ -38,7 +39,8 @@ protected:
                "('01', 'UNID01  ', 'PRENSA         ', 'Prensa', 'Prensa hidraulica', 'M'), "
                "('01', 'UNID01  ', 'FURAD          ', 'Furadeira', 'Furadeira de coluna', 'M');\n"
                "INSERT INTO CPRAMAQL (AMAQL_EMPRESA, AMAQL_UNIDADE, AMAQL_RECURSO, AMAQL_QUALIFICACAO, AMAQL_DATA_REV) "
-               "VALUES ('01', 'UNID01  ', 'PRENSA         ', '02', '99999999');\n"
+               "VALUES ('01', 'UNID01  ', 'PRENSA         ', '02', '99999999'), "
+               "('01', 'UNID01  ', 'PRENSA         ', '05', '99999999');\n"
                "INSERT INTO GRLAGTRA (EMPRESA, UNIDADE, GRUPO_TRABALHO, DESC_GRUPO, ABREV_GRUPO) VALUES "
                "('01', 'UNID01  ', 'G1        ', 'Grupo um', 'G1');\n"
                "INSERT INTO CPRAGTRE (EMPRESA, UNIDADE, GRUPO_TRABALHO, RECURSO) VALUES "
@@ -77,9 +79,17 @@ protected:
     // The booking's values as a user fills them: until 11:30 the same day,
     // shift 1, activity 001 on operation 20 of order 501, 12 pieces.
     std::vector<screen::FieldSetting> values() {
-        return {{AT(end_date), "10042024"},      {AT(end_time), "1130000000"},     {AT(shift), "1"},
+        return {{AT(end_date), "10042024"},      {AT(end_time), "1130000000"},     {AT(end_time_typed), "113000"},
+                {AT(shift), "1"},
                 {AT(activity), "001"},           {AT(activity_order), "S"},        {AT(order), "0000000501"},
                 {AT(operation), "00020"},        {AT(subcentre), pad("PRENSAS", 15)}, {AT(quantity), "00000012000"}};
+    }
+    // The same on order 503, whose operations are not checked against the
+    // resources' qualifications.
+    std::vector<screen::FieldSetting> unenforced() {
+        auto v = values();
+        v.push_back({AT(order), "0000000503"});
+        return v;
     }
     void save(std::vector<screen::FieldSetting> fields = {}) { event('P', "WIN-PRDP0001", std::move(fields)); }
 };
@@ -304,7 +314,7 @@ TEST_P(Prdp0001Test, TheStoredBookingKeepsItsBookingDateAndHours) {
     load();
     save(values());
     load();
-    save({{AT(end_time), "1200000000"}, {AT(booking_date), "01012030"}});
+    save({{AT(end_time), "1200000000"}, {AT(end_time_typed), "120000"}, {AT(booking_date), "01012030"}});
     run();
     const std::string booked = after(1, AT(booking_date), 8);
     const std::string ymd = booked.substr(4, 4) + booked.substr(2, 2) + booked.substr(0, 2);
@@ -323,7 +333,7 @@ TEST_P(Prdp0001Test, TheStoredBookingKeepsItsBookingDateAndHours) {
 TEST_P(Prdp0001Test, AGroupBookingIsOneBookingPerResourceThroughTheGroupRoutine) {
     RecordingFake by_resource{"PGMS\\INS\\DA002N01.DLL"};
     load("G", "G1");
-    save(values());
+    save(unenforced());
     run();
     EXPECT_EQ(result_after(2), "00000");
     EXPECT_TRUE(by_resource.calls().empty());
@@ -358,11 +368,42 @@ TEST_P(Prdp0001Test, ASaveWritesOnlyWhatWasReadAndAccepted) {
     EXPECT_EQ(std::stod(booking("AAPON_QTD_PROD")), 12.0);
 }
 
+// A save runs the checks of the fields it writes again, whatever the user
+// left unchecked: F5 at once after the key is refused, named after the
+// first field that fails, and writes nothing. The refusal keeps the load
+// and the locks, so the record corrected on screen saves at the next F5
+// without a new read, and the save says what it wrote.
+TEST_P(Prdp0001Test, ASaveChecksEveryFieldAgainAndARefusalKeepsTheLoad) {
+    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    load();                        // 1
+    save({{AT(shift), "0"}});      // 2: end time as the start, shift 0, no activity
+    auto no_activity = values();
+    no_activity.push_back({AT(activity), "   "});
+    no_activity.push_back({AT(activity_text), "Usinagem"});
+    save(no_activity);             // 3
+    save(values());                // 4: corrected, no new read
+    run();
+    const auto message = [&](std::size_t n) { return latin1_to_utf8(after(n, 2, 62)); };
+    EXPECT_EQ(result_after(2), "00301");
+    EXPECT_EQ(message(2).rfind("HORA TÉRMINO 080000: ", 0), 0u) << message(2);
+    EXPECT_NE(result_after(3), "00000");
+    EXPECT_EQ(message(3).rfind("ATIVIDADE: ", 0), 0u) << message(3);
+    EXPECT_EQ(after(3, AT(activity_text), 17), pad("", 17));  // no description beside a refused code
+    EXPECT_EQ(result_after(4), "00000");
+    EXPECT_NE(message(4).find("APONTAMENTO RPRENSA 100420240800000000 INCLU"), std::string::npos) << message(4);
+    EXPECT_EQ(std::stod(booking("AAPON_QTD_PROD")), 12.0);
+    EXPECT_EQ(booking("AAPON_ATIVIDADE"), "001");
+    // The locks went with the committed save only: its three tables.
+    std::size_t released = 0;
+    for (const auto& c : release.calls()) released += c.args[0] == "2";
+    EXPECT_EQ(released, 3u);
+}
+
 // A resource code fills its 15 characters: the booking and its hours row
 // keep it whole and it is read back by it.
 TEST_P(Prdp0001Test, AFifteenCharacterResourceIsKeptWhole) {
     load("R", "TORNO-CNC-64-02");
-    save(values());
+    save(unenforced());
     load("R", "TORNO-CNC-64-02");
     run();
     EXPECT_EQ(result_after(2), "00000");

@@ -76,13 +76,14 @@ TEST_P(Prdp0004Test, ASaveForAnotherQualificationThanTheOneReadWritesNothing) {
     EXPECT_EQ(result_after(4), "00141");
 }
 
-TEST_P(Prdp0004Test, TheMachinesQualificationsClosedWithoutAChoiceBlankTheCode) {
+// The window closed without a choice hands nothing back: the code stays.
+TEST_P(Prdp0004Test, TheMachinesQualificationsClosedWithoutAChoiceLeaveTheCode) {
     RecordingFake window{"PGMS\\LKP\\LKPW0028.DLL"};
     event('C', "WIN-LKPW0028", {{AT(machine), pad("PRENSA", 15)}, {AT(qualification), "04"}});
     run();
     ASSERT_EQ(window.calls().size(), 1u);
     EXPECT_EQ(window.calls()[0].args[0].substr(215, 16), "1" + pad("PRENSA", 15));
-    EXPECT_EQ(after(1, AT(qualification), 2), "  ");
+    EXPECT_EQ(after(1, AT(qualification), 2), "04");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Prdp0004Test);

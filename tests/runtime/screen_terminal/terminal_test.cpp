@@ -847,6 +847,15 @@ TEST(RichScreen, ANumberTypedOverAnAmountReplacesIt) {
     s.keys.add(Kind::BackTab).add(Kind::Backspace).type("5").add(Kind::Tab);
     s.go();
     EXPECT_EQ(s.at(kValue, 9), "000003500");  // Backspace first: edited in place
+    // A lone 0 typed over the amount leaves zero, not the old value.
+    s.keys.add(Kind::BackTab).type("0").add(Kind::Tab);
+    s.go();
+    EXPECT_EQ(s.at(kValue, 9), "000000000");
+    s.keys.add(Kind::BackTab);
+    s.go();
+    s.keys.type("7").add(Kind::Tab);  // and a value typed after it is that value
+    s.go();
+    EXPECT_EQ(s.at(kValue, 9), "000000700");
     // A date typed over replaces every digit it does not reach.
     s.keys.add(Kind::Tab).type("0103");
     s.go();
