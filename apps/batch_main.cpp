@@ -34,7 +34,9 @@ void usage(std::ostream& out) {
            "Com uma PASTA, grava o arquivo de parâmetros dos importadores (UTLLRECE):\n"
            "o título da instalação e a pasta de importação. Com --params, o programa\n"
            "recebe uma cópia do arquivo dado. O relatório vai para um arquivo temporário,\n"
-           "ou para --print (\":LP:\" imprime).\n";
+           "ou para --print (\":LP:\" imprime).\n"
+           "Saída 0: execução sem falha; 3: execução que deixou de fora documentos ou itens\n"
+           "(02146, cada um nomeado no relatório); 1: falha; 2: uso incorreto.\n";
 }
 
 struct Options {
@@ -155,6 +157,7 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     };
     Text<8> kind("C");
     Num<5> code;
+    pgms::batch_left_out_count() = 0;
     try {
         call(path, kind, print, parameters, code, user, company, unit, s.type(), s.env(), s.conn());
     } catch (const CallError& e) {
@@ -169,9 +172,13 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     out << id << ": " << code.view();
     if (code.view() != "00000") out << ' ' << message_text(code.view());
     out << '\n';
+    if (const std::size_t left_out = pgms::batch_left_out_count(); left_out > 0)
+        out << "Não incluídos: " << left_out << '\n';
     if (print.trimmed().empty()) out << "Sem relatório\n";
     else out << "Relatório: " << latin1_to_utf8(print.trimmed()) << '\n';
-    return code.view() == "00000" ? 0 : 1;
+    // 3: the run went well but left out what its report names.
+    if (code.view() == "00000") return 0;
+    return code.view() == "02146" ? 3 : 1;
 }
 
 }  // namespace erp::apps

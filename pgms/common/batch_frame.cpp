@@ -16,7 +16,13 @@ std::function<void(const BatchProgress&)>& batch_progress_observer() {
     return observer;
 }
 
+std::size_t& batch_left_out_count() {
+    static std::size_t count = 0;
+    return count;
+}
+
 BatchRun::BatchRun(Args list, std::string_view program_id) : program_id_(program_id) {
+    batch_left_out_count() = 0;
     for (std::size_t i = 0; i < 10; ++i) items_[i] = list[i];
     failures_at_start_ = db::failure_count(context().conn);
     const auto size = files::regular_file_size(print_file());
@@ -36,8 +42,15 @@ bool BatchRun::any_work_failed() const {
     return !failure_.empty() || db::failure_count(context().conn) != failures_at_start_;
 }
 
+void BatchRun::left_out(std::string_view) { ++left_out_; }
+
 void BatchRun::end() {
-    if (!result_is(0) || !any_work_failed()) return;
+    batch_left_out_count() = left_out_;
+    if (!result_is(0)) return;
+    if (!any_work_failed()) {
+        if (left_out_ > 0) set_result(kRunLeftOut);
+        return;
+    }
     set_result(kRunWorkFailed);
     const std::string why = !failure_.empty() ? failure_ : std::string("falha no banco de dados");
     std::fprintf(stderr, "%.*s: %s: a execução não terminou bem\n", static_cast<int>(program_id_.size()),
