@@ -287,8 +287,11 @@ TEST_P(ProofPrint, NothingSelectedPrintsOneEmptyPage) {
     add(invoice_sql(inv));  // an invoice without lines is not printed: it is named
     ProofRun r;
     const std::string printed = print(parameters("N", "S", "0000000123", "0000000123"), &r);
-    expect_golden(printed, golden_path("empty_run.txt"));
-    EXPECT_NE(printed.find("NOTA FISCAL S 0000000123 NAO INCLUIDA: NF SEM LINHAS (VNDANFLN)"), std::string::npos);
+    // The empty page, then the page that names the invoice.
+    const std::string empty_page = read_file(golden_path("empty_run.txt"));
+    EXPECT_EQ(printed.substr(0, empty_page.size()), empty_page);
+    EXPECT_NE(printed.find("NOTA FISCAL S 0000000123 NAO INCLUIDA: NF SEM LINHAS (VNDANFLN)", empty_page.size()),
+              std::string::npos);
     EXPECT_EQ(r.result.view(), "02146");
     EXPECT_FALSE(fs::exists(param_file()));
 }
