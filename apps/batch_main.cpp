@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,12 +15,10 @@
 #include "apps/run_args.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
-#include "runtime/files/os_file.hpp"
 
 namespace erp::apps {
 
@@ -37,7 +34,9 @@ void usage(std::ostream& out) {
            "Com uma PASTA, grava o arquivo de parâmetros dos importadores (UTLLRECE):\n"
            "o título da instalação e a pasta de importação. Com --params, o programa\n"
            "recebe uma cópia do arquivo dado. O relatório vai para um arquivo temporário,\n"
-           "ou para --print (\":LP:\" imprime).\n";
+           "ou para --print (\":LP:\" imprime).\n"
+           "Saída 0: execução sem falha; 3: execução que deixou de fora documentos ou itens\n"
+           "(02146, cada um nomeado no relatório); 1: falha; 2: uso incorreto.\n";
 }
 
 struct Options {
@@ -109,10 +108,6 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
     CliSession s("erp-batch");
     if (!s.open(err)) return 1;
-    // Tables that grew or shrank since their statistics were taken (rows
-    // typed in many small sessions, a copy) are analysed before the run
-    // plans its reads.
-    db::refresh_statistics(s.conn_id());
 
     // The installation's heading text, company and unit.
     Text<80> heading;
@@ -156,62 +151,34 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     else print = temp_file("REL");
 
     pgms::batch_progress_observer() = [&err](const pgms::BatchProgress& p) {
-        // A run that streams its rows does not know their number: the
-        // count alone, never "/0".
-        err << p.program << ' ' << p.done;
-        if (p.total) err << '/' << p.total;
+        err << p.program << ' ' << p.done << '/' << p.total;
         if (!p.item.empty()) err << ' ' << latin1_to_utf8(p.item);
         err << '\n';
     };
-    std::string report_failure;
-    pgms::batch_report_observer() = [&report_failure](std::string_view, std::string_view why) {
-        report_failure = why;
-    };
-    const auto stop_observing = [] {
-        pgms::batch_progress_observer() = nullptr;
-        pgms::batch_report_observer() = nullptr;
-    };
-    // The parameter file is this runner's copy: a run that ended before
-    // deleting it leaves nothing behind.
-    const auto drop_parameters = [&] {
-        if (files::regular_file_size(parameter_path)) files::delete_file(parameter_path);
-    };
     Text<8> kind("C");
     Num<5> code;
+    pgms::batch_left_out_count() = 0;
     try {
         call(path, kind, print, parameters, code, user, company, unit, s.type(), s.env(), s.conn());
     } catch (const CallError& e) {
         // A routine the program calls is not registered here, or its
         // arguments do not fit: the run stopped part way.
-        stop_observing();
-        drop_parameters();
-        err << "erp-batch: " << id << " interrompido: " << e.what() << '\n';
-        return 1;
-    } catch (const std::exception& e) {
-        stop_observing();
-        drop_parameters();
+        pgms::batch_progress_observer() = nullptr;
         err << "erp-batch: " << id << " interrompido: " << e.what() << '\n';
         return 1;
     }
-    stop_observing();
-    drop_parameters();
+    pgms::batch_progress_observer() = nullptr;
 
     out << id << ": " << code.view();
     if (code.view() != "00000") out << ' ' << message_text(code.view());
     out << '\n';
-    const std::string print_path = files::native_path(print.view());
-    if (!report_failure.empty()) {
-        out << "Relatório não gravado: " << report_failure << '\n';
-    } else if (print.trimmed().empty()) {
-        out << "Sem relatório\n";
-    } else if (print_path != ":LP:" && !files::regular_file_size(print_path)) {
-        // The program named a report it did not write.
-        out << "Relatório não gravado: " << latin1_to_utf8(print.trimmed()) << " não existe\n";
-        if (code.view() == "00000") code.set(Decimal(pgms::kRunWorkFailed));
-    } else {
-        out << "Relatório: " << latin1_to_utf8(print.trimmed()) << '\n';
-    }
-    return code.view() == "00000" ? 0 : 1;
+    if (const std::size_t left_out = pgms::batch_left_out_count(); left_out > 0)
+        out << "Não incluídos: " << left_out << '\n';
+    if (print.trimmed().empty()) out << "Sem relatório\n";
+    else out << "Relatório: " << latin1_to_utf8(print.trimmed()) << '\n';
+    // 3: the run went well but left out what its report names.
+    if (code.view() == "00000") return 0;
+    return code.view() == "02146" ? 3 : 1;
 }
 
 }  // namespace erp::apps

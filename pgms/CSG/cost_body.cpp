@@ -1,7 +1,9 @@
 #include "pgms/CSG/cost_body.hpp"
 
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime/fields/edit.hpp"
 #include "runtime/files/print_file.hpp"
@@ -128,6 +130,8 @@ CostBodyFiles<Record> work_file_body(pgms::BatchRun& run, BasicCostWorkFile<Reco
     f.next = [&work] { return work.read_next(); };
     f.check = [&run](files::FileStatus st, std::string_view name) { run.check_file(st, name); };
     f.progress = [&run](std::size_t orders, std::string_view order) { run.progress(orders, 0, order); };
+    f.left_out = [&run](std::string_view line) { run.left_out(line); };
+    f.queries_whole = !run.report_is_incomplete();
     return f;
 }
 
@@ -139,10 +143,29 @@ std::size_t CostBodyFrame<Record>::print_orders() {
     if (!(st == files::FileStatus("00"))) return 0;
     read_next();
     std::size_t orders = 0;
+    std::vector<std::string> left_out;
     while (!eof_) {
+        if (files_.queries_whole && rec().section.view()[0] != '0') {
+            // No header: the order's item is not registered. Its bookings
+            // would print under an empty heading; the order is named instead.
+            order_ = rec().order;
+            left_out.push_back("ORDEM " + std::string(order_.view()) +
+                               " NAO INCLUIDA: ITEM DA ORDEM NAO CADASTRADO (ENGAITCD)");
+            while (!eof_ && rec().order == order_) read_next();
+            continue;
+        }
         print_order();
         ++orders;
         if (files_.progress) files_.progress(orders, order_.view());
+    }
+    if (!left_out.empty()) {
+        report_.break_page();
+        heading_.set_order_lines(report_, "", "");
+        for (const std::string& line : left_out) {
+            page_heading();
+            write(line);
+            if (files_.left_out) files_.left_out(line);
+        }
     }
     return orders;
 }

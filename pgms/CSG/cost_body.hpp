@@ -96,6 +96,12 @@ struct CostBodyFiles {
     std::function<files::FileStatus()> next;
     std::function<void(files::FileStatus, std::string_view logical_name)> check;
     std::function<void(std::size_t orders, std::string_view order)> progress;
+    // An order left out, named on its line of the report (counted by the run).
+    std::function<void(std::string_view line)> left_out;
+    // Every query of the run read its rows: an order without its header is
+    // one whose item is not registered. After a failed query (the report
+    // ends incomplete) such orders print as they come.
+    bool queries_whole = true;
 };
 
 // The work file of a run with the run's check and progress.
@@ -113,7 +119,9 @@ public:
     virtual ~CostBodyFrame() = default;
 
     // PRINT-ORDERS: from the lowest key to the end of the file; an empty
-    // file prints nothing. Returns the orders printed.
+    // file prints nothing. Returns the orders printed. An order whose header
+    // the header query did not give (its item is not in the item register)
+    // is not printed: a page after the others names each such order.
     std::size_t print_orders();
 
 protected:

@@ -13,6 +13,12 @@
 // prints one page with the line "NAO HAVIAM REGISTROS A IMPRIMIR". The
 // parameter file is deleted at the end.
 //
+// An invoice of the selection that lacks a register row the query joins
+// (partner, nature, payment or delivery condition, means of transport,
+// lines, item, fiscal classification, fiscal code) is not printed at all,
+// never with part of its lines: after the others, a page names each one
+// with its first missing row, and the run answers 02146.
+//
 // The amounts of the lines, the totals and the instalments are the
 // invoice's fiscal figures (pgms/common/invoice_figures), as its NF-e states
 // them: reduced by the invoice type's reducer, the ICMS without its FCP, ST
@@ -33,11 +39,14 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -199,6 +208,42 @@ constexpr std::string_view kJoins =
 
 // The statement buffer of the program.
 constexpr std::size_t kQueryBuffer = 20000;
+
+// The registers the selection joins, taken by outer joins: a key read blank
+// is a row missing, and the invoice would print without lines or not at
+// all. Such an invoice is left out whole and named after the others.
+constexpr std::string_view kOmissionSelect =
+    "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,ANFCD_CLIENTE,ANFCD_NATU_OPER,ANFCD_COND_PGTO,"
+    "ANFCD_FRETE,ANFCD_VIA_TRNS,AEMPR_CODIGO,ANTOP_NAT_OPER,ACPAG_PRAZO_PAG,COND_ENTR_VENDA,ACTRN_CODIGO,"
+    "ANFLN_LINHA_NOTA,ANFLN_PRODUTO,AITCD_COD_ITEM,ANFLN_NBMSH,ACLFI_CLASS_FISCAL,ANFLN_COD_FISCAL,ACOFI_CODIGO";
+constexpr std::size_t kOmissionWidths[] = {1, 10, 1, 5, 8, 2, 2, 2, 5, 8, 2, 2, 2, 2, 16, 16, 15, 15, 4, 4};
+constexpr pgms::JoinedRegister kOmissionRegisters[] = {
+    {8, "EMPRESA {} {} NAO CADASTRADA (SUPAEMPR)", {2, 3}},
+    {9, "NATUREZA DE OPERACAO {} NAO CADASTRADA (GRLANTOP)", {4}},
+    {10, "CONDICAO DE PAGAMENTO {} NAO CADASTRADA (GRLACPAG)", {5}},
+    {11, "CONDICAO DE ENTREGA {} NAO CADASTRADA (GRLACETR)", {6}},
+    {12, "VIA DE TRANSPORTE {} NAO CADASTRADA (GRLACTRN)", {7}},
+    {13, "NF SEM LINHAS (VNDANFLN)"},
+    {15, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {13, 14}},
+    {17, "LINHA {} ITEM {} SEM CLASSIFICACAO FISCAL (GRLACLFI)", {13, 14}},
+    {19, "LINHA {} COD. FISCAL {} NAO CADASTRADO (GRLACOFI)", {13, 18}},
+};
+constexpr std::string_view kOmissionFrom =
+    " FROM VNDANFCD LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE"
+    " LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ANFCD_NATU_OPER"
+    " LEFT OUTER JOIN GRLACPAG ON ACPAG_EMPRESA = ANFCD_EMPRESA AND ACPAG_UNIDADE = ANFCD_UNIDADE"
+    " AND ACPAG_PRAZO_PAG = ANFCD_COND_PGTO LEFT OUTER JOIN GRLACETR ON COND_ENTR_VENDA = ANFCD_FRETE"
+    " LEFT OUTER JOIN GRLACTRN ON ACTRN_CODIGO = ANFCD_VIA_TRNS"
+    " LEFT OUTER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
+    " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
+    " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO"
+    " LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = ANFLN_EMPRESA AND ACLFI_UNIDADE = ANFLN_UNIDADE"
+    " AND ACLFI_CLASS_FISCAL = ANFLN_NBMSH LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA"
+    " AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL WHERE ANFCD_EMPRESA = ";
+constexpr std::string_view kOmissionWhere =
+    "(AEMPR_CODIGO IS NULL OR ANTOP_NAT_OPER IS NULL OR ACPAG_PRAZO_PAG IS NULL OR COND_ENTR_VENDA IS NULL"
+    " OR ACTRN_CODIGO IS NULL OR ANFLN_NUM_NOTA IS NULL OR AITCD_COD_ITEM IS NULL OR ACLFI_CLASS_FISCAL IS NULL"
+    " OR ACOFI_CODIGO IS NULL) ORDER BY ANFCD_NUM_NOTA,ANFCD_TIPO_NOTA,ANFLN_LINHA_NOTA";
 
 constexpr std::size_t offset_of(std::size_t col) {
     std::size_t at = 0;
@@ -388,6 +433,8 @@ private:
         ident_.assign(kWidth, ' ');
         end_of_data_ = false;
         stamp_.clear();
+        left_out_.clear();
+        skipped_.clear();
     }
 
     void run_steps() {
@@ -402,6 +449,8 @@ private:
         report_->set_caption_lines(caption_line(kIdentCaptions), "");
 
         company_check();
+        left_out_.clear();
+        if (run_->result_is(0)) find_left_out();
         if (run_->result_is(0)) select_and_print();
 
         if (report_->page_number() == 0) {
@@ -409,6 +458,7 @@ private:
             checked(report_->page_check());
             write(kEmptyRun);
         }
+        name_left_out();
         if (!run_->finish_report(*report_, kPrintFile)) return;
         run_->delete_parameters();
     }
@@ -441,6 +491,33 @@ private:
 
     // ------------------------------------------------------------ selection
 
+    // The invoices of the selection a missing register row would cut or
+    // leave out: none is printed, each is named after the others.
+    void find_left_out() {
+        const auto sql = proof_omissions(params_, run_->company().str(), run_->unit().str());
+        if (!sql) return;
+        auto found = pgms::find_left_out(ctx_, *sql, kOmissionWidths, 2, kOmissionRegisters);
+        if (!found) {
+            run_->report_incomplete("leitura dos cadastros das notas fiscais");
+            return;
+        }
+        left_out_ = std::move(*found);
+        for (const pgms::LeftOutDocument& d : left_out_) skipped_.insert(d.document);
+    }
+
+    // One page of the invoices left out, each on its line.
+    void name_left_out() {
+        if (left_out_.empty()) return;
+        report_->set_caption_lines(caption_line(kIdentCaptions), "");
+        report_->break_page();
+        for (const pgms::LeftOutDocument& d : left_out_) {
+            checked(report_->page_check());
+            const std::string line = "NOTA FISCAL " + d.document + " NAO INCLUIDA: " + d.why;
+            write(std::string_view(line).substr(0, kWidth));
+            run_->left_out(line);
+        }
+    }
+
     void select_and_print() {
         const auto sql = proof_selection(params_, run_->company().str(), run_->unit().str());
         if (!sql) return;
@@ -455,6 +532,12 @@ private:
             // The number of invoices is not known before the last: progress
             // counts those begun.
             const std::string item = std::string(text(TIPO_NOTA)) + " " + std::string(text(NUM_NOTA));
+            if (skipped_.contains(item)) {
+                // Named as left out: none of its lines is printed.
+                while (!end_of_data_ && std::string(text(TIPO_NOTA)) + " " + std::string(text(NUM_NOTA)) == item)
+                    fetch();
+                continue;
+            }
             run_->progress(printed++, 0, item);
             print_invoice();
         }
@@ -1208,34 +1291,55 @@ private:
     Num<2> volume_count_;
     std::array<VolumeEntry, 50> volumes_{};
     std::optional<pgms::InvoiceFigures> figures_;  // of the invoice being printed
+    std::vector<pgms::LeftOutDocument> left_out_;  // invoices a missing register row leaves out
+    std::set<std::string> skipped_;                // their type and number
 };
 
 ERP_REGISTER_PROGRAM(SLSI0007, "PGMS\\SLS\\SLSI0007.DLL");
 
 }  // namespace
 
-std::optional<db::SqlBuilder> proof_selection(const ProofParameters& p, std::string_view company,
-                                              std::string_view unit) {
+namespace slsi0007_detail {
+// The company, unit, type and numbers the parameters name, each piece
+// ending with " AND ".
+bool add_proof_range(db::SqlBuilder& sql, const ProofParameters& p, std::string_view company,
+                     std::string_view unit) {
     const bool all_types = p.all_types.view() == "S";
-    if (!all_types && !is_letter(p.type.view()[0])) return std::nullopt;
-    if (!all_digits(p.first.view()) || !all_digits(p.last.view())) return std::nullopt;
-    std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
-    *sql << db::Literal(kSelect) << db::Literal(kFrom);
-    sql->text(company) << " AND ANFCD_UNIDADE = ";
-    sql->text(unit) << " AND ";
+    if (!all_types && !is_letter(p.type.view()[0])) return false;
+    if (!all_digits(p.first.view()) || !all_digits(p.last.view())) return false;
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ";
     if (!all_types) {
-        *sql << " ANFCD_TIPO_NOTA = ";
-        sql->text(p.type) << " AND ";
+        sql << " ANFCD_TIPO_NOTA = ";
+        sql.text(p.type) << " AND ";
     }
     if (p.first.view() == p.last.view()) {
-        *sql << " ANFCD_NUM_NOTA = ";
-        sql->digits(p.first) << " AND ";
+        sql << " ANFCD_NUM_NOTA = ";
+        sql.digits(p.first) << " AND ";
     } else {
-        *sql << " ANFCD_NUM_NOTA >= ";
-        sql->digits(p.first) << " AND ANFCD_NUM_NOTA <= ";
-        sql->digits(p.last) << " AND ";
+        sql << " ANFCD_NUM_NOTA >= ";
+        sql.digits(p.first) << " AND ANFCD_NUM_NOTA <= ";
+        sql.digits(p.last) << " AND ";
     }
+    return true;
+}
+}  // namespace slsi0007_detail
+
+std::optional<db::SqlBuilder> proof_selection(const ProofParameters& p, std::string_view company,
+                                              std::string_view unit) {
+    std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
+    *sql << db::Literal(kSelect) << db::Literal(kFrom);
+    if (!slsi0007_detail::add_proof_range(*sql, p, company, unit)) return std::nullopt;
     *sql << db::Literal(kJoins);
+    return sql;
+}
+
+std::optional<db::SqlBuilder> proof_omissions(const ProofParameters& p, std::string_view company,
+                                              std::string_view unit) {
+    std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
+    *sql << db::Literal(kOmissionSelect) << db::Literal(kOmissionFrom);
+    if (!slsi0007_detail::add_proof_range(*sql, p, company, unit)) return std::nullopt;
+    *sql << db::Literal(kOmissionWhere);
     return sql;
 }
 

@@ -39,4 +39,10 @@ inline constexpr std::size_t kProofColumns = 76;
 std::optional<db::SqlBuilder> proof_selection(const ProofParameters& p, std::string_view company,
                                               std::string_view unit);
 
+// The search of the invoices the same parameters name that the selection
+// above would cut or leave out for want of a register row (every register
+// by an outer join, one row per line); empty as the selection is.
+std::optional<db::SqlBuilder> proof_omissions(const ProofParameters& p, std::string_view company,
+                                              std::string_view unit);
+
 }  // namespace erp::sls

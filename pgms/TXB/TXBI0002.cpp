@@ -31,7 +31,9 @@
 // an error line with message 1599 and nothing is written for it; a load that
 // the database ended with an error gets a line too, and that source's
 // rows are not used. A run that printed error lines ends with the first
-// line's message instead of "00000".
+// line's message instead of "00000"; one whose only lines name what the
+// book leaves out (a negative balance, a movement outside the registers)
+// ends with 02146. An item in stock at cost zero is booked with 0,00.
 //
 // A file error (a status of class 3 or 9 but "9D") goes to STDR0028 with the
 // file's logical name, blanks the print path, sets message 1472 and ends
@@ -72,7 +74,6 @@ constexpr int kMsgTooManyRows = 597;      // "Limite Máximo de ocorrências exc
 constexpr int kMsgBadItemType = 1436;     // "Código ou Tabela de Tipo de Item não cadastrada"
 constexpr int kMsgFileError = 1472;       // "Erro ao tentar Acessar o Caminho Informado"
 constexpr int kMsgReadFailed = 1599;      // "Falha na Leitura do Registro selecionado"
-constexpr int kMsgNegativeBalance = 1144; // "Item com Saldo Negativo"
 
 // Progress is reported every this many rows of a pass.
 constexpr std::size_t kProgressEvery = 1000;
@@ -320,8 +321,7 @@ private:
         // complete.
         if (e.number(kMoveQty).is_negative() || e.number(kMoveValue1).is_negative()) {
             text_line(e.item, fmt::format("SALDO NEGATIVO  QTD {}  VALOR {}", e.number(kMoveQty).rounded(3).str(),
-                                          e.number(kMoveValue1).rounded(2).str()),
-                      kMsgNegativeBalance);
+                                          e.number(kMoveValue1).rounded(2).str()));
             return;
         }
         Amounts a{};
@@ -329,7 +329,9 @@ private:
         a[kInv1] = e.number(kMoveValue1).abs();
         a[kInv2] = e.number(kMoveValue2).abs();
         a[kInv3] = e.number(kMoveValue3).abs();
-        if (a[kQtyInv].is_zero() || a[kInv1].is_zero()) return;
+        // An item in stock at cost zero is booked with its quantity and a
+        // value of 0,00: the book lists every item held.
+        if (a[kQtyInv].is_zero()) return;
         write_own_row(e.item, a, false);
     }
 
@@ -345,8 +347,7 @@ private:
                          [&] {
                              text_line(item, fmt::format("MOVIMENTO FORA DOS CADASTROS  DOCUMENTO {}  QTD {}  VALOR {}",
                                                          document.view(), number_text(quantity.view(), 3),
-                                                         number_text(value.view(), 2)),
-                                       kMsgNotStored);
+                                                         number_text(value.view(), 2)));
                              return true;
                          });
     }
@@ -543,7 +544,8 @@ private:
             error_line(item, kMsgReadFailed);
             return;
         }
-        if (!((!qty_of.is_zero() && !value_of.is_zero()) || (!qty_with.is_zero() && !value_with.is_zero()))) return;
+        // Goods held at cost zero are booked with their quantity and 0,00.
+        if (qty_of.is_zero() && qty_with.is_zero()) return;
         Num<8, 3> q_of(qty_of), q_with(qty_with);
         Num<10, 2> v_of(value_of), v_with(value_with);
         Num<5> party_code;
@@ -626,15 +628,16 @@ private:
         checked(report_->write(line, 1));
     }
 
-    // A line of this program's own text for the item; `message` becomes
-    // the run's result when it is the first.
-    void text_line(const Text<16>& item, std::string_view text, int message) {
-        if (first_error_ == 0) first_error_ = message;
+    // A line of this program's own text for what the book leaves out of an
+    // item (a negative balance, a movement outside the registers): counted
+    // as left out, so the run answers 02146 unless an item failed.
+    void text_line(const Text<16>& item, std::string_view text) {
         std::string line(kWidth, ' ');
         pgms::place_at(line, 1, item.view());
         pgms::place_at(line, 19, text.substr(0, kWidth - 19));
         checked(report_->page_check());
         checked(report_->write(line, 1));
+        run_->left_out(line);
     }
 
     pgms::BatchRun* run_ = nullptr;

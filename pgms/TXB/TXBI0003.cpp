@@ -46,12 +46,14 @@
 #include <bitset>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -245,6 +247,74 @@ constexpr std::string_view kJoins =
     "ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE AND "
     "AVITM_COD_ITEM = ANFLN_PRODUTO AND AITCD_COD_ITEM = ANFLN_PRODUTO AND ACOFI_EMPRESA = ANFLN_EMPRESA AND "
     "ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND ACOFI_LIVROS = 'S' ORDER BY 1,2,16,19";
+
+// The selection of the invoices to book and the search of those a missing
+// register row would book in part share the company, unit and ranges.
+namespace txbi0003_detail {
+void add_invoice_ranges(db::SqlBuilder& sql, const OutputRegisterParameters& p, std::string_view company,
+                        std::string_view unit) {
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
+    if (p.number_range == "1") {
+        if (p.first_number == p.last_number) {
+            sql << " ANFCD_NUM_NOTA = ";
+            sql.digits(p.first_number) << " AND ";
+        } else {
+            sql << " ANFCD_NUM_NOTA >= ";
+            sql.digits(p.first_number) << " AND ANFCD_NUM_NOTA <= ";
+            sql.digits(p.last_number) << " AND ";
+        }
+    }
+    if (p.date_range == "1") {
+        if (p.first_date == p.last_date) {
+            sql << " ANFCD_DATA_EMISSAO = ";
+            sql.date_dmy(p.first_date) << " AND ";
+        } else {
+            sql << " ANFCD_DATA_EMISSAO >= ";
+            sql.date_dmy(p.first_date) << " AND ANFCD_DATA_EMISSAO <= ";
+            sql.date_dmy(p.last_date) << " AND ";
+        }
+    }
+}
+}  // namespace txbi0003_detail
+
+// The unbooked invoices of the same ranges with every register the
+// selection joins taken by outer joins: a key column read blank is a
+// register row missing. The selection above would leave out such an
+// invoice, or book it without the lines the row lacks; the run books none
+// of them and names each with its first missing row. A line whose fiscal
+// code is not marked for the books is left out on purpose and not looked
+// at further.
+constexpr std::string_view kOmissionSelect =
+    "SELECT ANFCD_NUM_NOTA,ANFCD_FLAG_NOTA,ANFCD_STS_NFE,ANFCD_TIPO_OPER,ANFCD_SERIE_NF,ANFCD_COND_PGTO,"
+    "ANFCD_FRETE,ATINF_TIPO_NOTA,ATINF_MODELO,SERIE_NOTA_FISCAL,ACPAG_PRAZO_PAG,COND_ENTR_VENDA,"
+    "ANFLN_LINHA_NOTA,ANFLN_PRODUTO,ANFLN_COD_FISCAL,ACOFI_CODIGO,ACOFI_LIVROS,AITCD_COD_ITEM,AVITM_COD_ITEM";
+constexpr std::string_view kOmissionFrom =
+    " FROM VNDANFCD LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE "
+    "AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER LEFT OUTER JOIN GRLASERI ON SERIE_NOTA_FISCAL = ANFCD_SERIE_NF "
+    "LEFT OUTER JOIN GRLACPAG ON ACPAG_EMPRESA = ANFCD_EMPRESA AND ACPAG_UNIDADE = ANFCD_UNIDADE AND "
+    "ACPAG_PRAZO_PAG = ANFCD_COND_PGTO LEFT OUTER JOIN GRLACETR ON COND_ENTR_VENDA = ANFCD_FRETE "
+    "LEFT OUTER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND "
+    "ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA "
+    "LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA AND ACOFI_UNIDADE = ANFLN_UNIDADE AND "
+    "ACOFI_CODIGO = ANFLN_COD_FISCAL LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO "
+    "LEFT OUTER JOIN VNDAVITM ON AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE AND "
+    "AVITM_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
+constexpr std::string_view kOmissionWhere =
+    "ANFCD_FLAG_RSCD = ' ' AND (ATINF_TIPO_NOTA IS NULL OR SERIE_NOTA_FISCAL IS NULL OR ACPAG_PRAZO_PAG IS NULL "
+    "OR COND_ENTR_VENDA IS NULL OR ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR (ACOFI_LIVROS = 'S' AND "
+    "(AITCD_COD_ITEM IS NULL OR AVITM_COD_ITEM IS NULL))) ORDER BY 1,13";
+constexpr std::size_t kOmissionWidths[] = {10, 1, 1, 3, 3, 2, 2, 3, 2, 3, 2, 2, 2, 16, 4, 4, 1, 16, 16};
+constexpr pgms::JoinedRegister kOmissionRegisters[] = {
+    {7, "TIPO DE NF {} NAO CADASTRADO (GRLATINF)", {3}},
+    {9, "SERIE {} NAO CADASTRADA (GRLASERI)", {4}},
+    {10, "CONDICAO DE PAGAMENTO {} NAO CADASTRADA (GRLACPAG)", {5}},
+    {11, "CONDICAO DE ENTREGA {} NAO CADASTRADA (GRLACETR)", {6}},
+    {12, "NF SEM LINHAS (VNDANFLN)"},
+    {15, "LINHA {} COD. FISCAL {} NAO CADASTRADO (GRLACOFI)", {12, 14}},
+    {17, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {12, 13}},
+    {18, "LINHA {} ITEM {} SEM DADOS COMERCIAIS (VNDAVITM)", {12, 13}},
+};
 
 // Where each column sits in a stored line: texts at their width, numbers as
 // their display digits.
@@ -456,6 +526,7 @@ private:
         checked(report_->open());
         set_heading();
 
+        if (run_->result_is(0)) name_invoices_left_out();
         if (run_->result_is(0)) select_lines();
         book_invoices();
 
@@ -494,6 +565,34 @@ private:
 
     // ------------------------------------------------------------ selection
 
+    // The invoices a missing register row would leave out or book in part:
+    // each is named in the report with its first missing row, counted as
+    // left out, and none of its lines is booked.
+    void name_invoices_left_out() {
+        left_out_.clear();
+        const auto sql = register_omissions(params_, run_->company().str(), run_->unit().str());
+        if (!sql) return;
+        // Only an invoice the run would book: electronic ones once denied,
+        // voided, cancelled or authorised, others once the register has a
+        // state (either, when the type is unknown).
+        const auto issued = [](std::span<const std::string_view> c) {
+            const bool issued_nfe = c[2].find_first_of("DICP") != std::string_view::npos;
+            if (c[8] == "55") return issued_nfe;
+            return c[7] == "   " ? issued_nfe || c[1] != " " : c[1] != " ";
+        };
+        const auto found = pgms::find_left_out(ctx_, *sql, kOmissionWidths, 1, kOmissionRegisters, issued);
+        if (!found) {
+            // Which invoices are whole cannot be told: nothing is booked.
+            run_->set_result(kSelectionFailed);
+            return;
+        }
+        for (const pgms::LeftOutDocument& d : *found) {
+            left_out_.insert(d.document);
+            key_number_.set(d.document);
+            refuse("NAO LANCADA: " + d.why);
+        }
+    }
+
     void select_lines() {
         const auto sql = register_selection(params_, run_->company().str(), run_->unit().str());
         if (!sql) return;
@@ -515,6 +614,7 @@ private:
             } else if (col(FLAG_NOTA) == " ") {
                 continue;
             }
+            if (left_out_.contains(std::string(col(NUM_NOTA)))) continue;  // named already
             if (lines_.size() >= kRegisterLineLimit) {
                 run_->set_result(kTooManyLines);
                 lines_.clear();
@@ -944,12 +1044,13 @@ private:
     }
 
     // One report line for an invoice that was not booked: its number, then
-    // why.
+    // why. The invoice counts as left out of the run.
     void refuse(std::string_view why) {
         std::string line(kWidth, ' ');
         pgms::place_at(line, 1, key_number_.view());
-        pgms::place_at(line, 13, why.substr(0, 62));
+        pgms::place_at(line, 13, why.substr(0, kWidth - 12));
         checked(report_->line(line, 1));
+        run_->left_out(line);
     }
 
     // ------------------------------------------------------------ storage
@@ -961,6 +1062,7 @@ private:
     Text<21> stamp_;
 
     LineTable lines_;  // at most kRegisterLineLimit lines
+    std::set<std::string> left_out_;  // invoices named as left out: none of their lines is loaded
     const StoredLine* current_ = nullptr;
     Text<kConverterInput> converter_in_;
     SNum<10, 8> converter_out_;
@@ -990,29 +1092,18 @@ std::optional<db::SqlBuilder> register_selection(const OutputRegisterParameters&
     if (register_parameter_fault(p) != 0) return std::nullopt;
     std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
     *sql << db::Literal(kSelect) << db::Literal(kFrom);
-    sql->text(company) << " AND ANFCD_UNIDADE = ";
-    sql->text(unit) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
-    if (p.number_range == "1") {
-        if (p.first_number == p.last_number) {
-            *sql << " ANFCD_NUM_NOTA = ";
-            sql->digits(p.first_number) << " AND ";
-        } else {
-            *sql << " ANFCD_NUM_NOTA >= ";
-            sql->digits(p.first_number) << " AND ANFCD_NUM_NOTA <= ";
-            sql->digits(p.last_number) << " AND ";
-        }
-    }
-    if (p.date_range == "1") {
-        if (p.first_date == p.last_date) {
-            *sql << " ANFCD_DATA_EMISSAO = ";
-            sql->date_dmy(p.first_date) << " AND ";
-        } else {
-            *sql << " ANFCD_DATA_EMISSAO >= ";
-            sql->date_dmy(p.first_date) << " AND ANFCD_DATA_EMISSAO <= ";
-            sql->date_dmy(p.last_date) << " AND ";
-        }
-    }
+    txbi0003_detail::add_invoice_ranges(*sql, p, company, unit);
     *sql << db::Literal(kJoins);
+    return sql;
+}
+
+std::optional<db::SqlBuilder> register_omissions(const OutputRegisterParameters& p, std::string_view company,
+                                                 std::string_view unit) {
+    if (register_parameter_fault(p) != 0) return std::nullopt;
+    std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
+    *sql << db::Literal(kOmissionSelect) << db::Literal(kOmissionFrom);
+    txbi0003_detail::add_invoice_ranges(*sql, p, company, unit);
+    *sql << db::Literal(kOmissionWhere);
     return sql;
 }
 

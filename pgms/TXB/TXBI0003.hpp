@@ -57,4 +57,12 @@ int register_parameter_fault(const OutputRegisterParameters& p);
 std::optional<db::SqlBuilder> register_selection(const OutputRegisterParameters& p, std::string_view company,
                                                  std::string_view unit);
 
+// The search of the unbooked invoices of the same ranges that a missing
+// register row (invoice type, series, payment or delivery condition, lines,
+// fiscal code, item, the item's commercial row) would leave out or book in
+// part: one row per invoice line, read through outer joins, a missing row's
+// key blank. Empty for parameters that did not pass the check.
+std::optional<db::SqlBuilder> register_omissions(const OutputRegisterParameters& p, std::string_view company,
+                                                 std::string_view unit);
+
 }  // namespace erp::txb

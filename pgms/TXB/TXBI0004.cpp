@@ -13,7 +13,11 @@
 // for its field, a RESULT-CODE set on entry) replaces nothing: the old
 // files stay, the temporaries go, RESULT-CODE says why and a one-page
 // report on the print path names the message, the option and the invoice.
-// A run without failure leaves no report and blanks the print path.
+// A run without failure leaves no report and blanks the print path, unless
+// it left documents out: an issued invoice or a receiving note lacking a
+// register row its option's query joins is written to none of the files
+// (never with part of its lines), and the report names each one with its
+// first missing row; the run then answers 02146 with the set in place.
 #include "pgms/TXB/TXBI0004_run.hpp"
 
 #include <fmt/format.h>
@@ -118,10 +122,13 @@ void In86Run::execute() {
     if (!failed() && open_files() && create_registries()) {
         // Every option reads the database as it stood when the run began.
         db::ReadSnapshot snapshot;
-        snapshot.begin(run_.context());
-        run_options();
-        if (!failed()) copy_registries();
-        snapshot.end();
+        if (!snapshot.begin(run_.context())) {
+            fail(kReadFailed, {"leitura consistente do banco de dados n\xe3o iniciada"});
+        } else {
+            run_options();
+            if (!failed()) copy_registries();
+            snapshot.end();
+        }
     }
     close_files();
     delete_work_files();
@@ -280,7 +287,19 @@ void In86Run::end_run() {
         discard_set(members, ops_);
     }
     if (!failed()) {
+        // The documents left out, each on its line; none: no report.
         pgms::ReportPages report(run_.print_file(), kHeading);
+        if (!left_out_lines_.empty()) {
+            report.set_heading_text(params_.heading.view());
+            Text<21> stamp;
+            run_.server_stamp(stamp);
+            report.set_run_stamp(stamp.view());
+            report.set_caption_lines("", "");
+        }
+        for (const std::string& line : left_out_lines_) {
+            if (!run_.file_ok(report.line(line.substr(0, 132), 1), kPrintFile)) break;
+            run_.left_out(line);
+        }
         run_.finish_report(report, kPrintFile);
         return;
     }

@@ -110,9 +110,15 @@ std::string in86_file_name(std::string_view folder, std::string_view file_name);
 // The statements of the issued-invoice and service-invoice options for
 // checked parameters (the benchmark runs them bare).
 db::SqlBuilder issued_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+// The search of the issued invoices of the same period that the query above
+// would leave out or cut for want of a register row (every register by an
+// outer join, one row per line).
+db::SqlBuilder issued_invoice_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder service_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit);
 // The statements of the other options, for checked parameters.
 db::SqlBuilder receiving_note_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+// The same search for the receiving notes of the period.
+db::SqlBuilder receiving_note_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder import_guide_query(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder stock_control_query(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder own_inventory_query(const In86Parameters& p, std::string_view company, std::string_view unit);

@@ -113,6 +113,25 @@ constexpr std::string_view kServiceJoins =
     "ANFLN_UNIDADE = ANFCD_UNIDADE AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND "
     "AITCD_COD_ITEM = ANFLN_PRODUTO ORDER BY 1,2,17,11";
 
+// The registers the issued-invoice query joins, by outer joins: a key read
+// blank is a row missing, and the invoice would lose lines or go whole.
+constexpr std::string_view kIssuedOmissionSelect =
+    "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,ANFCD_CLIENTE,ANFCD_TIPO_OPER,ANFCD_COND_PGTO,"
+    "ANFCD_FRETE,ANFCD_VIA_TRNS,AEMPR_CODIGO,ATINF_TIPO_NOTA,ACPAG_PRAZO_PAG,COND_ENTR_VENDA,ACTRN_CODIGO,"
+    "ANFLN_LINHA_NOTA,ANFLN_PRODUTO,ANFLN_COD_FISCAL,ACOFI_CODIGO,ACOFI_NAT_OPER_RED,ANTOP_NAT_OPER,AITCD_COD_ITEM";
+constexpr std::size_t kIssuedOmissionWidths[] = {1, 10, 1, 5, 3, 2, 2, 2, 5, 3, 2, 2, 2, 2, 16, 4, 4, 8, 8, 16};
+constexpr pgms::JoinedRegister kIssuedOmissionRegisters[] = {
+    {8, "EMPRESA {} {} NAO CADASTRADA (SUPAEMPR)", {2, 3}},
+    {9, "TIPO DE NF {} NAO CADASTRADO (GRLATINF)", {4}},
+    {10, "CONDICAO DE PAGAMENTO {} NAO CADASTRADA (GRLACPAG)", {5}},
+    {11, "CONDICAO DE ENTREGA {} NAO CADASTRADA (GRLACETR)", {6}},
+    {12, "VIA DE TRANSPORTE {} NAO CADASTRADA (GRLACTRN)", {7}},
+    {13, "NF SEM LINHAS (VNDANFLN)"},
+    {16, "LINHA {} COD. FISCAL {} NAO CADASTRADO (GRLACOFI)", {13, 15}},
+    {18, "LINHA {} NATUREZA {} NAO CADASTRADA (GRLANTOP)", {13, 17}},
+    {19, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {13, 14}},
+};
+
 // ---------------------------------------------------------------- layouts
 
 constexpr pgms::FixedField kNfcdFields[] = {
@@ -325,11 +344,45 @@ void In86Run::document_loop(const db::SqlBuilder& sql, std::span<const RowColumn
     std::vector<char> buffer = bind_columns(query, columns);
     documents_ = 0;
     fetch(query, columns, buffer);
-    while (row_ok_ && !failed()) (this->*step)(query, buffer);
+    while (row_ok_ && !failed()) {
+        if (!skipped_.empty() && skipped_.contains(row_key(columns))) {
+            // Named as left out: none of its rows is written.
+            const std::string key = row_key(columns);
+            while (row_ok_ && !failed() && row_key(columns) == key) fetch(query, columns, buffer);
+            continue;
+        }
+        (this->*step)(query, buffer);
+    }
     query.close();
 }
 
+std::string In86Run::row_key(std::span<const RowColumn> columns) const {
+    std::string key = key_prefix_;
+    for (std::size_t k = 0; k < key_columns_ && k < columns.size(); ++k)
+        key += (k ? " " : "") + row_.text[columns[k].field];
+    return key;
+}
+
+void In86Run::find_left_out(const db::SqlBuilder& sql, std::span<const std::size_t> widths, std::size_t key_columns,
+                            std::span<const pgms::JoinedRegister> registers, std::string_view key_prefix,
+                            std::string_view document_word) {
+    const auto found = pgms::find_left_out(run_.context(), sql, widths, key_columns, registers);
+    if (!found) {
+        fail(kReadFailed, {"leitura dos cadastros das notas interrompida pelo banco de dados"});
+        return;
+    }
+    for (const pgms::LeftOutDocument& d : *found) {
+        const std::string key = std::string(key_prefix) + d.document;
+        skipped_.insert(key);
+        left_out_lines_.push_back(option_ + ": " + std::string(document_word) + " " + d.document +
+                                  " NAO INCLUIDA: " + d.why);
+    }
+}
+
 void In86Run::export_issued_invoices() {
+    find_left_out(issued_invoice_omissions(params_, run_.company().str(), run_.unit().str()), kIssuedOmissionWidths,
+                  2, kIssuedOmissionRegisters, {}, "NOTA FISCAL");
+    if (failed()) return;
     document_loop(issued_invoice_query(params_, run_.company().str(), run_.unit().str()), kIssuedColumns,
                   &In86Run::write_issued_document);
 }
@@ -572,6 +625,29 @@ db::SqlBuilder issued_invoice_query(const In86Parameters& p, std::string_view co
     sql.text(unit) << " AND ";
     append_period_condition(sql, p, 4);
     sql << db::Literal(kIssuedJoins);
+    return sql;
+}
+
+db::SqlBuilder issued_invoice_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << db::Literal(kIssuedOmissionSelect)
+        << " FROM VNDANFCD LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE"
+           " LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE"
+           " AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER LEFT OUTER JOIN GRLACPAG ON ACPAG_EMPRESA = ANFCD_EMPRESA"
+           " AND ACPAG_UNIDADE = ANFCD_UNIDADE AND ACPAG_PRAZO_PAG = ANFCD_COND_PGTO"
+           " LEFT OUTER JOIN GRLACETR ON COND_ENTR_VENDA = ANFCD_FRETE"
+           " LEFT OUTER JOIN GRLACTRN ON ACTRN_CODIGO = ANFCD_VIA_TRNS"
+           " LEFT OUTER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
+           " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
+           " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA AND ACOFI_UNIDADE = ANFLN_UNIDADE"
+           " AND ACOFI_CODIGO = ANFLN_COD_FISCAL LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ACOFI_NAT_OPER_RED"
+           " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ";
+    append_period_condition(sql, p, 4);
+    sql << "(AEMPR_CODIGO IS NULL OR ATINF_TIPO_NOTA IS NULL OR ACPAG_PRAZO_PAG IS NULL OR COND_ENTR_VENDA IS NULL"
+           " OR ACTRN_CODIGO IS NULL OR ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR ANTOP_NAT_OPER IS NULL"
+           " OR AITCD_COD_ITEM IS NULL) ORDER BY 1,2,14";
     return sql;
 }
 

@@ -74,6 +74,20 @@ constexpr std::string_view kReceivingJoins =
     "ACOFI_UNIDADE = ANRMI_UNIDADE AND ACOFI_CODIGO = ANRMI_COD_FISCAL AND ANTOP_NAT_OPER = ACOFI_NAT_OPER_RED AND "
     "AITCD_COD_ITEM = ANRMI_COD_ITEM ORDER BY 1,11";
 
+// The registers the receiving-note query joins, by outer joins.
+constexpr std::string_view kReceivingOmissionSelect =
+    "SELECT ANRMC_NUM_NRM,ANRMC_TIPO,ANRMC_FORNECEDOR,ANRMC_TIPO_NF,AEMPR_CODIGO,ATNFC_TIPO_NOTA,ANRMI_LINHA_NRM,"
+    "ANRMI_COD_ITEM,ANRMI_COD_FISCAL,ACOFI_CODIGO,ACOFI_NAT_OPER_RED,ANTOP_NAT_OPER,AITCD_COD_ITEM";
+constexpr std::size_t kReceivingOmissionWidths[] = {10, 1, 5, 3, 5, 3, 3, 16, 4, 4, 8, 8, 16};
+constexpr pgms::JoinedRegister kReceivingOmissionRegisters[] = {
+    {4, "EMPRESA {} {} NAO CADASTRADA (SUPAEMPR)", {1, 2}},
+    {5, "TIPO DE NF {} NAO CADASTRADO (GRLATNFC)", {3}},
+    {6, "NRM SEM LINHAS (ADMANRMI)"},
+    {9, "LINHA {} COD. FISCAL {} NAO CADASTRADO (GRLACOFI)", {6, 8}},
+    {11, "LINHA {} NATUREZA {} NAO CADASTRADA (GRLANTOP)", {6, 10}},
+    {12, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {6, 7}},
+};
+
 // The import-guide query's nine columns.
 constexpr RowColumn kImportGuideColumns[] = {
     D("ANRMC_NUM_NRM", NUM_NRM, 10), T("ANRMC_SERIE_NF", SERIE_NF, 3), T("ANRMC_NUM_NF", NUM_NF, 10),
@@ -156,6 +170,9 @@ const pgms::FixedLayout kRcpeLayout{"RCPE.TXT", 154, kRcpeFields};
 // ---------------------------------------------------------------- receiving notes
 
 void In86Run::export_receiving_notes() {
+    find_left_out(receiving_note_omissions(params_, run_.company().str(), run_.unit().str()),
+                  kReceivingOmissionWidths, 1, kReceivingOmissionRegisters, "NRM ", "NRM");
+    if (failed()) return;
     document_loop(receiving_note_query(params_, run_.company().str(), run_.unit().str()), kReceivingColumns,
                   &In86Run::write_receiving_document, "NRM ", 1);
 }
@@ -351,6 +368,24 @@ db::SqlBuilder receiving_note_query(const In86Parameters& p, std::string_view co
     sql.text(unit) << " AND ";
     append_period_condition(sql, p, 5);
     sql << db::Literal(kReceivingJoins);
+    return sql;
+}
+
+db::SqlBuilder receiving_note_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << db::Literal(kReceivingOmissionSelect)
+        << " FROM ADMANRMC LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR"
+           " LEFT OUTER JOIN GRLATNFC ON ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE"
+           " AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF LEFT OUTER JOIN ADMANRMI ON ANRMI_EMPRESA = ANRMC_EMPRESA"
+           " AND ANRMI_UNIDADE = ANRMC_UNIDADE AND ANRMI_NUM_NRM = ANRMC_NUM_NRM"
+           " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANRMI_EMPRESA AND ACOFI_UNIDADE = ANRMI_UNIDADE"
+           " AND ACOFI_CODIGO = ANRMI_COD_FISCAL LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ACOFI_NAT_OPER_RED"
+           " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANRMI_COD_ITEM WHERE ANRMC_EMPRESA = ";
+    sql.text(company) << " AND ANRMC_UNIDADE = ";
+    sql.text(unit) << " AND ";
+    append_period_condition(sql, p, 5);
+    sql << "(AEMPR_CODIGO IS NULL OR ATNFC_TIPO_NOTA IS NULL OR ANRMI_NUM_NRM IS NULL OR ACOFI_CODIGO IS NULL"
+           " OR ANTOP_NAT_OPER IS NULL OR AITCD_COD_ITEM IS NULL) ORDER BY 1,7";
     return sql;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "pgms/TXB/text_exports.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/fixed_record.hpp"
+#include "pgms/common/left_out.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -223,6 +225,15 @@ private:
     // first `key_columns` columns.
     void document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step,
                        std::string_view key_prefix = {}, std::size_t key_columns = 2);
+    // The documents of an option that a missing register row would leave
+    // out or cut (pgms/common/left_out.hpp): each is named on the run's
+    // report and the option's loop skips all its rows. `key_prefix` goes
+    // before the document's key columns, as in document_loop.
+    void find_left_out(const db::SqlBuilder& sql, std::span<const std::size_t> widths, std::size_t key_columns,
+                       std::span<const pgms::JoinedRegister> registers, std::string_view key_prefix,
+                       std::string_view document_word);
+    // The key of the row at hand, as document_loop names its document.
+    std::string row_key(std::span<const RowColumn> columns) const;
     void write_issued_document(db::Query& query, std::vector<char>& buffer);
     void process_issued_row();
     void write_issued_line();
@@ -264,6 +275,8 @@ private:
     std::string key_prefix_;
     std::size_t key_columns_ = 0;
     std::size_t documents_ = 0;
+    std::set<std::string> skipped_;          // documents left out, by key
+    std::vector<std::string> left_out_lines_;  // their lines on the report
     std::array<Decimal, 8> totals_{};  // issued: products, IPI, ST, discount, freight, insurance, other, total
 };
 

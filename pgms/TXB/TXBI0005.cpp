@@ -17,12 +17,22 @@
 // The print file LVFRRENF is one page: its heading and the line of a run
 // without records, and the failure's line (number, text and the invoice at
 // hand) when the run failed.
+//
+// An invoice of the period that lacks a register row its statement joins
+// (partner, nature, payment or delivery condition, invoice type, country,
+// lines, item, commodity code, fiscal classification, fiscal code) is left
+// out of the register whole, never with part of its lines: the page names
+// each one with its first missing row, and the run answers 02146 with the
+// register of the others written. Failures: 01599 a read, 01472 the
+// register's path blank or its file not written, 02147 a value too wide
+// for its field, 00597 more records of a kind than the trailer counts.
 #include <unistd.h>
 
 #include <fmt/format.h>
 
 #include <array>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +40,7 @@
 #include "pgms/TXB/text_exports.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/fixed_record.hpp"
+#include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
@@ -199,6 +210,58 @@ db::SqlBuilder register_statement(std::string_view company, std::string_view uni
     return sql;
 }
 
+namespace {
+// The registers the statement above joins, taken by outer joins: a key read
+// blank is a row missing, and the invoice would lose lines or go whole.
+constexpr std::string_view kOmissionSelect =
+    "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,ANFCD_CLIENTE,ANFCD_NATU_OPER,ANFCD_COND_PGTO,"
+    "ANFCD_FRETE,ANFCD_TIPO_OPER,AEMPR_CODIGO,AEMPR_PAIS,ANTOP_NAT_OPER,ACPAG_PRAZO_PAG,COND_ENTR_VENDA,"
+    "ATINF_TIPO_NOTA,PAIS,ANFLN_LINHA_NOTA,ANFLN_PRODUTO,AITCD_COD_ITEM,AITCD_COMMC_CODE,ACOMC_COD_COMC,"
+    "ANFLN_NBMSH,ACLFI_CLASS_FISCAL,ANFLN_COD_FISCAL,ACOFI_CODIGO";
+constexpr std::size_t kOmissionWidths[] = {1, 10, 1, 5, 8, 2, 2, 3, 5, 2, 8, 2, 2, 3, 2, 2, 16, 16, 10, 10, 15, 15, 4, 4};
+constexpr pgms::JoinedRegister kOmissionRegisters[] = {
+    {8, "EMPRESA {} {} NAO CADASTRADA (SUPAEMPR)", {2, 3}},
+    {10, "NATUREZA DE OPERACAO {} NAO CADASTRADA (GRLANTOP)", {4}},
+    {11, "CONDICAO DE PAGAMENTO {} NAO CADASTRADA (GRLACPAG)", {5}},
+    {12, "CONDICAO DE ENTREGA {} NAO CADASTRADA (GRLACETR)", {6}},
+    {13, "TIPO DE NF {} NAO CADASTRADO (GRLATINF)", {7}},
+    {14, "PAIS {} NAO CADASTRADO (GRLAPAIS)", {9}},
+    {15, "NF SEM LINHAS (VNDANFLN)"},
+    {17, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {15, 16}},
+    {19, "LINHA {} ITEM {} SEM CODIGO DE MERCADORIA (GRLACOMC)", {15, 16}},
+    {21, "LINHA {} ITEM {} SEM CLASSIFICACAO FISCAL (GRLACLFI)", {15, 16}},
+    {23, "LINHA {} COD. FISCAL {} NAO CADASTRADO (GRLACOFI)", {15, 22}},
+};
+}  // namespace
+
+db::SqlBuilder register_omissions(std::string_view company, std::string_view unit, std::string_view first,
+                                  std::string_view last) {
+    db::SqlBuilder sql(20000);
+    sql << db::Literal(kOmissionSelect)
+        << " FROM VNDANFCD LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE"
+           " LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ANFCD_NATU_OPER"
+           " LEFT OUTER JOIN GRLACPAG ON ACPAG_EMPRESA = ANFCD_EMPRESA AND ACPAG_UNIDADE = ANFCD_UNIDADE"
+           " AND ACPAG_PRAZO_PAG = ANFCD_COND_PGTO LEFT OUTER JOIN GRLACETR ON COND_ENTR_VENDA = ANFCD_FRETE"
+           " LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE"
+           " AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER LEFT OUTER JOIN GRLAPAIS ON PAIS = AEMPR_PAIS"
+           " LEFT OUTER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
+           " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
+           " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO"
+           " LEFT OUTER JOIN GRLACOMC ON ACOMC_COD_COMC = AITCD_COMMC_CODE"
+           " LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = ANFLN_EMPRESA AND ACLFI_UNIDADE = ANFLN_UNIDADE"
+           " AND ACLFI_CLASS_FISCAL = ANFLN_NBMSH LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA"
+           " AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL WHERE ANFCD_EMPRESA = ";
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ANFCD_DATA_EMISSAO >= ";
+    sql.date_dmy(first) << " AND ANFCD_DATA_EMISSAO <= ";
+    sql.date_dmy(last) << " AND (AEMPR_CODIGO IS NULL OR ANTOP_NAT_OPER IS NULL OR ACPAG_PRAZO_PAG IS NULL"
+                          " OR COND_ENTR_VENDA IS NULL OR ATINF_TIPO_NOTA IS NULL OR PAIS IS NULL"
+                          " OR ANFLN_NUM_NOTA IS NULL OR AITCD_COD_ITEM IS NULL OR ACOMC_COD_COMC IS NULL"
+                          " OR ACLFI_CLASS_FISCAL IS NULL OR ACOFI_CODIGO IS NULL)"
+                          " ORDER BY ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
+    return sql;
+}
+
 // ---------------------------------------------------------------- the run
 
 namespace {
@@ -284,6 +347,8 @@ public:
         put(l);
     }
     std::size_t invoices() const { return invoices_; }
+    // The invoices left out, each with its first missing register row.
+    const std::vector<pgms::LeftOutDocument>& left_out() const { return left_out_; }
 
 private:
     static std::string dmy_text(std::string_view d) {
@@ -292,7 +357,20 @@ private:
 
     // ---- selection
 
+    // The invoices the statement would leave out or cut: each is left out
+    // whole and named in the print page.
+    void find_left_out() {
+        const auto found = pgms::find_left_out(run_.context(),
+                                               register_omissions(run_.company().str(), run_.unit().str(),
+                                                                  params_.first_day.view(), params_.last_day.view()),
+                                               kOmissionWidths, 2, kOmissionRegisters);
+        if (!found) throw Failure{kReadFailed, "leitura das notas fiscais"};
+        left_out_ = *found;
+        for (const pgms::LeftOutDocument& d : left_out_) skipped_.insert(d.document);
+    }
+
     void select_invoices() {
+        find_left_out();
         db::Query query(run_.context());
         query.exec(register_statement(run_.company().str(), run_.unit().str(), params_.first_day.view(),
                                       params_.last_day.view()));
@@ -351,7 +429,7 @@ private:
     // ---- records
 
     void put(const pgms::RecordLine& line) {
-        if (!run_.file_ok(file_.write(line), kRegisterFile)) throw Failure{kReadFailed, "gravacao do registro"};
+        if (!run_.file_ok(file_.write(line), kRegisterFile)) throw Failure{kPathFailed, "GRAVACAO DO REGISTRO"};
     }
 
     // A record of a table of fields from its values.
@@ -383,7 +461,7 @@ private:
 
     void count(std::size_t kind) {
         if (++counts_.n[kind] > kMaxCount)
-            throw Failure{kTooWide, fmt::format("{}: mais de 99999 registros {}0", invoice_text(), kind + 2)};
+            throw Failure{kTooMany, fmt::format("{}: mais de 99999 registros {}0", invoice_text(), kind + 2)};
     }
 
     bool domestic() const { return col(PAIS) == country_; }
@@ -393,6 +471,11 @@ private:
     void build_invoice() {
         type_ = std::string(col(TIPO_NOTA));
         number_key_ = std::string(col(NUM_NOTA));
+        if (skipped_.contains(type_ + " " + number_key_)) {
+            // Named as left out: none of its lines is written.
+            while (!end_of_rows_ && col(TIPO_NOTA) == type_ && col(NUM_NOTA) == number_key_) fetch();
+            return;
+        }
         const bool cancelled = col(FLAG_NOTA) == "C";
         const Decimal invoice_total = num(TOT_NOTA);
         const std::string natu_oper(col(NATU_OPER));
@@ -642,6 +725,8 @@ private:
     InvoiceTotals totals_;
     std::vector<ItemLine> items_;
     std::size_t invoices_ = 0;
+    std::vector<pgms::LeftOutDocument> left_out_;
+    std::set<std::string> skipped_;  // type and number of the invoices left out
 };
 
 class TXBI0005 : public pgms::BatchProgram {
@@ -650,6 +735,7 @@ protected:
 
     void run_batch(pgms::BatchRun& run) override {
         params_ = RegisterParameterRecord{};
+        left_out_.clear();
         Text<21> stamp;
         run.server_stamp(stamp);
         bool read = true;
@@ -661,6 +747,7 @@ protected:
 
 private:
     RegisterParameterRecord params_;
+    std::vector<pgms::LeftOutDocument> left_out_;  // of a register written
 
     Failure generate(pgms::BatchRun& run, bool& read) {
         if (!run.read_parameters(params_.bytes(), kParameterFile) ||
@@ -699,8 +786,11 @@ private:
         const std::string temporary = target + "." + std::to_string(::getpid()) + ".tmp";
         pgms::TextLayoutFile file(temporary);
         Failure failure;
-        if (target.empty() || !run.file_ok(file.open(), kRegisterFile)) {
-            failure = {kReadFailed, "ARQUIVO " + std::string(params_.file_path.trimmed()).substr(0, 90)};
+        const std::string path_named = "ARQUIVO " + std::string(params_.file_path.trimmed()).substr(0, 90);
+        if (target.empty()) {
+            failure = {kPathFailed, "CAMINHO DO REGISTRO NAO INFORMADO"};
+        } else if (!run.file_ok(file.open(), kRegisterFile)) {
+            failure = {kPathFailed, path_named};
         } else {
             RegisterRun reg(run, params_, std::string(country.view()), file);
             try {
@@ -708,14 +798,16 @@ private:
             } catch (const Failure& f) {
                 failure = f;
             }
-            if (!run.file_ok(file.close(), kRegisterFile) && failure.message == 0)
-                failure = {kReadFailed, "ARQUIVO " + std::string(params_.file_path.trimmed()).substr(0, 90)};
+            if (!run.file_ok(file.close(), kRegisterFile) && failure.message == 0) failure = {kPathFailed, path_named};
             if (failure.message == 0 && run.any_work_failed()) failure = {kReadFailed, "BANCO DE DADOS"};
             if (failure.message == 0 && files::replace_file(temporary, target) != 0) {
                 run.work_failed("o registro eletronico nao pode tomar o seu nome");
-                failure = {kReadFailed, "ARQUIVO " + std::string(params_.file_path.trimmed()).substr(0, 90)};
+                failure = {kPathFailed, path_named};
             }
-            if (failure.message == 0) run.progress(reg.invoices(), reg.invoices(), "REGISTRO ELETRONICO");
+            if (failure.message == 0) {
+                run.progress(reg.invoices(), reg.invoices(), "REGISTRO ELETRONICO");
+                left_out_ = reg.left_out();
+            }
         }
         snapshot.end();
         if (failure.message != 0) files::delete_file(temporary);
@@ -729,6 +821,11 @@ private:
         report.set_heading_text(params_.heading.view());
         report.set_run_stamp(stamp.view());
         report.line(kEmptyRunLine, 1);
+        for (const pgms::LeftOutDocument& d : left_out_) {
+            const std::string line = "NOTA FISCAL " + d.document + " NAO INCLUIDA: " + d.why;
+            report.line(line.substr(0, 132), 1);
+            run.left_out(line);
+        }
         if (f.message != 0) {
             std::string line = fmt::format("MENSAGEM {:05d} {}", f.message, message_text(f.message));
             if (!f.what.empty()) line += " - " + f.what;

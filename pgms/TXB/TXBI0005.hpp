@@ -45,7 +45,9 @@ inline constexpr std::string_view kRegisterFile = "LVFTRENF";
 inline constexpr int kBadDate = 18;          // a date that is no day
 inline constexpr int kFirstAfterLast = 79;   // first day after the last
 inline constexpr int kCompanyMissing = 199;  // CHK00144 found no company
-inline constexpr int kTooWide = 597;         // a value or count too wide for its field
+inline constexpr int kTooMany = 597;         // more records of a kind than the trailer counts
+inline constexpr int kTooWide = 2147;        // a value too wide for its field of the register
+inline constexpr int kPathFailed = 1472;     // the register's path blank, or its file not written
 inline constexpr int kNoParameters = 1442;   // LVFLRENF missing or empty
 inline constexpr int kReadFailed = 1599;     // a refused statement, a failed fetch
 
@@ -79,6 +81,12 @@ std::string digits_of(std::string_view s, std::size_t keep);
 // SELECT-REGISTER-INVOICES: the statement of the period's invoice lines of
 // a company and unit (dates DDMMYYYY, checked by the caller).
 db::SqlBuilder register_statement(std::string_view company, std::string_view unit, std::string_view first_ddmmyyyy,
+                                  std::string_view last_ddmmyyyy);
+
+// The search of the period's invoices the statement above would leave out
+// or cut for want of a register row: one row per invoice line, every
+// register taken by an outer join (pgms/common/left_out.hpp).
+db::SqlBuilder register_omissions(std::string_view company, std::string_view unit, std::string_view first_ddmmyyyy,
                                   std::string_view last_ddmmyyyy);
 
 }  // namespace erp::txb::invoice_register

@@ -16,18 +16,13 @@ std::function<void(const BatchProgress&)>& batch_progress_observer() {
     return observer;
 }
 
-std::function<void(std::string_view, std::string_view)>& batch_report_observer() {
-    static std::function<void(std::string_view, std::string_view)> observer;
-    return observer;
-}
-
-void BatchRun::report_lost() {
-    no_report();
-    if (auto& observer = batch_report_observer())
-        observer(program_id_, failure_.empty() ? std::string_view("falha de arquivo") : std::string_view(failure_));
+std::size_t& batch_left_out_count() {
+    static std::size_t count = 0;
+    return count;
 }
 
 BatchRun::BatchRun(Args list, std::string_view program_id) : program_id_(program_id) {
+    batch_left_out_count() = 0;
     for (std::size_t i = 0; i < 10; ++i) items_[i] = list[i];
     failures_at_start_ = db::failure_count(context().conn);
     const auto size = files::regular_file_size(print_file());
@@ -47,8 +42,15 @@ bool BatchRun::any_work_failed() const {
     return !failure_.empty() || db::failure_count(context().conn) != failures_at_start_;
 }
 
+void BatchRun::left_out(std::string_view) { ++left_out_; }
+
 void BatchRun::end() {
-    if (!result_is(0) || !any_work_failed()) return;
+    batch_left_out_count() = left_out_;
+    if (!result_is(0)) return;
+    if (!any_work_failed()) {
+        if (left_out_ > 0) set_result(kRunLeftOut);
+        return;
+    }
     set_result(kRunWorkFailed);
     const std::string why = !failure_.empty() ? failure_ : std::string("falha no banco de dados");
     std::fprintf(stderr, "%.*s: %s: a execução não terminou bem\n", static_cast<int>(program_id_.size()),
@@ -77,18 +79,7 @@ bool BatchRun::read_parameters(std::span<char> record, std::string_view logical_
     std::fill(record.begin(), record.end(), ' ');
     const files::FileStatus st = files::read_parameter_file(files::native_path(parameter_path().str()), record);
     parameters_status_ = st;
-    if (!file_ok(st, logical_name)) return false;
-    if (std::find(record.begin(), record.end(), '\0') != record.end()) {
-        std::fill(record.begin(), record.end(), ' ');
-        work_failed("o arquivo de parâmetros " + std::string(logical_name) + " contém bytes nulos: não é um registro");
-        return false;
-    }
-    return true;
-}
-
-void BatchRun::stopped_on_value(std::string_view why) {
-    work_failed(std::string("valor recusado: ") + std::string(why));
-    set_result(0);  // the end step answers the failure
+    return file_ok(st, logical_name);
 }
 
 void BatchRun::delete_parameters() {
@@ -133,7 +124,7 @@ bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name)
         return true;
     }
     if (file_ok(report.end(), logical_name)) return true;
-    report_lost();
+    no_report();
     return false;
 }
 
@@ -144,9 +135,8 @@ bool run_with_report(BatchRun& run, const PageHeading& heading, const std::funct
         steps(report);
         return true;
     } catch (const FileError&) {
-        // A file error ends the run: whatever was printed is dropped.
         report.abandon();
-        run.report_lost();
+        run.no_report();
         return false;
     }
 }

@@ -28,6 +28,14 @@
 // work_failed) never answers "00000": it answers 01599 and says why on
 // standard error, so erp-batch exits with a failure status.
 //
+// A run that leaves out a document, line or item its selection meant to
+// take (a register row missing, a refusal of the program's own) names each
+// in its report and counts it with left_out. When its work went well
+// otherwise, the end step answers kRunLeftOut instead of "00000": what was
+// written stays written, and the caller knows the output is not whole.
+// erp-batch prints the count and exits with status 3. A failure of the
+// run's work (01599) outranks it, and a code the program set itself stays.
+//
 // A program that leaves a report runs its steps through run_with_report:
 // a step that meets a file error (reported already) throws FileError, which
 // ends the run there with the report closed as it stands and no report
@@ -71,6 +79,14 @@ struct FileError {};
 // The result of a run whose database or file work failed and that gave no
 // code of its own: "Falha na Leitura do Registro selecionado".
 inline constexpr int kRunWorkFailed = 1599;
+
+// The result of a run that left out documents, lines or items, each named
+// in its report: "Documentos ou itens não incluídos: ver o relatório".
+inline constexpr int kRunLeftOut = 2146;
+
+// The number of documents, lines or items the last batch run of this
+// process left out (set by its end step; erp-batch prints it).
+std::size_t& batch_left_out_count();
 
 // The last line of a report whose query could not read all its rows.
 inline constexpr std::string_view kIncompleteReportLine =
@@ -201,10 +217,15 @@ public:
     // and finish_report ends the report with kIncompleteReportLine.
     void report_incomplete(std::string_view why);
     bool report_is_incomplete() const { return incomplete_; }
+    // A document, line or item the run left out, already named in its
+    // report (`what` is the same line, Latin-1): counted for the end step.
+    void left_out(std::string_view what);
+    std::size_t left_out_count() const { return left_out_; }
     // True once any database or file work of the run failed.
     bool any_work_failed() const;
     // The end step: a run still answering "00000" after failed database or
-    // file work answers 01599 and says why on standard error.
+    // file work answers 01599 and says why on standard error; one that
+    // left something out answers kRunLeftOut.
     void end();
     // A run stopped by a value no statement may take: it answers 01599
     // (whatever it held) and says why on standard error at its end.
@@ -235,6 +256,7 @@ private:
     std::uint64_t failures_at_start_ = 0;
     bool print_held_something_ = false;  // the print file was not empty at the start
     bool incomplete_ = false;            // the report lacks rows a query could not read
+    std::size_t left_out_ = 0;           // documents, lines or items left out, named in the report
     std::string failure_;  // the first failure the run noted, UTF-8
     std::vector<std::string> not_sent_;  // detail lines of the items not sent
 };

@@ -23,7 +23,7 @@ TEST_P(CostReportRun, AnEmptyParameterFileRunsAsAFirstCallAndPrintsEveryOrder) {
     run(&first);
     const std::string empty;
     const auto r = run(&empty);
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");
     erp::testing::expect_golden(printed(), golden("empty_parameters.txt"));
     // No range and no status flag: every order of the company and unit
     // whose item is registered; no currency label, so no cost lines.
@@ -36,7 +36,7 @@ TEST_P(CostReportRun, AnEmptyParameterFileRunsAsAFirstCallAndPrintsEveryOrder) {
 TEST_P(CostReportRun, WritesTheHeaderAndTotalsRecordsOfEachSelectedOrder) {
     const std::string record = record_of(analytic_all());
     const auto r = run(&record);
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");
     // No range, both status flags and "A": the placeholders and no status word.
     erp::testing::expect_golden(printed(), golden("all_orders_heading.txt"));
     // 101 and 102 with totals, 103 without a CSTACOPS row; 104's item is
@@ -93,11 +93,12 @@ TEST_P(CostReportRun, StatusFlagsAndRangesSelectTheirOrders) {
         const char *first, *last;
         std::string status_word;
         std::size_t records;
+        const char* result;  // order 104, of an unregistered item, is named and left out
     } cases[] = {
-        {"0", "1", "          ", "          ", "ENCERRADAS ", 2},
-        {"1", "0", "          ", "          ", "EM PROCESSO", 4},
-        {"0", "0", "          ", "          ", "           ", 6},
-        {"1", "1", "0000000103", "0000000101", "           ", 0},  // first above last
+        {"0", "1", "          ", "          ", "ENCERRADAS ", 2, "00000"},
+        {"1", "0", "          ", "          ", "EM PROCESSO", 4, "02146"},
+        {"0", "0", "          ", "          ", "           ", 6, "02146"},
+        {"1", "1", "0000000103", "0000000101", "           ", 0, "00000"},  // first above last
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.open) + c.closed + c.first);
@@ -111,7 +112,7 @@ TEST_P(CostReportRun, StatusFlagsAndRangesSelectTheirOrders) {
         }
         const std::string record = record_of(p);
         const auto r = run(&record);
-        EXPECT_EQ(r.result.view(), "00000");
+        EXPECT_EQ(r.result.view(), c.result);
         EXPECT_EQ(headers.size(), c.records);
         const std::string text = printed();
         const std::string line2 = text.substr(text.find('\n') + 1, 132);
@@ -164,7 +165,7 @@ TEST_P(CostReportRun, AMissingParameterFileEndsTheRunAndTheNextRunWorks) {
     EXPECT_EQ(parameter_deletes, 0);
     const std::string record = record_of(analytic_all());
     const auto again = run(&record);
-    EXPECT_EQ(again.result.view(), "00000");
+    EXPECT_EQ(again.result.view(), "02146");
     EXPECT_EQ(headers.size(), 6u);
     EXPECT_TRUE(temp_empty());
 }
@@ -188,7 +189,7 @@ TEST_P(CostReportRun, AWorkFileThatCannotBeMadeEndsTheRunWithItsFilesClosed) {
     // The print file was closed: the next run of the loaded program opens
     // it again and works.
     const auto again = run(&record);
-    EXPECT_EQ(again.result.view(), "00000");
+    EXPECT_EQ(again.result.view(), "02146");
     EXPECT_EQ(headers.size(), 6u);
 }
 
@@ -236,7 +237,7 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(CostReportRun);
 TEST_P(CostDetailRun, RequisitionsChangeSignAndTransfersKeepItEachSummedPerDocument) {
     const std::string record = record_of(analytic_all());
     const auto r = run(&record);
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");
     const auto req = of("0000000101", '1');
     ASSERT_EQ(req.size(), 2u);
     // Same date and time: running numbers 1 and 2 in fetch order.
@@ -278,7 +279,7 @@ TEST_P(CostDetailRun, RequisitionsChangeSignAndTransfersKeepItEachSummedPerDocum
 TEST_P(CostDetailRun, DebitsAndOutsideProcessingKeepTheirSigns) {
     const std::string record = record_of(analytic_all());
     const auto r = run(&record);
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");
     const auto debits = of("0000000101", '4');
     ASSERT_EQ(debits.size(), 2u);
     const std::string& d = debits[0];
@@ -308,7 +309,7 @@ TEST_P(CostDetailRun, OneDebitDocumentSumsItsRowsAndAComponentKeepsItsOwnRecord)
     ASSERT_EQ(db->exec(kDebitComponentsSql), "");
     const std::string record = record_of(analytic_all());
     const auto r = run(&record);
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");
     const auto debits = of("0000000101", '4');
     ASSERT_EQ(debits.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -320,7 +321,7 @@ TEST_P(CostDetailRun, OneDebitDocumentSumsItsRowsAndAComponentKeepsItsOwnRecord)
 TEST_P(CostDetailRun, BookedTimesPerHistoryRowUncostedBookingsAndStandardTimes) {
     const std::string record = record_of(analytic_all());
     const auto r = run(&record);
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");
     const auto booked = of("0000000101", '2');
     ASSERT_EQ(booked.size(), 3u);
     // The accountable booking without cost: zero stamp, blank document,
@@ -361,7 +362,7 @@ TEST_P(CostDetailRun, BookedTimesPerHistoryRowUncostedBookingsAndStandardTimes) 
 TEST_P(CostDetailRun, PaidOutAndBalanceOfEveryOrder) {
     const std::string record = record_of(analytic_all());
     const auto r = run(&record);
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");
     // 101: totals of n hundred and 25 cents in slot n; paid out 150.25 and
     // 30.00 of MAP and a negative MOD sum taken as 20.00.
     const auto paid = of("0000000101", '8');
@@ -419,7 +420,7 @@ TEST_P(CostDetailRun, ARangeSelectsTheDetailsOfItsOrdersOnly) {
     p.last_order.set("0000000104");
     const std::string record = record_of(p);
     const auto r = run(&record);
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");
     for (const std::string& w : work_records) EXPECT_NE(w.substr(0, 10), "0000000101");
     EXPECT_EQ(work_records.size(), 4u + 6u);  // 102 and 103: '0' and '6'; 102-104: '8' and '9'
 }
@@ -430,7 +431,7 @@ TEST_P(CostReportDemo, TheDemoParameterFileWritesTheDemoOrders) {
     const std::string record = file_bytes(erp::testing::source_path("schema/demo/csg/CSTLHOPR"));
     ASSERT_EQ(record.size(), sizeof(CostReportParameters) + 1);
     const auto r = run(&record);
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");
     ASSERT_EQ(headers.size(), 6u);
 
     // Order 9701, open, byte for byte: header fields, then every other

@@ -69,8 +69,11 @@ TEST_P(ProofDemo, EveryDemoNfeInvoicePrintsItsNfesFigures) {
     ProofFakes fakes;
     const std::string record = parameters("S", " ", "0000007901", "0000009012");
     const ProofRun r = run_proof(*db, work_.path() / "VNDLNFCO", &record, (work_.path() / "VNDRNFIM").string());
-    ASSERT_EQ(r.result.view(), "00000");
+    // E 9000, the supplier's invoice S 9002 returns goods of, is kept as a
+    // header without lines or means of transport: it is named, not printed.
+    ASSERT_EQ(r.result.view(), "02146");
     const std::string print = read_file(work_.path() / "VNDRNFIM");
+    EXPECT_NE(print.find("NOTA FISCAL E 0000009000 NAO INCLUIDA: "), std::string::npos);
 
     struct Case {
         char type;

@@ -261,14 +261,38 @@ TEST_P(ProofPrint, ARangeOfInvoicesMatchesItsGoldenPrint) {
     EXPECT_EQ(printed.find("0000000203"), std::string::npos);
 }
 
+// An invoice one of whose registers lacks a row is not printed, never with
+// part of its lines: a page after the others names it with its first
+// missing row, and the run answers 02146.
+TEST_P(ProofPrint, AnInvoiceLackingARegisterRowIsNamedNotPrintedInPart) {
+    ProofFakes fakes;
+    full_invoice();
+    Invoice other;
+    other.number = "0000000124";
+    add(invoice_sql(other) + line_sql(other, Line{}));
+    add("DELETE FROM ENGAITCD WHERE RTRIM(AITCD_COD_ITEM) = 'EIXO-20';");
+    ProofRun r;
+    const std::string printed = print(parameters("N", "S", "0000000123", "0000000124"), &r);
+    EXPECT_EQ(r.result.view(), "02146");
+    EXPECT_NE(printed.find("NOTA FISCAL S 0000000123 NAO INCLUIDA: LINHA 01 ITEM EIXO-20 NAO CADASTRADO (ENGAITCD)"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("0000000124"), std::string::npos) << "the other invoice is printed";
+    EXPECT_EQ(printed.find("USINAGEM CONFORME DESENHO"), std::string::npos) << "nothing of S 123 is printed";
+}
+
 TEST_P(ProofPrint, NothingSelectedPrintsOneEmptyPage) {
     ProofFakes fakes;
     Invoice inv;
-    add(invoice_sql(inv));  // an invoice without lines is not printed
+    add(invoice_sql(inv));  // an invoice without lines is not printed: it is named
     ProofRun r;
     const std::string printed = print(parameters("N", "S", "0000000123", "0000000123"), &r);
-    expect_golden(printed, golden_path("empty_run.txt"));
-    EXPECT_EQ(r.result.view(), "00000");
+    // The empty page, then the page that names the invoice.
+    const std::string empty_page = read_file(golden_path("empty_run.txt"));
+    EXPECT_EQ(printed.substr(0, empty_page.size()), empty_page);
+    EXPECT_NE(printed.find("NOTA FISCAL S 0000000123 NAO INCLUIDA: NF SEM LINHAS (VNDANFLN)", empty_page.size()),
+              std::string::npos);
+    EXPECT_EQ(r.result.view(), "02146");
     EXPECT_FALSE(fs::exists(param_file()));
 }
 

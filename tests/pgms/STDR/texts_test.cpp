@@ -69,9 +69,9 @@ TEST(TextTables, MissingMessagesAreBlank) {
 }
 
 TEST(TextTables, NumbersOutsideTheTableGiveBlanks) {
-    EXPECT_EQ(erp::message_count, 2145);
+    EXPECT_EQ(erp::message_count, 2147);
     EXPECT_EQ(erp::help_count, 2387);
-    for (int n : {0, -1, 2146, 99999, INT_MAX, INT_MIN}) EXPECT_EQ(erp::message_text(n), blanks) << n;
+    for (int n : {0, -1, 2148, 99999, INT_MAX, INT_MIN}) EXPECT_EQ(erp::message_text(n), blanks) << n;
     for (int n : {0, -1, 2388, 9999, INT_MAX, INT_MIN}) EXPECT_EQ(erp::help_text(n), blanks) << n;
 }
 
@@ -128,7 +128,8 @@ TEST(TextRoutines, WriteExactlySixtyTwoBytes) {
         {"PGMS\\STDR0029.DLL", "00356", field("Não é possível iniciar mais de uma cópia do programa")},
         {"PGMS\\STDR0029.DLL", "02145", field("Senha expirou, atualização obrigatória")},
         {"PGMS\\STDR0029.DLL", "00000", blanks},
-        {"PGMS\\STDR0029.DLL", "02146", blanks},
+        {"PGMS\\STDR0029.DLL", "02146", field("Documentos ou itens não incluídos: ver o relatório")},
+        {"PGMS\\STDR0029.DLL", "02148", blanks},
         {"PGMS\\STDR0029.DLL", "0a356", blanks},
         {"PGMS\\STDR0023.DLL", "2293", field("Confirma a execução do Programa ?")},
         {"PGMS\\STDR0023.DLL", "0001", field("Digite o Código do Item")},

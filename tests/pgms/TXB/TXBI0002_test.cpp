@@ -86,11 +86,14 @@ TEST_P(InventoryBookTest, MovementsGiveOneRowPerItemWithAQuantityAndAFirstValue)
     rows(sql);
     open();
     const BookRun r = run(parameters());
-    // The first line of the report is the negative balance: the run's code.
-    EXPECT_EQ(r.result.view(), "01144");
+    // The item whose quantity does not fit failed: its message is the
+    // run's code, above the lines of what the book leaves out.
+    EXPECT_EQ(r.result.view(), "01599");
+    // A quantity held at cost zero in the first currency is booked, 0,00.
     const std::map<std::string, std::string> expected = {
         {"M-PLAIN", "5.000 50.25 3.00 4.00 | 0.000 0.00 0.00 0.00 | 0.000 0.00 0.00 0.00"},
         {"M-NO-DOCUMENT", "3.000 30.00 2.00 3.00 | 0.000 0.00 0.00 0.00 | 0.000 0.00 0.00 0.00"},
+        {"M-ZERO-V1", "1.000 0.00 2.00 3.00 | 0.000 0.00 0.00 0.00 | 0.000 0.00 0.00 0.00"},
     };
     EXPECT_EQ(own_rows(ctx()), expected);
     const std::string report = print();
@@ -290,7 +293,7 @@ TEST_P(InventoryBookTest, GoodsOfOtherPartiesAreTheirBalancePerItemAndParty) {
     sql += party_sql(over) + closing_sql(over, "0000000901", "20261220", "12", "110");
     // A closing note after the date does not count.
     sql += closing_sql(over, "0000000902", "20270105", "3", "30");
-    // A quantity without value: no row.
+    // A quantity without value: booked at 0,00.
     sql += party_sql(note("P-NO-VALUE", "00010", "E", "0000000004", "10", "0"));
     // Of and with the same party: one row, four amounts; closing 2 of the
     // goods with them.
@@ -305,8 +308,34 @@ TEST_P(InventoryBookTest, GoodsOfOtherPartiesAreTheirBalancePerItemAndParty) {
         {"P-TWO F 00020", "5.000 0.000 50.00 0.00"},
         {"P-OVER F 00010", "2.000 0.000 10.00 0.00"},
         {"P-BOTH F 00030", "4.000 4.000 40.00 40.00"},
+        {"P-NO-VALUE F 00010", "10.000 0.000 0.00 0.00"},
     };
     EXPECT_EQ(party_rows(ctx()), expected);
+}
+
+// An item in stock at cost zero is booked with 0,00; a negative balance is
+// named and left out, and the run, which failed nowhere, answers 02146.
+TEST_P(InventoryBookTest, AZeroCostItemIsBookedAndWhatIsLeftOutEndsWithTheWarning) {
+    std::string sql = item_sql("Z-COST") + item_sql("Z-NEGATIVE");
+    Movement zero;
+    zero.item = "Z-COST";
+    zero.qty = "25";
+    zero.v1 = "0";
+    zero.v2 = "0";
+    zero.v3 = "0";
+    sql += movement_sql(zero, 1);
+    Movement negative;
+    negative.item = "Z-NEGATIVE";
+    negative.qty = "-1";
+    negative.v1 = "-5";
+    sql += movement_sql(negative, 2);
+    rows(sql);
+    open();
+    const BookRun r = run(parameters());
+    EXPECT_EQ(r.result.view(), "02146");
+    EXPECT_EQ(own_rows(ctx()), (std::map<std::string, std::string>{
+                                   {"Z-COST", "25.000 0.00 0.00 0.00 | 0.000 0.00 0.00 0.00 | 0.000 0.00 0.00 0.00"}}));
+    EXPECT_NE(print().find("Z-NEGATIVE        SALDO NEGATIVO"), std::string::npos) << print();
 }
 
 // ---------------------------------------------------------------- the frame

@@ -127,6 +127,23 @@ protected:
     std::vector<std::string> booked_headers() {
         return query("SELECT ARSHD_NUM_NF FROM LVFARSHD ORDER BY ARSHD_NUM_NF", 1);
     }
+    // Invoice 1 of one line; invoice 2 of a product line and a freight line.
+    void two_invoices() {
+        for (const char* table : {"LVFARSHD", "LVFARSIT", "LVFARSCD", "VNDANFLN", "VNDANFCD"})
+            add(std::string("DELETE FROM ") + table + ";");
+        Invoice whole;
+        whole.number = "0000000001";
+        invoice(whole, {Line{}});
+        Invoice lacking;
+        lacking.number = "0000000002";
+        Line freight;
+        freight.line = "02";
+        freight.kind = "O";
+        freight.item = "FRETE";
+        freight.goods = "40";
+        freight.accounting = "40";
+        invoice(lacking, {Line{}, freight});
+    }
     std::size_t count(std::string_view table) {
         return std::stoul(query(fmt::format("SELECT COUNT(*) FROM {}", table), 1).at(0));
     }
@@ -436,7 +453,7 @@ TEST_P(OutputRegister, TwentyOnePairsRefuseTheInvoice) {
     invoice(i, lines);
     for (int pass = 0; pass < 2; ++pass) {
         const RegisterRun r = run();
-        EXPECT_EQ(r.result.view(), "00000");
+        EXPECT_EQ(r.result.view(), "02146") << "the refused invoice is left out";
         EXPECT_EQ(r.print.trimmed(), print_file().string());
         const std::string report = printed();
         const std::size_t at = report.find("0000004567");
@@ -446,6 +463,52 @@ TEST_P(OutputRegister, TwentyOnePairsRefuseTheInvoice) {
         EXPECT_EQ(mark("0000004567"), "");
         EXPECT_EQ(count("LVFARSHD") + count("LVFARSIT") + count("LVFARSCD"), 0u);
     }
+}
+
+// An invoice one of whose registers lacks a row is booked not at all: no
+// register rows, no mark; the report names it with its first missing row,
+// and the run answers 02146 while the invoice beside it is booked.
+TEST_P(OutputRegister, AMissingRegisterRowLeavesTheInvoiceOutWholeAndNamed) {
+    struct Case {
+        const char* deleted;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"DELETE FROM VNDAVITM WHERE RTRIM(AVITM_COD_ITEM) = 'FRETE'",
+         "0000000002  NAO LANCADA: LINHA 02 ITEM FRETE SEM DADOS COMERCIAIS (VNDAVITM)"},
+        {"DELETE FROM ENGAITCD WHERE RTRIM(AITCD_COD_ITEM) = 'FRETE'",
+         "0000000002  NAO LANCADA: LINHA 02 ITEM FRETE NAO CADASTRADO (ENGAITCD)"},
+        {"UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '6999' WHERE ANFLN_NUM_NOTA = '0000000002' AND ANFLN_LINHA_NOTA = '02'",
+         "0000000002  NAO LANCADA: LINHA 02 COD. FISCAL 6999 NAO CADASTRADO (GRLACOFI)"},
+        {"UPDATE VNDANFCD SET ANFCD_TIPO_OPER = 'XYZ' WHERE ANFCD_NUM_NOTA = '0000000002'",
+         "0000000002  NAO LANCADA: TIPO DE NF XYZ NAO CADASTRADO (GRLATINF)"},
+        {"UPDATE VNDANFCD SET ANFCD_COND_PGTO = '99' WHERE ANFCD_NUM_NOTA = '0000000002'",
+         "0000000002  NAO LANCADA: CONDICAO DE PAGAMENTO 99 NAO CADASTRADA (GRLACPAG)"},
+        {"DELETE FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000002'", "0000000002  NAO LANCADA: NF SEM LINHAS (VNDANFLN)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        two_invoices();
+        add(std::string(c.deleted) + ";");
+
+        const RegisterRun r = run();
+        EXPECT_EQ(r.result.view(), "02146");
+        EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000001"}));
+        EXPECT_EQ(query("SELECT ARSIT_NUM_NF FROM LVFARSIT WHERE ARSIT_NUM_NF = '0000000002'", 1).size(), 0u);
+        EXPECT_EQ(mark("0000000002"), "");
+        const std::string report = printed();
+        EXPECT_NE(report.find(c.named), std::string::npos) << report;
+        EXPECT_EQ(report.find("0000000002", report.find(c.named) + 1), std::string::npos) << "named once";
+        for (const char* table : {"GRLACPAG", "GRLACETR", "GRLACOFI", "ENGAITCD", "VNDAVITM", "GRLATINF", "GRLASERI"})
+            add(std::string("DELETE FROM ") + table + ";");
+        add(registers_sql());
+    }
+    // Every register whole, both are booked with every line.
+    two_invoices();
+    EXPECT_EQ(run().result.view(), "00000");
+    EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000001", "0000000002"}));
+    EXPECT_EQ(query("SELECT ARSIT_LINHA_NOTA FROM LVFARSIT WHERE ARSIT_NUM_NF = '0000000002' ORDER BY 1", 1),
+              (std::vector<std::string>{"01", "02"}));
 }
 
 TEST_P(OutputRegister, AWriterThatFailsRollsTheInvoiceBack) {
@@ -461,7 +524,7 @@ TEST_P(OutputRegister, AWriterThatFailsRollsTheInvoiceBack) {
     int calls = 0;
     ScopedFake failing("PGMS\\INS\\DA072N01.DLL", [&calls](Args) { return ++calls == 3 ? -1 : 0; });
     const RegisterRun r = run();
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");
     EXPECT_EQ(mark("0000000001"), "S");
     EXPECT_EQ(mark("0000000002"), "");
     EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000001"}));
@@ -482,7 +545,7 @@ TEST_P(OutputRegister, LineNumbersOutsideTheSlotsOrRepeatedRefuseTheInvoice) {
     Invoice good;
     good.number = "0000000003";
     invoice(good, {Line{}});
-    ASSERT_EQ(run().result.view(), "00000");
+    ASSERT_EQ(run().result.view(), "02146");
     EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000003"}));
     const std::string report = printed();
     for (const char* n : {"0000000001", "0000000002"})
@@ -503,7 +566,7 @@ TEST_P(OutputRegister, ReportPagesAndThePrinter) {
     }
     add(sql);
     const std::string params = parameters("1", "01122026", "31122026");
-    ASSERT_EQ(run(params).result.view(), "00000");
+    ASSERT_EQ(run(params).result.view(), "02146");
     erp::testing::expect_golden(printed(), golden_path("TXBI0003_two_pages.txt"));
     EXPECT_EQ(printed().find('\f'), printed().rfind('\f')) << "one eject, before page 2";
 

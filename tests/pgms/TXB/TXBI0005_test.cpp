@@ -386,7 +386,7 @@ TEST_P(InvoiceRegisterRun, AFailureLeavesTheOldRegisterAndItsLineOnThePage) {
         {"first after last", "01042023", "31032023", "", "", "00079", "01042023 31032023"},
         {"a quantity too wide", "01122026", "31122026",
          "UPDATE VNDANFLN SET ANFLN_QTD_IMP = 12345678.9 WHERE ANFLN_NUM_NOTA = '0000000102'",
-         "UPDATE VNDANFLN SET ANFLN_QTD_IMP = 10 WHERE ANFLN_NUM_NOTA = '0000000102'", "00597", "S 0000000102"},
+         "UPDATE VNDANFLN SET ANFLN_QTD_IMP = 10 WHERE ANFLN_NUM_NOTA = '0000000102'", "02147", "S 0000000102"},
         {"a refused statement", "01122026", "31122026", "DROP TABLE GRLACOMC", "", "01599", "MENSAGEM 01599"},
         {"no company", "01122026", "31122026", "DELETE FROM GRLAINST", "", "00199", "MENSAGEM 00199"},
     };
@@ -417,6 +417,71 @@ TEST_P(InvoiceRegisterRun, AFailureLeavesTheOldRegisterAndItsLineOnThePage) {
     EXPECT_EQ(r.result.view(), "01442");
     EXPECT_NE(page().find("MENSAGEM 01442"), std::string::npos) << page();
     unchanged("no parameter file");
+}
+
+// A blank register path and one that cannot be written say so: 01472,
+// "Erro ao tentar Acessar o Caminho Informado", with what was asked.
+TEST_P(InvoiceRegisterRun, ARegisterPathBlankOrUnwritableIsNamed) {
+    struct Case {
+        std::string path;
+        const char* on_page;
+    };
+    const std::string missing = (out_.path() / "nao-existe" / "registro.txt").string();
+    for (const Case& c : {Case{"", "CAMINHO DO REGISTRO NAO INFORMADO"}, Case{missing, "ARQUIVO " }}) {
+        RegisterParameterRecord p;
+        p.heading.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
+        p.file_path.set(c.path);
+        p.first_day.set("01122026");
+        p.last_day.set("31122026");
+        const std::string rec(p.view());
+        const auto r = run(&rec);
+        EXPECT_EQ(r.result.view(), "01472") << c.path;
+        const std::string text = page();
+        EXPECT_NE(text.find("MENSAGEM 01472 Erro ao tentar Acessar o Caminho Informado - " + std::string(c.on_page)),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(made(), std::set<std::string>{}) << "no temporary left";
+    }
+}
+
+// An invoice whose register rows are missing is left out whole, never with
+// part of its lines: the page names it with its first missing row, the
+// register of the others is written and the run answers 02146.
+TEST_P(InvoiceRegisterRun, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
+    struct Case {
+        const char* change;
+        const char* undo;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"UPDATE ENGAITCD SET AITCD_COMMC_CODE = 'C9' WHERE RTRIM(AITCD_COD_ITEM) = 'SERV-MONT'",
+         "UPDATE ENGAITCD SET AITCD_COMMC_CODE = 'C1        '",
+         "NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 06 ITEM SERV-MONT SEM CODIGO DE MERCADORIA (GRLACOMC)"},
+        {"UPDATE VNDANFLN SET ANFLN_NBMSH = '99999999' WHERE ANFLN_NUM_NOTA = '0000000100' AND ANFLN_LINHA_NOTA = '02'",
+         "UPDATE VNDANFLN SET ANFLN_NBMSH = '84829900       ' WHERE ANFLN_NUM_NOTA = '0000000100' AND ANFLN_LINHA_NOTA = '02'",
+         "NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 02 ITEM ROL-6205 SEM CLASSIFICACAO FISCAL (GRLACLFI)"},
+        {"UPDATE VNDANFCD SET ANFCD_NATU_OPER = '5.999' WHERE ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = '0000000100'",
+         "UPDATE VNDANFCD SET ANFCD_NATU_OPER = '5.102   ' WHERE ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = '0000000100'",
+         "NOTA FISCAL S 0000000100 NAO INCLUIDA: NATUREZA DE OPERACAO 5.999 NAO CADASTRADA (GRLANTOP)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_EQ(db->exec(std::string(c.change) + ";"), "");
+        const auto r = run();
+        EXPECT_EQ(r.result.view(), "02146");
+        const std::string text = page();
+        EXPECT_NE(text.find(c.named), std::string::npos) << text;
+        EXPECT_EQ(check::problems(register_bytes()), std::vector<std::string>{});
+        const std::vector<std::string> rs = recs();
+        for (const std::string& rec : rs) {
+            const auto f = check::fields(rec);
+            EXPECT_FALSE(f[0] == "20" && f[5] == "000000100" && f[8] == "1") << "S 100 is not in the register";
+        }
+        EXPECT_EQ(rs.back(), "90|00004|00002|00003|00003|00003") << "E 100, S 101, S 102, S 103";
+        ASSERT_EQ(db->exec(std::string(c.undo) + ";"), "");
+    }
+    EXPECT_EQ(run().result.view(), "00000");
+    EXPECT_EQ(recs().back(), "90|00005|00006|00004|00004|00004");
 }
 
 TEST_P(InvoiceRegisterRun, OnThePrinterThePageEndsWithAnEjectAndABlankLine) {
@@ -478,12 +543,47 @@ TEST_P(InvoiceRegisterDemo, ErpBatchWritesTheDemoRegisterWithProgress) {
     fs::current_path(before);
     EXPECT_EQ(status, 0) << err.str();
     EXPECT_EQ(out.str(), "TXBI0005: 00000\nRelatório: " + print + "\n");
-    EXPECT_NE(err.str().find("TXBI0005 5/5 REGISTRO ELETRONICO"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("TXBI0005 30/30 REGISTRO ELETRONICO"), std::string::npos) << err.str();
     EXPECT_TRUE(fs::exists(params)) << "the demo record stays: the run deletes its copy";
     const std::string bytes = file_bytes(out_.path() / "sped" / "registro_nf_122026.txt");
     EXPECT_EQ(check::problems(bytes), std::vector<std::string>{});
     erp::testing::expect_golden(bytes, golden_path("demo_122026.txt"));
     EXPECT_NE(file_bytes(print).find("NAO HAVIAM REGISTROS A IMPRIMIR"), std::string::npos);
+}
+
+// A copy of the demo without the nature row of S 9831: erp-batch answers
+// the warning, prints how many were left out and exits with status 3; the
+// register of the others is written.
+TEST_P(InvoiceRegisterDemo, ErpBatchPrintsTheWarningAndTheCountOfWhatWasLeftOut) {
+    if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "the connection file names the SQLite file";
+    ASSERT_EQ(db->exec("DELETE FROM GRLANTOP WHERE RTRIM(ANTOP_NAT_OPER) = '5.102RG';"), "");
+    const std::string conn = (work_.path() / "erp.conn").string();
+    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
+    std::string record = file_bytes(erp::testing::source_path("schema/demo/sped/LVFLRENF"));
+    RegisterParameterRecord p;
+    std::memcpy(&p, record.data(), sizeof p);
+    p.file_path.set((out_.path() / "registro.txt").string());
+    const std::string params = (work_.path() / "params").string();
+    std::ofstream(params, std::ios::binary) << p.view();
+    const std::string print = (work_.path() / "renf.txt").string();
+    ::setenv("ERP_TEMP_DIR", work_.path().c_str(), 1);
+    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--params", params.c_str(), "--print", print.c_str(),
+                          "TXBI0005"};
+    std::ostringstream out, err;
+    const int status = apps::batch_main(8, argv, out, err);
+    ::unsetenv("ERP_TEMP_DIR");
+    EXPECT_EQ(status, 3) << err.str();
+    EXPECT_EQ(out.str(), "TXBI0005: 02146 Documentos ou itens n\xc3\xa3o inclu\xc3\xad" "dos: ver o relat\xc3\xb3rio\n"
+                         "N\xc3\xa3o inclu\xc3\xad" "dos: 3\nRelat\xc3\xb3rio: " + print + "\n");
+    const std::string page = file_bytes(print);
+    for (const char* n : {"S 0000009831", "S 0000009832", "S 0000009835"})
+        EXPECT_NE(page.find(std::string("NOTA FISCAL ") + n + " NAO INCLUIDA: NATUREZA DE OPERACAO 5.102RG NAO "
+                                                             "CADASTRADA (GRLANTOP)"),
+                  std::string::npos)
+            << page;
+    const std::string bytes = file_bytes(out_.path() / "registro.txt");
+    EXPECT_EQ(check::problems(bytes), std::vector<std::string>{});
+    EXPECT_EQ(bytes.find("|000009831|"), std::string::npos);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(InvoiceRegisterDemo);
