@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,10 +16,12 @@
 #include "apps/run_args.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
+#include "runtime/files/os_file.hpp"
 
 namespace erp::apps {
 
@@ -108,6 +111,10 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
     CliSession s("erp-batch");
     if (!s.open(err)) return 1;
+    // Tables that grew or shrank since their statistics were taken (rows
+    // typed in many small sessions, a copy) are analysed before the run
+    // plans its reads.
+    db::refresh_statistics(s.conn_id());
 
     // The installation's heading text, company and unit.
     Text<80> heading;
@@ -151,9 +158,25 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     else print = temp_file("REL");
 
     pgms::batch_progress_observer() = [&err](const pgms::BatchProgress& p) {
-        err << p.program << ' ' << p.done << '/' << p.total;
+        // A run that streams its rows does not know their number: the
+        // count alone, never "/0".
+        err << p.program << ' ' << p.done;
+        if (p.total) err << '/' << p.total;
         if (!p.item.empty()) err << ' ' << latin1_to_utf8(p.item);
         err << '\n';
+    };
+    std::string report_failure;
+    pgms::batch_report_observer() = [&report_failure](std::string_view, std::string_view why) {
+        report_failure = why;
+    };
+    const auto stop_observing = [] {
+        pgms::batch_progress_observer() = nullptr;
+        pgms::batch_report_observer() = nullptr;
+    };
+    // The parameter file is this runner's copy: a run that ended before
+    // deleting it leaves nothing behind.
+    const auto drop_parameters = [&] {
+        if (files::regular_file_size(parameter_path)) files::delete_file(parameter_path);
     };
     Text<8> kind("C");
     Num<5> code;
@@ -163,19 +186,36 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     } catch (const CallError& e) {
         // A routine the program calls is not registered here, or its
         // arguments do not fit: the run stopped part way.
-        pgms::batch_progress_observer() = nullptr;
+        stop_observing();
+        drop_parameters();
+        err << "erp-batch: " << id << " interrompido: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        stop_observing();
+        drop_parameters();
         err << "erp-batch: " << id << " interrompido: " << e.what() << '\n';
         return 1;
     }
-    pgms::batch_progress_observer() = nullptr;
+    stop_observing();
+    drop_parameters();
 
     out << id << ": " << code.view();
     if (code.view() != "00000") out << ' ' << message_text(code.view());
     out << '\n';
     if (const std::size_t left_out = pgms::batch_left_out_count(); left_out > 0)
         out << "Não incluídos: " << left_out << '\n';
-    if (print.trimmed().empty()) out << "Sem relatório\n";
-    else out << "Relatório: " << latin1_to_utf8(print.trimmed()) << '\n';
+    const std::string print_path = files::native_path(print.view());
+    if (!report_failure.empty()) {
+        out << "Relatório não gravado: " << report_failure << '\n';
+    } else if (print.trimmed().empty()) {
+        out << "Sem relatório\n";
+    } else if (print_path != ":LP:" && !files::regular_file_size(print_path)) {
+        // The program named a report it did not write.
+        out << "Relatório não gravado: " << latin1_to_utf8(print.trimmed()) << " não existe\n";
+        if (code.view() == "00000") code.set(Decimal(pgms::kRunWorkFailed));
+    } else {
+        out << "Relatório: " << latin1_to_utf8(print.trimmed()) << '\n';
+    }
     // 3: the run went well but left out what its report names.
     if (code.view() == "00000") return 0;
     return code.view() == "02146" ? 3 : 1;

@@ -16,6 +16,17 @@ std::function<void(const BatchProgress&)>& batch_progress_observer() {
     return observer;
 }
 
+std::function<void(std::string_view, std::string_view)>& batch_report_observer() {
+    static std::function<void(std::string_view, std::string_view)> observer;
+    return observer;
+}
+
+void BatchRun::report_lost() {
+    no_report();
+    if (auto& observer = batch_report_observer())
+        observer(program_id_, failure_.empty() ? std::string_view("falha de arquivo") : std::string_view(failure_));
+}
+
 std::size_t& batch_left_out_count() {
     static std::size_t count = 0;
     return count;
@@ -79,7 +90,18 @@ bool BatchRun::read_parameters(std::span<char> record, std::string_view logical_
     std::fill(record.begin(), record.end(), ' ');
     const files::FileStatus st = files::read_parameter_file(files::native_path(parameter_path().str()), record);
     parameters_status_ = st;
-    return file_ok(st, logical_name);
+    if (!file_ok(st, logical_name)) return false;
+    if (std::find(record.begin(), record.end(), '\0') != record.end()) {
+        std::fill(record.begin(), record.end(), ' ');
+        work_failed("o arquivo de parâmetros " + std::string(logical_name) + " contém bytes nulos: não é um registro");
+        return false;
+    }
+    return true;
+}
+
+void BatchRun::stopped_on_value(std::string_view why) {
+    work_failed(std::string("valor recusado: ") + std::string(why));
+    set_result(0);  // the end step answers the failure
 }
 
 void BatchRun::delete_parameters() {
@@ -124,7 +146,7 @@ bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name)
         return true;
     }
     if (file_ok(report.end(), logical_name)) return true;
-    no_report();
+    report_lost();
     return false;
 }
 
@@ -135,8 +157,9 @@ bool run_with_report(BatchRun& run, const PageHeading& heading, const std::funct
         steps(report);
         return true;
     } catch (const FileError&) {
+        // A file error ends the run: whatever was printed is dropped.
         report.abandon();
-        run.no_report();
+        run.report_lost();
         return false;
     }
 }
