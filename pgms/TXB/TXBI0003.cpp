@@ -515,7 +515,7 @@ private:
             } else if (col(FLAG_NOTA) == " ") {
                 continue;
             }
-            if (lines_.size() >= kRegisterLineLimit) {
+            if (lines_.size() >= register_line_limit) {
                 run_->set_result(kTooManyLines);
                 lines_.clear();
                 break;
