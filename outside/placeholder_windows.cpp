@@ -7,6 +7,7 @@
 #include "outside/placeholder_window.hpp"
 
 namespace erp::outside {
+namespace placeholder_windows_local {
 namespace {
 
 struct Placeholder {
@@ -204,4 +205,5 @@ const bool registered = [] {
 }();
 
 }  // namespace
+}  // namespace placeholder_windows_local
 }  // namespace erp::outside

@@ -56,6 +56,7 @@
 
 namespace erp::txb {
 
+namespace txbi0002_local {
 namespace {
 
 constexpr std::string_view kProgramId = "TXBI0002";
@@ -653,4 +654,5 @@ ERP_REGISTER_PROGRAM(TXBI0002, "PGMS\\TXB\\TXBI0002.DLL");
 
 }  // namespace
 
+}  // namespace txbi0002_local
 }  // namespace erp::txb

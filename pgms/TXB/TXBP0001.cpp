@@ -28,6 +28,7 @@
 #include "runtime/files/line_file.hpp"
 
 namespace erp::txb {
+namespace txbp0001_local {
 namespace {
 
 using frame::SessionView;
@@ -282,4 +283,5 @@ public:
 
 ERP_REGISTER_SCREEN(TXBP0001, kTxbp0001Spec, "PGMS\\TXB\\TXBP0001.DLL");
 
+}  // namespace txbp0001_local
 }  // namespace erp::txb

@@ -22,6 +22,7 @@
 #include "runtime/files/relative_file.hpp"
 
 namespace erp::txb {
+namespace txbp0002_local {
 namespace {
 
 using frame::Lookup;
@@ -297,4 +298,5 @@ public:
 
 ERP_REGISTER_SCREEN(TXBP0002, kTxbp0002Spec, "PGMS\\TXB\\TXBP0002.DLL");
 
+}  // namespace txbp0002_local
 }  // namespace erp::txb
