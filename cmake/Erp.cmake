@@ -25,3 +25,32 @@ function(erp_slow_tests)
   file(WRITE "${file}" "${text}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
 endfunction()
+
+# Turns on CMake's unity build, in units of `batch` files, for every library
+# defined under `dir` (its subfolders included). A file that cannot share a
+# unit says so with SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt.
+# ERP_UNITY=OFF builds each file on its own (to find a unit's clash).
+option(ERP_UNITY "Compile the stand-ins and the programs in unity units" ON)
+# 0 puts each library in one unit: a build that shows every clash at once.
+set(ERP_UNITY_BATCH_SIZE "" CACHE STRING "Files per unity unit (empty: each folder's own choice)")
+function(erp_unity_build dir batch)
+  if(NOT ERP_UNITY)
+    return()
+  endif()
+  set(dirs ${dir})
+  while(dirs)
+    list(POP_FRONT dirs d)
+    get_property(subs DIRECTORY ${d} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subs})
+    get_property(targets DIRECTORY ${d} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t IN LISTS targets)
+      get_target_property(type ${t} TYPE)
+      if(type STREQUAL "OBJECT_LIBRARY" OR type STREQUAL "STATIC_LIBRARY")
+        if(NOT ERP_UNITY_BATCH_SIZE STREQUAL "")
+          set(batch ${ERP_UNITY_BATCH_SIZE})
+        endif()
+        set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()

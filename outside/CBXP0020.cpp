@@ -10,6 +10,7 @@
 
 namespace erp::outside {
 
+namespace cbxp0020_local {
 namespace {
 constexpr std::size_t kDetails[] = {20, 1};  // text, freight class
 constexpr std::size_t kRows = 99;
@@ -34,4 +35,5 @@ private:
 };
 ERP_REGISTER_PROGRAM(CBXP0020, "PGMS\\CBX\\CBXP0020.DLL");
 
+}  // namespace cbxp0020_local
 }  // namespace erp::outside

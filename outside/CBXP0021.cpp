@@ -8,6 +8,7 @@
 
 namespace erp::outside {
 
+namespace cbxp0021_local {
 namespace {
 constexpr std::size_t kDetails[] = {20};
 constexpr std::size_t kRows = 99;
@@ -32,4 +33,5 @@ private:
 };
 ERP_REGISTER_PROGRAM(CBXP0021, "PGMS\\CBX\\CBXP0021.DLL");
 
+}  // namespace cbxp0021_local
 }  // namespace erp::outside

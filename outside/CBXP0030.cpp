@@ -9,6 +9,7 @@
 
 namespace erp::outside {
 
+namespace cbxp0030_local {
 namespace {
 constexpr std::size_t kDetails[] = {80, 20};  // description, short text
 constexpr std::size_t kRows = 50;
@@ -33,4 +34,5 @@ private:
 };
 ERP_REGISTER_PROGRAM(CBXP0030, "PGMS\\CBX\\CBXP0030.DLL");
 
+}  // namespace cbxp0030_local
 }  // namespace erp::outside

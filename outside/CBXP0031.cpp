@@ -9,6 +9,7 @@
 
 namespace erp::outside {
 
+namespace cbxp0031_local {
 namespace {
 constexpr std::size_t kDetails[] = {30};
 constexpr std::size_t kRows = 9;
@@ -30,4 +31,5 @@ public:
 };
 ERP_REGISTER_PROGRAM(CBXP0031, "PGMS\\CBX\\CBXP0031.DLL");
 
+}  // namespace cbxp0031_local
 }  // namespace erp::outside

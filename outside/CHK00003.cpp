@@ -22,6 +22,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00003_local {
 namespace {
 
 constexpr int kMsgItemNotFound = 5;
@@ -82,4 +83,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00003, "PGMS\\CHK\\CHK00003.DLL");
 
 }  // namespace
+}  // namespace chk00003_local
 }  // namespace erp::outside

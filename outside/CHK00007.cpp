@@ -20,6 +20,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00007_local {
 namespace {
 
 constexpr int kMsgNoApplication = 16;
@@ -59,4 +60,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00007, "PGMS\\CHK\\CHK00007.DLL");
 
 }  // namespace
+}  // namespace chk00007_local
 }  // namespace erp::outside

@@ -38,6 +38,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00016_local {
 namespace {
 
 constexpr int kMsgItemNotFound = 5;
@@ -141,4 +142,5 @@ private:
 ERP_REGISTER_PROGRAM(CHK00016, "PGMS\\CHK\\CHK00016.DLL");
 
 }  // namespace
+}  // namespace chk00016_local
 }  // namespace erp::outside

@@ -14,6 +14,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00023_local {
 namespace {
 
 constexpr int kMsgReadFailed = 1599;
@@ -58,4 +59,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00023, "PGMS\\CHK\\CHK00023.DLL");
 
 }  // namespace
+}  // namespace chk00023_local
 }  // namespace erp::outside

@@ -25,6 +25,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00043_local {
 namespace {
 
 using ScreenList = Params<1, 16, 10, 16, 16, 55, 1, 1, 13, 12, 12, 11, 11, 5, 2, 8, 15, 4, 4>;
@@ -86,4 +87,5 @@ private:
 ERP_REGISTER_PROGRAM(CHK00043, "PGMS\\CHK\\CHK00043.DLL");
 
 }  // namespace
+}  // namespace chk00043_local
 }  // namespace erp::outside

@@ -18,6 +18,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00048_local {
 namespace {
 
 using GeneratorList = Params<1, 2, 80, 20, 1, 5, 2, 8, 15, 4, 4>;
@@ -60,4 +61,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00048, "PGMS\\CHK\\CHK00048.DLL");
 
 }  // namespace
+}  // namespace chk00048_local
 }  // namespace erp::outside

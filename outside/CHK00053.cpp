@@ -38,6 +38,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00053_local {
 namespace {
 
 constexpr int kMsgReadFailed = 1599;
@@ -116,4 +117,5 @@ private:
 ERP_REGISTER_PROGRAM(CHK00053, "PGMS\\CHK\\CHK00053.DLL");
 
 }  // namespace
+}  // namespace chk00053_local
 }  // namespace erp::outside

@@ -27,6 +27,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00061_local {
 namespace {
 
 constexpr int kMsgDeliveryNotFound = 498;
@@ -97,4 +98,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00061, "PGMS\\CHK\\CHK00061.DLL");
 
 }  // namespace
+}  // namespace chk00061_local
 }  // namespace erp::outside

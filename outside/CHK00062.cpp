@@ -14,6 +14,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00062_local {
 namespace {
 
 constexpr int kMsgReadFailed = 1599;
@@ -49,4 +50,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00062, "PGMS\\CHK\\CHK00062.DLL");
 
 }  // namespace
+}  // namespace chk00062_local
 }  // namespace erp::outside

@@ -15,6 +15,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00072_local {
 namespace {
 
 constexpr int kMsgReadFailed = 1599;
@@ -59,4 +60,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00072, "PGMS\\CHK\\CHK00072.DLL");
 
 }  // namespace
+}  // namespace chk00072_local
 }  // namespace erp::outside

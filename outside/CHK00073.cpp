@@ -31,6 +31,7 @@
 
 namespace erp::outside {
 
+namespace chk00073_local {
 namespace {
 constexpr int kMsgItemNotFound = 5;
 constexpr int kMsgReadFailed = 1599;
@@ -121,4 +122,5 @@ private:
 };
 ERP_REGISTER_PROGRAM(CHK00073, "PGMS\\CHK\\CHK00073.DLL");
 
+}  // namespace chk00073_local
 }  // namespace erp::outside

@@ -21,6 +21,7 @@
 
 namespace erp::outside {
 
+namespace chk00085_local {
 namespace {
 constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 constexpr int kMsgNoPosition = 953;   // "Não existe Estoque para este Local/Lote/Código de Projeto"
@@ -118,4 +119,5 @@ private:
 };
 ERP_REGISTER_PROGRAM(CHK00085, "PGMS\\CHK\\CHK00085.DLL");
 
+}  // namespace chk00085_local
 }  // namespace erp::outside

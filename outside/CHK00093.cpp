@@ -18,6 +18,7 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
+namespace chk00093_local {
 namespace {
 
 constexpr std::size_t kEntries = 50;
@@ -63,4 +64,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00093, "PGMS\\CHK\\CHK00093.DLL");
 
 }  // namespace
+}  // namespace chk00093_local
 }  // namespace erp::outside

@@ -6,6 +6,7 @@
 #include "outside/company_parameters.hpp"
 
 namespace erp::outside {
+namespace chk00097_local {
 namespace {
 constexpr ParameterDefault kDefaults[] = {{5, "000000"}};
 struct CHK00097 : ParameterReader<99> {
@@ -13,4 +14,5 @@ struct CHK00097 : ParameterReader<99> {
 };
 }  // namespace
 ERP_REGISTER_PROGRAM(CHK00097, "PGMS\\CHK\\CHK00097.DLL");
+}  // namespace chk00097_local
 }  // namespace erp::outside

@@ -17,6 +17,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00122_local {
 namespace {
 
 constexpr int kMsgLineNotFound = 497;
@@ -62,4 +63,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00122, "PGMS\\CHK\\CHK00122.DLL");
 
 }  // namespace
+}  // namespace chk00122_local
 }  // namespace erp::outside

@@ -8,6 +8,7 @@
 #include "outside/row_values.hpp"
 
 namespace erp::outside {
+namespace chk00134_local {
 namespace {
 
 constexpr int kMsgReadFailed = 1599;
@@ -43,4 +44,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00134, "PGMS\\CHK\\CHK00134.DLL");
 
 }  // namespace
+}  // namespace chk00134_local
 }  // namespace erp::outside

@@ -39,6 +39,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00149_local {
 namespace {
 
 constexpr int kMsgNoOrder = 369;
@@ -153,4 +154,5 @@ int CHK00149::open_order(Args args) {
 ERP_REGISTER_PROGRAM(CHK00149, "PGMS\\CHK\\CHK00149.DLL");
 
 }  // namespace
+}  // namespace chk00149_local
 }  // namespace erp::outside

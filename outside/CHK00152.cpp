@@ -6,6 +6,7 @@
 #include "outside/company_parameters.hpp"
 
 namespace erp::outside {
+namespace chk00152_local {
 namespace {
 constexpr ParameterDefault kDefaults[] = {{15, "00000"}, {20, "00"}, {22, "00"}};
 struct CHK00152 : ParameterReader<64> {
@@ -13,4 +14,5 @@ struct CHK00152 : ParameterReader<64> {
 };
 }  // namespace
 ERP_REGISTER_PROGRAM(CHK00152, "PGMS\\CHK\\CHK00152.DLL");
+}  // namespace chk00152_local
 }  // namespace erp::outside

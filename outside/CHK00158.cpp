@@ -6,6 +6,7 @@
 #include "outside/company_parameters.hpp"
 
 namespace erp::outside {
+namespace chk00158_local {
 namespace {
 constexpr ParameterDefault kDefaults[] = {{72, "00000"}, {79, "00"}, {89, "00000000"}};
 struct CHK00158 : ParameterReader<151> {
@@ -13,4 +14,5 @@ struct CHK00158 : ParameterReader<151> {
 };
 }  // namespace
 ERP_REGISTER_PROGRAM(CHK00158, "PGMS\\CHK\\CHK00158.DLL");
+}  // namespace chk00158_local
 }  // namespace erp::outside

@@ -18,6 +18,7 @@
 
 namespace erp::outside {
 
+namespace chk00161_local {
 namespace {
 constexpr std::size_t kEntries = 50, kEntry = 85;
 
@@ -74,4 +75,5 @@ public:
 };
 ERP_REGISTER_PROGRAM(CHK00161, "PGMS\\CHK\\CHK00161.DLL");
 
+}  // namespace chk00161_local
 }  // namespace erp::outside

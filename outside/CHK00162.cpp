@@ -18,6 +18,7 @@
 
 namespace erp::outside {
 
+namespace chk00162_local {
 namespace {
 constexpr std::size_t kEntries = 20, kEntry = 57;
 
@@ -71,4 +72,5 @@ public:
 };
 ERP_REGISTER_PROGRAM(CHK00162, "PGMS\\CHK\\CHK00162.DLL");
 
+}  // namespace chk00162_local
 }  // namespace erp::outside

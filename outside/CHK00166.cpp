@@ -10,6 +10,7 @@
 #include "outside/code_table.hpp"
 
 namespace erp::outside {
+namespace chk00166_local {
 namespace {
 
 constexpr CodeEntry kSituations[] = {
@@ -43,4 +44,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00166, "PGMS\\CHK\\CHK00166.DLL");
 
 }  // namespace
+}  // namespace chk00166_local
 }  // namespace erp::outside

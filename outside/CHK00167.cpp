@@ -26,6 +26,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00167_local {
 namespace {
 
 using GeneratorList = Params<1, 2, 2, 1, 3, 8, 4, 4, 5, 2, 8, 15, 4, 4>;
@@ -81,4 +82,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00167, "PGMS\\CHK\\CHK00167.DLL");
 
 }  // namespace
+}  // namespace chk00167_local
 }  // namespace erp::outside

@@ -16,6 +16,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00172_local {
 namespace {
 
 constexpr std::size_t kRows = 50;
@@ -70,4 +71,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00172, "PGMS\\CHK\\CHK00172.DLL");
 
 }  // namespace
+}  // namespace chk00172_local
 }  // namespace erp::outside

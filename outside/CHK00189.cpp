@@ -27,6 +27,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00189_local {
 namespace {
 
 constexpr int kMsgItemNotFound = 5;
@@ -128,4 +129,5 @@ private:
 ERP_REGISTER_PROGRAM(CHK00189, "PGMS\\CHK\\CHK00189.DLL");
 
 }  // namespace
+}  // namespace chk00189_local
 }  // namespace erp::outside

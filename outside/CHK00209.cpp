@@ -13,6 +13,7 @@
 #include "outside/row_values.hpp"
 
 namespace erp::outside {
+namespace chk00209_local {
 namespace {
 
 constexpr int kMsgBadLocation = 337;
@@ -62,4 +63,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00209, "PGMS\\CHK\\CHK00209.DLL");
 
 }  // namespace
+}  // namespace chk00209_local
 }  // namespace erp::outside

@@ -15,6 +15,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00210_local {
 namespace {
 
 constexpr int kMsgNotFound = 3;
@@ -58,4 +59,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00210, "PGMS\\CHK\\CHK00210.DLL");
 
 }  // namespace
+}  // namespace chk00210_local
 }  // namespace erp::outside

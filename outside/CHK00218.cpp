@@ -15,6 +15,7 @@
 #include "pgms/common/writer.hpp"
 
 namespace erp::pgms {
+namespace chk00218_local {
 namespace {
 
 constexpr std::size_t kEntries = 99, kWidth = 67;
@@ -57,4 +58,5 @@ class CHK00218 : public Writer<Tail::company_unit, 1, 1, 8, 3, kEntries * kWidth
 ERP_REGISTER_PROGRAM(CHK00218, "PGMS\\CHK\\CHK00218.DLL");
 
 }  // namespace
+}  // namespace chk00218_local
 }  // namespace erp::pgms

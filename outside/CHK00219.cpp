@@ -31,6 +31,7 @@
 #include "outside/stock_posting.hpp"
 
 namespace erp::outside {
+namespace chk00219_local {
 namespace {
 
 constexpr int kMsgSamePosition = 658;
@@ -64,4 +65,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00219, "PGMS\\CHK\\CHK00219.DLL");
 
 }  // namespace
+}  // namespace chk00219_local
 }  // namespace erp::outside

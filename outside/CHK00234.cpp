@@ -15,6 +15,7 @@
 #include "pgms/common/writer.hpp"
 
 namespace erp::pgms {
+namespace chk00234_local {
 namespace {
 
 constexpr int kReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
@@ -71,4 +72,5 @@ class CHK00234
 ERP_REGISTER_PROGRAM(CHK00234, "PGMS\\CHK\\CHK00234.DLL");
 
 }  // namespace
+}  // namespace chk00234_local
 }  // namespace erp::pgms

@@ -15,6 +15,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00235_local {
 namespace {
 
 constexpr std::size_t kLines = 99, kWidth = 55;
@@ -56,4 +57,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00235, "PGMS\\CHK\\CHK00235.DLL");
 
 }  // namespace
+}  // namespace chk00235_local
 }  // namespace erp::outside

@@ -9,6 +9,7 @@
 #include "outside/company_parameters.hpp"
 
 namespace erp::outside {
+namespace chk00241_local {
 namespace {
 constexpr ParameterDefault kDefaults[] = {{92, "00000"}, {101, "0000"}};
 struct CHK00241 : ParameterReader<868> {
@@ -16,4 +17,5 @@ struct CHK00241 : ParameterReader<868> {
 };
 }  // namespace
 ERP_REGISTER_PROGRAM(CHK00241, "PGMS\\CHK\\CHK00241.DLL");
+}  // namespace chk00241_local
 }  // namespace erp::outside

@@ -24,6 +24,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace chk00256_local {
 namespace {
 
 constexpr int kMsgOrderNotFound = 373;
@@ -83,4 +84,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00256, "PGMS\\CHK\\CHK00256.DLL");
 
 }  // namespace
+}  // namespace chk00256_local
 }  // namespace erp::outside

@@ -9,6 +9,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace da024r01_local {
 namespace {
 
 constexpr int kMsgFailed = 1599;  // "Falha na Leitura do Registro selecionado"
@@ -40,4 +41,5 @@ public:
 ERP_REGISTER_PROGRAM(DA024R01, "PGMS\\DEL\\DA024R01.DLL");
 
 }  // namespace
+}  // namespace da024r01_local
 }  // namespace erp::outside

@@ -3,6 +3,7 @@
 #include "outside/invoice_copy.hpp"
 
 namespace erp::outside {
+namespace da029n01_local {
 namespace {
 
 using namespace erp::pgms;
@@ -21,4 +22,5 @@ class DA029N01 : public Writer<Tail::company_unit, 1, 10, 10> {
 ERP_REGISTER_PROGRAM(DA029N01, "PGMS\\INS\\DA029N01.DLL");
 
 }  // namespace
+}  // namespace da029n01_local
 }  // namespace erp::outside

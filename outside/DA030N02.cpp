@@ -3,6 +3,7 @@
 #include "outside/invoice_copy.hpp"
 
 namespace erp::outside {
+namespace da030n02_local {
 namespace {
 
 using namespace erp::pgms;
@@ -23,4 +24,5 @@ class DA030N02 : public Writer<Tail::company_unit, 1, 10, 10> {
 ERP_REGISTER_PROGRAM(DA030N02, "PGMS\\INS\\DA030N02.DLL");
 
 }  // namespace
+}  // namespace da030n02_local
 }  // namespace erp::outside

@@ -3,6 +3,7 @@
 #include "outside/invoice_copy.hpp"
 
 namespace erp::outside {
+namespace da036n01_local {
 namespace {
 
 using namespace erp::pgms;
@@ -21,4 +22,5 @@ class DA036N01 : public Writer<Tail::company_unit, 1, 10, 10> {
 ERP_REGISTER_PROGRAM(DA036N01, "PGMS\\INS\\DA036N01.DLL");
 
 }  // namespace
+}  // namespace da036n01_local
 }  // namespace erp::outside

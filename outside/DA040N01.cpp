@@ -4,6 +4,7 @@
 #include "outside/invoice_copy.hpp"
 
 namespace erp::outside {
+namespace da040n01_local {
 namespace {
 
 using namespace erp::pgms;
@@ -29,4 +30,5 @@ class DA040N01 : public Writer<Tail::company_unit, 10, 10, 1, 10> {
 ERP_REGISTER_PROGRAM(DA040N01, "PGMS\\INS\\DA040N01.DLL");
 
 }  // namespace
+}  // namespace da040n01_local
 }  // namespace erp::outside

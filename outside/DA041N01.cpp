@@ -4,6 +4,7 @@
 #include "outside/invoice_copy.hpp"
 
 namespace erp::outside {
+namespace da041n01_local {
 namespace {
 
 using namespace erp::pgms;
@@ -29,4 +30,5 @@ class DA041N01 : public Writer<Tail::company_unit, 10, 10, 1, 10, 8> {
 ERP_REGISTER_PROGRAM(DA041N01, "PGMS\\INS\\DA041N01.DLL");
 
 }  // namespace
+}  // namespace da041n01_local
 }  // namespace erp::outside

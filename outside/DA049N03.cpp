@@ -32,6 +32,7 @@
 #include "outside/routine.hpp"
 
 namespace erp::pgms {
+namespace da049n03_local {
 namespace {
 
 constexpr int kMsgDataFailure = 1599;  // "Falha na Leitura do Registro selecionado"
@@ -102,4 +103,5 @@ class DA049N03
 ERP_REGISTER_PROGRAM(DA049N03, "PGMS\\INS\\DA049N03.DLL");
 
 }  // namespace
+}  // namespace da049n03_local
 }  // namespace erp::pgms

@@ -5,6 +5,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::outside {
+namespace genp0017_local {
 namespace {
 
 inline constexpr frame::FrameSpec kGenp0017Spec = text_window_spec("GENP0017", "PGMS\\GEN\\GENP0017");
@@ -31,4 +32,5 @@ const screen::FieldMapRegistrar fields{kGenp0017Spec.screenset, {
 
 ERP_REGISTER_SCREEN(GENP0017, kGenp0017Spec, "PGMS\\GEN\\GENP0017.DLL");
 
+}  // namespace genp0017_local
 }  // namespace erp::outside

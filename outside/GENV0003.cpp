@@ -26,6 +26,7 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
+namespace genv0003_local {
 namespace {
 
 constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
@@ -111,4 +112,5 @@ public:
 };
 ERP_REGISTER_PROGRAM(GENV0003, "PGMS\\GEN\\GENV0003.DLL");
 
+}  // namespace genv0003_local
 }  // namespace erp::outside

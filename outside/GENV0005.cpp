@@ -15,6 +15,7 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
+namespace genv0005_local {
 namespace {
 
 constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
@@ -67,4 +68,5 @@ public:
 ERP_REGISTER_PROGRAM(GENV0005, "PGMS\\GEN\\GENV0005.DLL");
 
 }  // namespace
+}  // namespace genv0005_local
 }  // namespace erp::outside

@@ -33,6 +33,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace genv0008_local {
 namespace {
 
 constexpr int kMsgInvalidOption = 254;  // "Opção Inválida"
@@ -241,4 +242,5 @@ private:
 ERP_REGISTER_PROGRAM(GENV0008, "PGMS\\GEN\\GENV0008.DLL");
 
 }  // namespace
+}  // namespace genv0008_local
 }  // namespace erp::outside

@@ -26,6 +26,7 @@
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {
+namespace mtlv0001_local {
 namespace {
 
 constexpr std::size_t kRows = 100;
@@ -106,4 +107,5 @@ public:
 ERP_REGISTER_PROGRAM(MTLV0001, "PGMS\\MTL\\MTLV0001.DLL");
 
 }  // namespace
+}  // namespace mtlv0001_local
 }  // namespace erp::outside

@@ -22,6 +22,7 @@
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {
+namespace mtlv0004_local {
 namespace {
 
 constexpr std::size_t kRows = 100;
@@ -86,4 +87,5 @@ private:
 ERP_REGISTER_PROGRAM(MTLV0004, "PGMS\\MTL\\MTLV0004.DLL");
 
 }  // namespace
+}  // namespace mtlv0004_local
 }  // namespace erp::outside

@@ -20,6 +20,7 @@
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {
+namespace mtlv0012_local {
 namespace {
 
 constexpr std::size_t kRows = 100;
@@ -75,4 +76,5 @@ public:
 ERP_REGISTER_PROGRAM(MTLV0012, "PGMS\\MTL\\MTLV0012.DLL");
 
 }  // namespace
+}  // namespace mtlv0012_local
 }  // namespace erp::outside

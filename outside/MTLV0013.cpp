@@ -22,6 +22,7 @@
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {
+namespace mtlv0013_local {
 namespace {
 
 constexpr std::size_t kRows = 100;
@@ -82,4 +83,5 @@ public:
 ERP_REGISTER_PROGRAM(MTLV0013, "PGMS\\MTL\\MTLV0013.DLL");
 
 }  // namespace
+}  // namespace mtlv0013_local
 }  // namespace erp::outside

@@ -29,6 +29,7 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
+namespace purv0006_local {
 namespace {
 
 inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
@@ -139,4 +140,5 @@ public:
 }  // namespace
 ERP_REGISTER_PROGRAM(PURV0006, "PGMS\\PUR\\PURV0006.DLL");
 
+}  // namespace purv0006_local
 }  // namespace erp::outside

@@ -24,6 +24,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace purv0007_local {
 namespace {
 
 constexpr std::size_t kRows = 99, kRowWidth = 73;
@@ -80,4 +81,5 @@ private:
 ERP_REGISTER_PROGRAM(PURV0007, "PGMS\\PUR\\PURV0007.DLL");
 
 }  // namespace
+}  // namespace purv0007_local
 }  // namespace erp::outside

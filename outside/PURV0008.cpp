@@ -39,6 +39,7 @@
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {
+namespace purv0008_local {
 namespace {
 
 inline constexpr std::size_t kTextRow = 55;
@@ -466,4 +467,5 @@ private:
 ERP_REGISTER_PROGRAM(PURV0008, "PGMS\\PUR\\PURV0008.DLL");
 
 }  // namespace
+}  // namespace purv0008_local
 }  // namespace erp::outside

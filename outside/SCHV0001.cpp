@@ -24,6 +24,7 @@
 #include "runtime/db/runner.hpp"
 
 namespace erp::outside {
+namespace schv0001_local {
 namespace {
 
 using sch::AllocationList;
@@ -195,4 +196,5 @@ private:
 ERP_REGISTER_PROGRAM(SCHV0001, "PGMS\\SCH\\SCHV0001.DLL");
 
 }  // namespace
+}  // namespace schv0001_local
 }  // namespace erp::outside

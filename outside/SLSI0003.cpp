@@ -16,6 +16,7 @@
 #include "runtime/files/relative_file.hpp"
 
 namespace erp::outside {
+namespace slsi0003_local {
 namespace {
 
 constexpr std::size_t kRecordSize = 179;
@@ -45,4 +46,5 @@ public:
 ERP_REGISTER_PROGRAM(SLSI0003, "PGMS\\SLS\\SLSI0003.DLL");
 
 }  // namespace
+}  // namespace slsi0003_local
 }  // namespace erp::outside

@@ -24,6 +24,7 @@
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+namespace slsv0005_local {
 namespace {
 
 constexpr int kMsgReadFailed = 1599;
@@ -230,4 +231,5 @@ public:
 ERP_REGISTER_PROGRAM(SLSV0005, "PGMS\\SLS\\SLSV0005.DLL");
 
 }  // namespace
+}  // namespace slsv0005_local
 }  // namespace erp::outside

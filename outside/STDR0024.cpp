@@ -21,6 +21,7 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
+namespace stdr0024_local {
 namespace {
 
 constexpr std::size_t kIntegers = 10, kDecimals = 8, kDigits = kIntegers + kDecimals, kWidth = 20;
@@ -96,4 +97,5 @@ public:
 ERP_REGISTER_PROGRAM(STDR0024, "PGMS\\STDR0024.DLL");
 
 }  // namespace
+}  // namespace stdr0024_local
 }  // namespace erp::outside

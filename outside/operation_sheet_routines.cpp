@@ -44,6 +44,7 @@
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::outside {
+namespace operation_sheet_routines_local {
 namespace {
 
 constexpr int kMsgNotStored = 3;
@@ -263,4 +264,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00249, "PGMS\\CHK\\CHK00249.DLL");
 
 }  // namespace
+}  // namespace operation_sheet_routines_local
 }  // namespace erp::outside

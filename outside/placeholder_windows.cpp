@@ -9,6 +9,7 @@
 #include "outside/placeholder_window.hpp"
 
 namespace erp::outside {
+namespace placeholder_windows_local {
 namespace {
 
 struct Placeholder {
@@ -187,4 +188,5 @@ const bool registered = [] {
 }();
 
 }  // namespace
+}  // namespace placeholder_windows_local
 }  // namespace erp::outside

@@ -45,6 +45,7 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
+namespace receiving_note_readers_local {
 namespace {
 
 constexpr std::size_t kEntries = 20;
@@ -306,4 +307,5 @@ private:
 ERP_REGISTER_PROGRAM(CHK00245, "PGMS\\CHK\\CHK00245.DLL");
 
 }  // namespace
+}  // namespace receiving_note_readers_local
 }  // namespace erp::outside

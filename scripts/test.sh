@@ -12,4 +12,27 @@ trap pg_test_server_stop EXIT
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}
-ctest --preset debug -j "$(nproc)"
+
+# The processor time of the tests (ctest and every test process) and of the
+# PostgreSQL server (its processes that ended are summed in its own), so a
+# slower suite shows in every run, as the build's does.
+pg_server_cpu() {
+    local pid
+    [ -n "${PG_TEST_DIR:-}" ] && [ -r "$PG_TEST_DIR/data/postmaster.pid" ] || { echo 0; return; }
+    pid=$(head -1 "$PG_TEST_DIR/data/postmaster.pid")
+    [ -r "/proc/$pid/stat" ] || { echo 0; return; }
+    # Fields 14-17 after the name: user, system, and those of ended children.
+    sed 's/^.*) //' "/proc/$pid/stat" |
+        awk -v hz="$(getconf CLK_TCK)" '{ printf "%.1f", ($12 + $13 + $14 + $15) / hz }'
+}
+pg_before=$(pg_server_cpu)
+times_file=$(mktemp)
+ctest_status=0
+TIMEFORMAT='%U %S %R'
+{ time ctest --preset debug -j "$(nproc)" 1>&3 2>&4; } 3>&1 4>&2 2>"$times_file" || ctest_status=$?
+pg_after=$(pg_server_cpu)
+read -r user_s sys_s wall_s <"$times_file"
+rm -f "$times_file"
+awk -v u="$user_s" -v s="$sys_s" -v r="$wall_s" -v a="$pg_before" -v b="$pg_after" \
+  'BEGIN { printf "Testes: %.1f s de CPU (usuário %.1f + sistema %.1f) e %.1f s do servidor PostgreSQL, %.1f s decorridos\n", u + s, u, s, b - a, r }'
+exit "$ctest_status"

@@ -6,6 +6,7 @@
 #include "pgms/CBX/table_filler.hpp"
 
 namespace erp::pgms {
+namespace cbxp0002_local {
 namespace {
 
 constexpr std::size_t kDetails[] = {20};  // abbreviation
@@ -28,4 +29,5 @@ private:
 ERP_REGISTER_PROGRAM(CBXP0002, "PGMS\\CBX\\CBXP0002.DLL");
 
 }  // namespace
+}  // namespace cbxp0002_local
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 #include "pgms/CBX/consult_list.hpp"
 
 namespace erp::pgms {
+namespace cbxp0023_local {
 namespace {
 
 constexpr ConsultEntry kEntries[] = {
@@ -31,4 +32,5 @@ public:
 ERP_REGISTER_PROGRAM(CBXP0023, "PGMS\\CBX\\CBXP0023.DLL");
 
 }  // namespace
+}  // namespace cbxp0023_local
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 #include "pgms/CBX/consult_list.hpp"
 
 namespace erp::pgms {
+namespace cbxp0024_local {
 namespace {
 
 constexpr ConsultEntry kEntries[] = {
@@ -17,4 +18,5 @@ public:
 ERP_REGISTER_PROGRAM(CBXP0024, "PGMS\\CBX\\CBXP0024.DLL");
 
 }  // namespace
+}  // namespace cbxp0024_local
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 #include "pgms/CBX/consult_list.hpp"
 
 namespace erp::pgms {
+namespace cbxp0029_local {
 namespace {
 
 constexpr ConsultEntry kEntries[] = {
@@ -23,4 +24,5 @@ public:
 ERP_REGISTER_PROGRAM(CBXP0029, "PGMS\\CBX\\CBXP0029.DLL");
 
 }  // namespace
+}  // namespace cbxp0029_local
 }  // namespace erp::pgms

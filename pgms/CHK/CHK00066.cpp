@@ -18,6 +18,7 @@ namespace erp::chk {
 
 using namespace erp::lkp;
 
+namespace chk00066_local {
 namespace {
 
 // Parameters, counted from 1.
@@ -209,4 +210,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00066, ERP_CHK_PATH("CHK00066"));
 
 }  // namespace
+}  // namespace chk00066_local
 }  // namespace erp::chk

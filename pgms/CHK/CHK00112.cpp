@@ -9,6 +9,7 @@ namespace erp::chk {
 
 using namespace erp::lkp;
 
+namespace chk00112_local {
 namespace {
 
 // Parameters, counted from 1.
@@ -50,4 +51,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00112, ERP_CHK_PATH("CHK00112"));
 
 }  // namespace
+}  // namespace chk00112_local
 }  // namespace erp::chk

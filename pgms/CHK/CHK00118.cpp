@@ -9,6 +9,7 @@ namespace erp::chk {
 
 using namespace erp::lkp;
 
+namespace chk00118_local {
 namespace {
 
 // Parameters, counted from 1.
@@ -47,4 +48,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00118, ERP_CHK_PATH("CHK00118"));
 
 }  // namespace
+}  // namespace chk00118_local
 }  // namespace erp::chk

@@ -11,6 +11,7 @@ namespace erp::chk {
 
 using namespace erp::lkp;
 
+namespace chk00128_local {
 namespace {
 
 // Parameters, counted from 1.
@@ -59,4 +60,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00128, ERP_CHK_PATH("CHK00128"));
 
 }  // namespace
+}  // namespace chk00128_local
 }  // namespace erp::chk

@@ -16,6 +16,7 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {
+namespace chk00130_local {
 namespace {
 
 constexpr int kMsgNotQualified = 2138;       // "Recurso não Qualificado para executar esta Operação"
@@ -79,4 +80,5 @@ private:
 ERP_REGISTER_PROGRAM(CHK00130, "PGMS\\CHK\\CHK00130.DLL");
 
 }  // namespace
+}  // namespace chk00130_local
 }  // namespace erp::chk

@@ -14,6 +14,7 @@ namespace erp::chk {
 
 using namespace erp::lkp;
 
+namespace chk00155_local {
 namespace {
 
 // Parameters, counted from 1.
@@ -188,4 +189,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00155, ERP_CHK_PATH("CHK00155"));
 
 }  // namespace
+}  // namespace chk00155_local
 }  // namespace erp::chk

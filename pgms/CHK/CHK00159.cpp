@@ -22,6 +22,7 @@
 #include "pgms/common/writer.hpp"
 
 namespace erp::chk {
+namespace chk00159_local {
 namespace {
 
 using pgms::Tail;
@@ -155,4 +156,5 @@ private:
 ERP_REGISTER_PROGRAM(CHK00159, ERP_CHK_PATH("CHK00159"));
 
 }  // namespace
+}  // namespace chk00159_local
 }  // namespace erp::chk

@@ -8,6 +8,7 @@ namespace erp::chk {
 
 using namespace erp::lkp;
 
+namespace chk00160_local {
 namespace {
 
 // Parameters, counted from 1.
@@ -61,4 +62,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00160, ERP_CHK_PATH("CHK00160"));
 
 }  // namespace
+}  // namespace chk00160_local
 }  // namespace erp::chk

@@ -33,6 +33,7 @@ namespace erp::chk {
 
 using namespace erp::lkp;
 
+namespace chk00170_local {
 namespace {
 
 // Parameters, counted from 1.
@@ -252,4 +253,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00170, ERP_CHK_PATH("CHK00170"));
 
 }  // namespace
+}  // namespace chk00170_local
 }  // namespace erp::chk

@@ -51,6 +51,7 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {
+namespace chk00179_local {
 namespace {
 
 using lkp::Reading;
@@ -495,4 +496,5 @@ private:
 };
 ERP_REGISTER_PROGRAM(CHK00179, ERP_CHK_PATH("CHK00179"));
 
+}  // namespace chk00179_local
 }  // namespace erp::chk

@@ -44,6 +44,7 @@ using pgms::InvoiceLineRow;
 using pgms::is;
 using pgms::is_blank;
 
+namespace chk00180_local {
 namespace {
 
 // Parameters, counted from 1.
@@ -972,4 +973,5 @@ public:
 }  // namespace
 ERP_REGISTER_PROGRAM(CHK00180, ERP_CHK_PATH("CHK00180"));
 
+}  // namespace chk00180_local
 }  // namespace erp::chk

@@ -17,6 +17,7 @@ namespace erp::chk {
 
 using namespace erp::lkp;
 
+namespace chk00183_local {
 namespace {
 
 // Parameters, counted from 1.
@@ -123,4 +124,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00183, ERP_CHK_PATH("CHK00183"));
 
 }  // namespace
+}  // namespace chk00183_local
 }  // namespace erp::chk

@@ -19,6 +19,7 @@ namespace erp::chk {
 
 using namespace erp::lkp;
 
+namespace chk00200_local {
 namespace {
 
 // Parameters, counted from 1.
@@ -142,4 +143,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00200, ERP_CHK_PATH("CHK00200"));
 
 }  // namespace
+}  // namespace chk00200_local
 }  // namespace erp::chk

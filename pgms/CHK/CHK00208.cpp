@@ -28,6 +28,7 @@
 
 namespace erp::chk {
 
+namespace chk00208_local {
 namespace {
 
 constexpr std::size_t kEntries = 500;
@@ -154,4 +155,5 @@ private:
 ERP_REGISTER_PROGRAM(CHK00208, "PGMS\\CHK\\CHK00208.DLL");
 
 }  // namespace
+}  // namespace chk00208_local
 }  // namespace erp::chk

@@ -36,6 +36,7 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {
+namespace chk00231_local {
 namespace {
 
 using lkp::Reading;
@@ -240,4 +241,5 @@ public:
 };
 ERP_REGISTER_PROGRAM(CHK00231, ERP_CHK_PATH("CHK00231"));
 
+}  // namespace chk00231_local
 }  // namespace erp::chk

@@ -22,6 +22,7 @@
 #include "pgms/shared/session_areas.hpp"
 
 namespace erp::chk {
+namespace chk00233_local {
 namespace {
 
 using pgms::Tail;
@@ -240,4 +241,5 @@ private:
 ERP_REGISTER_PROGRAM(CHK00233, ERP_CHK_PATH("CHK00233"));
 
 }  // namespace
+}  // namespace chk00233_local
 }  // namespace erp::chk

@@ -21,6 +21,7 @@ namespace erp::chk {
 
 using namespace erp::lkp;
 
+namespace chk00244_local {
 namespace {
 
 // Parameters, counted from 1.
@@ -110,4 +111,5 @@ public:
 ERP_REGISTER_PROGRAM(CHK00244, ERP_CHK_PATH("CHK00244"));
 
 }  // namespace
+}  // namespace chk00244_local
 }  // namespace erp::chk

@@ -23,6 +23,7 @@
 
 namespace erp::gen {
 
+namespace genp0003_local {
 namespace {
 
 constexpr frame::FrameSpec kSpec{
@@ -214,4 +215,5 @@ public:
 };
 ERP_REGISTER_SCREEN(GENP0003, kSpec, "PGMS\\GEN\\GENP0003.DLL");
 
+}  // namespace genp0003_local
 }  // namespace erp::gen

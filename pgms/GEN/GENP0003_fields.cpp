@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::gen {
+namespace genp0003_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(AdminScreen, m)
@@ -19,4 +20,5 @@ const screen::FieldMapRegistrar fields{kAdminScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace genp0003_fields_local
 }  // namespace erp::gen

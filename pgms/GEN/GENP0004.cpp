@@ -24,6 +24,7 @@
 
 namespace erp::gen {
 
+namespace genp0004_local {
 namespace {
 
 constexpr frame::FrameSpec kSpec{
@@ -439,4 +440,5 @@ public:
 };
 ERP_REGISTER_SCREEN(GENP0004, kSpec, "PGMS\\GEN\\GENP0004.DLL");
 
+}  // namespace genp0004_local
 }  // namespace erp::gen

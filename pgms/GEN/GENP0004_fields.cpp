@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::gen {
+namespace genp0004_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(LoginScreen, m)
@@ -20,4 +21,5 @@ const screen::FieldMapRegistrar fields{kLoginScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace genp0004_fields_local
 }  // namespace erp::gen

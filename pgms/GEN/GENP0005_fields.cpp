@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::gen {
+namespace genp0005_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Genp0005Block, m)
@@ -16,4 +17,5 @@ const screen::FieldMapRegistrar fields{kGenp0005Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace genp0005_fields_local
 }  // namespace erp::gen

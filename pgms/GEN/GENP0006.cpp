@@ -14,6 +14,7 @@
 #include "pgms/frame/register_frame.hpp"
 
 namespace erp::gen {
+namespace genp0006_local {
 namespace {
 
 using frame::KeyPiece;
@@ -272,4 +273,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(GENP0006, kGenp0006Spec, "PGMS\\GEN\\GENP0006.DLL");
+}  // namespace genp0006_local
 }  // namespace erp::gen

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::gen {
+namespace genp0006_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Genp0006Block, m)
@@ -19,4 +20,5 @@ const screen::FieldMapRegistrar fields{kGenp0006Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace genp0006_fields_local
 }  // namespace erp::gen

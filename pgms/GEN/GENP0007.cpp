@@ -28,6 +28,7 @@ void boxes_to_record(const Genp0007Block& block, PlanningParameters& record) {
     }
 }
 
+namespace genp0007_local {
 namespace {
 
 using frame::KeyPiece;
@@ -289,4 +290,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(GENP0007, kGenp0007Spec, "PGMS\\GEN\\GENP0007.DLL");
+}  // namespace genp0007_local
 }  // namespace erp::gen

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::gen {
+namespace genp0007_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Genp0007Block, m)
@@ -17,4 +18,5 @@ const screen::FieldMapRegistrar fields{kGenp0007Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace genp0007_fields_local
 }  // namespace erp::gen

@@ -14,6 +14,7 @@
 #include "pgms/frame/register_frame.hpp"
 
 namespace erp::gen {
+namespace genp0009_local {
 namespace {
 
 using frame::KeyPiece;
@@ -251,4 +252,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(GENP0009, kGenp0009Spec, "PGMS\\GEN\\GENP0009.DLL");
+}  // namespace genp0009_local
 }  // namespace erp::gen

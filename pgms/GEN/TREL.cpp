@@ -33,6 +33,7 @@
 
 namespace erp::gen {
 
+namespace trel_local {
 namespace {
 
 constexpr frame::FrameSpec kSpec{
@@ -587,4 +588,5 @@ public:
 ERP_REGISTER_SCREEN(MainProgram, kSpec, "PGMS\\GEN\\GENP0008.DLL");
 ERP_REGISTER_PROGRAM(MainProgram, "TREL");
 
+}  // namespace trel_local
 }  // namespace erp::gen

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::gen {
+namespace trel_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(MainScreen, m)
@@ -23,4 +24,5 @@ const screen::FieldMapRegistrar fields{kMainScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace trel_fields_local
 }  // namespace erp::gen

@@ -20,6 +20,7 @@
 #include "pgms/common/invoice_columns.hpp"
 
 namespace erp::pgms {
+namespace da034n04_local {
 namespace {
 
 using Line = Writer<Tail::company_unit,
@@ -71,4 +72,5 @@ class DA034N04 : public Line {
 ERP_REGISTER_PROGRAM(DA034N04, "PGMS\\INS\\DA034N04.DLL");
 
 }  // namespace
+}  // namespace da034n04_local
 }  // namespace erp::pgms

@@ -8,6 +8,7 @@
 #include "pgms/common/observations.hpp"
 
 namespace erp::pgms {
+namespace da036n02_local {
 namespace {
 
 constexpr std::size_t kLines = 99, kLineWidth = 55;
@@ -37,4 +38,5 @@ class DA036N02 : public Writer<Tail::company_unit, 1, 10, 2, kLines * kLineWidth
 ERP_REGISTER_PROGRAM(DA036N02, "PGMS\\INS\\DA036N02.DLL");
 
 }  // namespace
+}  // namespace da036n02_local
 }  // namespace erp::pgms

@@ -10,6 +10,7 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
+namespace da050n01_local {
 namespace {
 
 constexpr std::size_t kLines = 99, kLineWidth = 55;
@@ -41,4 +42,5 @@ class DA050N01 : public Writer<Tail::company_unit, 10, 3, kLines * kLineWidth> {
 ERP_REGISTER_PROGRAM(DA050N01, "PGMS\\INS\\DA050N01.DLL");
 
 }  // namespace
+}  // namespace da050n01_local
 }  // namespace erp::pgms

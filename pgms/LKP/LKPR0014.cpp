@@ -7,6 +7,7 @@
 
 namespace erp::lkp {
 
+namespace lkpr0014_local {
 namespace {
 
 // The 91 columns in SELECT order and the parameter each one feeds.
@@ -107,4 +108,5 @@ public:
 
 ERP_REGISTER_PROGRAM(LKPR0014, ERP_LKP_PATH("LKPR0014"));
 
+}  // namespace lkpr0014_local
 }  // namespace erp::lkp

@@ -11,6 +11,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0002_local {
 namespace {
 using B = ItemRevisionsWindow;
 
@@ -142,4 +143,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0002, kSpec.frame, "PGMS\\LKP\\LKPW0002.DLL");
 
+}  // namespace lkpw0002_local
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0002_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(ItemRevisionsWindow, m)
@@ -19,4 +20,5 @@ const screen::FieldMapRegistrar fields{kItemRevisionsScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0002_fields_local
 }  // namespace erp::lkp

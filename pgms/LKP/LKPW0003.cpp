@@ -14,6 +14,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0003_local {
 namespace {
 using B = ItemDataWindow;
 
@@ -102,4 +103,5 @@ private:
 };
 ERP_REGISTER_SCREEN(LKPW0003, kSpec.frame, "PGMS\\LKP\\LKPW0003.DLL");
 
+}  // namespace lkpw0003_local
 }  // namespace erp::lkp

@@ -12,6 +12,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0004_local {
 namespace {
 using B = ImportGuideWindow;
 
@@ -57,4 +58,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0004, kSpec.frame, "PGMS\\LKP\\LKPW0004.DLL");
 
+}  // namespace lkpw0004_local
 }  // namespace erp::lkp

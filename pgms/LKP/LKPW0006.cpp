@@ -13,6 +13,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0006_local {
 namespace {
 using B = ItemAllocationsWindow;
 
@@ -164,4 +165,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0006, kSpec.frame, "PGMS\\LKP\\LKPW0006.DLL");
 
+}  // namespace lkpw0006_local
 }  // namespace erp::lkp

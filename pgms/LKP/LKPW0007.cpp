@@ -8,6 +8,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0007_local {
 namespace {
 using B = NoteConsultMenu;
 
@@ -58,4 +59,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0007, kSpec.frame, "PGMS\\LKP\\LKPW0007.DLL");
 
+}  // namespace lkpw0007_local
 }  // namespace erp::lkp

@@ -10,6 +10,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0008_local {
 namespace {
 using B = NoteObservationsWindow;
 
@@ -50,4 +51,5 @@ using LKPW0030 = NoteObservations<AdditionalInformation>;
 ERP_REGISTER_SCREEN(LKPW0008, Observations::spec.frame, "PGMS\\LKP\\LKPW0008.DLL");
 ERP_REGISTER_SCREEN(LKPW0030, AdditionalInformation::spec.frame, "PGMS\\LKP\\LKPW0030.DLL");
 
+}  // namespace lkpw0008_local
 }  // namespace erp::lkp

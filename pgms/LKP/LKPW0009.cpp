@@ -13,6 +13,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0009_local {
 namespace {
 using B = SalesOrderWindow;
 
@@ -83,4 +84,5 @@ private:
 };
 ERP_REGISTER_SCREEN(LKPW0009, kSpec.frame, "PGMS\\LKP\\LKPW0009.DLL");
 
+}  // namespace lkpw0009_local
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0009_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(SalesOrderWindow, m)
@@ -24,4 +25,5 @@ const screen::FieldMapRegistrar fields{kSalesOrderScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0009_fields_local
 }  // namespace erp::lkp

@@ -9,6 +9,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0010_local {
 namespace {
 using B = InvoiceConsultMenu;
 
@@ -73,4 +74,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0010, kSpec.frame, "PGMS\\LKP\\LKPW0010.DLL");
 
+}  // namespace lkpw0010_local
 }  // namespace erp::lkp

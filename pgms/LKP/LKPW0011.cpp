@@ -10,6 +10,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0011_local {
 namespace {
 using B = CommodityConsultMenu;
 
@@ -75,4 +76,5 @@ private:
 };
 ERP_REGISTER_SCREEN(LKPW0011, kSpec.frame, "PGMS\\LKP\\LKPW0011.DLL");
 
+}  // namespace lkpw0011_local
 }  // namespace erp::lkp

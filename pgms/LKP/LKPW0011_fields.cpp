@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0011_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(CommodityConsultMenu, m)
@@ -18,4 +19,5 @@ const screen::FieldMapRegistrar fields{kCommodityMenuScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0011_fields_local
 }  // namespace erp::lkp

@@ -17,6 +17,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0012_local {
 namespace {
 using B = OrderInvoiceWindow;
 
@@ -149,4 +150,5 @@ private:
 };
 ERP_REGISTER_SCREEN(LKPW0012, kSpec.frame, "PGMS\\LKP\\LKPW0012.DLL");
 
+}  // namespace lkpw0012_local
 }  // namespace erp::lkp

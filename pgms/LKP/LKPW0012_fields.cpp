@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0012_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(OrderInvoiceWindow, m)
@@ -22,4 +23,5 @@ const screen::FieldMapRegistrar fields{kOrderInvoiceScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0012_fields_local
 }  // namespace erp::lkp

@@ -9,6 +9,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0015_local {
 namespace {
 using B = ItemPositionWindow;
 
@@ -83,4 +84,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0015, kSpec.frame, "PGMS\\LKP\\LKPW0015.DLL");
 
+}  // namespace lkpw0015_local
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0015_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(ItemPositionWindow, m)
@@ -20,4 +21,5 @@ const screen::FieldMapRegistrar fields{kItemPositionScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0015_fields_local
 }  // namespace erp::lkp

@@ -8,6 +8,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0016_local {
 namespace {
 using B = ResourceConsultMenu;
 
@@ -44,4 +45,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0016, kSpec.frame, "PGMS\\LKP\\LKPW0016.DLL");
 
+}  // namespace lkpw0016_local
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0016_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(ResourceConsultMenu, m)
@@ -18,4 +19,5 @@ const screen::FieldMapRegistrar fields{kResourceMenuScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0016_fields_local
 }  // namespace erp::lkp

@@ -9,6 +9,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0017_local {
 namespace {
 using B = ClassificationWindow;
 
@@ -50,4 +51,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0017, kSpec.frame, "PGMS\\LKP\\LKPW0017.DLL");
 
+}  // namespace lkpw0017_local
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0017_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(ClassificationWindow, m)
@@ -16,4 +17,5 @@ const screen::FieldMapRegistrar fields{kClassificationScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0017_fields_local
 }  // namespace erp::lkp

@@ -10,6 +10,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0018_local {
 namespace {
 using B = ActivityWindow;
 
@@ -126,4 +127,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0018, kSpec.frame, "PGMS\\LKP\\LKPW0018.DLL");
 
+}  // namespace lkpw0018_local
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0018_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(ActivityWindow, m)
@@ -18,4 +19,5 @@ const screen::FieldMapRegistrar fields{kActivityScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0018_fields_local
 }  // namespace erp::lkp

@@ -14,6 +14,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0019_local {
 namespace {
 using B = QuotationWindow;
 
@@ -77,4 +78,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0019, kSpec.frame, "PGMS\\LKP\\LKPW0019.DLL");
 
+}  // namespace lkpw0019_local
 }  // namespace erp::lkp

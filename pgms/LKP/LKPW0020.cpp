@@ -8,6 +8,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0020_local {
 namespace {
 using B = ItemSalesWindow;
 
@@ -52,4 +53,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0020, kSpec.frame, "PGMS\\LKP\\LKPW0020.DLL");
 
+}  // namespace lkpw0020_local
 }  // namespace erp::lkp

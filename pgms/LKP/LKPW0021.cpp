@@ -9,6 +9,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0021_local {
 namespace {
 using B = GuideListWindow;
 
@@ -58,4 +59,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0021, kSpec.frame, "PGMS\\LKP\\LKPW0021.DLL");
 
+}  // namespace lkpw0021_local
 }  // namespace erp::lkp

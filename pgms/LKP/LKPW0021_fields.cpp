@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0021_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(GuideListWindow, m)
@@ -17,4 +18,5 @@ const screen::FieldMapRegistrar fields{kGuideListScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0021_fields_local
 }  // namespace erp::lkp

@@ -7,6 +7,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0022_local {
 namespace {
 using B = InterfaceListWindow;
 
@@ -51,4 +52,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0022, kSpec.frame, "PGMS\\LKP\\LKPW0022.DLL");
 
+}  // namespace lkpw0022_local
 }  // namespace erp::lkp

@@ -8,6 +8,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0023_local {
 namespace {
 using B = InterfaceLinesWindow;
 
@@ -48,4 +49,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0023, kSpec.frame, "PGMS\\LKP\\LKPW0023.DLL");
 
+}  // namespace lkpw0023_local
 }  // namespace erp::lkp

@@ -10,6 +10,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0024_local {
 namespace {
 using B = ImportDeclarationsWindow;
 
@@ -52,4 +53,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0024, kSpec.frame, "PGMS\\LKP\\LKPW0024.DLL");
 
+}  // namespace lkpw0024_local
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0024_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(ImportDeclarationsWindow, m)
@@ -22,4 +23,5 @@ const screen::FieldMapRegistrar fields{kImportDeclarationsScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0024_fields_local
 }  // namespace erp::lkp

@@ -9,6 +9,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0025_local {
 namespace {
 using B = ImportAdditionsWindow;
 
@@ -40,4 +41,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0025, kSpec.frame, "PGMS\\LKP\\LKPW0025.DLL");
 
+}  // namespace lkpw0025_local
 }  // namespace erp::lkp

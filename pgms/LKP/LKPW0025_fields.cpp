@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0025_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(ImportAdditionsWindow, m)
@@ -21,4 +22,5 @@ const screen::FieldMapRegistrar fields{kImportAdditionsScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0025_fields_local
 }  // namespace erp::lkp

@@ -8,6 +8,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0026_local {
 namespace {
 using B = NonConformityWindow;
 
@@ -47,4 +48,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0026, kSpec.frame, "PGMS\\LKP\\LKPW0026.DLL");
 
+}  // namespace lkpw0026_local
 }  // namespace erp::lkp

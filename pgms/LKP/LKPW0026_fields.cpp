@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0026_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(NonConformityWindow, m)
@@ -17,4 +18,5 @@ const screen::FieldMapRegistrar fields{kNonConformityScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0026_fields_local
 }  // namespace erp::lkp

@@ -8,6 +8,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0027_local {
 namespace {
 using B = CommodityItemsWindow;
 
@@ -77,4 +78,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0027, kSpec.frame, "PGMS\\LKP\\LKPW0027.DLL");
 
+}  // namespace lkpw0027_local
 }  // namespace erp::lkp

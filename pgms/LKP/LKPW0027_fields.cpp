@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0027_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(CommodityItemsWindow, m)
@@ -17,4 +18,5 @@ const screen::FieldMapRegistrar fields{kCommodityItemsScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0027_fields_local
 }  // namespace erp::lkp

@@ -8,6 +8,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0028_local {
 namespace {
 using B = QualificationWindow;
 
@@ -38,4 +39,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0028, kSpec.frame, "PGMS\\LKP\\LKPW0028.DLL");
 
+}  // namespace lkpw0028_local
 }  // namespace erp::lkp

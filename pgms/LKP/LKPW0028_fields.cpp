@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0028_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(QualificationWindow, m)
@@ -16,4 +17,5 @@ const screen::FieldMapRegistrar fields{kQualificationScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0028_fields_local
 }  // namespace erp::lkp

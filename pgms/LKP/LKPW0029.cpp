@@ -11,6 +11,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0029_local {
 namespace {
 using B = ItemAccountsWindow;
 
@@ -64,4 +65,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0029, kSpec.frame, "PGMS\\LKP\\LKPW0029.DLL");
 
+}  // namespace lkpw0029_local
 }  // namespace erp::lkp

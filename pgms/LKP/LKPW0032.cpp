@@ -9,6 +9,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0032_local {
 namespace {
 using B = InvoiceObservationsWindow;
 
@@ -50,4 +51,5 @@ using LKPW0031 = InvoiceObservations<AdditionalInformation>;
 ERP_REGISTER_SCREEN(LKPW0032, Observations::spec.frame, "PGMS\\LKP\\LKPW0032.DLL");
 ERP_REGISTER_SCREEN(LKPW0031, AdditionalInformation::spec.frame, "PGMS\\LKP\\LKPW0031.DLL");
 
+}  // namespace lkpw0032_local
 }  // namespace erp::lkp

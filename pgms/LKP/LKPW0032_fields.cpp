@@ -7,6 +7,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0032_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(InvoiceObservationsWindow, m)
@@ -21,4 +22,5 @@ const screen::FieldMapRegistrar observations{kInvoiceObservationsScreenset, fiel
 const screen::FieldMapRegistrar information{kInvoiceInformationScreenset, fields()};
 
 }  // namespace
+}  // namespace lkpw0032_fields_local
 }  // namespace erp::lkp

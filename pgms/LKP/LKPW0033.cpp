@@ -9,6 +9,7 @@
 
 namespace erp::lkp {
 
+namespace lkpw0033_local {
 namespace {
 using B = ReferencedDocumentsWindow;
 
@@ -42,4 +43,5 @@ public:
 };
 ERP_REGISTER_SCREEN(LKPW0033, kSpec.frame, "PGMS\\LKP\\LKPW0033.DLL");
 
+}  // namespace lkpw0033_local
 }  // namespace erp::lkp

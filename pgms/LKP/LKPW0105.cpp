@@ -8,6 +8,7 @@
 #include "pgms/LKP/list_window.hpp"
 
 namespace erp::lkp {
+namespace lkpw0105_local {
 namespace {
 
 using B = NatureWindow;
@@ -40,4 +41,5 @@ public:
 
 ERP_REGISTER_SCREEN(LKPW0105, kSpec.frame, "PGMS\\LKP\\LKPW0105.DLL");
 
+}  // namespace lkpw0105_local
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::lkp {
+namespace lkpw0105_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(NatureWindow, m)
@@ -16,4 +17,5 @@ const screen::FieldMapRegistrar fields{kNatureScreenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace lkpw0105_fields_local
 }  // namespace erp::lkp

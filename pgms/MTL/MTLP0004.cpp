@@ -29,6 +29,7 @@
 #include "runtime/fields/charset.hpp"
 
 namespace erp::mtl {
+namespace mtlp0004_local {
 namespace {
 
 using B = Mtlp0004Block;
@@ -654,4 +655,5 @@ public:
 
 ERP_REGISTER_SCREEN(MTLP0004, kMtlp0004Spec, "PGMS\\MTL\\MTLP0004.DLL");
 
+}  // namespace mtlp0004_local
 }  // namespace erp::mtl

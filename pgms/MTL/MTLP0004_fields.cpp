@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::mtl {
+namespace mtlp0004_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Mtlp0004Block, m)
@@ -18,4 +19,5 @@ const screen::FieldMapRegistrar fields{kMtlp0004Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace mtlp0004_fields_local
 }  // namespace erp::mtl

@@ -38,6 +38,7 @@
 #include "runtime/db/runner.hpp"
 
 namespace erp::mtl {
+namespace mtlp0005_local {
 namespace {
 
 using frame::SessionView;
@@ -619,4 +620,5 @@ public:
 ERP_REGISTER_SCREEN(MTLP0005, kMtlp0005Spec, "PGMS\\MTL\\MTLP0005.DLL");
 
 }  // namespace
+}  // namespace mtlp0005_local
 }  // namespace erp::mtl

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::mtl {
+namespace mtlp0005_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Mtlp0005Block, m)
@@ -25,4 +26,5 @@ const screen::FieldMapRegistrar fields{kMtlp0005Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace mtlp0005_fields_local
 }  // namespace erp::mtl

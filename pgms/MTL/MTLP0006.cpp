@@ -25,6 +25,7 @@
 #include "runtime/db/runner.hpp"
 
 namespace erp::mtl {
+namespace mtlp0006_local {
 namespace {
 
 using frame::SessionView;
@@ -2279,4 +2280,5 @@ public:
 ERP_REGISTER_SCREEN(MTLP0006, kMtlp0006Spec, "PGMS\\MTL\\MTLP0006.DLL");
 
 }  // namespace
+}  // namespace mtlp0006_local
 }  // namespace erp::mtl

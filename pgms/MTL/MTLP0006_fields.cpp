@@ -7,6 +7,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::mtl {
+namespace mtlp0006_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Mtlp0006Block, m)
@@ -47,4 +48,5 @@ const screen::FieldMapRegistrar fields{kMtlp0006Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace mtlp0006_fields_local
 }  // namespace erp::mtl

@@ -26,6 +26,7 @@
 #include "runtime/db/runner.hpp"
 
 namespace erp::mtl {
+namespace mtlp0008_local {
 namespace {
 
 using frame::SessionView;
@@ -269,4 +270,5 @@ public:
 
 ERP_REGISTER_SCREEN(MTLP0008, kMtlp0008Spec, "PGMS\\MTL\\MTLP0008.DLL");
 
+}  // namespace mtlp0008_local
 }  // namespace erp::mtl

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::mtl {
+namespace mtlp0008_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Mtlp0008Block, m)
@@ -18,4 +19,5 @@ const screen::FieldMapRegistrar fields{kMtlp0008Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace mtlp0008_fields_local
 }  // namespace erp::mtl

@@ -29,6 +29,7 @@
 #include "runtime/db/runner.hpp"
 
 namespace erp::mtl {
+namespace mtlp0009_local {
 namespace {
 
 using frame::SessionView;
@@ -377,4 +378,5 @@ public:
 ERP_REGISTER_SCREEN(MTLP0009, kMtlp0009Spec, "PGMS\\MTL\\MTLP0009.DLL");
 
 }  // namespace
+}  // namespace mtlp0009_local
 }  // namespace erp::mtl

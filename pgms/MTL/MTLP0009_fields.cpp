@@ -7,6 +7,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::mtl {
+namespace mtlp0009_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Mtlp0009Block, m)
@@ -22,4 +23,5 @@ const screen::FieldMapRegistrar fields{kMtlp0009Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace mtlp0009_fields_local
 }  // namespace erp::mtl

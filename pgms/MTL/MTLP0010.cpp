@@ -30,6 +30,7 @@
 #include "runtime/files/file_status.hpp"
 
 namespace erp::mtl {
+namespace mtlp0010_local {
 namespace {
 
 inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
@@ -2168,4 +2169,5 @@ public:
 
 ERP_REGISTER_SCREEN(MTLP0010, kMtlp0010Spec, "PGMS\\MTL\\MTLP0010.DLL");
 
+}  // namespace mtlp0010_local
 }  // namespace erp::mtl

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::mtl {
+namespace mtlp0010_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Mtlp0010Block, m)
@@ -54,4 +55,5 @@ const screen::FieldMapRegistrar fields{kMtlp0010Spec.screenset, {
 #undef NAMED
 
 }  // namespace
+}  // namespace mtlp0010_fields_local
 }  // namespace erp::mtl

@@ -22,6 +22,7 @@
 #include "pgms/frame/lookups.hpp"
 
 namespace erp::mtl {
+namespace mtlp0012_local {
 namespace {
 
 using B = Mtlp0012Block;
@@ -452,4 +453,5 @@ public:
 
 ERP_REGISTER_SCREEN(MTLP0012, kMtlp0012Spec, "PGMS\\MTL\\MTLP0012.DLL");
 
+}  // namespace mtlp0012_local
 }  // namespace erp::mtl

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::mtl {
+namespace mtlp0012_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Mtlp0012Block, m)
@@ -26,4 +27,5 @@ const screen::FieldMapRegistrar fields{kMtlp0012Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace mtlp0012_fields_local
 }  // namespace erp::mtl

@@ -22,6 +22,7 @@
 #include "pgms/frame/lookups.hpp"
 
 namespace erp::mtl {
+namespace mtlp0013_local {
 namespace {
 
 using B = Mtlp0013Block;
@@ -578,4 +579,5 @@ public:
 
 ERP_REGISTER_SCREEN(MTLP0013, kMtlp0013Spec, "PGMS\\MTL\\MTLP0013.DLL");
 
+}  // namespace mtlp0013_local
 }  // namespace erp::mtl

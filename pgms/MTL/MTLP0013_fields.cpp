@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::mtl {
+namespace mtlp0013_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Mtlp0013Block, m)
@@ -30,4 +31,5 @@ const screen::FieldMapRegistrar fields{kMtlp0013Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace mtlp0013_fields_local
 }  // namespace erp::mtl

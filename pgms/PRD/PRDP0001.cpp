@@ -15,6 +15,7 @@
 #include "pgms/frame/register_frame.hpp"
 
 namespace erp::prd {
+namespace prdp0001_local {
 namespace {
 
 using frame::KeyPiece;
@@ -519,4 +520,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(PRDP0001, kPrdp0001Spec, "PGMS\\PRD\\PRDP0001.DLL");
+}  // namespace prdp0001_local
 }  // namespace erp::prd

@@ -22,6 +22,7 @@
 #include "pgms/shared/session_areas.hpp"
 
 namespace erp::prd {
+namespace prdp0002_local {
 namespace {
 
 using frame::Lookup;
@@ -199,4 +200,5 @@ public:
 
 ERP_REGISTER_SCREEN(PRDP0002, kPrdp0002Spec, "PGMS\\PRD\\PRDP0002.DLL");
 
+}  // namespace prdp0002_local
 }  // namespace erp::prd

@@ -16,6 +16,7 @@
 #include "pgms/frame/register_frame.hpp"
 
 namespace erp::prd {
+namespace prdp0003_local {
 namespace {
 
 using frame::KeyPiece;
@@ -232,4 +233,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(PRDP0003, kPrdp0003Spec, "PGMS\\PRD\\PRDP0003.DLL");
+}  // namespace prdp0003_local
 }  // namespace erp::prd

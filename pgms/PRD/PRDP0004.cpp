@@ -13,6 +13,7 @@
 #include "pgms/PRD/machine_screen.hpp"
 
 namespace erp::prd {
+namespace prdp0004_local {
 namespace {
 
 using frame::KeyPiece;
@@ -121,4 +122,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(PRDP0004, kPrdp0004Spec, "PGMS\\PRD\\PRDP0004.DLL");
+}  // namespace prdp0004_local
 }  // namespace erp::prd

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::prd {
+namespace prdp0004_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Prdp0004Block, m)
@@ -16,4 +17,5 @@ const screen::FieldMapRegistrar fields{kPrdp0004Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace prdp0004_fields_local
 }  // namespace erp::prd

@@ -25,6 +25,7 @@
 #include "pgms/PRD/machine_screen.hpp"
 
 namespace erp::prd {
+namespace prdp0005_local {
 namespace {
 
 using frame::KeyPiece;
@@ -192,4 +193,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(PRDP0005, kPrdp0005Spec, "PGMS\\PRD\\PRDP0005.DLL");
+}  // namespace prdp0005_local
 }  // namespace erp::prd

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::prd {
+namespace prdp0005_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Prdp0005Block, m)
@@ -17,4 +18,5 @@ const screen::FieldMapRegistrar fields{kPrdp0005Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace prdp0005_fields_local
 }  // namespace erp::prd

@@ -18,6 +18,7 @@
 #include "pgms/frame/register_frame.hpp"
 
 namespace erp::prd {
+namespace prdp0006_local {
 namespace {
 
 using frame::KeyPiece;
@@ -243,4 +244,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(PRDP0006, kPrdp0006Spec, "PGMS\\PRD\\PRDP0006.DLL");
+}  // namespace prdp0006_local
 }  // namespace erp::prd

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::prd {
+namespace prdp0006_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Prdp0006Block, m)
@@ -19,4 +20,5 @@ const screen::FieldMapRegistrar fields{kPrdp0006Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace prdp0006_fields_local
 }  // namespace erp::prd

@@ -13,6 +13,7 @@ namespace erp::prd {
 
 using namespace erp::lkp;
 
+namespace prdv0004_local {
 namespace {
 
 enum : std::size_t { kMachine = 2, kQualification, kRevisionDate, kUser, kCaller, kMode };
@@ -55,4 +56,5 @@ public:
 ERP_REGISTER_PROGRAM(PRDV0004, "PGMS\\PRD\\PRDV0004.DLL");
 
 }  // namespace
+}  // namespace prdv0004_local
 }  // namespace erp::prd

@@ -29,6 +29,7 @@
 #include "pgms/frame/session_screen.hpp"
 
 namespace erp::pur {
+namespace purp0002_local {
 namespace {
 
 using frame::KeyPiece;
@@ -385,4 +386,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(PURP0002, kPurp0002Spec, "PGMS\\PUR\\PURP0002.DLL");
+}  // namespace purp0002_local
 }  // namespace erp::pur

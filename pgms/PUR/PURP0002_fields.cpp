@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::pur {
+namespace purp0002_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Purp0002Block, m)
@@ -20,4 +21,5 @@ const screen::FieldMapRegistrar fields{kPurp0002Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace purp0002_fields_local
 }  // namespace erp::pur

@@ -30,6 +30,7 @@
 #include "pgms/frame/session_screen.hpp"
 
 namespace erp::pur {
+namespace purp0006_local {
 namespace {
 
 using frame::KeyPiece;
@@ -482,4 +483,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(PURP0006, kPurp0006Spec, "PGMS\\PUR\\PURP0006.DLL");
+}  // namespace purp0006_local
 }  // namespace erp::pur

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::pur {
+namespace purp0006_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Purp0006Block, m)
@@ -20,4 +21,5 @@ const screen::FieldMapRegistrar fields{kPurp0006Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace purp0006_fields_local
 }  // namespace erp::pur

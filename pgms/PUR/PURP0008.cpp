@@ -38,6 +38,7 @@
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
+namespace purp0008_local {
 namespace {
 
 using frame::KeyPiece;
@@ -1791,4 +1792,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(PURP0008, kPurp0008Spec, "PGMS\\PUR\\PURP0008.DLL");
+}  // namespace purp0008_local
 }  // namespace erp::pur

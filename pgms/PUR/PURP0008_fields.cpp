@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::pur {
+namespace purp0008_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Purp0008Block, m)
@@ -36,4 +37,5 @@ const screen::FieldMapRegistrar fields{kPurp0008Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace purp0008_fields_local
 }  // namespace erp::pur

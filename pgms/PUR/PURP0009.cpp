@@ -26,6 +26,7 @@
 #include "pgms/frame/session_screen.hpp"
 
 namespace erp::pur {
+namespace purp0009_local {
 namespace {
 
 using frame::KeyPiece;
@@ -546,4 +547,5 @@ public:
 ERP_REGISTER_SCREEN(PURP0009, kPurp0009Spec, "PGMS\\PUR\\PURP0009.DLL");
 
 }  // namespace
+}  // namespace purp0009_local
 }  // namespace erp::pur

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::pur {
+namespace purp0009_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Purp0009Block, m)
@@ -23,4 +24,5 @@ const screen::FieldMapRegistrar fields{kPurp0009Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace purp0009_fields_local
 }  // namespace erp::pur

@@ -31,6 +31,7 @@
 #include "runtime/files/line_file.hpp"
 
 namespace erp::pur {
+namespace purp0010_local {
 namespace {
 
 using frame::KeyPiece;
@@ -894,4 +895,5 @@ public:
 ERP_REGISTER_SCREEN(PURP0010, kPurp0010Spec, "PGMS\\PUR\\PURP0010.DLL");
 
 }  // namespace
+}  // namespace purp0010_local
 }  // namespace erp::pur

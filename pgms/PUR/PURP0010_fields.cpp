@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::pur {
+namespace purp0010_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Purp0010Block, m)
@@ -27,4 +28,5 @@ const screen::FieldMapRegistrar fields{kPurp0010Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace purp0010_fields_local
 }  // namespace erp::pur

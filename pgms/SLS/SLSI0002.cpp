@@ -47,6 +47,7 @@
 #include "runtime/files/line_file.hpp"
 
 namespace erp::sls {
+namespace slsi0002_local {
 namespace {
 
 constexpr std::string_view kProgramId = "SLSI0002";
@@ -325,4 +326,5 @@ private:
 ERP_REGISTER_PROGRAM(SLSI0002, "PGMS\\SLS\\SLSI0002.DLL");
 
 }  // namespace
+}  // namespace slsi0002_local
 }  // namespace erp::sls

@@ -19,6 +19,7 @@
 #include "runtime/files/relative_file.hpp"
 
 namespace erp::sls {
+namespace slsp0003_local {
 namespace {
 
 using frame::Lookup;
@@ -211,4 +212,5 @@ public:
 
 ERP_REGISTER_SCREEN(SLSP0003, kSlsp0003Spec, "PGMS\\SLS\\SLSP0003.DLL");
 
+}  // namespace slsp0003_local
 }  // namespace erp::sls

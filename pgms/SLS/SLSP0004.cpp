@@ -25,6 +25,7 @@
 #include "runtime/db/runner.hpp"
 
 namespace erp::sls {
+namespace slsp0004_local {
 namespace {
 
 using frame::Lookup;
@@ -252,4 +253,5 @@ public:
 
 ERP_REGISTER_SCREEN(SLSP0004, kSlsp0004Spec, "PGMS\\SLS\\SLSP0004.DLL");
 
+}  // namespace slsp0004_local
 }  // namespace erp::sls

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::sls {
+namespace slsp0004_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Slsp0004Block, m)
@@ -23,4 +24,5 @@ const screen::FieldMapRegistrar fields{kSlsp0004Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace slsp0004_fields_local
 }  // namespace erp::sls

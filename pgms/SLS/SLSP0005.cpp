@@ -24,6 +24,7 @@
 #include "runtime/db/runner.hpp"
 
 namespace erp::sls {
+namespace slsp0005_local {
 namespace {
 
 using frame::SessionView;
@@ -1159,4 +1160,5 @@ public:
 ERP_REGISTER_SCREEN(SLSP0005, kSlsp0005Spec, "PGMS\\SLS\\SLSP0005.DLL");
 
 }  // namespace
+}  // namespace slsp0005_local
 }  // namespace erp::sls

@@ -7,6 +7,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::sls {
+namespace slsp0005_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Slsp0005Block, m)
@@ -39,4 +40,5 @@ const screen::FieldMapRegistrar fields{kSlsp0005Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace slsp0005_fields_local
 }  // namespace erp::sls

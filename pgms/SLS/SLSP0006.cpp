@@ -41,6 +41,7 @@
 #include "runtime/db/runner.hpp"
 
 namespace erp::sls {
+namespace slsp0006_local {
 namespace {
 
 using frame::KeyPiece;
@@ -639,4 +640,5 @@ public:
 
 ERP_REGISTER_SCREEN(SLSP0006, kSlsp0006Spec, "PGMS\\SLS\\SLSP0006.DLL");
 
+}  // namespace slsp0006_local
 }  // namespace erp::sls

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::sls {
+namespace slsp0006_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Slsp0006Block, m)
@@ -29,4 +30,5 @@ const screen::FieldMapRegistrar fields{kSlsp0006Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace slsp0006_fields_local
 }  // namespace erp::sls

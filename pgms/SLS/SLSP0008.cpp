@@ -30,6 +30,7 @@
 #include "runtime/fields/date.hpp"
 
 namespace erp::sls {
+namespace slsp0008_local {
 namespace {
 
 using namespace lines;
@@ -2449,4 +2450,5 @@ public:
 ERP_REGISTER_SCREEN(SLSP0008, kSlsp0008Spec, "PGMS\\SLS\\SLSP0008.DLL");
 
 }  // namespace
+}  // namespace slsp0008_local
 }  // namespace erp::sls

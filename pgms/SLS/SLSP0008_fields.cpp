@@ -8,6 +8,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::sls {
+namespace slsp0008_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Slsp0008Block, m)
@@ -45,4 +46,5 @@ const screen::FieldMapRegistrar fields{kSlsp0008Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace slsp0008_fields_local
 }  // namespace erp::sls

@@ -29,6 +29,7 @@
 #include "runtime/db/runner.hpp"
 
 namespace erp::sls {
+namespace slsp0009_local {
 namespace {
 
 using frame::Lookup;
@@ -259,4 +260,5 @@ public:
 
 ERP_REGISTER_SCREEN(SLSP0009, kSlsp0009Spec, "PGMS\\SLS\\SLSP0009.DLL");
 
+}  // namespace slsp0009_local
 }  // namespace erp::sls

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::sls {
+namespace slsp0009_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Slsp0009Block, m)
@@ -18,4 +19,5 @@ const screen::FieldMapRegistrar fields{kSlsp0009Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace slsp0009_fields_local
 }  // namespace erp::sls

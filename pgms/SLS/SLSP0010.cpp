@@ -24,6 +24,7 @@
 #include "pgms/shared/session_areas.hpp"
 
 namespace erp::sls {
+namespace slsp0010_local {
 namespace {
 
 using shipping::Amount;
@@ -558,4 +559,5 @@ public:
 ERP_REGISTER_SCREEN(SLSP0010, kSlsp0010Spec, "PGMS\\SLS\\SLSP0010.DLL");
 
 }  // namespace
+}  // namespace slsp0010_local
 }  // namespace erp::sls

@@ -7,6 +7,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::sls {
+namespace slsp0010_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Slsp0010Block, m)
@@ -30,4 +31,5 @@ const screen::FieldMapRegistrar fields{kSlsp0010Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace slsp0010_fields_local
 }  // namespace erp::sls

@@ -23,6 +23,7 @@
 #include "pgms/frame/session_screen.hpp"
 
 namespace erp::tec {
+namespace tecp0002_local {
 namespace {
 
 using frame::KeyPiece;
@@ -368,4 +369,5 @@ public:
 
 }  // namespace
 ERP_REGISTER_SCREEN(TECP0002, kTecp0002Spec, "PGMS\\TEC\\TECP0002.DLL");
+}  // namespace tecp0002_local
 }  // namespace erp::tec

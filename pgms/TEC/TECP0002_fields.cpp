@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::tec {
+namespace tecp0002_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Tecp0002Block, m)
@@ -17,4 +18,5 @@ const screen::FieldMapRegistrar fields{kTecp0002Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace tecp0002_fields_local
 }  // namespace erp::tec

@@ -58,6 +58,7 @@
 
 namespace erp::txb {
 
+namespace txbi0002_local {
 namespace {
 
 constexpr std::string_view kProgramId = "TXBI0002";
@@ -656,4 +657,5 @@ ERP_REGISTER_PROGRAM(TXBI0002, "PGMS\\TXB\\TXBI0002.DLL");
 
 }  // namespace
 
+}  // namespace txbi0002_local
 }  // namespace erp::txb

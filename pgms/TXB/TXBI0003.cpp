@@ -615,7 +615,7 @@ private:
                 continue;
             }
             if (left_out_.contains(std::string(col(NUM_NOTA)))) continue;  // named already
-            if (lines_.size() >= kRegisterLineLimit) {
+            if (lines_.size() >= register_line_limit) {
                 run_->set_result(kTooManyLines);
                 lines_.clear();
                 break;

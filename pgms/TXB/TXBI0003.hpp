@@ -40,6 +40,9 @@ static_assert(offsetof(OutputRegisterParameters, date_range) == 80 &&
 // The most invoice lines one run loads; one more ends the run with 00597
 // and nothing booked.
 inline constexpr std::size_t kRegisterLineLimit = 89'999;
+// The limit a run applies: kRegisterLineLimit; tests lower it to reach it
+// with a few thousand rows.
+inline std::size_t register_line_limit = kRegisterLineLimit;
 
 // The number of columns the selection reads, one row per invoice line.
 inline constexpr std::size_t kRegisterColumns = 86;

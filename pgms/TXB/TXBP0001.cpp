@@ -37,6 +37,7 @@
 #include "runtime/screen/screen.hpp"
 
 namespace erp::txb {
+namespace txbp0001_local {
 namespace {
 
 using frame::SessionView;
@@ -364,4 +365,5 @@ public:
 
 ERP_REGISTER_SCREEN(TXBP0001, kTxbp0001Spec, "PGMS\\TXB\\TXBP0001.DLL");
 
+}  // namespace txbp0001_local
 }  // namespace erp::txb

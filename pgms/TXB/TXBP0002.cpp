@@ -24,6 +24,7 @@
 #include "runtime/files/relative_file.hpp"
 
 namespace erp::txb {
+namespace txbp0002_local {
 namespace {
 
 using frame::Lookup;
@@ -327,4 +328,5 @@ public:
 
 ERP_REGISTER_SCREEN(TXBP0002, kTxbp0002Spec, "PGMS\\TXB\\TXBP0002.DLL");
 
+}  // namespace txbp0002_local
 }  // namespace erp::txb

@@ -6,6 +6,7 @@
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::txb {
+namespace txbp0002_fields_local {
 namespace {
 
 #define FIELD(m) ERP_SCREEN_FIELD(Txbp0002Block, m)
@@ -20,4 +21,5 @@ const screen::FieldMapRegistrar fields{kTxbp0002Spec.screenset, {
 #undef FIELD
 
 }  // namespace
+}  // namespace txbp0002_fields_local
 }  // namespace erp::txb

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -73,23 +74,57 @@ std::string schema_fingerprint() {
     return hex;
 }
 
+// A fixture this large (the whole demo is some 400 KB of SQL) is run once
+// into a template of its own, built on the schema's, and copied per test
+// like the schema: loading the demo again for each test cost seconds.
+constexpr std::size_t kTemplateFixtureBytes = 64 * 1024;
+
+// The template's name part for a large fixture: a fingerprint of its text
+// and of the day, so that a fixture whose rows take the date is never read
+// from a template of another day. Empty for a fixture run per test.
+std::string fixture_fingerprint(std::string_view fixture_sql) {
+    if (fixture_sql.size() < kTemplateFixtureBytes) return {};
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : fixture_sql) h = (h ^ c) * 1099511628211ull;
+    const std::time_t now = std::time(nullptr);
+    char day[16] = {};
+    std::strftime(day, sizeof day, "%Y%m%d", std::gmtime(&now));
+    for (const char* c = day; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
 // SQLite: a database file holding schema/, built once per schema and
 // shared by every test process (written under another name and renamed
-// into place, so a process never copies half a file). Empty on failure,
-// with the reason in error.
-std::string sqlite_template(std::string& error) {
+// into place, so a process never copies half a file). With a large
+// fixture, a file holding schema/ and the fixture, built from the schema's.
+// Empty on failure, with the reason in error.
+std::string sqlite_template(std::string_view fixture_sql, std::string& error) {
     namespace fs = std::filesystem;
-    const fs::path path = fs::temp_directory_path() / ("erp-test-template-" + schema_fingerprint() + ".db");
+    const std::string fixture = fixture_fingerprint(fixture_sql);
+    const std::string schema = schema_fingerprint();
+    const fs::path path = fs::temp_directory_path() /
+                          ("erp-test-template-" + schema + (fixture.empty() ? "" : "-" + fixture) + ".db");
     if (fs::exists(path)) return path.string();
     const std::string building = path.string() + "." + unique_suffix();
+    std::error_code ec;
+    if (!fixture.empty()) {
+        const std::string base = sqlite_template({}, error);
+        if (base.empty()) return {};
+        if (!fs::copy_file(base, building, ec)) {
+            error = "cópia do modelo SQLite: " + ec.message();
+            return {};
+        }
+    }
     db::Connection c = db::connect(db::ConnectionConfig{"Driver={SQLite3};Database=" + building + ";", "SYBASEANY", ""});
     if (!c.ok()) {
         error = c.error;
+        fs::remove(building, ec);
         return {};
     }
-    error = db::create_schema(c.conn);
+    error = fixture.empty() ? db::create_schema(c.conn) : db::run_script(c.conn, fixture_sql);
     db::disconnect(c.env, c.conn);  // the last close folds the log into the file
-    std::error_code ec;
     if (error.empty()) fs::rename(building, path, ec);
     if (ec) error = "modelo SQLite não gravado: " + ec.message();
     fs::remove(building, ec);
@@ -111,27 +146,37 @@ std::string admin_exec(db::Id conn, const std::string& sql) {
 }
 
 // PostgreSQL: a template database holding schema/, built once per schema
-// and server under a temporary name and renamed into place. Empty on
-// failure, with the reason in error. Names are letters, digits and '_'.
-std::string pg_template(PgAdmin& admin, const std::string& base, std::string& error) {
-    const std::string name = "erp_tpl_" + schema_fingerprint();
-    char found[1] = {' '};
-    db::read_one(db::DbContext{"SYBASEANY      ", admin.conn.env, admin.conn.conn},
-                 "SELECT 'S' FROM pg_database WHERE datname = '" + name + "'", {db::text(found)});
-    if (found[0] == 'S') return name;
+// and server under a temporary name and renamed into place; with a large
+// fixture, one holding schema/ and the fixture, made from the schema's.
+// Empty on failure, with the reason in error. Names are letters, digits
+// and '_'.
+std::string pg_template(PgAdmin& admin, const std::string& base, std::string_view fixture_sql, std::string& error) {
+    const std::string fixture = fixture_fingerprint(fixture_sql);
+    const std::string name = "erp_tpl_" + schema_fingerprint() + (fixture.empty() ? "" : "_" + fixture);
+    const auto exists = [&admin](const std::string& db_name) {
+        char found[1] = {' '};
+        db::read_one(db::DbContext{"SYBASEANY      ", admin.conn.env, admin.conn.conn},
+                     "SELECT 'S' FROM pg_database WHERE datname = '" + db_name + "'", {db::text(found)});
+        return found[0] == 'S';
+    };
+    if (exists(name)) return name;
+    std::string from;
+    if (!fixture.empty()) {
+        from = pg_template(admin, base, {}, error);
+        if (from.empty()) return {};
+    }
     const std::string building = "erp_tpb_" + unique_suffix();
-    if (error = admin_exec(admin.conn.conn, "CREATE DATABASE " + building + ";"); !error.empty()) return {};
+    if (error = admin_exec(admin.conn.conn, "CREATE DATABASE " + building + (from.empty() ? "" : " TEMPLATE " + from) + ";");
+        !error.empty())
+        return {};
     db::Connection c = db::connect(db::ConnectionConfig{base + "Database=" + building + ";", "SYBASEANY", ""});
-    error = c.ok() ? db::create_schema(c.conn) : c.error;
+    error = !c.ok() ? c.error : fixture.empty() ? db::create_schema(c.conn) : db::run_script(c.conn, fixture_sql);
     db::disconnect(c.env, c.conn);
     if (error.empty() && admin_exec(admin.conn.conn, "ALTER DATABASE " + building + " RENAME TO " + name + ";").empty())
         return name;
     // Another process may have put its own in place first.
     admin_exec(admin.conn.conn, "DROP DATABASE " + building + " WITH (FORCE);");
-    found[0] = ' ';
-    db::read_one(db::DbContext{"SYBASEANY      ", admin.conn.env, admin.conn.conn},
-                 "SELECT 'S' FROM pg_database WHERE datname = '" + name + "'", {db::text(found)});
-    if (found[0] == 'S') {
+    if (exists(name)) {
         error.clear();
         return name;
     }
@@ -153,7 +198,7 @@ TestDatabase::TestDatabase(Backend backend, std::string_view fixture_sql) : back
             return;
         }
         sqlite_dir_ = pattern;
-        const std::string model = sqlite_template(error_);
+        const std::string model = sqlite_template(fixture_sql, error_);
         if (model.empty()) return;
         std::error_code ec;
         if (!std::filesystem::copy_file(model, sqlite_dir_ + "/erp.db", ec)) {
@@ -178,7 +223,7 @@ TestDatabase::TestDatabase(Backend backend, std::string_view fixture_sql) : back
             error_ = admin.error;
             return;
         }
-        const std::string model = pg_template(admin, base, error_);
+        const std::string model = pg_template(admin, base, fixture_sql, error_);
         if (model.empty()) return;
         pg_name_ = "erp_t_" + unique_suffix();
         // The name is made here of letters, digits and '_': no outside data.
@@ -197,7 +242,8 @@ TestDatabase::TestDatabase(Backend backend, std::string_view fixture_sql) : back
     }
     db::store_id(env_handle, main_.env);
     db::store_id(conn_handle, main_.conn);
-    std::string e = exec(fixture_sql);
+    // A large fixture is in the template already.
+    std::string e = fixture_fingerprint(fixture_sql).empty() ? exec(fixture_sql) : std::string();
     if (!e.empty()) {
         error_ = e;
         db::disconnect(main_.env, main_.conn);

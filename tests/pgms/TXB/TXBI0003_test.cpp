@@ -595,9 +595,16 @@ TEST_P(OutputRegister, AReportThatCannotBeOpenedStopsTheRun) {
 }
 
 TEST_P(OutputRegister, TheTableHoldsAtMost89999Lines) {
-    // 909 invoices of 99 lines and one of 9: 90,000 lines.
+    static_assert(kRegisterLineLimit == 89'999);
+    EXPECT_EQ(register_line_limit, kRegisterLineLimit) << "a run applies the table's own limit";
+    // The same limit reached with 2,999 lines (three blocks of the table):
+    // 30 invoices of 99 lines and one of 30 make 3,000.
+    struct LowerLimit {
+        LowerLimit() { register_line_limit = 2'999; }
+        ~LowerLimit() { register_line_limit = kRegisterLineLimit; }
+    } lower;
     std::string sql;
-    for (int n = 1; n <= 910; ++n) {
+    for (int n = 1; n <= 31; ++n) {
         Invoice i;
         i.number = fmt::format("{:010}", n);
         sql += invoice_sql(i);
@@ -611,14 +618,14 @@ TEST_P(OutputRegister, TheTableHoldsAtMost89999Lines) {
         "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) A, (SELECT 0 AS D "
         "UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL "
         "SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) B) L WHERE L.N <> '00' AND "
-        "(ANFCD_NUM_NOTA < '0000000910' OR L.N <= '09');");
-    ASSERT_EQ(count("VNDANFLN"), 90'000u);
+        "(ANFCD_NUM_NOTA < '0000000031' OR L.N <= '30');");
+    ASSERT_EQ(count("VNDANFLN"), 3'000u);
     const RegisterRun over = run();
     EXPECT_EQ(over.result.view(), "00597");
     EXPECT_EQ(over.print.trimmed(), "");
     EXPECT_EQ(count("LVFARSHD"), 0u);
 
-    add("DELETE FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000910' AND ANFLN_LINHA_NOTA = '09';");
+    add("DELETE FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000031' AND ANFLN_LINHA_NOTA = '30';");
     // Every line reaches the item writer (counted here: its inserts are
     // tested above), every invoice is written and marked.
     std::size_t items = 0;
@@ -628,9 +635,9 @@ TEST_P(OutputRegister, TheTableHoldsAtMost89999Lines) {
     });
     const RegisterRun full = run();
     EXPECT_EQ(full.result.view(), "00000");
-    EXPECT_EQ(items, 89'999u);
-    EXPECT_EQ(count("LVFARSHD"), 910u);
-    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_FLAG_RSCD = 'S'", 1).at(0), "910");
+    EXPECT_EQ(items, 2'999u);
+    EXPECT_EQ(count("LVFARSHD"), 31u);
+    EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_FLAG_RSCD = 'S'", 1).at(0), "31");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(OutputRegister);
