@@ -172,7 +172,7 @@ std::string edited(std::string_view digits, std::size_t decimals) {
 
 // A money total (cents, kept to the 9(10)V99 field) as the print shows it.
 std::string money_of(std::int64_t cents) {
-    char digits[13];
+    char digits[24];  // room for any 64-bit value; the field takes the first 12
     std::snprintf(digits, sizeof digits, "%012lld", static_cast<long long>(cents % 1000000000000LL));
     return edited(std::string_view(digits, 12), 2);
 }

@@ -190,7 +190,7 @@ protected:
         letters_ = printed_ = sent_ = refused_ = 0;
         stop_ = false;
         printed_letters_.clear();
-        std::memset(&params_, ' ', sizeof params_);
+        std::memset(static_cast<void*>(&params_), ' ', sizeof params_);
         if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLEMCP")) {
             run.no_report();
             return;
@@ -680,8 +680,8 @@ ERP_REGISTER_PROGRAM(PURI0004, "PGMS\\PUR\\PURI0004.DLL");
 std::string puri0004_statement(std::string_view record, std::string_view company, std::string_view unit);
 std::string puri0004_statement(std::string_view record, std::string_view company, std::string_view unit) {
     Parameters p;
-    std::memset(&p, ' ', sizeof p);
-    std::memcpy(&p, record.data(), std::min(record.size(), sizeof p));
+    std::memset(static_cast<void*>(&p), ' ', sizeof p);
+    std::memcpy(static_cast<void*>(&p), record.data(), std::min(record.size(), sizeof p));
     return statement(p, company, unit).str();
 }
 

@@ -199,7 +199,9 @@ TEST_P(SetupTest, DemoAddsItsCompanyAndMenu) {
     EXPECT_EQ(count("GRLAINST"), "1");
     EXPECT_EQ(count("GRLAMENU WHERE AMENU_SELETOR = '0001'"), "53");
     // The server's planner knows the demo's rows from the start.
-    if (!sqlite()) EXPECT_EQ(count("pg_class WHERE relname = 'grlaclfi' AND reltuples > 0"), "1");
+    if (!sqlite()) {
+        EXPECT_EQ(count("pg_class WHERE relname = 'grlaclfi' AND reltuples > 0"), "1");
+    }
 }
 
 // Every NF-e access key the demo stores (receiving notes, sales invoices,

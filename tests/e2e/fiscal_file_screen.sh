@@ -37,8 +37,20 @@ keys Tab Tab Tab Tab Tab                          # the options, to the text fil
 see "Digite o caminho e o nome do arquivo"
 type_text "$text_file"
 keys F5
-for _ in $(seq 1 100); do [ -s "$text_file" ] && break; sleep 0.2; done
+# Before the run the screen says which books of the period were not run
+# (the fixture's month was never booked): each box is closed with Enter.
+see "execute TXBI0003 antes do arquivo"
+keys Enter
+gone "execute TXBI0003 antes do arquivo"
+step_ended
+if shows "execute TXBI0002 antes do arquivo"; then
+  keys Enter
+  gone "execute TXBI0002 antes do arquivo"
+fi
+see "gravado em"
 [ -s "$text_file" ] || fail "o arquivo fiscal não foi gravado em $text_file"
+keys Enter
+gone "gravado em"
 
 # ---- the file the run wrote: the period and layout version 018 (2024) in
 # 0000, CR LF line ends, 9999 counting every line; the record is gone

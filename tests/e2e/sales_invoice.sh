@@ -43,14 +43,15 @@ see "Ferramentas Paulista"
 see "Roberto Repr."
 see "Transp. Rápidos"
 see "CIF - Emitente"
-# F2 on the code opens the customers' lookup, a window not available here:
-# closed with Enter, it leaves the code as it was, never C 00000.
+# F2 on the code opens the list of customers; closed with Esc, without a
+# pick, it leaves the code as it was, never C 00000.
 keys BTab
 see "F7=Ficha"
 keys F2
-see "Opção não Disponível no Momento"
-keys Enter
-gone "Opção não Disponível no Momento"
+see "Clientes, Fornecedores e Transportadoras"
+see "Enter=Escolher"
+keys Escape
+gone "Enter=Escolher"
 see "C 00140"
 see "Ferramentas Paulista"
 keys Tab                                   # back to the CNPJ

@@ -160,7 +160,7 @@ ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN 
   --print "$work/prova.txt" SLSI0007 >"$work/batch.out" 2>"$work/batch.err" ||
   { cat "$work/batch.out" "$work/batch.err"; fail "erp-batch SLSI0007"; }
 grep -qF "SLSI0007: 00000" "$work/batch.out" || { cat "$work/batch.out"; fail "impressão de conferência"; }
-[ "$(cat "$work/batch.err")" = $'SLSI0007 0/0 S 0000000101\nSLSI0007 1/1' ] ||
+[ "$(cat "$work/batch.err")" = $'SLSI0007 0 S 0000000101\nSLSI0007 1/1' ] ||
   { cat "$work/batch.err"; fail "progresso da impressão"; }
 # The registration date stands in columns 96-105 of the line under the
 # recipient's captions.

@@ -21,7 +21,6 @@ namespace erp::txb::efd {
 namespace {
 
 std::string amount(const Decimal& v) { return EfdRun::number('3', v, 13); }
-std::string rate(const Decimal& v) { return EfdRun::number('3', v, 6); }
 
 // C500 as the note's first row and its lines fill it.
 struct C500Area {

@@ -39,7 +39,7 @@ TEST_P(ProofBatch, PrintsARangeByHandWithProgress) {
     const int status = apps::batch_main(static_cast<int>(std::size(argv)), argv, out, err);
     unsetenv("ERP_TEMP_DIR");
     EXPECT_EQ(status, 0) << err.str();
-    EXPECT_EQ(err.str(), "SLSI0007 0/0 S 0000000123\nSLSI0007 1/0 S 0000000124\nSLSI0007 2/2\n");
+    EXPECT_EQ(err.str(), "SLSI0007 0 S 0000000123\nSLSI0007 1 S 0000000124\nSLSI0007 2/2\n");
     EXPECT_EQ(out.str(), "SLSI0007: 00000\nRelatório: " + print.string() + "\n");
     const std::string printed = read_file(print);
     EXPECT_NE(printed.find("0000000123"), std::string::npos);
