@@ -122,7 +122,7 @@ book_until_operation "FURAD-01" "Furadeira de coluna" "10062024" "503"
 see "Suporte do motor soldado"              # the order read
 type_text "10"
 keys Tab
-see "Recurso não Qualificado para executar esta Operação"
+see "Recurso não Qualificado para executar esta Ope"   # after the operation's name, the line may cut the rest
 expect_db_row "SELECT COUNT(*) FROM CPRAAPON WHERE AAPON_MAQUINA = 'FURAD-01       ' AND AAPON_NUM_OP = '0000000503'" "0"
 keys Escape
 see "Menu Nivel 02"

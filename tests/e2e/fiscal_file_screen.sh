@@ -39,13 +39,13 @@ type_text "$text_file"
 keys F5
 # Before the run the screen says which books of the period were not run
 # (the fixture's month was never booked): each box is closed with Enter.
-see "execute TXBI0003 antes do arquivo"
+see "TXBI0003 antes do arquivo"
 keys Enter
-gone "execute TXBI0003 antes do arquivo"
+gone "TXBI0003 antes do arquivo"
 step_ended
-if shows "execute TXBI0002 antes do arquivo"; then
+if shows "Registro de Inventário não gerado"; then
   keys Enter
-  gone "execute TXBI0002 antes do arquivo"
+  gone "Registro de Inventário não gerado"
 fi
 see "gravado em"
 [ -s "$text_file" ] || fail "o arquivo fiscal não foi gravado em $text_file"

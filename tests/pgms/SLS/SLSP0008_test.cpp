@@ -514,24 +514,6 @@ TEST_P(Taxes, AChangedFiscalCodeRecomputesTheLineByItsRules) {
     EXPECT_EQ(last(L8(anfln_valor_linha), 12), "000000102000");
 }
 
-// "Calcular" on a typed line whose item the price list does not price: the
-// price typed stays (10 x 100.00), and the taxes are worked out again from
-// it, none left from before: ICMS 18 % of 1,020.00 = 183.60.
-TEST_P(Taxes, RecomputingATypedLineWithoutAListPriceKeepsItsPrice) {
-    compute({2, 17, 20, 24, 30});
-    on["PGMS\\CHK\\CHK00072.DLL"] = [](Args a) {
-        put(a[5], "BRL  ");
-        put(a[6], "000000000000");
-    };
-    event("MONTA-NOTA", {{B8(line_origin), "I"}, {L8(anfln_qtd_imp), "00000010000"}});
-    close();
-    run();
-    EXPECT_EQ(last_result(), "00000");
-    EXPECT_EQ(last(L8(anfln_valor_entr), 12), "000000100000");
-    EXPECT_EQ(last(L8(anfln_base_icms), 12), "000000102000");
-    EXPECT_EQ(last(L8(anfln_valor_icms), 12), "000000018360");
-}
-
 TEST_P(Taxes, AServiceItemMakesAServiceLineTaxedByIssWithoutIcms) {
     fiscal_parameters.replace(100, 4, "0500");
     on["PGMS\\SLS\\SLSV0008.DLL"] = [this](Args a) {

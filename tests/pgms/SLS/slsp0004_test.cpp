@@ -235,8 +235,8 @@ TEST_P(Slsp0004, AFailingWriterRollsTheSaveBackAndKeepsTheLock) {
 }
 
 // The lookups: what each window gets in START-MODE and START-KEY-AREA and
-// what comes back; a fiscal-code window left without a choice blanks the
-// code.
+// what comes back; a fiscal-code window left without a choice leaves the
+// code as it was.
 TEST_P(Slsp0004, LookupsGiveAndTakeTheirKeyPositions) {
     std::vector<std::string> given;
     const auto window = [&](std::string id, std::size_t at, std::string answer) {
@@ -261,7 +261,7 @@ TEST_P(Slsp0004, LookupsGiveAndTakeTheirKeyPositions) {
                                                "101:1:                        ", "87:1:1.01.01.001             "}));
     EXPECT_EQ(shown(1, kItem, 16), pad("ITEM-B", 16));
     EXPECT_EQ(shown(2, kFiscal, 4), "5405");
-    EXPECT_EQ(shown(3, kFiscal, 4), "    ");
+    EXPECT_EQ(shown(3, kFiscal, 4), "5405");
     EXPECT_EQ(shown(4, offsetof(B, account_lookup), 11), "2.02.02.002");
 }
 

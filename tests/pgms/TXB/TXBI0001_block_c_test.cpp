@@ -868,7 +868,7 @@ TEST_P(EfdBlockC, TheInvoiceTypesReductionAndSTWithheldEarlier) {
     EXPECT_EQ(c100["9005"][11], "135,00") << "VL_DOC";
     EXPECT_EQ(c100["9005"][21], "24,30") << "VL_ICMS";
     EXPECT_EQ(c100["9004"][22], "606,67") << "VL_BC_ICMS_ST";
-    EXPECT_EQ(c100["9004"][23], "60,66") << "VL_ICMS_ST";
+    EXPECT_EQ(c100["9004"][23], "91,00") << "VL_ICMS_ST: the NF-e's vST 78.87 and vFCPST 12.13";
     // The situation-60 group: no ST of its own, its FCP withheld earlier.
     const std::size_t at = f.find("|C190|060|6404|");
     ASSERT_NE(at, std::string::npos) << f;

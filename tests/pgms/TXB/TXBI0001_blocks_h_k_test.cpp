@@ -148,7 +148,7 @@ TEST(BlocksHKStatements, TheInventoryDateCondition) {
     struct Case {
         const char* date;
         const char* inside;
-        const char* condition;  // between the unit and ARICD_EMPRESA
+        const char* condition;  // between the unit and the quantities' condition
     };
     const Case cases[] = {
         {"0", "0", ""},
@@ -168,7 +168,7 @@ TEST(BlocksHKStatements, TheInventoryDateCondition) {
         const std::string sql = efd::inventory_statement({"01", "MATRIZ  ", p}).str();
         const std::string head = "ARIHD_UNIDADE = 'MATRIZ  ' AND ";
         const std::size_t at = sql.find(head) + head.size();
-        EXPECT_EQ(sql.substr(at, sql.find("ARICD_EMPRESA", at) - at), c.condition) << c.date << c.inside;
+        EXPECT_EQ(sql.substr(at, sql.find("(ARICD_QTD_INV", at) - at), c.condition) << c.date << c.inside;
     }
 }
 
