@@ -30,6 +30,15 @@ endfunction()
 # defined under `dir` (its subfolders included). A file that cannot share a
 # unit says so with SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt.
 # ERP_UNITY=OFF builds each file on its own (to find a unit's clash).
+
+# The files of the calling folder, named relative to it, that are compiled
+# outside the unity units: they define what their headers declare and
+# share a file-local name with another file of their library, so a
+# namespace of their own cannot keep them apart.
+function(erp_unity_skip)
+  list(TRANSFORM ARGN PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
 option(ERP_UNITY "Compile the stand-ins and the programs in unity units" ON)
 # 0 puts each library in one unit: a build that shows every clash at once.
 set(ERP_UNITY_BATCH_SIZE "" CACHE STRING "Files per unity unit (empty: each folder's own choice)")
