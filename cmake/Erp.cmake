@@ -26,9 +26,15 @@ function(erp_slow_tests)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
 endfunction()
 
-# Turns on CMake's unity build, in units of `batch` files, for every library
-# defined under `dir` (its subfolders included). A file that cannot share a
-# unit says so with SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt.
+# Unity units: a library's files compiled a few at a time, each unit a
+# generated file that includes `batch` of them (0: all of them). CMake's own
+# unity sources name every file by its absolute path, so a clone in another
+# folder missed the compiler cache for every unit; ours name them relative to
+# the source tree (found through the include path every library has), so the
+# units are the same text in every clone. A file that cannot share a unit says
+# so with SKIP_UNITY_BUILD_INCLUSION (see erp_unity_skip), and one with
+# compile options of its own stays alone, as in CMake's unity build; a target's
+# UNITY_BUILD_CODE_AFTER_INCLUDE is written after each file, as CMake does.
 # ERP_UNITY=OFF builds each file on its own (to find a unit's clash).
 
 # The files of the calling folder, named relative to it, that are compiled
@@ -42,10 +48,74 @@ endfunction()
 option(ERP_UNITY "Compile the stand-ins and the programs in unity units" ON)
 # 0 puts each library in one unit: a build that shows every clash at once.
 set(ERP_UNITY_BATCH_SIZE "" CACHE STRING "Files per unity unit (empty: each folder's own choice)")
-function(erp_unity_build dir batch)
+
+function(erp_unity_target t batch)
   if(NOT ERP_UNITY)
     return()
   endif()
+  if(NOT ERP_UNITY_BATCH_SIZE STREQUAL "")
+    set(batch ${ERP_UNITY_BATCH_SIZE})
+  endif()
+  get_target_property(srcs ${t} SOURCES)
+  get_target_property(sdir ${t} SOURCE_DIR)
+  get_target_property(bdir ${t} BINARY_DIR)
+  get_target_property(after ${t} UNITY_BUILD_CODE_AFTER_INCLUDE)
+  if(NOT after)
+    set(after "")
+  endif()
+  set(units "")
+  set(text "")
+  set(count 0)
+  set(n 0)
+  foreach(s IN LISTS srcs)
+    if(NOT s MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(IS_ABSOLUTE "${s}")
+      set(file "${s}")
+    else()
+      set(file "${sdir}/${s}")
+    endif()
+    get_source_file_property(skip "${file}" TARGET_DIRECTORY ${t} SKIP_UNITY_BUILD_INCLUSION)
+    if(skip)
+      continue()
+    endif()
+    # As CMake does, a file compiled with options of its own stays alone.
+    foreach(prop COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+      get_source_file_property(own "${file}" TARGET_DIRECTORY ${t} ${prop})
+      if(own)
+        set(skip ON)
+      endif()
+    endforeach()
+    if(skip)
+      continue()
+    endif()
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${file}")
+    string(APPEND text "#include \"${rel}\"\n${after}\n")
+    set_source_files_properties("${file}" TARGET_DIRECTORY ${t} PROPERTIES HEADER_FILE_ONLY ON)
+    math(EXPR count "${count} + 1")
+    if(batch GREATER 0 AND count EQUAL batch)
+      set(unit "${bdir}/${t}_unity/unit_${n}.cpp")
+      file(CONFIGURE OUTPUT "${unit}" CONTENT "${text}" @ONLY)
+      list(APPEND units "${unit}")
+      math(EXPR n "${n} + 1")
+      set(text "")
+      set(count 0)
+    endif()
+  endforeach()
+  if(count GREATER 0)
+    set(unit "${bdir}/${t}_unity/unit_${n}.cpp")
+    file(CONFIGURE OUTPUT "${unit}" CONTENT "${text}" @ONLY)
+    list(APPEND units "${unit}")
+  endif()
+  if(units)
+    target_sources(${t} PRIVATE ${units})
+  endif()
+endfunction()
+
+# Every library defined under `dir` (its subfolders included) in units of
+# `batch` files.
+function(erp_unity_build dir batch)
   set(dirs ${dir})
   while(dirs)
     list(POP_FRONT dirs d)
@@ -55,10 +125,7 @@ function(erp_unity_build dir batch)
     foreach(t IN LISTS targets)
       get_target_property(type ${t} TYPE)
       if(type STREQUAL "OBJECT_LIBRARY" OR type STREQUAL "STATIC_LIBRARY")
-        if(NOT ERP_UNITY_BATCH_SIZE STREQUAL "")
-          set(batch ${ERP_UNITY_BATCH_SIZE})
-        endif()
-        set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+        erp_unity_target(${t} ${batch})
       endif()
     endforeach()
   endwhile()
