@@ -62,8 +62,12 @@ private:
             last << "SELECT MAX(AOCGE_SEQ) FROM SUPAOCGE WHERE AOCGE_LISTA = ";
             last.digits(args[14].str());
             if (read_row(ctx, last, {db::text(seq)}) == Read::Failed) return failed(args);
-            char next[6];
-            std::snprintf(next, sizeof next, "%05ld", std::strtol(std::string(trimmed(std::string_view(seq, sizeof seq))).c_str(), nullptr, 10) + 1);
+            // The sequence has five digits: a full list is refused, never
+            // wrapped onto a number already used.
+            const long following = std::strtol(std::string(trimmed(std::string_view(seq, sizeof seq))).c_str(), nullptr, 10) + 1;
+            if (following < 1 || following > 99999) return failed(args);
+            char next[21];
+            std::snprintf(next, sizeof next, "%05ld", following);
             sql << "INSERT INTO SUPAOCGE (AOCGE_LISTA, AOCGE_SEQ, AOCGE_RC, AOCGE_COD_ITEM, AOCGE_DESCRICAO, "
                    "AOCGE_PROCEDENCIA, AOCGE_UM, AOCGE_QUANTIDADE, AOCGE_TIPO_OC, AOCGE_OC, AOCGE_LINHA_OC, "
                    "AOCGE_TIPO_EMPR, AOCGE_COD_EMPR, AOCGE_NOME_ABREV, AOCGE_MODO, AOCGE_FECHADA) VALUES (";
@@ -96,7 +100,8 @@ private:
         char top[18] = {};
         if (read_row(ctx, "SELECT MAX(AOCGE_LISTA) FROM SUPAOCGE", {db::text(top)}) == Read::Failed) return false;
         const long long last = std::strtoll(std::string(trimmed(std::string_view(top, sizeof top))).c_str(), nullptr, 10);
-        char next[11];
+        if (last < 0 || last >= 9999999999LL) return false;  // ten digits, none left
+        char next[21];
         std::snprintf(next, sizeof next, "%010lld", last + 1);
         put(number, next);
         return true;

@@ -180,8 +180,6 @@ int call_writer(pgms::WriterFrame& f, std::string_view path, std::array<ArgView,
     }(std::make_index_sequence<N>{});
 }
 
-}  // namespace
-
 class CHK00179 : public Program {
 public:
     std::span<const std::size_t> parameters() const override { return Parameters::list(); }
@@ -494,6 +492,8 @@ private:
     Text<1> blank1_;
     Text<3> blank3_;
 };
+}  // namespace
+
 ERP_REGISTER_PROGRAM(CHK00179, ERP_CHK_PATH("CHK00179"));
 
 }  // namespace chk00179_local

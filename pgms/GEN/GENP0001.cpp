@@ -53,8 +53,6 @@ struct Secrets {
     ~Secrets() { wipe(); }
 };
 
-}  // namespace
-
 class GENP0001 : public frame::Screen<GENP0001> {
 public:
     GENP0001() : Screen(kSpec, s_.bytes()) {}
@@ -290,6 +288,8 @@ public:
         {'P', "WIN-GENP0001", &GENP0001::store},
     });
 };
+}  // namespace
+
 ERP_REGISTER_SCREEN(GENP0001, kSpec, "PGMS\\GEN\\GENP0001.DLL");
 
 }  // namespace erp::gen

@@ -40,8 +40,6 @@ struct Filled {
     ArgView view() { return {b, N}; }
 };
 
-}  // namespace
-
 class LKPR0012
     : public Reader<LKPR0012,
                     18, 10, 1, 5, 15, 11, 1, 20, 2, 20, 8, 2, 2, 2, 12, 12, 12, 12, 12, 12,
@@ -322,6 +320,8 @@ private:
     Filled<5> carrier_{'0'}, redispatch_{'0'}, representative_{'0'};
     Filled<2> payment_{' '}, delivery_{' '}, transport_{' '};
 };
+
+}  // namespace
 
 ERP_REGISTER_PROGRAM(LKPR0012, ERP_LKP_PATH("LKPR0012"));
 

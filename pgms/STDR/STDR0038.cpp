@@ -59,8 +59,6 @@ struct SessionData {
     Bin4 extra;
 };
 
-}  // namespace
-
 class STDR0038 : public Program {
 public:
     std::span<const std::size_t> parameters() const override {
@@ -166,6 +164,8 @@ private:
     Text<2> company_;  // blank for the checks
     Text<8> unit_;
 };
+}  // namespace
+
 ERP_REGISTER_PROGRAM(STDR0038, "PGMS\\STDR0038.DLL");
 
 }  // namespace erp
