@@ -7,9 +7,15 @@ function(erp_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # The tests' fakes are checked against the installation's routine paths
+  # (see erp_routine_catalogue in the top CMakeLists.txt).
+  add_dependencies(${name} erp_routine_catalogue)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ERP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "ERP_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT_MODIFICATION "ERP_ROUTINE_CATALOGUE=set:${ERP_ROUTINE_CATALOGUE}")
 endfunction()
+# Where the build writes every routine path the installation registers.
+set(ERP_ROUTINE_CATALOGUE "${PROJECT_BINARY_DIR}/routine_paths.txt")
 
 # Long tests start first: ctest runs the tests of highest COST first, so a
 # test of minutes does not begin near the end of a parallel run and hold the

@@ -143,9 +143,9 @@ int CHK00149::open_order(Args args) {
         args[3].data[i] = revision[i] >= '0' && revision[i] <= '9' ? revision[i] : '0';
     put(args[15], std::string(date + 6, 2) + std::string(date + 4, 2) + std::string(date, 4));
     char two[4];
-    std::snprintf(two, sizeof two, "%02ld", std::min(whole(count) + 1, 99L));
+    std::snprintf(two, sizeof two, "%02ld", std::clamp(whole(count) + 1, 0L, 99L));
     put(args[16], two);
-    std::snprintf(two, sizeof two, "%02ld", std::min(whole(last) + 1, 99L));
+    std::snprintf(two, sizeof two, "%02ld", std::clamp(whole(last) + 1, 0L, 99L));
     put(args[17], two);
     set_result(args[25], 0);
     return 0;

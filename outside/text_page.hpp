@@ -44,8 +44,9 @@ inline void show(std::span<char> page, std::span<const char> text, std::size_t f
     const std::size_t n = std::min(page.size(), text.size() - std::min(text.size(), from));
     std::memcpy(page.data(), text.data() + from, n);
     std::fill(page.begin() + static_cast<std::ptrdiff_t>(n), page.end(), ' ');
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%03zu", first);
+    // The counter has three digits: a page past 999 shows 999.
+    char digits[21];
+    std::snprintf(digits, sizeof digits, "%03zu", std::min<std::size_t>(first, 999));
     std::memcpy(counter.data, digits, 3);
 }
 inline void keep(std::span<const char> page, std::span<char> text, std::size_t first) {

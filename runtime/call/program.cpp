@@ -1,6 +1,11 @@
 #include "runtime/call/program.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <stdexcept>
 #include <fmt/format.h>
 
 namespace erp {
@@ -234,7 +239,46 @@ std::string program_path(std::string_view dir, std::string_view id) {
     return fmt::format("PGMS\\{}\\{}.DLL", dir, id);
 }
 
+namespace program_local {
+namespace {
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The installation's routine paths, read once from the file the build makes
+// (one path a line); empty when no file is named, and then every path passes.
+const std::set<std::string>& catalogue() {
+    static const std::set<std::string> paths = [] {
+        std::set<std::string> read;
+        const char* file = std::getenv("ERP_ROUTINE_CATALOGUE");
+        if (file == nullptr || *file == '\0') return read;
+        std::ifstream in(file);
+        if (!in) throw std::logic_error(std::string("catálogo de rotinas ilegível: ") + file);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) read.insert(upper(line));
+        return read;
+    }();
+    return paths;
+}
+
+const std::string& registered(const std::string& path) {
+    const auto& known = catalogue();
+    if (!known.empty() && !Registry::instance().known(path) && !known.contains(upper(path)))
+        throw std::logic_error("fake de uma rotina que nenhum programa registra: " + path);
+    return path;
+}
+
+}  // namespace
+}  // namespace program_local
+
 ScopedFake::ScopedFake(std::string path, Registry::FakeFn fn)
+    : path_(program_local::registered(path)),
+      previous_(Registry::instance().install_fake(path_, std::move(fn))) {}
+
+ScopedFake::ScopedFake(std::string path, Registry::FakeFn fn, UnregisteredPath)
     : path_(std::move(path)), previous_(Registry::instance().install_fake(path_, std::move(fn))) {}
 
 ScopedFake::~ScopedFake() {
@@ -244,13 +288,28 @@ ScopedFake::~ScopedFake() {
         Registry::instance().remove_fake(path_);
 }
 
+namespace program_local {
+namespace {
+
+Registry::FakeFn recorder(std::shared_ptr<std::vector<RecordedCall>> calls, std::string path,
+                          Registry::FakeFn on_call) {
+    return [calls = std::move(calls), path = std::move(path), on_call = std::move(on_call)](Args args) {
+        RecordedCall rec{path, {}};
+        for (const ArgView& a : args) rec.args.emplace_back(a.data, a.size);
+        calls->push_back(std::move(rec));
+        return on_call ? on_call(args) : 0;
+    };
+}
+
+}  // namespace
+}  // namespace program_local
+
 RecordingFake::RecordingFake(std::string path, Registry::FakeFn on_call)
     : calls_(std::make_shared<std::vector<RecordedCall>>()),
-      fake_(path, [calls = calls_, path, on_call](Args args) {
-          RecordedCall rec{path, {}};
-          for (const ArgView& a : args) rec.args.emplace_back(a.data, a.size);
-          calls->push_back(std::move(rec));
-          return on_call ? on_call(args) : 0;
-      }) {}
+      fake_(path, program_local::recorder(calls_, path, std::move(on_call))) {}
+
+RecordingFake::RecordingFake(std::string path, UnregisteredPath, Registry::FakeFn on_call)
+    : calls_(std::make_shared<std::vector<RecordedCall>>()),
+      fake_(path, program_local::recorder(calls_, path, std::move(on_call)), unregistered_path) {}
 
 }  // namespace erp

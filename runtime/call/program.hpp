@@ -196,11 +196,22 @@ int call(const ResolvedProgram& routine, F&... fields) {
 // or "PGMS\" + id + ".DLL" when dir is empty (the standard routines).
 std::string program_path(std::string_view dir, std::string_view id);
 
+// Said by a fake that stands for a program this installation does not
+// hold (a program of the wider suite a menu names, a path a test makes up).
+struct UnregisteredPath {};
+inline constexpr UnregisteredPath unregistered_path{};
+
 // Installs a fake for the lifetime of this object; a fake it replaced on the
-// same path comes back afterwards.
+// same path comes back afterwards. A fake must stand for a program that is
+// registered, in this binary or in the installation's catalogue of routine
+// paths (the file ERP_ROUTINE_CATALOGUE names, made by the build for the
+// tests): a fake of a mistyped path would be called by nobody, and a test
+// through it would prove nothing, so it throws std::logic_error. A fake that
+// means a path nothing registers says so with `unregistered_path`.
 class ScopedFake {
 public:
     ScopedFake(std::string path, Registry::FakeFn fn);
+    ScopedFake(std::string path, Registry::FakeFn fn, UnregisteredPath);
     ~ScopedFake();
     ScopedFake(const ScopedFake&) = delete;
     ScopedFake& operator=(const ScopedFake&) = delete;
@@ -215,6 +226,7 @@ private:
 class RecordingFake {
 public:
     explicit RecordingFake(std::string path, Registry::FakeFn on_call = {});
+    RecordingFake(std::string path, UnregisteredPath, Registry::FakeFn on_call = {});
     const std::vector<RecordedCall>& calls() const { return *calls_; }
     void clear() { calls_->clear(); }
 

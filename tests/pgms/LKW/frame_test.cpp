@@ -206,14 +206,14 @@ TEST_F(WindowFrameTest, TheCountersReachTheReaderInItsOrder) {
 TEST_F(WindowFrameTest, ARowOutsideTheRowsOpensNothing) {
     for (const char* row : {"00", "23", "99", "  ", "1 "}) fe.step('C', "WIN-TSTW0002", {{offsetof(B, current_row), row}});
     fe.step(' ', "", {closing(kMode)});
-    RecordingFake callee{"PGMS\\TST\\TSTW0002.DLL"};
+    RecordingFake callee{"PGMS\\TST\\TSTW0002.DLL", unregistered_path};
     run();
     EXPECT_TRUE(callee.calls().empty());
     EXPECT_EQ(launcher.ops(), "E ");
 }
 
 TEST_F(WindowFrameTest, AWindowOpenedForARowGetsItsKeysAndHandsBackItsPositions) {
-    RecordingFake callee{"PGMS\\TST\\TSTW0002.DLL", [](Args a) {
+    RecordingFake callee{"PGMS\\TST\\TSTW0002.DLL", unregistered_path, [](Args a) {
                              std::memcpy(a[0].data + kReplyOffset + 1 + 19, "DE-VOLTA       ", 15);
                              return 0;
                          }};
@@ -241,7 +241,7 @@ TEST_F(WindowFrameTest, AWindowOpenedForARowGetsItsKeysAndHandsBackItsPositions)
 
 TEST_F(WindowFrameTest, ARefusedStartOpensNothingAndClearsTheResult) {
     launcher.refused = "TSTW0002";
-    RecordingFake callee{"PGMS\\TST\\TSTW0002.DLL"};
+    RecordingFake callee{"PGMS\\TST\\TSTW0002.DLL", unregistered_path};
     fe.step('C', "WIN-TSTW0002", {{offsetof(B, current_row), "01"}, {kResult, "00597"}})
         .step(' ', "", {closing(kMode)});
     run();

@@ -778,7 +778,7 @@ TEST_P(Mtlp0010Screen, TheWindowsGetTheirKeyAndHandItBack) {
                           if (w.start_mode.view() == "3") std::memcpy(w.start_key.data(), "F00007", 6);
                           if (w.start_mode.view() == "2") std::memcpy(w.start_key.data() + 1, "0000000045", 10);
                           return 0;
-                      }};
+                      }, unregistered_path};
     list_supplier()
         .step('C', "GRUPO-LINHA")
         .step('C', "WIN-LKPW0005")

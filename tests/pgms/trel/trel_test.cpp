@@ -137,9 +137,9 @@ protected:
                                return 0;
                            }};
     RecordingFake receiving_{"PGMS\\MTL\\MTLP0006.DLL"};
-    RecordingFake restricted_{"PGMS\\MTL\\MTLP0007.DLL"};
-    RecordingFake protected_{"PGMS\\QAS\\QASP0003.DLL"};
-    RecordingFake successor_{"PGMS\\SLS\\SLSP0042.DLL"};
+    RecordingFake restricted_{"PGMS\\MTL\\MTLP0007.DLL", unregistered_path};
+    RecordingFake protected_{"PGMS\\QAS\\QASP0003.DLL", unregistered_path};
+    RecordingFake successor_{"PGMS\\SLS\\SLSP0042.DLL", unregistered_path};
     RecordingFake orders_{"PGMS\\PUR\\PURP0001.DLL"};
 };
 

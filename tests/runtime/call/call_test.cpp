@@ -190,7 +190,7 @@ TEST_F(CallTest, FakeOverridesForItsScopeOnlyAndNestedFakesUnwind) {
     }
     EXPECT_EQ(erp::call(kCounter, out), 2);  // the real program, its storage untouched
     {
-        erp::ScopedFake only(("PGMS\\TST\\GHOST.DLL"), [](Args) { return 7; });
+        erp::ScopedFake only(("PGMS\\TST\\GHOST.DLL"), [](Args) { return 7; }, erp::unregistered_path);
         EXPECT_TRUE(Registry::instance().known("PGMS\\TST\\GHOST.DLL"));
         EXPECT_EQ(erp::call("PGMS\\TST\\GHOST.DLL", out), 7);
     }
@@ -247,7 +247,7 @@ TEST_F(CallTest, CallSiteFindsAProgramRegisteredAfterAMiss) {
     const auto site = [&] { return erp::call("PGMS\\TST\\LATE.DLL", a); };
     EXPECT_THROW(site(), CallError);
     {
-        erp::ScopedFake fake("PGMS\\TST\\LATE.DLL", [](Args) { return 5; });
+        erp::ScopedFake fake("PGMS\\TST\\LATE.DLL", [](Args) { return 5; }, erp::unregistered_path);
         EXPECT_EQ(site(), 5);
     }
     EXPECT_THROW(site(), CallError);
@@ -286,7 +286,7 @@ TEST_F(CallTest, ResolvedProgramFollowsWhatItsPathHoldsAtEachCall) {
         EXPECT_STREQ(e.what(), "programa não encontrado: PGMS\\TST\\RESOLVED.DLL");
     }
     {
-        erp::RecordingFake fake("PGMS\\TST\\RESOLVED.DLL", [](Args) { return 5; });
+        erp::RecordingFake fake("PGMS\\TST\\RESOLVED.DLL", erp::unregistered_path, [](Args) { return 5; });
         EXPECT_EQ(erp::call(late, a), 5);
         EXPECT_EQ(fake.calls().size(), 1u);
     }
