@@ -14,7 +14,7 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 sqlite=${SQLITE3_PROGRAM:-sqlite3}
 
-"$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
+demo_database "$setup"
 mkdir -p "$work/tmp" "$work/xml"
 printf '<?xml version="1.0"?><nada/>\n' >"$work/xml/RUIM.XML"
 

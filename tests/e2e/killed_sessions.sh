@@ -14,7 +14,7 @@ admin=$2
 setup=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
-"$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
+demo_database "$setup"
 
 # Starts an executable in a fresh terminal; the line after it tells how it ended.
 start() {

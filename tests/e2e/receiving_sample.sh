@@ -22,7 +22,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../support/terminal.sh"
 sample=15231207933914000154550010006643501427015088-procNFe-ibscbs.xml
 
-"$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
+demo_database "$setup"
 "${SQLITE3_PROGRAM:-sqlite3}" "$work/erp.db" <"$here/receiving_sample_setup.sql"
 mkdir -p "$work/tmp" "$work/xml"
 cp "$here/../pgms/MTL/data/$sample" "$work/xml/"
