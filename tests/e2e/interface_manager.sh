@@ -88,10 +88,9 @@ see "Interface de Recebimento - Versão"
 # ---- the log-off
 keys F10
 see "FIM DO TLSP0002 rc=0"
-"$tmux" -S "$sock" kill-server 2>/dev/null || true
+end_terminal
 
 # ---- a second start keeps the folder
-sleep 0.2
 start
 see "Matrícula"
 keys Tab

@@ -10,6 +10,7 @@
 #                     (default 180: a loaded two-core machine or a sanitizer
 #                     build is slow, and a wait ends as soon as it is met)
 #   keys KEY...       sends keys by name (Tab, Enter, F5 ...)
+#   end_terminal      ends the terminal and waits until it has gone
 #   type_text TEXT    types TEXT as it is
 #   demo_database SETUP
 #                     the demo database in $work, as SETUP --demo makes it
@@ -64,6 +65,16 @@ hides() { ! screen | grep -qF -- "$1"; }
 see() { wait_for shows "$1" || fail "a tela não mostrou: $1"; }
 gone() { wait_for hides "$1" || fail "a tela ainda mostra: $1"; }
 keys() { "$tmux" -S "$sock" send-keys -t erp "$@"; }
+# Ends the test's terminal (its tmux server and the programs in it) and
+# waits until its server has gone, so that a new terminal on the same
+# socket starts afresh.
+server_gone() { ! kill -0 "$1" 2>/dev/null; }
+end_terminal() {
+  local pid
+  pid=$("$tmux" -S "$sock" display-message -p -t erp '#{pid}' 2>/dev/null) || pid=
+  "$tmux" -S "$sock" kill-server 2>/dev/null || true
+  [ -z "$pid" ] || wait_for server_gone "$pid" || fail "o terminal do teste não terminou"
+}
 type_text() { "$tmux" -S "$sock" send-keys -t erp -l -- "$1"; }
 # Opens option N of the demo menu's first level: from the first row, N-1
 # rows down, Enter.
