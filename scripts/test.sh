@@ -14,16 +14,21 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}
 
 # The processor time of the tests (ctest and every test process) and of the
-# PostgreSQL server (its processes that ended are summed in its own), so a
-# slower suite shows in every run, as the build's does.
+# PostgreSQL server, so a slower suite shows in every run, as the build's
+# does. The server's time is its own, that of its processes that ended
+# (sessions, summed in its own) and that of those still running (the
+# checkpointer, which copies each test's database, and the other workers).
 pg_server_cpu() {
-    local pid
+    local pid child ticks
     [ -n "${PG_TEST_DIR:-}" ] && [ -r "$PG_TEST_DIR/data/postmaster.pid" ] || { echo 0; return; }
     pid=$(head -1 "$PG_TEST_DIR/data/postmaster.pid")
     [ -r "/proc/$pid/stat" ] || { echo 0; return; }
     # Fields 14-17 after the name: user, system, and those of ended children.
-    sed 's/^.*) //' "/proc/$pid/stat" |
-        awk -v hz="$(getconf CLK_TCK)" '{ printf "%.1f", ($12 + $13 + $14 + $15) / hz }'
+    ticks=$(sed 's/^.*) //' "/proc/$pid/stat" | awk '{ print $12 + $13 + $14 + $15 }')
+    for child in $(cat "/proc/$pid/task/$pid/children" 2>/dev/null); do
+        ticks=$((ticks + $(sed 's/^.*) //' "/proc/$child/stat" 2>/dev/null | awk '{ t = $12 + $13 } END { print t + 0 }')))
+    done
+    awk -v t="$ticks" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", t / hz }'
 }
 pg_before=$(pg_server_cpu)
 times_file=$(mktemp)

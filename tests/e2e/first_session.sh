@@ -69,10 +69,9 @@ see "Nivel 01"
 # log off
 keys F10
 see "FIM DO TREL rc=0"
-"$tmux" -S "$sock" kill-server 2>/dev/null || true
+end_terminal
 
 # ---- second run on the same database: the new password, straight to the menu
-sleep 0.2
 start
 see "Matrícula"
 keys Tab

@@ -14,7 +14,7 @@ setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 sqlite=${SQLITE3_PROGRAM:-sqlite3}
 
-"$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
+demo_database "$setup"
 mkdir -p "$work/tmp" "$work/xml"
 printf '<?xml version="1.0"?><nada/>\n' >"$work/xml/RUIM.XML"
 
@@ -88,10 +88,9 @@ see "Interface de Recebimento - Versão"
 # ---- the log-off
 keys F10
 see "FIM DO TLSP0002 rc=0"
-"$tmux" -S "$sock" kill-server 2>/dev/null || true
+end_terminal
 
 # ---- a second start keeps the folder
-sleep 0.2
 start
 see "Matrícula"
 keys Tab

@@ -14,12 +14,11 @@ admin=$2
 setup=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 
-"$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
+demo_database "$setup"
 
 # Starts an executable in a fresh terminal; the line after it tells how it ended.
 start() {
-  "$tmux" -S "$sock" kill-server 2>/dev/null || true
-  sleep 0.2
+  end_terminal
   "$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
     "env ERP_CONNECTION_FILE='$work/erp.conn' '$1'; echo \"FIM rc=\$?\"; sleep 60"
 }

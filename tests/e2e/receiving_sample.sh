@@ -22,7 +22,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../support/terminal.sh"
 sample=15231207933914000154550010006643501427015088-procNFe-ibscbs.xml
 
-"$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
+demo_database "$setup"
 "${SQLITE3_PROGRAM:-sqlite3}" "$work/erp.db" <"$here/receiving_sample_setup.sql"
 mkdir -p "$work/tmp" "$work/xml"
 cp "$here/../pgms/MTL/data/$sample" "$work/xml/"
@@ -54,8 +54,7 @@ see "Validadas 00001"
 see "Número 000664350"
 keys F10
 see "FIM DO TLSP0002 rc=0"
-"$tmux" -S "$sock" kill-server 2>/dev/null || true
-sleep 0.2
+end_terminal
 # The manager's verdict: the line passes (warnings only: no order, and its
 # NCM is the item's own, so no 1334); the invoice has no type yet (a first
 # invoice of the supplier), which the log names; its three instalments fell

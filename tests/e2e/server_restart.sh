@@ -112,8 +112,7 @@ server again
 [ "$(rows_of "$session")" = "$held" ] || fail "com o servidor parado nada podia ser removido: $(rows)"
 
 # ---- the next login on this host leaves nothing of the ended session
-"$tmux" -S "$sock" kill-server 2>/dev/null || true
-sleep 0.2
+end_terminal
 open_trel "$trel"
 see "Matrícula"
 keys Tab

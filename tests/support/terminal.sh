@@ -10,7 +10,11 @@
 #                     (default 180: a loaded two-core machine or a sanitizer
 #                     build is slow, and a wait ends as soon as it is met)
 #   keys KEY...       sends keys by name (Tab, Enter, F5 ...)
+#   end_terminal      ends the terminal and waits until it has gone
 #   type_text TEXT    types TEXT as it is
+#   demo_database SETUP
+#                     the demo database in $work, as SETUP --demo makes it
+#                     (made once and copied)
 #   start_demo_trel TREL SETUP
 #                     sets up the demo database and starts TREL on it
 #   first_login_demo_admin
@@ -61,6 +65,16 @@ hides() { ! screen | grep -qF -- "$1"; }
 see() { wait_for shows "$1" || fail "a tela não mostrou: $1"; }
 gone() { wait_for hides "$1" || fail "a tela ainda mostra: $1"; }
 keys() { "$tmux" -S "$sock" send-keys -t erp "$@"; }
+# Ends the test's terminal (its tmux server and the programs in it) and
+# waits until its server has gone, so that a new terminal on the same
+# socket starts afresh.
+server_gone() { ! kill -0 "$1" 2>/dev/null; }
+end_terminal() {
+  local pid
+  pid=$("$tmux" -S "$sock" display-message -p -t erp '#{pid}' 2>/dev/null) || pid=
+  "$tmux" -S "$sock" kill-server 2>/dev/null || true
+  [ -z "$pid" ] || wait_for server_gone "$pid" || fail "o terminal do teste não terminou"
+}
 type_text() { "$tmux" -S "$sock" send-keys -t erp -l -- "$1"; }
 # Opens option N of the demo menu's first level: from the first row, N-1
 # rows down, Enter.
@@ -78,9 +92,45 @@ open_trel() {
 }
 start_demo_trel() {
   local trel=$1 setup=$2
-  "$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
+  demo_database "$setup"
   mkdir -p "$work/tmp"
   open_trel "$trel"
+}
+# The demo database in $work (erp.db, erp.conn and the demo's imported files
+# in importacao/), as `SETUP --sqlite $work/erp.db --demo --conn
+# $work/erp.conn` makes it. Loading the demo costs seconds in the sanitizer
+# build, so SETUP makes it once, in a folder beside $work whose name is as
+# long as $work's and tells the setup program, the schema/ files and the day
+# apart; each test copies it and points its file paths (the database's, the
+# imported files') at $work. Paths of the same length keep every stored
+# path as the setup program would store it. Without sqlite3 or
+# ERP_SOURCE_DIR, or when another process is making the copy, SETUP makes
+# the database in $work itself.
+demo_database() {
+  local setup=$1 sqlite=${SQLITE3_PROGRAM:-sqlite3} key cache
+  if [ -n "${ERP_SOURCE_DIR:-}" ] && command -v "$sqlite" >/dev/null; then
+    key=$({ stat -L -c '%d %i %s %Y' "$setup"; date +%F
+            find "$ERP_SOURCE_DIR/schema" -type f -print0 | sort -z | xargs -0 md5sum; } | md5sum)
+    cache=$(dirname "$work")/e2e.${key:0:10}
+    if [ ${#cache} -eq ${#work} ] && [ ! -e "$cache/pronto" ] && mkdir "$cache" 2>/dev/null; then
+      chmod 700 "$cache"
+      if ! "$setup" --sqlite "$cache/erp.db" --demo --conn "$cache/erp.conn" >/dev/null; then
+        rm -rf "$cache"
+        return 1
+      fi
+      touch "$cache/pronto"
+    fi
+    if [ ${#cache} -eq ${#work} ] && [ -e "$cache/pronto" ]; then
+      cp -p "$cache/erp.db" "$work/erp.db"
+      cp -Rp "$cache/importacao" "$work/importacao"
+      (umask 077 && sed "s|^database=$cache/|database=$work/|" "$cache/erp.conn" >"$work/erp.conn")
+      "$sqlite" "$work/erp.db" \
+        "UPDATE UTLWRENF SET WRENF_ANEXO = '$work/' || substr(WRENF_ANEXO, ${#cache} + 2)
+         WHERE substr(WRENF_ANEXO, 1, ${#cache} + 1) = '$cache/';"
+      return
+    fi
+  fi
+  "$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
 }
 # A demo user's first login: the password change, then the menu.
 first_login_demo() {

@@ -145,6 +145,19 @@ std::string admin_exec(db::Id conn, const std::string& sql) {
     return e;
 }
 
+// Creates database NAME as a copy of database FROM. The copy is made file by
+// file (one checkpoint before and after) rather than page by page through
+// the write-ahead log, PostgreSQL 15's default: the templates are small and
+// the test server does not flush its writes, so a file copy costs the
+// server about a third of the processor time per test. A server older than
+// 15, which knows no strategy, copies its own way.
+std::string create_database(db::Id admin, const std::string& name, const std::string& from) {
+    const std::string sql = "CREATE DATABASE " + name + " TEMPLATE " + from;
+    std::string e = admin_exec(admin, sql + " STRATEGY FILE_COPY;");
+    if (!e.empty() && e.find("42601") != std::string::npos) e = admin_exec(admin, sql + ";");  // 42601: syntax
+    return e;
+}
+
 // PostgreSQL: a template database holding schema/, built once per schema
 // and server under a temporary name and renamed into place; with a large
 // fixture, one holding schema/ and the fixture, made from the schema's.
@@ -166,7 +179,8 @@ std::string pg_template(PgAdmin& admin, const std::string& base, std::string_vie
         if (from.empty()) return {};
     }
     const std::string building = "erp_tpb_" + unique_suffix();
-    if (error = admin_exec(admin.conn.conn, "CREATE DATABASE " + building + (from.empty() ? "" : " TEMPLATE " + from) + ";");
+    if (error = from.empty() ? admin_exec(admin.conn.conn, "CREATE DATABASE " + building + ";")
+                             : create_database(admin.conn.conn, building, from);
         !error.empty())
         return {};
     db::Connection c = db::connect(db::ConnectionConfig{base + "Database=" + building + ";", "SYBASEANY", ""});
@@ -227,8 +241,7 @@ TestDatabase::TestDatabase(Backend backend, std::string_view fixture_sql) : back
         if (model.empty()) return;
         pg_name_ = "erp_t_" + unique_suffix();
         // The name is made here of letters, digits and '_': no outside data.
-        if (std::string e = admin_exec(admin.conn.conn, "CREATE DATABASE " + pg_name_ + " TEMPLATE " + model + ";");
-            !e.empty()) {
+        if (std::string e = create_database(admin.conn.conn, pg_name_, model); !e.empty()) {
             error_ = e;
             pg_name_.clear();
             return;
