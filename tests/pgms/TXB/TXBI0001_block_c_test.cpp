@@ -209,6 +209,8 @@ TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
         const char* name;
         const char* sql;
         const char* present;  // NUM_DOC fields expected, in order
+        const char* result = "00000";
+        const char* named = nullptr;  // the report's line of the invoice left out
     };
     const Case cases[] = {
         {"all", "", "|8001|8002|8003|"},
@@ -216,13 +218,20 @@ TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
          "|8002|8003|"},
         {"model 02 skipped, the next reported", "UPDATE GRLATINF SET ATINF_MODELO = '02' WHERE ATINF_TIPO_NOTA = 'SAI';\n",
          "|8003|"},
-        {"no registry row: the line is not read, 8003 keeps its freight",
-         "DELETE FROM CSTADCIT WHERE ADCIT_COD_ITEM = 'ROLAMENTO-6204  ';\n", "|8003|"},
+        // A missing registry row leaves 8003 out whole (never its freight
+        // alone), named, and the run ends with the warning.
+        {"no registry row: 8003 left out whole and named", "DELETE FROM CSTADCIT WHERE ADCIT_COD_ITEM = 'ROLAMENTO-6204  ';\n",
+         "|", "02146",
+         "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: LINHA 01 ITEM ROLAMENTO-6204 SEM DADOS DE CUSTO (CSTADCIT)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(db->exec(c.sql), "");
-        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        const auto items = run(record("01122026", "31122026", "020"));
+        ASSERT_EQ(items.result.view(), c.result);
+        const std::string report =
+            c.named ? erp::testing::file_bytes(std::string(items.print.trimmed())) : std::string();
+        if (c.named) EXPECT_NE(report.find(c.named), std::string::npos) << report;
         std::string numbers = "|";
         for (const std::string& l : lines_of(file(), "C100")) {
             std::size_t at = 0;
