@@ -888,6 +888,30 @@ TEST_P(EfdBlockC, TheInvoiceTypesReductionAndSTWithheldEarlier) {
     EXPECT_EQ(f.find("|C191||||"), std::string::npos) << "no C191 without FCP";
 }
 
+// The FCP of the invoice's own operation, as its NF-e states it: S 8001 to
+// SP with a 2 % fund, its classes bearing FCP; the two 5101 lines give
+// 25,00 and 4,60 (each line's rate on its base, to the cent), the 6101
+// line none (between states the origin's ICMS is the interstate rate
+// whole), so no C191 stands under its group.
+TEST_P(EfdBlockC, OwnFcpOnlyInsideTheStateAsTheNfeStatesIt) {
+    book_december();
+    ASSERT_EQ(db->exec("DELETE FROM GRLAFCUF WHERE AFCUF_ESTADO = 'SP';\n"
+                       "INSERT INTO GRLAFCUF (AFCUF_ESTADO, AFCUF_PERC_FCP) VALUES ('SP', 2);\n"
+                       "UPDATE GRLACLFI SET ACLFI_COM_FCP = 'S';\n"),
+              "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    const auto after = [&](std::string_view c190) {
+        const std::size_t at = f.find(c190);
+        if (at == std::string::npos) return std::string("no ") + std::string(c190);
+        const std::size_t next = f.find("\r\n", at) + 2;
+        return f.substr(next, f.find("\r\n", next) - next);
+    };
+    EXPECT_EQ(after("|C190|000|5101|18,00|1584,00|"), "|C191|29,60|||");
+    EXPECT_FALSE(after("|C190|000|6101|12,00|131,25|").starts_with("|C191|")) << f;
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);
 
 }  // namespace
