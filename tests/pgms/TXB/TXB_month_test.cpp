@@ -350,6 +350,57 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
 
 }
 
+// A month grown to a thousand invoices: S 8001 (an NF-e with lines inside
+// and outside the state) copied under the numbers 0000100001 onwards, each
+// with its own access key and booked. The file passes the checker, declares
+// every copy and its assessment is their ICMS.
+TEST_P(TxbMonth, AThousandInvoiceMonthPassesTheChecker) {
+    constexpr int kCopies = 1000;
+    static constexpr std::string_view kHead =
+        "ANFCD_EMPRESA,ANFCD_UNIDADE,ANFCD_TIPO_NOTA,ANFCD_CLIENTE,ANFCD_DATA_EMISSAO,ANFCD_TIPO_EMPR,ANFCD_TIPO_OPER,"
+        "ANFCD_TIPO_NF,ANFCD_SERIE_NF,ANFCD_SUB_SERIE,ANFCD_SUFRAMA,ANFCD_UF,ANFCD_INSC_FAZENDA,ANFCD_DATA_ENT_SAI,"
+        "ANFCD_FRETE,ANFCD_COND_PGTO,ANFCD_TIPO_TRANSP,ANFCD_TRANSP,ANFCD_REDESPACHO,ANFCD_END_ENTR,ANFCD_END_COBR,"
+        "ANFCD_PERC_SUF,ANFCD_TOT_NOTA,ANFCD_FLAG_NOTA,ANFCD_CONTROLE,ANFCD_SELO,ANFCD_STS_NFE,ANFCD_VALOR_SUF,"
+        "ANFCD_VALOR_IRRF,ANFCD_VALOR_PISRF,ANFCD_VALOR_COFRF,ANFCD_VALOR_ISSRF,ANFCD_NATU_OPER";
+    static constexpr std::string_view kLine =
+        "ANFLN_EMPRESA,ANFLN_UNIDADE,ANFLN_TIPO_NOTA,ANFLN_LINHA_NOTA,ANFLN_PRODUTO,ANFLN_UNID_MEDIDA,"
+        "ANFLN_COD_FISCAL,ANFLN_COD_ORIG,ANFLN_COD_TRIB,ANFLN_PERC_IPI,ANFLN_PERC_ICMS,ANFLN_PERC_FCP,ANFLN_PERC_DIF,"
+        "ANFLN_PERC_ISS,ANFLN_PERC_SUBST,ANFLN_PERC_PIS,ANFLN_PERC_COFINS,ANFLN_RED_BCICMS,ANFLN_USA_ROMANEI,"
+        "ANFLN_QTD_IMP,ANFLN_QTD_ENTR,ANFLN_VALOR_ENTR,ANFLN_TIPO_LINHA,ANFLN_BASE_IPI,ANFLN_BASE_ICMS,ANFLN_BASE_DIF,"
+        "ANFLN_BASE_ISS,ANFLN_BASE_SUBST,ANFLN_BASE_PIS,ANFLN_BASE_COFINS,ANFLN_VALOR_IPI,ANFLN_VALOR_ICMS,"
+        "ANFLN_VALOR_DIF,ANFLN_VALOR_ISS,ANFLN_VALOR_DSC,ANFLN_VALOR_FRETE,ANFLN_VALOR_SEGURO,ANFLN_VALOR_DSPFIN,"
+        "ANFLN_VALOR_SUBST,ANFLN_VALOR_PIS,ANFLN_VALOR_COFINS,ANFLN_VALOR_LINHA,ANFLN_NBMSH,ANFLN_CST_PIS,"
+        "ANFLN_CST_COFINS,ANFLN_CST_IPI,ANFLN_IND_APUR,ANFLN_CSOSN";
+    std::string sql;
+    for (int i = 1; i <= kCopies; ++i) {
+        const std::string digits = std::to_string(100000 + i);
+        const std::string number = std::string(10 - digits.size(), '0') + digits;
+        sql += "INSERT INTO VNDANFCD (ANFCD_NUM_NOTA,ANFCD_CHAVE_NFE,ANFCD_FLAG_RSCD," + std::string(kHead) +
+               ") SELECT '" + number + "','" + access_key(number) + "','S'," + std::string(kHead) +
+               " FROM VNDANFCD WHERE ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = '0000008001';\n"
+               "INSERT INTO VNDANFLN (ANFLN_NUM_NOTA," + std::string(kLine) + ") SELECT '" + number + "'," +
+               std::string(kLine) + " FROM VNDANFLN WHERE ANFLN_TIPO_NOTA = 'S' AND ANFLN_NUM_NOTA = '0000008001';\n";
+    }
+    ASSERT_EQ(db->exec(sql), "");
+
+    const std::string efd = demo("LVFLGEFD");
+    ASSERT_EQ(efd.size(), sizeof(EfdParameterRecord));
+    EfdParameterRecord r;
+    std::memcpy(&r, efd.data(), sizeof r);
+    r.text_file.set((work_.path() / "efd.txt").string());
+    const auto items = efd_testing::run(r, *db, work_.path());
+    ASSERT_EQ(items.result.view(), "00000") << erp::testing::file_bytes(std::string(items.print.trimmed()));
+    const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    std::size_t copies = 0;
+    for (const auto& f : records(file, "C100"))
+        if (f[7].size() == 6 && f[7].starts_with("1")) {
+            ++copies;
+            EXPECT_EQ(f[11], "1715,25") << f[7];
+        }
+    EXPECT_EQ(copies, static_cast<std::size_t>(kCopies));
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(TxbMonth);
 
 }  // namespace
