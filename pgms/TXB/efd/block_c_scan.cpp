@@ -208,16 +208,8 @@ constexpr pgms::JoinedRegister kOmissionRegisters[] = {
     {27, "LINHA {} UNIDADE {} NAO CADASTRADA (GRLAUNIM)", {17, 26}},
 };
 
-// The invoice number without blanks and leading zeros, to compare the two
-// statements' texts.
-std::string invoice_key(std::string_view number) {
-    const std::size_t first = number.find_first_not_of(" 0"), last = number.find_last_not_of(' ');
-    return first == std::string_view::npos ? std::string() : std::string(number.substr(first, last - first + 1));
-}
-
 // The invoices of the period a missing register row would leave out of the
-// file or declare in part, each named for the run's report. The search
-// failing ends the run: which invoices are whole cannot be told.
+// file or declare in part.
 std::set<std::string> issued_invoices_left_out(EfdRun& run, bool skip_denied) {
     db::SqlBuilder sql;
     sql << db::Literal(kOmissionSelect) << db::Literal(kOmissionFrom);
@@ -233,18 +225,31 @@ std::set<std::string> issued_invoices_left_out(EfdRun& run, bool skip_denied) {
         if (col[1] != "  " && !reported_model(col[1])) return false;
         return !(skip_denied && (col[2] == "D" || col[2] == "I"));
     };
-    const auto found =
-        pgms::find_left_out(run.context(), sql, kOmissionWidths, 1, kOmissionRegisters, declared);
-    if (!found) throw RunFailure{kMsgReadFailed, "SCAN-ISSUED-INVOICES REGISTROS"};
-    std::set<std::string> out;
-    for (const pgms::LeftOutDocument& d : *found) {
-        out.insert(invoice_key(d.document));
-        run.leave_out("NF S " + d.document + " NAO INCLUIDA NO ARQUIVO: " + d.why);
-    }
-    return out;
+    return documents_left_out(run, sql, kOmissionWidths, kOmissionRegisters, declared, "NF S",
+                              "SCAN-ISSUED-INVOICES REGISTROS");
 }
 
 }  // namespace
+
+std::string document_key(std::string_view number) {
+    const std::size_t first = number.find_first_not_of(" 0"), last = number.find_last_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(number.substr(first, last - first + 1));
+}
+
+std::set<std::string> documents_left_out(EfdRun& run, const db::SqlBuilder& sql, std::span<const std::size_t> widths,
+                                         std::span<const pgms::JoinedRegister> registers,
+                                         const std::function<bool(std::span<const std::string_view>)>& keep,
+                                         std::string_view kind, std::string_view where) {
+    const auto found = pgms::find_left_out(run.context(), sql, widths, 1, registers, keep);
+    // Which documents are whole cannot be told: no file.
+    if (!found) throw RunFailure{kMsgReadFailed, std::string(where)};
+    std::set<std::string> out;
+    for (const pgms::LeftOutDocument& d : *found) {
+        out.insert(document_key(d.document));
+        run.leave_out(std::string(kind) + " " + d.document + " NAO INCLUIDA NO ARQUIVO: " + d.why);
+    }
+    return out;
+}
 
 void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     // From layout "017" the situations 04 (denied) and 05 (voided number)
@@ -265,7 +270,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
         const std::string_view status = row.text(NF_STS_NFE);
         // An invoice named as left out has none of its lines declared.
         if (!reported_model(row.text(TI_MODELO).substr(0, 2)) || (skip_denied && (status == "D" || status == "I")) ||
-            left_out.contains(invoice_key(row.text(NF_NUM_NOTA)))) {
+            left_out.contains(document_key(row.text(NF_NUM_NOTA)))) {
             scan.next();
             continue;
         }

@@ -573,23 +573,38 @@ TEST_P(EfdBlockC, OnlyBookedNoteLinesAreRead) {
         const char* name;
         const char* sql;
         const char* c100;  // 9911's C100 from VL_DOC on, empty: absent
+        const char* result = "00000";
+        const char* named = nullptr;  // the report names the note left out with these words
     };
     const Case cases[] = {
         {"all", "", "|1100,00|2|0,00|0,00|1050,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
         {"consumption line outside the books", "UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '1556';\n",
          "|1100,00|2|0,00|0,00|1000,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
-        {"no destination row",
+        // A missing registry row leaves the note out whole (never its
+        // other line alone), named, and the run ends with the warning.
+        {"no destination row: the note left out whole and named",
          "UPDATE GRLACOFI SET ACOFI_LIVROS = 'S' WHERE ACOFI_CODIGO = '1556';\n"
          "UPDATE CSTADCIT SET ADCIT_DESTINO = '99' WHERE ADCIT_COD_ITEM = 'SPED-BOBINA-ACO ';\n",
-         "|1100,00|2|0,00|0,00|50,00|1|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"},
+         "", "02146", "NRM 0000009911 NAO INCLUIDA NO ARQUIVO: LINHA 001 DESTINO 99 NAO CADASTRADO (GRLADEST)"},
+        {"the destination back", "UPDATE CSTADCIT SET ADCIT_DESTINO = '71' "
+                                 "WHERE ADCIT_COD_ITEM = 'SPED-BOBINA-ACO ';\n",
+         "|1100,00|2|0,00|0,00|1050,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
         {"note not booked", "UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N' WHERE ANRMC_NUM_NRM = '0000009911';\n", ""},
         {"series not for the books", "UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'L';\n"
-                                     "UPDATE GRLASERI SET SERIE_GERA_RE = 'N' WHERE SERIE_NOTA_FISCAL = '791';\n", ""},
+                                     "UPDATE GRLASERI SET SERIE_GERA_RE = 'N' WHERE SERIE_NOTA_FISCAL = '791';\n", "",
+         // Every note now marked for the books: the demo's notes of a
+         // series not registered are named, not dropped without a word.
+         "02146", "NRM 0000000751 NAO INCLUIDA NO ARQUIVO: SERIE 002 NAO CADASTRADA (GRLASERI)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(db->exec(c.sql), "");
-        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        const auto items = run(record("01122026", "31122026", "020"));
+        ASSERT_EQ(items.result.view(), c.result);
+        if (c.named) {
+            const std::string report = erp::testing::file_bytes(std::string(items.print.trimmed()));
+            EXPECT_NE(report.find(c.named), std::string::npos) << report;
+        }
         const std::string l = line_with(file(), "C100", "|F00791|01|");
         EXPECT_EQ(l.empty() ? "" : l.substr(l.find("|03122026|") + 9), c.c100);
         EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
