@@ -10,6 +10,7 @@
 // and IN86's NFCD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -137,6 +138,19 @@ protected:
         return out;
     }
 
+    // The fiscal file of the demo record, written in the test's folder; its
+    // run must end "00000" (else its report is shown).
+    std::string month_file() {
+        const std::string efd = demo("LVFLGEFD");
+        EfdParameterRecord r;
+        EXPECT_EQ(efd.size(), sizeof r);
+        std::memcpy(&r, efd.data(), std::min(efd.size(), sizeof r));
+        r.text_file.set((work_.path() / "efd.txt").string());
+        const auto items = efd_testing::run(r, *db, work_.path());
+        EXPECT_EQ(items.result.view(), "00000") << erp::testing::file_bytes(std::string(items.print.trimmed()));
+        return erp::testing::file_bytes(work_.path() / "efd.txt");
+    }
+
     erp::testing::TempFolder work_;
 };
 
@@ -202,14 +216,7 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
               "00000");
 
     // The fiscal file of the month.
-    const std::string efd = demo("LVFLGEFD");
-    ASSERT_EQ(efd.size(), sizeof(EfdParameterRecord));
-    EfdParameterRecord r;
-    std::memcpy(&r, efd.data(), sizeof r);
-    r.text_file.set((work_.path() / "efd.txt").string());
-    const auto items = efd_testing::run(r, *db, work_.path());
-    ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
-    const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+    const std::string file = month_file();
     EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
 
     // Each booked invoice: the register's key and date, and its ICMS the
@@ -383,14 +390,7 @@ TEST_P(TxbMonth, AThousandInvoiceMonthPassesTheChecker) {
     }
     ASSERT_EQ(db->exec(sql), "");
 
-    const std::string efd = demo("LVFLGEFD");
-    ASSERT_EQ(efd.size(), sizeof(EfdParameterRecord));
-    EfdParameterRecord r;
-    std::memcpy(&r, efd.data(), sizeof r);
-    r.text_file.set((work_.path() / "efd.txt").string());
-    const auto items = efd_testing::run(r, *db, work_.path());
-    ASSERT_EQ(items.result.view(), "00000") << erp::testing::file_bytes(std::string(items.print.trimmed()));
-    const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+    const std::string file = month_file();
     EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
     std::size_t copies = 0;
     for (const auto& f : records(file, "C100"))
