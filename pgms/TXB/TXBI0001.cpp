@@ -22,13 +22,17 @@
 // code for the tax 00003, a file that
 // could not be written, a RESULT-CODE other than "00000" on entry) leaves
 // the earlier file untouched and no temporary, its number in RESULT-CODE,
-// and a one-page report on the print path: the number, its text and the
-// row at fault. A good run leaves no report (the print path blanked).
+// and a one-page report on the print path: the number, the system's text
+// of it (the one the console shows) and the row at fault. A good run leaves
+// no report (the print path blanked), unless the file leaves out documents
+// a missing register row keeps it from declaring whole: the report then
+// names each and the run answers the warning of what was left out (02146).
 #include <unistd.h>
 
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_d.hpp"
@@ -39,6 +43,7 @@
 #include "pgms/TXB/efd_versions.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/STDR/texts.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/db/snapshot.hpp"
@@ -54,38 +59,28 @@ constexpr std::string_view kProgramId = "TXBI0001";
 constexpr std::string_view kVersion = "01.00";
 constexpr std::string_view kTitle = "ARQUIVO FISCAL SPED EFD ICMS/IPI - FALHA NA GERACAO";
 constexpr pgms::PageHeading kHeading{kProgramId, kVersion, kTitle};
+constexpr pgms::PageHeading kLeftOutHeading{kProgramId, kVersion,
+                                            "ARQUIVO FISCAL SPED EFD ICMS/IPI - DOCUMENTOS NAO INCLUIDOS"};
 constexpr std::string_view kPrintFile = "LVFRGEFD";
 constexpr std::string_view kTextFile = "LVFTGEFD";
 
 constexpr int kMsgInvalidDate = 18;
 constexpr int kMsgDatesOutOfOrder = 79;
 constexpr int kMsgBadVersion = 205;
-constexpr int kMsgBlankName = 425;
 constexpr int kMsgNoParameters = 1442;
 constexpr int kMsgPathFailed = 1472;
 constexpr int kMsgReadFailed = 1599;
 constexpr int kMsgTwoMonths = 2080;
-constexpr int kMsgNoRevenueCode = 3;
 
-// The texts of the failure page.
-std::string_view message_text(int n) {
-    switch (n) {
-        case kMsgInvalidDate: return "Data Invalida";
-        case kMsgDatesOutOfOrder: return "Data Inicial maior que a Data Final";
-        case kMsgBadVersion: return "Versao do leiaute invalida para o periodo";
-        case kMsgBlankName: return "Nome do Arquivo nao pode estar em branco";
-        case kMsgNoParameters: return "Arquivo de parametros inexistente ou vazio";
-        case kMsgPathFailed: return "Erro ao tentar Acessar o Caminho Informado";
-        case kMsgReadFailed: return "Falha na Leitura do Registro selecionado";
-        case 863: return "Registro duplicado no arquivo fiscal";
-        case 597: return "Tabela do documento cheia";
-        case kMsgTwoMonths: return "Periodo deve ser Mensal: datas inicial e final em meses diferentes";
-        case kMsgNoRevenueCode: return "Registro nao cadastrado: codigo de receita do estado para o imposto devido";
-        default: return "Falha na geracao do arquivo fiscal";
-    }
+// The text of the failure page: the system's text of the number, the same
+// the console and the screens show for the run's result (trailing blanks
+// dropped); the row line then says what is at fault.
+std::string message_line(int n) {
+    const std::string_view text = erp::message_text(n);
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string("Falha na geracao do arquivo fiscal")
+                                         : std::string(text.substr(0, end + 1));
 }
-
-
 
 class TXBI0001 : public pgms::BatchProgram {
 protected:
@@ -107,7 +102,20 @@ protected:
         }
         if (failure.message == 0) {
             // Nothing to report: the empty print file its caller made goes.
-            pgms::ReportPages report(run.print_file(), kHeading);
+            // Documents the file does not declare are named on its pages
+            // and counted, so the run ends with the warning of what was
+            // left out.
+            pgms::ReportPages report(run.print_file(), left_out_.empty() ? kHeading : kLeftOutHeading);
+            if (!left_out_.empty()) {
+                Text<21> stamp;
+                run.server_stamp(stamp);
+                report.set_run_stamp(stamp.view());
+                for (const std::string& line : left_out_) {
+                    report.line(line.substr(0, 132), 1);
+                    run.left_out(line);
+                }
+                report.line("O ARQUIVO FOI GRAVADO SEM ESTES DOCUMENTOS.", 2);
+            }
             run.finish_report(report, kPrintFile);
             run.delete_parameters();
             return;
@@ -118,9 +126,11 @@ protected:
 
 private:
     EfdParameterRecord params_;
+    std::vector<std::string> left_out_;  // the documents the written file does not declare, named
 
     efd::RunFailure generate(pgms::BatchRun& run) {
         params_ = EfdParameterRecord{};
+        left_out_.clear();
         if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kEfdParameterFile) ||
             std::string_view(reinterpret_cast<const char*>(&params_), sizeof params_).find_first_not_of(' ') ==
                 std::string_view::npos)
@@ -139,7 +149,9 @@ private:
         // A statement refused or a read broken off on the way: the file
         // would lie, and is not written.
         if (run.any_work_failed()) return {kMsgReadFailed, "BANCO DE DADOS"};
-        return write_text_file(run, efd);
+        const efd::RunFailure written = write_text_file(run, efd);
+        if (written.message == 0) left_out_ = efd.left_out();
+        return written;
     }
 
     efd::RunFailure check_parameters(pgms::BatchRun& run) {
@@ -150,11 +162,13 @@ private:
             return {kMsgDatesOutOfOrder, std::string(first) + " " + std::string(last)};
         // The file is monthly: a period over two months is refused.
         if (dmy_to_ymd(first).substr(0, 6) != dmy_to_ymd(last).substr(0, 6))
-            return {kMsgTwoMonths, "DATA-EMI-INI " + std::string(first) + " DATA-EMI-FIN " + std::string(last)};
+            return {kMsgTwoMonths, "O ARQUIVO E MENSAL: DATA-EMI-INI " + std::string(first) + " E DATA-EMI-FIN " +
+                                       std::string(last) + " EM MESES DIFERENTES"};
         const std::string_view version = params_.layout_version.view();
         if (version != version_of_day(first) || version != version_of_day(last))
-            return {kMsgBadVersion, "LAYOUT-VERSION " + std::string(version) + " " + std::string(first) + " " +
-                                        std::string(last)};
+            return {kMsgBadVersion, "VERSAO DO LEIAUTE " + std::string(version) + " INVALIDA PARA O PERIODO " +
+                                        std::string(first) + " A " + std::string(last) + " (VERSAO DO PERIODO " +
+                                        std::string(version_of_day(first)) + ")"};
         Text<1> op("5");
         Text<256> unused;
         Text<5> result("00000");
@@ -228,7 +242,7 @@ private:
         report.set_run_stamp(stamp.view());
         char number[6];
         std::snprintf(number, sizeof number, "%05d", f.message);
-        report.line("MENSAGEM " + std::string(number) + " " + std::string(message_text(f.message)), 2);
+        report.line("MENSAGEM " + std::string(number) + " " + message_line(f.message), 2);
         if (!f.row.empty()) report.line("REGISTRO: " + f.row.substr(0, 110), 1);
         report.line("NENHUM ARQUIVO FOI GRAVADO.", 2);
         run.finish_report(report, kPrintFile);

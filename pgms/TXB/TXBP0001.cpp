@@ -218,7 +218,8 @@ private:
     // Before the run the user is told which books of the period are not yet
     // run (the file declares only what they booked); while it runs, the
     // window shows its progress block by block; after a good run, a box
-    // says where the file was written.
+    // says where the file was written (and, when the run left documents
+    // out, that it lacks those its report names).
     void generate() {
         b_.screen_flags.clear();
         const SessionView s = session();
@@ -236,6 +237,11 @@ private:
                                 b_.result, own_id_.view());
         }
         if (ok()) notice("Arquivo SPED Fiscal gravado em " + latin1_to_utf8(record.text_file.trimmed()));
+        // Written without the documents the report names (a register row
+        // missing): the file stands, and the user is told it lacks them.
+        else if (b_.result.view() == "02146")
+            notice("Arquivo SPED Fiscal gravado em " + latin1_to_utf8(record.text_file.trimmed()) +
+                   " sem os documentos nomeados no relatório");
     }
 
     // A message box with the program's own words (UTF-8), whole: a message

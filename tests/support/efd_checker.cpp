@@ -126,6 +126,8 @@ public:
         registrations();
         credits_and_fcp();
         obligations();
+        st_states_have_e200();
+        e510_against_documents();
         return out_;
     }
 
@@ -1091,6 +1093,91 @@ private:
         }
         close();
         if (block_e && !e100) add("E100", 0, "o bloco E não tem E100");
+    }
+
+    // Every state the documents' ST is due to has its ST assessment: an
+    // exit goods document (C100 IND_OPER "1") whose C190 lines carry
+    // VL_ICMS_ST owes it to its participant's state (the first two digits
+    // of 0150 COD_MUN, the IBGE code of the state), which needs an E200
+    // (the guide: a period for every state the declarant sold to with ST,
+    // its own included). Without a block E of data (no E200 and no E500
+    // anywhere) there is nothing to compare.
+    void st_states_have_e200() {
+        static constexpr std::pair<std::string_view, std::string_view> kIbgeStates[] = {
+            {"11", "RO"}, {"12", "AC"}, {"13", "AM"}, {"14", "RR"}, {"15", "PA"}, {"16", "AP"}, {"17", "TO"},
+            {"21", "MA"}, {"22", "PI"}, {"23", "CE"}, {"24", "RN"}, {"25", "PB"}, {"26", "PE"}, {"27", "AL"},
+            {"28", "SE"}, {"29", "BA"}, {"31", "MG"}, {"32", "ES"}, {"33", "RJ"}, {"35", "SP"}, {"41", "PR"},
+            {"42", "SC"}, {"43", "RS"}, {"50", "MS"}, {"51", "MT"}, {"52", "GO"}, {"53", "DF"}};
+        std::map<std::string, std::string, std::less<>> participant_state;
+        std::set<std::string, std::less<>> e200_states;
+        bool assessed = false;
+        for (const Line& l : lines_) {
+            if (l.reg() == "0150" && l.at(7).size() == 7)
+                for (const auto& [code, state] : kIbgeStates)
+                    if (l.at(7).substr(0, 2) == code) participant_state[std::string(l.at(1))] = state;
+            if (l.reg() == "E200") e200_states.insert(std::string(l.at(1)));
+            if (l.reg() == "E200" || l.reg() == "E500") assessed = true;
+        }
+        if (!assessed) return;
+        const Line* document = nullptr;
+        std::set<std::string> named;
+        for (const Line& l : lines_) {
+            if (l.reg() == "C100") document = &l;
+            else if (l.reg()[0] != 'C') document = nullptr;
+            if (l.reg() != "C190" || !document || document->at(1) != "1" || value(l, 8) <= 0) continue;
+            const auto it = participant_state.find(document->at(3));
+            if (it == participant_state.end() || e200_states.count(it->second) || !named.insert(it->second).second)
+                continue;
+            add("E200 UF", l.number, "ST de " + money(value(l, 8)) + " para " + it->second + " (NF " +
+                                         std::string(document->at(7)) + ") sem E200 dessa UF");
+        }
+    }
+
+    // E510 against the documents: per CFOP the IPI of the E510 lines is the
+    // IPI of the C190 lines of that CFOP; where every IPI of a CFOP is
+    // itemised (C170), each CFOP and CST_IPI pair of the items with IPI has
+    // its E510 with their IPI. Only a file with an IPI assessment (E500).
+    void e510_against_documents() {
+        bool e500 = false;
+        std::map<std::string, std::int64_t> e510_cfop, c190_cfop, c170_cfop;
+        std::map<std::pair<std::string, std::string>, std::int64_t> e510_pair, c170_pair;
+        std::map<std::string, std::size_t> line_of;
+        for (const Line& l : lines_) {
+            const std::string& reg = l.reg();
+            if (reg == "E500") e500 = true;
+            if (reg == "E510") {
+                e510_cfop[std::string(l.at(1))] += value(l, 5);
+                e510_pair[{std::string(l.at(1)), std::string(l.at(2))}] += value(l, 5);
+                line_of.emplace(std::string(l.at(1)), l.number);
+            } else if (reg == "C190") {
+                c190_cfop[std::string(l.at(2))] += value(l, 10);
+            } else if (reg == "C170" && value(l, 23) != 0) {
+                c170_cfop[std::string(l.at(10))] += value(l, 23);
+                c170_pair[{std::string(l.at(10)), std::string(l.at(19))}] += value(l, 23);
+            }
+        }
+        if (!e500) return;
+        std::set<std::string> cfops;
+        for (const auto& [cfop, v] : e510_cfop) cfops.insert(cfop);
+        for (const auto& [cfop, v] : c190_cfop)
+            if (v != 0) cfops.insert(cfop);
+        const auto of = [](const auto& m, const auto& k) {
+            const auto it = m.find(k);
+            return it == m.end() ? std::int64_t{0} : it->second;
+        };
+        for (const std::string& cfop : cfops) {
+            const std::int64_t declared = of(e510_cfop, cfop), documents = of(c190_cfop, cfop);
+            if (declared != documents)
+                add("E510 C190", line_of.count(cfop) ? line_of[cfop] : 0,
+                    "CFOP " + cfop + " IPI do E510 " + money(declared) + ", dos C190 " + money(documents));
+        }
+        for (const auto& [pair, v] : c170_pair) {
+            if (of(c170_cfop, pair.first) != of(c190_cfop, pair.first)) continue;  // not all itemised
+            if (of(e510_pair, pair) != v)
+                add("E510 C170", line_of.count(pair.first) ? line_of[pair.first] : 0,
+                    "CFOP " + pair.first + " CST_IPI " + pair.second + " IPI do E510 " + money(of(e510_pair, pair)) +
+                        ", dos C170 " + money(v));
+        }
     }
 
     // An E510, E520 or E530 line stands in an E500 group.

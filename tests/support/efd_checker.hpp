@@ -61,6 +61,9 @@
 //     of the E510 exits and entries, its other debits and credits the
 //     E530 lines; E510's CFOP and CST_IPI; E530's indicator against its
 //     code, its document indicator and description;
+//   - every state an exit document's ST is due to (its participant's
+//     state) has an E200; per CFOP the E510 IPI is the C190 IPI, and per
+//     CFOP and CST_IPI that of the items (C170) where all are itemised;
 //   - blocks H and K: COD_PART only on lines of goods with or of others
 //     (H010 IND_PROP, K200 IND_EST not "0"); K100 inside the file's
 //     period, K200 dated at its K100's end, K220 and K235 inside it, K230

@@ -17,6 +17,8 @@
 // the children in the file.
 #pragma once
 
+#include <set>
+#include <functional>
 #include <array>
 #include <cstddef>
 #include <map>
@@ -26,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "pgms/common/left_out.hpp"
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/TXB/efd/bound_row.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
@@ -91,6 +94,20 @@ public:
 // C100 group per reported invoice. A refused statement ends the run
 // (RunFailure 01599).
 void scan_issued_invoices(EfdRun& run, BlockEHandover& handover);
+
+// The documents of a scan that a missing register row would leave out of
+// the file or declare in part: `sql` is the scan's search with its
+// registers taken by outer joins (pgms/common/left_out), `keep` whether a
+// row's document is one the scan would declare at all. Each is named on
+// the run's report ("<kind> <number> NAO INCLUIDA NO ARQUIVO: <why>") and
+// its number (without blanks and leading zeros) returned, so the scan
+// skips it whole. The search failing ends the run (01599, `where`).
+std::set<std::string> documents_left_out(EfdRun& run, const db::SqlBuilder& sql, std::span<const std::size_t> widths,
+                                         std::span<const pgms::JoinedRegister> registers,
+                                         const std::function<bool(std::span<const std::string_view>)>& keep,
+                                         std::string_view kind, std::string_view where);
+// A document number without blanks and leading zeros.
+std::string document_key(std::string_view number);
 // What the registry readers answered for one set of arguments, kept for
 // the run: the run reads one snapshot, so the same arguments always get the
 // same answer, and a line repeats the reads of the lines before it.

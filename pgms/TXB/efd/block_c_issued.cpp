@@ -248,8 +248,17 @@ void prepare_issued_c170(Document& d) {
     const StateRates rates = state_rates(d);
     const Decimal state_fcp = rates.fcp.truncated(2);
     const bool with_fcp = row.text(CF_COM_FCP) == "S";
-    const Decimal fcp_rate = !row.number(LN_PERC_ICMS).is_zero() && with_fcp ? state_fcp : Decimal();
-    const Decimal fcp = percent_of(row.number(LN_BASE_ICMS), fcp_rate);
+    // The FCP of the line's own operation as its electronic invoice states
+    // it (the invoice figures): none between states or abroad, none on a
+    // Simples Nacional line, and its rate on the ICMS base rounded to the
+    // cent.
+    const bool simples = str(row.text(LN_CSOSN)).find_first_not_of(" 0") != std::string::npos;
+    const Decimal fcp_rate = !row.number(LN_PERC_ICMS).is_zero() && with_fcp && !simples &&
+                                     pgms::own_operation_fcp(row.text(LN_COD_FISCAL))
+                                 ? state_fcp
+                                 : Decimal();
+    const Decimal fcp =
+        pgms::split_fcp(row.number(LN_BASE_ICMS), row.number(LN_PERC_ICMS), row.number(LN_VALOR_ICMS), fcp_rate).fcp;
     c.vl_icms = item_icms;
     c100.vl_icms += item_icms;
     // ST an earlier link of the chain withheld (situation 60, CSOSN 500) is

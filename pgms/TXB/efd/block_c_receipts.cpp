@@ -12,6 +12,7 @@
 // block D chosen, notes of transport models D100 and of communication
 // models D500 groups (block_d.cpp); other models are skipped row by row.
 #include <cstring>
+#include <set>
 #include <span>
 #include <string>
 
@@ -362,6 +363,75 @@ void prepare_receipt_c100(EfdRun& run, BlockEHandover& handover, ReceiptScan& sc
 // The models written as C100 groups.
 bool goods_model(std::string_view m) { return m == "01" || m == "1B" || m == "04" || m == "55" || m == "65"; }
 
+// The receiving notes of the period marked for the books with every
+// register the scan joins taken by outer joins: a key column read blank is
+// a register row missing, and the note would be left out of the file or
+// declared without the lines the row lacks. A note of a series that does
+// not generate the register, or a line whose fiscal code is not marked for
+// the books, is left out on purpose and not looked at further.
+constexpr std::string_view kOmissionSelect =
+    "SELECT ANRMC_NUM_NRM,ATNFC_SINTEGRA,ANRMC_TIPO_NF,ATNFC_TIPO_NOTA,ANRMC_SERIE_NF,SERIE_NOTA_FISCAL,"
+    "ANRMC_COND_FRETE,COND_ENTR_VENDA,ANRMC_FORNECEDOR,AEMPR_CODIGO,AEMPR_PAIS,PAIS,AEMPR_CIDADE,MUNICIPIO,"
+    "ANRMI_LINHA_NRM,ANRMI_COD_ITEM,ANRMI_COD_FISCAL,ACOFI_CODIGO,AITCD_COD_ITEM,ADCIT_COD_ITEM,ADCIT_DESTINO,"
+    "ADEST_CODIGO,ACLFI_CLASS_FISCAL,AITCD_UNID_MEDIDA,AUNIM_CODIGO";
+constexpr std::string_view kOmissionFrom =
+    " FROM ADMANRMC LEFT OUTER JOIN GRLATNFC ON ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE "
+    "AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF LEFT OUTER JOIN GRLASERI ON SERIE_NOTA_FISCAL = ANRMC_SERIE_NF "
+    "LEFT OUTER JOIN GRLACETR ON COND_ENTR_VENDA = ANRMC_COND_FRETE "
+    "LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR "
+    "LEFT OUTER JOIN GRLAPAIS ON PAIS = AEMPR_PAIS "
+    "LEFT OUTER JOIN GRLAMUNI ON UNIDADE_FEDERACAO = AEMPR_ESTADO AND MUNICIPIO = AEMPR_CIDADE "
+    "LEFT OUTER JOIN ADMANRMI ON ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = ANRMC_UNIDADE AND "
+    "ANRMI_NUM_NRM = ANRMC_NUM_NRM "
+    "LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANRMI_EMPRESA AND ACOFI_UNIDADE = ANRMI_UNIDADE AND "
+    "ACOFI_CODIGO = ANRMI_COD_FISCAL LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANRMI_COD_ITEM "
+    "LEFT OUTER JOIN CSTADCIT ON ADCIT_EMPRESA = ANRMI_EMPRESA AND ADCIT_UNIDADE = ANRMI_UNIDADE AND "
+    "ADCIT_COD_ITEM = ANRMI_COD_ITEM LEFT OUTER JOIN GRLADEST ON ADEST_CODIGO = ADCIT_DESTINO "
+    "LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND "
+    "ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL LEFT OUTER JOIN GRLAUNIM ON AUNIM_CODIGO = AITCD_UNID_MEDIDA "
+    "WHERE ANRMC_EMPRESA = ";
+constexpr std::string_view kOmissionWhere =
+    "ANRMC_FLAG_LVF = 'L' AND (SERIE_NOTA_FISCAL IS NULL OR SERIE_GERA_RE = 'S') AND (ATNFC_TIPO_NOTA IS NULL OR "
+    "SERIE_NOTA_FISCAL IS NULL OR COND_ENTR_VENDA IS NULL OR AEMPR_CODIGO IS NULL OR PAIS IS NULL OR "
+    "MUNICIPIO IS NULL OR ANRMI_NUM_NRM IS NULL OR ACOFI_CODIGO IS NULL OR (ACOFI_LIVROS = 'S' AND "
+    "(AITCD_COD_ITEM IS NULL OR ADCIT_COD_ITEM IS NULL OR ADEST_CODIGO IS NULL OR ACLFI_CLASS_FISCAL IS NULL OR "
+    "AUNIM_CODIGO IS NULL))) ORDER BY ANRMC_NUM_NRM,ANRMI_LINHA_NRM";
+constexpr std::size_t kOmissionWidths[] = {10, 2, 3, 3, 3, 3, 2, 2, 5, 5, 2, 2, 30,
+                                           30, 3, 16, 4, 4, 16, 16, 2, 2, 15, 4, 4};
+constexpr pgms::JoinedRegister kOmissionRegisters[] = {
+    {3, "TIPO DE NOTA {} NAO CADASTRADO (GRLATNFC)", {2}},
+    {5, "SERIE {} NAO CADASTRADA (GRLASERI)", {4}},
+    {7, "CONDICAO DE ENTREGA {} NAO CADASTRADA (GRLACETR)", {6}},
+    {9, "FORNECEDOR {} NAO CADASTRADO (SUPAEMPR)", {8}},
+    {11, "PAIS {} DO FORNECEDOR NAO CADASTRADO (GRLAPAIS)", {10}},
+    {13, "MUNICIPIO {} DO FORNECEDOR NAO CADASTRADO (GRLAMUNI)", {12}},
+    {14, "NOTA SEM LINHAS (ADMANRMI)"},
+    {17, "LINHA {} COD. FISCAL {} NAO CADASTRADO (GRLACOFI)", {14, 16}},
+    {18, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {14, 15}},
+    {19, "LINHA {} ITEM {} SEM DADOS DE CUSTO (CSTADCIT)", {14, 15}},
+    {21, "LINHA {} DESTINO {} NAO CADASTRADO (GRLADEST)", {14, 20}},
+    {22, "LINHA {} ITEM {} SEM CLASSIFICACAO FISCAL (GRLACLFI)", {14, 15}},
+    {24, "LINHA {} UNIDADE {} NAO CADASTRADA (GRLAUNIM)", {14, 23}},
+};
+
+// The receiving notes of the period a missing register row would leave out
+// of the file or declare in part: only a note of a model the run writes (or
+// one whose type is unknown).
+std::set<std::string> receiving_notes_left_out(EfdRun& run) {
+    db::SqlBuilder sql = scan_head(db::Literal(kOmissionSelect), db::Literal(kOmissionFrom),
+                                   run.batch().company().str(), " AND ANRMC_UNIDADE = ", run.batch().unit().str());
+    period_condition(sql, "ANRMC_DATA_CHE", run.params());
+    sql << db::Literal(kOmissionWhere);
+    const bool block_d = run.params().block_d == "1";
+    const auto written = [block_d](std::span<const std::string_view> col) {
+        const std::string_view m = col[1];
+        return m == "  " || goods_model(m) || energy_model(m) ||
+               (block_d && (communication_model(m) || transport_model(m)));
+    };
+    return documents_left_out(run, sql, kOmissionWidths, kOmissionRegisters, written, "NRM",
+                              "SCAN-RECEIVING-NOTES REGISTROS");
+}
+
 }  // namespace
 
 ReceiptRow::ReceiptRow() : BoundRow(kColumns) {}
@@ -384,6 +454,7 @@ std::string receiving_note_statement(std::string_view company, std::string_view 
 }
 
 void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
+    const std::set<std::string> left_out = receiving_notes_left_out(run);
     ReceiptScan scan(run, statement(run.batch().company().str(), run.batch().unit().str(), run.params()), kNoteFields);
     if (scan.refused()) {
         scan.close();
@@ -398,6 +469,11 @@ void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
     // through the dispatch again.
     while (!scan.ended()) {
         const std::string_view model = scan.row().text(RC_TN_SINTEGRA);
+        // A note named as left out has none of its lines declared.
+        if (left_out.contains(document_key(scan.row().text(RC_NUM_NRM)))) {
+            scan.next();
+            continue;
+        }
         if (goods_model(model)) {
             prepare_receipt_c100(run, handover, scan, rates);
         } else if (energy_model(model)) {

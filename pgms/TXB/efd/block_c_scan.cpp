@@ -3,10 +3,13 @@
 // and registries; the rows are handed to the document writer one invoice
 // at a time.
 #include <cstring>
+#include <set>
+#include <span>
 #include <string>
 
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
+#include "pgms/common/left_out.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -149,9 +152,110 @@ namespace {
 // The models block C reports.
 bool reported_model(std::string_view m) { return m == "01" || m == "1B" || m == "04" || m == "55" || m == "65"; }
 
+// The booked invoices of the period with every register the scan joins
+// taken by outer joins: a key column read blank is a register row missing.
+// The scan above would leave such an invoice out, or declare it without
+// the lines the row lacks; the file declares none of them and the run
+// names each with its first missing row. A line whose fiscal code is not
+// marked for the books is left out on purpose and not looked at further.
+constexpr std::string_view kOmissionSelect =
+    "SELECT ANFCD_NUM_NOTA,ATINF_MODELO,ANFCD_STS_NFE,ANFCD_TIPO_OPER,ATINF_TIPO_NOTA,ANFCD_SERIE_NF,"
+    "SERIE_NOTA_FISCAL,ANFCD_COND_PGTO,ACPAG_PRAZO_PAG,ANFCD_FRETE,COND_ENTR_VENDA,ANFCD_CLIENTE,AEMPR_CODIGO,"
+    "AEMPR_PAIS,PAIS,AEMPR_CIDADE,MUNICIPIO,ANFLN_LINHA_NOTA,ANFLN_PRODUTO,ANFLN_COD_FISCAL,ACOFI_CODIGO,"
+    "AVITM_COD_ITEM,ADCIT_COD_ITEM,AITCD_COD_ITEM,ADCIT_CLASS_FISCAL,ACLFI_CLASS_FISCAL,AITCD_UNID_MEDIDA,"
+    "AUNIM_CODIGO";
+constexpr std::string_view kOmissionFrom =
+    " FROM VNDANFCD LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE "
+    "AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER LEFT OUTER JOIN GRLASERI ON SERIE_NOTA_FISCAL = ANFCD_SERIE_NF "
+    "LEFT OUTER JOIN GRLACPAG ON ACPAG_EMPRESA = ANFCD_EMPRESA AND ACPAG_UNIDADE = ANFCD_UNIDADE AND "
+    "ACPAG_PRAZO_PAG = ANFCD_COND_PGTO LEFT OUTER JOIN GRLACETR ON COND_ENTR_VENDA = ANFCD_FRETE "
+    "LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE "
+    "LEFT OUTER JOIN GRLAPAIS ON PAIS = AEMPR_PAIS "
+    "LEFT OUTER JOIN GRLAMUNI ON UNIDADE_FEDERACAO = AEMPR_ESTADO AND MUNICIPIO = AEMPR_CIDADE "
+    "LEFT OUTER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND "
+    "ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA "
+    "LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA AND ACOFI_UNIDADE = ANFLN_UNIDADE AND "
+    "ACOFI_CODIGO = ANFLN_COD_FISCAL "
+    "LEFT OUTER JOIN VNDAVITM ON AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE AND "
+    "AVITM_COD_ITEM = ANFLN_PRODUTO "
+    "LEFT OUTER JOIN CSTADCIT ON ADCIT_EMPRESA = ANFLN_EMPRESA AND ADCIT_UNIDADE = ANFLN_UNIDADE AND "
+    "ADCIT_COD_ITEM = ANFLN_PRODUTO LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO "
+    "LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND "
+    "ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL LEFT OUTER JOIN GRLAUNIM ON AUNIM_CODIGO = AITCD_UNID_MEDIDA "
+    "WHERE ANFCD_EMPRESA = ";
+constexpr std::string_view kOmissionWhere =
+    "ANFCD_FLAG_RSCD <> ' ' AND (ATINF_TIPO_NOTA IS NULL OR SERIE_NOTA_FISCAL IS NULL OR ACPAG_PRAZO_PAG IS NULL "
+    "OR COND_ENTR_VENDA IS NULL OR AEMPR_CODIGO IS NULL OR PAIS IS NULL OR MUNICIPIO IS NULL OR "
+    "ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR (ACOFI_LIVROS = 'S' AND (AVITM_COD_ITEM IS NULL OR "
+    "ADCIT_COD_ITEM IS NULL OR AITCD_COD_ITEM IS NULL OR ACLFI_CLASS_FISCAL IS NULL OR AUNIM_CODIGO IS NULL))) "
+    "ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
+constexpr std::size_t kOmissionWidths[] = {10, 2, 1, 3, 3, 3, 3, 2, 2, 2, 2, 5, 5, 2,
+                                           2,  30, 30, 2, 16, 4, 4, 16, 16, 16, 15, 15, 4, 4};
+constexpr pgms::JoinedRegister kOmissionRegisters[] = {
+    {4, "TIPO DE NF {} NAO CADASTRADO (GRLATINF)", {3}},
+    {6, "SERIE {} NAO CADASTRADA (GRLASERI)", {5}},
+    {8, "CONDICAO DE PAGAMENTO {} NAO CADASTRADA (GRLACPAG)", {7}},
+    {10, "CONDICAO DE ENTREGA {} NAO CADASTRADA (GRLACETR)", {9}},
+    {12, "CLIENTE {} NAO CADASTRADO (SUPAEMPR)", {11}},
+    {14, "PAIS {} DO CLIENTE NAO CADASTRADO (GRLAPAIS)", {13}},
+    {16, "MUNICIPIO {} DO CLIENTE NAO CADASTRADO (GRLAMUNI)", {15}},
+    {17, "NF SEM LINHAS (VNDANFLN)"},
+    {20, "LINHA {} COD. FISCAL {} NAO CADASTRADO (GRLACOFI)", {17, 19}},
+    {21, "LINHA {} ITEM {} SEM DADOS COMERCIAIS (VNDAVITM)", {17, 18}},
+    {22, "LINHA {} ITEM {} SEM DADOS DE CUSTO (CSTADCIT)", {17, 18}},
+    {23, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {17, 18}},
+    {25, "LINHA {} ITEM {} SEM CLASSIFICACAO FISCAL (GRLACLFI)", {17, 18}},
+    {27, "LINHA {} UNIDADE {} NAO CADASTRADA (GRLAUNIM)", {17, 26}},
+};
+
+// The invoices of the period a missing register row would leave out of the
+// file or declare in part.
+std::set<std::string> issued_invoices_left_out(EfdRun& run, bool skip_denied) {
+    db::SqlBuilder sql;
+    sql << db::Literal(kOmissionSelect) << db::Literal(kOmissionFrom);
+    Text<2> c(run.batch().company().str());
+    Text<8> u(run.batch().unit().str());
+    sql.text(c) << " AND ANFCD_UNIDADE = ";
+    sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
+    period_condition(sql, "ANFCD_DATA_EMISSAO", run.params());
+    sql << db::Literal(kOmissionWhere);
+    // Only an invoice the file would declare: a model block C reports (or
+    // one whose type is unknown), not denied or voided from layout 017.
+    const auto declared = [skip_denied](std::span<const std::string_view> col) {
+        if (col[1] != "  " && !reported_model(col[1])) return false;
+        return !(skip_denied && (col[2] == "D" || col[2] == "I"));
+    };
+    return documents_left_out(run, sql, kOmissionWidths, kOmissionRegisters, declared, "NF S",
+                              "SCAN-ISSUED-INVOICES REGISTROS");
+}
+
 }  // namespace
 
+std::string document_key(std::string_view number) {
+    const std::size_t first = number.find_first_not_of(" 0"), last = number.find_last_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(number.substr(first, last - first + 1));
+}
+
+std::set<std::string> documents_left_out(EfdRun& run, const db::SqlBuilder& sql, std::span<const std::size_t> widths,
+                                         std::span<const pgms::JoinedRegister> registers,
+                                         const std::function<bool(std::span<const std::string_view>)>& keep,
+                                         std::string_view kind, std::string_view where) {
+    const auto found = pgms::find_left_out(run.context(), sql, widths, 1, registers, keep);
+    // Which documents are whole cannot be told: no file.
+    if (!found) throw RunFailure{kMsgReadFailed, std::string(where)};
+    std::set<std::string> out;
+    for (const pgms::LeftOutDocument& d : *found) {
+        out.insert(document_key(d.document));
+        run.leave_out(std::string(kind) + " " + d.document + " NAO INCLUIDA NO ARQUIVO: " + d.why);
+    }
+    return out;
+}
+
 void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
+    // From layout "017" the situations 04 (denied) and 05 (voided number)
+    // are no longer reported: such an NF-e is left out.
+    const bool skip_denied = run.version_from("017");
+    const std::set<std::string> left_out = issued_invoices_left_out(run, skip_denied);
     const db::SqlBuilder sql = statement(run.batch().company().str(), run.batch().unit().str(), &run.params());
     IssuedScan scan(run, sql);
     if (scan.refused()) {
@@ -159,15 +263,14 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
         throw RunFailure{kMsgReadFailed, "SCAN-ISSUED-INVOICES"};
     }
     scan.next();
-    // From layout "017" the situations 04 (denied) and 05 (voided number)
-    // are no longer reported: such an NF-e is left out.
-    const bool skip_denied = run.version_from("017");
     std::size_t documents = 0;
     IssuedReaderAnswers answers;
     while (!scan.ended()) {
         const IssuedInvoiceRow& row = scan.row();
         const std::string_view status = row.text(NF_STS_NFE);
-        if (!reported_model(row.text(TI_MODELO).substr(0, 2)) || (skip_denied && (status == "D" || status == "I"))) {
+        // An invoice named as left out has none of its lines declared.
+        if (!reported_model(row.text(TI_MODELO).substr(0, 2)) || (skip_denied && (status == "D" || status == "I")) ||
+            left_out.contains(document_key(row.text(NF_NUM_NOTA)))) {
             scan.next();
             continue;
         }

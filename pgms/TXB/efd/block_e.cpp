@@ -117,9 +117,37 @@ public:
         all_dates_ = false;
     }
 
-    // WRITE-E200-PERIODS.
+    // WRITE-E200-PERIODS. A state whose documents carry ST on a day of the
+    // file that no ST period of LVFARACD covers for it (a state the company
+    // sold to with ST but has no period row for) still has its assessment:
+    // one E200 for the file's days with the E210 of those slots, as the
+    // layout wants a group for every state the ST of the documents is due
+    // to.
     void st_periods() {
+        st_covered_.assign(run_.block_e().st_states().size(), false);
         each_period("LVFARACD E200", e200_statement(scan_key(run_), "S"), Column::state, [this] { st_period(); });
+        if (!valid_date_dmy(run_.params().first_day.view()) || !valid_date_dmy(run_.params().last_day.view()))
+            return;
+        const std::string first = dmy_to_ymd(run_.params().first_day.view());
+        const std::string last = dmy_to_ymd(run_.params().last_day.view());
+        const bool any_day = run_.params().period_flag != "1";
+        std::vector<std::string> states;
+        const std::vector<BlockETables::StSlot>& slots = run_.block_e().st_states();
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (st_covered_[i] || (!any_day && (slots[i].date < first || slots[i].date > last))) continue;
+            if (std::find(states.begin(), states.end(), slots[i].state) == states.end())
+                states.push_back(slots[i].state);
+        }
+        for (const std::string& state : states) {
+            period_ = PeriodRow{};
+            period_.tax.set("S");
+            period_.state.set(state);
+            std::memcpy(period_.first.data(), first.data(), 8);
+            std::memcpy(period_.last.data(), last.data(), 8);
+            all_dates_ = any_day;
+            st_period();
+            all_dates_ = false;
+        }
     }
 
     // WRITE-E300-PERIODS.
@@ -322,11 +350,18 @@ private:
 
     // Every slot of a state table for the period's state and days to `add`;
     // true when one matched (the movement indicator).
+    // `covered`, when given, marks the slots summed and skips those summed
+    // by an earlier group.
     template <class Slot, class Add>
-    bool sum_slots(const std::vector<Slot>& table, Add&& add) const {
+    bool sum_slots(const std::vector<Slot>& table, Add&& add, std::vector<bool>* covered = nullptr) const {
         bool moved = false;
-        for (const Slot& s : table) {
-            if (s.state != period_.state.view() || !in_period(s.date)) continue;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const Slot& s = table[i];
+            if (s.state != period_.state.view() || (!all_dates_ && !in_period(s.date))) continue;
+            if (covered && i < covered->size()) {
+                if ((*covered)[i]) continue;
+                (*covered)[i] = true;
+            }
             moved = true;
             add(s);
         }
@@ -355,7 +390,7 @@ private:
             other_credits += s.other_credits;
             retained += s.retained;
             special += s.special_debits;
-        });
+        }, &st_covered_);
         // WRITE-E210: the sequence before the balances.
         const std::size_t reserved = run_.next_sequence(Block::E);
         const Decimal zero;
@@ -459,6 +494,7 @@ private:
     RoutineTail tail_;
     PeriodRow period_;
     bool all_dates_ = false;  // the E110 of a run without a period: every document's day
+    std::vector<bool> st_covered_;  // the ST slots an E210 has summed
     Decimal e110_[kE110Fields];
 };
 

@@ -22,6 +22,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "pgms/TXB/efd/block_e_tables.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
@@ -131,6 +133,13 @@ public:
     // Progress of the run, per block.
     void progress(std::string_view what);
 
+    // ---- what the run leaves out
+    // A document the file does not declare because a register row it
+    // needs is missing: the line that names it (Latin-1), for the run's
+    // report. The run then ends with the warning of what was left out.
+    void leave_out(std::string line) { left_out_.push_back(std::move(line)); }
+    const std::vector<std::string>& left_out() const { return left_out_; }
+
 private:
     pgms::BatchRun* batch_;
     EfdParameterRecord params_;
@@ -144,6 +153,7 @@ private:
     std::array<bool, kBlockCount> opener_pending_{};  // "1": no data yet
     std::size_t steps_ = 0;
     std::size_t info_codes_ = 0;
+    std::vector<std::string> left_out_;
 };
 
 // The session tail the outside routines take (RESULT-CODE, database type,

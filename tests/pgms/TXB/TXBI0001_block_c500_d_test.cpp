@@ -154,9 +154,9 @@ protected:
     erp::testing::BatchRunItems run(const EfdParameterRecord& r) { return efd_testing::run(r, *db, work_.path()); }
 
     // A run that must succeed and pass the checker; its file.
-    std::string good_run(const EfdParameterRecord& r) {
+    std::string good_run(const EfdParameterRecord& r, std::string_view result = "00000") {
         const auto items = run(r);
-        EXPECT_EQ(items.result.view(), "00000") << items.print.trimmed();
+        EXPECT_EQ(items.result.view(), result) << erp::testing::file_bytes(std::string(items.print.trimmed()));
         const std::string f = file();
         if (r.layout_version.view() >= "016")
             EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
@@ -416,19 +416,24 @@ TEST_P(EfdBlockCD, TheMunicipalitiesFollowTheFilesLayout) {
     Bill old;
     old.issued = "20171130";
     old.entered = "20171201";
-    // A run without a period reaches the 2017 bill in a 2024 file.
+    // A run without a period reaches the 2017 bill in a 2024 file. It also
+    // reaches the demo's invoices of no invoice type (S 74 to 77): the file
+    // leaves them out, names them, and the run ends with the warning.
     EfdParameterRecord r = record("01122024", "31122024", "018");
     r.period_flag.set("0");
     ASSERT_EQ(db->exec(bill(old)), "");
-    std::string f = good_run(r);
+    std::string f = good_run(r, "02146");
     std::vector<std::string> d100 = lines_of(f, "D100");
     ASSERT_EQ(d100.size(), 2u);  // the demo's transport note first
     EXPECT_EQ(fields_count(d100[1]), "25");
     EXPECT_TRUE(d100[1].ends_with("|31201003|3509502|3509502|")) << d100[1];
+    EXPECT_NE(erp::testing::file_bytes(work_.path() / "print.txt")
+                  .find("NF S 0000000074 NAO INCLUIDA NO ARQUIVO: TIPO DE NF  NAO CADASTRADO (GRLATINF)"),
+              std::string::npos);
     // The note of the bill gone: CHK00066 finds nothing, the origin is
     // empty.
     ASSERT_EQ(db->exec("UPDATE ADMANRFE SET ANRFE_NUM_NRM = '0000009999';\n"), "");
-    f = good_run(r);
+    f = good_run(r, "02146");
     d100 = lines_of(f, "D100");
     ASSERT_EQ(d100.size(), 2u);
     EXPECT_TRUE(d100[1].ends_with("|31201003||3509502|")) << d100[1];

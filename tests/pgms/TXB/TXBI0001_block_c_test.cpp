@@ -209,6 +209,8 @@ TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
         const char* name;
         const char* sql;
         const char* present;  // NUM_DOC fields expected, in order
+        const char* result = "00000";
+        const char* named = nullptr;  // the report's line of the invoice left out
     };
     const Case cases[] = {
         {"all", "", "|8001|8002|8003|"},
@@ -216,13 +218,20 @@ TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
          "|8002|8003|"},
         {"model 02 skipped, the next reported", "UPDATE GRLATINF SET ATINF_MODELO = '02' WHERE ATINF_TIPO_NOTA = 'SAI';\n",
          "|8003|"},
-        {"no registry row: the line is not read, 8003 keeps its freight",
-         "DELETE FROM CSTADCIT WHERE ADCIT_COD_ITEM = 'ROLAMENTO-6204  ';\n", "|8003|"},
+        // A missing registry row leaves 8003 out whole (never its freight
+        // alone), named, and the run ends with the warning.
+        {"no registry row: 8003 left out whole and named", "DELETE FROM CSTADCIT WHERE ADCIT_COD_ITEM = 'ROLAMENTO-6204  ';\n",
+         "|", "02146",
+         "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: LINHA 01 ITEM ROLAMENTO-6204 SEM DADOS DE CUSTO (CSTADCIT)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(db->exec(c.sql), "");
-        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        const auto items = run(record("01122026", "31122026", "020"));
+        ASSERT_EQ(items.result.view(), c.result);
+        const std::string report =
+            c.named ? erp::testing::file_bytes(std::string(items.print.trimmed())) : std::string();
+        if (c.named) EXPECT_NE(report.find(c.named), std::string::npos) << report;
         std::string numbers = "|";
         for (const std::string& l : lines_of(file(), "C100")) {
             std::size_t at = 0;
@@ -564,23 +573,38 @@ TEST_P(EfdBlockC, OnlyBookedNoteLinesAreRead) {
         const char* name;
         const char* sql;
         const char* c100;  // 9911's C100 from VL_DOC on, empty: absent
+        const char* result = "00000";
+        const char* named = nullptr;  // the report names the note left out with these words
     };
     const Case cases[] = {
         {"all", "", "|1100,00|2|0,00|0,00|1050,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
         {"consumption line outside the books", "UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '1556';\n",
          "|1100,00|2|0,00|0,00|1000,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
-        {"no destination row",
+        // A missing registry row leaves the note out whole (never its
+        // other line alone), named, and the run ends with the warning.
+        {"no destination row: the note left out whole and named",
          "UPDATE GRLACOFI SET ACOFI_LIVROS = 'S' WHERE ACOFI_CODIGO = '1556';\n"
          "UPDATE CSTADCIT SET ADCIT_DESTINO = '99' WHERE ADCIT_COD_ITEM = 'SPED-BOBINA-ACO ';\n",
-         "|1100,00|2|0,00|0,00|50,00|1|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"},
+         "", "02146", "NRM 0000009911 NAO INCLUIDA NO ARQUIVO: LINHA 001 DESTINO 99 NAO CADASTRADO (GRLADEST)"},
+        {"the destination back", "UPDATE CSTADCIT SET ADCIT_DESTINO = '71' "
+                                 "WHERE ADCIT_COD_ITEM = 'SPED-BOBINA-ACO ';\n",
+         "|1100,00|2|0,00|0,00|1050,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
         {"note not booked", "UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N' WHERE ANRMC_NUM_NRM = '0000009911';\n", ""},
         {"series not for the books", "UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'L';\n"
-                                     "UPDATE GRLASERI SET SERIE_GERA_RE = 'N' WHERE SERIE_NOTA_FISCAL = '791';\n", ""},
+                                     "UPDATE GRLASERI SET SERIE_GERA_RE = 'N' WHERE SERIE_NOTA_FISCAL = '791';\n", "",
+         // Every note now marked for the books: the demo's notes of a
+         // series not registered are named, not dropped without a word.
+         "02146", "NRM 0000000751 NAO INCLUIDA NO ARQUIVO: SERIE 002 NAO CADASTRADA (GRLASERI)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(db->exec(c.sql), "");
-        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        const auto items = run(record("01122026", "31122026", "020"));
+        ASSERT_EQ(items.result.view(), c.result);
+        if (c.named) {
+            const std::string report = erp::testing::file_bytes(std::string(items.print.trimmed()));
+            EXPECT_NE(report.find(c.named), std::string::npos) << report;
+        }
         const std::string l = line_with(file(), "C100", "|F00791|01|");
         EXPECT_EQ(l.empty() ? "" : l.substr(l.find("|03122026|") + 9), c.c100);
         EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
@@ -877,6 +901,30 @@ TEST_P(EfdBlockC, TheInvoiceTypesReductionAndSTWithheldEarlier) {
     const std::size_t c191 = f.find("\r\n", at) + 2;
     EXPECT_EQ(f.substr(c191, f.find("\r\n", c191) - c191), "|C191|||4,20|");
     EXPECT_EQ(f.find("|C191||||"), std::string::npos) << "no C191 without FCP";
+}
+
+// The FCP of the invoice's own operation, as its NF-e states it: S 8001 to
+// SP with a 2 % fund, its classes bearing FCP; the two 5101 lines give
+// 25,00 and 4,60 (each line's rate on its base, to the cent), the 6101
+// line none (between states the origin's ICMS is the interstate rate
+// whole), so no C191 stands under its group.
+TEST_P(EfdBlockC, OwnFcpOnlyInsideTheStateAsTheNfeStatesIt) {
+    book_december();
+    ASSERT_EQ(db->exec("DELETE FROM GRLAFCUF WHERE AFCUF_ESTADO = 'SP';\n"
+                       "INSERT INTO GRLAFCUF (AFCUF_ESTADO, AFCUF_PERC_FCP) VALUES ('SP', 2);\n"
+                       "UPDATE GRLACLFI SET ACLFI_COM_FCP = 'S';\n"),
+              "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string f = file();
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    const auto after = [&](std::string_view c190) {
+        const std::size_t at = f.find(c190);
+        if (at == std::string::npos) return std::string("no ") + std::string(c190);
+        const std::size_t next = f.find("\r\n", at) + 2;
+        return f.substr(next, f.find("\r\n", next) - next);
+    };
+    EXPECT_EQ(after("|C190|000|5101|18,00|1584,00|"), "|C191|29,60|||");
+    EXPECT_FALSE(after("|C190|000|6101|12,00|131,25|").starts_with("|C191|")) << f;
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);

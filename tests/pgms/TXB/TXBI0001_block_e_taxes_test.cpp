@@ -160,12 +160,15 @@ const std::string kZero13 = "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0
 
 // ST per state: the groups after the ICMS group, by first day and state;
 // the slots of the period's state and days only; the balance both ways; a
-// state without slots moves nothing.
+// state without slots moves nothing; a state with ST but no period of its
+// own (RJ) gets its group for the file's days, after the others.
 TEST_P(EfdBlockETaxes, StGroupsPerStateAndPeriod) {
     own_books();
     exec(period('C', "SP", "20261201", "20261231") + period('S', "GO", "20261201", "20261215") +
          period('S', "PE", "20261201", "20261231") + period('S', "MG", "20261201", "20261231") +
-         period('S', "GO", "20261216", "20261231"));
+         period('S', "GO", "20261216", "20261231") +
+         "INSERT INTO LVFARECE (ARECE_UF, ARECE_IMPOSTO, ARECE_COD_OR, ARECE_COD_REC, ARECE_DIA_VENC) VALUES "
+         "('RJ', 'S', '999', '100099', '09');\n");
     const std::string lines = block_e(record(), [](BlockETables& t) {
         t.st_amount(Decimal::parse("500.00"), "GO", "6401", false, '1', "20261203");
         t.st_amount(Decimal::parse("120.00"), "GO", "2411", true, '0', "20261210");
@@ -188,7 +191,10 @@ TEST_P(EfdBlockETaxes, StGroupsPerStateAndPeriod) {
               "|E200|GO|16122026|31122026|\n"
               "|E210|1|0,00|0,00|0,00|0,00|0,00|9,00|0,00|0,00|9,00|0,00|9,00|0,00|0,00|\n"
               "|E250|999|9,00|09012027|100099|||||122026|\n"
-              "|E990|14|\n");
+              "|E200|RJ|01122026|31122026|\n"
+              "|E210|1|0,00|0,00|0,00|0,00|0,00|70,00|0,00|0,00|70,00|0,00|70,00|0,00|0,00|\n"
+              "|E250|999|70,00|09012027|100099|||||122026|\n"
+              "|E990|17|\n");
 }
 
 // DIFAL and poverty fund per state, each balanced on its own; a slot of

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "pgms/STDR/texts.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
@@ -253,7 +254,16 @@ TEST_P(Txbi0001, ARefusedRunLeavesTheOldFileAndAFailurePage) {
         EXPECT_EQ(temporaries(), 0u);
         const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
         EXPECT_NE(page.find("TXBI0001"), std::string::npos);
-        EXPECT_NE(page.find(std::string("MENSAGEM ") + c.result), std::string::npos) << page;
+        // One code, one text: the page words the code as the console and
+        // the screens do (the system's text of the number).
+        const std::string_view text = erp::message_text(std::stoi(c.result));
+        EXPECT_NE(page.find(std::string("MENSAGEM ") + c.result + " " +
+                            std::string(text.substr(0, text.find_last_not_of(' ') + 1)) + "\n"),
+                  std::string::npos)
+            << page;
+        if (std::string_view(c.result) == "00205")
+            EXPECT_NE(page.find("VERSAO DO LEIAUTE 017 INVALIDA PARA O PERIODO 01012024 A 31012024"), std::string::npos)
+                << page;
     }
 }
 

@@ -298,10 +298,27 @@ std::vector<std::string> utility_body() {
     return out;
 }
 
-// The good body with the ST, rate-difference and IPI groups of block E.
+// The good body with the ST, rate-difference and IPI groups of block E,
+// and the documents they assess: an exit to a customer in GO with ST and
+// IPI (CFOP 5101) and an itemised entry with IPI (CFOP 1101, CST_IPI 00).
 std::vector<std::string> tax_assessment_body() {
     std::vector<std::string> out;
-    for (const std::string& l : good_body()) {
+    for (const std::string& l : asset_body()) {
+        if (l == "|0990|14|") {
+            out.insert(out.end(), {"|0150|C00002|CLIENTE GO|01058||12345678901||5208707||RUA D|2||CENTRO|", "|0990|15|"});
+            continue;
+        }
+        if (l == "|C990|4|") {
+            out.insert(out.end(),
+                       {"|C100|1|0|C00002|01|00|1|124||01122026|01122026|1170,00|0|0|0|1000,00|9|0|0|0|0|0|500,00|120,00|"
+                        "50,00|0|0|0|0|",
+                        "|C190|010|5101|0|1170,00|0|0|500,00|120,00|0|50,00||",
+                        "|C100|0|1|C00001|01|00|1|77||01122026|02122026|330,00|0|0|0|300,00|9|0|0|0|0|0|0|0|30,00|0|0|"
+                        "0|0|",
+                        "|C170|1|ITEM1||1|UN|300,00|0|0|090|1101||0|0|0|0|0|0|0|00||300,00|10,00|30,00||0|0|||0||0|0|||0|||",
+                        "|C190|090|1101|0|330,00|0|0|0|0|0|30,00||", "|C990|9|"});
+            continue;
+        }
         if (l != "|E990|6|") {
             out.push_back(l);
             continue;
@@ -389,6 +406,11 @@ TEST(EfdChecker, RefusesABrokenStDifalOrIpiAssessment) {
         {"E500", replaced(good, "|E520|10,00|50,00|30,00|3,00|3,00|0|10,00|\r\n", "")},
         {"E510", replaced(good, "|E510|1101|00|", "|E510|1101|0|")},
         {"x990", replaced(good, "|E990|19|", "|E990|18|")},
+        // The ST to GO without its group; the IPI of a CFOP or of a CFOP
+        // and CST_IPI that the documents do not hold.
+        {"E200 UF", replaced(good, "|E200|GO|", "|E200|PE|")},
+        {"E510 C190", replaced(replaced(good, "|120,00|50,00|0|0|0|0|", "|120,00|40,00|0|0|0|0|"), "|0|50,00||", "|0|40,00||")},
+        {"E510 C170", replaced(good, "|0|0|0|0|0|0|0|00||300,00|", "|0|0|0|0|0|0|0|49||300,00|")},
     };
     expect_named(cases);
 }
