@@ -115,6 +115,7 @@ db::SqlBuilder issued_invoice_query(const In86Parameters& p, std::string_view co
 // outer join, one row per line).
 db::SqlBuilder issued_invoice_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder service_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder service_invoice_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 // The statements of the other options, for checked parameters.
 db::SqlBuilder receiving_note_query(const In86Parameters& p, std::string_view company, std::string_view unit);
 // The same search for the receiving notes of the period.
@@ -125,6 +126,14 @@ db::SqlBuilder own_inventory_query(const In86Parameters& p, std::string_view com
 db::SqlBuilder other_parties_inventory_query(const In86Parameters& p, std::string_view company,
                                              std::string_view unit);
 db::SqlBuilder bills_of_material_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+// The items of the period's stock rows, inventories and structures that the
+// item register lacks (the queries above join it), and the production
+// orders whose product row is missing: each search gives the item or order
+// and a blank key.
+db::SqlBuilder stock_control_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder inventory_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder bills_of_material_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder production_order_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 
 // A document number of up to ten characters as ten digits: the text up to
 // its last character that is not a blank, right-aligned, each character

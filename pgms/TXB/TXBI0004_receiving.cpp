@@ -316,6 +316,9 @@ void In86Run::write_import_guide(db::Query& query, std::vector<char>& buffer) {
 // ---------------------------------------------------------------- stock control
 
 void In86Run::export_stock_control() {
+    find_left_out(stock_control_omissions(params_, run_.company().str(), run_.unit().str()), kItemOmissionWidths, 1,
+                  kItemOmissionRegister, "ITEM ", "ITEM", "NAO INCLUIDO");
+    if (failed()) return;
     document_loop(stock_control_query(params_, run_.company().str(), run_.unit().str()), kStockColumns,
                   &In86Run::write_stock_row, "ITEM ", 1);
 }
@@ -414,6 +417,17 @@ db::SqlBuilder stock_control_query(const In86Parameters& p, std::string_view com
     sql.text(unit) << " AND ";
     append_period_condition(sql, p, 9);
     sql << "AITCD_COD_ITEM = ARCPE_COD_ITEM ORDER BY 1,3,ARCPE_SEQUENCIA";
+    return sql;
+}
+
+db::SqlBuilder stock_control_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << "SELECT ARCPE_COD_ITEM,AITCD_COD_ITEM FROM LVFARCPE LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = "
+           "ARCPE_COD_ITEM WHERE ARCPE_EMPRESA = ";
+    sql.text(company) << " AND ARCPE_UNIDADE = ";
+    sql.text(unit) << " AND ";
+    append_period_condition(sql, p, 9);
+    sql << "AITCD_COD_ITEM IS NULL ORDER BY 1";
     return sql;
 }
 

@@ -65,6 +65,10 @@ constexpr std::string_view kStructureSelect =
     "SELECT AESTE_COD_PRODUTO,AITCD_UNID_MEDIDA,AESTE_COD_COMP,AESTE_QNT_UTIL,AESTE_PORC_REFUGO,AITCD_DESCRICAO";
 static_assert(db::select_list_matches_columns(kStructureSelect, kStructureColumns));
 
+// An order of the period whose product row (CPRAOPSF) is missing.
+constexpr std::size_t kOrderOmissionWidths[] = {10, 10};
+constexpr pgms::JoinedRegister kOrderOmissionRegister[] = {{1, "SEM O PRODUTO DA ORDEM (CPRAOPSF)"}};
+
 constexpr pgms::FixedField kInveFields[] = {fixed_date(1), fixed_text(9, 1), fixed_text(10, 20), fixed_text(30, 3),
                                             fixed_digits(33, 17, 3), fixed_digits(50, 17, 2)};
 static_assert(pgms::layout_covers(kInveFields, 66));
@@ -95,6 +99,9 @@ const pgms::FixedLayout kEsteLayout{"ESTE.TXT", 84, kEsteFields};
 // ---------------------------------------------------------------- inventory
 
 void In86Run::export_inventory() {
+    find_left_out(inventory_omissions(params_, run_.company().str(), run_.unit().str()), kItemOmissionWidths, 1,
+                  kItemOmissionRegister, "ITEM ", "ITEM", "NAO INCLUIDO");
+    if (failed()) return;
     document_loop(own_inventory_query(params_, run_.company().str(), run_.unit().str()), kOwnColumns,
                   &In86Run::add_inventory_row, "ITEM ", 1);
     if (failed()) return;
@@ -193,6 +200,14 @@ void In86Run::write_inventory_file() {
 // ---------------------------------------------------------------- bills of material
 
 void In86Run::export_bills_of_material() {
+    // A product the item register lacks has none of its structure lines
+    // written; an order without its product row reaches no structure.
+    find_left_out(bills_of_material_omissions(params_, run_.company().str(), run_.unit().str()),
+                  kItemOmissionWidths, 1, kItemOmissionRegister, "ITEM ", "ESTRUTURA DO ITEM");
+    if (failed()) return;
+    find_left_out(production_order_omissions(params_, run_.company().str(), run_.unit().str()),
+                  kOrderOmissionWidths, 1, kOrderOmissionRegister, "OP ", "ORDEM DE PRODUCAO");
+    if (failed()) return;
     document_loop(bills_of_material_query(params_, run_.company().str(), run_.unit().str()), kStructureColumns,
                   &In86Run::write_bill_of_material_line, "ITEM ", 1);
 }
@@ -289,6 +304,56 @@ db::SqlBuilder bills_of_material_query(const In86Parameters& p, std::string_view
            "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND AESTE_SEQUENCIA = "
            "AALOC_SEQ_MONTAGEM AND AESTE_COD_COMP = AALOC_COD_ITEM AND AESTE_REV_COMP = AALOC_REVISAO AND "
            "AITCD_COD_ITEM = AESTE_COD_PRODUTO ORDER BY 1,3,4,5";
+    return sql;
+}
+
+// The same selections with the item register by an outer join, its key
+// blank.
+db::SqlBuilder inventory_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << "SELECT ARICD_COD_ITEM,AITCD_COD_ITEM FROM LVFARIHD,LVFARICD LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = "
+           "ARICD_COD_ITEM WHERE ARIHD_EMPRESA = ";
+    company_and_period(sql, p, " AND ARIHD_UNIDADE = ", company, unit, 10);
+    sql << "ARICD_EMPRESA = ARIHD_EMPRESA AND ARICD_UNIDADE = ARIHD_UNIDADE AND ARICD_DATA_INV = ARIHD_DATA_INV AND "
+           "(ARICD_QTD_INV <> 0 OR ARICD_QTD_REC <> 0 OR ARICD_QTD_PROC <> 0 OR ARICD_VALOR_1 <> 0 OR "
+           "ARICD_VALOR_REC_1 <> 0 OR ARICD_VALOR_PROC1 <> 0) AND AITCD_COD_ITEM IS NULL UNION "
+           "SELECT ARITE_COD_ITEM,AITCD_COD_ITEM FROM LVFARIHD,LVFARITE LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = "
+           "ARITE_COD_ITEM WHERE ARIHD_EMPRESA = ";
+    company_and_period(sql, p, " AND ARIHD_UNIDADE = ", company, unit, 10);
+    sql << "ARITE_EMPRESA = ARIHD_EMPRESA AND ARITE_UNIDADE = ARIHD_UNIDADE AND ARITE_DATA_INV = ARIHD_DATA_INV AND "
+           "AITCD_COD_ITEM IS NULL ORDER BY 1";
+    return sql;
+}
+
+db::SqlBuilder bills_of_material_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << "SELECT AESTE_COD_PRODUTO,AITCD_COD_ITEM FROM CPRAOPTR,CPRAOPSF,ENGAESTE LEFT OUTER JOIN ENGAITCD ON "
+           "AITCD_COD_ITEM = AESTE_COD_PRODUTO WHERE AOPTR_EMPRESA = ";
+    company_and_period(sql, p, " AND AOPTR_UNIDADE = ", company, unit, 11);
+    sql << "AOPSF_EMPRESA = AOPTR_EMPRESA AND AOPSF_UNIDADE = AOPTR_UNIDADE AND AOPSF_NUM_OP = AOPTR_NUM_OP AND "
+           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND AITCD_COD_ITEM IS NULL UNION "
+           "SELECT AESTE_COD_PRODUTO,AITCD_COD_ITEM FROM CSTACALO,ADMAALOC,CPRAOPSF,ENGAESTE LEFT OUTER JOIN ENGAITCD "
+           "ON AITCD_COD_ITEM = AESTE_COD_PRODUTO WHERE ACALO_EMPRESA = ";
+    company_and_period(sql, p, " AND ACALO_UNIDADE = ", company, unit, 12);
+    sql << "AALOC_EMPRESA = ACALO_EMPRESA AND AALOC_UNIDADE = ACALO_UNIDADE AND AALOC_NUM_OP = ACALO_NUM_OP AND "
+           "AALOC_LISTA = ACALO_LISTA AND AALOC_LINHA = ACALO_LINHA AND AALOC_COMPL = ACALO_COMPLEMENTO AND "
+           "AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND AOPSF_NUM_OP = ACALO_NUM_OP AND "
+           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND AESTE_SEQUENCIA = "
+           "AALOC_SEQ_MONTAGEM AND AESTE_COD_COMP = AALOC_COD_ITEM AND AESTE_REV_COMP = AALOC_REVISAO AND "
+           "AITCD_COD_ITEM IS NULL ORDER BY 1";
+    return sql;
+}
+
+db::SqlBuilder production_order_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << "SELECT AOPTR_NUM_OP,AOPSF_NUM_OP FROM CPRAOPTR LEFT OUTER JOIN CPRAOPSF ON AOPSF_EMPRESA = AOPTR_EMPRESA "
+           "AND AOPSF_UNIDADE = AOPTR_UNIDADE AND AOPSF_NUM_OP = AOPTR_NUM_OP WHERE AOPTR_EMPRESA = ";
+    company_and_period(sql, p, " AND AOPTR_UNIDADE = ", company, unit, 11);
+    sql << "AOPSF_NUM_OP IS NULL UNION SELECT ACALO_NUM_OP,AOPSF_NUM_OP FROM CSTACALO LEFT OUTER JOIN CPRAOPSF ON "
+           "AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND AOPSF_NUM_OP = ACALO_NUM_OP WHERE "
+           "ACALO_EMPRESA = ";
+    company_and_period(sql, p, " AND ACALO_UNIDADE = ", company, unit, 12);
+    sql << "AOPSF_NUM_OP IS NULL ORDER BY 1";
     return sql;
 }
 
