@@ -676,6 +676,41 @@ TEST_P(Puri0004Run, TwoRunsAtOnceMailALetterOnce) {
     EXPECT_EQ(listed, 1u);
 }
 
+// The same for a printed letter: it is claimed before it goes to the print
+// file, so one run prints it and the other lists it as issued by another
+// run; its lines are marked once.
+TEST_P(Puri0004Run, TwoRunsAtOncePrintALetterOnce) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    ASSERT_EQ(db->exec(letter_text_rows(true) +
+                       collection_rows({{"0000000701", "00310", "0000009501", "C", "010"},
+                                        {"0000000701", "00310", "0000009502", "C", "010"}})),
+              "");
+    const std::string rec = record_of({});
+    erp::testing::SharedBarrier selected(2);
+    const auto status = erp::testing::run_overlapping(db->config(), 2, [&](std::size_t i, erp::testing::RunSession& s) {
+        ScopedFake address("PGMS\\CHK\\CHK00080.DLL", [&](Args) {
+            selected.wait();
+            return 0;
+        });
+        const auto r = erp::testing::run_batch_program(
+            kDll, {"01", "MATRIZ  ", "OPERADOR"}, std::string_view(db->database_type, 15), s.env, s.conn,
+            tmp / fmt::format("SUPLEMCP{}", i), &rec, (tmp / fmt::format("l{}.txt", i)).string());
+        return r.result.view() == "00000" ? 0 : 1;
+    });
+    EXPECT_EQ(status, (std::vector<int>{0, 0}));
+    EXPECT_EQ(statuses(), "0000000701:0000009501:E\n0000000701:0000009502:E\n");
+    std::size_t printed = 0, listed = 0;
+    for (const char* l : {"l0.txt", "l1.txt"}) {
+        if (!fs::exists(tmp / l)) continue;
+        const std::string p = file_bytes(tmp / l);
+        printed += p.find("NR.RC") != std::string::npos;
+        listed += p.find("EMITIDA POR OUTRA EXECUCAO") != std::string::npos;
+    }
+    EXPECT_EQ(printed, 1u);
+    EXPECT_EQ(listed, 1u);
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Puri0004Run);
 
 }  // namespace
