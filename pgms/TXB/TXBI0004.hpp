@@ -121,6 +121,8 @@ db::SqlBuilder receiving_note_query(const In86Parameters& p, std::string_view co
 // The same search for the receiving notes of the period.
 db::SqlBuilder receiving_note_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder import_guide_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+// The notes of the period with an import guide whose note type is missing.
+db::SqlBuilder import_guide_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder stock_control_query(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder own_inventory_query(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder other_parties_inventory_query(const In86Parameters& p, std::string_view company,

@@ -88,6 +88,13 @@ constexpr pgms::JoinedRegister kReceivingOmissionRegisters[] = {
     {12, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {6, 7}},
 };
 
+// The note type the import-guide query joins, by an outer join, for the
+// notes of the period with a guide.
+constexpr std::size_t kImportGuideOmissionWidths[] = {10, 3, 3};
+constexpr pgms::JoinedRegister kImportGuideOmissionRegisters[] = {
+    {1, "TIPO DE NF {} NAO CADASTRADO (GRLATNFC)", {2}},
+};
+
 // The import-guide query's nine columns.
 constexpr RowColumn kImportGuideColumns[] = {
     D("ANRMC_NUM_NRM", NUM_NRM, 10), T("ANRMC_SERIE_NF", SERIE_NF, 3), T("ANRMC_NUM_NF", NUM_NF, 10),
@@ -295,6 +302,9 @@ void In86Run::write_receiving_line(pgms::FixedRecord& header) {
 // ---------------------------------------------------------------- import guides
 
 void In86Run::export_import_guides() {
+    find_left_out(import_guide_omissions(params_, run_.company().str(), run_.unit().str()),
+                  kImportGuideOmissionWidths, 1, kImportGuideOmissionRegisters, "NRM ", "NRM");
+    if (failed()) return;
     document_loop(import_guide_query(params_, run_.company().str(), run_.unit().str()), kImportGuideColumns,
                   &In86Run::write_import_guide, "NRM ", 1);
 }
@@ -405,6 +415,21 @@ db::SqlBuilder import_guide_query(const In86Parameters& p, std::string_view comp
     sql.text(company) << " AND AOCDI_UNIDADE = ";
     sql.text(unit) << " AND AOCDI_TIPO_OC = ANRMI_TIPO_OC AND AOCDI_OC = ANRMI_OC AND AOCDI_LINHA_OC = ANRMI_LINHA_OC "
                       "AND AOCDI_PARCELA = ANRMI_PARCELA ORDER BY 1,5,8";
+    return sql;
+}
+
+db::SqlBuilder import_guide_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << "SELECT ANRMC_NUM_NRM,ATNFC_TIPO_NOTA,ANRMC_TIPO_NF FROM ADMANRMC LEFT OUTER JOIN GRLATNFC ON "
+           "ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF "
+           "INNER JOIN ADMANRMI ON ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = ANRMC_UNIDADE AND "
+           "ANRMI_NUM_NRM = ANRMC_NUM_NRM INNER JOIN SUPAOCDI ON AOCDI_EMPRESA = ANRMC_EMPRESA AND AOCDI_UNIDADE = "
+           "ANRMC_UNIDADE AND AOCDI_TIPO_OC = ANRMI_TIPO_OC AND AOCDI_OC = ANRMI_OC AND AOCDI_LINHA_OC = "
+           "ANRMI_LINHA_OC AND AOCDI_PARCELA = ANRMI_PARCELA WHERE ANRMC_EMPRESA = ";
+    sql.text(company) << " AND ANRMC_UNIDADE = ";
+    sql.text(unit) << " AND ";
+    append_period_condition(sql, p, 5);
+    sql << "ATNFC_TIPO_NOTA IS NULL ORDER BY 1";
     return sql;
 }
 

@@ -317,9 +317,10 @@ TEST_P(In86Stock, FailuresReplaceNothing) {
 
 // An item the item register lacks leaves its stock rows, its inventory or
 // its structure out of the option's file, never without a word: the report
-// names it, the others are written and the run answers 02146. So does a
-// production order of the period without its product row.
-TEST_P(In86Stock, AnItemLackingItsRegisterRowIsNamed) {
+// names it, the others are written and the run answers 02146. So do a
+// production order of the period without its product row and a note with
+// import guides without its note type.
+TEST_P(In86Stock, WhatAMissingRegisterRowLeavesOutIsNamed) {
     constexpr const char* kNoRol6205 = "DELETE FROM ENGAITCD WHERE AITCD_COD_ITEM = 'ROL-6205        '";
     constexpr const char* kRol6205Back =
         "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('ROL-6205        ', "
@@ -349,6 +350,11 @@ TEST_P(In86Stock, AnItemLackingItsRegisterRowIsNamed) {
          "DELETE FROM CPRAOPTR WHERE AOPTR_NUM_OP = '0000000012'; DELETE FROM CPRAOPSF WHERE AOPSF_NUM_OP = "
          "'0000000012'; DELETE FROM ENGAESTE WHERE AESTE_COD_PRODUTO = 'CONJ-B          '",
          "INSUMOS: ESTRUTURA DO ITEM CONJ-B NAO INCLUIDA: SEM CADASTRO DO ITEM (ENGAITCD)", "ESTE.TXT", 2},
+        // NRM 2's note type missing: its two guides go.
+        {"8", "UPDATE ADMANRMC SET ANRMC_TIPO_NF = 'XYZ' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "UPDATE ADMANRMC SET ANRMC_TIPO_NF = 'NFE' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "GUIAS DE IMPORTACAO: NRM 0000000002 NAO INCLUIDA: TIPO DE NF XYZ NAO CADASTRADO (GRLATNFC)", "NFIM.TXT",
+         0},
         // Order 13 has a posting and no product row.
         {"b",
          "INSERT INTO CPRAOPTR (AOPTR_EMPRESA, AOPTR_UNIDADE, AOPTR_NUM_OP, AOPTR_DATA, AOPTR_COD_ITEM, "
@@ -379,7 +385,7 @@ TEST_P(In86Stock, AnItemLackingItsRegisterRowIsNamed) {
         for (const std::string& f : made()) EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
         ASSERT_EQ(exec_all(c.undo), "");
     }
-    EXPECT_EQ(run("9ab").result.view(), "00000");
+    EXPECT_EQ(run("89ab").result.view(), "00000");
 }
 
 TEST_P(In86Stock, TheInstallmentReaderHasTwoForms) {
