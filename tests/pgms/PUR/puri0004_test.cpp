@@ -599,14 +599,17 @@ TEST_P(Puri0004Run, AMarkIssuesTheLineWithTheUserAndOneServerDateASave) {
 }
 
 // A print that cannot be written whole (the disk full: files over 256 bytes
-// refused in the run's process): the run fails and no letter is marked
-// issued, so every one stays selectable.
+// refused in the run's process): the run fails and the letters it claimed
+// are given back as they were (a line sent back for review keeps its "R",
+// its user and date), so every one stays selectable.
 TEST_P(Puri0004Run, APrintThatFailsMarksNoLetter) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
     ASSERT_EQ(db->exec(letter_text_rows(true) +
                        collection_rows({{"0000000701", "00310", "0000009501", "C", "010"},
-                                        {"0000000704", "00330", "0000009502", "C", "000"}})),
+                                        {"0000000704", "00330", "0000009502", "C", "000"}}) +
+                       "UPDATE SUPACOLE SET ACOLE_STATUS = 'R', ACOLE_USUARIO = 'ANA', ACOLE_DATA_EMISSAO = "
+                       "'20250110' WHERE ACOLE_NUM_COLETA = '0000000704';"),
               "");
     const std::string rec = record_of({});
     const auto status = erp::testing::run_overlapping(db->config(), 1, [&](std::size_t, erp::testing::RunSession& s) {
@@ -619,7 +622,12 @@ TEST_P(Puri0004Run, APrintThatFailsMarksNoLetter) {
         return r.result.view() == "00000" ? 0 : 1;
     });
     EXPECT_EQ(status, std::vector<int>{1});
-    EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000704:0000009502: \n");
+    EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000704:0000009502:R\n");
+    char user[16] = {}, date[9] = {};
+    ASSERT_TRUE(db::read_one(ctx(), "SELECT ACOLE_USUARIO, ACOLE_DATA_EMISSAO FROM SUPACOLE WHERE ACOLE_NUM_COLETA = "
+                                    "'0000000704'",
+                             {{std::span<char>(user, 15)}, {std::span<char>(date, 8)}}));
+    EXPECT_EQ(std::string(user, 3) + std::string(date, 8), "ANA20250110");
 }
 
 // The save that queues a letter's e-mail fails after the message was
