@@ -85,6 +85,10 @@ std::optional<PeriodConditions> build_period_conditions(const In86Parameters& p)
 // Appends entry `entry` of the period conditions (the same text) to a
 // query; nothing when the run has no period. For checked parameters only.
 void append_period_condition(db::SqlBuilder& sql, const In86Parameters& p, std::size_t entry);
+// The company, then `unit_column` (" AND X_UNIDADE = ") and the unit, then
+// entry `entry` of the period conditions, ending with " AND ".
+void company_and_period(db::SqlBuilder& sql, const In86Parameters& p, db::Literal unit_column,
+                        std::string_view company, std::string_view unit, std::size_t entry);
 
 // The 23 files of the set, in file order.
 enum In86FileId : std::size_t {

@@ -637,9 +637,7 @@ using namespace in86;
 db::SqlBuilder issued_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
     sql << db::Literal(kIssuedSelect) << db::Literal(kIssuedFrom);
-    sql.text(company) << " AND ANFCD_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 4);
+    company_and_period(sql, p, " AND ANFCD_UNIDADE = ", company, unit, 4);
     sql << db::Literal(kIssuedJoins);
     return sql;
 }
@@ -658,9 +656,7 @@ db::SqlBuilder issued_invoice_omissions(const In86Parameters& p, std::string_vie
            " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA AND ACOFI_UNIDADE = ANFLN_UNIDADE"
            " AND ACOFI_CODIGO = ANFLN_COD_FISCAL LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ACOFI_NAT_OPER_RED"
            " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
-    sql.text(company) << " AND ANFCD_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 4);
+    company_and_period(sql, p, " AND ANFCD_UNIDADE = ", company, unit, 4);
     sql << "(AEMPR_CODIGO IS NULL OR ATINF_TIPO_NOTA IS NULL OR ACPAG_PRAZO_PAG IS NULL OR COND_ENTR_VENDA IS NULL"
            " OR ACTRN_CODIGO IS NULL OR ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR ANTOP_NAT_OPER IS NULL"
            " OR AITCD_COD_ITEM IS NULL) ORDER BY 1,2,14";
@@ -674,9 +670,7 @@ db::SqlBuilder service_invoice_omissions(const In86Parameters& p, std::string_vi
            " LEFT OUTER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
            " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
            " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
-    sql.text(company) << " AND ANFCD_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 4);
+    company_and_period(sql, p, " AND ANFCD_UNIDADE = ", company, unit, 4);
     sql << "(AEMPR_CODIGO IS NULL OR ANFLN_NUM_NOTA IS NULL OR AITCD_COD_ITEM IS NULL) ORDER BY 1,2,6";
     return sql;
 }
@@ -684,9 +678,7 @@ db::SqlBuilder service_invoice_omissions(const In86Parameters& p, std::string_vi
 db::SqlBuilder service_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
     sql << db::Literal(kServiceSelect) << db::Literal(kServiceFrom);
-    sql.text(company) << " AND ANFCD_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 4);
+    company_and_period(sql, p, " AND ANFCD_UNIDADE = ", company, unit, 4);
     sql << db::Literal(kServiceJoins);
     return sql;
 }

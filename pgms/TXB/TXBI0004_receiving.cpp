@@ -377,9 +377,7 @@ std::string number_to_digits(std::string_view text) {
 db::SqlBuilder receiving_note_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
     sql << db::Literal(kReceivingSelect) << db::Literal(kReceivingFrom);
-    sql.text(company) << " AND ANRMC_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 5);
+    company_and_period(sql, p, " AND ANRMC_UNIDADE = ", company, unit, 5);
     sql << db::Literal(kReceivingJoins);
     return sql;
 }
@@ -394,9 +392,7 @@ db::SqlBuilder receiving_note_omissions(const In86Parameters& p, std::string_vie
            " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANRMI_EMPRESA AND ACOFI_UNIDADE = ANRMI_UNIDADE"
            " AND ACOFI_CODIGO = ANRMI_COD_FISCAL LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ACOFI_NAT_OPER_RED"
            " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANRMI_COD_ITEM WHERE ANRMC_EMPRESA = ";
-    sql.text(company) << " AND ANRMC_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 5);
+    company_and_period(sql, p, " AND ANRMC_UNIDADE = ", company, unit, 5);
     sql << "(AEMPR_CODIGO IS NULL OR ATNFC_TIPO_NOTA IS NULL OR ANRMI_NUM_NRM IS NULL OR ACOFI_CODIGO IS NULL"
            " OR ANTOP_NAT_OPER IS NULL OR AITCD_COD_ITEM IS NULL) ORDER BY 1,7";
     return sql;
@@ -406,9 +402,7 @@ db::SqlBuilder import_guide_query(const In86Parameters& p, std::string_view comp
     db::SqlBuilder sql(kQueryBuffer);
     sql << db::Literal(kImportGuideSelect)
         << " FROM ADMANRMC,GRLATNFC,ADMANRMI,SUPAOCDI WHERE ANRMC_EMPRESA = ";
-    sql.text(company) << " AND ANRMC_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 5);
+    company_and_period(sql, p, " AND ANRMC_UNIDADE = ", company, unit, 5);
     sql << "ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF AND "
            "ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = ANRMC_UNIDADE AND ANRMI_NUM_NRM = ANRMC_NUM_NRM AND "
            "AOCDI_EMPRESA = ";
@@ -426,9 +420,7 @@ db::SqlBuilder import_guide_omissions(const In86Parameters& p, std::string_view 
            "ANRMI_NUM_NRM = ANRMC_NUM_NRM INNER JOIN SUPAOCDI ON AOCDI_EMPRESA = ANRMC_EMPRESA AND AOCDI_UNIDADE = "
            "ANRMC_UNIDADE AND AOCDI_TIPO_OC = ANRMI_TIPO_OC AND AOCDI_OC = ANRMI_OC AND AOCDI_LINHA_OC = "
            "ANRMI_LINHA_OC AND AOCDI_PARCELA = ANRMI_PARCELA WHERE ANRMC_EMPRESA = ";
-    sql.text(company) << " AND ANRMC_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 5);
+    company_and_period(sql, p, " AND ANRMC_UNIDADE = ", company, unit, 5);
     sql << "ATNFC_TIPO_NOTA IS NULL ORDER BY 1";
     return sql;
 }
@@ -438,9 +430,7 @@ db::SqlBuilder import_guide_omissions(const In86Parameters& p, std::string_view 
 db::SqlBuilder stock_control_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
     sql << db::Literal(kStockSelect) << " FROM LVFARCPE,ENGAITCD WHERE ARCPE_EMPRESA = ";
-    sql.text(company) << " AND ARCPE_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 9);
+    company_and_period(sql, p, " AND ARCPE_UNIDADE = ", company, unit, 9);
     sql << "AITCD_COD_ITEM = ARCPE_COD_ITEM ORDER BY 1,3,ARCPE_SEQUENCIA";
     return sql;
 }
@@ -449,9 +439,7 @@ db::SqlBuilder stock_control_omissions(const In86Parameters& p, std::string_view
     db::SqlBuilder sql(kQueryBuffer);
     sql << "SELECT ARCPE_COD_ITEM,AITCD_COD_ITEM FROM LVFARCPE LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = "
            "ARCPE_COD_ITEM WHERE ARCPE_EMPRESA = ";
-    sql.text(company) << " AND ARCPE_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 9);
+    company_and_period(sql, p, " AND ARCPE_UNIDADE = ", company, unit, 9);
     sql << "AITCD_COD_ITEM IS NULL ORDER BY 1";
     return sql;
 }

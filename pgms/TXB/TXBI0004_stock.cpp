@@ -255,35 +255,71 @@ namespace erp::txb {
 
 using namespace in86;
 
+namespace txbi0004_stock_detail {
 namespace {
-// The company and unit of a query and its period entry, each ending with
-// " AND ".
-void company_and_period(db::SqlBuilder& sql, const In86Parameters& p, db::Literal unit_column,
-                        std::string_view company, std::string_view unit, std::size_t entry) {
-    sql.text(company) << unit_column;
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, entry);
-}
-}  // namespace
 
-db::SqlBuilder own_inventory_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
-    db::SqlBuilder sql(kQueryBuffer);
-    sql << db::Literal(kOwnSelect) << " FROM LVFARIHD,LVFARICD,ENGAITCD WHERE ARIHD_EMPRESA = ";
+// Each statement below takes the item register either joined (`item_tables`
+// ",ENGAITCD", `item_condition` the join: the rows it has) or by an outer
+// join (its key "IS NULL": the rows it lacks, for the search of what an
+// option leaves out).
+
+// The own stock of the inventory book in the period.
+void own_stock_rows(db::SqlBuilder& sql, const In86Parameters& p, std::string_view company, std::string_view unit,
+                    db::Literal select, db::Literal item_tables, db::Literal item_condition) {
+    sql << select << " FROM LVFARIHD,LVFARICD" << item_tables << " WHERE ARIHD_EMPRESA = ";
     company_and_period(sql, p, " AND ARIHD_UNIDADE = ", company, unit, 10);
     sql << "ARICD_EMPRESA = ARIHD_EMPRESA AND ARICD_UNIDADE = ARIHD_UNIDADE AND ARICD_DATA_INV = ARIHD_DATA_INV AND "
            "(ARICD_QTD_INV <> 0 OR ARICD_QTD_REC <> 0 OR ARICD_QTD_PROC <> 0 OR ARICD_VALOR_1 <> 0 OR "
-           "ARICD_VALOR_REC_1 <> 0 OR ARICD_VALOR_PROC1 <> 0) AND AITCD_COD_ITEM = ARICD_COD_ITEM ORDER BY 1,3";
+           "ARICD_VALOR_REC_1 <> 0 OR ARICD_VALOR_PROC1 <> 0) AND "
+        << item_condition;
+}
+
+// The goods of other parties of the inventory book in the period.
+void party_stock_rows(db::SqlBuilder& sql, const In86Parameters& p, std::string_view company,
+                      std::string_view unit, db::Literal select, db::Literal item_tables,
+                      db::Literal item_condition) {
+    sql << select << " FROM LVFARIHD,LVFARITE" << item_tables << " WHERE ARIHD_EMPRESA = ";
+    company_and_period(sql, p, " AND ARIHD_UNIDADE = ", company, unit, 10);
+    sql << "ARITE_EMPRESA = ARIHD_EMPRESA AND ARITE_UNIDADE = ARIHD_UNIDADE AND ARITE_DATA_INV = ARIHD_DATA_INV AND "
+        << item_condition;
+}
+
+// The structure lines of the orders with a posting in the period, then
+// (UNION) those reached by a costed consumption of an allocation.
+void structure_rows(db::SqlBuilder& sql, const In86Parameters& p, std::string_view company, std::string_view unit,
+                    db::Literal select, db::Literal item_tables, db::Literal item_condition) {
+    sql << select << " FROM CPRAOPTR,CPRAOPSF,ENGAESTE" << item_tables << " WHERE AOPTR_EMPRESA = ";
+    company_and_period(sql, p, " AND AOPTR_UNIDADE = ", company, unit, 11);
+    sql << "AOPSF_EMPRESA = AOPTR_EMPRESA AND AOPSF_UNIDADE = AOPTR_UNIDADE AND AOPSF_NUM_OP = AOPTR_NUM_OP AND "
+           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND "
+        << item_condition << " UNION " << select << " FROM CSTACALO,ADMAALOC,CPRAOPSF,ENGAESTE" << item_tables
+        << " WHERE ACALO_EMPRESA = ";
+    company_and_period(sql, p, " AND ACALO_UNIDADE = ", company, unit, 12);
+    sql << "AALOC_EMPRESA = ACALO_EMPRESA AND AALOC_UNIDADE = ACALO_UNIDADE AND AALOC_NUM_OP = ACALO_NUM_OP AND "
+           "AALOC_LISTA = ACALO_LISTA AND AALOC_LINHA = ACALO_LINHA AND AALOC_COMPL = ACALO_COMPLEMENTO AND "
+           "AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND AOPSF_NUM_OP = ACALO_NUM_OP AND "
+           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND AESTE_SEQUENCIA = "
+           "AALOC_SEQ_MONTAGEM AND AESTE_COD_COMP = AALOC_COD_ITEM AND AESTE_REV_COMP = AALOC_REVISAO AND "
+        << item_condition;
+}
+
+}  // namespace
+}  // namespace txbi0004_stock_detail
+
+using namespace txbi0004_stock_detail;
+
+db::SqlBuilder own_inventory_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    own_stock_rows(sql, p, company, unit, kOwnSelect, ",ENGAITCD", "AITCD_COD_ITEM = ARICD_COD_ITEM");
+    sql << " ORDER BY 1,3";
     return sql;
 }
 
 db::SqlBuilder other_parties_inventory_query(const In86Parameters& p, std::string_view company,
                                              std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
-    sql << db::Literal(kOtherSelect) << " FROM LVFARIHD,LVFARITE,ENGAITCD WHERE ARIHD_EMPRESA = ";
-    company_and_period(sql, p, " AND ARIHD_UNIDADE = ", company, unit, 10);
-    sql << "ARITE_EMPRESA = ARIHD_EMPRESA AND ARITE_UNIDADE = ARIHD_UNIDADE AND ARITE_DATA_INV = ARIHD_DATA_INV AND "
-           "AITCD_COD_ITEM = ARITE_COD_ITEM GROUP BY ARITE_COD_ITEM,AITCD_UNID_MEDIDA,ARIHD_DATA_INV,AITCD_DESCRICAO "
-           "ORDER BY 1,3";
+    party_stock_rows(sql, p, company, unit, kOtherSelect, ",ENGAITCD", "AITCD_COD_ITEM = ARITE_COD_ITEM");
+    sql << " GROUP BY ARITE_COD_ITEM,AITCD_UNID_MEDIDA,ARIHD_DATA_INV,AITCD_DESCRICAO ORDER BY 1,3";
     return sql;
 }
 
@@ -291,56 +327,27 @@ db::SqlBuilder other_parties_inventory_query(const In86Parameters& p, std::strin
 // every database gives the same file.
 db::SqlBuilder bills_of_material_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
-    sql << db::Literal(kStructureSelect) << " FROM CPRAOPTR,CPRAOPSF,ENGAESTE,ENGAITCD WHERE AOPTR_EMPRESA = ";
-    company_and_period(sql, p, " AND AOPTR_UNIDADE = ", company, unit, 11);
-    sql << "AOPSF_EMPRESA = AOPTR_EMPRESA AND AOPSF_UNIDADE = AOPTR_UNIDADE AND AOPSF_NUM_OP = AOPTR_NUM_OP AND "
-           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND AITCD_COD_ITEM = "
-           "AESTE_COD_PRODUTO UNION "
-        << db::Literal(kStructureSelect) << " FROM CSTACALO,ADMAALOC,CPRAOPSF,ENGAESTE,ENGAITCD WHERE ACALO_EMPRESA = ";
-    company_and_period(sql, p, " AND ACALO_UNIDADE = ", company, unit, 12);
-    sql << "AALOC_EMPRESA = ACALO_EMPRESA AND AALOC_UNIDADE = ACALO_UNIDADE AND AALOC_NUM_OP = ACALO_NUM_OP AND "
-           "AALOC_LISTA = ACALO_LISTA AND AALOC_LINHA = ACALO_LINHA AND AALOC_COMPL = ACALO_COMPLEMENTO AND "
-           "AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND AOPSF_NUM_OP = ACALO_NUM_OP AND "
-           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND AESTE_SEQUENCIA = "
-           "AALOC_SEQ_MONTAGEM AND AESTE_COD_COMP = AALOC_COD_ITEM AND AESTE_REV_COMP = AALOC_REVISAO AND "
-           "AITCD_COD_ITEM = AESTE_COD_PRODUTO ORDER BY 1,3,4,5";
+    structure_rows(sql, p, company, unit, kStructureSelect, ",ENGAITCD", "AITCD_COD_ITEM = AESTE_COD_PRODUTO");
+    sql << " ORDER BY 1,3,4,5";
     return sql;
 }
 
-// The same selections with the item register by an outer join, its key
-// blank.
 db::SqlBuilder inventory_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
-    sql << "SELECT ARICD_COD_ITEM,AITCD_COD_ITEM FROM LVFARIHD,LVFARICD LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = "
-           "ARICD_COD_ITEM WHERE ARIHD_EMPRESA = ";
-    company_and_period(sql, p, " AND ARIHD_UNIDADE = ", company, unit, 10);
-    sql << "ARICD_EMPRESA = ARIHD_EMPRESA AND ARICD_UNIDADE = ARIHD_UNIDADE AND ARICD_DATA_INV = ARIHD_DATA_INV AND "
-           "(ARICD_QTD_INV <> 0 OR ARICD_QTD_REC <> 0 OR ARICD_QTD_PROC <> 0 OR ARICD_VALOR_1 <> 0 OR "
-           "ARICD_VALOR_REC_1 <> 0 OR ARICD_VALOR_PROC1 <> 0) AND AITCD_COD_ITEM IS NULL UNION "
-           "SELECT ARITE_COD_ITEM,AITCD_COD_ITEM FROM LVFARIHD,LVFARITE LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = "
-           "ARITE_COD_ITEM WHERE ARIHD_EMPRESA = ";
-    company_and_period(sql, p, " AND ARIHD_UNIDADE = ", company, unit, 10);
-    sql << "ARITE_EMPRESA = ARIHD_EMPRESA AND ARITE_UNIDADE = ARIHD_UNIDADE AND ARITE_DATA_INV = ARIHD_DATA_INV AND "
-           "AITCD_COD_ITEM IS NULL ORDER BY 1";
+    own_stock_rows(sql, p, company, unit, "SELECT ARICD_COD_ITEM,AITCD_COD_ITEM",
+                   " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ARICD_COD_ITEM", "AITCD_COD_ITEM IS NULL");
+    sql << " UNION ";
+    party_stock_rows(sql, p, company, unit, "SELECT ARITE_COD_ITEM,AITCD_COD_ITEM",
+                     " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ARITE_COD_ITEM", "AITCD_COD_ITEM IS NULL");
+    sql << " ORDER BY 1";
     return sql;
 }
 
 db::SqlBuilder bills_of_material_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
-    sql << "SELECT AESTE_COD_PRODUTO,AITCD_COD_ITEM FROM CPRAOPTR,CPRAOPSF,ENGAESTE LEFT OUTER JOIN ENGAITCD ON "
-           "AITCD_COD_ITEM = AESTE_COD_PRODUTO WHERE AOPTR_EMPRESA = ";
-    company_and_period(sql, p, " AND AOPTR_UNIDADE = ", company, unit, 11);
-    sql << "AOPSF_EMPRESA = AOPTR_EMPRESA AND AOPSF_UNIDADE = AOPTR_UNIDADE AND AOPSF_NUM_OP = AOPTR_NUM_OP AND "
-           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND AITCD_COD_ITEM IS NULL UNION "
-           "SELECT AESTE_COD_PRODUTO,AITCD_COD_ITEM FROM CSTACALO,ADMAALOC,CPRAOPSF,ENGAESTE LEFT OUTER JOIN ENGAITCD "
-           "ON AITCD_COD_ITEM = AESTE_COD_PRODUTO WHERE ACALO_EMPRESA = ";
-    company_and_period(sql, p, " AND ACALO_UNIDADE = ", company, unit, 12);
-    sql << "AALOC_EMPRESA = ACALO_EMPRESA AND AALOC_UNIDADE = ACALO_UNIDADE AND AALOC_NUM_OP = ACALO_NUM_OP AND "
-           "AALOC_LISTA = ACALO_LISTA AND AALOC_LINHA = ACALO_LINHA AND AALOC_COMPL = ACALO_COMPLEMENTO AND "
-           "AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND AOPSF_NUM_OP = ACALO_NUM_OP AND "
-           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND AESTE_SEQUENCIA = "
-           "AALOC_SEQ_MONTAGEM AND AESTE_COD_COMP = AALOC_COD_ITEM AND AESTE_REV_COMP = AALOC_REVISAO AND "
-           "AITCD_COD_ITEM IS NULL ORDER BY 1";
+    structure_rows(sql, p, company, unit, "SELECT AESTE_COD_PRODUTO,AITCD_COD_ITEM",
+                   " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = AESTE_COD_PRODUTO", "AITCD_COD_ITEM IS NULL");
+    sql << " ORDER BY 1";
     return sql;
 }
 

@@ -265,6 +265,25 @@ protected:
                                                print.empty() ? (tmp / "l.txt").string() : print);
     }
 
+    // Two runs of the letters started together, their prints l0.txt and
+    // l1.txt, each reaching its first letter only once both have selected
+    // theirs (the address line is asked after the selection); 0 for a run
+    // that answered "00000".
+    std::vector<int> two_runs_at_once() {
+        const std::string rec = record_of({});
+        erp::testing::SharedBarrier selected(2);
+        return erp::testing::run_overlapping(db->config(), 2, [&](std::size_t i, erp::testing::RunSession& s) {
+            ScopedFake address("PGMS\\CHK\\CHK00080.DLL", [&](Args) {
+                selected.wait();
+                return 0;
+            });
+            const auto r = erp::testing::run_batch_program(
+                kDll, {"01", "MATRIZ  ", "OPERADOR"}, std::string_view(db->database_type, 15), s.env, s.conn,
+                tmp / fmt::format("SUPLEMCP{}", i), &rec, (tmp / fmt::format("l{}.txt", i)).string());
+            return r.result.view() == "00000" ? 0 : 1;
+        });
+    }
+
     std::string statuses() {
         std::string out;
         char coll[11] = {}, rc[11] = {}, st[2] = {};
@@ -660,19 +679,7 @@ TEST_P(Puri0004Run, TwoRunsAtOnceMailALetterOnce) {
     ASSERT_EQ(db->exec(letter_text_rows(true) +
                        collection_rows({{"0000000703", "00320", "0000009502", "E", "010"}})),
               "");
-    const std::string rec = record_of({});
-    erp::testing::SharedBarrier selected(2);
-    const auto status = erp::testing::run_overlapping(db->config(), 2, [&](std::size_t i, erp::testing::RunSession& s) {
-        // The address line is asked once the run has selected its letters.
-        ScopedFake address("PGMS\\CHK\\CHK00080.DLL", [&](Args) {
-            selected.wait();
-            return 0;
-        });
-        const auto r = erp::testing::run_batch_program(
-            kDll, {"01", "MATRIZ  ", "OPERADOR"}, std::string_view(db->database_type, 15), s.env, s.conn,
-            tmp / fmt::format("SUPLEMCP{}", i), &rec, (tmp / fmt::format("l{}.txt", i)).string());
-        return r.result.view() == "00000" ? 0 : 1;
-    });
+    const auto status = two_runs_at_once();
     EXPECT_EQ(status, (std::vector<int>{0, 0}));
     EXPECT_EQ(queue(), "0000000703 P cotacao@ferragens.com.br,compras@ferragens.com.br\n");
     EXPECT_EQ(outbox().size(), 1u);
@@ -694,18 +701,7 @@ TEST_P(Puri0004Run, TwoRunsAtOncePrintALetterOnce) {
                        collection_rows({{"0000000701", "00310", "0000009501", "C", "010"},
                                         {"0000000701", "00310", "0000009502", "C", "010"}})),
               "");
-    const std::string rec = record_of({});
-    erp::testing::SharedBarrier selected(2);
-    const auto status = erp::testing::run_overlapping(db->config(), 2, [&](std::size_t i, erp::testing::RunSession& s) {
-        ScopedFake address("PGMS\\CHK\\CHK00080.DLL", [&](Args) {
-            selected.wait();
-            return 0;
-        });
-        const auto r = erp::testing::run_batch_program(
-            kDll, {"01", "MATRIZ  ", "OPERADOR"}, std::string_view(db->database_type, 15), s.env, s.conn,
-            tmp / fmt::format("SUPLEMCP{}", i), &rec, (tmp / fmt::format("l{}.txt", i)).string());
-        return r.result.view() == "00000" ? 0 : 1;
-    });
+    const auto status = two_runs_at_once();
     EXPECT_EQ(status, (std::vector<int>{0, 0}));
     EXPECT_EQ(statuses(), "0000000701:0000009501:E\n0000000701:0000009502:E\n");
     std::size_t printed = 0, listed = 0;
