@@ -199,23 +199,26 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     stop_observing();
     drop_parameters();
 
+    // The report's line is settled first: a program that names a report
+    // it did not write has failed, and its code line says so.
+    const std::string print_path = files::native_path(print.view());
+    std::string report_line;
+    if (!report_failure.empty()) {
+        report_line = "Relatório não gravado: " + report_failure;
+    } else if (print.trimmed().empty()) {
+        report_line = "Sem relatório";
+    } else if (print_path != ":LP:" && !files::regular_file_size(print_path)) {
+        report_line = "Relatório não gravado: " + latin1_to_utf8(print.trimmed()) + " não existe";
+        if (code.view() == "00000" || code.view() == "02146") code.set(Decimal(pgms::kRunWorkFailed));
+    } else {
+        report_line = "Relatório: " + latin1_to_utf8(print.trimmed());
+    }
     out << id << ": " << code.view();
     if (code.view() != "00000") out << ' ' << message_text(code.view());
     out << '\n';
     if (const std::size_t left_out = pgms::batch_left_out_count(); left_out > 0)
         out << "Não incluídos: " << left_out << '\n';
-    const std::string print_path = files::native_path(print.view());
-    if (!report_failure.empty()) {
-        out << "Relatório não gravado: " << report_failure << '\n';
-    } else if (print.trimmed().empty()) {
-        out << "Sem relatório\n";
-    } else if (print_path != ":LP:" && !files::regular_file_size(print_path)) {
-        // The program named a report it did not write.
-        out << "Relatório não gravado: " << latin1_to_utf8(print.trimmed()) << " não existe\n";
-        if (code.view() == "00000") code.set(Decimal(pgms::kRunWorkFailed));
-    } else {
-        out << "Relatório: " << latin1_to_utf8(print.trimmed()) << '\n';
-    }
+    out << report_line << '\n';
     // 3: the run went well but left out what its report names.
     if (code.view() == "00000") return 0;
     return code.view() == "02146" ? 3 : 1;

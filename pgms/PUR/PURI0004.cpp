@@ -3,15 +3,18 @@
 // status blank or "R"), asking the supplier to quote for the requisitioned
 // items. A letter of send type "E" is written as a text body and handed to
 // the mail sender CHK00196; any other is printed on SUPREMCP (a send type
-// other than "C" prints as "C"). A letter is marked issued (DA007C01, all
-// its collection lines in one save) only once its output is safely made:
-// the printed letters after the print file was written and closed whole (a
-// print that fails marks none, so they stay selectable); an e-mail in the
-// save that queues it, after the lines were found still unissued under
-// their row locks (a letter another run issued meanwhile is not sent
-// again). A save that fails rolls back the letter's marks and queue row,
-// removes the message it queued and ends the run with a failure code.
-// Letters that could not be sent are listed at the end of the print.
+// other than "C" prints as "C"). Each letter is claimed by one run: its
+// collection lines are locked, found still unissued (a letter another run
+// issued since this run selected it is listed, never printed or sent
+// again) and marked issued (DA007C01, all its lines in one save). An
+// e-mail is queued in that same save, so its message stays only when the
+// marks stand. A printed letter is claimed once made, before its lines go
+// to the print file; when the print file is not written and closed whole,
+// the run gives its printed letters back (their lines as they were), so
+// they stay selectable. A save that fails rolls back the letter's marks
+// and queue row, removes the message it queued and ends the run with a
+// failure code. Letters that could not be sent are listed at the end of
+// the print.
 //
 // The letter text (CHK00198) is read once; per letter a copy of its 4000
 // characters gets the supplier's values in place of the placeholders,
@@ -107,9 +110,19 @@ std::string key_of(const Row& r) {
            std::string(r.partner.view());
 }
 
-// One entry of the letter line table.
+// One entry of the letter line table, with the line's status, user and
+// issue date as the claim found them.
 struct LetterLine {
     std::string collection, partner_type, partner, requisition;
+    std::string status, user, date;
+};
+
+// A line of a printed letter, kept until the letter is claimed: a new
+// sheet, or a line `after` lines below the last.
+struct PendingLine {
+    bool sheet;
+    std::string text;
+    int after;
 };
 
 Decimal numeric(const Text<18>& text) { return pgms::report_number(text.view()); }
@@ -189,6 +202,7 @@ protected:
         run_ = &run;
         letters_ = printed_ = sent_ = refused_ = 0;
         stop_ = false;
+        print_stands_ = false;
         printed_letters_.clear();
         std::memset(static_cast<void*>(&params_), ' ', sizeof params_);
         if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLEMCP")) {
@@ -205,6 +219,7 @@ protected:
             end_step();
         });
         report_ = nullptr;
+        if (!print_stands_) give_back_printed();
         if (!finished) return;
         run.delete_parameters();
     }
@@ -267,7 +282,7 @@ private:
         }
         std::string line(text.substr(0, 132));
         line.resize(132, ' ');
-        run_->check_file(report_->write(line, after), kPrintName);
+        pending_.push_back({false, std::move(line), after});
     }
 
     // ------------------------------------------------------------ letter
@@ -290,6 +305,7 @@ private:
         }
         ++letters_;
         lines_.clear();
+        pending_.clear();
         first_block_ = true;
         const std::size_t dot = head();
         while (have_ && !stop_ && key_of(row_) == key) {
@@ -301,16 +317,38 @@ private:
         tail(dot);
 
         const std::string item = base.collection + " " + base.partner_type + base.partner;
-        if (!email_) {
-            // Marked once the print file stands whole (end_step).
-            ++printed_;
-            printed_letters_.push_back(lines_);
-            run_->progress(letters_, 0, item + " impressa");
-            return;
-        }
         bool accepted = false;
         bool taken = false;
-        if (body_) {
+        if (!email_) {
+            // Claimed before it is printed: a letter another run issued is
+            // not printed twice.
+            int failed_rc = 0;
+            const bool saved = db::run_save(run_->context(), [&] {
+                if (!lines_open(lines_)) {
+                    taken = true;
+                    return 0;
+                }
+                return failed_rc = mark_lines(lines_, false);
+            });
+            if (!saved) {
+                pending_.clear();
+                stop_ = true;
+                run_->work_failed("coleta " + base.collection + ": linhas nao marcadas como emitidas (" +
+                                  std::to_string(failed_rc) + ")");
+                run_->progress(letters_, 0, item + " nao impressa");
+                return;
+            }
+            if (!taken) {
+                printed_letters_.push_back(lines_);
+                for (const PendingLine& l : pending_)
+                    run_->check_file(l.sheet ? report_->sheet(l.text) : report_->write(l.text, l.after), kPrintName);
+                pending_.clear();
+                ++printed_;
+                run_->progress(letters_, 0, item + " impressa");
+                return;
+            }
+            pending_.clear();
+        } else if (body_) {
             run_->check_file(body_->close(), kBodyName);
             body_.reset();
             pgms::MailHandOff mail;
@@ -401,25 +439,42 @@ private:
         return 0;
     }
 
-    // The printed letters, once the print file stands whole: each letter's
-    // lines in one save; a save that fails ends the marking (the letters
-    // after it stay selectable) and the run answers a failure.
-    void mark_printed() {
+    // The printed letters of a print file that was not written whole go
+    // back to what they were, each letter in one save, so that they stay
+    // selectable; a letter that cannot be given back is named and the run
+    // fails.
+    void give_back_printed() {
         for (const std::vector<LetterLine>& lines : printed_letters_) {
-            int failed_rc = 0;
-            const bool saved = db::run_save(run_->context(), [&] { return failed_rc = mark_lines(lines, false); });
-            if (!saved) {
-                run_->work_failed("coleta " + lines.front().collection + ": linhas nao marcadas como emitidas (" +
-                                  std::to_string(failed_rc) + ")");
-                return;
-            }
+            const bool saved = db::run_save(run_->context(), [&] {
+                db::StatementRunner w(run_->context());
+                for (const LetterLine& l : lines) {
+                    db::SqlBuilder sql;
+                    sql << "UPDATE SUPACOLE SET ACOLE_STATUS = ";
+                    sql.text(l.status) << ", ACOLE_USUARIO = ";
+                    sql.text(l.user) << ", ACOLE_DATA_EMISSAO = ";
+                    sql.text(l.date) << " WHERE ACOLE_EMPRESA = ";
+                    sql.text(run_->company().str()) << " AND ACOLE_UNIDADE = ";
+                    sql.text(run_->unit().str()) << " AND ACOLE_NUM_COLETA = ";
+                    sql.text(l.collection) << " AND ACOLE_TIPO_EMPR = ";
+                    sql.text(l.partner_type) << " AND ACOLE_COD_EMPR = ";
+                    sql.text(l.partner) << " AND ACOLE_RC = ";
+                    sql.text(l.requisition) << " AND ACOLE_STATUS = 'E'";
+                    w.run(sql);
+                }
+                return w.result();
+            });
+            if (!saved)
+                run_->work_failed("coleta " + lines.front().collection +
+                                  ": marcada como emitida sem a carta impressa (devolucao falhou)");
         }
+        printed_letters_.clear();
     }
 
     // Inside the save: locks the letter's collection lines and tells whether
-    // every one is still unissued (blank or "R"), as the selection found it.
-    bool lines_open(const std::vector<LetterLine>& lines) {
-        for (const LetterLine& l : lines) {
+    // every one is still unissued (blank or "R"), as the selection found it;
+    // keeps each line's status, user and issue date.
+    bool lines_open(std::vector<LetterLine>& lines) {
+        for (LetterLine& l : lines) {
             const auto where = [&](db::SqlBuilder& sql) {
                 sql << " WHERE ACOLE_EMPRESA = ";
                 sql.text(run_->company().str()) << " AND ACOLE_UNIDADE = ";
@@ -434,11 +489,16 @@ private:
             where(lock);
             db::StatementRunner(run_->context()).run(lock);
             db::SqlBuilder read;
-            read << "SELECT ACOLE_STATUS FROM SUPACOLE";
+            read << "SELECT ACOLE_STATUS,ACOLE_USUARIO,ACOLE_DATA_EMISSAO FROM SUPACOLE";
             where(read);
             Text<1> status("X");
-            if (!db::read_one(run_->context(), read, {db::text(status)})) return false;
+            Text<15> user;
+            Text<8> date;
+            if (!db::read_one(run_->context(), read, {db::text(status), db::text(user), db::text(date)})) return false;
             if (status.view() != " " && status.view() != "R") return false;
+            l.status = status.view();
+            l.user = user.view();
+            l.date = date.view();
         }
         return true;
     }
@@ -517,7 +577,7 @@ private:
         if (email_) {
             out("", 1);
         } else {
-            run_->check_file(report_->sheet(std::string(132, ' ')), kPrintName);
+            pending_.push_back({true, std::string(132, ' '), 1});
         }
         std::size_t i = 0;
         for (; i < static_cast<std::size_t>(text_lines_); ++i) {
@@ -642,11 +702,11 @@ private:
             run_->set_result(0);
             report.set_end_eject(true);
         }
-        // The printed letters are issued only once the print file stands.
-        if (run_->finish_report(report, kPrintName)) mark_printed();
-        else if (!printed_letters_.empty())
+        // The printed letters stay issued only when the print file stands.
+        print_stands_ = run_->finish_report(report, kPrintName);
+        if (!print_stands_ && !printed_letters_.empty())
             run_->work_failed(std::to_string(printed_letters_.size()) +
-                              " carta(s) nao marcada(s) como emitida(s): o relatorio nao foi gravado");
+                              " carta(s) devolvida(s) a selecao: o relatorio nao foi gravado");
     }
 
     pgms::BatchRun* run_ = nullptr;
@@ -664,7 +724,9 @@ private:
     bool first_block_ = true;
     bool stop_ = false;
     std::vector<LetterLine> lines_;
-    std::vector<std::vector<LetterLine>> printed_letters_;
+    std::vector<PendingLine> pending_;                       // the printed letter at hand
+    std::vector<std::vector<LetterLine>> printed_letters_;  // claimed and printed by this run
+    bool print_stands_ = false;
     // The line areas of the block routines, kept for the run: only as many
     // lines as each call counts are read from them.
     std::unique_ptr<std::array<char, 999 * 55>> descriptions_ = std::make_unique<std::array<char, 999 * 55>>();

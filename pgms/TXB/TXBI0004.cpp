@@ -14,10 +14,13 @@
 // files stay, the temporaries go, RESULT-CODE says why and a one-page
 // report on the print path names the message, the option and the invoice.
 // A run without failure leaves no report and blanks the print path, unless
-// it left documents out: an issued invoice or a receiving note lacking a
-// register row its option's query joins is written to none of the files
-// (never with part of its lines), and the report names each one with its
-// first missing row; the run then answers 02146 with the set in place.
+// it left documents out: an issued or service invoice or a receiving note
+// lacking a register row its option's query joins is written to none of
+// the files (never with part of its lines), and the report names each one
+// with its first missing row; so are the items of the stock rows, the
+// inventory and the structures that the item register lacks, and the
+// production orders without their product row. The run then answers 02146
+// with the set in place.
 #include "pgms/TXB/TXBI0004_run.hpp"
 
 #include <fmt/format.h>
@@ -221,6 +224,7 @@ void In86Run::run_options() {
         if (!flag_chosen(params_, o.flag)) continue;
         option_ = o.name;
         invoice_.clear();
+        skipped_.clear();  // what one option leaves out is no other's
         run_.progress(i + 1, list.size(), o.name);
         if (o.step) (this->*o.step)();
     }

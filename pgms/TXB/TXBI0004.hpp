@@ -85,6 +85,10 @@ std::optional<PeriodConditions> build_period_conditions(const In86Parameters& p)
 // Appends entry `entry` of the period conditions (the same text) to a
 // query; nothing when the run has no period. For checked parameters only.
 void append_period_condition(db::SqlBuilder& sql, const In86Parameters& p, std::size_t entry);
+// The company, then `unit_column` (" AND X_UNIDADE = ") and the unit, then
+// entry `entry` of the period conditions, ending with " AND ".
+void company_and_period(db::SqlBuilder& sql, const In86Parameters& p, db::Literal unit_column,
+                        std::string_view company, std::string_view unit, std::size_t entry);
 
 // The 23 files of the set, in file order.
 enum In86FileId : std::size_t {
@@ -115,16 +119,27 @@ db::SqlBuilder issued_invoice_query(const In86Parameters& p, std::string_view co
 // outer join, one row per line).
 db::SqlBuilder issued_invoice_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder service_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder service_invoice_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 // The statements of the other options, for checked parameters.
 db::SqlBuilder receiving_note_query(const In86Parameters& p, std::string_view company, std::string_view unit);
 // The same search for the receiving notes of the period.
 db::SqlBuilder receiving_note_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder import_guide_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+// The notes of the period with an import guide whose note type is missing.
+db::SqlBuilder import_guide_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder stock_control_query(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder own_inventory_query(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder other_parties_inventory_query(const In86Parameters& p, std::string_view company,
                                              std::string_view unit);
 db::SqlBuilder bills_of_material_query(const In86Parameters& p, std::string_view company, std::string_view unit);
+// The items of the period's stock rows, inventories and structures that the
+// item register lacks (the queries above join it), and the production
+// orders whose product row is missing: each search gives the item or order
+// and a blank key.
+db::SqlBuilder stock_control_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder inventory_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder bills_of_material_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
+db::SqlBuilder production_order_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 
 // A document number of up to ten characters as ten digits: the text up to
 // its last character that is not a blank, right-aligned, each character

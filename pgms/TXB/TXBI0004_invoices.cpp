@@ -132,6 +132,17 @@ constexpr pgms::JoinedRegister kIssuedOmissionRegisters[] = {
     {19, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {13, 14}},
 };
 
+// The registers the service-invoice query joins, by outer joins.
+constexpr std::string_view kServiceOmissionSelect =
+    "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,ANFCD_CLIENTE,AEMPR_CODIGO,ANFLN_LINHA_NOTA,"
+    "ANFLN_PRODUTO,AITCD_COD_ITEM";
+constexpr std::size_t kServiceOmissionWidths[] = {1, 10, 1, 5, 5, 2, 16, 16};
+constexpr pgms::JoinedRegister kServiceOmissionRegisters[] = {
+    {4, "EMPRESA {} {} NAO CADASTRADA (SUPAEMPR)", {2, 3}},
+    {5, "NF SEM LINHAS (VNDANFLN)"},
+    {7, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {5, 6}},
+};
+
 // ---------------------------------------------------------------- layouts
 
 constexpr pgms::FixedField kNfcdFields[] = {
@@ -365,17 +376,19 @@ std::string In86Run::row_key(std::span<const RowColumn> columns) const {
 
 void In86Run::find_left_out(const db::SqlBuilder& sql, std::span<const std::size_t> widths, std::size_t key_columns,
                             std::span<const pgms::JoinedRegister> registers, std::string_view key_prefix,
-                            std::string_view document_word) {
+                            std::string_view document_word, std::string_view left_word) {
     const auto found = pgms::find_left_out(run_.context(), sql, widths, key_columns, registers);
     if (!found) {
-        fail(kReadFailed, {"leitura dos cadastros das notas interrompida pelo banco de dados"});
+        fail(kReadFailed, {"leitura dos cadastros interrompida pelo banco de dados"});
         return;
     }
     for (const pgms::LeftOutDocument& d : *found) {
-        const std::string key = std::string(key_prefix) + d.document;
-        skipped_.insert(key);
-        left_out_lines_.push_back(option_ + ": " + std::string(document_word) + " " + d.document +
-                                  " NAO INCLUIDA: " + d.why);
+        // Named as the row key names it (an item code with its blanks),
+        // shown without its trailing blanks; once per option.
+        if (!skipped_.insert(std::string(key_prefix) + d.document).second) continue;
+        const std::string shown = d.document.substr(0, d.document.find_last_not_of(' ') + 1);
+        left_out_lines_.push_back(option_ + ": " + std::string(document_word) + " " + shown + " " +
+                                  std::string(left_word) + ": " + d.why);
     }
 }
 
@@ -556,6 +569,9 @@ void In86Run::write_issued_line() {
 // ---------------------------------------------------------------- service invoices
 
 void In86Run::export_service_invoices() {
+    find_left_out(service_invoice_omissions(params_, run_.company().str(), run_.unit().str()),
+                  kServiceOmissionWidths, 2, kServiceOmissionRegisters, {}, "NOTA FISCAL");
+    if (failed()) return;
     document_loop(service_invoice_query(params_, run_.company().str(), run_.unit().str()), kServiceColumns,
                   &In86Run::write_service_document);
 }
@@ -621,9 +637,7 @@ using namespace in86;
 db::SqlBuilder issued_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
     sql << db::Literal(kIssuedSelect) << db::Literal(kIssuedFrom);
-    sql.text(company) << " AND ANFCD_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 4);
+    company_and_period(sql, p, " AND ANFCD_UNIDADE = ", company, unit, 4);
     sql << db::Literal(kIssuedJoins);
     return sql;
 }
@@ -642,21 +656,29 @@ db::SqlBuilder issued_invoice_omissions(const In86Parameters& p, std::string_vie
            " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA AND ACOFI_UNIDADE = ANFLN_UNIDADE"
            " AND ACOFI_CODIGO = ANFLN_COD_FISCAL LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ACOFI_NAT_OPER_RED"
            " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
-    sql.text(company) << " AND ANFCD_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 4);
+    company_and_period(sql, p, " AND ANFCD_UNIDADE = ", company, unit, 4);
     sql << "(AEMPR_CODIGO IS NULL OR ATINF_TIPO_NOTA IS NULL OR ACPAG_PRAZO_PAG IS NULL OR COND_ENTR_VENDA IS NULL"
            " OR ACTRN_CODIGO IS NULL OR ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR ANTOP_NAT_OPER IS NULL"
            " OR AITCD_COD_ITEM IS NULL) ORDER BY 1,2,14";
     return sql;
 }
 
+db::SqlBuilder service_invoice_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << db::Literal(kServiceOmissionSelect)
+        << " FROM VNDANFCD LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE"
+           " LEFT OUTER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
+           " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
+           " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
+    company_and_period(sql, p, " AND ANFCD_UNIDADE = ", company, unit, 4);
+    sql << "(AEMPR_CODIGO IS NULL OR ANFLN_NUM_NOTA IS NULL OR AITCD_COD_ITEM IS NULL) ORDER BY 1,2,6";
+    return sql;
+}
+
 db::SqlBuilder service_invoice_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
     sql << db::Literal(kServiceSelect) << db::Literal(kServiceFrom);
-    sql.text(company) << " AND ANFCD_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 4);
+    company_and_period(sql, p, " AND ANFCD_UNIDADE = ", company, unit, 4);
     sql << db::Literal(kServiceJoins);
     return sql;
 }

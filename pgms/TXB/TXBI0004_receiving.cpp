@@ -88,6 +88,13 @@ constexpr pgms::JoinedRegister kReceivingOmissionRegisters[] = {
     {12, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {6, 7}},
 };
 
+// The note type the import-guide query joins, by an outer join, for the
+// notes of the period with a guide.
+constexpr std::size_t kImportGuideOmissionWidths[] = {10, 3, 3};
+constexpr pgms::JoinedRegister kImportGuideOmissionRegisters[] = {
+    {1, "TIPO DE NF {} NAO CADASTRADO (GRLATNFC)", {2}},
+};
+
 // The import-guide query's nine columns.
 constexpr RowColumn kImportGuideColumns[] = {
     D("ANRMC_NUM_NRM", NUM_NRM, 10), T("ANRMC_SERIE_NF", SERIE_NF, 3), T("ANRMC_NUM_NF", NUM_NF, 10),
@@ -295,6 +302,9 @@ void In86Run::write_receiving_line(pgms::FixedRecord& header) {
 // ---------------------------------------------------------------- import guides
 
 void In86Run::export_import_guides() {
+    find_left_out(import_guide_omissions(params_, run_.company().str(), run_.unit().str()),
+                  kImportGuideOmissionWidths, 1, kImportGuideOmissionRegisters, "NRM ", "NRM");
+    if (failed()) return;
     document_loop(import_guide_query(params_, run_.company().str(), run_.unit().str()), kImportGuideColumns,
                   &In86Run::write_import_guide, "NRM ", 1);
 }
@@ -316,6 +326,9 @@ void In86Run::write_import_guide(db::Query& query, std::vector<char>& buffer) {
 // ---------------------------------------------------------------- stock control
 
 void In86Run::export_stock_control() {
+    find_left_out(stock_control_omissions(params_, run_.company().str(), run_.unit().str()), kItemOmissionWidths, 1,
+                  kItemOmissionRegister, "ITEM ", "ITEM", "NAO INCLUIDO");
+    if (failed()) return;
     document_loop(stock_control_query(params_, run_.company().str(), run_.unit().str()), kStockColumns,
                   &In86Run::write_stock_row, "ITEM ", 1);
 }
@@ -364,9 +377,7 @@ std::string number_to_digits(std::string_view text) {
 db::SqlBuilder receiving_note_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
     sql << db::Literal(kReceivingSelect) << db::Literal(kReceivingFrom);
-    sql.text(company) << " AND ANRMC_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 5);
+    company_and_period(sql, p, " AND ANRMC_UNIDADE = ", company, unit, 5);
     sql << db::Literal(kReceivingJoins);
     return sql;
 }
@@ -381,9 +392,7 @@ db::SqlBuilder receiving_note_omissions(const In86Parameters& p, std::string_vie
            " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANRMI_EMPRESA AND ACOFI_UNIDADE = ANRMI_UNIDADE"
            " AND ACOFI_CODIGO = ANRMI_COD_FISCAL LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ACOFI_NAT_OPER_RED"
            " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANRMI_COD_ITEM WHERE ANRMC_EMPRESA = ";
-    sql.text(company) << " AND ANRMC_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 5);
+    company_and_period(sql, p, " AND ANRMC_UNIDADE = ", company, unit, 5);
     sql << "(AEMPR_CODIGO IS NULL OR ATNFC_TIPO_NOTA IS NULL OR ANRMI_NUM_NRM IS NULL OR ACOFI_CODIGO IS NULL"
            " OR ANTOP_NAT_OPER IS NULL OR AITCD_COD_ITEM IS NULL) ORDER BY 1,7";
     return sql;
@@ -393,9 +402,7 @@ db::SqlBuilder import_guide_query(const In86Parameters& p, std::string_view comp
     db::SqlBuilder sql(kQueryBuffer);
     sql << db::Literal(kImportGuideSelect)
         << " FROM ADMANRMC,GRLATNFC,ADMANRMI,SUPAOCDI WHERE ANRMC_EMPRESA = ";
-    sql.text(company) << " AND ANRMC_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 5);
+    company_and_period(sql, p, " AND ANRMC_UNIDADE = ", company, unit, 5);
     sql << "ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF AND "
            "ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = ANRMC_UNIDADE AND ANRMI_NUM_NRM = ANRMC_NUM_NRM AND "
            "AOCDI_EMPRESA = ";
@@ -405,15 +412,35 @@ db::SqlBuilder import_guide_query(const In86Parameters& p, std::string_view comp
     return sql;
 }
 
+db::SqlBuilder import_guide_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << "SELECT ANRMC_NUM_NRM,ATNFC_TIPO_NOTA,ANRMC_TIPO_NF FROM ADMANRMC LEFT OUTER JOIN GRLATNFC ON "
+           "ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF "
+           "INNER JOIN ADMANRMI ON ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = ANRMC_UNIDADE AND "
+           "ANRMI_NUM_NRM = ANRMC_NUM_NRM INNER JOIN SUPAOCDI ON AOCDI_EMPRESA = ANRMC_EMPRESA AND AOCDI_UNIDADE = "
+           "ANRMC_UNIDADE AND AOCDI_TIPO_OC = ANRMI_TIPO_OC AND AOCDI_OC = ANRMI_OC AND AOCDI_LINHA_OC = "
+           "ANRMI_LINHA_OC AND AOCDI_PARCELA = ANRMI_PARCELA WHERE ANRMC_EMPRESA = ";
+    company_and_period(sql, p, " AND ANRMC_UNIDADE = ", company, unit, 5);
+    sql << "ATNFC_TIPO_NOTA IS NULL ORDER BY 1";
+    return sql;
+}
+
 // Rows of one item and date come in the order they were recorded, so that
 // every database gives the same file.
 db::SqlBuilder stock_control_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
     sql << db::Literal(kStockSelect) << " FROM LVFARCPE,ENGAITCD WHERE ARCPE_EMPRESA = ";
-    sql.text(company) << " AND ARCPE_UNIDADE = ";
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, 9);
+    company_and_period(sql, p, " AND ARCPE_UNIDADE = ", company, unit, 9);
     sql << "AITCD_COD_ITEM = ARCPE_COD_ITEM ORDER BY 1,3,ARCPE_SEQUENCIA";
+    return sql;
+}
+
+db::SqlBuilder stock_control_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << "SELECT ARCPE_COD_ITEM,AITCD_COD_ITEM FROM LVFARCPE LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = "
+           "ARCPE_COD_ITEM WHERE ARCPE_EMPRESA = ";
+    company_and_period(sql, p, " AND ARCPE_UNIDADE = ", company, unit, 9);
+    sql << "AITCD_COD_ITEM IS NULL ORDER BY 1";
     return sql;
 }
 

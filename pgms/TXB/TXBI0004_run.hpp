@@ -76,6 +76,11 @@ constexpr RowColumn D(std::string_view n, RowField f, std::size_t w) { return {n
 constexpr RowColumn N(std::string_view n, RowField f, int i, int d) { return {n, f, 18, Conv::stdr18, i, d}; }
 }  // namespace column_forms
 
+// The searches of the items the item register lacks: the item (or the
+// order) and its register's key, blank.
+inline constexpr std::size_t kItemOmissionWidths[] = {16, 16};
+inline constexpr pgms::JoinedRegister kItemOmissionRegister[] = {{1, "SEM CADASTRO DO ITEM (ENGAITCD)"}};
+
 // The statement buffer of every option's query.
 inline constexpr std::size_t kQueryBuffer = 20000;
 
@@ -226,12 +231,13 @@ private:
     void document_loop(const db::SqlBuilder& sql, std::span<const RowColumn> columns, DocumentStep step,
                        std::string_view key_prefix = {}, std::size_t key_columns = 2);
     // The documents of an option that a missing register row would leave
-    // out or cut (pgms/common/left_out.hpp): each is named on the run's
-    // report and the option's loop skips all its rows. `key_prefix` goes
+    // out or cut (pgms/common/left_out.hpp): each is named once on the
+    // run's report ("<option>: <document_word> <document> <left_word>:
+    // <why>") and the option's loop skips all its rows. `key_prefix` goes
     // before the document's key columns, as in document_loop.
     void find_left_out(const db::SqlBuilder& sql, std::span<const std::size_t> widths, std::size_t key_columns,
                        std::span<const pgms::JoinedRegister> registers, std::string_view key_prefix,
-                       std::string_view document_word);
+                       std::string_view document_word, std::string_view left_word = "NAO INCLUIDA");
     // The key of the row at hand, as document_loop names its document.
     std::string row_key(std::span<const RowColumn> columns) const;
     void write_issued_document(db::Query& query, std::vector<char>& buffer);
@@ -275,7 +281,7 @@ private:
     std::string key_prefix_;
     std::size_t key_columns_ = 0;
     std::size_t documents_ = 0;
-    std::set<std::string> skipped_;          // documents left out, by key
+    std::set<std::string> skipped_;          // documents the option at hand leaves out, by key
     std::vector<std::string> left_out_lines_;  // their lines on the report
     std::array<Decimal, 8> totals_{};  // issued: products, IPI, ST, discount, freight, insurance, other, total
 };

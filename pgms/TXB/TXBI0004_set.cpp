@@ -97,6 +97,13 @@ void append_period_condition(db::SqlBuilder& sql, const In86Parameters& p, std::
     }
 }
 
+void company_and_period(db::SqlBuilder& sql, const In86Parameters& p, db::Literal unit_column,
+                        std::string_view company, std::string_view unit, std::size_t entry) {
+    sql.text(company) << unit_column;
+    sql.text(unit) << " AND ";
+    append_period_condition(sql, p, entry);
+}
+
 std::optional<PeriodConditions> build_period_conditions(const In86Parameters& p) {
     if (in86_parameter_fault(p) != 0) return std::nullopt;
     PeriodConditions c;

@@ -65,6 +65,10 @@ constexpr std::string_view kStructureSelect =
     "SELECT AESTE_COD_PRODUTO,AITCD_UNID_MEDIDA,AESTE_COD_COMP,AESTE_QNT_UTIL,AESTE_PORC_REFUGO,AITCD_DESCRICAO";
 static_assert(db::select_list_matches_columns(kStructureSelect, kStructureColumns));
 
+// An order of the period whose product row (CPRAOPSF) is missing.
+constexpr std::size_t kOrderOmissionWidths[] = {10, 10};
+constexpr pgms::JoinedRegister kOrderOmissionRegister[] = {{1, "SEM O PRODUTO DA ORDEM (CPRAOPSF)"}};
+
 constexpr pgms::FixedField kInveFields[] = {fixed_date(1), fixed_text(9, 1), fixed_text(10, 20), fixed_text(30, 3),
                                             fixed_digits(33, 17, 3), fixed_digits(50, 17, 2)};
 static_assert(pgms::layout_covers(kInveFields, 66));
@@ -95,6 +99,9 @@ const pgms::FixedLayout kEsteLayout{"ESTE.TXT", 84, kEsteFields};
 // ---------------------------------------------------------------- inventory
 
 void In86Run::export_inventory() {
+    find_left_out(inventory_omissions(params_, run_.company().str(), run_.unit().str()), kItemOmissionWidths, 1,
+                  kItemOmissionRegister, "ITEM ", "ITEM", "NAO INCLUIDO");
+    if (failed()) return;
     document_loop(own_inventory_query(params_, run_.company().str(), run_.unit().str()), kOwnColumns,
                   &In86Run::add_inventory_row, "ITEM ", 1);
     if (failed()) return;
@@ -193,6 +200,14 @@ void In86Run::write_inventory_file() {
 // ---------------------------------------------------------------- bills of material
 
 void In86Run::export_bills_of_material() {
+    // A product the item register lacks has none of its structure lines
+    // written; an order without its product row reaches no structure.
+    find_left_out(bills_of_material_omissions(params_, run_.company().str(), run_.unit().str()),
+                  kItemOmissionWidths, 1, kItemOmissionRegister, "ITEM ", "ESTRUTURA DO ITEM");
+    if (failed()) return;
+    find_left_out(production_order_omissions(params_, run_.company().str(), run_.unit().str()),
+                  kOrderOmissionWidths, 1, kOrderOmissionRegister, "OP ", "ORDEM DE PRODUCAO");
+    if (failed()) return;
     document_loop(bills_of_material_query(params_, run_.company().str(), run_.unit().str()), kStructureColumns,
                   &In86Run::write_bill_of_material_line, "ITEM ", 1);
 }
@@ -240,35 +255,71 @@ namespace erp::txb {
 
 using namespace in86;
 
+namespace txbi0004_stock_detail {
 namespace {
-// The company and unit of a query and its period entry, each ending with
-// " AND ".
-void company_and_period(db::SqlBuilder& sql, const In86Parameters& p, db::Literal unit_column,
-                        std::string_view company, std::string_view unit, std::size_t entry) {
-    sql.text(company) << unit_column;
-    sql.text(unit) << " AND ";
-    append_period_condition(sql, p, entry);
-}
-}  // namespace
 
-db::SqlBuilder own_inventory_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
-    db::SqlBuilder sql(kQueryBuffer);
-    sql << db::Literal(kOwnSelect) << " FROM LVFARIHD,LVFARICD,ENGAITCD WHERE ARIHD_EMPRESA = ";
+// Each statement below takes the item register either joined (`item_tables`
+// ",ENGAITCD", `item_condition` the join: the rows it has) or by an outer
+// join (its key "IS NULL": the rows it lacks, for the search of what an
+// option leaves out).
+
+// The own stock of the inventory book in the period.
+void own_stock_rows(db::SqlBuilder& sql, const In86Parameters& p, std::string_view company, std::string_view unit,
+                    db::Literal select, db::Literal item_tables, db::Literal item_condition) {
+    sql << select << " FROM LVFARIHD,LVFARICD" << item_tables << " WHERE ARIHD_EMPRESA = ";
     company_and_period(sql, p, " AND ARIHD_UNIDADE = ", company, unit, 10);
     sql << "ARICD_EMPRESA = ARIHD_EMPRESA AND ARICD_UNIDADE = ARIHD_UNIDADE AND ARICD_DATA_INV = ARIHD_DATA_INV AND "
            "(ARICD_QTD_INV <> 0 OR ARICD_QTD_REC <> 0 OR ARICD_QTD_PROC <> 0 OR ARICD_VALOR_1 <> 0 OR "
-           "ARICD_VALOR_REC_1 <> 0 OR ARICD_VALOR_PROC1 <> 0) AND AITCD_COD_ITEM = ARICD_COD_ITEM ORDER BY 1,3";
+           "ARICD_VALOR_REC_1 <> 0 OR ARICD_VALOR_PROC1 <> 0) AND "
+        << item_condition;
+}
+
+// The goods of other parties of the inventory book in the period.
+void party_stock_rows(db::SqlBuilder& sql, const In86Parameters& p, std::string_view company,
+                      std::string_view unit, db::Literal select, db::Literal item_tables,
+                      db::Literal item_condition) {
+    sql << select << " FROM LVFARIHD,LVFARITE" << item_tables << " WHERE ARIHD_EMPRESA = ";
+    company_and_period(sql, p, " AND ARIHD_UNIDADE = ", company, unit, 10);
+    sql << "ARITE_EMPRESA = ARIHD_EMPRESA AND ARITE_UNIDADE = ARIHD_UNIDADE AND ARITE_DATA_INV = ARIHD_DATA_INV AND "
+        << item_condition;
+}
+
+// The structure lines of the orders with a posting in the period, then
+// (UNION) those reached by a costed consumption of an allocation.
+void structure_rows(db::SqlBuilder& sql, const In86Parameters& p, std::string_view company, std::string_view unit,
+                    db::Literal select, db::Literal item_tables, db::Literal item_condition) {
+    sql << select << " FROM CPRAOPTR,CPRAOPSF,ENGAESTE" << item_tables << " WHERE AOPTR_EMPRESA = ";
+    company_and_period(sql, p, " AND AOPTR_UNIDADE = ", company, unit, 11);
+    sql << "AOPSF_EMPRESA = AOPTR_EMPRESA AND AOPSF_UNIDADE = AOPTR_UNIDADE AND AOPSF_NUM_OP = AOPTR_NUM_OP AND "
+           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND "
+        << item_condition << " UNION " << select << " FROM CSTACALO,ADMAALOC,CPRAOPSF,ENGAESTE" << item_tables
+        << " WHERE ACALO_EMPRESA = ";
+    company_and_period(sql, p, " AND ACALO_UNIDADE = ", company, unit, 12);
+    sql << "AALOC_EMPRESA = ACALO_EMPRESA AND AALOC_UNIDADE = ACALO_UNIDADE AND AALOC_NUM_OP = ACALO_NUM_OP AND "
+           "AALOC_LISTA = ACALO_LISTA AND AALOC_LINHA = ACALO_LINHA AND AALOC_COMPL = ACALO_COMPLEMENTO AND "
+           "AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND AOPSF_NUM_OP = ACALO_NUM_OP AND "
+           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND AESTE_SEQUENCIA = "
+           "AALOC_SEQ_MONTAGEM AND AESTE_COD_COMP = AALOC_COD_ITEM AND AESTE_REV_COMP = AALOC_REVISAO AND "
+        << item_condition;
+}
+
+}  // namespace
+}  // namespace txbi0004_stock_detail
+
+using namespace txbi0004_stock_detail;
+
+db::SqlBuilder own_inventory_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    own_stock_rows(sql, p, company, unit, kOwnSelect, ",ENGAITCD", "AITCD_COD_ITEM = ARICD_COD_ITEM");
+    sql << " ORDER BY 1,3";
     return sql;
 }
 
 db::SqlBuilder other_parties_inventory_query(const In86Parameters& p, std::string_view company,
                                              std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
-    sql << db::Literal(kOtherSelect) << " FROM LVFARIHD,LVFARITE,ENGAITCD WHERE ARIHD_EMPRESA = ";
-    company_and_period(sql, p, " AND ARIHD_UNIDADE = ", company, unit, 10);
-    sql << "ARITE_EMPRESA = ARIHD_EMPRESA AND ARITE_UNIDADE = ARIHD_UNIDADE AND ARITE_DATA_INV = ARIHD_DATA_INV AND "
-           "AITCD_COD_ITEM = ARITE_COD_ITEM GROUP BY ARITE_COD_ITEM,AITCD_UNID_MEDIDA,ARIHD_DATA_INV,AITCD_DESCRICAO "
-           "ORDER BY 1,3";
+    party_stock_rows(sql, p, company, unit, kOtherSelect, ",ENGAITCD", "AITCD_COD_ITEM = ARITE_COD_ITEM");
+    sql << " GROUP BY ARITE_COD_ITEM,AITCD_UNID_MEDIDA,ARIHD_DATA_INV,AITCD_DESCRICAO ORDER BY 1,3";
     return sql;
 }
 
@@ -276,19 +327,40 @@ db::SqlBuilder other_parties_inventory_query(const In86Parameters& p, std::strin
 // every database gives the same file.
 db::SqlBuilder bills_of_material_query(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
-    sql << db::Literal(kStructureSelect) << " FROM CPRAOPTR,CPRAOPSF,ENGAESTE,ENGAITCD WHERE AOPTR_EMPRESA = ";
+    structure_rows(sql, p, company, unit, kStructureSelect, ",ENGAITCD", "AITCD_COD_ITEM = AESTE_COD_PRODUTO");
+    sql << " ORDER BY 1,3,4,5";
+    return sql;
+}
+
+db::SqlBuilder inventory_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    own_stock_rows(sql, p, company, unit, "SELECT ARICD_COD_ITEM,AITCD_COD_ITEM",
+                   " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ARICD_COD_ITEM", "AITCD_COD_ITEM IS NULL");
+    sql << " UNION ";
+    party_stock_rows(sql, p, company, unit, "SELECT ARITE_COD_ITEM,AITCD_COD_ITEM",
+                     " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ARITE_COD_ITEM", "AITCD_COD_ITEM IS NULL");
+    sql << " ORDER BY 1";
+    return sql;
+}
+
+db::SqlBuilder bills_of_material_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    structure_rows(sql, p, company, unit, "SELECT AESTE_COD_PRODUTO,AITCD_COD_ITEM",
+                   " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = AESTE_COD_PRODUTO", "AITCD_COD_ITEM IS NULL");
+    sql << " ORDER BY 1";
+    return sql;
+}
+
+db::SqlBuilder production_order_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << "SELECT AOPTR_NUM_OP,AOPSF_NUM_OP FROM CPRAOPTR LEFT OUTER JOIN CPRAOPSF ON AOPSF_EMPRESA = AOPTR_EMPRESA "
+           "AND AOPSF_UNIDADE = AOPTR_UNIDADE AND AOPSF_NUM_OP = AOPTR_NUM_OP WHERE AOPTR_EMPRESA = ";
     company_and_period(sql, p, " AND AOPTR_UNIDADE = ", company, unit, 11);
-    sql << "AOPSF_EMPRESA = AOPTR_EMPRESA AND AOPSF_UNIDADE = AOPTR_UNIDADE AND AOPSF_NUM_OP = AOPTR_NUM_OP AND "
-           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND AITCD_COD_ITEM = "
-           "AESTE_COD_PRODUTO UNION "
-        << db::Literal(kStructureSelect) << " FROM CSTACALO,ADMAALOC,CPRAOPSF,ENGAESTE,ENGAITCD WHERE ACALO_EMPRESA = ";
+    sql << "AOPSF_NUM_OP IS NULL UNION SELECT ACALO_NUM_OP,AOPSF_NUM_OP FROM CSTACALO LEFT OUTER JOIN CPRAOPSF ON "
+           "AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND AOPSF_NUM_OP = ACALO_NUM_OP WHERE "
+           "ACALO_EMPRESA = ";
     company_and_period(sql, p, " AND ACALO_UNIDADE = ", company, unit, 12);
-    sql << "AALOC_EMPRESA = ACALO_EMPRESA AND AALOC_UNIDADE = ACALO_UNIDADE AND AALOC_NUM_OP = ACALO_NUM_OP AND "
-           "AALOC_LISTA = ACALO_LISTA AND AALOC_LINHA = ACALO_LINHA AND AALOC_COMPL = ACALO_COMPLEMENTO AND "
-           "AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND AOPSF_NUM_OP = ACALO_NUM_OP AND "
-           "AESTE_COD_PRODUTO = AOPSF_COD_ITEM AND AESTE_REV_PRODUTO = AOPSF_REVISAO AND AESTE_SEQUENCIA = "
-           "AALOC_SEQ_MONTAGEM AND AESTE_COD_COMP = AALOC_COD_ITEM AND AESTE_REV_COMP = AALOC_REVISAO AND "
-           "AITCD_COD_ITEM = AESTE_COD_PRODUTO ORDER BY 1,3,4,5";
+    sql << "AOPSF_NUM_OP IS NULL ORDER BY 1";
     return sql;
 }
 

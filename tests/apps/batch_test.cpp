@@ -12,6 +12,7 @@
 #include "apps/batch_main.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
@@ -81,6 +82,16 @@ class TSTB9996 : public pgms::BatchProgram {
                 return w.result();
             });
         }
+        if (mode == "P") {
+            // One line printed: a print path that cannot be written drops
+            // the report.
+            pgms::run_with_report(run, pgms::PageHeading{"TSTB9996", "01.00", "TESTE"}, [&](pgms::ReportPages& r) {
+                run.check_file(r.line("LINHA UNICA", 1), "TSTFILE ");
+                run.finish_report(r, "TSTFILE ");
+            });
+            return;
+        }
+        if (mode == "N") return;  // names its print path and writes nothing there
         if (mode == "R") {
             // A report with nothing printed.
             pgms::ReportPages report(run.print_file(), pgms::PageHeading{"TSTB9996", "01.00", "TESTE"});
@@ -193,6 +204,50 @@ TEST_P(BatchEndStep, ErpBatchExitsWithAFailureStatus) {
             EXPECT_EQ(out.str(), "TSTB9996: 01599 Falha na Leitura do Registro selecionado\nSem relatório\n");
         }
     }
+    tstb9996_mode().clear();
+    unsetenv("ERP_TEMP_DIR");
+}
+
+// What erp-batch says of the report: where it is; that it was dropped and
+// why (the run failed: 01599, status 1); that the program named a file it
+// never wrote (the run answers 01599 then, whatever the program said).
+TEST_P(BatchEndStep, ErpBatchSaysWhetherTheReportWasWritten) {
+    if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "the connection file names the SQLite file";
+    const std::string dir = std::filesystem::path(db->sqlite_file()).parent_path().string();
+    const std::string conn = dir + "/erp.conn";
+    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
+    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    const std::string written = dir + "/relatorio.txt", no_folder = dir + "/sem-pasta/relatorio.txt",
+                      never = dir + "/nunca.txt";
+    constexpr std::string_view kFailed = "TSTB9996: 01599 Falha na Leitura do Registro selecionado\n";
+    struct Case {
+        const char* mode;
+        const std::string& print;
+        int status;
+        std::string out;  // its beginning, when `whole` is false
+        bool whole;
+    };
+    const Case cases[] = {
+        {"P", written, 0, "TSTB9996: 00000\nRelatório: " + written + "\n", true},
+        {"P", no_folder, 1, std::string(kFailed) + "Relatório não gravado: erro 3", false},
+        {"N", never, 1, std::string(kFailed) + "Relatório não gravado: " + never + " não existe\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.print);
+        tstb9996_mode() = c.mode;
+        const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--print", c.print.c_str(), "tstb9996"};
+        std::ostringstream out, err;
+        EXPECT_EQ(batch_main(6, argv, out, err), c.status) << err.str();
+        if (c.whole) {
+            EXPECT_EQ(out.str(), c.out);
+        } else {
+            EXPECT_TRUE(out.str().starts_with(c.out)) << out.str();
+            EXPECT_NE(out.str().find("no arquivo TSTFILE"), std::string::npos) << out.str();
+        }
+    }
+    EXPECT_NE(erp::testing::file_bytes(written).find("LINHA UNICA"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(no_folder));
+    EXPECT_FALSE(std::filesystem::exists(never));
     tstb9996_mode().clear();
     unsetenv("ERP_TEMP_DIR");
 }

@@ -265,6 +265,25 @@ protected:
                                                print.empty() ? (tmp / "l.txt").string() : print);
     }
 
+    // Two runs of the letters started together, their prints l0.txt and
+    // l1.txt, each reaching its first letter only once both have selected
+    // theirs (the address line is asked after the selection); 0 for a run
+    // that answered "00000".
+    std::vector<int> two_runs_at_once() {
+        const std::string rec = record_of({});
+        erp::testing::SharedBarrier selected(2);
+        return erp::testing::run_overlapping(db->config(), 2, [&](std::size_t i, erp::testing::RunSession& s) {
+            ScopedFake address("PGMS\\CHK\\CHK00080.DLL", [&](Args) {
+                selected.wait();
+                return 0;
+            });
+            const auto r = erp::testing::run_batch_program(
+                kDll, {"01", "MATRIZ  ", "OPERADOR"}, std::string_view(db->database_type, 15), s.env, s.conn,
+                tmp / fmt::format("SUPLEMCP{}", i), &rec, (tmp / fmt::format("l{}.txt", i)).string());
+            return r.result.view() == "00000" ? 0 : 1;
+        });
+    }
+
     std::string statuses() {
         std::string out;
         char coll[11] = {}, rc[11] = {}, st[2] = {};
@@ -599,14 +618,17 @@ TEST_P(Puri0004Run, AMarkIssuesTheLineWithTheUserAndOneServerDateASave) {
 }
 
 // A print that cannot be written whole (the disk full: files over 256 bytes
-// refused in the run's process): the run fails and no letter is marked
-// issued, so every one stays selectable.
+// refused in the run's process): the run fails and the letters it claimed
+// are given back as they were (a line sent back for review keeps its "R",
+// its user and date), so every one stays selectable.
 TEST_P(Puri0004Run, APrintThatFailsMarksNoLetter) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
     ASSERT_EQ(db->exec(letter_text_rows(true) +
                        collection_rows({{"0000000701", "00310", "0000009501", "C", "010"},
-                                        {"0000000704", "00330", "0000009502", "C", "000"}})),
+                                        {"0000000704", "00330", "0000009502", "C", "000"}}) +
+                       "UPDATE SUPACOLE SET ACOLE_STATUS = 'R', ACOLE_USUARIO = 'ANA', ACOLE_DATA_EMISSAO = "
+                       "'20250110' WHERE ACOLE_NUM_COLETA = '0000000704';"),
               "");
     const std::string rec = record_of({});
     const auto status = erp::testing::run_overlapping(db->config(), 1, [&](std::size_t, erp::testing::RunSession& s) {
@@ -619,7 +641,12 @@ TEST_P(Puri0004Run, APrintThatFailsMarksNoLetter) {
         return r.result.view() == "00000" ? 0 : 1;
     });
     EXPECT_EQ(status, std::vector<int>{1});
-    EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000704:0000009502: \n");
+    EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000704:0000009502:R\n");
+    char user[16] = {}, date[9] = {};
+    ASSERT_TRUE(db::read_one(ctx(), "SELECT ACOLE_USUARIO, ACOLE_DATA_EMISSAO FROM SUPACOLE WHERE ACOLE_NUM_COLETA = "
+                                    "'0000000704'",
+                             {{std::span<char>(user, 15)}, {std::span<char>(date, 8)}}));
+    EXPECT_EQ(std::string(user, 3) + std::string(date, 8), "ANA20250110");
 }
 
 // The save that queues a letter's e-mail fails after the message was
@@ -652,19 +679,7 @@ TEST_P(Puri0004Run, TwoRunsAtOnceMailALetterOnce) {
     ASSERT_EQ(db->exec(letter_text_rows(true) +
                        collection_rows({{"0000000703", "00320", "0000009502", "E", "010"}})),
               "");
-    const std::string rec = record_of({});
-    erp::testing::SharedBarrier selected(2);
-    const auto status = erp::testing::run_overlapping(db->config(), 2, [&](std::size_t i, erp::testing::RunSession& s) {
-        // The address line is asked once the run has selected its letters.
-        ScopedFake address("PGMS\\CHK\\CHK00080.DLL", [&](Args) {
-            selected.wait();
-            return 0;
-        });
-        const auto r = erp::testing::run_batch_program(
-            kDll, {"01", "MATRIZ  ", "OPERADOR"}, std::string_view(db->database_type, 15), s.env, s.conn,
-            tmp / fmt::format("SUPLEMCP{}", i), &rec, (tmp / fmt::format("l{}.txt", i)).string());
-        return r.result.view() == "00000" ? 0 : 1;
-    });
+    const auto status = two_runs_at_once();
     EXPECT_EQ(status, (std::vector<int>{0, 0}));
     EXPECT_EQ(queue(), "0000000703 P cotacao@ferragens.com.br,compras@ferragens.com.br\n");
     EXPECT_EQ(outbox().size(), 1u);
@@ -673,6 +688,30 @@ TEST_P(Puri0004Run, TwoRunsAtOnceMailALetterOnce) {
     std::size_t listed = 0;
     for (const char* l : {"l0.txt", "l1.txt"})
         if (fs::exists(tmp / l)) listed += file_bytes(tmp / l).find("EMITIDA POR OUTRA EXECUCAO") != std::string::npos;
+    EXPECT_EQ(listed, 1u);
+}
+
+// The same for a printed letter: it is claimed before it goes to the print
+// file, so one run prints it and the other lists it as issued by another
+// run; its lines are marked once.
+TEST_P(Puri0004Run, TwoRunsAtOncePrintALetterOnce) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    ASSERT_EQ(db->exec(letter_text_rows(true) +
+                       collection_rows({{"0000000701", "00310", "0000009501", "C", "010"},
+                                        {"0000000701", "00310", "0000009502", "C", "010"}})),
+              "");
+    const auto status = two_runs_at_once();
+    EXPECT_EQ(status, (std::vector<int>{0, 0}));
+    EXPECT_EQ(statuses(), "0000000701:0000009501:E\n0000000701:0000009502:E\n");
+    std::size_t printed = 0, listed = 0;
+    for (const char* l : {"l0.txt", "l1.txt"}) {
+        if (!fs::exists(tmp / l)) continue;
+        const std::string p = file_bytes(tmp / l);
+        printed += p.find("NR.RC") != std::string::npos;
+        listed += p.find("EMITIDA POR OUTRA EXECUCAO") != std::string::npos;
+    }
+    EXPECT_EQ(printed, 1u);
     EXPECT_EQ(listed, 1u);
 }
 

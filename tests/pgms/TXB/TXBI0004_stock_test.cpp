@@ -315,6 +315,79 @@ TEST_P(In86Stock, FailuresReplaceNothing) {
     }
 }
 
+// An item the item register lacks leaves its stock rows, its inventory or
+// its structure out of the option's file, never without a word: the report
+// names it, the others are written and the run answers 02146. So do a
+// production order of the period without its product row and a note with
+// import guides without its note type.
+TEST_P(In86Stock, WhatAMissingRegisterRowLeavesOutIsNamed) {
+    constexpr const char* kNoRol6205 = "DELETE FROM ENGAITCD WHERE AITCD_COD_ITEM = 'ROL-6205        '";
+    constexpr const char* kRol6205Back =
+        "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('ROL-6205        ', "
+        "'ROLAMENTO 6205', 'PC  ')";
+    struct Case {
+        const char* flags;
+        const char* change;
+        const char* undo;
+        const char* named;
+        const char* file;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"9", kNoRol6205, kRol6205Back,
+         "CONTROLE DE ESTOQUE: ITEM ROL-6205 NAO INCLUIDO: SEM CADASTRO DO ITEM (ENGAITCD)", "RCPE.TXT", 2},
+        {"a", kNoRol6205, kRol6205Back, "INVENTARIO: ITEM ROL-6205 NAO INCLUIDO: SEM CADASTRO DO ITEM (ENGAITCD)",
+         "INVE.TXT", 3},
+        // Order 12 makes CONJ-B, which has a structure and no item row.
+        {"b",
+         "INSERT INTO ENGAESTE (AESTE_COD_PRODUTO, AESTE_REV_PRODUTO, AESTE_SEQUENCIA, AESTE_COD_COMP, "
+         "AESTE_REV_COMP, AESTE_QNT_UTIL, AESTE_PORC_REFUGO) VALUES ('CONJ-B          ', '01', '010', "
+         "'ROL-6204        ', '00', 4, 0); INSERT INTO CPRAOPSF (AOPSF_EMPRESA, AOPSF_UNIDADE, AOPSF_NUM_OP, "
+         "AOPSF_COD_ITEM, AOPSF_REVISAO) VALUES ('01', 'UNID01  ', '0000000012', 'CONJ-B          ', '01'); "
+         "INSERT INTO CPRAOPTR (AOPTR_EMPRESA, AOPTR_UNIDADE, AOPTR_NUM_OP, AOPTR_DATA, AOPTR_COD_ITEM, "
+         "AOPTR_DOCUMENTO, AOPTR_NUM_DOCUM, AOPTR_LOCALIZACAO, AOPTR_LOTE) VALUES ('01', 'UNID01  ', '0000000012', "
+         "'20261212', 'CONJ-B          ', 'OP   ', '0000000012', 'ALM01', ' ')",
+         "DELETE FROM CPRAOPTR WHERE AOPTR_NUM_OP = '0000000012'; DELETE FROM CPRAOPSF WHERE AOPSF_NUM_OP = "
+         "'0000000012'; DELETE FROM ENGAESTE WHERE AESTE_COD_PRODUTO = 'CONJ-B          '",
+         "INSUMOS: ESTRUTURA DO ITEM CONJ-B NAO INCLUIDA: SEM CADASTRO DO ITEM (ENGAITCD)", "ESTE.TXT", 2},
+        // NRM 2's note type missing: its two guides go.
+        {"8", "UPDATE ADMANRMC SET ANRMC_TIPO_NF = 'XYZ' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "UPDATE ADMANRMC SET ANRMC_TIPO_NF = 'NFE' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "GUIAS DE IMPORTACAO: NRM 0000000002 NAO INCLUIDA: TIPO DE NF XYZ NAO CADASTRADO (GRLATNFC)", "NFIM.TXT",
+         0},
+        // Order 13 has a posting and no product row.
+        {"b",
+         "INSERT INTO CPRAOPTR (AOPTR_EMPRESA, AOPTR_UNIDADE, AOPTR_NUM_OP, AOPTR_DATA, AOPTR_COD_ITEM, "
+         "AOPTR_DOCUMENTO, AOPTR_NUM_DOCUM, AOPTR_LOCALIZACAO, AOPTR_LOTE) VALUES ('01', 'UNID01  ', '0000000013', "
+         "'20261213', 'CONJ-A          ', 'OP   ', '0000000013', 'ALM01', ' ')",
+         "DELETE FROM CPRAOPTR WHERE AOPTR_NUM_OP = '0000000013'",
+         "INSUMOS: ORDEM DE PRODUCAO 0000000013 NAO INCLUIDA: SEM O PRODUTO DA ORDEM (CPRAOPSF)", "ESTE.TXT", 2},
+    };
+    // Each statement of a change on its own (the drivers run one at a time).
+    const auto exec_all = [&](std::string_view statements) {
+        for (std::size_t at = 0; at < statements.size();) {
+            const std::size_t end = std::min(statements.find(';', at), statements.size());
+            if (const std::string one(statements.substr(at, end - at)); one.find_first_not_of(' ') != std::string::npos)
+                if (const std::string e = db->exec(one); !e.empty()) return e;
+            at = end + 1;
+        }
+        return std::string();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        for (const auto& e : fs::directory_iterator(out_.path())) fs::remove(e.path());
+        ASSERT_EQ(exec_all(c.change), "");
+        const In86Result r = run(c.flags);
+        EXPECT_EQ(r.result.view(), "02146");
+        const std::string report = file_bytes(work_.path() / "LVFRIN86");
+        EXPECT_NE(report.find(c.named), std::string::npos) << report;
+        EXPECT_EQ(recs(c.file).size(), c.kept);
+        for (const std::string& f : made()) EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
+        ASSERT_EQ(exec_all(c.undo), "");
+    }
+    EXPECT_EQ(run("89ab").result.view(), "00000");
+}
+
 TEST_P(In86Stock, TheInstallmentReaderHasTwoForms) {
     const auto read = [&](auto& table) {
         Num<10> note;

@@ -420,47 +420,69 @@ TEST_P(In86Run, AFailureReplacesNothingAndLeavesItsPage) {
     EXPECT_EQ(recs("NFCD.TXT").size(), 3u);
 }
 
-// An invoice lacking a register row its query joins goes to none of the
-// files, never with part of its lines: the report names it with its first
-// missing row, the set of the others is put in place and the run answers
-// 02146.
+// An invoice lacking a register row its option's query joins goes to none
+// of the option's files, never with part of its lines: the report names it
+// with its first missing row, the set of the others is put in place and the
+// run answers 02146.
 TEST_P(In86Run, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
     struct Case {
+        const char* flags;
         const char* change;
         const char* undo;
         const char* named;
+        const char* file;  // the option's header file and the headers it keeps
+        std::size_t kept;
     };
     const Case cases[] = {
-        {"DELETE FROM ENGAITCD WHERE RTRIM(AITCD_COD_ITEM) = 'ROL-6205'",
+        {"3", "DELETE FROM ENGAITCD WHERE RTRIM(AITCD_COD_ITEM) = 'ROL-6205'",
          "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('ROL-6205        ', "
          "'ROLAMENTO 6205', 'PC  ')",
          "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 07 ITEM ROL-6205 NAO CADASTRADO "
-         "(ENGAITCD)"},
-        {"DELETE FROM GRLANTOP WHERE RTRIM(ANTOP_NAT_OPER) = '6102BB'",
+         "(ENGAITCD)",
+         "NFCD.TXT", 2},
+        {"3", "DELETE FROM GRLANTOP WHERE RTRIM(ANTOP_NAT_OPER) = '6102BB'",
          "INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('6102BB  ', 'VENDA INTERESTADUAL')",
          "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 07 NATUREZA 6102BB NAO CADASTRADA "
-         "(GRLANTOP)"},
-        {"UPDATE VNDANFCD SET ANFCD_VIA_TRNS = '99' WHERE ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = '0000000100'",
+         "(GRLANTOP)",
+         "NFCD.TXT", 2},
+        {"3", "UPDATE VNDANFCD SET ANFCD_VIA_TRNS = '99' WHERE ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = '0000000100'",
          "UPDATE VNDANFCD SET ANFCD_VIA_TRNS = '01'",
          "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: VIA DE TRANSPORTE 99 NAO CADASTRADA "
-         "(GRLACTRN)"},
+         "(GRLACTRN)",
+         "NFCD.TXT", 2},
+        // The service invoices: the service item of E 100 and S 100 (both
+        // go, S 12000101 stays), S 12000101's customer.
+        {"5", "DELETE FROM ENGAITCD WHERE RTRIM(AITCD_COD_ITEM) = 'SERV-MONT'",
+         "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('SERV-MONT       ', "
+         "'SERVICO DE MONTAGEM', 'UN  ')",
+         "NOTAS FISCAIS DE SERVICOS: NOTA FISCAL E 0000000100 NAO INCLUIDA: LINHA 01 ITEM SERV-MONT NAO CADASTRADO "
+         "(ENGAITCD)",
+         "NSCD.TXT", 1},
+        {"5", "UPDATE SUPAEMPR SET AEMPR_CODIGO = '00099' WHERE AEMPR_TIPO = 'C' AND AEMPR_CODIGO = '00043'",
+         "UPDATE SUPAEMPR SET AEMPR_CODIGO = '00043' WHERE AEMPR_TIPO = 'C' AND AEMPR_CODIGO = '00099'",
+         "NOTAS FISCAIS DE SERVICOS: NOTA FISCAL S 0012000101 NAO INCLUIDA: EMPRESA C 00043 NAO CADASTRADA "
+         "(SUPAEMPR)",
+         "NSCD.TXT", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
+        for (const auto& e : fs::directory_iterator(out_.path())) fs::remove(e.path());
         ASSERT_EQ(db->exec(std::string(c.change) + ";"), "");
-        const In86Result r = run("3");
+        const In86Result r = run(c.flags);
         EXPECT_EQ(r.result.view(), "02146");
         const std::string report = erp::testing::file_bytes(work_.path() / "LVFRIN86");
         EXPECT_NE(report.find(c.named), std::string::npos) << report;
-        const auto nfcd = recs("NFCD.TXT");
-        ASSERT_EQ(nfcd.size(), 2u) << "E 100 and S 12000101";
-        for (const std::string& f : {"NFCD.TXT", "NFLN.TXT"})
-            for (const std::string& rec : recs(f)) EXPECT_NE(rec.substr(0, 1) + rec.substr(8, 6), "S000100") << f;
-        EXPECT_EQ(check::problems("NFCD.TXT", bytes("NFCD.TXT")), std::vector<std::string>{});
+        EXPECT_EQ(recs(c.file).size(), c.kept);
+        if (std::string_view(c.flags) == "3")
+            for (const std::string& f : {"NFCD.TXT", "NFLN.TXT"})
+                for (const std::string& rec : recs(f)) EXPECT_NE(rec.substr(0, 1) + rec.substr(8, 6), "S000100") << f;
+        for (const std::string& f : made()) EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
         ASSERT_EQ(db->exec(std::string(c.undo) + ";"), "");
     }
-    EXPECT_EQ(run("3").result.view(), "00000");
+    // Every row back: every invoice in both options.
+    EXPECT_EQ(run("35").result.view(), "00000");
     EXPECT_EQ(recs("NFCD.TXT").size(), 3u);
+    EXPECT_EQ(recs("NSCD.TXT").size(), 3u);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(In86Run);
