@@ -90,6 +90,7 @@ inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA034N04.DLL";
 inline constexpr std::string_view kLineUpdate = "PGMS\\UPD\\DA034C02.DLL";
 inline constexpr std::string_view kLineDelete = "PGMS\\DEL\\DA034R01.DLL";
 inline constexpr std::string_view kTotalsUpdate = "PGMS\\UPD\\DA027C09.DLL";
+inline constexpr std::string_view kBillWriter = "PGMS\\CHK\\CHK00125.DLL";
 
 inline constexpr int kMsgNotStored = 3;            // "Registro não cadastrado"
 inline constexpr int kMsgNoInvoice = 374;          // "Nota Fiscal não Cadastrada"
@@ -2106,6 +2107,8 @@ private:
             update_header_totals(mode);
             const int totals = totals_writer();
             if (totals != 0) return failed = totals;
+            const int bill = bill_writer();
+            if (bill != 0) return failed = bill;
             return 0;
         });
         if (!stored) {
@@ -2231,6 +2234,18 @@ private:
                                arg(t.cofins_withheld),  arg(t.iss_withheld),      arg(t.lines_value_total)};
         session_tail(a);
         return call_writer(kTotalsUpdate, a);
+    }
+
+    // The bill follows the invoice's new total: the instalments of its
+    // payment term registered again (CHK00125, from the header's emission
+    // date), in the line's transaction.
+    int bill_writer() {
+        Text<1> one("1");
+        Num<8> from_header, registration;
+        std::vector<ArgView> a{arg(one), arg(b_.invoice_type), arg(b_.invoice_number), arg(from_header),
+                               arg(registration)};
+        session_tail(a);
+        return call_writer(kBillWriter, a);
     }
 
     // The three totals of "O" lines by the item code's beginning.
