@@ -2041,6 +2041,12 @@ private:
             c.anfln_perc_mvast = Rate{};
         c.anfln_red_bcicms.set(Decimal(100) - b_.icms_base_factor.value());
         c.anfln_red_bcst.set(Decimal(100) - b_.st_base_factor.value());
+        // A line typed without an order and without its delivered
+        // (tributary) quantity is taxed in the invoiced one, as its NF-e
+        // states it: stored so, the lines list and every output show the
+        // same quantity. (An order's line takes its delivery's quantity.)
+        if (c.anfln_qtd_entr.value().is_zero() && c.anfln_pedido.value().is_zero())
+            c.anfln_qtd_entr = c.anfln_qtd_imp;
     }
 
     // ---------------------------------------------------------------- save
