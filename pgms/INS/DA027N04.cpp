@@ -3,7 +3,8 @@
 // at zero (and writes it back into parameter 2), or registers the caller's
 // number in the series; it writes the header with the caller's values and
 // the starting values of every total, flag, counter and electronic-invoice
-// column; and it stores up to three standard texts as the invoice's
+// column, the server's date as the invoice's emission date (so that a typed
+// invoice is dated, printed and booked from the day it is saved); and it stores up to three standard texts as the invoice's
 // additional observations (line key "ZZ") through DA036N02.
 //
 // When no number can be drawn for the series, nothing is inserted: the
@@ -52,7 +53,7 @@ class DA027N04 : public Header {
             {"ANFCD_NUM_NOTA", digits(p(2))},
             {"ANFCD_TIPO_EMPR", text(p(3))},
             {"ANFCD_CLIENTE", digits(p(4))},
-            {"ANFCD_DATA_EMISSAO", constant("'00000000'")},
+            {"ANFCD_DATA_EMISSAO", date_ymd(now.view().substr(0, 8))},
             {"ANFCD_NATU_OPER", text(p(5))},
             {"ANFCD_TIPO_OPER", text(p(6))},
             {"ANFCD_TIPO_NF", text(p(7))},

@@ -980,14 +980,49 @@ private:
         return ok();
     }
 
+    // A save re-checks the customer it writes: read again by its code into
+    // fields of its own, so nothing on screen changes (no nature, terms or
+    // carrier proposed over what was typed), and its status checked. A
+    // customer no longer registered or valid refuses the save, naming the
+    // register and the code.
+    bool customer_still_valid() {
+        Text<1> by_code("C");
+        Text<1> type = b_.customer_type, id_kind;
+        Num<5> code = b_.customer_code;
+        Num<15> cnpj;
+        Num<11> cpf;
+        Text<55> name;
+        Text<20> short_name;
+        Text<15> registration;
+        Text<2> status, state, country;
+        const std::string words = "CLIENTE " + std::string(type.view()) + " " + std::string(code.view());
+        set_result(0);
+        if (!code.value().is_zero())
+            with_short_tail(kPartner, by_code, type, code, cnpj, cpf, id_kind, name, short_name, registration,
+                            status, state, country);
+        if (code.value().is_zero() || !ok()) {
+            set_result(kMsgNotStored, words + " NÃO CADASTRADO");
+            return false;
+        }
+        Text<1> one("1");
+        with_short_tail(kStatusCheck, one, b_.status_check_code, status);
+        if (ok()) return true;
+        set_result(result_number(), words + " COM SITUAÇÃO " + std::string(status.view()) + " NÃO PERMITIDA");
+        return false;
+    }
+
     // P "WIN-SLSP0005": insert, change or delete by the screen mode.
     void save_header() {
         b_.header_field_flags.clear();
         const char mode = b_.mode.data()[0];
-        if (mode == 'I') return insert_header();
+        if (mode == 'I') {
+            if (!customer_still_valid()) return;
+            return insert_header();
+        }
         // No invoice on the screen yet (no number was given): nothing to save, and the person is told why.
         if (mode != 'A' && mode != 'E') return set_result(kMsgNumberRequired);
         if (!may_write_stored()) return;
+        if (mode == 'A' && !customer_still_valid()) return;
         const bool stored = db::run_save(context(), [&] {
             if (mode == 'E') {
                 Text<1> one("1");

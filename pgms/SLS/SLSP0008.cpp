@@ -90,6 +90,7 @@ inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA034N04.DLL";
 inline constexpr std::string_view kLineUpdate = "PGMS\\UPD\\DA034C02.DLL";
 inline constexpr std::string_view kLineDelete = "PGMS\\DEL\\DA034R01.DLL";
 inline constexpr std::string_view kTotalsUpdate = "PGMS\\UPD\\DA027C09.DLL";
+inline constexpr std::string_view kBillWriter = "PGMS\\CHK\\CHK00125.DLL";
 
 inline constexpr int kMsgNotStored = 3;            // "Registro não cadastrado"
 inline constexpr int kMsgNoInvoice = 374;          // "Nota Fiscal não Cadastrada"
@@ -2040,6 +2041,12 @@ private:
             c.anfln_perc_mvast = Rate{};
         c.anfln_red_bcicms.set(Decimal(100) - b_.icms_base_factor.value());
         c.anfln_red_bcst.set(Decimal(100) - b_.st_base_factor.value());
+        // A line typed without an order and without its delivered
+        // (tributary) quantity is taxed in the invoiced one, as its NF-e
+        // states it: stored so, the lines list and every output show the
+        // same quantity. (An order's line takes its delivery's quantity.)
+        if (c.anfln_qtd_entr.value().is_zero() && c.anfln_pedido.value().is_zero())
+            c.anfln_qtd_entr = c.anfln_qtd_imp;
     }
 
     // ---------------------------------------------------------------- save
@@ -2106,6 +2113,8 @@ private:
             update_header_totals(mode);
             const int totals = totals_writer();
             if (totals != 0) return failed = totals;
+            const int bill = bill_writer();
+            if (bill != 0) return failed = bill;
             return 0;
         });
         if (!stored) {
@@ -2231,6 +2240,18 @@ private:
                                arg(t.cofins_withheld),  arg(t.iss_withheld),      arg(t.lines_value_total)};
         session_tail(a);
         return call_writer(kTotalsUpdate, a);
+    }
+
+    // The bill follows the invoice's new total: the instalments of its
+    // payment term registered again (CHK00125, from the header's emission
+    // date), in the line's transaction.
+    int bill_writer() {
+        Text<1> one("1");
+        Num<8> from_header, registration;
+        std::vector<ArgView> a{arg(one), arg(b_.invoice_type), arg(b_.invoice_number), arg(from_header),
+                               arg(registration)};
+        session_tail(a);
+        return call_writer(kBillWriter, a);
     }
 
     // The three totals of "O" lines by the item code's beginning.

@@ -35,7 +35,7 @@ enum Col : std::size_t {
     LINHA, TIPO_LINHA, COD_TRIB, CSOSN, CST_IPI, COD_FISCAL, VALOR_ENTR, VALOR_DSC, VALOR_FRETE, VALOR_SEGURO,
     VALOR_DSPFIN, BASE_IPI, VALOR_IPI, BASE_ICMS, PERC_ICMS, VALOR_ICMS, BASE_SUBST, VALOR_SUBST, BASE_DIF,
     VALOR_DIF, BASE_PIS, VALOR_PIS, BASE_COFINS, VALOR_COFINS, VALOR_LINHA, PERC_REDUTOR, COM_FCP, PERC_FCP,
-    kColumns
+    PERC_IPI, PRODUTO, kColumns
 };
 
 constexpr std::string_view kSelect =
@@ -43,7 +43,7 @@ constexpr std::string_view kSelect =
     "ANFLN_VALOR_DSC,ANFLN_VALOR_FRETE,ANFLN_VALOR_SEGURO,ANFLN_VALOR_DSPFIN,ANFLN_BASE_IPI,ANFLN_VALOR_IPI,"
     "ANFLN_BASE_ICMS,ANFLN_PERC_ICMS,ANFLN_VALOR_ICMS,ANFLN_BASE_SUBST,ANFLN_VALOR_SUBST,ANFLN_BASE_DIF,"
     "ANFLN_VALOR_DIF,ANFLN_BASE_PIS,ANFLN_VALOR_PIS,ANFLN_BASE_COFINS,ANFLN_VALOR_COFINS,ANFLN_VALOR_LINHA,"
-    "ATINF_PERC_REDUTOR,ACLFI_COM_FCP,AFCUF_PERC_FCP"
+    "ATINF_PERC_REDUTOR,ACLFI_COM_FCP,AFCUF_PERC_FCP,ANFLN_PERC_IPI,ANFLN_PRODUTO"
     " FROM VNDANFCD INNER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
     " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
     " LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE"
@@ -117,6 +117,48 @@ std::vector<Decimal> apportion_cents(const Decimal& amount, const std::vector<De
     if (negative)
         for (Decimal& s : shares) s = -s;
     return shares;
+}
+
+void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
+    std::vector<std::size_t> items;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].kind != 'O') items.push_back(i);
+    if (items.empty()) return;
+    for (StoredLineAmounts& c : lines) {
+        if (c.kind != 'O') continue;
+        bool own_rates = false;
+        if (!c.ipi_rate.is_zero() || !c.icms_rate.is_zero())
+            for (const std::size_t i : items)
+                if (lines[i].ipi_rate == c.ipi_rate && lines[i].icms_rate == c.icms_rate) own_rates = true;
+        if (own_rates) continue;
+
+        // The charge's value goes to the amount its kind names, besides
+        // what its own columns hold, as the NF-e's items carry it.
+        Decimal freight = c.freight, insurance = c.insurance, other = c.other_expenses;
+        if (c.product.starts_with("FRETE")) freight += c.goods;
+        else if (c.product.starts_with("SEGURO")) insurance += c.goods;
+        else other += c.goods;
+
+        std::vector<Decimal> weights;
+        for (const std::size_t i : items) weights.push_back(lines[i].goods);
+        const auto share = [&](const Decimal& amount) { return apportion_cents(amount, weights); };
+        const std::vector<Decimal> f = share(freight), s = share(insurance), o = share(other), b = share(c.icms_base),
+                                   t = share(c.line_total), ib = share(c.ipi_base), iv = share(c.ipi);
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            StoredLineAmounts& e = lines[items[n]];
+            e.freight += f[n];
+            e.insurance += s[n];
+            e.other_expenses += o[n];
+            e.ipi_base += ib[n];
+            e.ipi += iv[n];
+            e.icms_base += b[n];
+            e.icms += rate_of(b[n], e.icms_rate);
+            e.line_total += t[n];
+        }
+        for (Decimal* d : {&c.goods, &c.discount, &c.freight, &c.insurance, &c.other_expenses, &c.ipi_base, &c.ipi,
+                           &c.icms_base, &c.icms, &c.line_total})
+            *d = Decimal();
+    }
 }
 
 bool st_withheld_earlier(std::string_view situation, std::string_view csosn) {
@@ -200,6 +242,7 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
     for (auto& f : fields) query.bind({f.data(), f.size()});
     InvoiceFigures figures;
     Decimal reducer;
+    std::vector<StoredLineAmounts> stored;
     while (query.fetch()) {
         const auto text = [&](Col c) { return std::string_view(fields[c].data(), fields[c].size()); };
         const auto value = [&](Col c) { return number_of(text(c)); };
@@ -229,15 +272,19 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
         s.cofins_base = value(BASE_COFINS);
         s.cofins = value(VALOR_COFINS);
         s.line_total = value(VALOR_LINHA);
+        s.ipi_rate = value(PERC_IPI);
+        s.product = trimmed(text(PRODUTO));
         // The state's rate, as the rate tables keep it, to two decimals.
         if (text(COM_FCP)[0] == 'S' && own_operation_fcp(s.fiscal_code)) s.fcp_rate = value(PERC_FCP).truncated(2);
         reducer = value(PERC_REDUTOR);
         figures.factor = reduction_factor(reducer);
-        figures.lines.push_back(figure_line(s, figures.factor));
+        stored.push_back(std::move(s));
     }
     const bool failed = query.failed();
     query.close();
-    if (failed || figures.lines.empty()) return std::nullopt;
+    if (failed || stored.empty()) return std::nullopt;
+    fold_charges_into_items(stored);
+    for (const StoredLineAmounts& s : stored) figures.lines.push_back(figure_line(s, figures.factor));
     total_invoice(figures);
     return figures;
 }

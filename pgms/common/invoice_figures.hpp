@@ -38,6 +38,8 @@ struct StoredLineAmounts {
     Decimal dif_base, dif;
     Decimal pis_base, pis, cofins_base, cofins;
     Decimal line_total;  // ANFLN_VALOR_LINHA
+    Decimal ipi_rate;      // ANFLN_PERC_IPI
+    std::string product;   // ANFLN_PRODUTO: a charge line's kind (FRETE..., SEGURO..., other)
     // The state's FCP rate when the line's fiscal class bears FCP and the
     // line has an ICMS rate; zero otherwise.
     Decimal fcp_rate;
@@ -92,6 +94,16 @@ std::vector<Decimal> apportion_cents(const Decimal& amount, const std::vector<De
 // (tax situation 60, CSOSN 500): the invoice states it but does not charge
 // it, and its FCP is the FCP withheld earlier.
 bool st_withheld_earlier(std::string_view situation, std::string_view csosn);
+
+// Charge lines (kind "O": freight, insurance, other charges) whose IPI and
+// ICMS rates no item of the invoice has are stated by the NF-e inside its
+// items: their amounts, ICMS base and value shared over every item by goods
+// value to the cent, each item's share of the base taxed at the item's own
+// rate. Such a charge is folded into the items here the same way (the
+// charge line keeps its codes and no amount), so that every output states
+// the ICMS the NF-e states, at the items' rates. A charge at the rates of
+// some items stays a line of its own, taxed at those rates as stored.
+void fold_charges_into_items(std::vector<StoredLineAmounts>& lines);
 
 // The figures of one line for the invoice type's reduction factor.
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor);

@@ -162,11 +162,16 @@ ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN 
 grep -qF "SLSI0007: 00000" "$work/batch.out" || { cat "$work/batch.out"; fail "impressão de conferência"; }
 [ "$(cat "$work/batch.err")" = $'SLSI0007 0 S 0000000101\nSLSI0007 1/1' ] ||
   { cat "$work/batch.err"; fail "progresso da impressão"; }
-# The registration date stands in columns 96-105 of the line under the
-# recipient's captions.
-LC_ALL=C sed -e 's|DATA:[0-9/]\{10\}  HORA:[0-9.]\{5\}|DATA:DD/MM/AAAA  HORA:HH.MM|' "$work/prova.txt" |
-  LC_ALL=C awk 'prev ~ /^RAZAO SOCIAL/ && substr($0, 96, 10) ~ /^[0-9][0-9]\/[0-9][0-9]\/[0-9][0-9][0-9][0-9]$/ {
+# The registration and emission dates (the day of the save) stand in
+# columns 96-105 and 108-117 of the line under the recipient's captions; the
+# instalments of the bill fall due 30, 60 and 90 days after the emission.
+LC_ALL=C sed -e 's|DATA:[0-9/]\{10\}  HORA:[0-9.]\{5\}|DATA:DD/MM/AAAA  HORA:HH.MM|' \
+  -e '/^0000000101\/0[0-9]  /s|[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]|DD/MM/AAAA|g' "$work/prova.txt" |
+  LC_ALL=C awk 'function date(s) { return s ~ /^[0-9][0-9]\/[0-9][0-9]\/[0-9][0-9][0-9][0-9]$/ }
+                prev ~ /^RAZAO SOCIAL/ && date(substr($0, 96, 10)) {
                   $0 = substr($0, 1, 95) "DD/MM/AAAA" substr($0, 106) }
+                prev ~ /^RAZAO SOCIAL/ && date(substr($0, 108, 10)) {
+                  $0 = substr($0, 1, 107) "DD/MM/AAAA" substr($0, 118) }
                 { prev = $0; print }' >"$work/prova-sem-data.txt"
 diff "$(dirname "${BASH_SOURCE[0]}")/sales_lines_proof.txt" "$work/prova-sem-data.txt" >&2 ||
   fail "a impressão de conferência difere do arquivo esperado"

@@ -8,8 +8,9 @@
 # amounts edited, a second goods line and a service line taxed by ISS (no
 # ICMS); and the NF-e XML and text layout of that invoice written
 # by erp-batch and passed by the outside check of NF-e files (erp-nfe-check:
-# the schema and the published rules). The invoice consult shows it issued, with no issue date and
-# no NF-e state.
+# the schema and the published rules), dated on the day the header was
+# saved, with the bill of its 30/60/90 term and the payment it implies. The
+# invoice consult shows it issued, with no NF-e state.
 #
 # Usage: typed_invoice.sh TREL erp-setup   (erp-batch lies beside TREL)
 set -euo pipefail
@@ -78,6 +79,9 @@ see "Rodoviário"
 keys F5
 see "Número 0000000101"
 see "Nota fiscal gravada."
+# dated on the day it is saved, not left for the NF-e run
+expect_db_row "SELECT CASE WHEN ANFCD_DATA_EMISSAO = ANFCD_DATA_CAD AND ANFCD_DATA_EMISSAO <> '00000000' THEN 'datada' ELSE ANFCD_DATA_EMISSAO END FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'" \
+  "datada"
 
 # ---- a line: quantity and unit price typed over the values shown
 keys F8
@@ -168,6 +172,10 @@ keys F7
 keys F5
 see "Gravadas 03"
 see "SERV-INSTALACAO"
+# the bill of the 30/60/90 term: 330,00 + 110,00 + 300,00 = 740,00 in three
+# instalments, the cent left over going to the first two
+expect_db_row "SELECT COUNT(*) || '|' || printf('%.2f', SUM(ANFPC_VALOR)) || '|' || printf('%.2f', MIN(ANFPC_VALOR)) FROM VNDANFPC WHERE ANFPC_NUM_NOTA = '0000000101'" \
+  "3|740.00|246.66"
 expect_db_row "SELECT ANFLN_TIPO_LINHA || '|' || ANFLN_COD_FISCAL || '|' || ANFLN_COD_TRIB || '|' || ANFLN_PERC_ISS || '|' || ANFLN_VALOR_ISS || '|' || ANFLN_VALOR_ICMS || '|' || ANFLN_VALOR_LINHA FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101' AND ANFLN_LINHA_NOTA = '03'" \
   "S|5933|41|5|15|0|300"
 keys Escape
@@ -222,6 +230,20 @@ xml=$(ls "$work"/nfe/*-nfe.XML 2>/dev/null | head -1)
 grep -q "<ISSQN><vBC>300.00</vBC><vAliq>5.00</vAliq><vISSQN>15.00</vISSQN>" "$xml" ||
   { cat "$xml"; fail "o XML não tem o ISSQN do serviço"; }
 grep -q "<ISSQNtot>" "$xml" || { cat "$xml"; fail "o XML não tem o total do ISSQN"; }
+# the goods lines taxed in their commercial quantity, the service line with
+# ISS and no ICMS: ICMS base 300,00 + 100,00 (IPI outside it) at 18 %
+[ "$(grep -o "<qCom>[^<]*</qCom>" "$xml" | sed 's/qCom/q/g')" = "$(grep -o "<qTrib>[^<]*</qTrib>" "$xml" | sed 's/qTrib/q/g')" ] ||
+  { cat "$xml"; fail "qTrib não é a quantidade de cada linha"; }
+grep -q "<qTrib>10.000</qTrib>" "$xml" || { cat "$xml"; fail "a primeira linha não tem qTrib 10"; }
+# the emission date saved with the header, the bill of its term, paid by boleto
+emitted=$(db_row "SELECT ANFCD_DATA_EMISSAO FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'")
+if [ -n "$emitted" ]; then
+  grep -q "<dhEmi>${emitted:0:4}-${emitted:4:2}-${emitted:6:2}T" "$xml" ||
+    { cat "$xml"; fail "dhEmi não é a data de emissão gravada ($emitted)"; }
+fi
+[ "$(grep -o "<dup>" "$xml" | wc -l)" = 3 ] || { cat "$xml"; fail "o XML não tem as três parcelas do prazo 30/60/90"; }
+grep -q "<fat><nFat>[0-9]*</nFat><vOrig>740.00</vOrig>" "$xml" || { cat "$xml"; fail "a fatura não é de 740,00"; }
+grep -q "<tPag>15</tPag><vPag>740.00</vPag>" "$xml" || { cat "$xml"; fail "o pagamento não é boleto de 740,00"; }
 # the outside check of the file: the schema and the published rules
 check=${ERP_NFE_CHECK:-}
 if [ -n "$check" ]; then

@@ -2,11 +2,13 @@
 // call, on SQLite and PostgreSQL: the carrier's IE flag (CHK00053 "5" with
 // the carrier's 30 arguments), the carrier's country (CHK00157 "T"), the
 // installments for the generators (CHK00162 "3") and the installment
-// registration (CHK00125 "1").
+// registration (CHK00125 "1") from the invoice's payment term.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "runtime/db/runner.hpp"
+#include "runtime/fields/decimal.hpp"
 #include "tests/outside/routine_call.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -87,14 +89,92 @@ TEST_P(NfeClosingRoutines, InstallmentsForTheGeneratorsAreThoseOfTheInvoiceScree
     EXPECT_EQ(three[5], one[5]);
 }
 
-TEST_P(NfeClosingRoutines, InstallmentRegistrationTakesItsArgumentsAndWritesNothing) {
+// Invoice 200 under the 30/60/90 term (63) of a type with instalments,
+// issued 16/12/2026, lines 330.00 + 110.00 + 300.00: its bill is 740.00 in
+// three instalments, the cent left over by 740 / 3 going to the first two,
+// due 30, 60 and 90 days after the emission (calendar days: 15/01, 14/02
+// and 16/03/2027). Invoice 123 (a term without days) and invoice 202 (a
+// type without instalments) keep what was entered for them.
+class InstallmentRegistration : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override {
+        std::string sql = R"(
+INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_DUPLICATA) VALUES ('01', 'UN1     ', 'V01', 'S'), ('01', 'UN1     ', 'V02', 'N');
+INSERT INTO GRLACPDI (ACPDI_EMPRESA, ACPDI_UNIDADE, ACPDI_PRAZO_PAG, ACPDI_PARCELA, ACPDI_DIAS) VALUES ('01', 'UN1     ', '63', '01', '030'), ('01', 'UN1     ', '63', '02', '060'), ('01', 'UN1     ', '63', '03', '090');
+INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_TIPO_OPER, ANFCD_COND_PGTO, ANFCD_DATA_EMISSAO, ANFCD_UF) VALUES ('01', 'UN1     ', 'S', '0000000200', 'V01', '63', '20261216', 'SP'), ('01', 'UN1     ', 'S', '0000000123', 'V01', '30', '20200305', 'SP'), ('01', 'UN1     ', 'S', '0000000202', 'V02', '63', '20261216', 'SP'), ('01', 'UN1     ', 'S', '0000000203', 'V01', '99', '20261216', 'SP');
+INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_TIPO_LINHA, ANFLN_VALOR_ENTR, ANFLN_VALOR_LINHA) VALUES ('01', 'UN1     ', 'S', '0000000200', '01', 'P', 300.00, 330.00), ('01', 'UN1     ', 'S', '0000000200', '02', 'P', 100.00, 110.00), ('01', 'UN1     ', 'S', '0000000200', '03', 'S', 300.00, 300.00), ('01', 'UN1     ', 'S', '0000000123', '01', 'P', 150.00, 150.00), ('01', 'UN1     ', 'S', '0000000202', '01', 'P', 150.00, 150.00), ('01', 'UN1     ', 'S', '0000000203', '01', 'P', 150.00, 150.00);
+INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', 'UN1     ', 'S', '0000000123', '01', '20200415', '30', '30 DIAS', 100.00), ('01', 'UN1     ', 'S', '0000000123', '02', '20200515', '60', '60 DIAS', 50.00), ('01', 'UN1     ', 'S', '0000000200', '01', '20200101', '  ', ' ', 999.00);
+)";
+        // a term of 21 instalments: more than a bill holds
+        for (int i = 1; i <= 21; ++i) {
+            const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+            sql += "INSERT INTO GRLACPDI (ACPDI_EMPRESA, ACPDI_UNIDADE, ACPDI_PRAZO_PAG, ACPDI_PARCELA, ACPDI_DIAS) "
+                   "VALUES ('01', 'UN1     ', '99', '" + n + "', '0" + n + "');\n";
+        }
+        return sql;
+    }
+    // The invoice's instalments as "sequence|due|value;" each.
+    std::string bill(const char* number) {
+        std::string rows;
+        char seq[2], due[8], value[20];
+        erp::db::for_each_row(ctx(),
+                              "SELECT ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_VALOR FROM VNDANFPC WHERE "
+                              "ANFPC_NUM_NOTA = '" + std::string(number) + "' ORDER BY ANFPC_SEQUENCIA",
+                              {erp::db::text(seq), erp::db::text(due), erp::db::text(value)}, [&] {
+                                  rows += std::string(seq, 2) + "|" + std::string(due, 8) + "|" +
+                                          erp::Decimal::parse(std::string_view(value, sizeof value))
+                                              .rounded(2)
+                                              .str() +
+                                          ";";
+                                  return true;
+                              });
+        return rows;
+    }
+    void exec(const std::string& sql) { ASSERT_EQ(db->exec(sql), ""); }
+};
+
+TEST_P(InstallmentRegistration, TheBillFollowsThePaymentTermAndTheInvoiceTotal) {
     Tail t(ctx());
     Call registration(t, "CHK00125", {1, 1, 10, 8, 8});
-    registration.set(1, "1").set(2, "S").set(3, "0000000123").set(4, "05032020").set(5, "04032020");
+    registration.set(1, "1").set(2, "S").set(3, "0000000200").set(4, "00000000").set(5, "15122026");
     EXPECT_EQ(registration.call(), 0);
-    EXPECT_EQ(registration[1] + registration[2] + registration[3] + registration[4] + registration[5],
-              "1S00000001230503202004032020");
+    EXPECT_EQ(bill("0000000200"), "01|20270115|246.67;02|20270214|246.67;03|20270316|246.66;");
+    // the generators read them as the bill, in order of due date
+    Call three(t, "CHK00162", {1, 1, 10, 2, 20 * 57});
+    three.fill_from(4, 'x').set(1, "3").set(2, "S").set(3, "0000000200");
+    three.call();
+    EXPECT_EQ(three[4], "03");
+    EXPECT_EQ(three[5].substr(0, 10), "0115012027");
+    EXPECT_EQ(three[5].substr(2 * 57 + 45, 12), "000000024666");
+
+    // a line changed: the bill is registered anew, from the date given
+    exec("UPDATE VNDANFLN SET ANFLN_VALOR_LINHA = 100.00 WHERE ANFLN_NUM_NOTA = '0000000200'");
+    registration.set(4, "01022027");
+    EXPECT_EQ(registration.call(), 0);
+    EXPECT_EQ(bill("0000000200"), "01|20270303|100.00;02|20270402|100.00;03|20270502|100.00;");
+
+    // no line left: no bill
+    exec("DELETE FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000200'");
+    EXPECT_EQ(registration.call(), 0);
+    EXPECT_EQ(bill("0000000200"), "");
+
+    // a term without days and a type without instalments keep what was entered
+    for (const char* number : {"0000000123", "0000000202"}) {
+        SCOPED_TRACE(number);
+        const std::string before = bill(number);
+        registration.set(3, number).set(4, "00000000");
+        EXPECT_EQ(registration.call(), 0);
+        EXPECT_EQ(bill(number), before);
+    }
+    EXPECT_EQ(bill("0000000123"), "01|20200415|100.00;02|20200515|50.00;");
+
+    // a term of more instalments than a bill holds is refused, nothing written
+    registration.set(3, "0000000203");
+    EXPECT_NE(registration.call(), 0);
+    EXPECT_EQ(bill("0000000203"), "");
 }
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(InstallmentRegistration);
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(NfeClosingRoutines);
 

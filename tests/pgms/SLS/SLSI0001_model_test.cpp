@@ -604,6 +604,62 @@ TEST(InvoiceFigures, SharesToTheCentAndTheFcpSplit) {
     EXPECT_FALSE(pgms::own_operation_fcp("7101"));
 }
 
+// The register and the proof read an invoice's figures as its NF-e states
+// them. Insurance 35.00 stored at 7 % over goods of 1,000.00 at 18 % and
+// 500.00 at 12 % (no item at 7 %): the NF-e shares it 23.33 / 11.67 and
+// taxes each share at its item's rate (4.20 and 1.40), so the figures fold
+// it into the items the same way: bases 1,023.33 and 511.67, ICMS 184.20
+// and 61.40, ICMS of the invoice 245.60 (not 180 + 60 + 2.45 = 242.45).
+// Freight at 18 % stays a line of its own, as some item is at 18 %.
+TEST(InvoiceFigures, AChargeAtARateNoItemHasIsFoldedIntoTheItemsAsTheNfeStatesIt) {
+    const auto line = [](std::string n, char kind, std::string product, const char* goods, const char* rate,
+                         const char* base, const char* icms) {
+        pgms::StoredLineAmounts s;
+        s.line = std::move(n);
+        s.kind = kind;
+        s.product = std::move(product);
+        s.fiscal_code = "5101";
+        s.goods = dec(goods);
+        s.icms_rate = dec(rate);
+        s.icms_base = dec(base);
+        s.icms = dec(icms);
+        s.line_total = dec(goods);
+        return s;
+    };
+    std::vector<pgms::StoredLineAmounts> lines = {
+        line("01", 'P', "PARAFUSO", "1000", "18", "1000", "180"),
+        line("02", 'P', "PORCA", "500", "12", "500", "60"),
+        line("03", 'O', "SEGURO", "35", "7", "35", "2.45"),
+    };
+    pgms::fold_charges_into_items(lines);
+    pgms::InvoiceFigures f;
+    for (const auto& s : lines) f.lines.push_back(pgms::figure_line(s, Decimal()));
+    pgms::total_invoice(f);
+    EXPECT_EQ(f.lines[0].insurance, dec("23.33"));
+    EXPECT_EQ(f.lines[0].icms_base, dec("1023.33"));
+    EXPECT_EQ(f.lines[0].icms_own, dec("184.20"));
+    EXPECT_EQ(f.lines[0].accounting, dec("1023.33"));
+    EXPECT_EQ(f.lines[1].insurance, dec("11.67"));
+    EXPECT_EQ(f.lines[1].icms_base, dec("511.67"));
+    EXPECT_EQ(f.lines[1].icms_own, dec("61.40"));
+    EXPECT_TRUE(f.lines[2].icms_base.is_zero());
+    EXPECT_TRUE(f.lines[2].accounting.is_zero());
+    EXPECT_EQ(f.icms_base, dec("1535"));
+    EXPECT_EQ(f.icms_own, dec("245.60"));
+    EXPECT_EQ(f.insurance, dec("35"));
+    EXPECT_EQ(f.accounting, dec("1535"));
+
+    // at the rate of an item: kept as stored
+    std::vector<pgms::StoredLineAmounts> kept = {
+        line("01", 'P', "PARAFUSO", "1000", "18", "1000", "180"),
+        line("02", 'O', "FRETE", "100", "18", "100", "18"),
+    };
+    pgms::fold_charges_into_items(kept);
+    EXPECT_EQ(kept[0].icms_base, dec("1000"));
+    EXPECT_EQ(kept[1].icms, dec("18"));
+    EXPECT_EQ(kept[1].line_total, dec("100"));
+}
+
 // The NF-e's figures of an invoice's items against the law, each case's
 // values worked out in its comment (a tax is its base times its rate,
 // rounded to the cent; PIS and COFINS are not split here). The state

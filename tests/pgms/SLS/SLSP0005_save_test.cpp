@@ -63,6 +63,31 @@ TEST_P(Saves, NumberZeroTakesTheNextNumberLockedInTheSameSave) {
     EXPECT_EQ(shown(6, AT(mode), 1), "A");
 }
 
+// A save re-checks the customer by its code: what was typed over the
+// customer's proposals (terms 30 over 63, carrier 00142) is stored as typed,
+// nothing proposed again; a customer code no register holds, put on the
+// screen by any path, refuses the save naming the register and the code,
+// and nothing is stored.
+TEST_P(Saves, ASaveRechecksTheCustomerWithoutProposingAnythingAgain) {
+    new_invoice();
+    fe.step('C', "TRANSPORTADORA", {set(AT(payment_terms), "30"), set(AT(carrier_code), "00142")});
+    save();
+    load("0000000101");
+    new_invoice();
+    fe.step('C', "TRANSPORTADORA", {set(AT(customer_code), "00999")});
+    save();
+    close();
+    run();
+    EXPECT_EQ(header("ANFCD_CLIENTE || ANFCD_COND_PGTO || ANFCD_TRANSP", "0000000101"), "001403000142");
+    EXPECT_EQ(last(AT(result), 5), "00003");
+    bool named = false;
+    for (const auto& shown_screen : fe.screens())
+        if (shown_screen.message.find("CLIENTE C 00999 NÃO CADASTRADO") != std::string::npos) named = true;
+    EXPECT_TRUE(named);
+    EXPECT_EQ(count("VNDANFCD"), 4u);  // the three of the fixture and 101
+    EXPECT_EQ(one("SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_CLIENTE = '00999'"), "0");
+}
+
 TEST_P(Saves, ATypedNumberIsStoredWithoutALockFromTheSave) {
     new_invoice("0000000777");
     save();

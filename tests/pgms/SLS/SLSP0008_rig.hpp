@@ -95,7 +95,7 @@ protected:
               "PGMS\\CHK\\CHK00090.DLL", "PGMS\\CHK\\CHK00135.DLL", "PGMS\\CHK\\CHK00137.DLL", "PGMS\\CHK\\CHK00166.DLL",
               "PGMS\\CHK\\CHK00022.DLL", "PGMS\\CHK\\CHK00085.DLL", "PGMS\\CHK\\CHK00034.DLL", "PGMS\\CHK\\CHK00133.DLL",
               "PGMS\\CHK\\CHK00181.DLL", "PGMS\\CHK\\CHK00023.DLL", "PGMS\\CHK\\CHK00171.DLL", "PGMS\\INS\\DA034N04.DLL",
-              "PGMS\\UPD\\DA034C02.DLL", "PGMS\\DEL\\DA034R01.DLL", "PGMS\\UPD\\DA027C09.DLL",
+              "PGMS\\UPD\\DA034C02.DLL", "PGMS\\DEL\\DA034R01.DLL", "PGMS\\UPD\\DA027C09.DLL", "PGMS\\CHK\\CHK00125.DLL",
               "PGMS\\DEL\\DA019R01.DLL", "PGMS\\CHK\\CHK00194.DLL", "PGMS\\SLS\\SLSV0008.DLL"}) {
             const std::string path = p;
             fakes.push_back(std::make_unique<RecordingFake>(path, [this, path](Args a) {

@@ -514,6 +514,50 @@ TEST_P(Taxes, AChangedFiscalCodeRecomputesTheLineByItsRules) {
     EXPECT_EQ(last(L8(anfln_valor_linha), 12), "000000102000");
 }
 
+// "Calcular" (F4) on a typed line of 10 at 30.00 each, IPI 10 % in the ICMS
+// base, ICMS 18 %, no ST: when the price list has no price for the item
+// the typed price stays and the taxes are worked out from it (goods 300.00,
+// IPI 30.00, ICMS 18 % of 330.00 = 59.40); a listed 25.00 takes its place
+// (250.00, 25.00, 49.50).
+TEST_P(Taxes, CalculatingATypedLineWithoutAListPriceKeepsItsPrice) {
+    struct Case {
+        const char* name;
+        const char* listed;
+        const char* unit, *goods, *ipi, *icms_base, *icms;
+    } cases[] = {
+        {"no list price", "000000000000", "00000030000000000", "000000030000", "000000003000", "000000033000",
+         "000000005940"},
+        {"a list price", "000000002500", "00000025000000000", "000000025000", "000000002500", "000000027500",
+         "000000004950"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        called.clear();
+        const std::string listed = k.listed;
+        on["PGMS\\CHK\\CHK00072.DLL"] = [listed](Args a) {
+            put(a[5], "BRL  ");
+            put(a[6], listed);
+        };
+        on["PGMS\\CHK\\CHK00165.DLL"] = fiscal_operation("S5  ", {2, 20, 21, 30});
+        start_with("0000000090");
+        event("COD-FISCAL", {{L8(anfln_cod_fiscal), "5102"}, {L8(item_ipi_rate), "1000"}});
+        event("MONTA-NOTA", {{B8(line_origin), "I"},
+                             {L8(anfln_qtd_imp), "00000010000"},
+                             {L8(anfln_valor_unit), "00000030000000000"}});
+        close();
+        rerun();
+        EXPECT_GE(count_called("CHK00072"), 1u);  // the price list was asked
+        EXPECT_EQ(last_result(), "00000");
+        EXPECT_EQ(last(L8(anfln_valor_unit), 17), k.unit);
+        EXPECT_EQ(last(L8(anfln_valor_entr), 12), k.goods);
+        EXPECT_EQ(last(L8(anfln_valor_ipi), 12), k.ipi);
+        EXPECT_EQ(last(L8(anfln_base_icms), 12), k.icms_base);
+        EXPECT_EQ(last(L8(anfln_valor_icms), 12), k.icms);
+        EXPECT_EQ(last(L8(anfln_valor_linha), 12), k.icms_base);
+        fe = screen::ScriptedFrontEnd{};
+    }
+}
+
 TEST_P(Taxes, AServiceItemMakesAServiceLineTaxedByIssWithoutIcms) {
     fiscal_parameters.replace(100, 4, "0500");
     on["PGMS\\SLS\\SLSV0008.DLL"] = [this](Args a) {
@@ -599,6 +643,8 @@ protected:
         on["PGMS\\INS\\DA034N04.DLL"] = [this](Args a) {
             inserted.push_back(std::string(a[2].data, 2));
             mvast = std::string(a[43].data, 4);
+            inserted_quantity = a[34].str();
+            tributary = a[35].str();
         };
     }
     // A new line `number` accepted and saved on the shown row.
@@ -607,7 +653,7 @@ protected:
         fe.step('P', "WIN-SLSP0008");
     }
     std::vector<std::string> inserted;
-    std::string mvast;
+    std::string mvast, inserted_quantity, tributary;
 };
 
 TEST_P(Save, ANewLineIsWrittenWithTheTotalsAndRowNHoldsLineN) {
@@ -617,6 +663,9 @@ TEST_P(Save, ANewLineIsWrittenWithTheTotalsAndRowNHoldsLineN) {
     run();
     EXPECT_EQ(inserted, std::vector<std::string>{"01"});
     EXPECT_EQ(count_called("DA027C09"), 1u);
+    EXPECT_EQ(count_called("CHK00125"), 1u);  // the bill registered again
+    EXPECT_EQ(tributary, inserted_quantity);    // typed without it: the invoiced quantity
+    EXPECT_NE(tributary, "00000000000");
     EXPECT_EQ(last_result(), "00000");
     EXPECT_EQ(last(B8(invoice_line_count), 2), "01");
     EXPECT_EQ(last(B8(current_line), 2), "02");

@@ -25,7 +25,7 @@ const std::string kInsert =
     "S,ANFCD_VALOR_DSC,ANFCD_VALOR_SUF,ANFCD_VALOR_FRETE,ANFCD_VALOR_SEG,ANFCD_VALOR_II,ANFCD_VALOR_P"
     "IS,ANFCD_VALOR_COFINS,ANFCD_VALOR_IRRF,ANFCD_VALOR_PISRF,ANFCD_VALOR_COFRF,ANFCD_VALOR_ISSRF,ANF"
     "CD_TOT_SERVIC,ANFCD_TOT_PRODUT,ANFCD_TIPO_REPRE,ANFCD_REPRE) VALUES ('01', 'AB      ', 'S', '000"
-    "0000001', 'C', '00123', '00000000', '5101    ', 'VEN', 'NF ', '1  ', '   ', '               ', '"
+    "0000001', 'C', '00123', '20240305', '5101    ', 'VEN', 'NF ', '1  ', '   ', '               ', '"
     "ISENTO         ', 'SP', '20240305', '00000000', 'CI', '30', 'RO', 'T', '00007', '00000', '      "
     "    ', 'ABC1234 SPENTREGAR PELA MANHA                          ', '01', '02', '03', 0, 0, 0, 0, "
     "0, 0, 0, 0, 0, ' ', ' ', ' ', ' ', '0000000000', '00', '00', '00', 'S', 'N', '0000000000', '  00"
@@ -87,6 +87,8 @@ TEST_P(HeaderTest, TakesTheNextNumberOfTheSeriesAndWritesTheWholeHeader) {
     ASSERT_FALSE(statements.empty());
     EXPECT_EQ(statements.back(), kInsert);
     EXPECT_EQ(one("SELECT ANFCD_DATA_CAD FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000001'"), "20240305");
+    // the day of the save is the invoice's emission date
+    EXPECT_EQ(one("SELECT ANFCD_DATA_EMISSAO FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000001'"), "20240305");
     EXPECT_EQ(one("SELECT ANFCD_TIPO_REPRE FROM VNDANFCD"), "R");
     // No text source: no observation.
     EXPECT_TRUE(calls.empty());
