@@ -1004,8 +1004,8 @@ private:
         const auto shown = [](std::string_view d) {
             return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
         };
-        set_result(kMsgBeforeClosing, "CUSTOS FECHADOS EM " + shown(f().cost_date.view()) + ": CHEGADA " +
-                                          shown(n().nrm_arrival_date.view()) + " NÃO PODE SER GRAVADA");
+        set_result(kMsgBeforeClosing, "PERÍODO DE CUSTOS FECHADO EM " + shown(f().cost_date.view()) +
+                                          ": CHEGADA " + shown(n().nrm_arrival_date.view()));
         return false;
     }
 
