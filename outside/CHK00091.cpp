@@ -8,9 +8,11 @@
 // company, unit, database type and the two handles.
 // Function "2" (freight apportionment) spreads the note's freight that its
 // lines do not carry themselves over the lines by material value, to the
-// cent, and brings the note's total (freight, insurance and other expenses
-// included) up to date, inside the caller's transaction
-// (receiving_note_charges.hpp).
+// cent, inside the caller's transaction (receiving_note_charges.hpp); the
+// note's total stays as it is (an imported note keeps its invoice's).
+// Function "T" (a typed note's header saved) spreads it the same way and
+// brings the note's number of lines and its total (freight, insurance and
+// other expenses included) up to date, as the line writers do.
 // Function "L" reads the freight one line carries, its own and its share:
 // the line number in the first 3 characters of (3), the amount (12 digits,
 // 2 decimals) into the first 12 characters of (15), the rest blank.
@@ -40,15 +42,15 @@ public:
     int run(Args args) override {
         set_result(args[16], 0);
         const char function = args[0].data[0];
-        if (function != '2' && function != 'L') return 0;
+        if (function != '2' && function != 'T' && function != 'L') return 0;
         pgms::WriterFrame f(args, pgms::Tail::company_unit);
         const auto fail = [&] {
             set_result(args[16], kMsgDataFailure);
             return f.failed() ? f.result() : pgms::kRefused;
         };
         try {
-            if (function == '2') {
-                pgms::receiving_note_charges::keep_note_charges(f, args[1]);
+            if (function != 'L') {
+                pgms::receiving_note_charges::keep_note_charges(f, args[1], function == 'T');
                 return f.failed() ? fail() : 0;
             }
             Decimal freight;

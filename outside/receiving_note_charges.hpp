@@ -53,6 +53,15 @@ struct NoteLine {
 
 // The note's lines in line order, with the freight spread; false when a
 // read failed (the database's error has been reported).
+inline bool spread_lines(WriterFrame& f, std::string_view note, std::vector<NoteLine>& lines);
+// The same, false for a note number that is not digits (no statement is run).
+inline bool spread_lines_checked(WriterFrame& f, std::string_view note, std::vector<NoteLine>& lines) {
+    try {
+        return spread_lines(f, note, lines);
+    } catch (const db::SqlValueError&) {
+        return false;
+    }
+}
 inline bool spread_lines(WriterFrame& f, std::string_view note, std::vector<NoteLine>& lines) {
     db::SqlBuilder head;
     head << "SELECT ANRMC_VALOR_FRETE FROM ADMANRMC WHERE ANRMC_EMPRESA = ";
@@ -95,12 +104,12 @@ inline bool spread_lines(WriterFrame& f, std::string_view note, std::vector<Note
     return true;
 }
 
-// Spreads the note's freight over its lines and brings the note's number of
-// lines and its total up to date. A failed read or write is the frame's
-// failure (the caller's save rolls back).
-inline void keep_note_charges(WriterFrame& f, const ArgView& note) {
+// Spreads the note's freight over its lines and, with `totals`, brings the
+// note's number of lines and its total up to date. A failed read or write is
+// the frame's failure (the caller's save rolls back).
+inline void keep_note_charges(WriterFrame& f, const ArgView& note, bool totals = true) {
     std::vector<NoteLine> lines;
-    if (!spread_lines(f, note.str(), lines)) {
+    if (!spread_lines_checked(f, note.str(), lines)) {
         f.fail(kRefused);
         return;
     }
@@ -114,6 +123,7 @@ inline void keep_note_charges(WriterFrame& f, const ArgView& note) {
                                 {"ANRMI_LINHA_NRM", text(std::string_view(l.number))}};
         f.update("ADMANRMI", set, where);
     }
+    if (!totals) return;
     const Column set[] = {
         {"ANRMC_NRO_LINHAS",
          constant("(SELECT COUNT(*) FROM ADMANRMI WHERE ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = "
@@ -135,7 +145,7 @@ inline void keep_note_charges(WriterFrame& f, const ArgView& note) {
 // stands; zero for a line not found. False when a read failed.
 inline bool line_freight(WriterFrame& f, std::string_view note, std::string_view line, Decimal& freight) {
     std::vector<NoteLine> lines;
-    if (!spread_lines(f, note, lines)) return false;
+    if (!spread_lines_checked(f, note, lines)) return false;
     freight = Decimal();
     for (const NoteLine& l : lines)
         if (l.number == line) freight = l.own_freight + l.share;

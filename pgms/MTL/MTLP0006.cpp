@@ -841,10 +841,10 @@ private:
                 area_->user_id, result());
     }
     // The note's freight spread over its lines and its total with its
-    // charges, in the header save's transaction: CHK00091 "2".
+    // charges, in the header save's transaction: CHK00091 "T".
     int note_charges() {
-        Text<1> two("2");
-        freight(two);
+        Text<1> totals("T");
+        freight(totals);
         return ok() ? 0 : 1;
     }
     // The freight line `number` carries, into the line window: CHK00091 "L"

@@ -202,11 +202,11 @@ TEST_P(Mtlp0006LineSave, ALineWriteSpreadsTheNotesFreightToTheCentAndTheTotalCar
 }
 
 // "Rateio de frete" spreads the freight the lines do not carry themselves
-// (60.00 less line 1's own 20.00) and keeps the total with insurance; before
-// any line was written it does nothing.
+// (60.00 less line 1's own 20.00) and leaves the note's total as it was;
+// before any line was written it does nothing. A header save with the
+// insurance brings the total up to date with freight and insurance.
 TEST_P(Mtlp0006LineSave, TheFreightApportionmentSpreadsWhatTheLinesDoNotCarry) {
-    ASSERT_TRUE(db->exec("UPDATE ADMANRMC SET ANRMC_VALOR_FRETE = 60, ANRMC_VALOR_SEGURO = 5 WHERE ANRMC_NUM_NRM = "
-                         "'0000000007'").empty());
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMC SET ANRMC_VALOR_FRETE = 60 WHERE ANRMC_NUM_NRM = '0000000007'").empty());
     ASSERT_TRUE(db->exec("UPDATE ADMANRMI SET ANRMI_VALOR_FRETE = 20 WHERE ANRMI_NUM_NRM = '0000000007' AND "
                          "ANRMI_LINHA_NRM = '001'").empty());
     fe.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
@@ -215,7 +215,6 @@ TEST_P(Mtlp0006LineSave, TheFreightApportionmentSpreadsWhatTheLinesDoNotCarry) {
     run();
     EXPECT_EQ(fe.screen_at(2).data.substr(kResult, 5), "00000");
     EXPECT_EQ(line_column("ANRMI_FRETE_MAT", "001"), "");
-    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 30.0);
 
     cancel(kMtlp0006Path);
     area.first_call.set("S");
@@ -223,6 +222,7 @@ TEST_P(Mtlp0006LineSave, TheFreightApportionmentSpreadsWhatTheLinesDoNotCarry) {
     screen::ScopedFrontEnd in{again};
     again.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
         .step('P', "RATEIO-FRETE", {{FIELD(lines_written), "S"}, {LINE(line_mode), "A"}, {NOTE(line_number), "001"}})
+        .step('P', "WIN-MTLP0006", {{NOTE(nrm_value_insurance), "000000000500"}})
         .step(' ', "", {{kMode, "F"}});
     run();
     EXPECT_EQ(again.screen_at(2).data.substr(kResult, 5), "00000");
@@ -232,11 +232,14 @@ TEST_P(Mtlp0006LineSave, TheFreightApportionmentSpreadsWhatTheLinesDoNotCarry) {
         EXPECT_EQ(std::stod(line_column("ANRMI_FRETE_MAT", line)), share);
     }
     EXPECT_EQ(std::stod(line_column("ANRMI_VALOR_FRETE", "001")), 20.0);
-    // 3 x 10.00 + freight 60.00 + insurance 5.00
-    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 95.0);
-    EXPECT_EQ(again.screen_at(2).data.substr(NOTE(nrm_value_invoice), 12), "000000009500");
-    // The line shown carries its own 20.00 and its share.
+    // The line shown carries its own 20.00 and its share; the total is the
+    // stored one until the header is saved.
     EXPECT_EQ(again.screen_at(2).data.substr(LINE(freight), 12), "000000003334");
+    EXPECT_EQ(again.screen_at(2).data.substr(NOTE(nrm_value_invoice), 12), "000000003000");
+    // 3 x 10.00 + freight 60.00 + insurance 5.00
+    EXPECT_EQ(again.screen_at(3).data.substr(kResult, 5), "00000");
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 95.0);
+    EXPECT_EQ(again.screen_at(3).data.substr(NOTE(nrm_value_invoice), 12), "000000009500");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0006LineSave);
