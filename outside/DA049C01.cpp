@@ -11,8 +11,11 @@
 // invoice line; (64) issue date; (65) USER-ID; (66) number of lines; (67)-(73)
 // settings of the company; (74) RESULT-CODE; then company, unit, database
 // type and the two handles.
-// The line's row is rewritten (quantities in purchase units) and the note's
-// number of lines and value are brought up to date. RESULT-CODE is "00000"
+// The line's row is rewritten (quantities in purchase units, the material
+// value as its material cost: the cost the screen shows is the one of the
+// values before the change); its own freight stays. The note's freight is
+// spread again over its lines and its number of lines and total are brought
+// up to date (receiving_note_charges.hpp). RESULT-CODE is "00000"
 // after a good write and left as it came otherwise.
 #include "outside/receiving_line_writer.hpp"
 #include "outside/routine.hpp"
@@ -45,7 +48,7 @@ class DA049C01
                               {"ANRMI_QTD_RECEBIDA", decimal(std::string_view(received), 3)},
                               {"ANRMI_QTD_BRUTA", decimal(std::string_view(gross), 3)},
                               {"ANRMI_VLR_MATERIAL", decimal(p(30), 2)},
-                              {"ANRMI_CUSTO_MAT", decimal(p(31), 2)},
+                              {"ANRMI_CUSTO_MAT", decimal(p(30), 2)},
                               {"ANRMI_PESO_MAT", decimal(p(32), 3)},
                               {"ANRMI_BASE_PIS", decimal(p(34), 2)},
                               {"ANRMI_BASE_COFINS", decimal(p(35), 2)},

@@ -20,8 +20,11 @@
 // of lines digits 3; (66)-(72) settings of the company text 1, 1, 2, 5, 1,
 // 1, 2; (73) RESULT-CODE; then company, unit, database type and the two
 // handles.
-// The row takes the quantities in purchase units (divided by the factor);
-// the note's number of lines and value are brought up to date. The flags and
+// The row takes the quantities in purchase units (divided by the factor)
+// and the material value as its material cost (its charges are kept in
+// their own columns); a typed line carries no freight of its own. The
+// note's freight is spread again over its lines and its number of lines
+// and total are brought up to date (receiving_note_charges.hpp). The flags and
 // the company settings are kept by no column of this installation.
 // RESULT-CODE is "00000" after a good write and left as it came otherwise.
 #include "outside/receiving_line_writer.hpp"
@@ -61,7 +64,9 @@ class DA049N01
                                {"ANRMI_QTD_BRUTA", decimal(std::string_view(gross), 3)},
                                {"ANRMI_QTD_ACEITA", constant("0")},
                                {"ANRMI_VLR_MATERIAL", decimal(p(30), 2)},
-                               {"ANRMI_CUSTO_MAT", constant("0")},
+                               {"ANRMI_CUSTO_MAT", decimal(p(30), 2)},
+                               {"ANRMI_FRETE_MAT", constant("0")},
+                               {"ANRMI_VALOR_FRETE", constant("0")},
                                {"ANRMI_PESO_MAT", decimal(p(31), 3)},
                                {"ANRMI_BASE_PIS", decimal(p(33), 2)},
                                {"ANRMI_BASE_COFINS", decimal(p(34), 2)},

@@ -6,9 +6,9 @@
 
 namespace erp::outside {
 
-inline constexpr int kMsgInvalidDate = 18;
-
 class STDR0013 : public Program {
+    static constexpr int kMsgInvalidDate = 18;
+
 public:
     std::span<const std::size_t> parameters() const override { return Params<8, 5>::list(); }
     int run(Args args) override {

@@ -74,8 +74,6 @@ const bool registered = [] {
         {"PGMS\\CHK\\CHK00193.DLL", {1, 10, 3, 10, 8, 10, 11, 12, 3, 12, 12, 12, 3, 12, 12, 12, 3, 12, 12, 12, 5, TAIL}, 20},
         // the duplicate invoice
         {"PGMS\\CHK\\CHK00248.DLL", {1, 1, 5, 3, 3, 10, 5, 10, 5, TAIL}, 8},
-        // the freight apportionment and payables
-        {"PGMS\\CHK\\CHK00091.DLL", {1, 10, 11, 1, 5, 3, 3, 10, 8, 4, 1, 2, 2, 2, 44, 15, 5, TAIL}, 16},
         // other documents of the supplier (11 work fields, the key, four
         // amounts, five flags)
         {"PGMS\\CHK\\CHK00123.DLL", {1, 1, 5, 3, 3, 10, 10, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 44, 12, 12, 12, 12, 1, 1, 1, 1, 1, 5, TAIL}, 28},

@@ -1,10 +1,12 @@
 // What the receiving-note line writers DA049N01, DA049C01 and DA049R01
 // share: the quantities stored in purchase units (divided by the line's
-// factor) and the note header kept current after each line write.
+// factor) and the note's freight and header kept current after each line
+// write.
 #pragma once
 
 #include <string>
 
+#include "outside/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/fields/decimal.hpp"
 
@@ -22,21 +24,8 @@ inline std::string purchase_quantity(const ArgView& quantity, const ArgView& fac
     return digits;
 }
 
-// The note's number of lines and its value (material, IPI and substitution
-// of its lines) from the lines as they now stand.
-inline void keep_note_totals(WriterFrame& f, const ArgView& note) {
-    const Column set[] = {
-        {"ANRMC_NRO_LINHAS",
-         constant("(SELECT COUNT(*) FROM ADMANRMI WHERE ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = "
-                  "ANRMC_UNIDADE AND ANRMI_NUM_NRM = ANRMC_NUM_NRM)")},
-        {"ANRMC_VALOR_NF",
-         constant("(SELECT COALESCE(SUM(COALESCE(ANRMI_VLR_MATERIAL, 0) + COALESCE(ANRMI_VALOR_IPI, 0) + "
-                  "COALESCE(ANRMI_VALOR_SUBT, 0)), 0) FROM ADMANRMI WHERE ANRMI_EMPRESA = ANRMC_EMPRESA AND "
-                  "ANRMI_UNIDADE = ANRMC_UNIDADE AND ANRMI_NUM_NRM = ANRMC_NUM_NRM)")}};
-    const Column where[] = {{"ANRMC_EMPRESA", text(f.company())},
-                            {"ANRMC_UNIDADE", text(f.unit())},
-                            {"ANRMC_NUM_NRM", digits(note)}};
-    f.update("ADMANRMC", set, where);
-}
+// The note's number of lines, its freight over its lines and its total,
+// from the lines as they now stand.
+inline void keep_note_totals(WriterFrame& f, const ArgView& note) { receiving_note_charges::keep_note_charges(f, note); }
 
 }  // namespace erp::pgms

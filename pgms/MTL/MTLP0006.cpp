@@ -704,7 +704,7 @@ private:
         f().header_markers.clear();
         const char mode = b_.head.mode.data()[0];
         if (mode == 'I') {
-            if (!holds_note(true)) return;
+            if (!holds_note(true) || !arrival_after_closing()) return;
             f().key_supplier_type.set(n().supplier_type.view());
             f().key_supplier_code = n().supplier_code;
             f().key_invoice_type.set(n().supplier_invoice_type.view());
@@ -729,17 +729,18 @@ private:
                 Text<8> id(kMtlp0006Spec.program_id), table("ADMANRMC");
                 Text<80> key(n().nrm_number.view());
                 routine(kLock, one, m, area_->user_id, id, table, key, result());
-                return ok() ? 0 : 1;
+                if (!ok()) return 1;
+                return note_charges();
             });
             if (ok()) {
                 held_.kind = Held::Kind::Inserted;
                 held_.number = std::string(n().nrm_number.view());
             }
         } else if (mode == 'A') {
-            if (!holds_note(false)) return;
+            if (!holds_note(false) || !arrival_after_closing()) return;
             assemble_key();
             save([&] {
-                return writer(kHeaderUpdate, n().nrm_number, n().nrm_arrival_date, n().nrm_arrival_time,
+                const int rc = writer(kHeaderUpdate, n().nrm_number, n().nrm_arrival_date, n().nrm_arrival_time,
                               n().supplier_type, n().supplier_code, n().supplier_invoice_type,
                               n().supplier_invoice_series, n().supplier_invoice_number, n().nrm_issue_date,
                               n().operation_nature, n().freight_terms, n().nfe_access_key, n().nrm_base_irrf,
@@ -750,7 +751,9 @@ private:
                               n().nrm_value_cofrf, n().nrm_value_desp1, n().nrm_value_desp2, n().nrm_value_desp3,
                               n().nrm_value_freight, n().nrm_value_insurance, f().key_supplier_type,
                               f().key_supplier_code, f().key_invoice_number);
+                return rc != 0 ? rc : note_charges();
             });
+            if (ok()) refresh_totals();
         } else if (mode == 'E') {
             if (!holds_note(false)) return;
             save([&] {
@@ -829,12 +832,36 @@ private:
     }
 
     // The freight steps: CHK00091 with a function code.
-    void freight(Text<1>& function) {
+    void freight(Text<1>& function) { freight(function, f().freight_document, f().freight_key); }
+    void freight(Text<1>& function, Text<11>& document, Text<44>& key) {
         Text<4> fiscal(settings_.view().substr(12, 4));
-        routine(kFreight, function, n().nrm_number, f().freight_document, f().carrier_type, f().carrier_code,
+        routine(kFreight, function, n().nrm_number, document, f().carrier_type, f().carrier_code,
                 n().supplier_invoice_type, n().supplier_invoice_series, n().supplier_invoice_number, f().freight_date,
-                fiscal, f().line.icms_origin, f().item_st_code, f().line.pis_situation, f().line.cofins_situation, f().freight_key,
+                fiscal, f().line.icms_origin, f().item_st_code, f().line.pis_situation, f().line.cofins_situation, key,
                 area_->user_id, result());
+    }
+    // The note's freight spread over its lines and its total with its
+    // charges, in the header save's transaction: CHK00091 "T".
+    int note_charges() {
+        Text<1> totals("T");
+        freight(totals);
+        return ok() ? 0 : 1;
+    }
+    // The freight line `number` carries, into the line window: CHK00091 "L"
+    // (the line number in, the amount back in the key's place).
+    void line_freight_read(const Num<3>& number) {
+        Text<1> function("L");
+        Text<11> line(number.view());
+        Text<44> amount;
+        freight(function, line, amount);
+        if (ok()) put_digits(ln().freight, amount.view().substr(0, 12));
+    }
+    // The note's totals on screen after a save changed them (the reader's
+    // "DIFERENCAS"); the event and the save's answer stay.
+    void refresh_totals() {
+        const Text<18> event = b_.head.event;
+        read("DIFERENCAS");
+        b_.head.event = event;
     }
     // "RATEIO-FRETE": once a line was written, for a loaded note.
     void freight_apportionment() {
@@ -844,6 +871,10 @@ private:
         Text<1> two("2");
         routine_save([&] { freight(two); });
         wait_indicator(false);
+        if (ok()) {
+            refresh_totals();
+            if (ok() && ln().line_mode.view() == "A") line_freight_read(n().line_number);
+        }
     }
     // "CONTAS-PAGAR-FRT": the freight payables, when the unit asks for them.
     void freight_payables() {
@@ -958,6 +989,26 @@ private:
         routine(kDateTimeCheck, f().routine_function_code, date, zero, result());
     }
 
+    // The arrival date not before the cost closing, checked by the field and
+    // again by the header save (whatever changed the date since): a refusal
+    // names the closing and the date. A cost record without a closing date
+    // (blank or zeros) has no closing to fall before: compared as a date it
+    // would refuse every arrival.
+    bool arrival_after_closing() {
+        if (f().cost_date.view().find_first_not_of("0 ") == std::string_view::npos) return true;
+        Num<5> answer;
+        call(kDateRange, f().cost_date, n().nrm_arrival_date, answer);
+        // Only a date before the closing is refused here: a date that is no
+        // calendar date is its field's check to refuse.
+        if (answer.view() != "00079") return true;
+        const auto shown = [](std::string_view d) {
+            return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
+        };
+        set_result(kMsgBeforeClosing, "PERÍODO DE CUSTOS FECHADO EM " + shown(f().cost_date.view()) +
+                                          ": CHEGADA " + shown(n().nrm_arrival_date.view()));
+        return false;
+    }
+
     // "DATA-EMI-NRM": the issue date, and the key's year and month.
     void issue_date() {
         if (ok()) call(kDateCheck, n().nrm_issue_date, result());
@@ -973,12 +1024,7 @@ private:
             call(kDateRange, n().nrm_issue_date, n().nrm_arrival_date, result());
             if (!ok()) set_result(kMsgBeforeIssue);
         }
-        // A cost record without a closing date (blank or zeros) has no closing to
-        // fall before: compared as a date it would refuse every arrival.
-        if (ok() && f().cost_date.view().find_first_not_of("0 ") != std::string_view::npos) {
-            call(kDateRange, f().cost_date, n().nrm_arrival_date, result());
-            if (!ok()) set_result(kMsgBeforeClosing);
-        }
+        if (ok()) arrival_after_closing();
         if (ok()) date_time_check(n().nrm_arrival_date);
         if (!is_loaded()) return;
         if (ok()) {
@@ -1539,7 +1585,9 @@ private:
         }
         if (!new_line()) {
             read("LINHA-NRM");
+            if (ok()) line_freight_read(n().line_number);
         } else {
+            l.freight.clear();
             n().line_material_cost.clear();
             n().line_material_weight.clear();
             clear_line_taxes();
@@ -1934,6 +1982,7 @@ private:
         l.unit_price.clear();
         l.invoice_line_ref.clear();
         l.posting_number.set("0000000000");
+        l.freight.clear();
         proposal();
         substitution_rate();
     }
@@ -2030,6 +2079,10 @@ private:
             return;
         }
         f().lines_written.set("S");
+        // The write spread the note's freight again: the saved line's share
+        // and the note's total shown as stored.
+        if (mode != 'E') line_freight_read(n().line_number);
+        if (ok()) refresh_totals();
         keep_line_table(mode, *e);
     }
 
@@ -2150,6 +2203,7 @@ private:
         n().line_value_icm.clear();
         l.invoice_line_ref.clear();
         l.posting_number.set("0000000000");
+        l.freight.clear();
     }
 
     // The tax and totals events: the tax side's.

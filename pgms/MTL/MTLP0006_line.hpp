@@ -71,6 +71,7 @@ struct CurrentLine {
     Text<2> ipi_situation;          // IPI-SITUATION
     Text<2> pis_situation;
     Text<2> cofins_situation;
+    Num<10, 2> freight;             // the freight the line carries (its own and its share), shown
 };
 
 // The program fields of the current line, kept by the program beside its

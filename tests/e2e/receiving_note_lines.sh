@@ -36,7 +36,7 @@ see "55 001 000004712"                     # the invoice number in the key
 type_text "04032024"
 keys Tab
 see "Chave NF-e 00 2403"                   # the year and month in the key
-type_text "05032024"
+type_text "31032024"                       # the demo's costs are closed on 31/03/2024
 keys Tab                                   # to the arrival time
 keys F5
 see "NRM 0000000011"
@@ -56,7 +56,7 @@ keys Tab Tab Tab Tab Tab                   # order type, number, line, instalmen
 type_text "PORCA-M8"
 keys Tab
 see "Porca sextavada M8 aço zincado"
-see "Cotação 05/03/2024"
+see "Cotação 31/03/2024"
 see "Class. fiscal 73181600"
 see "IPI              0,00      5,00"
 see "ICMS              0,00     18,00"

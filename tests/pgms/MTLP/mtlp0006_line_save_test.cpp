@@ -179,6 +179,69 @@ TEST_P(Mtlp0006LineSave, ADeletedLineDoesNotOpenTheEditor) {
     EXPECT_EQ(lines(), "2");
 }
 
+// The note's freight of 50.00 spread over the four lines by material value
+// (10.00, 10.00, 123.46, 10.00): 3.25 each cut, 40.22, and the three cents
+// left to the largest parts cut off; the total carries the freight.
+TEST_P(Mtlp0006LineSave, ALineWriteSpreadsTheNotesFreightToTheCentAndTheTotalCarriesIt) {
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMC SET ANRMC_VALOR_FRETE = 50 WHERE ANRMC_NUM_NRM = '0000000007'").empty());
+    save_line(new_line_3());
+    EXPECT_EQ(at(kResult, 5), "00000");
+    const std::pair<const char*, double> shares[] = {{"001", 3.26}, {"002", 3.26}, {"003", 40.22}, {"005", 3.26}};
+    for (const auto& [line, share] : shares) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(std::stod(line_column("ANRMI_FRETE_MAT", line)), share);
+    }
+    // A typed line carries no freight of its own; its material cost is its
+    // material value, the freight kept beside it.
+    EXPECT_EQ(std::stod(line_column("ANRMI_VALOR_FRETE", "003")), 0.0);
+    EXPECT_EQ(std::stod(line_column("ANRMI_CUSTO_MAT", "003")), 123.46);
+    // 3 x 10.00 + 123.46 + IPI 10.00 + freight 50.00, on screen too.
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 213.46);
+    EXPECT_EQ(at(NOTE(nrm_value_invoice), 12), "000000021346");
+    EXPECT_EQ(at(LINE(freight), 12), "000000004022");
+}
+
+// "Rateio de frete" spreads the freight the lines do not carry themselves
+// (60.00 less line 1's own 20.00) and leaves the note's total as it was;
+// before any line was written it does nothing. A header save with the
+// insurance brings the total up to date with freight and insurance.
+TEST_P(Mtlp0006LineSave, TheFreightApportionmentSpreadsWhatTheLinesDoNotCarry) {
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMC SET ANRMC_VALOR_FRETE = 60 WHERE ANRMC_NUM_NRM = '0000000007'").empty());
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMI SET ANRMI_VALOR_FRETE = 20 WHERE ANRMI_NUM_NRM = '0000000007' AND "
+                         "ANRMI_LINHA_NRM = '001'").empty());
+    fe.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+        .step('P', "RATEIO-FRETE")
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(fe.screen_at(2).data.substr(kResult, 5), "00000");
+    EXPECT_EQ(line_column("ANRMI_FRETE_MAT", "001"), "");
+
+    cancel(kMtlp0006Path);
+    area.first_call.set("S");
+    screen::ScriptedFrontEnd again;
+    screen::ScopedFrontEnd in{again};
+    again.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+        .step('P', "RATEIO-FRETE", {{FIELD(lines_written), "S"}, {LINE(line_mode), "A"}, {NOTE(line_number), "001"}})
+        .step('P', "WIN-MTLP0006", {{NOTE(nrm_value_insurance), "000000000500"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(again.screen_at(2).data.substr(kResult, 5), "00000");
+    const std::pair<const char*, double> shares[] = {{"001", 13.34}, {"002", 13.33}, {"005", 13.33}};
+    for (const auto& [line, share] : shares) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(std::stod(line_column("ANRMI_FRETE_MAT", line)), share);
+    }
+    EXPECT_EQ(std::stod(line_column("ANRMI_VALOR_FRETE", "001")), 20.0);
+    // The line shown carries its own 20.00 and its share; the total is the
+    // stored one until the header is saved.
+    EXPECT_EQ(again.screen_at(2).data.substr(LINE(freight), 12), "000000003334");
+    EXPECT_EQ(again.screen_at(2).data.substr(NOTE(nrm_value_invoice), 12), "000000003000");
+    // 3 x 10.00 + freight 60.00 + insurance 5.00
+    EXPECT_EQ(again.screen_at(3).data.substr(kResult, 5), "00000");
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 95.0);
+    EXPECT_EQ(again.screen_at(3).data.substr(NOTE(nrm_value_invoice), 12), "000000009500");
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0006LineSave);
 
 }  // namespace

@@ -72,6 +72,35 @@ TEST_P(Mtlp0006Save, ANewNoteTakesTheNextNumberAndIsStoredAsTyped) {
     EXPECT_EQ(fe.screen_at(5).data.substr(NOTE(supplier_invoice_number), 10), pad("12'45", 10));
 }
 
+// The costs are closed on 31/01/2024: a header save dated before it is
+// refused naming the closing and the date, writes nothing and keeps what was
+// typed; the closing day itself saves.
+TEST_P(Mtlp0006Save, AHeaderSaveDatedBeforeTheCostClosingIsRefusedAndKeepsWhatWasTyped) {
+    struct Case {
+        const char* arrival;
+        const char* result;
+        const char* stored;
+    } cases[] = {{"15012024", "00147", "777"}, {"31012024", "00000", "MUDOU"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrival);
+        screen::ScriptedFrontEnd one_run;
+        screen::ScopedFrontEnd in{one_run};
+        one_run.step('C', "NUMERO-NRM", {number("0000000007")})
+            .step('P', "WIN-MTLP0006", {{NOTE(nrm_arrival_date), c.arrival}, {NOTE(supplier_invoice_number), "MUDOU"}})
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        const screen::ShownScreen& after = one_run.screen_at(2);
+        EXPECT_EQ(after.data.substr(kResult, 5), c.result);
+        EXPECT_EQ(one("SELECT ANRMC_NUM_NF FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000007'"), c.stored);
+        EXPECT_EQ(after.data.substr(NOTE(supplier_invoice_number), 10), pad("MUDOU", 10));
+        EXPECT_EQ(after.data.substr(NOTE(nrm_arrival_date), 8), c.arrival);
+        if (std::string(c.result) != "00000")
+            EXPECT_EQ(after.message, "PERÍODO DE CUSTOS FECHADO EM 31/01/2024: CHEGADA 15/01/2024");
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+}
+
 TEST_P(Mtlp0006Save, ADeleteRemovesTheHeaderAndEveryLoadedLineInRowOrder) {
     std::vector<std::string> lines;
     ScopedFake deletes{"PGMS\\DEL\\DA049R02.DLL", [&](Args a) {

@@ -1,0 +1,156 @@
+// The freight of a receiving note over its lines and the note's total, as
+// the line writers DA049N01, DA049C01 and DA049R01 and the freight routine
+// CHK00091 keep them, inside the caller's transaction.
+//
+// A line may carry freight of its own (ANRMI_VALOR_FRETE, as an imported
+// supplier's invoice gives it per item). The note's freight (ANRMC_VALOR_FRETE)
+// that the lines do not carry themselves is spread over all the lines in
+// proportion to their material values into ANRMI_FRETE_MAT: whole cents, the
+// cents left over one each to the largest parts cut off, so the shares add up
+// to that freight exactly. A line's cost is then its material cost plus its
+// freight (own and share) and its other charges, as the stock and cost
+// readers add them.
+//
+// The note's total (ANRMC_VALOR_NF) is what the supplier's invoice charges:
+// the lines' material, IPI and substitution less their discounts, plus the
+// note's freight, insurance and other expenses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "outside/numeric_text.hpp"
+#include "outside/routine.hpp"
+#include "pgms/common/invoice_figures.hpp"
+#include "pgms/common/writer.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/fields/decimal.hpp"
+
+namespace erp::pgms {
+namespace receiving_note_charges {
+
+// A numeric column as the driver delivered it, cut to two decimals; NULL and
+// blanks are zero.
+inline Decimal stored_amount(std::string_view text) {
+    char digits[16];
+    outside::numeric_text_to_display(text, digits, 14, 2);
+    const bool negative = digits[15] >= 'p' && digits[15] <= 'y';
+    if (negative) digits[15] = static_cast<char>(digits[15] - 'p' + '0');
+    return Decimal::from_digits({digits, sizeof digits}, 2, negative);
+}
+
+inline std::string amount_digits(const Decimal& value) {
+    std::string digits(12, '0');
+    value.to_digits(digits, 2);
+    return digits;
+}
+
+// One line of the note as the spread needs it.
+struct NoteLine {
+    std::string number;
+    Decimal material, own_freight, share;
+};
+
+// The note's lines in line order, with the freight spread; false when a
+// read failed (the database's error has been reported).
+inline bool spread_lines(WriterFrame& f, std::string_view note, std::vector<NoteLine>& lines);
+// The same, false for a note number that is not digits (no statement is run).
+inline bool spread_lines_checked(WriterFrame& f, std::string_view note, std::vector<NoteLine>& lines) {
+    try {
+        return spread_lines(f, note, lines);
+    } catch (const db::SqlValueError&) {
+        return false;
+    }
+}
+inline bool spread_lines(WriterFrame& f, std::string_view note, std::vector<NoteLine>& lines) {
+    db::SqlBuilder head;
+    head << "SELECT ANRMC_VALOR_FRETE FROM ADMANRMC WHERE ANRMC_EMPRESA = ";
+    head.text(f.company().str()) << " AND ANRMC_UNIDADE = ";
+    head.text(f.unit().str()) << " AND ANRMC_NUM_NRM = ";
+    head.digits(note);
+    char freight_text[40] = {};
+    const outside::Read header = outside::read_row(f.context(), head, {db::text(freight_text)});
+    if (header == outside::Read::Failed) return false;
+    const Decimal note_freight =
+        header == outside::Read::Row ? stored_amount({freight_text, sizeof freight_text}) : Decimal();
+
+    db::SqlBuilder sql;
+    sql << "SELECT ANRMI_LINHA_NRM,ANRMI_VLR_MATERIAL,ANRMI_VALOR_FRETE FROM ADMANRMI WHERE ANRMI_EMPRESA = ";
+    sql.text(f.company().str()) << " AND ANRMI_UNIDADE = ";
+    sql.text(f.unit().str()) << " AND ANRMI_NUM_NRM = ";
+    sql.digits(note) << " ORDER BY ANRMI_LINHA_NRM";
+    db::Query q(f.context());
+    q.exec(sql);
+    char number[4], material[40], own[40];
+    q.bind(db::text(number));
+    q.bind(db::text(material));
+    q.bind(db::text(own));
+    Decimal carried;
+    while (q.fetch()) {
+        NoteLine line{std::string(number, 3), stored_amount({material, sizeof material}),
+                      stored_amount({own, sizeof own}), Decimal()};
+        carried += line.own_freight;
+        lines.push_back(std::move(line));
+    }
+    if (q.failed()) return false;
+    if (lines.empty()) return true;
+
+    const Decimal left = note_freight - carried;
+    if (left.sign() <= 0) return true;
+    std::vector<Decimal> weights;
+    for (const NoteLine& l : lines) weights.push_back(l.material);
+    const std::vector<Decimal> shares = apportion_cents(left, weights);
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i].share = shares[i];
+    return true;
+}
+
+// Spreads the note's freight over its lines and, with `totals`, brings the
+// note's number of lines and its total up to date. A failed read or write is
+// the frame's failure (the caller's save rolls back).
+inline void keep_note_charges(WriterFrame& f, const ArgView& note, bool totals = true) {
+    std::vector<NoteLine> lines;
+    if (!spread_lines_checked(f, note.str(), lines)) {
+        f.fail(kRefused);
+        return;
+    }
+    for (const NoteLine& l : lines) {
+        const std::string share = amount_digits(l.share), own = amount_digits(l.own_freight);
+        const Column set[] = {{"ANRMI_FRETE_MAT", decimal(std::string_view(share), 2)},
+                              {"ANRMI_VALOR_FRETE", decimal(std::string_view(own), 2)}};
+        const Column where[] = {{"ANRMI_EMPRESA", text(f.company())},
+                                {"ANRMI_UNIDADE", text(f.unit())},
+                                {"ANRMI_NUM_NRM", digits(note)},
+                                {"ANRMI_LINHA_NRM", text(std::string_view(l.number))}};
+        f.update("ADMANRMI", set, where);
+    }
+    if (!totals) return;
+    const Column set[] = {
+        {"ANRMC_NRO_LINHAS",
+         constant("(SELECT COUNT(*) FROM ADMANRMI WHERE ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = "
+                  "ANRMC_UNIDADE AND ANRMI_NUM_NRM = ANRMC_NUM_NRM)")},
+        {"ANRMC_VALOR_NF",
+         constant("(SELECT COALESCE(SUM(COALESCE(ANRMI_VLR_MATERIAL, 0) + COALESCE(ANRMI_VALOR_IPI, 0) + "
+                  "COALESCE(ANRMI_VALOR_SUBT, 0) - COALESCE(ANRMI_VALOR_DESC, 0)), 0) FROM ADMANRMI WHERE "
+                  "ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = ANRMC_UNIDADE AND ANRMI_NUM_NRM = "
+                  "ANRMC_NUM_NRM) + COALESCE(ANRMC_VALOR_FRETE, 0) + COALESCE(ANRMC_VALOR_SEGURO, 0) + "
+                  "COALESCE(ANRMC_VALOR_DESP1, 0) + COALESCE(ANRMC_VALOR_DESP2, 0) + "
+                  "COALESCE(ANRMC_VALOR_DESP3, 0)")}};
+    const Column where[] = {{"ANRMC_EMPRESA", text(f.company())},
+                            {"ANRMC_UNIDADE", text(f.unit())},
+                            {"ANRMC_NUM_NRM", digits(note)}};
+    f.update("ADMANRMC", set, where);
+}
+
+// The freight one line carries, its own and its share, as the note now
+// stands; zero for a line not found. False when a read failed.
+inline bool line_freight(WriterFrame& f, std::string_view note, std::string_view line, Decimal& freight) {
+    std::vector<NoteLine> lines;
+    if (!spread_lines_checked(f, note, lines)) return false;
+    freight = Decimal();
+    for (const NoteLine& l : lines)
+        if (l.number == line) freight = l.own_freight + l.share;
+    return true;
+}
+
+}  // namespace receiving_note_charges
+}  // namespace erp::pgms
