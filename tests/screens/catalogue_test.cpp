@@ -83,7 +83,9 @@ bool opens_a_window(const KeyBinding& k) {
 std::string test_value(const Field& f) {
     const std::size_t w = f.area.width;
     switch (f.kind) {
-    case FieldKind::Digits: {
+    case FieldKind::Digits:
+    case FieldKind::Cnpj:
+    case FieldKind::Cpf: {
         std::string v(w, '0');
         const std::string tail = "140";
         v.replace(w > tail.size() ? w - tail.size() : 0, std::min(w, tail.size()), tail.substr(0, std::min(w, tail.size())));
