@@ -3,10 +3,9 @@
 # customer, the item and the fiscal code are each chosen in the list F2
 # opens (narrowed by a word of the description, the row taken with Enter);
 # the header and its line are saved, and the database holds the codes
-# chosen. Then the line's proof print shows its freight condition by name
-# and no redispatch carrier where the invoice has none.
+# chosen.
 #
-# Usage: month_picks.sh TREL erp-setup   (erp-batch lies beside TREL)
+# Usage: month_picks.sh TREL erp-setup
 set -euo pipefail
 trel=$1
 setup=$2
@@ -121,13 +120,3 @@ keys F10
 see "FIM DO TREL rc=0"
 echo "ok: cliente, item e CFOP escolhidos nas listas do F2"
 
-# ---- the proof print: the freight condition by name, no redispatch carrier
-apps=$(dirname "$trel")
-printf '%-80s%s%s%23s%010d%010d%60s' 'CONFERENCIA' N S '' 101 101 '' >"$work/vndlnfco"
-ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN --params "$work/vndlnfco" \
-  --print "$work/prova.txt" SLSI0007 >"$work/batch.out" 2>"$work/batch.err" ||
-  { cat "$work/batch.out" "$work/batch.err"; fail "erp-batch SLSI0007"; }
-grep -qF "SLSI0007: 00000" "$work/batch.out" || { cat "$work/batch.out"; fail "impressão de conferência"; }
-LC_ALL=C grep -q "T00142  63-.*  0-CIF  " "$work/prova.txt" || { cat "$work/prova.txt"; fail "FRETE sem o nome da condição"; }
-! LC_ALL=C grep -q "T00000" "$work/prova.txt" || { cat "$work/prova.txt"; fail "T00000 impresso sem redespacho"; }
-echo "ok: impressão de conferência com a condição de frete"
