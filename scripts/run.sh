@@ -28,11 +28,15 @@ if [ -n "${ERP_CONNECTION_FILE:-}" ] && [ ! -f "$ERP_CONNECTION_FILE" ]; then
   echo "Arquivo de conexão inexistente: $ERP_CONNECTION_FILE (ERP_CONNECTION_FILE); nada foi criado." >&2
   exit 1
 fi
+# The first run installs packages and compiles for minutes; later runs take
+# seconds. Say so before the build's own output starts.
+echo "Preparando o sistema: pacotes e compilação (scripts/setup.sh release)..."
 bash scripts/setup.sh release
 bin=build/release/apps
 database=$PWD/var/erp.db
 export ERP_CONNECTION_FILE=${ERP_CONNECTION_FILE:-$PWD/var/erp.conn}
 if [ ! -f "$ERP_CONNECTION_FILE" ] || grep -qxF "database=$database" "$ERP_CONNECTION_FILE"; then
+  echo "Verificando o banco de demonstração ($database)..."
   "$bin/erp-setup" --sqlite "$database" --demo --conn "$ERP_CONNECTION_FILE"
 fi
 # The folder the demo's electronic invoices are written into.
@@ -45,4 +49,5 @@ export ERP_MRP_DIR=${ERP_MRP_DIR:-$PWD/var/mrp}
 mkdir -p var/mrp
 [ -f var/mrp/PLNWGNEC ] || cp schema/demo/sch/PLNWGNEC var/mrp/PLNWGNEC
 if [ "$program" = erp-batch ]; then exec "$bin/erp-batch" "$@"; fi
+echo "Iniciando $program..."
 exec "$bin/$program"

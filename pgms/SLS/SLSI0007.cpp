@@ -1106,16 +1106,24 @@ private:
         place_cells(suframa_, kSuframaCells);
 
         carrier_ = cells(kWidth, kCarrierCells);
+        // Without a carrier the code column stays blank, not "T00000".
+        if (no_partner(text(TRANSP))) pgms::place_at(carrier_, 57, "      ");
+        // The freight condition as the invoice prints it, with its name:
+        // "0-CIF" rather than a bare "0".
+        pgms::place_at(carrier_, 90, freight_condition_text());
         carrier_address_.assign(kWidth, ' ');
-        if (text(TRANSP) != "00000") read_carrier();
+        if (!no_partner(text(TRANSP))) read_carrier();
 
         freight_.assign(kWidth, ' ');
         const std::string_view remark = text(OBS_TRNS);
         pgms::place_at(freight_, 1, remark.substr(10, 45));
         pgms::place_at(freight_, 47, remark.substr(0, 8));
         pgms::place_at(freight_, 56, remark.substr(8, 2));
-        place_cells(freight_, kFreightCells);
-        if (text(REDESPACHO) != "00000") pgms::place_at(freight_, 67, partner_names("T", REDESPACHO).name.view());
+        // Without a redispatch carrier its columns stay blank, not "T00000-".
+        if (!no_partner(text(REDESPACHO))) {
+            place_cells(freight_, kFreightCells);
+            pgms::place_at(freight_, 67, partner_names("T", REDESPACHO).name.view());
+        }
 
         Text<1> code("1"), flag;
         Text<1> type(text(TIPO_NOTA));
@@ -1124,6 +1132,28 @@ private:
         ArgView table{reinterpret_cast<char*>(volumes_.data()), sizeof volumes_};
         call("PGMS\\CHK\\CHK00161.DLL", code, type, number, table, volume_count_, flag, result, run_->company(),
              run_->unit(), run_->database_type(), run_->env(), run_->conn());
+    }
+
+    static bool no_partner(std::string_view code) { return code.find_first_not_of("0 ") == std::string_view::npos; }
+
+    // The freight condition's printed code and its abbreviation from the
+    // register of delivery conditions, "0-CIF"; the code alone when the
+    // condition has no abbreviation, blank when it has neither.
+    std::string freight_condition_text() const {
+        const std::string code = trimmed(text(COND_ENTR_NF));
+        Text<20> name;
+        db::SqlBuilder sql;
+        sql << "SELECT ABREV_COND_ENTREGA FROM GRLACETR WHERE COND_ENTR_VENDA = ";
+        sql.text(text(FRETE));
+        db::read_one(ctx_, sql, {db::text(name)});
+        const std::string abbreviation = trimmed(name.view());
+        if (abbreviation.empty()) return code;
+        return code.empty() ? abbreviation : code + "-" + abbreviation;
+    }
+    static std::string trimmed(std::string_view s) {
+        const auto first = s.find_first_not_of(' ');
+        if (first == std::string_view::npos) return {};
+        return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
     }
 
     void read_carrier() {

@@ -404,6 +404,8 @@ Description parse_description(std::string_view text) {
                 const std::string opt = l.word("opção");
                 if (opt == "text") f.kind = FieldKind::Text;
                 else if (opt == "digits") f.kind = FieldKind::Digits;
+                else if (opt == "cnpj") f.kind = FieldKind::Cnpj;
+                else if (opt == "cpf") f.kind = FieldKind::Cpf;
                 else if (opt == "secret") f.kind = FieldKind::Secret;
                 else if (opt == "date") f.kind = FieldKind::Date;
                 else if (opt == "time") f.kind = FieldKind::Time;
@@ -632,6 +634,9 @@ void check_description(Description& d, const ScreenLayout& layout, const std::ve
             const auto width = f.area.width;
             if (f.kind == FieldKind::Date && width != 8) fail(fmt::format("data {} precisa de 8 dígitos", f.name));
             if (f.kind == FieldKind::Time && width != 6) fail(fmt::format("hora {} precisa de 6 dígitos", f.name));
+            if (f.kind == FieldKind::Cnpj && (width < 14 || width > 15))
+                fail(fmt::format("CNPJ {} precisa de 14 ou 15 dígitos", f.name));
+            if (f.kind == FieldKind::Cpf && width != 11) fail(fmt::format("CPF {} precisa de 11 dígitos", f.name));
             if (f.kind == FieldKind::Number) {
                 if (width > 38 || static_cast<std::size_t>(f.scale) > width)
                     fail(fmt::format("número {} com {} dígitos e {} decimais", f.name, width, f.scale));

@@ -75,7 +75,10 @@ struct Step {
 };
 
 enum class Entry { Show, Entry };
-enum class FieldKind { Text, Digits, Secret, Number, Date, Time };
+// Cnpj and Cpf: typed and kept as digits (right-aligned, zero-filled, a
+// CNPJ field may hold a zero before its 14 digits), shown as a person reads
+// them, 11.222.333/0001-81 and 123.456.789-09.
+enum class FieldKind { Text, Digits, Secret, Number, Date, Time, Cnpj, Cpf };
 
 struct KeyBinding;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <deque>
+#include <mutex>
 
 #include "runtime/call/program.hpp"
 
@@ -101,12 +102,42 @@ void register_events(std::string_view screenset, std::vector<EventDef> events) {
 const std::vector<FieldDef>* find_fields(std::string_view screenset) { return find_list<FieldDef>(screenset); }
 const std::vector<EventDef>* find_events(std::string_view screenset) { return find_list<EventDef>(screenset); }
 
+namespace {
+
+struct WholeMessage {
+    std::mutex lock;  // a wait box drawn from the database's watchdog thread may read it
+    std::string text;
+};
+
+WholeMessage& whole_message_store() {
+    static WholeMessage m;
+    return m;
+}
+
+}  // namespace
+
+void set_whole_message(std::string_view latin1) {
+    WholeMessage& m = whole_message_store();
+    const std::lock_guard guard(m.lock);
+    m.text.assign(trim_right(latin1));
+}
+
+std::string whole_message(std::string_view line) {
+    const std::string_view shown = trim_right(line.substr(0, std::min(line.size(), kLineWidth)));
+    WholeMessage& m = whole_message_store();
+    const std::lock_guard guard(m.lock);
+    if (!shown.empty() && m.text.size() > shown.size() &&
+        trim_right(std::string_view(m.text).substr(0, kLineWidth)) == shown)
+        return m.text;
+    return std::string(shown);
+}
+
 std::string ScreenCall::screenset() const {
     return std::string(trim_right({control_.data() + kScreensetAt, kScreensetWidth}));
 }
 
 std::string ScreenCall::message() const {
-    return std::string(trim_right({data_.data() + layout_.head_offset + kMessageAt, kLineWidth}));
+    return whole_message({data_.data() + layout_.head_offset + kMessageAt, kLineWidth});
 }
 
 std::string ScreenCall::help_text() const {

@@ -48,6 +48,17 @@ inline constexpr std::size_t kLineWidth = 62;
 inline constexpr std::size_t kHeadSize = 130;
 inline constexpr std::size_t kEventWidth = 18;
 
+// The message line of the head holds 62 bytes. A program whose message runs
+// longer (a field's name and value before a message's text) writes its first
+// 62 bytes there as always and hands the whole text (Latin-1) here. The
+// front ends show the whole text while the block's message line is its
+// beginning, so a later, different message never shows with an earlier tail.
+void set_whole_message(std::string_view latin1);
+// The text to show for a message line as the block holds it: the whole
+// text handed over when the line is its beginning, else the line itself;
+// trailing blanks cut.
+std::string whole_message(std::string_view line);
+
 // Where a program keeps the manager's fields in its data block: the head,
 // the mode byte, the action letter and the event name (18 characters, right
 // after the letter). The letter follows the mode byte, directly in most
@@ -124,7 +135,8 @@ public:
     std::span<char> data() const { return data_; }
     std::span<char> third() const { return third_; }
 
-    // Head fields as the program left them (Latin-1, trailing blanks cut).
+    // Head fields as the program left them (Latin-1, trailing blanks cut);
+    // the message whole when its program handed a longer text over.
     std::string message() const;
     std::string help_text() const;
     std::string_view help_number() const;

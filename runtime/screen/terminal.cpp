@@ -114,6 +114,58 @@ std::string with_separators(std::string_view digits, char sep) {
     return out;
 }
 
+// Fields typed as digits that come in on the right: codes, CNPJ, CPF.
+bool right_aligned_digits(FieldKind kind) {
+    return kind == FieldKind::Digits || kind == FieldKind::Cnpj || kind == FieldKind::Cpf;
+}
+
+// How wide a CNPJ (11.222.333/0001-81) or a CPF (123.456.789-09) shows.
+std::size_t tax_id_width(FieldKind kind) { return kind == FieldKind::Cnpj ? 18 : 14; }
+
+// A CNPJ or CPF field's digits as a person reads them. A CNPJ kept in 15
+// digits has a zero before its 14; bytes that are not such digits show as
+// they are, so that nothing the program left is hidden. An empty value
+// (all zeros or blank) shows blank where it is only shown.
+std::string tax_id_shown(FieldKind kind, std::string_view v, bool typed) {
+    const std::string_view mask = kind == FieldKind::Cnpj ? "99.999.999/9999-99" : "999.999.999-99";
+    const std::size_t digits = kind == FieldKind::Cnpj ? 14 : 11;
+    if (v.find_first_not_of("0123456789") != std::string_view::npos || v.size() < digits ||
+        v.substr(0, v.size() - digits).find_first_not_of('0') != std::string_view::npos)
+        return std::string(v);
+    if (!typed && v.find_first_not_of('0') == std::string_view::npos) return std::string(mask.size(), ' ');
+    std::string out(mask);
+    std::size_t next = v.size() - digits;
+    for (char& c : out)
+        if (c == '9') c = v[next++];
+    return out;
+}
+
+// A message in at most two lines of `width`: broken at the last blank that
+// fits (a word wider than the line is split); a tail that does not fit the
+// second line is cut after a whole word and ends in "...".
+std::vector<std::string> message_line_parts(std::string_view text, std::size_t width) {
+    std::vector<std::string> out;
+    if (width < 8 || text.size() <= width) {
+        out.emplace_back(text.substr(0, std::min(text.size(), std::max<std::size_t>(width, 1))));
+        return out;
+    }
+    auto cut_at = [](std::string_view t, std::size_t w) {
+        std::size_t cut = t.substr(0, w + 1).find_last_of(' ');
+        return cut == std::string_view::npos || cut == 0 ? w : cut;
+    };
+    const std::size_t first = cut_at(text, width);
+    out.emplace_back(trim_right(text.substr(0, first)));
+    std::string_view rest = text.substr(first);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    if (rest.size() > width) {
+        const std::size_t keep = cut_at(rest, width - 3);
+        out.push_back(std::string(trim_right(rest.substr(0, keep))) + "...");
+    } else {
+        out.emplace_back(rest);
+    }
+    return out;
+}
+
 // The value of a number field, or empty when its bytes are not a number.
 std::optional<Decimal> number_value(const Field& f, std::span<const char> data) {
     try {
@@ -356,7 +408,7 @@ void Form::focus(std::optional<Item> item, std::span<char> data) {
         const auto v = number_value(f, data);
         number_ = v ? typed_number(*v) : std::string();
     }
-    cursor_ = f.kind == FieldKind::Digits ? f.area.width
+    cursor_ = right_aligned_digits(f.kind) ? f.area.width
               : f.kind == FieldKind::Date || f.kind == FieldKind::Time ? 0
                                                                        : trim_right(bytes_of(data, f.area)).size();
     if (f.help != 0 && help_for_ != item) {
@@ -590,6 +642,8 @@ void Form::replace_value(const Field& f, const Key& k, std::span<char> data) {
     switch (f.kind) {
     case FieldKind::Number: takes = digit || ((c == ',' || c == '.') && f.scale > 0) || (c == '-' && f.is_signed); break;
     case FieldKind::Digits:
+    case FieldKind::Cnpj:
+    case FieldKind::Cpf:
     case FieldKind::Date:
     case FieldKind::Time: takes = digit; break;
     default: takes = typeable(c); break;
@@ -604,11 +658,13 @@ void Form::replace_value(const Field& f, const Key& k, std::span<char> data) {
         display_store(v, f.scale, f.is_signed, Decimal());
         break;
     case FieldKind::Digits:
+    case FieldKind::Cnpj:
+    case FieldKind::Cpf:
     case FieldKind::Date:
     case FieldKind::Time: std::fill(v.begin(), v.end(), '0'); break;
     default: std::fill(v.begin(), v.end(), ' '); break;
     }
-    cursor_ = f.kind == FieldKind::Digits ? v.size() : 0;
+    cursor_ = right_aligned_digits(f.kind) ? v.size() : 0;
     changed_ = true;
 }
 
@@ -641,7 +697,7 @@ void Form::edit(const Field& f, const Key& k, std::span<char> data) {
         }
         return;
     }
-    if (f.kind == FieldKind::Digits) {
+    if (right_aligned_digits(f.kind)) {
         // Digits stay right-aligned and zero-filled, as the program reads them:
         // a digit comes in on the right, Backspace takes the last one out.
         if (k.kind == Key::Kind::Char && k.ch >= '0' && k.ch <= '9') {
@@ -800,6 +856,8 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
             else v = with_separators(v, '/');
             break;
         case FieldKind::Time: v = with_separators(v, ':'); break;
+        case FieldKind::Cnpj:
+        case FieldKind::Cpf: v = tax_id_shown(f.kind, v, focused || f.entry == Entry::Entry); break;
         case FieldKind::Number: {
             const std::size_t width = edited_width(f);
             if (focused) {
@@ -887,8 +945,13 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
         bar_lines[i].resize(width, ' ');
         c.text(first_bar + static_cast<int>(i), 0, bar_lines[i], Style::Keys);
     }
-    c.text(rows - 2, 0, trim_right(bytes_of(data, {layout_.head_offset + kMessageAt, kLineWidth})), Style::Message);
-    c.text(rows - 1, 0, trim_right(bytes_of(data, {layout_.head_offset + kHelpTextAt, kLineWidth})), Style::Help);
+    // A message longer than the line goes on over the help line, broken at
+    // a blank; what still does not fit ends in "..." after a whole word.
+    const std::string message = whole_message(bytes_of(data, {layout_.head_offset + kMessageAt, kLineWidth}));
+    const auto message_lines = message_line_parts(message, width);
+    c.text(rows - 2, 0, message_lines[0], Style::Message);
+    if (message_lines.size() > 1) c.text(rows - 1, 0, message_lines[1], Style::Message);
+    else c.text(rows - 1, 0, trim_right(bytes_of(data, {layout_.head_offset + kHelpTextAt, kLineWidth})), Style::Help);
 
     if (menu_) {
         std::vector<std::string> lines;
@@ -896,12 +959,14 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
             lines.push_back((i == menu_->chosen ? "> " : "  ") + menu_->binding->menu[i].label);
         lines.emplace_back();
         lines.push_back(latin1("[Enter] escolhe  [Esc] volta"));
-        draw_box(c, menu_->binding->label, lines);
+        draw_box(c, menu_->binding->label, lines, static_cast<int>(menu_->chosen));
         return;
     }
     if (const Field* f = focused_field()) {
         int col = f->col + static_cast<int>(std::min(cursor_, f->area.width - 1));
         if (f->kind == FieldKind::Number) col = cursor_col;
+        else if (f->kind == FieldKind::Cnpj || f->kind == FieldKind::Cpf)
+            col = f->col + static_cast<int>(tax_id_width(f->kind)) - 1;  // digits come in on the right
         else if (f->kind == FieldKind::Date || f->kind == FieldKind::Time)
             col = f->col + static_cast<int>(shown_at(std::min(cursor_, f->area.width - 1)));
         c.cursor(1 + f->row, col);
@@ -910,14 +975,17 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
     }
 }
 
-void draw_box(Canvas& c, std::string_view title, const std::vector<std::string>& given) {
+void draw_box(Canvas& c, std::string_view title, const std::vector<std::string>& given, int chosen) {
     std::size_t inner = title.size() + 4;
     for (const std::string& l : given) inner = std::max(inner, l.size());
     inner = std::min<std::size_t>(inner, static_cast<std::size_t>(std::max(c.cols() - 4, 1)));
     // A line wider than the screen is wrapped at its blanks (a word wider
     // than the box is split), never cut: a database's message is read whole.
     std::vector<std::string> lines;
+    std::size_t chosen_at = lines.max_size();  // where the chosen given line starts among the lines shown
     for (const std::string& l : given) {
+        if (chosen >= 0 && static_cast<std::size_t>(chosen) == static_cast<std::size_t>(&l - given.data()))
+            chosen_at = lines.size();
         std::string_view rest = l;
         while (rest.size() > inner) {
             std::size_t cut = rest.substr(0, inner + 1).find_last_of(' ');
@@ -939,6 +1007,7 @@ void draw_box(Canvas& c, std::string_view title, const std::vector<std::string>&
         std::string l = lines[i].substr(0, inner);
         l.resize(inner, ' ');
         c.text(top + 1 + static_cast<int>(i), left, "| " + l + " |", Canvas::Style::Box);
+        if (i == chosen_at) c.text(top + 1 + static_cast<int>(i), left + 2, l, Canvas::Style::Focus);
     }
     c.text(top + height - 1, left, "+" + std::string(inner + 2, '-') + "+", Canvas::Style::Box);
     c.cursor(-1, -1);
@@ -1199,6 +1268,10 @@ void TerminalFrontEnd::help_viewer(char operation, std::string_view key, std::st
 
 namespace {
 
+// The colour pair of a list's chosen row, set up when the terminal shows colours.
+constexpr short kChosenRowPair = 1;
+bool g_chosen_row_colour = false;
+
 class CursesCanvas final : public Canvas {
 public:
     int rows() const override { return LINES; }
@@ -1236,7 +1309,10 @@ private:
         case Style::Value: return A_BOLD;
         case Style::Entry: return A_UNDERLINE;
         case Style::Focus: return A_REVERSE;
-        case Style::Selected: return A_BOLD | A_UNDERLINE;
+        // The chosen row of a list whose cursor is elsewhere (a filter
+        // field): in colour where the terminal has it, else in reverse video
+        // and underlined, set apart from the field with the cursor.
+        case Style::Selected: return g_chosen_row_colour ? COLOR_PAIR(kChosenRowPair) | A_BOLD : A_REVERSE | A_UNDERLINE;
         case Style::Message: return A_BOLD;
         case Style::Keys: return A_REVERSE;
         default: return A_NORMAL;
@@ -1396,6 +1472,10 @@ TerminalSession::TerminalSession(std::filesystem::path screens_dir) {
     ::nonl();
     ::keypad(stdscr, TRUE);
     ::nodelay(stdscr, TRUE);
+    if (::has_colors() && ::start_color() == OK) {
+        ::use_default_colors();  // everything else keeps the terminal's own colours
+        g_chosen_row_colour = ::init_pair(kChosenRowPair, COLOR_WHITE, COLOR_BLUE) == OK;
+    }
     impl_ = std::make_unique<Impl>(std::move(screens_dir));
 }
 

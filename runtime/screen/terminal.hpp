@@ -206,8 +206,9 @@ private:
     bool before_done_ = false;     // the `before` steps ran for the coming key
 };
 
-// Draws a centred box with a title and lines (Latin-1) over what is shown.
-void draw_box(Canvas& canvas, std::string_view title, const std::vector<std::string>& lines);
+// Draws a centred box with a title and lines (Latin-1) over what is shown;
+// the line `chosen` (an action of a menu) is highlighted.
+void draw_box(Canvas& canvas, std::string_view title, const std::vector<std::string>& lines, int chosen = -1);
 
 // Where the descriptions are: $ERP_SCREENS_DIR, else the source tree's
 // screens/ folder this build came from.

@@ -83,7 +83,9 @@ bool opens_a_window(const KeyBinding& k) {
 std::string test_value(const Field& f) {
     const std::size_t w = f.area.width;
     switch (f.kind) {
-    case FieldKind::Digits: {
+    case FieldKind::Digits:
+    case FieldKind::Cnpj:
+    case FieldKind::Cpf: {
         std::string v(w, '0');
         const std::string tail = "140";
         v.replace(w > tail.size() ? w - tail.size() : 0, std::min(w, tail.size()), tail.substr(0, std::min(w, tail.size())));
@@ -161,6 +163,34 @@ TEST(Catalogue, ALookupClosedWithoutAPickLeavesEveryField) {
         }
     }
     EXPECT_GT(keys_tried, 50);
+}
+
+// The register pick list: Enter on a list with no rows (a filter typed
+// that matches nothing) hands nothing back and leaves the list open; on a
+// list with rows it hands the chosen code back and closes.
+TEST(Catalogue, EnterOnAnEmptyPickListHandsNothingBack) {
+    Description d = load_description(screens_dir() / "LKP" / "LKPWLIST.scr");
+    check_against_program(d);
+    const ScreenLayout& layout = *find_layout(d.screenset);
+    const std::vector<FieldDef>& fields = *find_fields(d.screenset);
+    auto offset_of = [&](std::string_view name) {
+        const auto f = std::find_if(fields.begin(), fields.end(), [&](const FieldDef& x) { return x.name == name; });
+        return f->offset;
+    };
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty" : "one row");
+        ScreenRun run(d, layout, fields, find_events(d.screenset));
+        for (const char* counter : {"POSITION", "GROUP-SIZE", "LOADED"})
+            run.put(offset_of(counter), empty ? "000000000" : "000000001");
+        run.put(offset_of("CURRENT-ROW"), "000000001");
+        if (!empty) run.put(offset_of("ROWS"), "00140");
+        const auto nothing = [](const std::string&) {};
+        run.run(nothing, true);
+        run.keys.add(Key::Kind::Tab).add(Key::Kind::Tab).add(Key::Kind::Enter);  // past the two filters, Enter
+        const auto events = run.run(nothing);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "C DEVOLVE"), empty ? 0 : 1);
+        EXPECT_EQ(run.data[layout.mode_offset] == 'F', !empty);
+    }
 }
 
 // A real description with one name its program does not have.

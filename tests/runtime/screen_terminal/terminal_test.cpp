@@ -499,7 +499,13 @@ TEST(RichScreen, MenuActionsAndADialogThatKeepsTheListBelow) {
     s.keys.add(Key::f(12));
     s.go();
     EXPECT_TRUE(s.shown().shows("> Limpar valor")) << s.grid.all();
-    s.keys.add(Kind::Enter);
+    auto highlighted = [&] { return s.grid.focused.substr(0, s.grid.focused.find_last_not_of(' ') + 1); };
+    EXPECT_EQ(highlighted(), "> Limpar valor");  // the first action opens highlighted
+    s.keys.add(Kind::Down);
+    s.go();
+    s.shown();
+    EXPECT_EQ(highlighted(), "> Detalhe");
+    s.keys.add(Kind::Up).add(Kind::Enter);
     EXPECT_EQ(s.go(), std::vector<std::string>{"C LIMPA"});
     // In the list, on row 14; the dialog over it and back.
     s.keys.add(Kind::BackTab).add(Kind::PageDown).add(Kind::Down, 3).add(Key::f(12)).add(Kind::Down).add(Kind::Enter);
@@ -1056,3 +1062,79 @@ key Esc "Sair"
 }
 
 }  // namespace
+
+// A partner's CNPJ and CPF: typed and kept as digits, shown as a person
+// reads them.
+const ScreenLayout kTaxIdLayout{"PGMS\\TST\\TSTP0005", 300, 0, 130};
+constexpr std::size_t kCnpj = 160, kCpf = 175, kShownCnpj = 186;
+const std::vector<FieldDef> kTaxIdFields{{"CNPJ", kCnpj, 15}, {"CPF", kCpf, 11}, {"OUTRO", kShownCnpj, 14}};
+const char* kTaxIdScreen = R"(screenset PGMS\TST\TSTP0005
+window W title "Parceiro"
+field CNPJ 2,10 entry cnpj label "CNPJ"
+field CPF 3,10 entry cpf label "CPF"
+field OUTRO 4,10 show cnpj label "Outro"
+key F5 "Gravar"
+  raise P GRAVA
+)";
+
+TEST(TaxIdFields, ACnpjOrCpfShowsFormattedAndIsKeptAsTheDigitsTyped) {
+    erp::screen::testing::ScreenRun s(parse_description(kTaxIdScreen), kTaxIdLayout, kTaxIdFields);
+    s.put(kCnpj, "011222333000181");
+    s.put(kCpf, "00000000000");
+    s.put(kShownCnpj, "00000000000000");
+    s.run([](const std::string&) {}, true);
+    const Grid& g = s.shown();
+    EXPECT_EQ(g.row(3), "     CNPJ 11.222.333/0001-81") << g.all();
+    EXPECT_EQ(g.row(4), "      CPF 000.000.000-00");  // an entry field shows its zeros
+    EXPECT_EQ(g.row(5), "    Outro");                 // a field only shown shows an empty one blank
+    EXPECT_EQ(g.cursor_, std::make_pair(3, 10 + 17));  // digits come in on the right
+
+    // Typed over: the digits go in right-aligned, the dots and slashes are the screen's.
+    s.keys.type("11.222.333/0001-81").add(Kind::Tab).type("12345678909").add(Key::f(5));
+    EXPECT_EQ(s.run([](const std::string&) {}), std::vector<std::string>{"P GRAVA"});
+    EXPECT_EQ(s.at(kCnpj, 15), "011222333000181");
+    EXPECT_EQ(s.at(kCpf, 11), "12345678909");
+    EXPECT_TRUE(s.shown().shows("      CPF 123.456.789-09")) << s.grid.all();
+
+    // Bytes that are no CNPJ show as they are: nothing the program left is hidden.
+    s.put(kShownCnpj, "ABC00000000000");
+    EXPECT_TRUE(s.shown().shows("    Outro ABC00000000000")) << s.grid.all();
+
+    // A CNPJ field must hold 14 or 15 digits, a CPF 11.
+    const std::vector<FieldDef> narrow{{"CNPJ", kCnpj, 12}, {"CPF", kCpf, 11}, {"OUTRO", kShownCnpj, 14}};
+    EXPECT_THROW(checked(kTaxIdScreen, kTaxIdLayout, narrow), DescriptionError);
+}
+
+// A message longer than the head's line: the program hands the whole text
+// over, and the screen shows it broken at a blank over the help line while
+// the line is its beginning.
+TEST(MessageLine, AMessageLongerThanItsLineIsShownWholeOverTheHelpLine) {
+    erp::screen::testing::ScreenRun s(parse_description(kMessageScreen), kMessageLayout, kFields);
+    const std::string whole = erp::utf8_to_latin1(
+        "OPERAÇÃO 00010 PRENSAGEM DO SUPORTE: Recurso não Qualificado para executar esta Operação");
+    s.put(2, whole.substr(0, 62));
+    s.put(68, erp::utf8_to_latin1(std::string("Informe o nome").append(48, ' ')));
+    set_whole_message(whole);
+    s.run([](const std::string&) {}, true);
+    const Grid& g = s.shown();
+    EXPECT_EQ(g.row(22), "OPERAÇÃO 00010 PRENSAGEM DO SUPORTE: Recurso não Qualificado para executar esta") << g.all();
+    EXPECT_EQ(g.row(23), "Operação");
+    // The block's message as a program reads it back is the whole text too.
+    std::string control(kControlSize, ' ');
+    std::string third(kThirdSize, ' ');
+    const ScreenCall call({control.data(), control.size()}, s.block(), {third.data(), third.size()}, kMessageLayout);
+    EXPECT_EQ(call.message(), whole);
+
+    // Another message in the line: the whole text of the one before is not shown.
+    s.put(2, erp::utf8_to_latin1(std::string("Registro não cadastrado").append(39, ' ')));
+    EXPECT_EQ(s.shown().row(22), "Registro não cadastrado");
+    EXPECT_EQ(s.grid.row(23), "Informe o nome");
+
+    // Longer than two lines: the second ends after a whole word in "...".
+    const std::string longer = std::string(60, 'A') + " " + std::string(30, 'B') + " " + std::string(70, 'C') + " D";
+    s.put(2, longer.substr(0, 62));
+    set_whole_message(longer);
+    EXPECT_EQ(s.shown().row(22), std::string(60, 'A'));
+    EXPECT_EQ(s.grid.row(23), std::string(30, 'B') + "...");
+    set_whole_message("");
+}

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# A new user's invoice at the terminal with nothing typed from memory: the
+# customer, the item and the fiscal code are each chosen in the list F2
+# opens (narrowed by a word of the description, the row taken with Enter);
+# the header and its line are saved, and the database holds the codes
+# chosen.
+#
+# Usage: month_picks.sh TREL erp-setup
+set -euo pipefail
+trel=$1
+setup=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+
+# Every key is typed only once the screen shows a text that the step before
+# it draws last: keys typed while the program still works under its wait
+# indicator are dropped.
+start_demo_trel "$trel" "$setup"
+first_login_demo_admin
+
+# ---- a new invoice header; the customer chosen in its list
+menu_option 14
+see "Doc/Série"
+keys Tab
+see "F2=Consulta  F5=Gravar"               # the number's keys
+type_text "0"
+keys Tab
+see "EMITIDA"
+see "F4=Lista  F5=Gravar"                  # the customer's type took the cursor
+type_text "C"
+keys Tab
+see "F7=Ficha"                             # and then its code
+keys F2
+see "Clientes, Fornecedores e Transportadoras"
+see "Enter=Escolher"
+keys Tab                                   # to the description's filter
+type_text "Ferramentas"
+keys Tab                                   # the list narrowed to it, the row chosen
+see "00140                Comercial Paulista de Ferramentas Ltda"
+keys Enter
+gone "Enter=Escolher"
+see "C 00140"
+see "Ferramentas Paulista"
+keys Tab Tab Tab                           # past the CNPJ and CPF to the nature
+see "F2=Consulta  F5=Gravar"
+keys BSpace BSpace BSpace BSpace
+type_text "5101"
+keys Tab
+see "Venda de produção do estabelecimento"
+keys BSpace BSpace BSpace
+type_text "V01"
+keys Tab
+see "Tipo oper. V01       Venda"
+see "30/60/90 dias"
+keys Tab Tab
+see "F2=Consulta  F4=Lista  F5=Gravar"     # the cursor on the transport way
+type_text "63"
+keys Tab
+see "Rodoviário"
+see "F3=Sobre  Esc=Sair"
+keys F5
+see "Número 0000000101"
+see "Nota fiscal gravada."
+
+# ---- its line: the item and the fiscal code chosen in their lists
+keys F8
+see "Linhas da nota"
+keys Enter
+see "Linhas da Nota Fiscal"
+see "Ferramentas Paulista"
+keys Tab Tab BSpace
+type_text "I"
+keys F6
+see "Origem I"
+keys F2
+see "Itens"
+see "Enter=Escolher"
+keys Tab
+type_text "sextavado M10"
+keys Tab
+see "PARAFUSO-SX-10       Parafuso sextavado M10 zincado"
+keys Enter
+gone "Enter=Escolher"
+see "Item PARAFUSO-SX-10 Rev. 00  Parafuso sextavado M10 zincado"
+keys Tab                                   # the item read, to its revision
+see "Unid. PC"                             # drawn by the item's check
+step_ended
+keys Tab DC                                # past the revision, the delivered quantity
+type_text "10"
+keys Tab DC                                # the invoiced quantity
+type_text "10"
+keys Tab Tab                               # past the sale type, to the fiscal code
+see "Qtd fat.         10,000"
+see "F2=Consulta  F4=Calcular"
+keys F2
+see "Códigos Fiscais"
+see "Enter=Escolher"
+keys Tab
+type_text "adquirida"
+keys Tab
+see "5102                 Venda de mercadoria adquirida de terceiros"
+keys Enter
+gone "Enter=Escolher"
+see "CFOP 5102"
+see "ICMS 18,00"
+keys F4
+see "275,00"                               # 10 x 25,00 and IPI 10 %
+keys F5
+see "Gravadas 01"
+
+if command -v "${SQLITE3_PROGRAM:-sqlite3}" >/dev/null; then
+  expect_db_row "SELECT ANFCD_TIPO_EMPR || ANFCD_CLIENTE FROM VNDANFCD WHERE ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = '0000000101'" "C00140"
+  expect_db_row "SELECT TRIM(ANFLN_PRODUTO) || '|' || TRIM(ANFLN_COD_FISCAL) FROM VNDANFLN WHERE ANFLN_TIPO_NOTA = 'S' AND ANFLN_NUM_NOTA = '0000000101'" "PARAFUSO-SX-10|5102"
+fi
+keys Escape
+gone "Gravadas"
+see "Doc/Série"
+keys Escape
+see "Nivel 01"
+keys F10
+see "FIM DO TREL rc=0"
+echo "ok: cliente, item e CFOP escolhidos nas listas do F2"
+
