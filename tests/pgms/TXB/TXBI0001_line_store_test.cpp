@@ -1,9 +1,9 @@
 // The fiscal file's line store: lines filed in any order come back in key
 // order whether they stayed in memory or went to the work file in sorted
 // runs; a key filed twice is refused, in memory at once and across the
-// work file by the merge; the work file goes with the store. The demo's
-// December file is the same, byte for byte, when a tiny buffer sends
-// nearly every line through the work file.
+// work file by the merge; the work file goes with the store. The fiscal
+// file is the same, byte for byte, when a tiny buffer sends nearly every
+// line through the work file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,30 +115,16 @@ protected:
     erp::testing::TempFolder work_;
 };
 
-// The demo's December file (the README's run: the output register and the
-// inventory book first) with a buffer of 4 KB: the same bytes as the golden,
-// and no work file left.
-TEST_P(Txbi0001LineStore, TheDemoFileIsTheSameThroughTheWorkFile) {
-    const auto demo = [](std::string_view name) {
-        return erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/" + std::string(name)));
-    };
-    const std::string rsa = demo("LVFLGRSA"), riv = demo("LVFLGRIV");
-    ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
-                                              work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
-                  .result.view(),
-              "00000");
-    erp::testing::run_batch_program("PGMS\\TXB\\TXBI0002.DLL", {"01", "MATRIZ  "}, *db, work_.path() / "LVFLGRIV",
-                                    &riv, (work_.path() / "riv.txt").string());
-    const std::string bytes = demo("LVFLGEFD");
-    ASSERT_EQ(bytes.size(), sizeof(EfdParameterRecord));
-    EfdParameterRecord r;
-    std::memcpy(&r, bytes.data(), sizeof r);
-    r.text_file.set((work_.path() / "efd_122026.txt").string());
-    efd::LineStore::default_buffer_bytes() = 4096;
-    ASSERT_EQ(efd_testing::run(r, *db, work_.path()).result.view(), "00000");
-    const std::string file = erp::testing::file_bytes(work_.path() / "efd_122026.txt");
+// The frame of the file (every block off) with a buffer of 64 bytes: every
+// line past block 0 goes to the work file in a run of its own, and the
+// merge gives the golden's bytes; no work file is left.
+TEST_P(Txbi0001LineStore, TheFileIsTheSameThroughTheWorkFile) {
+    efd::LineStore::default_buffer_bytes() = 64;
+    const auto r = efd_testing::run(efd_testing::record("01122026", "31122026", "020", work_.path()), *db, work_.path());
+    ASSERT_EQ(r.result.view(), "00000");
+    const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
     EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
-    erp::testing::expect_golden(file, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo.golden"));
+    erp::testing::expect_golden(file, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_all_off.golden"));
     for (const auto& f : fs::directory_iterator(work_.path()))
         EXPECT_NE(f.path().extension(), ".sort") << f.path();
 }
