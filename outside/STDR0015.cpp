@@ -6,12 +6,15 @@
 // caller's fetch loop or writer sees a failure. A lost connection to the
 // server (the run time has marked it lost) is shown as such, in its own
 // words ("Conexão com o banco de dados perdida"), whatever the driver says;
-// the driver's records are still kept in the list.
+// the driver's records are still kept in the list. On a screen the loss
+// is not shown in a box that waits for Enter: the screen frame tries to
+// reconnect at once, when the action ends, and speaks for it.
 #include <deque>
 #include <fmt/format.h>
 
 #include "outside/db_errors.hpp"
 #include "outside/routine.hpp"
+#include "runtime/screen/screen.hpp"
 
 namespace erp::outside {
 
@@ -39,7 +42,7 @@ public:
             errors().push_back(std::move(d));
             if (errors().size() > kMaxDbErrors) errors().pop_front();
         }
-        report(text);
+        if (!(lost && screen::has_front_end())) report(text);
         return -1;
     }
 };

@@ -219,15 +219,23 @@ private:
         pgms::TextLayoutFile file(temporary);
         bool ok = run.file_ok(file.open(), kTextFile);
         std::size_t written = 0;
-        for (const auto& [key, line] : efd.lines()) {
-            if (!ok) break;
-            ok = run.file_ok(file.write(line), kTextFile);
-            if (++written % 1000 == 0) run.progress(written, efd.total(), "LINHAS");
+        efd::RunFailure merge_failure{0, {}};
+        try {
+            if (ok)
+                ok = efd.write_lines([&](std::string_view line) {
+                    if (!run.file_ok(file.write(line), kTextFile)) return false;
+                    if (++written % 1000 == 0) run.progress(written, efd.total(), "LINHAS");
+                    return true;
+                });
+        } catch (const efd::RunFailure& f) {
+            merge_failure = f;
+            ok = false;
         }
         if (file.is_open()) ok = run.file_ok(file.close(), kTextFile) && ok;
         if (ok && files::replace_file(temporary, target) != 0) ok = false;
         if (!ok) {
             files::delete_file(temporary);
+            if (merge_failure.message != 0) return merge_failure;
             return {kMsgPathFailed, "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
         }
         efd.progress("ARQUIVO-TEXTO");

@@ -85,6 +85,7 @@ constexpr int kTooManyCodes = 1032;
 constexpr std::string_view kBadLineText = "Linha da NF com n\xfamero fora de 01 a 99 ou repetida";
 constexpr std::string_view kWriteFailedText = "Falha ao gravar no livro; NF n\xe3o lan\xe7" "ada";
 constexpr std::string_view kFiguresFailedText = "Falha ao ler os valores da NF; NF n\xe3o lan\xe7" "ada";
+constexpr std::string_view kConnectionLostLine = "Conex\xe3o com o banco de dados perdida; NF n\xe3o lan\xe7" "ada";
 
 // ---------------------------------------------------------------- the selected line
 
@@ -669,7 +670,8 @@ private:
         for (std::size_t i = 1; i < lines_.size(); ++i)
             if (!same_invoice(lines_[i - 1], lines_[i])) ++invoices;
         std::size_t done = 0, at = 0;
-        while (at < lines_.size() && run_->result_is(0)) {
+        // A lost connection stops the run at the invoice that met it.
+        while (at < lines_.size() && run_->result_is(0) && !run_->connection_lost()) {
             std::size_t end = at + 1;
             while (end < lines_.size() && same_invoice(lines_[at], lines_[end])) ++end;
             current_ = &lines_[at];
@@ -699,7 +701,7 @@ private:
         fill_header();
         figures_ = pgms::read_invoice_figures(ctx_, run_->company().str(), run_->unit().str(), key_type_.view(),
                                               key_number_.view());
-        if (!figures_) return refuse(kFiguresFailedText);
+        if (!figures_) return refuse_unless_lost(kFiguresFailedText);
 
         bool codes_ok = true, lines_ok = true;
         std::bitset<kItemSlots + 1> seen;
@@ -716,7 +718,7 @@ private:
             }
             seen.set(static_cast<std::size_t>(n));
             const pgms::LineFigures* figures = figures_->line(number);
-            if (figures == nullptr) return refuse(kFiguresFailedText);
+            if (figures == nullptr) return refuse_unless_lost(kFiguresFailedText);
             // A document cancelled, denied or voided is booked with its
             // number and situation, and no values.
             const pgms::LineFigures line = void_document() ? without_values(*figures) : *figures;
@@ -725,7 +727,7 @@ private:
         }
         if (!lines_ok) return refuse(kBadLineText);
         if (!codes_ok) return refuse(message_text(kTooManyCodes));
-        if (!db::run_save(ctx_, [this] { return write_register_rows(); })) refuse(kWriteFailedText);
+        if (!db::run_save(ctx_, [this] { return write_register_rows(); })) refuse_unless_lost(kWriteFailedText);
     }
 
     void fill_header() {
@@ -1045,6 +1047,14 @@ private:
 
     // One report line for an invoice that was not booked: its number, then
     // why. The invoice counts as left out of the run.
+    // The same for a read or save that failed: at a lost connection the
+    // line says so, and the run stops there with the failure code.
+    void refuse_unless_lost(std::string_view why) {
+        const std::string doing =
+            "ao lan\u00e7ar a NF " + std::string(key_type_.view()) + " " + std::string(key_number_.view());
+        refuse(run_->stop_at_lost_connection(doing) ? kConnectionLostLine : why);
+    }
+
     void refuse(std::string_view why) {
         std::string line(kWidth, ' ');
         pgms::place_at(line, 1, key_number_.view());

@@ -53,6 +53,14 @@ bool BatchRun::any_work_failed() const {
     return !failure_.empty() || db::failure_count(context().conn) != failures_at_start_;
 }
 
+bool BatchRun::connection_lost() const { return db::connection_lost(context().conn); }
+
+bool BatchRun::stop_at_lost_connection(std::string_view doing) {
+    if (!connection_lost()) return false;
+    work_failed("conexão com o banco de dados perdida " + std::string(doing));
+    return true;
+}
+
 void BatchRun::left_out(std::string_view) { ++left_out_; }
 
 void BatchRun::end() {

@@ -223,6 +223,14 @@ public:
     std::size_t left_out_count() const { return left_out_; }
     // True once any database or file work of the run failed.
     bool any_work_failed() const;
+    // The connection to the database server was lost: nothing more runs
+    // on it, so a run stops where it is rather than fail every document
+    // left.
+    bool connection_lost() const;
+    // At a lost connection, notes it as the run's failure with what the run
+    // was doing (`doing`, UTF-8: "ao lançar a NF S 123"), so the end step
+    // answers 01599 and names it; true when the connection is lost.
+    bool stop_at_lost_connection(std::string_view doing);
     // The end step: a run still answering "00000" after failed database or
     // file work answers 01599 and says why on standard error; one that
     // left something out answers kRunLeftOut.

@@ -450,14 +450,27 @@ void ScreenProgram::restore_connection() {
     if (s.conn.data == nullptr || s.conn.size < 4) return;
     const db::Id conn = db::load_id(s.conn.bytes());
     if (!db::connection_lost(conn)) return;
-    if (db::restore(conn) == db::Restored::reconnected) {
-        head().message.set(kConnectionRestoredText);
-        return;
+    for (;;) {
+        switch (db::restore(conn)) {
+        case db::Restored::not_lost: return;
+        case db::Restored::reconnected: head().message.set(kConnectionRestoredText); return;
+        case db::Restored::unreachable:
+            // The server did not answer on any try: the screen stays, with
+            // what was typed, and the person may try again now or with the
+            // next action (which meets the lost connection and comes here).
+            if (screen::has_front_end() && screen::front_end().options_question('S', kConnectionRetryText) == 'S')
+                continue;
+            head().message.set(kConnectionStillLostText);
+            return;
+        case db::Restored::refused: break;
+        }
+        break;
     }
-    // The server did not come back, or the session's locks are another's
-    // now (its rows were removed then): the session ends here. The loss was
-    // shown when it happened. Nothing more can run on the connection, so no
-    // end step runs: the connection is closed and the run ends.
+    // The session's locks are another's now (its rows were removed then):
+    // the session cannot go on. Nothing more can run on the connection, so
+    // no end step runs: the person is told, the connection is closed and
+    // the run ends.
+    if (screen::has_front_end()) screen::front_end().message_box(db::kConnectionLostText);
     call("PGMS\\STDR0021.DLL", s.env, s.conn);
     throw ConnectionGone(latin1_to_utf8(db::kConnectionLostText));
 }

@@ -273,6 +273,12 @@ inline constexpr std::string_view kRecordLock = "PGMS\\CHK\\CHK00250.DLL";
 
 // The message line once a lost connection was opened again (Latin-1).
 inline constexpr std::string_view kConnectionRestoredText = "Conex\xE3o com o banco de dados restabelecida";
+// The question when the server did not answer on any try, and the message
+// line when the person chose to go on without it (Latin-1).
+inline constexpr std::string_view kConnectionRetryText =
+    "Conex\xE3o com o banco de dados perdida: o servidor n\xE3o responde. Tentar de novo?";
+inline constexpr std::string_view kConnectionStillLostText =
+    "Sem conex\xE3o com o banco de dados: a pr\xF3xima a\xE7\xE3o tenta de novo";
 
 inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
 inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
@@ -455,8 +461,11 @@ private:
     // (db::restore: bounded tries under the wait indicator) and the
     // session takes its row and record locks again; the data block keeps
     // what the user typed, so the save can be asked again. The message line
-    // says the connection is back. When it cannot be, the connection is
-    // closed and ConnectionGone ends the run.
+    // says the connection is back. When the server does not answer, the
+    // person is asked whether to try again; otherwise the screen stays as
+    // it is and the next action tries again. Only when the session's locks
+    // are another's now is the connection closed and ConnectionGone ends
+    // the run.
     void restore_connection();
     void settings_call(Text<1>& operation);
     void act();

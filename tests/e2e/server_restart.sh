@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The PostgreSQL server goes away while an invoice is being edited, at a
 # real terminal (tmux), on a server of the test's own
-# (pg_private_server_start, scripts/pg-test-server.sh): restarted, the save says once that
-# the connection was lost, the program connects again and the same edit,
-# still on the screen, is saved by the next F5; stopped and left down, the
-# save says so, TREL ends with 1, and once the server is back the next login
-# leaves no row or lock of that session.
+# (pg_private_server_start, scripts/pg-test-server.sh): restarted, the save
+# meets the lost connection, the program connects again at once (no box
+# waits for Enter) and the same edit, still on the screen, is saved by the
+# next F5; stopped and left down, after the tries the screen asks whether to
+# try again and stays with what was typed, and once the server is back the
+# next F5 reconnects; after the program is killed, the next login leaves no
+# row or lock of that session.
 #
 # Runs only when the tests have PostgreSQL (ERP_TEST_PG set).
 # Usage: server_restart.sh TREL erp-setup
@@ -87,10 +89,9 @@ keys Tab
 server stop
 server again
 keys F5
-see "Conexão com o banco de dados perdida"
-if shows "Registro Sendo Utilizado"; then fail "a conexão perdida foi dita bloqueio de outro usuário"; fi
-keys Enter
+# no box waits for Enter: the screen reconnects at once
 see "Conexão com o banco de dados restabelecida"
+if shows "Registro Sendo Utilizado"; then fail "a conexão perdida foi dita bloqueio de outro usuário"; fi
 see "Entregar na portaria"
 [ "$(rows_of "$session")" = "$held" ] || fail "a sessão não tomou de novo a linha e os bloqueios: $(rows)"
 # ---- the same edit, still on the screen, saved by the next F5
@@ -102,14 +103,19 @@ remark_saved() {
 }
 wait_for remark_saved || fail "a observação não foi gravada"
 
-# ---- the server left down: the save says so and the session ends with 1
+# ---- the server left down: after the tries the screen asks, and stays with
+# what was typed; once the server is back the next action reconnects
 server stop
 keys F5
-see "Conexão com o banco de dados perdida"
-keys Enter
-see "FIM DO TREL rc=1"
+see "Tentar de novo?"
+keys n
+see "Sem conexão com o banco de dados"
+see "Entregar na portaria"
+if shows "FIM DO TREL"; then fail "a tela terminou com o servidor parado"; fi
 server again
-[ "$(rows_of "$session")" = "$held" ] || fail "com o servidor parado nada podia ser removido: $(rows)"
+keys F5
+see "Conexão com o banco de dados restabelecida"
+[ "$(rows_of "$session")" = "$held" ] || fail "a sessão não tomou de novo a linha e os bloqueios: $(rows)"
 
 # ---- the next login on this host leaves nothing of the ended session
 end_terminal

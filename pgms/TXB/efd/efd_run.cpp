@@ -1,11 +1,14 @@
 // The run context of the fiscal file (efd_run.hpp).
 #include "pgms/TXB/efd/efd_run.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "runtime/fields/date.hpp"
+#include "runtime/files/file_status.hpp"
 
 namespace erp::txb::efd {
 
@@ -65,9 +68,34 @@ std::string sort_key(Block block, std::string_view parent, std::string_view key_
     return key;
 }
 
+namespace {
+
+constexpr int kMsgWorkFileFailed = 1472;
+
+// The line store's work file: beside the text file, its name, the process
+// and ".sort" (none without a text file).
+std::string work_file_path(const EfdParameterRecord& params) {
+    if (params.text_file.trimmed().empty()) return {};
+    return files::native_path(params.text_file.view()) + "." + std::to_string(::getpid()) + ".sort";
+}
+
+}  // namespace
+
 EfdRun::EfdRun(pgms::BatchRun& batch, const EfdParameterRecord& params)
     : batch_(&batch), params_(params),
-      period_(period_pieces(params.period_flag.view(), params.first_day.view(), params.last_day.view())) {}
+      period_(period_pieces(params.period_flag.view(), params.first_day.view(), params.last_day.view())),
+      store_(work_file_path(params)) {}
+
+bool EfdRun::write_lines(const std::function<bool(std::string_view)>& out) {
+    std::string duplicate;
+    switch (store_.merge(out, duplicate)) {
+    case LineStore::Merged::done: return true;
+    case LineStore::Merged::stopped: return false;
+    case LineStore::Merged::duplicate: throw RunFailure{kMsgDuplicateKey, duplicate.substr(0, 100)};
+    case LineStore::Merged::work_file_failed: break;
+    }
+    throw RunFailure{kMsgWorkFileFailed, "ARQUIVO DE TRABALHO " + store_.work_path().substr(0, 100)};
+}
 
 void EfdRun::file(Block block, std::string_view code, const pgms::RecordLine& line, std::string_view parent,
                   std::string_view key_area, std::size_t sequence) {
@@ -78,8 +106,12 @@ void EfdRun::file_text(Block block, std::string_view code, std::string text, std
                        std::string_view key_area, std::size_t sequence) {
     const std::string key = sort_key(block, parent.empty() ? code : parent, key_area, sequence);
     std::string row = text.substr(0, 100);
-    const auto [at, added] = store_.emplace(key, std::move(text));
-    if (!added) throw RunFailure{kMsgDuplicateKey, std::move(row)};
+    switch (store_.add(block == Block::b0, key, std::move(text))) {
+    case LineStore::Added::added: break;
+    case LineStore::Added::duplicate: throw RunFailure{kMsgDuplicateKey, std::move(row)};
+    case LineStore::Added::work_file_failed:
+        throw RunFailure{kMsgWorkFileFailed, "ARQUIVO DE TRABALHO " + store_.work_path().substr(0, 100)};
+    }
     ++record_counts_[std::string(code)];
     ++block_lines_[static_cast<std::size_t>(block)];
 }
@@ -92,7 +124,7 @@ RoutineTail::RoutineTail(EfdRun& run)
 }
 
 bool EfdRun::has(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence) const {
-    return store_.count(sort_key(block, parent, key_area, sequence)) != 0;
+    return store_.has(sort_key(block, parent, key_area, sequence));
 }
 
 std::size_t EfdRun::record_count(std::string_view code) const {

@@ -5,12 +5,13 @@
 //
 // Lines are not written in file order. Each finished line is filed under a
 // 65-character sort key (block letter, parent record code, key area of 50,
-// sequence of 10 digits) in an ordered store held in memory (trimmed lines,
-// so ten thousand invoices take a few megabytes, not the fixed records of
-// 10,065 bytes); the file is written from the store in key order at the
-// end. A line is counted when it is stored; a key stored twice ends the run
-// (00863), so the counts of the closers and of block 9 always match the
-// file.
+// sequence of 10 digits) in the line store (line_store.hpp: trimmed lines,
+// block 0 in memory, the rest in a sorted buffer of bounded size that goes
+// to a work file beside the text file in sorted runs), so a month of any
+// size runs in a few tens of megabytes; the file is written from the store
+// in key order at the end. A line is counted for its record and block when
+// it is stored; a key stored twice ends the run (00863), so the counts of
+// the closers and of block 9 always match the file.
 //
 // A later block is one more file of pgms/TXB/efd: a function taking the
 // EfdRun, called from TXBI0001's main line between its block's open() and
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "pgms/TXB/efd/block_e_tables.hpp"
+#include "pgms/TXB/efd/line_store.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/text_layout.hpp"
@@ -96,7 +99,8 @@ public:
     // ledger's), filed as it stands.
     void file_text(Block block, std::string_view code, std::string text, std::string_view parent = {},
                    std::string_view key_area = {}, std::size_t sequence = 0);
-    // True when a line stands under this key (the register-once check).
+    // True when a line stands under this key (the register-once check of
+    // block 0, whose lines stay in memory).
     bool has(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence = 0) const;
     // The next value of a block's line sequence (1 first).
     std::size_t next_sequence(Block block) { return ++sequences_[static_cast<std::size_t>(block)]; }
@@ -127,8 +131,10 @@ public:
     // The digits of a text, at most `keep` of them.
     static std::string digits(std::string_view s, std::size_t keep);
 
-    // The store in key order (the file's lines).
-    const std::map<std::string, std::string>& lines() const { return store_; }
+    // Hands the file's lines to `out` in key order; false from `out` stops
+    // (and the answer is false). Throws RunFailure: 00863 for a key stored
+    // twice that only the merge meets, 01472 when the work file fails.
+    bool write_lines(const std::function<bool(std::string_view)>& out);
 
     // Progress of the run, per block.
     void progress(std::string_view what);
@@ -146,7 +152,7 @@ private:
     PeriodPieces period_;
     CompanyData company_;
     BlockETables block_e_;
-    std::map<std::string, std::string> store_;
+    LineStore store_;
     std::map<std::string, std::size_t, std::less<>> record_counts_;
     std::array<std::size_t, kBlockCount> block_lines_{};
     std::array<std::size_t, kBlockCount> sequences_{};

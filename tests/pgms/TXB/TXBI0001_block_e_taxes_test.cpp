@@ -146,7 +146,10 @@ protected:
         fill(run.block_e());
         efd::write_block_e(run);
         std::string out;
-        for (const auto& [key, line] : run.lines()) out += line + "\n";
+        run.write_lines([&](std::string_view line) {
+            out.append(line).append("\n");
+            return true;
+        });
         return out;
     }
 

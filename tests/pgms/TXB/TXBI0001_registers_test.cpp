@@ -58,13 +58,18 @@ protected:
     // The lines of the store in key order, of one record code.
     std::vector<std::string> lines(std::string_view code) const {
         std::vector<std::string> out;
-        for (const auto& [key, line] : run_->lines())
-            if (line.compare(1, 4, code) == 0) out.push_back(line);
+        run_->write_lines([&](std::string_view line) {
+            if (line.compare(1, 4, code) == 0) out.emplace_back(line);
+            return true;
+        });
         return out;
     }
     std::vector<std::string> all() const {
         std::vector<std::string> out;
-        for (const auto& [key, line] : run_->lines()) out.push_back(line);
+        run_->write_lines([&](std::string_view line) {
+            out.emplace_back(line);
+            return true;
+        });
         return out;
     }
 

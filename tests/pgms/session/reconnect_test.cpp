@@ -1,15 +1,17 @@
 // A screen whose PostgreSQL server is restarted while an edit is typed, on a
 // server of this test's own (pg_private_server_start of
 // scripts/pg-test-server.sh), through the screen frame as every program has it:
-// - the save that meets the lost connection shows "Conexão com o banco de
-//   dados perdida" once, never another user's lock; the frame opens the
-//   connection again, the session takes its row and lock again (written
-//   again when they are gone) and the edit, still on the screen, is saved;
-// - with the server left down the session ends after its bounded tries,
-//   under the wait indicator; once the server is back, the next login on
-//   this host removes its row and lock;
-// - when another session took the record meanwhile, the session ends and
-//   none of its rows or locks stays.
+// - the save that meets the lost connection shows no box waiting for
+//   Enter, never another user's lock; the frame opens the connection again
+//   at once, the session takes its row and lock again (written again when
+//   they are gone) and the edit, still on the screen, is saved;
+// - with the server left down, after its bounded tries under the wait
+//   indicator the person is asked whether to try again; the screen stays
+//   with what was typed, and once the server is back the next action
+//   reconnects and the edit is saved;
+// - when another session took the record meanwhile, the session ends with
+//   "Conexão com o banco de dados perdida" and none of its rows or locks
+//   stays.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -85,6 +87,7 @@ public:
     static constexpr auto events = frame::events<TSTP0151>({
         {'C', "DERRUBA", &TSTP0151::test_event},
         {'C', "CONFERE", &TSTP0151::test_event},
+        {'C', "VOLTA", &TSTP0151::test_event},
         {'P', "GRAVA", &TSTP0151::save},
     });
 };
@@ -228,7 +231,7 @@ TEST_F(ReconnectTest, RestartMidEditReconnectsTakesTheLockAgainAndSavesTheEdit) 
     fe.step('P', "GRAVA");
     run();
 
-    EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{kLost});
+    EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{}) << "no box waits for Enter before the tries";
     // After the failed save: the connection is back; the typed value stays.
     EXPECT_EQ(fe.screen_at(2).message, "Conexão com o banco de dados restabelecida");
     EXPECT_EQ(fe.screen_at(2).data.substr(offsetof(Block, value), 4), "novo");
@@ -240,35 +243,28 @@ TEST_F(ReconnectTest, RestartMidEditReconnectsTakesTheLockAgainAndSavesTheEdit) 
     EXPECT_EQ(rows_of_session(), 1);
 }
 
-TEST_F(ReconnectTest, ServerLeftDownEndsTheSessionAndTheNextLoginRemovesWhatItLeft) {
-    on_event = [&](std::string_view) { ASSERT_TRUE(server("stop")); };
+TEST_F(ReconnectTest, ServerLeftDownKeepsTheScreenAsksAndTheNextActionReconnects) {
+    on_event = [&](std::string_view event) { ASSERT_TRUE(server(event == "DERRUBA" ? "stop" : "again")); };
+    fe.answer('S').answer('N');  // try again once, then go on without the server
     fe.step('C', "DERRUBA");
     fe.step('P', "GRAVA", {{offsetof(Block, value), "novo"}});
-    EXPECT_THROW(run(), ConnectionGone);
+    fe.step('C', "VOLTA");
+    fe.step('P', "GRAVA");
+    run();
 
-    EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{kLost});
-    EXPECT_EQ(waits_shown(), std::vector<std::string>{"Aguarde ! Programa em Processamento"})
-        << "the tries ran under the wait indicator";
-    EXPECT_EQ(db::find_handle(main_.conn, db::HandleKind::Conn), nullptr) << "the session's connection is closed";
-
-    ASSERT_TRUE(server("again"));
-    EXPECT_EQ(rows_of_session(), 2) << "the server was down: nothing could be removed then";
-    // The next login on this host removes the rows of the ended session.
-    db::Connection next = db::connect(config());
-    ASSERT_TRUE(next.ok()) << next.error;
-    char env[4], conn[4];
-    db::store_id(env, next.env);
-    db::store_id(conn, next.conn);
-    Text<1> op("1");
-    Text<15> field, user("BIA"), type("SYBASEANY");
-    Num<5> rc;
-    Text<2> company("01");
-    Text<8> unit("UNID01");
-    call("PGMS\\CHK\\CHK00004.DLL", op, field, user, rc, company, unit, type, env, conn);
-    EXPECT_EQ(rc.view(), "00000");
-    EXPECT_EQ(rows_of_session(), 0);
-    EXPECT_EQ(stored_value(), "antigo");
-    call("PGMS\\STDR0021.DLL", env, conn);
+    std::size_t questions = 0;
+    for (const auto& d : fe.dialogs())
+        if (d.kind == screen::DialogKind::Options) ++questions;
+    EXPECT_EQ(questions, 2u) << "asked after each round of tries";
+    EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{});
+    EXPECT_GE(waits_shown().size(), 2u) << "both rounds of tries that found no server ran under the wait indicator";
+    // The screen stayed, with what was typed, and said the next action tries again.
+    EXPECT_EQ(fe.screen_at(2).message, "Sem conexão com o banco de dados: a próxima ação tenta de novo");
+    EXPECT_EQ(fe.screen_at(2).data.substr(offsetof(Block, value), 4), "novo");
+    EXPECT_EQ(fe.screen_at(3).message, "Conexão com o banco de dados restabelecida");
+    EXPECT_EQ(fe.screen_at(4).data.substr(offsetof(Block, result), 5), "00000");
+    EXPECT_EQ(stored_value(), "novo");
+    EXPECT_EQ(outside::session_tag(db::load_id(conn_)), tag_) << "the same connection id, the same session";
 }
 
 TEST_F(ReconnectTest, RecordTakenByAnotherSessionMeanwhileEndsTheSessionLeavingNothing) {
