@@ -291,7 +291,7 @@ private:
         const std::string key = key_of(row_);
         email_ = row_.send_type.view() == "E";
         LetterLine base{std::string(row_.collection.view()), std::string(row_.partner_type.view()),
-                        std::string(row_.partner.view()), {}};
+                        std::string(row_.partner.view()), {}, {}, {}, {}};
         const std::string buyer(row_.buyer.view());
         const std::string short_name(row_.short_name.view());
         std::string body_path;

@@ -21,7 +21,7 @@ using erp::testing::pad;
 
 TEST(PlanningBoxes, TheMapWorksBothWays) {
     PlanningParameters r;
-    std::memset(&r, 'N', sizeof r);
+    std::memset(static_cast<void*>(&r), 'N', sizeof r);
     char* bytes = reinterpret_cast<char*>(&r);
     bytes[83] = 'S';   // box 1
     bytes[123] = 'S';  // box 17
@@ -35,7 +35,7 @@ TEST(PlanningBoxes, TheMapWorksBothWays) {
     b.boxes[3].set("1");  // box 4: record position 118
     b.boxes[4].set("?");  // box 5: anything but "1" is "N"
     PlanningParameters back;
-    std::memset(&back, ' ', sizeof back);
+    std::memset(static_cast<void*>(&back), ' ', sizeof back);
     boxes_to_record(b, back);
     const char* out = reinterpret_cast<const char*>(&back);
     EXPECT_EQ(out[83], 'S');

@@ -154,7 +154,7 @@ TEST_P(RegisterListsTest, EveryListShowsItsRegisterAndEnterHandsTheChosenCodeBac
         ASSERT_FALSE(listed.empty()) << "RESULT " << block.substr(156, 5);
         EXPECT_EQ(listed.front(), e.first);
         EXPECT_EQ(block.substr(kRows + 20, e.description.size()), e.description);
-        if (!e.left_out.empty()) EXPECT_EQ(std::count(listed.begin(), listed.end(), e.left_out), 0);
+        if (!e.left_out.empty()) { EXPECT_EQ(std::count(listed.begin(), listed.end(), e.left_out), 0); }
         // The code in the opener's positions, the rest of its key as it was.
         std::string key(196, '#');
         key.replace(d.key_position - 1, d.code_width, pad(e.first, d.code_width));

@@ -182,7 +182,7 @@ TEST(ReceivingNoteStatement, TheFifteenTypePatterns) {
         Choices c;
         c.types = flags;
         EXPECT_EQ(conditions(c), text) << flags;
-        if (*text) EXPECT_EQ(std::string_view(text).size(), 32u) << flags;
+        if (*text) { EXPECT_EQ(std::string_view(text).size(), 32u) << flags; }
     }
     // The type condition stands between the arrival date and the supplier.
     Choices c = all_equal();

@@ -300,8 +300,9 @@ TEST_P(Mtlp0001Save, RefusedPostLeavesEverything) {
     // time the date is taken.
     int clock_reads = 0;
     ScopedFake shrinking_clock{"PGMS\\STDR0033.DLL", [&](Args a) {
-                                   if (++clock_reads == 2)
+                                   if (++clock_reads == 2) {
                                        EXPECT_EQ(db->exec("UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = 1;"), "");
+                                   }
                                    text_store(a[0].bytes(), "202612100930000000   ");
                                    return 0;
                                }};

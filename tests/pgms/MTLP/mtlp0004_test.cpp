@@ -585,11 +585,12 @@ TEST_P(Mtlp0004Save, RefusedSavesStoreNothing) {
             post->answer = c.movement_answer;
         }
         RecordingFake available{"PGMS\\CHK\\CHK00134.DLL", [&](Args a) {
-                                    if (c.stock_moved)
+                                    if (c.stock_moved) {
                                         EXPECT_EQ(db->exec("UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = 12 WHERE "
                                                            "AESTQ_LOCALIZACAO = 'ALM01     ' AND AESTQ_LOTE = "
                                                            "'L001           ';"),
                                                   "");
+                                    }
                                     text_store(a[2].bytes(), "00000");
                                     return 0;
                                 }};

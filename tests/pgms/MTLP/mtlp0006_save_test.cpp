@@ -94,8 +94,9 @@ TEST_P(Mtlp0006Save, AHeaderSaveDatedBeforeTheCostClosingIsRefusedAndKeepsWhatWa
         EXPECT_EQ(one("SELECT ANRMC_NUM_NF FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000007'"), c.stored);
         EXPECT_EQ(after.data.substr(NOTE(supplier_invoice_number), 10), pad("MUDOU", 10));
         EXPECT_EQ(after.data.substr(NOTE(nrm_arrival_date), 8), c.arrival);
-        if (std::string(c.result) != "00000")
+        if (std::string(c.result) != "00000") {
             EXPECT_EQ(after.message, "PERÍODO DE CUSTOS FECHADO EM 31/01/2024: CHEGADA 15/01/2024");
+        }
         cancel(kMtlp0006Path);
         area.first_call.set("S");
     }

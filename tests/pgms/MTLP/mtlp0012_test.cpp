@@ -309,11 +309,12 @@ TEST_P(Mtlp0012Save, RefusedOrUnpreparedPostWritesNothing) {
     // origin shrunk to 1 after the list was read.
     int clock_reads = 0;
     ScopedFake shrinking_clock{"PGMS\\STDR0033.DLL", [&](Args a) {
-                                   if (++clock_reads == 3)
+                                   if (++clock_reads == 3) {
                                        EXPECT_EQ(db->exec("UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = 1 WHERE "
                                                           "AESTQ_LOCALIZACAO = 'ALM01     ' AND AESTQ_PROJETO = '" +
                                                           pad("A", 50) + "';"),
                                                  "");
+                                   }
                                    text_store(a[0].bytes(), "202612100930000000   ");
                                    return 0;
                                }};

@@ -275,7 +275,7 @@ TEST_P(Purp0005Test, AListIsSplitIntoNumberedRows) {
         std::string list;
         std::vector<std::string> stored;  // QUALIDADE rows
         std::string result = "00000";
-        std::string message;
+        std::string message = {};
     } cases[] = {
         {"a@x.de;b@x.de", {"QUALIDADE01=a@x.de", "QUALIDADE02=b@x.de"}},
         {";a@x.de", {"QUALIDADE02=a@x.de"}},
@@ -295,8 +295,9 @@ TEST_P(Purp0005Test, AListIsSplitIntoNumberedRows) {
         session.first_call.set("S");
         EXPECT_EQ(result_after(1), "00000");
         EXPECT_EQ(result_after(2), c.result);
-        if (!c.message.empty())
+        if (!c.message.empty()) {
             EXPECT_EQ(after(2, AT5(head) + 2, utf8_to_latin1(c.message).size()), utf8_to_latin1(c.message));
+        }
         std::vector<std::string> quality;
         for (const std::string& r : rows("F", "08503", "S"))
             if (r.rfind("QUALIDADE", 0) == 0) quality.push_back(r);

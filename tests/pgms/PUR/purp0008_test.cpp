@@ -108,7 +108,7 @@ TEST_P(Purp0008Test, SettingsGiveTheOrderTypeAndOptionsOrTheDefaults) {
         ASSERT_EQ(settings.calls().size(), 2u);
         EXPECT_EQ(settings.calls()[1].args[0], c.written_code);
         EXPECT_EQ(settings.calls()[1].args[3].substr(0, 8), c.shown);
-        if (!c.stored.empty()) EXPECT_EQ(settings.calls()[1].args[3].substr(8, 3), "xyz");
+        if (!c.stored.empty()) { EXPECT_EQ(settings.calls()[1].args[3].substr(8, 3), "xyz"); }
         cancel(kPurp0008Path);
         session.first_call.set("S");
     }

@@ -75,7 +75,7 @@ struct RunOptions {
     std::string progress_mode = "2";
     std::string flag_record = "02";
     std::string code = "00000";
-    std::string control;  // the control file's path; empty: the one in the MRP folder
+    std::string control = {};  // the control file's path; empty: the one in the MRP folder
     std::string unit = "MATRIZ  ";
 };
 

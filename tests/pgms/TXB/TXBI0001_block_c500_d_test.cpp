@@ -158,8 +158,9 @@ protected:
         const auto items = run(r);
         EXPECT_EQ(items.result.view(), result) << erp::testing::file_bytes(std::string(items.print.trimmed()));
         const std::string f = file();
-        if (r.layout_version.view() >= "016")
+        if (r.layout_version.view() >= "016") {
             EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+        }
         return f;
     }
 

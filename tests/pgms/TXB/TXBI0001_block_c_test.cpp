@@ -95,10 +95,11 @@ protected:
                                                   work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
                       .result.view(),
                   "00000");
-        if (!taxed_sales)
+        if (!taxed_sales) {
             ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA >= '0000008005' AND "
                                "ANFCD_NUM_NOTA <= '0000008009';\n"),
                       "");
+        }
     }
 
     std::string file() const { return erp::testing::file_bytes(work_.path() / "efd.txt"); }
@@ -231,7 +232,7 @@ TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
         ASSERT_EQ(items.result.view(), c.result);
         const std::string report =
             c.named ? erp::testing::file_bytes(std::string(items.print.trimmed())) : std::string();
-        if (c.named) EXPECT_NE(report.find(c.named), std::string::npos) << report;
+        if (c.named) { EXPECT_NE(report.find(c.named), std::string::npos) << report; }
         std::string numbers = "|";
         for (const std::string& l : lines_of(file(), "C100")) {
             std::size_t at = 0;
@@ -447,8 +448,8 @@ TEST_P(EfdBlockC, PaymentAndFreightIndicatorsFollowTheirDates) {
         }
         ASSERT_EQ(fields.size(), 29u);
         EXPECT_EQ(fields[10], "") << "DT_E_S of zeros";
-        if (std::string(c.date) >= "20120630") EXPECT_EQ("|" + fields[12] + "|", c.indicators) << "IND_PGTO";
-        if (std::string(c.date) <= "20120101") EXPECT_EQ("|" + fields[16] + "|", c.indicators) << "IND_FRT";
+        if (std::string(c.date) >= "20120630") { EXPECT_EQ("|" + fields[12] + "|", c.indicators) << "IND_PGTO"; }
+        if (std::string(c.date) <= "20120101") { EXPECT_EQ("|" + fields[16] + "|", c.indicators) << "IND_FRT"; }
     }
 }
 
@@ -640,8 +641,9 @@ TEST_P(EfdBlockC, NotesAreDispatchedByModel) {
         for (const std::string& l : lines_of(f, "C110")) c110 += l.starts_with("|C110|0000") ? 1 : 0;
         EXPECT_EQ(notes, c.notes);
         EXPECT_EQ(c110, c.c110);
-        if (std::string(c.model) != "65")  // the access key names model 55
+        if (std::string(c.model) != "65") {  // the access key names model 55
             EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+        }
     }
 }
 
@@ -686,8 +688,9 @@ TEST_P(EfdBlockC, TheNoteHeaderFollowsItsRules) {
         ASSERT_EQ(run(record(dmy, dmy, c.version)).result.view(), "00000");
         const std::string l = line_with(file(), "C100", "|F00791|01|");
         EXPECT_NE(l.find(c.part), std::string::npos) << l;
-        if (std::string(c.version) >= "016")
+        if (std::string(c.version) >= "016") {
             EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
+        }
     }
 }
 

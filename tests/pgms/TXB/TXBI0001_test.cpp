@@ -261,9 +261,10 @@ TEST_P(Txbi0001, ARefusedRunLeavesTheOldFileAndAFailurePage) {
                             std::string(text.substr(0, text.find_last_not_of(' ') + 1)) + "\n"),
                   std::string::npos)
             << page;
-        if (std::string_view(c.result) == "00205")
+        if (std::string_view(c.result) == "00205") {
             EXPECT_NE(page.find("VERSAO DO LEIAUTE 017 INVALIDA PARA O PERIODO 01012024 A 31012024"), std::string::npos)
                 << page;
+        }
     }
 }
 

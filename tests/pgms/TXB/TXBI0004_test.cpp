@@ -473,9 +473,10 @@ TEST_P(In86Run, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
         const std::string report = erp::testing::file_bytes(work_.path() / "LVFRIN86");
         EXPECT_NE(report.find(c.named), std::string::npos) << report;
         EXPECT_EQ(recs(c.file).size(), c.kept);
-        if (std::string_view(c.flags) == "3")
-            for (const std::string& f : {"NFCD.TXT", "NFLN.TXT"})
+        if (std::string_view(c.flags) == "3") {
+            for (const char* f : {"NFCD.TXT", "NFLN.TXT"})
                 for (const std::string& rec : recs(f)) EXPECT_NE(rec.substr(0, 1) + rec.substr(8, 6), "S000100") << f;
+        }
         for (const std::string& f : made()) EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
         ASSERT_EQ(db->exec(std::string(c.undo) + ";"), "");
     }

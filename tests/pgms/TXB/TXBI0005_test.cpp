@@ -402,7 +402,7 @@ TEST_P(InvoiceRegisterRun, AFailureLeavesTheOldRegisterAndItsLineOnThePage) {
         unchanged("a value that cannot be read");
     }
     for (const Case& c : cases) {
-        if (!c.sql.empty()) ASSERT_EQ(db->exec(c.sql), "") << c.what;
+        if (!c.sql.empty()) { ASSERT_EQ(db->exec(c.sql), "") << c.what; }
         const auto r = run(c.first, c.last);
         EXPECT_EQ(r.result.view(), c.result) << c.what;
         const std::string p = page();
@@ -410,7 +410,7 @@ TEST_P(InvoiceRegisterRun, AFailureLeavesTheOldRegisterAndItsLineOnThePage) {
         EXPECT_NE(p.find(c.on_page), std::string::npos) << c.what << "\n" << p;
         EXPECT_NE(p.find("NAO HAVIAM REGISTROS A IMPRIMIR"), std::string::npos) << c.what;
         unchanged(c.what);
-        if (!c.undo.empty()) ASSERT_EQ(db->exec(c.undo), "");
+        if (!c.undo.empty()) { ASSERT_EQ(db->exec(c.undo), ""); }
     }
     // No parameter file.
     const auto r = run(nullptr);
