@@ -23,7 +23,11 @@
 // forgets the load, so a further save needs the read again; so does a save
 // refused because nothing was read for the key. A writer or statement that
 // fails rolls the whole save back (3 unless the writers left a message) and
-// keeps the load.
+// keeps the load. A delete asks once ("Confirma a Exclusão ?"); declined,
+// nothing changes; committed, the screen goes back to what its start step
+// showed and the message line names what was deleted. A save routine of a
+// screen's own uses the same pieces: save_refusal(mode, read_as),
+// delete_confirmed() and end_save(committed, read_as).
 //
 // The screen program derives from RegisterScreen<Self> and gives:
 //   take_settings(found)   the settings record into its fields, or defaults
@@ -43,6 +47,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/screen_frame.hpp"
@@ -50,7 +55,8 @@
 
 namespace erp::frame {
 
-inline constexpr int kMsgNothingRead = 3;  // "Registro não cadastrado"
+inline constexpr int kMsgNothingRead = 3;      // "Registro não cadastrado"
+inline constexpr int kHelpConfirmDelete = 1648;  // "Confirma a Exclusão ?"
 
 template <class Self>
 class RegisterScreen : public AreaScreen<Self> {
@@ -78,6 +84,8 @@ protected:
     // The register's name in the refusal of a save with nothing read and in
     // what a save says it wrote (UTF-8, capitals: "APONTAMENTO").
     virtual std::string_view register_name() const { return "REGISTRO"; }
+    // Whether that name is feminine ("OPERAÇÃO ... INCLUÍDA").
+    virtual bool feminine_register() const { return false; }
     // The record on screen in those messages (UTF-8): by default its key,
     // each run of blanks as one.
     virtual std::string record_words() {
@@ -103,6 +111,8 @@ protected:
         const bool found = this->read_settings();
         take_settings(found);
         if (this->ok()) start_reads();
+        const std::span<char> block = this->data();
+        fresh_.assign(block.begin(), block.end());
     }
 
     // ---- end: the remembered fields, then the frame's settings write
@@ -150,9 +160,13 @@ protected:
     // The refusal of a save in this mode, 0 when it may write. For "I" and
     // "A" the required fields' checks run again first; a refusal is named
     // in the message line (the field, or the register and key).
-    int save_refusal(char mode) {
-        if (!read_for(mode)) {
-            refuse_unread(mode);
+    int save_refusal(char mode) { return save_refusal(mode, mode); }
+    // The same for a save routine of the screen's own: `mode` says what it
+    // writes ("I" and "A" run the required fields' checks again, any other
+    // letter none), `read_as` the load it needs ("I" or "A").
+    int save_refusal(char mode, char read_as) {
+        if (!read_for(read_as)) {
+            refuse_unread(read_as);
             return kMsgNothingRead;
         }
         // What a check that a save does not run again refused still stands;
@@ -172,6 +186,62 @@ protected:
         return write_refusal(mode);
     }
 
+    // A participle that ends in "O" agreed with the register's name.
+    std::string agreed(std::string_view masculine) const {
+        std::string out(masculine);
+        if (feminine_register() && !out.empty() && out.back() == 'O') out.back() = 'A';
+        return out;
+    }
+    // The register and the record on screen, then what is said of them (UTF-8).
+    std::string named(std::string_view what) {
+        std::string words(register_name());
+        if (const std::string key = record_words(); !key.empty()) words += " " + key;
+        return words + " " + std::string(what);
+    }
+
+    // A delete asks once, "Confirma a Exclusão ?": true when answered yes.
+    // Any other answer leaves the record, its load and its locks as they
+    // were, and the message line says it was not deleted.
+    bool delete_confirmed() {
+        Text<1> request("B"), answer("N");
+        Num<4> help{Decimal(kHelpConfirmDelete)};
+        const SessionView s = this->session();
+        erp::call(kOptions, request, answer, help, s.user, s.database_type);
+        this->continue_screen();
+        if (answer == "S") return true;
+        this->set_result(kMsgNothingRead, named(agreed("NÃO EXCLUÍDO") + ": EXCLUSÃO NÃO CONFIRMADA"));
+        return false;
+    }
+
+    // After a save routine of the screen's own: one that committed, or one
+    // refused because nothing was read for the key (read as `read_as`),
+    // releases the screen's locks and forgets the load; any other refusal
+    // keeps both, so the corrected record saves with the next F5.
+    void end_save(bool committed, char read_as) {
+        if (!committed && read_for(read_as)) return;
+        release_screen_locks();
+        forget_load();
+    }
+
+    // The screen as its start left it, the head and the action fields
+    // (mode, letter, event, RESULT-CODE) excepted: after a committed
+    // delete nothing of the deleted record stays on screen.
+    void clear_record() {
+        const std::span<char> block = this->data();
+        if (fresh_.size() != block.size()) return;
+        std::vector<char> kept(block.begin(), block.end());
+        std::copy(fresh_.begin(), fresh_.end(), block.begin());
+        const FrameSpec& spec = this->spec();
+        const auto keep = [&](std::size_t at, std::size_t width) {
+            std::copy_n(kept.begin() + static_cast<std::ptrdiff_t>(at), width, block.begin() + static_cast<std::ptrdiff_t>(at));
+        };
+        keep(spec.head_offset, sizeof(ScreenHead));
+        keep(spec.mode_offset, 1);
+        keep(spec.letter_offset, 1 + kEventWidth);
+        keep(spec.result_offset, 5);
+        forget_refusals();
+    }
+
     // P on the main window: the field flags blanked; by screen mode "I",
     // "A" or "E" the screen's writers in one transaction, when the screen
     // may write. A save that committed, or one refused because nothing was
@@ -183,7 +253,9 @@ protected:
         const char mode = this->mode().view()[0];
         bool done = true;
         if (mode == 'I' || mode == 'A' || mode == 'E') {
-            if (const int refusal = save_refusal(mode)) {
+            int refusal = save_refusal(mode);
+            if (!refusal && mode == 'E' && !delete_confirmed()) refusal = kMsgNothingRead;
+            if (refusal) {
                 if (this->ok()) this->set_result(refusal);
                 done = !read_for(mode);
             } else {
@@ -237,11 +309,11 @@ private:
     }
 
     // A committed save says what it wrote: the register, the key on screen
-    // after the writers (with any number they drew) and what was done.
+    // after the writers (with any number they drew) and what was done. A
+    // delete then clears the screen; the message names what it deleted.
     void say_saved(char mode) {
-        std::string words(register_name());
-        if (const std::string key = record_words(); !key.empty()) words += " " + key;
-        words += mode == 'I' ? " INCLUÍDO" : mode == 'A' ? " ALTERADO" : " EXCLUÍDO";
+        const std::string words = named(agreed(mode == 'I' ? "INCLUÍDO" : mode == 'A' ? "ALTERADO" : "EXCLUÍDO"));
+        if (mode == 'E') clear_record();
         this->head().message.set(utf8_to_latin1(words));
     }
 
@@ -252,14 +324,15 @@ private:
         std::string words(register_name());
         if (const std::string key = record_words(); !key.empty()) words += " " + key;
         if (read_mode_ != ' ' && read_key_ == record_key())
-            words += mode == 'I' ? " JÁ CADASTRADO" : " NÃO CADASTRADO";
+            words += " " + agreed(mode == 'I' ? "JÁ CADASTRADO" : "NÃO CADASTRADO");
         else
-            words += " NÃO LIDO: INFORME A CHAVE";
+            words += " " + agreed("NÃO LIDO") + ": INFORME A CHAVE";
         this->set_result(kMsgNothingRead, words);
     }
 
     char read_mode_ = ' ';
     std::string read_key_;
+    std::vector<char> fresh_;  // the data block as the start step left it
     std::map<std::string, int> refusals_;  // event name -> message its check left
 };
 

@@ -208,7 +208,7 @@ TEST_P(Genp0009Test, ARowReadShowsItsTextsAndARefusedPisLoadsSilently) {
 
 TEST_P(Genp0009Test, SavesStorePdif100AndWriteOnlyTheKeyRead) {
     read("8536.50.90", "6101");                                                        // 1: new
-    event('P', "WIN-GENP0009", {{AT(pdif), "0500000"}, {AT(pis), "01"}, {AT(cofins), "01"}, {AT(csosn), "000"},
+    event('P', "WIN-GENP0009", {{AT(pdif), "0500000"}, {AT(pis), "01"}, {AT(cofins), "01"}, {AT(ipi), "50"}, {AT(icms), "00"}, {AT(csosn), "000"},
                                  {AT(framing), "999"}, {AT(subst_rate), "025000000"}, {AT(topic), "T002"}});  // 2
     read("8536.50.90", "5101");                                                        // 3
     event('P', "WIN-GENP0009", {{AT(pdif), "0010000"}, {AT(icms), "60"}});             // 4
@@ -230,6 +230,7 @@ TEST_P(Genp0009Test, SavesStorePdif100AndWriteOnlyTheKeyRead) {
 }
 
 TEST_P(Genp0009Test, ADeletionRemovesTheRowRead) {
+    fe.answer('S');
     read("8536.50.90", "5101");
     event('P', "WIN-GENP0009", {{AT(mode), "E"}});
     run();

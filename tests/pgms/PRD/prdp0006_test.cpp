@@ -109,6 +109,7 @@ TEST_P(Prdp0006Test, InsertSendsTheOrderValuesAndAnUpdateNeither) {
 
 TEST_P(Prdp0006Test, DeleteOnlyAfterItsCheckAndWithZeroes) {
     RecordingFake remover{"PGMS\\DEL\\DA060R01.DLL"};
+    fe.answer('S');
     load("00010");                                     // 1, 2
     event('P', "WIN-PRDP0006", {{AT(mode), "E"}});     // 3: no "EXCLUSAO"
     load("00010");                                     // 4, 5
