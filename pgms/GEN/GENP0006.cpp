@@ -224,7 +224,7 @@ private:
             });
             if (committed) {
                 b_.active = flag;
-                head().message.set(utf8_to_latin1(named(flag == "S" ? "ATIVADO" : "DESATIVADO")));
+                say(named(flag == "S" ? "ATIVADO" : "DESATIVADO"));
             } else {
                 set_result(frame::kMsgNothingRead);
             }

@@ -240,8 +240,8 @@ private:
             });
             if (committed) {
                 record_ = saving;
-                head().message.set(utf8_to_latin1(mode == 'I' ? "PARÂMETROS DE PLANEJAMENTO INCLUÍDOS"
-                                                              : "PARÂMETROS DE PLANEJAMENTO ALTERADOS"));
+                say(mode == 'I' ? "PARÂMETROS DE PLANEJAMENTO INCLUÍDOS"
+                                                              : "PARÂMETROS DE PLANEJAMENTO ALTERADOS");
                 b_.mode.set("A");
             } else {
                 set_result(frame::kMsgNothingRead);

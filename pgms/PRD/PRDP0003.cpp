@@ -188,7 +188,7 @@ private:
                 if (committed) {
                     mode == 'I' ? append(count) : take_out(at, count);
                     if (mode == 'E') clear_resource();
-                    head().message.set(utf8_to_latin1(words));
+                    say(words);
                 } else if (ok()) {
                     set_result(frame::kMsgNothingRead);
                 }

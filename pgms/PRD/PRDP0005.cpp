@@ -170,7 +170,7 @@ private:
                 }
                 return ok() ? 0 : 1;
             });
-            if (committed) head().message.set(utf8_to_latin1(named("QUALIFICAÇÕES ALTERADAS")));
+            if (committed) say(named("QUALIFICAÇÕES ALTERADAS"));
             if (!committed && ok()) set_result(frame::kMsgNothingRead);
         }
         end_save(committed, 'A');

@@ -518,7 +518,7 @@ private:
             if (ok()) set_result(frame::kMsgNothingRead);
             return;
         }
-        head().message.set(utf8_to_latin1(words));
+        say(words);
         if (m == 'E') {
             take_out(at);
             detail_from(AllocationRow{});

@@ -47,7 +47,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/screen_frame.hpp"
@@ -55,8 +54,6 @@
 
 namespace erp::frame {
 
-inline constexpr int kMsgNothingRead = 3;      // "Registro não cadastrado"
-inline constexpr int kHelpConfirmDelete = 1648;  // "Confirma a Exclusão ?"
 
 template <class Self>
 class RegisterScreen : public AreaScreen<Self> {
@@ -111,8 +108,6 @@ protected:
         const bool found = this->read_settings();
         take_settings(found);
         if (this->ok()) start_reads();
-        const std::span<char> block = this->data();
-        fresh_.assign(block.begin(), block.end());
     }
 
     // ---- end: the remembered fields, then the frame's settings write
@@ -192,25 +187,21 @@ protected:
         if (feminine_register() && !out.empty() && out.back() == 'O') out.back() = 'A';
         return out;
     }
-    // The register and the record on screen, then what is said of them (UTF-8).
-    std::string named(std::string_view what) {
+    std::string_view ending() const { return feminine_register() ? "A" : "O"; }
+    // The register and the record on screen (UTF-8).
+    std::string named_record() {
         std::string words(register_name());
         if (const std::string key = record_words(); !key.empty()) words += " " + key;
-        return words + " " + std::string(what);
+        return words;
     }
+    // The same, then what is said of them.
+    std::string named(std::string_view what) { return named_record() + " " + std::string(what); }
 
     // A delete asks once, "Confirma a Exclusão ?": true when answered yes.
     // Any other answer leaves the record, its load and its locks as they
     // were, and the message line says it was not deleted.
     bool delete_confirmed() {
-        Text<1> request("B"), answer("N");
-        Num<4> help{Decimal(kHelpConfirmDelete)};
-        const SessionView s = this->session();
-        erp::call(kOptions, request, answer, help, s.user, s.database_type);
-        this->continue_screen();
-        if (answer == "S") return true;
-        this->set_result(kMsgNothingRead, named(agreed("NÃO EXCLUÍDO") + ": EXCLUSÃO NÃO CONFIRMADA"));
-        return false;
+        return this->confirm_delete(unconfirmed_words(named_record(), ending()));
     }
 
     // After a save routine of the screen's own: one that committed, or one
@@ -223,22 +214,10 @@ protected:
         forget_load();
     }
 
-    // The screen as its start left it, the head and the action fields
-    // (mode, letter, event, RESULT-CODE) excepted: after a committed
-    // delete nothing of the deleted record stays on screen.
+    // After a committed delete: the screen as its start left it, and no
+    // refusal of the record deleted.
     void clear_record() {
-        const std::span<char> block = this->data();
-        if (fresh_.size() != block.size()) return;
-        std::vector<char> kept(block.begin(), block.end());
-        std::copy(fresh_.begin(), fresh_.end(), block.begin());
-        const FrameSpec& spec = this->spec();
-        const auto keep = [&](std::size_t at, std::size_t width) {
-            std::copy_n(kept.begin() + static_cast<std::ptrdiff_t>(at), width, block.begin() + static_cast<std::ptrdiff_t>(at));
-        };
-        keep(spec.head_offset, sizeof(ScreenHead));
-        keep(spec.mode_offset, 1);
-        keep(spec.letter_offset, 1 + kEventWidth);
-        keep(spec.result_offset, 5);
+        this->clear_to_start();
         forget_refusals();
     }
 
@@ -312,9 +291,9 @@ private:
     // after the writers (with any number they drew) and what was done. A
     // delete then clears the screen; the message names what it deleted.
     void say_saved(char mode) {
-        const std::string words = named(agreed(mode == 'I' ? "INCLUÍDO" : mode == 'A' ? "ALTERADO" : "EXCLUÍDO"));
+        const std::string words = saved_words(named_record(), mode, ending());
         if (mode == 'E') clear_record();
-        this->head().message.set(utf8_to_latin1(words));
+        this->say(words);
     }
 
     // Nothing read for the key on screen: the message says so, with the
@@ -332,7 +311,6 @@ private:
 
     char read_mode_ = ' ';
     std::string read_key_;
-    std::vector<char> fresh_;  // the data block as the start step left it
     std::map<std::string, int> refusals_;  // event name -> message its check left
 };
 
