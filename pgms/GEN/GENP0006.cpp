@@ -54,11 +54,11 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0155", "LKPW0155", '1', kUnit, kUnit},
 };
 
-// What a save checks again, in the screen's order: the unit (its text
-// cleared when refused), the four roles and the five programs.
+// What a save checks again, in the screen's order: the four roles and the
+// five programs, each when filled in (a user may have no unit, so the
+// unit's check stays the field's own).
 #define GENP0006_FIELD(event, label, at, width) {event, label, offsetof(Genp0006Block, at), width}
 constexpr frame::RequiredField kGenp0006Required[] = {
-    {"ORGAO", "ÓRGÃO", offsetof(Genp0006Block, unit_code), 8, offsetof(Genp0006Block, unit_text), 20},
     GENP0006_FIELD("DILIGENCIADOR", "DILIGENCIADOR", expediter, 2),
     GENP0006_FIELD("PLANEJADOR", "PLANEJADOR", planner, 2),
     GENP0006_FIELD("COORDENADOR", "COORDENADOR", coordinator, 2),
