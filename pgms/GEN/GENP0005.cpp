@@ -66,6 +66,8 @@ private:
     Text<1>& option_flag_1() override { return b_.option_1; }
     Text<1>& option_flag_2() override { return b_.option_2; }
     bool field_check(std::string_view event) const override { return event != "EXCLUSAO"; }
+    std::string_view register_name() const override { return "MÁQUINA"; }
+    bool feminine_register() const override { return true; }
 
     // "RECURSO": the machine through its reader, which locks it.
     void read_machine() {

@@ -54,6 +54,23 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0155", "LKPW0155", '1', kUnit, kUnit},
 };
 
+// What a save checks again, in the screen's order: the four roles and the
+// five programs, each when filled in (a user may have no unit, so the
+// unit's check stays the field's own).
+#define GENP0006_FIELD(event, label, at, width) {event, label, offsetof(Genp0006Block, at), width}
+constexpr frame::RequiredField kGenp0006Required[] = {
+    GENP0006_FIELD("DILIGENCIADOR", "DILIGENCIADOR", expediter, 2),
+    GENP0006_FIELD("PLANEJADOR", "PLANEJADOR", planner, 2),
+    GENP0006_FIELD("COORDENADOR", "COORDENADOR", coordinator, 2),
+    GENP0006_FIELD("COMPRADOR", "COMPRADOR", buyer, 2),
+    GENP0006_FIELD("PROGRAMA1", "PROGRAMA 1", programs[0], 8),
+    GENP0006_FIELD("PROGRAMA2", "PROGRAMA 2", programs[1], 8),
+    GENP0006_FIELD("PROGRAMA3", "PROGRAMA 3", programs[2], 8),
+    GENP0006_FIELD("PROGRAMA4", "PROGRAMA 4", programs[3], 8),
+    GENP0006_FIELD("PROGRAMA5", "PROGRAMA 5", programs[4], 8),
+};
+#undef GENP0006_FIELD
+
 class GENP0006 : public frame::RegisterScreen<GENP0006> {
 public:
     GENP0006() : RegisterScreen(kGenp0006Spec, b_.bytes()) {}
@@ -80,6 +97,8 @@ private:
         return !event.starts_with("WIN-") && event != "MATRICULA" && event != "GRUPO-PERM" &&
                event != "SELETOR-MATR" && event != "DESATIVA" && event != "EXCLUSAO";
     }
+    std::span<const frame::RequiredField> required_fields() const override { return kGenp0006Required; }
+    std::string_view register_name() const override { return "USUÁRIO"; }
 
     void fill_groups() {
         if (!ok()) return;
@@ -187,28 +206,30 @@ private:
             return;
         }
         blank_field_flags();
-        int refusal = save_refusal('A');
+        int refusal = save_refusal(' ', 'A');
         if (!refusal) {
             Num<5> rc;
             deactivation_checks(rc);
             refusal = std::atoi(std::string(rc.view()).c_str());
         }
+        bool committed = false;
         if (refusal) {
-            set_result(refusal);
+            if (ok()) set_result(refusal);
         } else {
             set_result(0);
             Text<1> flag(b_.active == "S" ? "N" : "S");
-            const bool committed = post([&] {
+            committed = post([&] {
                 const int rc = call(kSwitch, b_.user, flag, area_->database_type, env_, conn_);
                 return rc == 0 ? 0 : 1;
             });
-            if (committed)
+            if (committed) {
                 b_.active = flag;
-            else
+                say(named(flag == "S" ? "ATIVADO" : "DESATIVADO"));
+            } else {
                 set_result(frame::kMsgNothingRead);
+            }
         }
-        release_screen_locks();
-        forget_load();
+        end_save(committed, 'A');
     }
 
     void write(char mode) override {

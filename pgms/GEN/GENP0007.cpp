@@ -101,6 +101,7 @@ private:
         fill_lists();
     }
     std::string record_key() override { return {}; }
+    std::string_view register_name() const override { return "PARÂMETROS DE PLANEJAMENTO"; }
     bool field_check(std::string_view event) const override {
         return !event.starts_with("WIN-") && event != "MONTA-PADRAO";
     }
@@ -239,6 +240,8 @@ private:
             });
             if (committed) {
                 record_ = saving;
+                say(mode == 'I' ? "PARÂMETROS DE PLANEJAMENTO INCLUÍDOS"
+                                                              : "PARÂMETROS DE PLANEJAMENTO ALTERADOS");
                 b_.mode.set("A");
             } else {
                 set_result(frame::kMsgNothingRead);

@@ -57,6 +57,21 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0159", "LKPW0159", '1', kFraming, kFraming},
 };
 
+// What a save checks again: the situation codes, each description cleared
+// when its code is refused, and the IPI framing.
+#define GENP0009_CODE(event, label, field, text) \
+    {event, label, offsetof(Genp0009Block, field), sizeof(Genp0009Block::field), offsetof(Genp0009Block, text), \
+     sizeof(Genp0009Block::text)}
+constexpr frame::RequiredField kGenp0009Required[] = {
+    GENP0009_CODE("COD-SIT-PIS", "SITUAÇÃO PIS", pis, pis_text),
+    GENP0009_CODE("COD-SIT-COF", "SITUAÇÃO COFINS", cofins, cofins_text),
+    GENP0009_CODE("COD-SIT-IPI", "SITUAÇÃO IPI", ipi, ipi_text),
+    GENP0009_CODE("COD-TRIBUTACAO", "TRIBUTAÇÃO ICMS", icms, icms_text),
+    GENP0009_CODE("COD-CSOSN", "CSOSN", csosn, csosn_text),
+    {"COD-CENQ-IPI", "ENQUADRAMENTO IPI", offsetof(Genp0009Block, framing), sizeof(Genp0009Block::framing)},
+};
+#undef GENP0009_CODE
+
 class GENP0009 : public frame::RegisterScreen<GENP0009> {
 public:
     GENP0009() : RegisterScreen(kGenp0009Spec, b_.bytes()) {}
@@ -91,6 +106,13 @@ private:
     }
     bool kept_on_load(std::string_view event) const override {
         return event == "CLASS-FISCAL" || event == "COD-FISCAL";
+    }
+    std::span<const frame::RequiredField> required_fields() const override { return kGenp0009Required; }
+    std::string_view register_name() const override { return "SITUAÇÃO TRIBUTÁRIA"; }
+    bool feminine_register() const override { return true; }
+    std::string record_words() override {
+        return "NCM " + latin1_to_utf8(b_.classification.trimmed()) + " CFOP " +
+               latin1_to_utf8(b_.fiscal_code.trimmed());
     }
 
     // The topic drop-down list, with the operation as the screen left it.

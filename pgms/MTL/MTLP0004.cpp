@@ -475,6 +475,9 @@ private:
         for (Text<1>& f : b_.form_flags) f.clear();
         if (b_.mode != "I" && b_.mode != "A" && b_.mode != "E") return;
         if (!ready()) return set_result(stopped_by_ ? stopped_by_ : kMsgNotChecked);
+        const std::string position = "POSIÇÃO " + latin1_to_utf8(b_.location.trimmed()) + " DO ITEM " +
+                                     latin1_to_utf8(b_.item_code.trimmed());
+        if (b_.mode == "E" && !confirm_delete(frame::unconfirmed_words(position, "A"))) return;
         set_result(0);
         observation();
         const Decimal now = b_.new_quantity.value(), before = b_.current_quantity.value();
@@ -499,6 +502,15 @@ private:
             if (ok()) set_result(kMsgNotChecked);
             return;
         }
+        // The item's available stock follows the movement, as the stock
+        // routine now answers it.
+        b_.item_available_qty.set(b_.item_available_qty.value() + b_.movement_quantity.value());
+        Num<8, 3> available;
+        Num<5> read;
+        routine(kAvailable, b_.item_code, available, read);
+        if (read.view() == "00000") b_.item_available_qty = available;
+        say(frame::saved_words(position, b_.mode.view()[0], "A") + ": " + std::string(kSeries) + " " +
+            std::string(document_number_text_.trimmed()));
         if (b_.mode == "I")
             insert_row();
         else if (b_.mode == "A")

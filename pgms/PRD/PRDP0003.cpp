@@ -6,8 +6,10 @@
 //
 // A save writes only for the work centre and sub-centre whose list the
 // reader loaded, never a resource already listed (2), never a 200th (597),
-// and changes the list only after its transaction committed. Every save
-// releases the lock, so a further save needs the list loaded again.
+// and changes the list only after its transaction committed; an added
+// resource passes its check again, a removal is asked once. A committed
+// save says what it did and releases the lock, so a further save needs the
+// list loaded again; a refused one keeps the list and the lock.
 #include "pgms/PRD/PRDP0003.hpp"
 
 #include <algorithm>
@@ -46,6 +48,12 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-PRDP0008", "PRDP0008", '1', kResource, {}},
 };
 
+// What an added resource's save checks again: the resource (registered,
+// not listed yet, with its yield), its description cleared when refused.
+constexpr frame::RequiredField kPrdp0003Required[] = {
+    {"RECURSO", "RECURSO", offsetof(Prdp0003Block, resource), 15, offsetof(Prdp0003Block, description), 80},
+};
+
 std::size_t number_of(std::string_view digits) { return static_cast<std::size_t>(std::atoi(std::string(digits).c_str())); }
 
 class PRDP0003 : public frame::RegisterScreen<PRDP0003> {
@@ -77,6 +85,8 @@ private:
         return event == "CENTRO-TRABALHO" || event == "SUBCENTRO" || event == "RECURSO";
     }
     bool kept_on_load(std::string_view event) const override { return event == "CENTRO-TRABALHO"; }
+    std::span<const frame::RequiredField> required_fields() const override { return kPrdp0003Required; }
+    std::string_view register_name() const override { return "SUBCENTRO"; }
 
     // "CENTRO-TRABALHO": the work centre through CHK00145.
     void check_work_centre() {
@@ -159,26 +169,48 @@ private:
         if (mode == 'I' || mode == 'E') {
             const std::size_t count = std::min(number_of(b_.count.view()), ResourceList::kRows);
             const std::size_t at = listed();
-            int refusal = save_refusal('A');
-            if (!refusal && mode == 'I' && at < ResourceList::kRows) refusal = kMsgAlreadyListed;
+            // An added resource passes its check again; a listed one may only
+            // be removed.
+            int refusal = save_refusal(mode, 'A');
             if (!refusal && mode == 'I' && count >= ResourceList::kRows) refusal = kMsgListFull;
             if (!refusal && mode == 'E' && at >= count) refusal = frame::kMsgNothingRead;
+            if (!refusal && mode == 'E' && !delete_confirmed()) refusal = frame::kMsgNothingRead;
+            bool committed = false;
             if (refusal) {
-                set_result(refusal);
+                if (ok()) set_result(refusal);
             } else {
                 set_result(0);
-                const bool committed = post([&] {
+                const std::string words = resource_words(mode);
+                committed = post([&] {
                     write(mode);
                     return ok() ? 0 : 1;
                 });
-                if (committed)
+                if (committed) {
                     mode == 'I' ? append(count) : take_out(at, count);
-                else if (ok())
+                    if (mode == 'E') clear_resource();
+                    say(words);
+                } else if (ok()) {
                     set_result(frame::kMsgNothingRead);
+                }
             }
+            return end_save(committed, 'A');
         }
         release_screen_locks();
         forget_load();
+    }
+    // What a committed save says: the resource and the sub-centre's list.
+    std::string resource_words(char mode) {
+        return "RECURSO " + latin1_to_utf8(b_.resource.trimmed()) + (mode == 'I' ? " INCLUÍDO" : " EXCLUÍDO") +
+               " NO SUBCENTRO " + latin1_to_utf8(b_.subcentre.trimmed());
+    }
+    // The resource fields blank after its removal.
+    void clear_resource() {
+        b_.resource.clear();
+        b_.abbreviation.clear();
+        b_.description.clear();
+        b_.kind.clear();
+        b_.kind_text.clear();
+        b_.yield.clear();
     }
     void write(char mode) override {
         if (mode == 'I') {

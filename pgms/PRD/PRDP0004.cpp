@@ -35,6 +35,11 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0028", "LKPW0028", '1', kMachine, kHeldQualification},
 };
 
+// What a save of the revision date checks again.
+constexpr frame::RequiredField kPrdp0004Required[] = {
+    {"DATA-REV-QUAL", "DATA DE REVISÃO", offsetof(Prdp0004Block, revision_date), 8},
+};
+
 class PRDP0004 : public MachineScreen<PRDP0004> {
 public:
     PRDP0004() : MachineScreen(kPrdp0004Spec, b_.bytes()) {}
@@ -56,6 +61,12 @@ private:
         return event == "RECURSO" || event == "QUALIFICACAO" || event == "DATA-REV-QUAL";
     }
     bool kept_on_load(std::string_view event) const override { return event == "RECURSO"; }
+    std::span<const frame::RequiredField> required_fields() const override { return kPrdp0004Required; }
+    std::string_view register_name() const override { return "QUALIFICAÇÃO"; }
+    bool feminine_register() const override { return true; }
+    std::string record_words() override {
+        return latin1_to_utf8(b_.qualification.trimmed()) + " DA MÁQUINA " + latin1_to_utf8(b_.machine.trimmed());
+    }
 
     // "QUALIFICACAO": the qualification through CHK00148, then the
     // machine's revision date of it through the reader, which locks the

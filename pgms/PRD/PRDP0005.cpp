@@ -73,6 +73,12 @@ void sort_by_code(QualificationList<N>& list, std::size_t count) {
     }
 }
 
+// What a save checks again: the machine, its description cleared when
+// refused.
+constexpr frame::RequiredField kPrdp0005Required[] = {
+    {"RECURSO", "RECURSO", offsetof(Prdp0005Block, machine), 15, offsetof(Prdp0005Block, description), 80},
+};
+
 std::size_t count_of(std::string_view digits) {
     std::size_t n = 0;
     for (const char c : digits) n = c >= '0' && c <= '9' ? n * 10 + static_cast<std::size_t>(c - '0') : n * 10;
@@ -96,6 +102,9 @@ private:
     Text<1>& option_flag_1() override { return b_.option_1; }
     Text<1>& option_flag_2() override { return b_.option_2; }
     bool field_check(std::string_view event) const override { return event == "RECURSO"; }
+    std::span<const frame::RequiredField> required_fields() const override { return kPrdp0005Required; }
+    std::string_view register_name() const override { return "MÁQUINA"; }
+    bool feminine_register() const override { return true; }
 
     // "QUALIFICACAO": both lists through the reader, which locks the
     // machine; what it held is what a save compares with.
@@ -140,12 +149,13 @@ private:
     // only what moved; the lock released whatever happened.
     void save_lists() {
         blank_field_flags();
+        bool committed = false;
         if (const int refusal = save_refusal('A')) {
-            set_result(refusal);
+            if (ok()) set_result(refusal);
         } else {
             set_result(0);
             const std::set<std::string> now = held_codes();
-            const bool committed = post([&] {
+            committed = post([&] {
                 Text<1> three("3");
                 for (const std::string& code : loaded_held_) {
                     if (now.count(code)) continue;
@@ -160,11 +170,11 @@ private:
                 }
                 return ok() ? 0 : 1;
             });
+            if (committed) say(named("QUALIFICAÇÕES ALTERADAS"));
             if (!committed && ok()) set_result(frame::kMsgNothingRead);
         }
-        release_screen_locks();
-        forget_load();
-        loaded_held_.clear();
+        end_save(committed, 'A');
+        if (!read_for('A')) loaded_held_.clear();
     }
 
     void write(char) override {}

@@ -54,6 +54,16 @@ bool is_zero(std::string_view digits) {
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0' || c == ' '; });
 }
 
+// What a save checks again, in the screen's order: the sub-centre (its
+// description cleared when refused), the lot and the minimum.
+#define PRDP0006_FIELD(event, label, field) {event, label, offsetof(Prdp0006Block, field), sizeof(Prdp0006Block::field)}
+constexpr frame::RequiredField kPrdp0006Required[] = {
+    {"SUBCENTRO", "SUBCENTRO", offsetof(Prdp0006Block, subcentre), 15, offsetof(Prdp0006Block, subcentre_text), 80},
+    PRDP0006_FIELD("LOTE-PRODUCAO-OP", "LOTE DE PRODUÇÃO", lot),
+    PRDP0006_FIELD("PERC-PRODUCAO-OP", "MÍNIMO DE PRODUÇÃO", percentage),
+};
+#undef PRDP0006_FIELD
+
 class PRDP0006 : public frame::RegisterScreen<PRDP0006> {
 public:
     PRDP0006() : RegisterScreen(kPrdp0006Spec, b_.bytes()) {}
@@ -103,6 +113,12 @@ private:
     bool field_check(std::string_view event) const override {
         return event == "SUBCENTRO" || event == "LOTE-PRODUCAO-OP" || event == "QUALIFICACAO" ||
                event == "PERC-PRODUCAO-OP";
+    }
+    std::span<const frame::RequiredField> required_fields() const override { return kPrdp0006Required; }
+    std::string_view register_name() const override { return "OPERAÇÃO"; }
+    bool feminine_register() const override { return true; }
+    std::string record_words() override {
+        return std::string(b_.operation.view()) + " DA OP " + std::string(b_.order.view());
     }
 
     void qualification_list() {

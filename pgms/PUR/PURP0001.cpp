@@ -24,6 +24,7 @@
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
 namespace {
@@ -297,6 +298,9 @@ private:
             set_result(held_.refusal());
             return;
         }
+        const std::string what = "DADOS DE COMPRA " + latin1_to_utf8(b_.item.trimmed()) + " CF " +
+                                 std::string(b_.cf_number.view());
+        if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(what, "OS"))) return;
         set_result(0);
         const bool committed = db::run_save(context(), [&] {
             if (mode == 'E') {
@@ -316,6 +320,8 @@ private:
         }
         release_tables({"SUPACFCD"});
         forget_hold();
+        if (mode == 'E') clear_to_start();
+        say(frame::saved_words(what, mode, "OS"));
     }
 
     // B "SUPACFCD".

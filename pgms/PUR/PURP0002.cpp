@@ -27,6 +27,7 @@
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
 namespace purp0002_local {
@@ -280,6 +281,10 @@ private:
             set_result(held_.refusal());
             return;
         }
+        const std::string what = "GUIA " + latin1_to_utf8(b_.guide.trimmed()) + " OC " +
+                                 std::string(b_.order_number.view()) + "/" + std::string(b_.line.view()) + "/" +
+                                 std::string(b_.installment.view());
+        if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(what, "A"))) return;
         set_result(0);
         b_.order_type.set("I");
         const bool committed = db::run_save(context(), [&] {
@@ -300,6 +305,8 @@ private:
             return;
         }
         forget_hold();
+        if (mode == 'E') clear_to_start();
+        say(frame::saved_words(what, mode, "A"));
     }
 
     // B "SUPAOCDI": the orders this user and screen hold.

@@ -116,6 +116,8 @@ private:
         }
         held_.clear();
         refusal_ = kMsgNotHeld;
+        say("ENDEREÇOS DA EMPRESA " + std::string(b_.c.company_type.view()) + " " +
+            std::string(b_.c.company_code.view()) + " GRAVADOS");
     }
 
     // Every group holds at most ten addresses of at most 50 characters: a

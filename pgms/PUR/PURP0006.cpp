@@ -28,6 +28,7 @@
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
 namespace purp0006_local {
@@ -396,6 +397,11 @@ private:
             set_result(held_.refusal());
             return;
         }
+        const std::string_view date = b_.quotation_date.view();
+        const std::string what = "COTAÇÃO " + latin1_to_utf8(b_.item.trimmed()) + " FORNECEDOR " +
+                                 std::string(b_.supplier.view()) + " " + std::string(date.substr(0, 2)) + "/" +
+                                 std::string(date.substr(2, 2)) + "/" + std::string(date.substr(4, 4));
+        if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(what, "A"))) return;
         set_result(0);
         const B before = b_;
         const bool committed = db::run_save(context(), [&] {
@@ -421,6 +427,8 @@ private:
             return;
         }
         forget_hold();
+        if (mode == 'E') clear_to_start();
+        say(frame::saved_words(what, mode, "A"));
     }
 
     int write(std::string_view writer) {

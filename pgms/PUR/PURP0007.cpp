@@ -236,7 +236,9 @@ private:
             return rc;
         });
         b_.c = before;
-        if (!committed) set_result(kMsgNotHeld);
+        if (!committed) return set_result(kMsgNotHeld);
+        say("ENDEREÇOS ADICIONAIS DA EMPRESA " + std::string(b_.c.company_type.view()) + " " +
+            std::string(b_.c.company_code.view()) + " GRAVADOS");
     }
 
     // P "WIN2-PURP0007": nothing of its own (the save inserts every row).

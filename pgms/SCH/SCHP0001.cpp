@@ -97,6 +97,20 @@ Decimal quantity_used(bool by_pieces, bool by_length, bool by_width, const Decim
 
 namespace {
 
+// What an allocation's save checks again, in the screen's order: its key,
+// the structure's dimensions, the quantity used and the quantity allocated.
+#define SCHP0001_FIELD(event, label, field) {event, label, offsetof(Schp0001Block, field), sizeof(Schp0001Block::field)}
+constexpr frame::RequiredField kSchp0001Required[] = {
+    SCHP0001_FIELD("LINHA-OP", "LINHA", line),
+    SCHP0001_FIELD("CHAVE-ALOC", "COMPLEMENTO", complement),
+    SCHP0001_FIELD("NRO-PECAS-ESTR", "PEÇAS", pieces),
+    SCHP0001_FIELD("COMPRIMENTO-ESTR", "COMPRIMENTO", length),
+    SCHP0001_FIELD("LARGURA-ESTR", "LARGURA", width),
+    SCHP0001_FIELD("QTD-UTIL-ESTRUTURA", "QUANTIDADE UTILIZADA", used),
+    SCHP0001_FIELD("QTD-ALOCADA", "QUANTIDADE ALOCADA", allocated),
+};
+#undef SCHP0001_FIELD
+
 class SCHP0001 : public frame::RegisterScreen<SCHP0001> {
 public:
     SCHP0001() : RegisterScreen(kSchp0001Spec, b_.bytes()) {}
@@ -125,6 +139,16 @@ private:
     }
 
     std::string record_key() override { return std::string(b_.order.view()); }
+    std::span<const frame::RequiredField> required_fields() const override { return kSchp0001Required; }
+    std::string_view register_name() const override { return "ORDEM"; }
+    bool feminine_register() const override { return true; }
+    // What a committed save of an allocation says: the allocation's key
+    // (list, line and complement), its component and the order.
+    std::string allocation_words(char mode) {
+        return std::string("ALOCAÇÃO ") + std::string(b_.list.view()) + " " + std::string(b_.line.view()) + "/" +
+               std::string(b_.complement.view()) + " " + latin1_to_utf8(b_.component.trimmed()) + " DA OP " +
+               std::string(b_.order.view()) + (mode == 'I' ? " INCLUÍDA" : mode == 'A' ? " ALTERADA" : " EXCLUÍDA");
+    }
     Text<1>& option_flag_1() override { return b_.option_1; }
     Text<1>& option_flag_2() override { return b_.option_2; }
     bool field_check(std::string_view event) const override {
@@ -176,6 +200,27 @@ private:
         forget_refusals();
         deletable_row_ = 0;
         const AllocationRow& row = b_.allocations.rows[n - 1];
+        detail_from(row);
+        if (row.empty()) {
+            b_.origin.set("P");
+            b_.complement.set(Decimal(0));
+            mode().set("I");
+        } else {
+            b_.complement = row.complement;
+            b_.origin = row.origin;
+            mode().set("A");
+        }
+        set_origin_text();
+        if (mode_letter() == 'A') item_kind("1");
+        if (ok() && mode_letter() != 'I') {
+            revision_list();
+            if (b_.revision_count.view() == "00" && b_.item_kind != "C") set_result(kMsgNoRevision);
+        }
+        unit_flags();
+        blank_field_flags();
+    }
+    // The detail fields from a list row, but its complement and origin.
+    void detail_from(const AllocationRow& row) {
         b_.list = row.list;
         b_.line = row.line;
         b_.component = row.component;
@@ -196,23 +241,6 @@ private:
         b_.served = row.served;
         b_.balance = row.balance;
         b_.spare_2 = row.spare_2;
-        if (row.empty()) {
-            b_.origin.set("P");
-            b_.complement.set(Decimal(0));
-            mode().set("I");
-        } else {
-            b_.complement = row.complement;
-            b_.origin = row.origin;
-            mode().set("A");
-        }
-        set_origin_text();
-        if (mode_letter() == 'A') item_kind("1");
-        if (ok() && mode_letter() != 'I') {
-            revision_list();
-            if (b_.revision_count.view() == "00" && b_.item_kind != "C") set_result(kMsgNoRevision);
-        }
-        unit_flags();
-        blank_field_flags();
     }
     void set_origin_text() {
         if (b_.origin == "P") b_.origin_text.set("PROGRAMADA");
@@ -433,9 +461,10 @@ private:
     // The row the save of this mode changes, from 1, or a refusal.
     int allocation_refusal(char mode, std::size_t& at) {
         at = 0;
-        if (const int r = save_refusal('A')) return r;
+        // A full list takes no further allocation, whatever is typed.
+        if (mode == 'I' && read_for('A') && count() >= AllocationList::kRows) return kMsgListFull;
+        if (const int r = save_refusal(mode, 'A')) return r;
         if (mode == 'I') {
-            if (count() >= AllocationList::kRows) return kMsgListFull;
             at = count() + 1;
             return 0;
         }
@@ -446,6 +475,7 @@ private:
             row.complement.view() != b_.complement.view())
             return frame::kMsgNothingRead;
         if (mode == 'E' && deletable_row_ != n) return frame::kMsgNothingRead;
+        if (mode == 'E' && !delete_confirmed()) return frame::kMsgNothingRead;
         at = n;
         return 0;
     }
@@ -457,8 +487,12 @@ private:
         const char m = mode_letter();
         if (m != 'I' && m != 'A' && m != 'E') return;
         std::size_t at = 0;
-        if (const int refusal = allocation_refusal(m, at)) return set_result(refusal);
+        if (const int refusal = allocation_refusal(m, at)) {
+            if (ok()) set_result(refusal);
+            return;
+        }
         set_result(0);
+        const std::string words = allocation_words(m);
         Num<8, 10> used;
         std::memcpy(used.data(), b_.used.data(), 17);
         used.data()[17] = '0';
@@ -484,7 +518,15 @@ private:
             if (ok()) set_result(frame::kMsgNothingRead);
             return;
         }
-        if (m == 'E') return take_out(at);
+        say(words);
+        if (m == 'E') {
+            take_out(at);
+            detail_from(AllocationRow{});
+            b_.complement.clear();
+            b_.origin.clear();
+            b_.origin_text.clear();
+            return;
+        }
         store_detail(b_.allocations.rows[at - 1]);
         if (m == 'I') b_.count.set(Decimal(static_cast<long long>(at)));
         if (m == 'A' && b_.complement.view() == "00") {
@@ -537,7 +579,10 @@ private:
     // order loaded.
     void save_text() {
         if (changed_ != "S") return;
-        if (const int refusal = save_refusal('A')) return set_result(refusal);
+        if (const int refusal = save_refusal(' ', 'A')) {
+            if (ok()) set_result(refusal);
+            return;
+        }
         set_result(0);
         const bool committed = post([&] {
             Text<1> one("1");

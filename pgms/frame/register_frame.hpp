@@ -23,7 +23,11 @@
 // forgets the load, so a further save needs the read again; so does a save
 // refused because nothing was read for the key. A writer or statement that
 // fails rolls the whole save back (3 unless the writers left a message) and
-// keeps the load.
+// keeps the load. A delete asks once ("Confirma a Exclusão ?"); declined,
+// nothing changes; committed, the screen goes back to what its start step
+// showed and the message line names what was deleted. A save routine of a
+// screen's own uses the same pieces: save_refusal(mode, read_as),
+// delete_confirmed() and end_save(committed, read_as).
 //
 // The screen program derives from RegisterScreen<Self> and gives:
 //   take_settings(found)   the settings record into its fields, or defaults
@@ -50,7 +54,6 @@
 
 namespace erp::frame {
 
-inline constexpr int kMsgNothingRead = 3;  // "Registro não cadastrado"
 
 template <class Self>
 class RegisterScreen : public AreaScreen<Self> {
@@ -78,6 +81,8 @@ protected:
     // The register's name in the refusal of a save with nothing read and in
     // what a save says it wrote (UTF-8, capitals: "APONTAMENTO").
     virtual std::string_view register_name() const { return "REGISTRO"; }
+    // Whether that name is feminine ("OPERAÇÃO ... INCLUÍDA").
+    virtual bool feminine_register() const { return false; }
     // The record on screen in those messages (UTF-8): by default its key,
     // each run of blanks as one.
     virtual std::string record_words() {
@@ -150,9 +155,13 @@ protected:
     // The refusal of a save in this mode, 0 when it may write. For "I" and
     // "A" the required fields' checks run again first; a refusal is named
     // in the message line (the field, or the register and key).
-    int save_refusal(char mode) {
-        if (!read_for(mode)) {
-            refuse_unread(mode);
+    int save_refusal(char mode) { return save_refusal(mode, mode); }
+    // The same for a save routine of the screen's own: `mode` says what it
+    // writes ("I" and "A" run the required fields' checks again, any other
+    // letter none), `read_as` the load it needs ("I" or "A").
+    int save_refusal(char mode, char read_as) {
+        if (!read_for(read_as)) {
+            refuse_unread(read_as);
             return kMsgNothingRead;
         }
         // What a check that a save does not run again refused still stands;
@@ -172,6 +181,46 @@ protected:
         return write_refusal(mode);
     }
 
+    // A participle that ends in "O" agreed with the register's name.
+    std::string agreed(std::string_view masculine) const {
+        std::string out(masculine);
+        if (feminine_register() && !out.empty() && out.back() == 'O') out.back() = 'A';
+        return out;
+    }
+    std::string_view ending() const { return feminine_register() ? "A" : "O"; }
+    // The register and the record on screen (UTF-8).
+    std::string named_record() {
+        std::string words(register_name());
+        if (const std::string key = record_words(); !key.empty()) words += " " + key;
+        return words;
+    }
+    // The same, then what is said of them.
+    std::string named(std::string_view what) { return named_record() + " " + std::string(what); }
+
+    // A delete asks once, "Confirma a Exclusão ?": true when answered yes.
+    // Any other answer leaves the record, its load and its locks as they
+    // were, and the message line says it was not deleted.
+    bool delete_confirmed() {
+        return this->confirm_delete(unconfirmed_words(named_record(), ending()));
+    }
+
+    // After a save routine of the screen's own: one that committed, or one
+    // refused because nothing was read for the key (read as `read_as`),
+    // releases the screen's locks and forgets the load; any other refusal
+    // keeps both, so the corrected record saves with the next F5.
+    void end_save(bool committed, char read_as) {
+        if (!committed && read_for(read_as)) return;
+        release_screen_locks();
+        forget_load();
+    }
+
+    // After a committed delete: the screen as its start left it, and no
+    // refusal of the record deleted.
+    void clear_record() {
+        this->clear_to_start();
+        forget_refusals();
+    }
+
     // P on the main window: the field flags blanked; by screen mode "I",
     // "A" or "E" the screen's writers in one transaction, when the screen
     // may write. A save that committed, or one refused because nothing was
@@ -183,7 +232,9 @@ protected:
         const char mode = this->mode().view()[0];
         bool done = true;
         if (mode == 'I' || mode == 'A' || mode == 'E') {
-            if (const int refusal = save_refusal(mode)) {
+            int refusal = save_refusal(mode);
+            if (!refusal && mode == 'E' && !delete_confirmed()) refusal = kMsgNothingRead;
+            if (refusal) {
                 if (this->ok()) this->set_result(refusal);
                 done = !read_for(mode);
             } else {
@@ -237,12 +288,12 @@ private:
     }
 
     // A committed save says what it wrote: the register, the key on screen
-    // after the writers (with any number they drew) and what was done.
+    // after the writers (with any number they drew) and what was done. A
+    // delete then clears the screen; the message names what it deleted.
     void say_saved(char mode) {
-        std::string words(register_name());
-        if (const std::string key = record_words(); !key.empty()) words += " " + key;
-        words += mode == 'I' ? " INCLUÍDO" : mode == 'A' ? " ALTERADO" : " EXCLUÍDO";
-        this->head().message.set(utf8_to_latin1(words));
+        const std::string words = saved_words(named_record(), mode, ending());
+        if (mode == 'E') clear_record();
+        this->say(words);
     }
 
     // Nothing read for the key on screen: the message says so, with the
@@ -252,9 +303,9 @@ private:
         std::string words(register_name());
         if (const std::string key = record_words(); !key.empty()) words += " " + key;
         if (read_mode_ != ' ' && read_key_ == record_key())
-            words += mode == 'I' ? " JÁ CADASTRADO" : " NÃO CADASTRADO";
+            words += " " + agreed(mode == 'I' ? "JÁ CADASTRADO" : "NÃO CADASTRADO");
         else
-            words += " NÃO LIDO: INFORME A CHAVE";
+            words += " " + agreed("NÃO LIDO") + ": INFORME A CHAVE";
         this->set_result(kMsgNothingRead, words);
     }
 

@@ -161,6 +161,33 @@ void ScreenProgram::start_step() {
     if (spec_.wait_at_start) wait_indicator(true, with_help);
     start();
     if (spec_.wait_at_start) wait_indicator(false, with_help);
+    fresh_.assign(data_.begin(), data_.end());
+}
+
+bool ScreenProgram::confirm_delete(std::string_view declined_words) {
+    Text<1> request("B"), answer("N");
+    Num<4> help{Decimal(kHelpConfirmDelete)};
+    const SessionView s = session();
+    call(kOptions, request, answer, help, s.user, s.database_type);
+    continue_screen();
+    if (answer == "S") return true;
+    set_result(kMsgNothingRead, declined_words);
+    return false;
+}
+
+void ScreenProgram::say(std::string_view words) { head().message.set(utf8_to_latin1(words)); }
+
+void ScreenProgram::clear_to_start() {
+    if (fresh_.size() != data_.size()) return;
+    const std::vector<char> now(data_.begin(), data_.end());
+    std::copy(fresh_.begin(), fresh_.end(), data_.begin());
+    const auto keep = [&](std::size_t at, std::size_t width) {
+        std::copy_n(now.begin() + static_cast<std::ptrdiff_t>(at), width, data_.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    keep(spec_.head_offset, sizeof(ScreenHead));
+    keep(spec_.mode_offset, 1);
+    keep(spec_.letter_offset, 1 + kEventWidth);
+    keep(spec_.result_offset, 5);
 }
 
 void ScreenProgram::on_other(char letter) {

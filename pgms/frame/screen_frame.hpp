@@ -71,6 +71,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -281,10 +282,26 @@ inline constexpr std::string_view kConnectionStillLostText =
     "Sem conex\xE3o com o banco de dados: a pr\xF3xima a\xE7\xE3o tenta de novo";
 
 inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
+inline constexpr int kMsgNothingRead = 3;    // "Registro não cadastrado"
+inline constexpr int kHelpConfirmDelete = 1648;  // "Confirma a Exclusão ?"
 inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 inline constexpr int kMsgInvalidOption = 254;  // "Opção Inválida"
 // The least time between two progress reports to the screen.
 inline constexpr std::chrono::milliseconds kProgressInterval{100};
+
+// What a committed save in mode "I", "A" or "E" did to what it names
+// (UTF-8): "OPERAÇÃO 00010 DA OP 0000000501 INCLUÍDA"; `ending` agrees the
+// participle with the name ("O", "A", "OS", "AS").
+inline std::string saved_words(std::string_view what, char mode, std::string_view ending = "O") {
+    std::string out(what);
+    out += mode == 'I' ? " INCLUÍD" : mode == 'A' ? " ALTERAD" : " EXCLUÍD";
+    return out + std::string(ending);
+}
+// What a delete the user did not confirm left (UTF-8), the reason first so
+// that the message line never cuts it.
+inline std::string unconfirmed_words(std::string_view what, std::string_view ending = "O") {
+    return "EXCLUSÃO NÃO CONFIRMADA: " + std::string(what) + " MANTID" + std::string(ending);
+}
 
 // The screen manager's layout of a program (its head, mode byte, letter and
 // event name) and the events it answers: every (letter, name) of its table,
@@ -376,6 +393,16 @@ protected:
     void message_box(Num<5>& number);
     // The message text of RESULT-CODE into the message line.
     void show_result();
+    // A delete asks once, "Confirma a Exclusão ?": true when answered yes.
+    // Any other answer leaves RESULT-CODE 3 with the words given, what was
+    // not deleted (UTF-8).
+    bool confirm_delete(std::string_view declined_words);
+    // What a committed save did, in the message line (UTF-8).
+    void say(std::string_view words);
+    // The data block as the start step left it, but for the head and the
+    // action fields (mode, letter, event name, RESULT-CODE): after a
+    // committed delete nothing of what was deleted stays on screen.
+    void clear_to_start();
     // How far a long step (or a long chain of events) got: the screen shows
     // the count with the wait indicator, and the data block as it stands,
     // at most every kProgressInterval.
@@ -481,6 +508,7 @@ private:
     Text<62> own_words_;      // set_result's own words, Latin-1
     std::atomic<bool> waiting_{false};  // the program's wait indicator is on
     std::optional<std::chrono::steady_clock::time_point> last_progress_;
+    std::vector<char> fresh_;  // the data block as the start step left it
 };
 
 // The base of every screen program: the frame with the program's event

@@ -114,6 +114,8 @@ wait_for rows_in_order "FURAD-01        Furadeira" "TORNEIRO-01" || fail "a list
 keys F4                                   # the first row, the drill, into the fields
 gone "Aguarde"
 keys F8
+see "Confirma a Exclusão ?"
+keys S
 saved "$resources" "TORNEIRO-01:1 TORNO-CNC-64:0.92"
 see "TORNEIRO-01      Torneiro mecânico do primeiro turno"   # the first row left, in the fields
 keys Escape

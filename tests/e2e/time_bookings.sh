@@ -28,6 +28,9 @@ see "Já apontada         87,000"
 see "12,000"
 see "Furação"
 keys F8
+see "Confirma a Exclusão ?"
+keys S
+see "APONTAMENTO RPRENSA-01 150420240800000000 EXCLUÍDO"
 expect_db_row "SELECT COUNT(*) FROM CPRAAPON WHERE $booking" "0"
 expect_db_row "SELECT COUNT(*) FROM CPRAAPOD WHERE AAPOD_MAQUINA = 'PRENSA-01      ' AND AAPOD_DATA_INICIO = '20240415'" "0"
 

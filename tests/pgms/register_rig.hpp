@@ -19,6 +19,7 @@
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
 #include "tests/support/testdb.hpp"
@@ -115,6 +116,16 @@ protected:
         return fe.screen_at(n).data.substr(offset, width);
     }
     std::string result_after(std::size_t n) { return after(n, result_at_, 5); }
+    // The message line after step n (UTF-8).
+    std::string message_after(std::size_t n) { return latin1_to_utf8(after(n, 2, 62)); }
+    // Step `refused` refused a save naming `label` first, and the next step
+    // (the same record corrected, no new read) saved it, saying `saved`.
+    void expect_refused_then_saved(std::size_t refused, std::string_view label, std::string_view saved) {
+        EXPECT_NE(result_after(refused), "00000");
+        EXPECT_EQ(message_after(refused).rfind(label, 0), 0u) << message_after(refused);
+        EXPECT_EQ(result_after(refused + 1), "00000");
+        EXPECT_NE(message_after(refused + 1).find(saved), std::string::npos) << message_after(refused + 1);
+    }
     // The server's clock from now on, as STDR0033 answers it.
     void fix_clock(std::string stamp) {
         clock.emplace("PGMS\\STDR0033.DLL", [stamp = std::move(stamp)](Args a) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pgms/GEN/GENP0005.hpp"
+#include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::gen::testing {
@@ -106,6 +107,7 @@ TEST_P(Genp0005Test, InUseCheckStopsAtTheFirstTableThatNamesTheMachine) {
 }
 
 TEST_P(Genp0005Test, AQualifiedMachineIsNeverDeleted) {
+    fe.answer('S');  // the one delete that is asked
     read("PRENSA");                                             // 1
     event('P', "WIN-GENP0005", {{AT(mode), "E"}});              // 2: no EXCLUSAO asked
     read("PRENSA");                                             // 3
@@ -121,6 +123,13 @@ TEST_P(Genp0005Test, AQualifiedMachineIsNeverDeleted) {
     EXPECT_EQ(description("PRENSA"), "Prensa hidraulica");
     EXPECT_EQ(result_after(8), "00000");
     EXPECT_EQ(description("SERRA"), "<none>");
+    // Asked once, then the screen cleared, its message naming the machine.
+    std::size_t asked = 0;
+    for (const auto& d : fe.dialogs()) asked += d.kind == screen::DialogKind::Options;
+    EXPECT_EQ(asked, 1u);
+    EXPECT_EQ(after(8, AT(machine), 15), pad("", 15));
+    EXPECT_EQ(after(8, AT(description), 10), pad("", 10));
+    EXPECT_EQ(latin1_to_utf8(after(8, 2, 62)).rfind("MÁQUINA SERRA EXCLUÍDA", 0), 0u);
 }
 
 TEST_P(Genp0005Test, AFailingWriterLeavesNothing) {

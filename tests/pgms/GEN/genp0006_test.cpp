@@ -162,6 +162,7 @@ TEST_P(Genp0006Test, ADeletionRefusedByItsCheckDeletesNothing) {
 
 TEST_P(Genp0006Test, ADeletionShowsTheWritersCode) {
     RecordingFake gone{"PGMS\\DEL\\DA024R01.DLL", [](Args a) { return text_store(a[2].bytes(), "00003"), 0; }};
+    fe.answer('S');
     read("MARIA");
     event('P', "WIN-GENP0006", {{AT(mode), "E"}});
     read("JOAO");
@@ -171,6 +172,7 @@ TEST_P(Genp0006Test, ADeletionShowsTheWritersCode) {
 }
 
 TEST_P(Genp0006Test, ADeletionRemovesTheUserButNotItsAmounts) {
+    fe.answer('S');
     read("JOAO");
     event('P', "WIN-GENP0006", {{AT(mode), "E"}});
     run();

@@ -9,6 +9,7 @@
 
 #include "pgms/GEN/GENP0009.hpp"
 #include "pgms/GEN/GENV0009.hpp"
+#include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::gen::testing {
@@ -208,7 +209,7 @@ TEST_P(Genp0009Test, ARowReadShowsItsTextsAndARefusedPisLoadsSilently) {
 
 TEST_P(Genp0009Test, SavesStorePdif100AndWriteOnlyTheKeyRead) {
     read("8536.50.90", "6101");                                                        // 1: new
-    event('P', "WIN-GENP0009", {{AT(pdif), "0500000"}, {AT(pis), "01"}, {AT(cofins), "01"}, {AT(csosn), "000"},
+    event('P', "WIN-GENP0009", {{AT(pdif), "0500000"}, {AT(pis), "01"}, {AT(cofins), "01"}, {AT(ipi), "50"}, {AT(icms), "00"}, {AT(csosn), "000"},
                                  {AT(framing), "999"}, {AT(subst_rate), "025000000"}, {AT(topic), "T002"}});  // 2
     read("8536.50.90", "5101");                                                        // 3
     event('P', "WIN-GENP0009", {{AT(pdif), "0010000"}, {AT(icms), "60"}});             // 4
@@ -229,7 +230,41 @@ TEST_P(Genp0009Test, SavesStorePdif100AndWriteOnlyTheKeyRead) {
     EXPECT_EQ(stored("ATCST_COD_TRIB", "8536.50.90", "5101"), "60");
 }
 
+// A save checks every situation code again: each cleared in turn after the
+// read refuses the save naming it, its description cleared with it, what
+// was typed kept; the code typed back saves without a new read.
+TEST_P(Genp0009Test, AClearedCodeRefusesTheSaveNamingItAndKeepsTheRead) {
+    struct Case {
+        const char* label;
+        std::size_t at, width, text_at;
+        const char* good;
+    } cases[] = {
+        {"SITUAÇÃO PIS", AT(pis), 2, AT(pis_text), "01"},
+        {"SITUAÇÃO COFINS", AT(cofins), 2, AT(cofins_text), "01"},
+        {"SITUAÇÃO IPI", AT(ipi), 2, AT(ipi_text), "50"},
+        {"TRIBUTAÇÃO ICMS", AT(icms), 2, AT(icms_text), "00"},
+    };
+    for (const Case& c : cases) {
+        read("8536.50.90", "5101");                                                         // n
+        event('P', "WIN-GENP0009", {{c.at, pad("", c.width)}, {AT(subst_rate), "030000000"}});  // n + 1
+        event('P', "WIN-GENP0009", {{c.at, c.good}});                                        // n + 2
+    }
+    run();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.label);
+        const std::size_t refused = 3 * i + 2;
+        expect_refused_then_saved(refused, std::string(c.label) + ": ", "NCM 8536.50.90 CFOP 5101 ALTERADA");
+        EXPECT_EQ(after(refused, c.at, c.width), pad("", c.width));
+        EXPECT_EQ(after(refused, c.text_at, 10), pad("", 10));  // no description beside a refused code
+        EXPECT_EQ(after(refused, AT(subst_rate), 9), "030000000");
+    }
+    EXPECT_EQ(stored("CASE WHEN ATCST_PERC_SUBT = 3 THEN 'S' ELSE 'N' END", "8536.50.90", "5101"), "S");
+    EXPECT_EQ(stored("ATCST_COD_PIS", "8536.50.90", "5101"), "01");
+}
+
 TEST_P(Genp0009Test, ADeletionRemovesTheRowRead) {
+    fe.answer('S');
     read("8536.50.90", "5101");
     event('P', "WIN-GENP0009", {{AT(mode), "E"}});
     run();

@@ -460,6 +460,7 @@ TEST_P(Mtlp0004Save, ChangedQuantitiesPostTheirDifference) {
 }
 
 TEST_P(Mtlp0004Save, RemovalClosesTheGap) {
+    fe.answer('S');
     load();
     pick("002");
     count_and_save("E", "00000007500");
@@ -475,6 +476,7 @@ TEST_P(Mtlp0004Save, RemovalClosesTheGap) {
 }
 
 TEST_P(Mtlp0004Save, RemovingTheLastRowSelectsTheNewLast) {
+    fe.answer('S');
     load();
     pick("003");
     count_and_save("E", "00000004000");

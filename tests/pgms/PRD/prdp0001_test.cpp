@@ -284,7 +284,8 @@ TEST_P(Prdp0001Test, BooksReloadsChangesAndDeletesABookingByResource) {
     load();                                    // 3: read as stored
     save({{AT(quantity), "00000015000"}});     // 4: changed
     load();                                    // 5
-    save({{AT(mode), "E"}});                   // 6: deleted
+    fe.answer('S');
+    save({{AT(mode), "E"}});                   // 6: deleted, asked once
     run();
     EXPECT_EQ(after(1, AT(mode), 1), "I");
     EXPECT_EQ(after(1, AT(end_date), 8), "10042024");
@@ -306,6 +307,8 @@ TEST_P(Prdp0001Test, BooksReloadsChangesAndDeletesABookingByResource) {
     EXPECT_EQ(result_after(4), "00000");
     EXPECT_EQ(after(5, AT(quantity), 11), "00000015000");
     EXPECT_EQ(result_after(6), "00000");
+    EXPECT_EQ(after(6, AT(resource), 15), pad("", 15));  // the screen cleared
+    EXPECT_EQ(after(6, AT(quantity), 11), after(0, AT(quantity), 11));
     EXPECT_EQ(booking("AAPON_NUM_OP"), "<none>");
     EXPECT_EQ(one("SELECT COUNT(*) FROM CPRAAPOD WHERE AAPOD_MAQUINA = 'PRENSA         '"), "0");
 }

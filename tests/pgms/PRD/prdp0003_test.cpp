@@ -11,6 +11,7 @@
 #include "pgms/PRD/PRDP0003.hpp"
 #include "pgms/PRD/PRDV0003.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::prd::testing {
@@ -80,7 +81,9 @@ protected:
         event('C', "RECURSO", {{AT(resource), pad(resource, 15)}, {AT(yield), yield}});
         event('P', "WIN-PRDP0003", {{AT(mode), "I"}});
     }
+    // The removal of a listed row, confirmed when asked.
     void remove(const char* row) {
+        fe.answer('S');
         event('C', "MONTA-RECURSO", {{AT(selected), row}});
         event('P', "WIN-PRDP0003", {{AT(mode), "E"}});
     }
@@ -182,12 +185,16 @@ TEST_P(Prdp0003Test, RemovingTheOnlyRowEmptiesTheList) {
 TEST_P(Prdp0003Test, RefusesAListedResourceAFullListAndASaveWithoutRead) {
     load();                  // 1, 2
     add("TORNO", "00100");   // 3, 4: listed
-    add("PRENSA", "00100");  // 5, 6: the save after 4 released the lock
+    add("PRENSA", "00100");  // 5, 6: the refused save kept the list and its lock
+    event('P', "WIN-PRDP0003", {{AT(mode), "I"}});  // 7: the committed save released them
     run();
     EXPECT_EQ(result_after(3), "00002");
     EXPECT_EQ(result_after(4), "00002");
-    EXPECT_EQ(result_after(6), "00003");
-    EXPECT_EQ(stored(), "4");
+    EXPECT_EQ(latin1_to_utf8(after(4, 2, 62)).rfind("RECURSO TORNO: ", 0), 0u);
+    EXPECT_EQ(result_after(6), "00000");
+    EXPECT_EQ(latin1_to_utf8(after(6, 2, 62)).rfind("RECURSO PRENSA INCLUÍDO NO SUBCENTRO S1", 0), 0u);
+    EXPECT_EQ(result_after(7), "00003");
+    EXPECT_EQ(stored(), "5");
 
     restart();
     std::string rows;

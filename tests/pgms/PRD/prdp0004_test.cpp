@@ -49,6 +49,7 @@ TEST_P(Prdp0004Test, AddsChangesAndRemovesOneQualification) {
     read("04");                   // 4, 5
     save("A", "15012026");        // 6
     read("02");                   // 7, 8
+    fe.answer('S');
     save("E", "30062026");        // 9
     save("A", "01012030");        // 10: the save released the lock
     run();

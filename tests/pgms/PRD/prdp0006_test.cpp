@@ -10,6 +10,7 @@
 
 #include "pgms/PRD/PRDP0006.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::prd::testing {
@@ -67,6 +68,44 @@ TEST_P(Prdp0006Test, FieldChecks) {
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(result_after(i + 1), cases[i].result) << i;
 }
 
+// A save checks every required field again: each cleared in turn (typed
+// over after the load, no check run when it was left) refuses the save,
+// names the field, keeps what was typed and the load, so the corrected
+// record saves with the next F5, without a new read.
+TEST_P(Prdp0006Test, AClearedRequiredFieldRefusesTheSaveAndKeepsWhatWasTyped) {
+    struct Case {
+        const char* label;
+        std::size_t at;
+        const char* cleared;
+        const char* good;
+    } cases[] = {
+        {"SUBCENTRO", AT(subcentre), "               ", "PRENSAS        "},
+        {"LOTE DE PRODUÇÃO", AT(lot), "00000000000", "00000300000"},
+        {"MÍNIMO DE PRODUÇÃO", AT(minimum), "00000000000", "00000007000"},
+    };
+    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    for (const Case& c : cases) {
+        load("00010");                                                       // n, n + 1
+        event('P', "WIN-PRDP0006", {{c.at, c.cleared}, {AT(qualification), "02"}});  // n + 2
+        event('P', "WIN-PRDP0006", {{c.at, c.good}});                          // n + 3
+    }
+    run();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.label);
+        const std::size_t refused = 4 * i + 3;
+        expect_refused_then_saved(refused, c.label, "OPERAÇÃO 00010 DA OP 0000000800 ALTERADA");
+        EXPECT_EQ(after(refused, c.at, std::strlen(c.cleared)), c.cleared);  // kept as typed
+        EXPECT_EQ(after(refused, AT(qualification), 2), "02");
+    }
+    EXPECT_EQ(stored("AOPOP_QUALIFICACAO", "00010"), "02");
+    EXPECT_EQ(stored("CAST(AOPOP_LOTE_PROD AS INTEGER)", "00010"), "300");
+    // The locks went with the committed saves only.
+    std::size_t released = 0;
+    for (const auto& call : release.calls()) released += call.args[0] == "2";
+    EXPECT_EQ(released, std::size(cases));
+}
+
 TEST_P(Prdp0006Test, OperationZeroIsRefusedWithoutTheReader) {
     RecordingFake reader{std::string(kPrdv0006Path), [](Args a) {
                              text_store(a[26].bytes(), "00000");
@@ -109,6 +148,7 @@ TEST_P(Prdp0006Test, InsertSendsTheOrderValuesAndAnUpdateNeither) {
 
 TEST_P(Prdp0006Test, DeleteOnlyAfterItsCheckAndWithZeroes) {
     RecordingFake remover{"PGMS\\DEL\\DA060R01.DLL"};
+    fe.answer('S');
     load("00010");                                     // 1, 2
     event('P', "WIN-PRDP0006", {{AT(mode), "E"}});     // 3: no "EXCLUSAO"
     load("00010");                                     // 4, 5

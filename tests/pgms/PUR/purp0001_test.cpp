@@ -185,6 +185,7 @@ TEST_P(Purp0001Test, TheLineReadIsSavedOnceAndADeleteNeedsItsCheck) {
     open_line("ITEM-B");                                                     // 5-6
     event('P', "WIN-PURP0001");                                              // 7 inserted
     open_line("ITEM-B");                                                     // 8-9
+    fe.answer('S');
     event('C', "EXCLUSAO", {{AT(mode), "E"}});                               // 10
     event('P', "WIN-PURP0001", {{AT(mode), "E"}});                           // 11
     run();

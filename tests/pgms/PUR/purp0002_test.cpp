@@ -279,6 +279,7 @@ TEST_P(Purp0002Test, TheGuideReadIsSavedOnceAndADeleteTakesOneGuide) {
     open_guide("NOVA");                                                                       // 5
     event('P', "WIN-PURP0002");                                                               // 6
     open_guide("G-3");                                                                        // 7
+    fe.answer('S');
     event('P', "WIN-PURP0002", {{AT(mode), "E"}});                                            // 8
     event('B', "SUPAOCDI");                                                                   // 9
     run();

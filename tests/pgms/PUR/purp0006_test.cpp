@@ -12,6 +12,7 @@
 #include "pgms/PUR/PURP0006.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
@@ -316,9 +317,18 @@ TEST_P(Purp0006Test, AnInsertIsStoredAndReadBack) {
 
 TEST_P(Purp0006Test, ADeleteRemovesTheOneQuotation) {
     RecordingFake removal{"PGMS\\DEL\\DA017R01.DLL"};
-    open_quotation("01122026");
-    event('P', "WIN-PURP0006", {{AT(mode), "E"}});
+    fe.answer('N').answer('S');
+    open_quotation("01122026");                     // 1-3
+    event('P', "WIN-PURP0006", {{AT(mode), "E"}});  // 4: not confirmed, nothing removed
+    event('P', "WIN-PURP0006", {{AT(mode), "E"}});  // 5
     run();
+    const std::size_t declined = 4, deleted = 5;
+    EXPECT_EQ(result_after(declined), "00003");
+    EXPECT_NE(latin1_to_utf8(after(declined, 2, 62)).find("EXCLUSÃO NÃO CONFIRMADA: COTAÇÃO ITEM-A"), std::string::npos);
+    EXPECT_EQ(result_after(deleted), "00000");
+    EXPECT_NE(latin1_to_utf8(after(deleted, 2, 62)).find("COTAÇÃO ITEM-A FORNECEDOR 00310 01/12/2026 EXCLUÍDA"),
+              std::string::npos);
+    EXPECT_EQ(after(deleted, AT(quotation_date), 8), after(0, AT(quotation_date), 8));  // the screen cleared
     ASSERT_EQ(removal.calls().size(), 1u);
     EXPECT_EQ(removal.calls()[0].args[0] + removal.calls()[0].args[2], "2F");
     EXPECT_EQ(removal.calls()[0].args[4], "01122026");

@@ -11,6 +11,7 @@
 
 #include "pgms/SCH/SCHP0001.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::sch::testing {
@@ -264,6 +265,7 @@ TEST_P(Schp0001Test, AFullListTakesNoFurtherAllocation) {
 }
 
 TEST_P(Schp0001Test, DeletingTheLastRowEmptiesIt) {
+    fe.answer('S');
     load();                                           // 1
     show("0004");                                     // 2
     event('C', "EXCLUSAO", {{AT(mode), "E"}});        // 3
@@ -275,6 +277,9 @@ TEST_P(Schp0001Test, DeletingTheLastRowEmptiesIt) {
     EXPECT_EQ(after(4, ROW(4, list), 1), " ");
     EXPECT_EQ(after(4, ROW(4, line), 3), "000");
     EXPECT_EQ(rows_stored(), "3");
+    // Asked once; the detail fields cleared, the message naming what went.
+    EXPECT_EQ(after(4, AT(component), 16), pad("", 16));
+    EXPECT_EQ(latin1_to_utf8(after(4, 2, 62)).rfind("ALOCAÇÃO F 003/00", 0), 0u) << latin1_to_utf8(after(4, 2, 62));
 }
 
 TEST_P(Schp0001Test, TextIsReplacedAndAnEmptiedTextOnlyDeletes) {
