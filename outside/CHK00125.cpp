@@ -34,6 +34,8 @@ constexpr std::size_t kMaxInstallments = 20;
 class CHK00125 : public Writer<Tail::company_unit, 1, 1, 10, 8, 8> {
     void write(const ParamList& p, WriterFrame& f) override {
         if (!is(p(1), "1")) return;
+        // A number that is not digits names no invoice: refused, not read.
+        if (p(3).str().find_first_not_of("0123456789") != std::string_view::npos) return f.fail(kRefused);
         const db::DbContext& ctx = f.context();
 
         Text<2> term;

@@ -76,6 +76,8 @@ void ScreenProgram::set_result(int message, std::string_view own_words) {
     set_result(message);
     own_words_for_ = result();
     own_words_.set(utf8_to_latin1(own_words));
+    // The message line holds 62 bytes; the screen shows the rest.
+    screen::set_whole_message(utf8_to_latin1(own_words));
 }
 
 void ScreenProgram::name_in_message(std::string_view label, std::string_view value) {
@@ -88,6 +90,7 @@ void ScreenProgram::name_in_message(std::string_view label, std::string_view val
     words += ": " + latin1_to_utf8(text.trimmed());
     own_words_for_ = result();
     own_words_.set(utf8_to_latin1(words));
+    screen::set_whole_message(utf8_to_latin1(words));
 }
 
 int ScreenProgram::run_frame(char& first_call) {

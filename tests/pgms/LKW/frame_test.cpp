@@ -91,7 +91,7 @@ protected:
     RecordingFake locks{std::string(frame::kLockRelease)};
     std::string refuse_op;
     int refuse_with = 0;
-    RecordingFake reader{kReader, [this](Args a) {
+    RecordingFake reader{kReader, unregistered_path, [this](Args a) {
                              const std::string op(a[0].str().substr(0, a[0].str().find_last_not_of(' ') + 1));
                              text_store(a[kArgResult].bytes(), "00000");
                              if (op == "INICIALIZA") text_store(a[2].bytes(), "CABECALHO");

@@ -302,12 +302,13 @@ TEST_P(RunnerTest, ReadsKeepTheirRowsAndAStreamedReadRefusesASaveInsideItsLoop) 
         q.bind(digits(cod));
         int rows = 0;
         while (q.fetch()) {
-            if (++rows == 3 && save_at_third)
+            if (++rows == 3 && save_at_third) {
                 EXPECT_TRUE(run_save(ctx(), [&] {
                     StatementRunner w(ctx());
                     w.run("UPDATE TSTAPECA SET APECA_NOME = 'Y' WHERE APECA_COD = '00040'");
                     return w.result();
                 }));
+            }
         }
         return rows;
     };
@@ -501,12 +502,13 @@ TEST_P(RunnerTest, APostgresqlStreamReadsEveryBlockAndClosesItsCursor) {
         while (q.fetch()) {
             ++rows;
             in_order = in_order && std::stoi(std::string(value, 5)) == rows;
-            if (rows == 1500)
+            if (rows == 1500) {
                 EXPECT_TRUE(run_save(ctx(), [&] {
                     StatementRunner w(ctx());
                     w.run("UPDATE TSTAPECA SET APECA_NOME = 'Y' WHERE APECA_COD = '00001'");
                     return w.result();
                 }));
+            }
         }
         EXPECT_EQ(rows, 2500);
         EXPECT_TRUE(in_order);
