@@ -109,6 +109,12 @@ keys Tab                                  # the sub-centre
 type_text "02"
 keys Tab
 see "Prensagem"
+keys F5                                    # the save checks every field again
+see "LOTE DE PRODUÇÃO 00000000000"          # the stored operation has no lot yet
+type_text "500"
+keys Tab
+type_text "10"                             # a minimum quantity (or a percentage, not both)
+keys Tab
 keys F5
 saved "SELECT AOPOP_QUALIFICACAO FROM CPRAOPOP WHERE AOPOP_NUM_OP = '0000000503' AND AOPOP_OPERACAO = '00010'" "02"
 step_ended

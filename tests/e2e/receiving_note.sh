@@ -36,7 +36,7 @@ see "55 001 000000123"                     # the invoice number in the key
 type_text "04032024"
 keys Tab
 see "Chave NF-e 00 2403"                   # the issue's year and month in the key
-type_text "05032024"
+type_text "31032024"                       # the demo's costs are closed on 31/03/2024
 keys Tab                                   # to the arrival time
 
 # ---- the save: the series hands out 0000000011
@@ -61,7 +61,7 @@ see "Fornecedor F 00010  Aços Fornecedora CNPJ 012345678000190"
 see "Tipo NF NFE  NF-e de compra"
 see "Série 001  Série 1"
 see "Número NF 12'3"
-see "Emissão 04/03/2024        Chegada 05/03/2024"
+see "Emissão 04/03/2024        Chegada 31/03/2024"
 
 # ---- deleted; reopening says it is not there
 keys F8
