@@ -64,6 +64,8 @@ expect_db_row "SELECT CAST(AESTQ_QTD_ESTOQUE * 1000 AS INTEGER) FROM ADMAESTQ WH
 # ---- the position of lot L002 removed (no observation typed)
 keys Down
 keys F8
+see "Confirma a Exclusão ?"                # the removal is asked once
+keys S
 see "Atualiza Observação da Transação de Estoque"
 keys Escape
 see "Ajuste de Inventário"

@@ -209,7 +209,8 @@ TEST_P(Mtlp0010Screen, AnInvoiceWithErrorsNamesItsHeadersErrors) {
     run();
     const auto& shown = fe.screen_at(fe.screens().size() - 1);
     EXPECT_EQ(shown.data.substr(kResult10, 5), "01335");
-    EXPECT_EQ(shown.message, "Nota Fiscal possui Erros: SÉRIE 009 NÃO CADASTRADA; TIPO DE NO");
+    // The whole message, past the 62 bytes of the message line.
+    EXPECT_EQ(shown.message, "Nota Fiscal possui Erros: SÉRIE 009 NÃO CADASTRADA; TIPO DE NOTA FISCAL NÃO INFORMADO");
 }
 
 TEST_P(Mtlp0010Screen, TheLoadsFillHeaderReferencesLinesAndInstalments) {
