@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The receiving note a person enters from the demo menu (as receiving_note.sh
 # enters it: supplier F/00010, invoice 12'3, issued 04/03/2024, arrived
-# 05/03/2024, saved as 0000000011) printed by hand with erp-batch: one line
+# 31/03/2024 (the costs' closing day), saved as 0000000011) printed by hand with erp-batch: one line
 # of the demo's items is added to it (the lines screen is another test's),
 # the freight condition set (the header screen leaves it blank),
 # the print runs with its progress on the terminal, and the print matches
@@ -36,7 +36,7 @@ see "55 001 000000123"                     # the invoice number in the key
 type_text "04032024"
 keys Tab
 see "Chave NF-e 00 2403"                   # the issue's year and month in the key
-type_text "05032024"
+type_text "31032024"                       # the demo's costs are closed on 31/03/2024
 keys Tab
 keys F5
 see "NRM 0000000011"
