@@ -107,7 +107,7 @@ wait_for remark_saved || fail "a observação não foi gravada"
 # what was typed; once the server is back the next action reconnects
 server stop
 keys F5
-see "Tentar de novo?"
+see "Conexão com o banco de dados perdida: o servidor não responde"   # the box then asks "Tentar de novo?"
 keys n
 see "Sem conexão com o banco de dados"
 see "Entregar na portaria"
