@@ -1,7 +1,6 @@
 #include "runtime/call/program.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -242,12 +241,6 @@ std::string program_path(std::string_view dir, std::string_view id) {
 namespace program_local {
 namespace {
 
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // The installation's routine paths, read once from the file the build makes
 // (one path a line); empty when no file is named, and then every path passes.
 const std::set<std::string>& catalogue() {
@@ -258,7 +251,7 @@ const std::set<std::string>& catalogue() {
         std::ifstream in(file);
         if (!in) throw std::logic_error(std::string("catálogo de rotinas ilegível: ") + file);
         for (std::string line; std::getline(in, line);)
-            if (!line.empty()) read.insert(upper(line));
+            if (!line.empty()) read.insert(line);
         return read;
     }();
     return paths;
@@ -266,7 +259,7 @@ const std::set<std::string>& catalogue() {
 
 const std::string& registered(const std::string& path) {
     const auto& known = catalogue();
-    if (!known.empty() && !Registry::instance().known(path) && !known.contains(upper(path)))
+    if (!known.empty() && !Registry::instance().known(path) && !known.contains(path))
         throw std::logic_error("fake de uma rotina que nenhum programa registra: " + path);
     return path;
 }
