@@ -1,6 +1,10 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# A test binary: one per module, registered with CTest through gtest discovery.
+# A test binary: one per module, registered with CTest one suite (and back
+# end) at a time by cmake/ErpTestSuites.cmake after each link: ctest's names
+# are "<module>:<suite>" or "<module>:<suite>/<back end>", e.g.
+# "pgms_sls:NfeRun/PostgreSQL"; a single test runs with the binary's own
+# --gtest_filter.
 # Usage: erp_test(test_fields SOURCES a.cpp b.cpp LIBS erp_fields)
 function(erp_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
@@ -10,18 +14,36 @@ function(erp_test name)
   # The tests' fakes are checked against the installation's routine paths
   # (see erp_routine_catalogue in the top CMakeLists.txt).
   add_dependencies(${name} erp_routine_catalogue)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ERP_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    ENVIRONMENT_MODIFICATION "ERP_ROUTINE_CATALOGUE=set:${ERP_ROUTINE_CATALOGUE}")
+  string(REGEX REPLACE "^test_" "" module "${name}")
+  set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS "${tests_file}"
+    COMMAND "${CMAKE_COMMAND}"
+      -D "TEST_EXECUTABLE=$<TARGET_FILE:${name}>"
+      -D "TEST_PREFIX=${module}:"
+      -D "TEST_FILE=${tests_file}"
+      -D "TEST_WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}"
+      -D "TEST_ENVIRONMENT=ERP_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      -D "TEST_ENVIRONMENT_MODIFICATION=ERP_ROUTINE_CATALOGUE=set:${ERP_ROUTINE_CATALOGUE}"
+      -P "${PROJECT_SOURCE_DIR}/cmake/ErpTestSuites.cmake"
+    VERBATIM)
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(WRITE "${include_file}"
+    "if(EXISTS [==[${tests_file}]==])\n"
+    "  include([==[${tests_file}]==])\n"
+    "else()\n"
+    "  add_test([==[${module}:NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 # Where the build writes every routine path the installation registers.
 set(ERP_ROUTINE_CATALOGUE "${PROJECT_BINARY_DIR}/routine_paths.txt")
 
-# Long tests start first: ctest runs the tests of highest COST first, so a
-# test of minutes does not begin near the end of a parallel run and hold the
-# whole run up. Usage, after the module's erp_test: erp_slow_tests(name ...)
-# with the names ctest lists (a parameterised test's name ends in its
-# "  # GetParam() = ..." part).
+# Long suites start first: ctest runs the tests of highest COST first (a
+# suite's cost is its number of tests), so a suite of minutes does not begin
+# near the end of a parallel run and hold the whole run up. Usage, after the
+# module's erp_test: erp_slow_tests(name ...) with the names ctest lists
+# ("<module>:<suite>/<back end>").
 function(erp_slow_tests)
   set(file "${CMAKE_CURRENT_BINARY_DIR}/slow_tests.cmake")
   set(text "")

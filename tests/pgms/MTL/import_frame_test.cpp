@@ -232,7 +232,8 @@ TEST_P(ImportRun, BadFilesAreRefusedOneByOneAndTheRunGoesOn) {
 // A link in the import folder is never followed, read nor moved: named
 // once in the report; the file it points at stays as it was.
 TEST_P(ImportRun, ALinkInTheFolderIsNamedAndLeftAlone) {
-    const fs::path outside = in_.path().parent_path() / "FORA.XML";
+    TempFolder elsewhere;  // a folder of this test's own: another test's file is never touched
+    const fs::path outside = elsewhere / "FORA.XML";
     { std::ofstream(outside) << "OK 1"; }
     fs::create_symlink(outside, in_ / "S.XML");
     import(spec(), in_.path().string());
