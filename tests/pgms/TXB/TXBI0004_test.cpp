@@ -237,14 +237,15 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     EXPECT_EQ(at(s100, 23, 14), "12345678000190") << "the CNPJ without its first digit";
     EXPECT_EQ(at(s101, 23, 14), "   12345678901") << "three blanks and the CPF";
     // Totals: products 1200.00; discount 10; freight 3 + 30; insurance 2 +
-    // 7; other 5 (lower-case frete); IPI 50; ST 0; total 1050+200+30+5+7.
+    // 7; other 5 (lower-case frete); IPI 50; ST 0; total 1050+200+30+5+7
+    // and the service line's 100 (the invoice's whole total).
     EXPECT_EQ(at(s100, 45, 17), "00000000000120000");
     EXPECT_EQ(at(s100, 62, 17), "00000000000001000");
     EXPECT_EQ(at(s100, 79, 17), "00000000000003300");
     EXPECT_EQ(at(s100, 96, 17), "00000000000000900");
     EXPECT_EQ(at(s100, 113, 17), "00000000000000500");
     EXPECT_EQ(at(s100, 130, 17), "00000000000005000");
-    EXPECT_EQ(at(s100, 164, 17), "00000000000129200");
+    EXPECT_EQ(at(s100, 164, 17), "00000000000139200");
     EXPECT_EQ(at(s100, 181, 14), "11122233344499");
     EXPECT_EQ(at(nfcd[0], 181, 14), std::string(14, ' ')) << "type E: no registration";
     EXPECT_EQ(at(s100, 210, 14), "98765432000155");

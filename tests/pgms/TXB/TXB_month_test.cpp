@@ -21,6 +21,7 @@
 
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/TXBI0004.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
@@ -108,6 +109,13 @@ std::string element(const std::string& xml, const std::string& tag, std::size_t 
 struct Figures {
     std::int64_t total = 0, icms = 0, st = 0, ipi = 0;
     std::set<std::string> cfops;
+    // The FCP of the ST this invoice charges, and the FCP of the ST an
+    // earlier link withheld (both inside `st` and outside it as the XML
+    // and the file state them).
+    std::int64_t fcp_st = 0, fcp_st_withheld = 0;
+    std::string describe_fcp() const {
+        return "FCP-ST " + money(fcp_st) + " FCP-ST retido " + money(fcp_st_withheld);
+    }
     std::string describe(bool with_icms = true) const {
         std::string d = "total " + money(total) + " ST " + money(st) + " IPI " + money(ipi);
         if (with_icms) d += " ICMS " + money(icms);
@@ -177,6 +185,8 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
         fig.total = cents(element(x, "vNF", totals));
         fig.icms = cents(element(x, "vICMS", totals)) + cents(element(x, "vFCP", totals));
         fig.st = cents(element(x, "vST", totals)) + cents(element(x, "vFCPST", totals));
+        fig.fcp_st = cents(element(x, "vFCPST", totals));
+        fig.fcp_st_withheld = cents(element(x, "vFCPSTRet", totals));
         // The IPI of a return stands in vIPIDevol.
         fig.ipi = cents(element(x, "vIPI", totals)) + cents(element(x, "vIPIDevol", totals));
         for (std::size_t at = x.find("<CFOP>"); at != std::string::npos; at = x.find("<CFOP>", at + 1))
@@ -307,43 +317,47 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
                 declared_key[current] = f[8];
             } else if (f[0] == "C190" && !current.empty() && f.size() > 2) {
                 declared[current].cfops.insert(f[2]);
+            } else if (f[0] == "C191" && !current.empty() && f.size() > 3) {
+                declared[current].fcp_st += cents(f[2]);
+                declared[current].fcp_st_withheld += cents(f[3]);
             } else if (f[0][0] != 'C' || f[0] == "C990") {
                 current.clear();
             }
         }
     }
 
-    // Each invoice with an NF-e, in every output that holds it. IN86 still
-    // states three invoices from their stored amounts instead of their
-    // figures (the whole of S 9001's lines, S 9004's ST withheld earlier
-    // and S 9005's type reduction): that work belongs to IN86's own issue,
-    // and this list must shrink to nothing with it.
-    const std::string kIn86StillDiffers =
-        "9001 IN86 total 262,50 ST 0,00 IPI 12,50 5101 5933\n"
-        "9004 IN86 total 1551,00 ST 103,00 IPI 10,00 6101 6401 6404\n"
-        "9005 IN86 total 150,00 ST 0,00 IPI 0,00 5101\n";
-    std::string in86_differs;
-    std::size_t everywhere = 0;
+    // Each invoice with an NF-e, in every output that holds it.
+    std::size_t everywhere = 0, with_fcp_st = 0;
     for (const auto& [number, want] : xml) {
         SCOPED_TRACE("NF-e " + number + ": " + want.describe());
         const auto in_file = declared.find(number);
         if (in_file == declared.end()) continue;  // not issued in the month's books
         ++everywhere;
+        if (want.fcp_st != 0) ++with_fcp_st;
         EXPECT_EQ(in_file->second.describe(), want.describe()) << "C100/C190";
+        EXPECT_EQ(in_file->second.describe_fcp(), want.describe_fcp()) << "C191";
         EXPECT_EQ(declared_key[number], xml_key[number]) << "CHV_NFE";
         const auto in_register = booked.find(number);
         ASSERT_NE(in_register, booked.end()) << "the output register";
         Figures reg = in_register->second;
         reg.cfops = want.cfops;
         EXPECT_EQ(reg.describe(), want.describe()) << "the output register";
+        // The register books the ST with its FCP; the FCP inside it is the
+        // invoice figures' (which its ST was booked from).
+        const auto figures = pgms::read_invoice_figures(ctx(), "01", "MATRIZ  ", "S", std::string(10 - number.size(), '0') + number);
+        ASSERT_TRUE(figures.has_value()) << "the invoice figures";
+        Figures read;
+        read.fcp_st = cents(figures->fcp_st.str());
+        read.fcp_st_withheld = cents(figures->fcp_st_withheld.str());
+        EXPECT_EQ(read.describe_fcp(), want.describe_fcp()) << "the invoice figures";
         const auto in_in86 = nfcd.find(number);
         ASSERT_NE(in_in86, nfcd.end()) << "IN86 NFCD";
         Figures n = in_in86->second;
         n.cfops = want.cfops;
-        if (n.describe(false) != want.describe(false)) in86_differs += number + " IN86 " + n.describe(false) + "\n";
+        EXPECT_EQ(n.describe(false), want.describe(false)) << "IN86 NFCD";
     }
     EXPECT_GT(everywhere, 0u);
-    EXPECT_EQ(in86_differs, kIn86StillDiffers) << "IN86 NFCD against the NF-e";
+    EXPECT_GT(with_fcp_st, 0u) << "an invoice whose ST bears FCP";
 
     // Block H holds every item of the inventory book.
     std::set<std::string> h010;
