@@ -7,7 +7,9 @@
 // item of the inventory book. Each invoice with an NF-e says the same in
 // every output: its total, ICMS (with its FCP), ST (with its FCP), IPI and
 // CFOPs in the XML, the output register's lines, the file's C100 and C190
-// and IN86's NFCD.
+// and IN86's NFCD; and the FCP of its ST, charged and withheld earlier, in
+// the XML, the file's C191 and the invoice figures the register books its
+// ST from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -416,6 +418,45 @@ TEST_P(TxbMonth, AThousandInvoiceMonthPassesTheChecker) {
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(TxbMonth);
+
+// The FCP of a line's substitution, as its figures state it: its rate on
+// the ST base less the FCP of the own operation, inside the ST charged or
+// inside the ST an earlier link withheld, after the type's reduction, and
+// never below zero.
+TEST(InvoiceFiguresFcpSt, TheFcpOfTheSubstitutionOfEachKindOfLine) {
+    const auto dec = [](std::string_view v) { return Decimal::parse(v); };
+    struct Case {
+        std::string_view what, situation, factor, icms_base, icms_rate, icms, fcp_rate, st_base, fcp_st_rate;
+        std::string_view fcp_st, withheld;
+    } const cases[] = {
+        // 280 x 2 % = 5,60 less the own FCP 200 x 2 % = 4,00.
+        {"ST charged inside the state", "10", "0", "200", "20", "40", "2", "280", "2", "1.60", "0"},
+        // Between states the own operation bears no FCP: all of it.
+        {"ST charged to another state", "10", "0", "200", "7", "14", "0", "280", "2", "5.60", "0"},
+        {"ST withheld earlier", "60", "0", "0", "0", "0", "0", "210", "2", "0", "4.20"},
+        // Reduced by 10 %: 252 x 2 % = 5,04 less 180 x 2 % = 3,60.
+        {"reduced by the type", "10", "0.9", "200", "20", "40", "2", "280", "2", "1.44", "0"},
+        {"own FCP above the ST's", "10", "0", "200", "20", "40", "2", "100", "2", "0", "0"},
+        {"no FCP on the class", "10", "0", "200", "18", "36", "0", "280", "0", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        pgms::StoredLineAmounts s;
+        s.situation = std::string(c.situation);
+        s.icms_base = dec(c.icms_base);
+        s.icms_rate = dec(c.icms_rate);
+        s.icms = dec(c.icms);
+        s.fcp_rate = dec(c.fcp_rate);
+        s.st_base = dec(c.st_base);
+        s.st = dec("50");
+        s.fcp_st_rate = dec(c.fcp_st_rate);
+        pgms::InvoiceFigures f;
+        f.factor = dec(c.factor);
+        f.lines.push_back(pgms::figure_line(s, f.factor));
+        pgms::total_invoice(f);
+        EXPECT_EQ(f.fcp_st, dec(c.fcp_st)) << c.what;
+        EXPECT_EQ(f.fcp_st_withheld, dec(c.withheld)) << c.what;
+    }
+}
 
 }  // namespace
 }  // namespace txb_month_test
