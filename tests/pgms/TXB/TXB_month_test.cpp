@@ -264,10 +264,19 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
                                                           work_.path() / "LVFLIN86", &in86,
                                                           (work_.path() / "in86.txt").string());
     EXPECT_EQ(in86_run.result.view(), "00000") << erp::testing::file_bytes(work_.path() / "in86.txt");
+    // The invoices' files pass the IN86 check, and each header adds up to
+    // its total and its lines (but the register demo's S 9831, whose stored
+    // line totals leave out its freight and expenses).
+    const std::string nfcd_file = erp::testing::file_bytes(work_.path() / "in86" / "NFCD.TXT");
+    const std::string nfln_file = erp::testing::file_bytes(work_.path() / "in86" / "NFLN.TXT");
+    EXPECT_EQ(erp::testing::in86_check::problems("NFCD.TXT", nfcd_file), std::vector<std::string>{});
+    EXPECT_EQ(erp::testing::in86_check::problems("NFLN.TXT", nfln_file), std::vector<std::string>{});
+    for (const std::string& p : erp::testing::in86_check::invoice_problems(nfcd_file, nfln_file))
+        EXPECT_TRUE(p.starts_with("NFCD S 009831:")) << p;
     // NFCD of the exits: goods, IPI, ST and the total at their positions.
     std::map<std::string, Figures> nfcd;
     for (const std::string& r :
-         erp::testing::in86_check::records(erp::testing::file_bytes(work_.path() / "in86" / "NFCD.TXT"))) {
+         erp::testing::in86_check::records(nfcd_file)) {
         if (r.size() < 180 || r[0] != 'S') continue;
         Figures& fig = nfcd[std::to_string(std::stol(r.substr(8, 6)))];
         fig.ipi = cents(r.substr(129, 17), true);
