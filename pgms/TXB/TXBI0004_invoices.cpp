@@ -7,7 +7,10 @@
 // run (01599) and so does an amount or a total too wide for its field
 // (00597): a file is never written with a cut number. Within an invoice the
 // rows come by line value and, for lines of equal value, by line number,
-// so that every database gives the same file.
+// so that every database gives the same file. An issued invoice's amounts
+// are its figures (pgms/common/invoice_figures), read once per invoice, so
+// that its header and lines say what its NF-e, the output register and the
+// fiscal file say.
 #include <fmt/format.h>
 
 #include <algorithm>
