@@ -7,7 +7,10 @@
 // run (01599) and so does an amount or a total too wide for its field
 // (00597): a file is never written with a cut number. Within an invoice the
 // rows come by line value and, for lines of equal value, by line number,
-// so that every database gives the same file.
+// so that every database gives the same file. An issued invoice's amounts
+// are its figures (pgms/common/invoice_figures), read once per invoice, so
+// that its header and lines say what its NF-e, the output register and the
+// fiscal file say.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -412,6 +415,11 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
     h.text(C_CUSTOMER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
     h.date(C_EXIT, row_[DATA_ENT_SAI]);
     totals_.fill(Decimal());
+    figures_ = pgms::read_invoice_figures(run_.context(), run_.company().str(), run_.unit().str(), type, number);
+    if (!figures_) {
+        fail(kReadFailed, {"valores da nota nao lidos"});
+        return;
+    }
     if (type == "S") h.text(C_INSC_FAZENDA, row_[INSC_FAZENDA].substr(0, 14));
     h.text(C_TRANSPORT, row_[ACTRN_ABREVIADA].substr(0, 15));
     h.text(C_DELIVERY, row_[MODA_COND_ENTREGA] == "1" ? "FOB" : "CIF");
@@ -507,37 +515,44 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
 
 void In86Run::process_issued_row() {
     enum { PRODUCTS, DISCOUNT, FREIGHT, INSURANCE, OTHER, IPI, ST, TOTAL };
-    const auto add = [&](int total, RowField f) {
-        totals_[static_cast<std::size_t>(total)] += row_.num(f);
-        if (!pgms::fits_integer_digits(totals_[static_cast<std::size_t>(total)], kTotalDigits))
-            fail(kTooWide, {"total da nota " + totals_[static_cast<std::size_t>(total)].str() +
-                            " maior que 9999999999,99"});
+    const pgms::LineFigures* f = figures_ ? figures_->line(row_[LINHA_NOTA]) : nullptr;
+    if (f == nullptr) {
+        fail(kReadFailed, {"valores da linha " + std::string(row_[LINHA_NOTA]) + " da nota nao lidos"});
+        return;
+    }
+    const auto add = [&](int total, const Decimal& amount) {
+        Decimal& sum = totals_[static_cast<std::size_t>(total)];
+        sum += amount;
+        if (!pgms::fits_integer_digits(sum, kTotalDigits))
+            fail(kTooWide, {"total da nota " + sum.str() + " maior que 9999999999,99"});
     };
+    // The line's figures: reduced by the invoice type, the ST an earlier
+    // link withheld left out, and a charge at rates no item has already
+    // shared over the items (its own line then holds nothing).
     const std::string_view kind = row_[TIPO_LINHA];
     const std::string_view product = row_[PRODUTO];
+    if (kind == "P" || kind == "O") {
+        add(DISCOUNT, f->discount);
+        add(IPI, f->ipi);
+        add(ST, f->st_charged);
+        add(FREIGHT, f->freight);
+        add(INSURANCE, f->insurance);
+        add(OTHER, f->other_expenses);
+    }
+    // Every line is part of the invoice's total, a service line included,
+    // so that the total is the one the electronic invoice states.
+    add(TOTAL, f->accounting);
     if (kind == "P") {
-        add(PRODUCTS, VALOR_ENTR);
-        add(DISCOUNT, VALOR_DSC);
-        add(IPI, VALOR_IPI);
-        add(ST, VALOR_SUBST);
-        add(FREIGHT, VALOR_FRETE);
-        add(INSURANCE, VALOR_SEGURO);
-        add(OTHER, VALOR_DSPFIN);
-        add(TOTAL, VALOR_LINHA);
-        if (!failed()) write_issued_line();
+        add(PRODUCTS, f->goods);
+        if (!failed()) write_issued_line(*f);
     } else if (kind == "O") {
-        add(DISCOUNT, VALOR_DSC);
-        add(IPI, VALOR_IPI);
-        add(ST, VALOR_SUBST);
-        add(OTHER, VALOR_DSPFIN);
-        add(TOTAL, VALOR_LINHA);
-        if (product.starts_with("FRETE")) add(FREIGHT, VALOR_ENTR);
-        else if (product.starts_with("SEGURO")) add(INSURANCE, VALOR_ENTR);
-        else add(OTHER, VALOR_ENTR);
+        if (product.starts_with("FRETE")) add(FREIGHT, f->goods);
+        else if (product.starts_with("SEGURO")) add(INSURANCE, f->goods);
+        else add(OTHER, f->goods);
     }
 }
 
-void In86Run::write_issued_line() {
+void In86Run::write_issued_line(const pgms::LineFigures& f) {
     pgms::FixedRecord l(kNflnLayout);
     l.text(L_TYPE, row_[TIPO_NOTA]);
     l.text(L_MODEL, row_[MODELO]);
@@ -555,12 +570,20 @@ void In86Run::write_issued_line() {
     l.text(L_STOCK, row_[ESTOQUE]);
     l.text(L_IPI_CLASS, tax_class(row_, RECU_IPI, VALOR_IPI, ISENTO_IPI, OUTRAS_IPI));
     l.text(L_ICMS_CLASS, tax_class(row_, RECU_ICMS, VALOR_ICMS, ISENTO_ICMS, OUTRAS_ICMS));
-    const std::pair<int, RowField> amounts[] = {
-        {L_QUANTITY, QTD_IMP}, {L_UNIT_VALUE, VALOR_UNIT}, {L_VALUE, VALOR_ENTR}, {L_DISCOUNT, VALOR_DSC},
-        {L_IPI_RATE, PERC_IPI}, {L_IPI_BASE, BASE_IPI}, {L_IPI_VALUE, VALOR_IPI}, {L_ICMS_RATE, PERC_ICMS},
-        {L_ICMS_BASE, BASE_ICMS}, {L_ICMS_VALUE, VALOR_ICMS}, {L_ST_BASE, BASE_SUBST}, {L_ST_VALUE, VALOR_SUBST}};
-    for (const auto& [field, column] : amounts)
-        if (!put_number(l, static_cast<std::size_t>(field), row_.num(column))) return;
+    // A reduced line's unit value follows from its reduced value, as its
+    // electronic invoice states it.
+    Decimal unit_value = row_.num(VALOR_UNIT);
+    if (!figures_->factor.is_zero() && !row_.num(QTD_IMP).is_zero())
+        unit_value = divide(f.goods, row_.num(QTD_IMP), 9);
+    // The ST this invoice charges: the ST withheld earlier is no part of it.
+    const Decimal st_base = f.st_charged.is_zero() ? Decimal() : f.st_base;
+    const std::pair<int, Decimal> amounts[] = {
+        {L_QUANTITY, row_.num(QTD_IMP)}, {L_UNIT_VALUE, unit_value}, {L_VALUE, f.goods},
+        {L_DISCOUNT, f.discount},        {L_IPI_RATE, row_.num(PERC_IPI)}, {L_IPI_BASE, f.ipi_base},
+        {L_IPI_VALUE, f.ipi},            {L_ICMS_RATE, row_.num(PERC_ICMS)}, {L_ICMS_BASE, f.icms_base},
+        {L_ICMS_VALUE, f.icms},          {L_ST_BASE, st_base},             {L_ST_VALUE, f.st_charged}};
+    for (const auto& [field, value] : amounts)
+        if (!put_number(l, static_cast<std::size_t>(field), value)) return;
     if (!write(kNFLN, l)) return;
     register_nature(row_[NAT_OPER_RED], row_[NTOP_DESCRICAO]);
     register_item(row_[PRODUTO], row_[AITCD_DESCRICAO]);

@@ -15,6 +15,7 @@
 #include "pgms/TXB/text_exports.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/fixed_record.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
@@ -242,7 +243,7 @@ private:
     std::string row_key(std::span<const RowColumn> columns) const;
     void write_issued_document(db::Query& query, std::vector<char>& buffer);
     void process_issued_row();
-    void write_issued_line();
+    void write_issued_line(const pgms::LineFigures& figures);
     void write_service_document(db::Query& query, std::vector<char>& buffer);
     void document_progress(std::string_view file);
     // The other options' steps.
@@ -283,7 +284,11 @@ private:
     std::size_t documents_ = 0;
     std::set<std::string> skipped_;          // documents the option at hand leaves out, by key
     std::vector<std::string> left_out_lines_;  // their lines on the report
-    std::array<Decimal, 8> totals_{};  // issued: products, IPI, ST, discount, freight, insurance, other, total
+    std::array<Decimal, 8> totals_{};  // issued: products, discount, freight, insurance, other, IPI, ST,
+                                       // total; receiving: goods, IPI, ST
+    // The figures of the issued invoice at hand (pgms/common/invoice_figures),
+    // which its header and lines state instead of the amounts as stored.
+    std::optional<pgms::InvoiceFigures> figures_;
 };
 
 // The record layouts of the files this order writes.

@@ -35,7 +35,7 @@ enum Col : std::size_t {
     LINHA, TIPO_LINHA, COD_TRIB, CSOSN, CST_IPI, COD_FISCAL, VALOR_ENTR, VALOR_DSC, VALOR_FRETE, VALOR_SEGURO,
     VALOR_DSPFIN, BASE_IPI, VALOR_IPI, BASE_ICMS, PERC_ICMS, VALOR_ICMS, BASE_SUBST, VALOR_SUBST, BASE_DIF,
     VALOR_DIF, BASE_PIS, VALOR_PIS, BASE_COFINS, VALOR_COFINS, VALOR_LINHA, PERC_REDUTOR, COM_FCP, PERC_FCP,
-    PERC_IPI, PRODUTO, kColumns
+    PERC_IPI, PRODUTO, PERC_SUBST, kColumns
 };
 
 constexpr std::string_view kSelect =
@@ -43,7 +43,7 @@ constexpr std::string_view kSelect =
     "ANFLN_VALOR_DSC,ANFLN_VALOR_FRETE,ANFLN_VALOR_SEGURO,ANFLN_VALOR_DSPFIN,ANFLN_BASE_IPI,ANFLN_VALOR_IPI,"
     "ANFLN_BASE_ICMS,ANFLN_PERC_ICMS,ANFLN_VALOR_ICMS,ANFLN_BASE_SUBST,ANFLN_VALOR_SUBST,ANFLN_BASE_DIF,"
     "ANFLN_VALOR_DIF,ANFLN_BASE_PIS,ANFLN_VALOR_PIS,ANFLN_BASE_COFINS,ANFLN_VALOR_COFINS,ANFLN_VALOR_LINHA,"
-    "ATINF_PERC_REDUTOR,ACLFI_COM_FCP,AFCUF_PERC_FCP,ANFLN_PERC_IPI,ANFLN_PRODUTO"
+    "ATINF_PERC_REDUTOR,ACLFI_COM_FCP,AFCUF_PERC_FCP,ANFLN_PERC_IPI,ANFLN_PRODUTO,ANFLN_PERC_SUBST"
     " FROM VNDANFCD INNER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
     " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
     " LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE"
@@ -72,6 +72,12 @@ IcmsSplit split_fcp(const Decimal& base, const Decimal& rate, const Decimal& icm
     if (fcp_rate.is_zero()) return {rate, icms, Decimal()};
     const Decimal own_rate = rate - fcp_rate;
     return {own_rate, rate_of(base, own_rate), rate_of(base, fcp_rate)};
+}
+
+Decimal fcp_of_st(const Decimal& st_base, const Decimal& fcp_st_rate, const Decimal& own_fcp) {
+    if (fcp_st_rate.is_zero()) return Decimal();
+    const Decimal fcp_st = rate_of(st_base, fcp_st_rate) - own_fcp;
+    return fcp_st.is_negative() ? Decimal() : fcp_st;
 }
 
 bool own_operation_fcp(std::string_view fiscal_code) {
@@ -187,10 +193,14 @@ LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) 
     // ST retained by an earlier link of the chain is not charged again: the
     // line builder leaves it out of the line's value, which is the
     // document's accounting value as stored.
+    // The FCP of the substitution is inside the ST, charged or withheld.
+    const Decimal fcp_st = fcp_of_st(f.st_base, f.fcp_st_rate, f.fcp);
     if (st_withheld_earlier(f.situation, f.csosn)) {
         f.st_retained = f.st;
+        f.fcp_st_withheld = fcp_st;
     } else {
         f.st_charged = f.st;
+        f.fcp_st = fcp_st;
     }
     f.accounting = f.line_total;
     return f;
@@ -205,7 +215,7 @@ const LineFigures* InvoiceFigures::line(std::string_view number) const {
 void total_invoice(InvoiceFigures& t) {
     for (Decimal* d : {&t.goods, &t.discount, &t.freight, &t.insurance, &t.other_expenses, &t.ipi, &t.icms_base,
                        &t.icms_own, &t.fcp, &t.st_base, &t.st_charged, &t.st_retained, &t.pis, &t.cofins,
-                       &t.accounting})
+                       &t.accounting, &t.fcp_st, &t.fcp_st_withheld})
         *d = Decimal();
     for (const LineFigures& l : t.lines) {
         t.goods += l.goods;
@@ -223,6 +233,8 @@ void total_invoice(InvoiceFigures& t) {
         t.pis += l.pis;
         t.cofins += l.cofins;
         t.accounting += l.accounting;
+        t.fcp_st += l.fcp_st;
+        t.fcp_st_withheld += l.fcp_st_withheld;
     }
 }
 
@@ -276,6 +288,7 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
         s.product = trimmed(text(PRODUTO));
         // The state's rate, as the rate tables keep it, to two decimals.
         if (text(COM_FCP)[0] == 'S' && own_operation_fcp(s.fiscal_code)) s.fcp_rate = value(PERC_FCP).truncated(2);
+        if (text(COM_FCP)[0] == 'S' && !value(PERC_SUBST).is_zero()) s.fcp_st_rate = value(PERC_FCP).truncated(2);
         reducer = value(PERC_REDUTOR);
         figures.factor = reduction_factor(reducer);
         stored.push_back(std::move(s));

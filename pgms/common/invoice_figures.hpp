@@ -43,6 +43,9 @@ struct StoredLineAmounts {
     // The state's FCP rate when the line's fiscal class bears FCP and the
     // line has an ICMS rate; zero otherwise.
     Decimal fcp_rate;
+    // The state's FCP rate when the line's fiscal class bears FCP and the
+    // line has an ST rate (inside the state or not); zero otherwise.
+    Decimal fcp_st_rate;
 };
 
 // One line's figures: the amounts after the reduction, and
@@ -52,6 +55,8 @@ struct LineFigures : StoredLineAmounts {
     Decimal fcp;            // the FCP: its rate on the ICMS base, to the cent below
     Decimal st_retained;    // ST retained earlier (situation 60, CSOSN 500): not charged by this invoice
     Decimal st_charged;     // ST this invoice charges (zero for situation 60)
+    Decimal fcp_st;           // the FCP inside st_charged
+    Decimal fcp_st_withheld;  // the FCP inside st_retained
     Decimal accounting;     // the line's part of the document's total (retained ST is not in it)
 };
 
@@ -71,6 +76,12 @@ struct IcmsSplit {
     Decimal own_rate, own, fcp;
 };
 IcmsSplit split_fcp(const Decimal& base, const Decimal& rate, const Decimal& icms, const Decimal& fcp_rate);
+
+// The FCP of a line's substitution: its rate on the ST base, rounded to the
+// cent, less the FCP of the line's own operation (as the ST is less the own
+// ICMS), never below zero; zero without a rate: the rule the NF-e's
+// FCP-ST and the fiscal file's C191 follow.
+Decimal fcp_of_st(const Decimal& st_base, const Decimal& fcp_st_rate, const Decimal& own_fcp);
 
 // Whether a line of this fiscal operation code (CFOP) bears the FCP of its
 // own operation: not one with another state or abroad (codes 2xxx, 3xxx,
@@ -115,6 +126,7 @@ struct InvoiceFigures {
     // The document's totals over its lines.
     Decimal goods, discount, freight, insurance, other_expenses, ipi, icms_base, icms_own, fcp, st_base,
         st_charged, st_retained, pis, cofins, accounting;
+    Decimal fcp_st, fcp_st_withheld;
 
     const LineFigures* line(std::string_view number) const;
 };

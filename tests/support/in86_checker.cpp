@@ -125,4 +125,41 @@ std::vector<std::string> problems(std::string_view file_name, std::string_view b
     return out;
 }
 
+std::vector<std::string> invoice_problems(std::string_view nfcd, std::string_view nfln) {
+    std::vector<std::string> out;
+    // An amount of 17 digits with two implied decimals, in cents; -1 when
+    // the field is not digits (problems() names it).
+    const auto cents = [](const std::string& r, std::size_t pos) -> long long {
+        const std::string v = r.substr(pos - 1, 17);
+        return digits(v) ? std::stoll(v) : -1;
+    };
+    const auto shown = [](long long c) {
+        const std::string f = std::to_string(c % 100);
+        return std::to_string(c / 100) + "," + (f.size() < 2 ? "0" : "") + f;
+    };
+    std::map<std::string, long long> lines;  // goods value by invoice
+    for (const std::string& r : records(nfln))
+        if (r.size() == 296 && cents(r, 145) >= 0) lines[r.substr(0, 22)] += cents(r, 145);
+    for (const std::string& r : records(nfcd)) {
+        if (r.size() != 349) continue;
+        const std::string key = r.substr(0, 22);
+        const std::string where = "NFCD " + r.substr(0, 1) + " " + r.substr(8, 6);
+        long long at[8];
+        bool ok = true;
+        for (int i = 0; i < 8; ++i) ok = ok && (at[i] = cents(r, static_cast<std::size_t>(45 + 17 * i))) >= 0;
+        if (!ok) continue;
+        const long long products = at[0], discount = at[1], freight = at[2], insurance = at[3], other = at[4],
+                        ipi = at[5], st = at[6], total = at[7];
+        const auto found = lines.find(key);
+        const long long of_lines = found == lines.end() ? 0 : found->second;
+        if (products != of_lines)
+            out.push_back(where + ": mercadorias " + shown(products) + ", soma das NFLN " + shown(of_lines));
+        const long long goods = products - discount + freight + insurance + other + ipi + st;
+        if (goods > total)
+            out.push_back(where + ": mercadorias - desconto + frete + seguro + outras + IPI + ST " + shown(goods) +
+                          " maior que o total " + shown(total));
+    }
+    return out;
+}
+
 }  // namespace erp::testing::in86_check

@@ -15,6 +15,14 @@ namespace erp::testing::in86_check {
 // empty when it passes. A name the checker does not know is a problem.
 std::vector<std::string> problems(std::string_view file_name, std::string_view bytes);
 
+// The arithmetic between the issued invoices' headers (NFCD.TXT) and
+// their lines (NFLN.TXT), each invoice known by its type, model, series,
+// number and date: the header's goods value is the sum of its lines'
+// values, and its total is at least the goods less the discount plus
+// freight, insurance, other charges, IPI and ST (the services of an invoice
+// of goods and services make up the rest). Empty when it holds.
+std::vector<std::string> invoice_problems(std::string_view nfcd, std::string_view nfln);
+
 // The records of a file, without their line ends (for goldens and
 // position checks).
 std::vector<std::string> records(std::string_view bytes);

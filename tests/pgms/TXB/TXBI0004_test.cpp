@@ -155,6 +155,34 @@ TEST(In86Set, AFaultWhilePuttingBackIsListed) {
     EXPECT_EQ(c.count("NFCD.TXT.TMP"), 0u);
 }
 
+// The check of an invoice's header against its lines catches a header
+// whose parts add to more than its total (ST withheld earlier counted as
+// ST) and one whose goods are not its lines'.
+TEST(In86Check, AHeaderAddsUpToItsTotalAndItsLines) {
+    const std::string key = "S55790  00900414122026";
+    const auto header = [&](std::string_view st, std::string_view total) {
+        std::string r = key + std::string(22, ' ');
+        for (std::string_view v : {std::string_view("145000"), std::string_view("0"), std::string_view("0"),
+                                   std::string_view("0"), std::string_view("0"), std::string_view("1000"), st, total})
+            r += std::string(17 - v.size(), '0') + std::string(v);
+        return r + std::string(349 - r.size(), ' ') + "\r\n";
+    };
+    const auto line = [&](std::string_view value) {
+        std::string r = key + std::string(144 - key.size(), ' ') + std::string(17 - value.size(), '0') +
+                        std::string(value);
+        return r + std::string(296 - r.size(), ' ') + "\r\n";
+    };
+    const std::string lines = line("100000") + line("45000");
+    EXPECT_EQ(check::invoice_problems(header("9100", "155100"), lines), std::vector<std::string>{});
+    EXPECT_EQ(check::invoice_problems(header("9100", "160000"), lines), std::vector<std::string>{})
+        << "the services of an invoice of goods and services make up the rest";
+    EXPECT_EQ(check::invoice_problems(header("10300", "155100"), lines),
+              std::vector<std::string>{"NFCD S 009004: mercadorias - desconto + frete + seguro + outras + IPI + ST "
+                                       "1563,00 maior que o total 1551,00"});
+    EXPECT_EQ(check::invoice_problems(header("9100", "155100"), line("100000")),
+              std::vector<std::string>{"NFCD S 009004: mercadorias 1450,00, soma das NFLN 1000,00"});
+}
+
 // ---------------------------------------------------------------- runs
 
 class In86Run : public erp::testing::DbTest, protected In86Folders {
@@ -224,6 +252,7 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
         EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
         erp::testing::expect_golden(bytes(f), erp::testing::source_path("tests/pgms/TXB/TXBI0004_golden/" + f));
     }
+    EXPECT_EQ(check::invoice_problems(bytes("NFCD.TXT"), bytes("NFLN.TXT")), std::vector<std::string>{});
 
     // NFCD: E 100, then S 100, then S 12000101 (type, then number).
     const auto nfcd = recs("NFCD.TXT");
@@ -237,14 +266,15 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     EXPECT_EQ(at(s100, 23, 14), "12345678000190") << "the CNPJ without its first digit";
     EXPECT_EQ(at(s101, 23, 14), "   12345678901") << "three blanks and the CPF";
     // Totals: products 1200.00; discount 10; freight 3 + 30; insurance 2 +
-    // 7; other 5 (lower-case frete); IPI 50; ST 0; total 1050+200+30+5+7.
+    // 7; other 5 (lower-case frete); IPI 50; ST 0; total 1050+200+30+5+7
+    // and the service line's 100 (the invoice's whole total).
     EXPECT_EQ(at(s100, 45, 17), "00000000000120000");
     EXPECT_EQ(at(s100, 62, 17), "00000000000001000");
     EXPECT_EQ(at(s100, 79, 17), "00000000000003300");
     EXPECT_EQ(at(s100, 96, 17), "00000000000000900");
     EXPECT_EQ(at(s100, 113, 17), "00000000000000500");
     EXPECT_EQ(at(s100, 130, 17), "00000000000005000");
-    EXPECT_EQ(at(s100, 164, 17), "00000000000129200");
+    EXPECT_EQ(at(s100, 164, 17), "00000000000139200");
     EXPECT_EQ(at(s100, 181, 14), "11122233344499");
     EXPECT_EQ(at(nfcd[0], 181, 14), std::string(14, ' ')) << "type E: no registration";
     EXPECT_EQ(at(s100, 210, 14), "98765432000155");

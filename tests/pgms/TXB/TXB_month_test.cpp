@@ -7,7 +7,9 @@
 // item of the inventory book. Each invoice with an NF-e says the same in
 // every output: its total, ICMS (with its FCP), ST (with its FCP), IPI and
 // CFOPs in the XML, the output register's lines, the file's C100 and C190
-// and IN86's NFCD.
+// and IN86's NFCD; and the FCP of its ST, charged and withheld earlier, in
+// the XML, the file's C191 and the invoice figures the register books its
+// ST from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/TXBI0004.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
@@ -108,6 +111,13 @@ std::string element(const std::string& xml, const std::string& tag, std::size_t 
 struct Figures {
     std::int64_t total = 0, icms = 0, st = 0, ipi = 0;
     std::set<std::string> cfops;
+    // The FCP of the ST this invoice charges, and the FCP of the ST an
+    // earlier link withheld (both inside `st` and outside it as the XML
+    // and the file state them).
+    std::int64_t fcp_st = 0, fcp_st_withheld = 0;
+    std::string describe_fcp() const {
+        return "FCP-ST " + money(fcp_st) + " FCP-ST retido " + money(fcp_st_withheld);
+    }
     std::string describe(bool with_icms = true) const {
         std::string d = "total " + money(total) + " ST " + money(st) + " IPI " + money(ipi);
         if (with_icms) d += " ICMS " + money(icms);
@@ -177,6 +187,8 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
         fig.total = cents(element(x, "vNF", totals));
         fig.icms = cents(element(x, "vICMS", totals)) + cents(element(x, "vFCP", totals));
         fig.st = cents(element(x, "vST", totals)) + cents(element(x, "vFCPST", totals));
+        fig.fcp_st = cents(element(x, "vFCPST", totals));
+        fig.fcp_st_withheld = cents(element(x, "vFCPSTRet", totals));
         // The IPI of a return stands in vIPIDevol.
         fig.ipi = cents(element(x, "vIPI", totals)) + cents(element(x, "vIPIDevol", totals));
         for (std::size_t at = x.find("<CFOP>"); at != std::string::npos; at = x.find("<CFOP>", at + 1))
@@ -252,10 +264,19 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
                                                           work_.path() / "LVFLIN86", &in86,
                                                           (work_.path() / "in86.txt").string());
     EXPECT_EQ(in86_run.result.view(), "00000") << erp::testing::file_bytes(work_.path() / "in86.txt");
+    // The invoices' files pass the IN86 check, and each header adds up to
+    // its total and its lines (but the register demo's S 9831, whose stored
+    // line totals leave out its freight and expenses).
+    const std::string nfcd_file = erp::testing::file_bytes(work_.path() / "in86" / "NFCD.TXT");
+    const std::string nfln_file = erp::testing::file_bytes(work_.path() / "in86" / "NFLN.TXT");
+    EXPECT_EQ(erp::testing::in86_check::problems("NFCD.TXT", nfcd_file), std::vector<std::string>{});
+    EXPECT_EQ(erp::testing::in86_check::problems("NFLN.TXT", nfln_file), std::vector<std::string>{});
+    for (const std::string& p : erp::testing::in86_check::invoice_problems(nfcd_file, nfln_file))
+        EXPECT_TRUE(p.starts_with("NFCD S 009831:")) << p;
     // NFCD of the exits: goods, IPI, ST and the total at their positions.
     std::map<std::string, Figures> nfcd;
     for (const std::string& r :
-         erp::testing::in86_check::records(erp::testing::file_bytes(work_.path() / "in86" / "NFCD.TXT"))) {
+         erp::testing::in86_check::records(nfcd_file)) {
         if (r.size() < 180 || r[0] != 'S') continue;
         Figures& fig = nfcd[std::to_string(std::stol(r.substr(8, 6)))];
         fig.ipi = cents(r.substr(129, 17), true);
@@ -307,43 +328,47 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
                 declared_key[current] = f[8];
             } else if (f[0] == "C190" && !current.empty() && f.size() > 2) {
                 declared[current].cfops.insert(f[2]);
+            } else if (f[0] == "C191" && !current.empty() && f.size() > 3) {
+                declared[current].fcp_st += cents(f[2]);
+                declared[current].fcp_st_withheld += cents(f[3]);
             } else if (f[0][0] != 'C' || f[0] == "C990") {
                 current.clear();
             }
         }
     }
 
-    // Each invoice with an NF-e, in every output that holds it. IN86 still
-    // states three invoices from their stored amounts instead of their
-    // figures (the whole of S 9001's lines, S 9004's ST withheld earlier
-    // and S 9005's type reduction): that work belongs to IN86's own issue,
-    // and this list must shrink to nothing with it.
-    const std::string kIn86StillDiffers =
-        "9001 IN86 total 262,50 ST 0,00 IPI 12,50 5101 5933\n"
-        "9004 IN86 total 1551,00 ST 103,00 IPI 10,00 6101 6401 6404\n"
-        "9005 IN86 total 150,00 ST 0,00 IPI 0,00 5101\n";
-    std::string in86_differs;
-    std::size_t everywhere = 0;
+    // Each invoice with an NF-e, in every output that holds it.
+    std::size_t everywhere = 0, with_fcp_st = 0;
     for (const auto& [number, want] : xml) {
         SCOPED_TRACE("NF-e " + number + ": " + want.describe());
         const auto in_file = declared.find(number);
         if (in_file == declared.end()) continue;  // not issued in the month's books
         ++everywhere;
+        if (want.fcp_st != 0) ++with_fcp_st;
         EXPECT_EQ(in_file->second.describe(), want.describe()) << "C100/C190";
+        EXPECT_EQ(in_file->second.describe_fcp(), want.describe_fcp()) << "C191";
         EXPECT_EQ(declared_key[number], xml_key[number]) << "CHV_NFE";
         const auto in_register = booked.find(number);
         ASSERT_NE(in_register, booked.end()) << "the output register";
         Figures reg = in_register->second;
         reg.cfops = want.cfops;
         EXPECT_EQ(reg.describe(), want.describe()) << "the output register";
+        // The register books the ST with its FCP; the FCP inside it is the
+        // invoice figures' (which its ST was booked from).
+        const auto figures = pgms::read_invoice_figures(ctx(), "01", "MATRIZ  ", "S", std::string(10 - number.size(), '0') + number);
+        ASSERT_TRUE(figures.has_value()) << "the invoice figures";
+        Figures read;
+        read.fcp_st = cents(figures->fcp_st.str());
+        read.fcp_st_withheld = cents(figures->fcp_st_withheld.str());
+        EXPECT_EQ(read.describe_fcp(), want.describe_fcp()) << "the invoice figures";
         const auto in_in86 = nfcd.find(number);
         ASSERT_NE(in_in86, nfcd.end()) << "IN86 NFCD";
         Figures n = in_in86->second;
         n.cfops = want.cfops;
-        if (n.describe(false) != want.describe(false)) in86_differs += number + " IN86 " + n.describe(false) + "\n";
+        EXPECT_EQ(n.describe(false), want.describe(false)) << "IN86 NFCD";
     }
     EXPECT_GT(everywhere, 0u);
-    EXPECT_EQ(in86_differs, kIn86StillDiffers) << "IN86 NFCD against the NF-e";
+    EXPECT_GT(with_fcp_st, 0u) << "an invoice whose ST bears FCP";
 
     // Block H holds every item of the inventory book.
     std::set<std::string> h010;
@@ -402,6 +427,45 @@ TEST_P(TxbMonth, AThousandInvoiceMonthPassesTheChecker) {
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(TxbMonth);
+
+// The FCP of a line's substitution, as its figures state it: its rate on
+// the ST base less the FCP of the own operation, inside the ST charged or
+// inside the ST an earlier link withheld, after the type's reduction, and
+// never below zero.
+TEST(InvoiceFiguresFcpSt, TheFcpOfTheSubstitutionOfEachKindOfLine) {
+    const auto dec = [](std::string_view v) { return Decimal::parse(v); };
+    struct Case {
+        std::string_view what, situation, factor, icms_base, icms_rate, icms, fcp_rate, st_base, fcp_st_rate;
+        std::string_view fcp_st, withheld;
+    } const cases[] = {
+        // 280 x 2 % = 5,60 less the own FCP 200 x 2 % = 4,00.
+        {"ST charged inside the state", "10", "0", "200", "20", "40", "2", "280", "2", "1.60", "0"},
+        // Between states the own operation bears no FCP: all of it.
+        {"ST charged to another state", "10", "0", "200", "7", "14", "0", "280", "2", "5.60", "0"},
+        {"ST withheld earlier", "60", "0", "0", "0", "0", "0", "210", "2", "0", "4.20"},
+        // Reduced by 10 %: 252 x 2 % = 5,04 less 180 x 2 % = 3,60.
+        {"reduced by the type", "10", "0.9", "200", "20", "40", "2", "280", "2", "1.44", "0"},
+        {"own FCP above the ST's", "10", "0", "200", "20", "40", "2", "100", "2", "0", "0"},
+        {"no FCP on the class", "10", "0", "200", "18", "36", "0", "280", "0", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        pgms::StoredLineAmounts s;
+        s.situation = std::string(c.situation);
+        s.icms_base = dec(c.icms_base);
+        s.icms_rate = dec(c.icms_rate);
+        s.icms = dec(c.icms);
+        s.fcp_rate = dec(c.fcp_rate);
+        s.st_base = dec(c.st_base);
+        s.st = dec("50");
+        s.fcp_st_rate = dec(c.fcp_st_rate);
+        pgms::InvoiceFigures f;
+        f.factor = dec(c.factor);
+        f.lines.push_back(pgms::figure_line(s, f.factor));
+        pgms::total_invoice(f);
+        EXPECT_EQ(f.fcp_st, dec(c.fcp_st)) << c.what;
+        EXPECT_EQ(f.fcp_st_withheld, dec(c.withheld)) << c.what;
+    }
+}
 
 }  // namespace
 }  // namespace txb_month_test
