@@ -10,6 +10,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/outside/note_line_routine.hpp"
+#include "tests/outside/routine_call.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -175,6 +176,78 @@ TEST_P(ReceivingChecks, EachChargeIsSpreadIntoItsOwnColumnOnce) {
     LineRoutine again(t, '5', "0000000061");
     EXPECT_EQ(again.call(), 0);
     EXPECT_EQ(cents("0000000061", "ANRMI_VALOR_SEGURO"), (std::vector<long>{100, 300}));
+}
+
+// CHK00091 "A": one payable per instalment of each freight bill of the note,
+// owed to the bill's carrier; run again, it adds only the instalments that
+// have none yet. A note without freight bills gets none; a note number that
+// is not digits is message 1599.
+TEST_P(ReceivingChecks, FreightPayablesOnePerInstalmentOfEachFreightBill) {
+    Tail t(ctx());
+    ASSERT_EQ(db->exec("INSERT INTO ADMANRCF (ANRCF_EMPRESA, ANRCF_UNIDADE, ANRCF_NUM_NRM, ANRCF_NUM_CONHEC, "
+                       "ANRCF_TRANSPORTADORA, ANRCF_TIPO_NF, ANRCF_NUM_NF, ANRCF_SERIE_NF, ANRCF_VALOR_FRETE) VALUES "
+                       "('01', 'UN1     ', '0000000070', '00000004501', '00751', 'CTE', '0000004501', '001', 120), "
+                       "('01', 'UN1     ', '0000000070', '00000004502', '00759', 'CTE', '0000004502', '001', 35), "
+                       "('01', 'UN2     ', '0000000070', '00000004503', '00759', 'CTE', '0000004503', '001', 9);\n"
+                       "INSERT INTO ADMANRCP (ANRCP_EMPRESA, ANRCP_UNIDADE, ANRCP_NUM_NRM, ANRCP_NUM_CONHEC, "
+                       "ANRCP_PARCELA, ANRCP_DATA_PGTO, ANRCP_DOCUMENTO, ANRCP_VALOR) VALUES "
+                       "('01', 'UN1     ', '0000000070', '00000004501', '01', '20261215', 'CT001', 60), "
+                       "('01', 'UN1     ', '0000000070', '00000004501', '02', '20270115', 'CT002', 60), "
+                       "('01', 'UN1     ', '0000000070', '00000004502', '01', '20261215', 'CT003', 35.5), "
+                       "('01', 'UN2     ', '0000000070', '00000004503', '01', '20261215', 'CT004', 9);"),
+              "");
+    const auto payables = [&] {
+        std::vector<std::string> out;
+        char bill[12], instalment[3], type[2], carrier[6], kind[4], due[9], value[20], user[16];
+        erp::db::for_each_row(ctx(),
+                              "SELECT ATPFR_NUM_CONHEC,ATPFR_PARCELA,ATPFR_TIPO_EMPR,ATPFR_TRANSPORTADORA,"
+                              "ATPFR_TIPO_NF,ATPFR_DATA_VENC,CAST(ROUND(ATPFR_VALOR * 100) AS INTEGER),ATPFR_USUARIO "
+                              "FROM FINATPFR WHERE ATPFR_NUM_NRM = '0000000070' ORDER BY ATPFR_UNIDADE,"
+                              "ATPFR_NUM_CONHEC,ATPFR_PARCELA",
+                              {erp::db::text(bill), erp::db::text(instalment), erp::db::text(type),
+                               erp::db::text(carrier), erp::db::text(kind), erp::db::text(due), erp::db::text(value),
+                               erp::db::text(user)},
+                              [&] {
+                                  std::string row;
+                                  for (std::string_view f : {std::string_view(bill, 11), {instalment, 2}, {type, 1},
+                                                             {carrier, 5}, {kind, 3}, {due, 8}})
+                                      row += std::string(f) + " ";
+                                  row += std::to_string(std::stol(std::string(value, sizeof value))) + " " +
+                                         std::string(user, 8);
+                                  out.push_back(row);
+                                  return true;
+                              });
+        return out;
+    };
+    const auto freight = [&](std::string_view note) {
+        erp::testing::routine_call::Call c(t, "CHK00091", {1, 10, 11, 1, 5, 3, 3, 10, 8, 4, 1, 2, 2, 2, 44, 15, 5});
+        c.set(1, "A").set(2, note).set(16, "OPERADOR").set(17, "99999");
+        const int rc = c.call();
+        return std::make_pair(rc, c[17]);
+    };
+    const std::vector<std::string> three = {"00000004501 01 T 00751 CTE 20261215 6000 OPERADOR",
+                                            "00000004501 02 T 00751 CTE 20270115 6000 OPERADOR",
+                                            "00000004502 01 T 00759 CTE 20261215 3550 OPERADOR"};
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(freight("0000000070"), std::make_pair(0, std::string("00000")));
+        EXPECT_EQ(payables(), three);
+    }
+    ASSERT_EQ(db->exec("INSERT INTO ADMANRCP (ANRCP_EMPRESA, ANRCP_UNIDADE, ANRCP_NUM_NRM, ANRCP_NUM_CONHEC, "
+                       "ANRCP_PARCELA, ANRCP_DATA_PGTO, ANRCP_DOCUMENTO, ANRCP_VALOR) VALUES ('01', 'UN1     ', "
+                       "'0000000070', '00000004502', '02', '20270115', 'CT005', 0.01);"),
+              "");
+    EXPECT_EQ(freight("0000000070"), std::make_pair(0, std::string("00000")));
+    std::vector<std::string> four = three;
+    four.push_back("00000004502 02 T 00759 CTE 20270115 1 OPERADOR");
+    EXPECT_EQ(payables(), four);
+
+    EXPECT_EQ(freight("0000000071"), std::make_pair(0, std::string("00000")));
+    erp::screen::ScriptedFrontEnd fe;
+    erp::screen::ScopedFrontEnd installed(fe);
+    const auto refused = freight("00000000AB");
+    EXPECT_NE(refused.first, 0);
+    EXPECT_EQ(refused.second, "01599");
+    EXPECT_EQ(payables(), four);
 }
 
 TEST_P(ReceivingChecks, OtherFunctionsWriteNothingAndAFailedReadIsAMessage) {
