@@ -9,36 +9,14 @@ set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/time_booking_steps.sh"
 booking="AAPON_MAQUINA = 'PRENSA-01      ' AND AAPON_DATA_INICIO = '20261216' AND AAPON_HORA_INICIO = '0800000000'"
 
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
-menu_option 25
-see "Menu Nivel 02"
-keys Home                                  # the submenu holds more rows than it shows
-see "Apontamento de Produção"
-menu_option 2
-see "Tipo (R/G) R"
-keys Tab
-type_text "PRENSA-01"
-keys Tab
-see "Prensa hidráulica 60 t"
-type_text "16122026"
-keys Tab
-type_text "080000"
-keys Tab
-see "Matrícula ADMIN"
-keys Tab
-type_text "100000"
-keys Tab
-type_text "1"
-keys Tab
-type_text "001"
-keys Tab
-see "Atividade 001               USINAGEM"
-type_text "501"
-keys Tab
+open_booking_screen
+book_until_operation "PRENSA-01" "Prensa hidráulica 60 t" "16122026" "501" "100000"
 see "Suporte do motor soldado"
 type_text "10"
 keys Tab
