@@ -14,32 +14,27 @@
 // Function "0" proposes a line's defaults: this installation keeps none, so
 // the proposals (26)-(30) are left as the caller set them.
 // Function "5" gives each saved line of the note its material cost
-// (ANRMI_CUSTO_MAT), inside the caller's transaction. Freight, insurance
-// and other expenses (the first expense) that the lines carry themselves
-// (ANRMI_VALOR_FRETE, ANRMI_VALOR_SEGURO, ANRMI_VALOR_DESP1, as the
-// supplier's invoice gives them per item) stay with their lines; each of
-// them that no line carries, and the second and third expenses, is spread
-// from the note's header (ADMANRMC) over the lines in proportion to their
-// material values. A line's cost is its material value, plus its own
-// charges and its share, less its own discount (ANRMI_VALOR_DESC). Shares
-// are whole cents, cut, and the cents left over go one each to the lines
-// whose cut-off part was largest (the earlier line first), so the shares
-// add up to the spread amount exactly. A note whose lines have no material
-// value spreads nothing. A read or write the
-// database refused, or a note number that is not digits, answers message 1599 "Falha na Leitura do Registro
-// selecionado" and the failure is returned.
+// (ANRMI_CUSTO_MAT: its material value less its own discount,
+// ANRMI_VALOR_DESC) and spreads the note's freight, insurance and other
+// expenses over the lines into their own columns
+// (receiving_note_charges.hpp), inside the caller's transaction; the stock
+// and cost readers add those columns to the material cost, each once. The
+// note's total stays as it is (an imported note keeps its invoice's). A read
+// or write the database refused, or a note number that is not digits,
+// answers message 1599 "Falha na Leitura do Registro selecionado" and the
+// failure is returned.
 // Function "6" gives a freight bill's account (31) for the fiscal file:
 // the one ADMACTFR keeps for the bill's operation code (26), blanks when
 // none.
 // Every other function, "7" and "9" (the rule date and rates the quotation
 // register PURP0006 shows for a supplier: none are kept here, so they stay
 // as the caller set them) among them, answers "00000" and writes nothing.
-#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "outside/numeric_text.hpp"
+#include "outside/receiving_note_charges.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/db/sql.hpp"
@@ -50,24 +45,6 @@ namespace {
 
 constexpr int kMsgConfirmed = 872;     // "NRM Possui linhas já confirmadas"
 constexpr int kMsgDataFailure = 1599;  // "Falha na Leitura do Registro selecionado"
-
-// A numeric column as the driver delivered it, with four decimals (cut).
-Decimal amount(std::string_view text) {
-    char digits[18];
-    numeric_text_to_display(text, digits, 14, 4);
-    const bool negative = digits[17] >= 'p' && digits[17] <= 'y';
-    if (negative) digits[17] = static_cast<char>(digits[17] - 'p' + '0');
-    return Decimal::from_digits({digits, sizeof digits}, 4, negative);
-}
-
-// One line of the note: its number, material value, share of the extras
-// and the part of a cent its share lost when cut.
-struct Line {
-    char number[3];
-    Decimal material, share, lost;
-    Decimal own[3];  // freight, insurance, other expenses
-    Decimal discount;
-};
 
 class CHK00067 : public Program {
 public:
@@ -127,88 +104,39 @@ private:
             set_result(args[34], kMsgDataFailure);
             return f.failed() ? f.result() : pgms::kRefused;
         };
+        namespace charges = pgms::receiving_note_charges;
 
-        // The note's extras.
-        db::SqlBuilder head;
-        head << "SELECT ANRMC_VALOR_FRETE,ANRMC_VALOR_SEGURO,ANRMC_VALOR_DESP1,ANRMC_VALOR_DESP2,ANRMC_VALOR_DESP3 "
-                "FROM ADMANRMC WHERE ANRMC_EMPRESA = ";
-        head.text(f.company().str()) << " AND ANRMC_UNIDADE = ";
-        head.text(f.unit().str()) << " AND ANRMC_NUM_NRM = ";
-        head.digits(note.str());
-        char v[5][40] = {};
-        const Read header = read_row(f.context(), head.str(),
-                                     {db::text(v[0]), db::text(v[1]), db::text(v[2]), db::text(v[3]), db::text(v[4])});
-        if (header == Read::Failed) return fail();
-        Decimal header_amount[5];
-        if (header == Read::Row)
-            for (std::size_t i = 0; i < 5; ++i) header_amount[i] = amount({v[i], sizeof v[i]});
-
-        // Its lines, in line order, with their own charges.
-        std::vector<Line> lines;
-        Decimal total;
-        bool carried[3] = {false, false, false};
+        // The charges first: a note whose header cannot be read is left as
+        // it was.
+        charges::keep_note_charges(f, note, false);
+        if (f.failed()) return fail();
+        // Each line's material value less its discount, in line order.
+        std::vector<std::pair<std::string, Decimal>> costs;
         {
             db::SqlBuilder sql;
-            sql << "SELECT ANRMI_LINHA_NRM,ANRMI_VLR_MATERIAL,ANRMI_VALOR_FRETE,ANRMI_VALOR_SEGURO,"
-                   "ANRMI_VALOR_DESP1,ANRMI_VALOR_DESC FROM ADMANRMI WHERE ANRMI_EMPRESA = ";
+            sql << "SELECT ANRMI_LINHA_NRM,ANRMI_VLR_MATERIAL,ANRMI_VALOR_DESC FROM ADMANRMI WHERE ANRMI_EMPRESA = ";
             sql.text(f.company().str()) << " AND ANRMI_UNIDADE = ";
             sql.text(f.unit().str()) << " AND ANRMI_NUM_NRM = ";
             sql.digits(note.str()) << " ORDER BY ANRMI_LINHA_NRM";
             db::Query q(f.context());
             q.exec(sql);
-            Line row{};
-            char material[40], own[3][40], discount[40];
-            q.bind(db::text(row.number));
+            char number[4], material[40], discount[40];
+            q.bind(db::text(number));
             q.bind(db::text(material));
-            for (auto& o : own) q.bind(db::text(o));
             q.bind(db::text(discount));
-            while (q.fetch()) {
-                row.material = amount({material, sizeof material}).truncated(2);
-                for (std::size_t i = 0; i < 3; ++i) {
-                    row.own[i] = amount({own[i], sizeof own[i]}).truncated(2);
-                    if (!row.own[i].is_zero()) carried[i] = true;
-                }
-                row.discount = amount({discount, sizeof discount}).truncated(2);
-                total += row.material;
-                lines.push_back(row);
-            }
+            while (q.fetch())
+                costs.emplace_back(std::string(number, 3), charges::stored_amount({material, sizeof material}) -
+                                                               charges::stored_amount({discount, sizeof discount}));
             if (q.failed()) return fail();
         }
-        // A charge some line carries is the lines' own: the header's amount
-        // of it is their sum, never spread again.
-        Decimal extras = header_amount[3] + header_amount[4];
-        for (std::size_t i = 0; i < 3; ++i)
-            if (!carried[i]) extras += header_amount[i];
-
-        // Whole cents, cut, then the cents left over by the largest cut-off
-        // parts.
-        if (!total.is_zero()) {
-            Decimal given;
-            for (Line& l : lines) {
-                const Decimal exact = extras * l.material;
-                l.share = divide(exact, total, 2);
-                l.lost = exact - l.share * total;
-                given += l.share;
-            }
-            std::vector<Line*> order;
-            for (Line& l : lines) order.push_back(&l);
-            std::stable_sort(order.begin(), order.end(), [](const Line* a, const Line* b) { return a->lost > b->lost; });
-            const Decimal cent = Decimal::parse("0.01");
-            for (Line* l : order) {
-                if (given >= extras.truncated(2)) break;
-                l->share += cent;
-                given += cent;
-            }
-        }
-
-        for (const Line& l : lines) {
-            std::string cost(14, '0');
-            (l.material + l.own[0] + l.own[1] + l.own[2] + l.share - l.discount).to_digits(cost, 2);
-            const pgms::Column set[] = {{"ANRMI_CUSTO_MAT", pgms::decimal(std::string_view(cost), 2)}};
+        for (const auto& [number, cost] : costs) {
+            std::string digits(14, '0');
+            cost.to_digits(digits, 2);
+            const pgms::Column set[] = {{"ANRMI_CUSTO_MAT", pgms::decimal(std::string_view(digits), 2)}};
             const pgms::Column where[] = {{"ANRMI_EMPRESA", pgms::text(f.company())},
                                           {"ANRMI_UNIDADE", pgms::text(f.unit())},
                                           {"ANRMI_NUM_NRM", pgms::digits(note)},
-                                          {"ANRMI_LINHA_NRM", pgms::text(std::string_view(l.number, 3))}};
+                                          {"ANRMI_LINHA_NRM", pgms::text(std::string_view(number))}};
             f.update("ADMANRMI", set, where);
         }
         return f.failed() ? fail() : 0;

@@ -19,8 +19,13 @@
 // A read or write the database refused, or a note number that is not
 // digits, answers message 1599 "Falha na Leitura do Registro selecionado"
 // and the failure is returned.
-// Every other function (the freight payables among them: this installation
-// keeps no freight payables) answers "00000" and writes nothing.
+// Function "A" (the freight payables of a loaded note) writes, inside the
+// caller's transaction, one payable (FINATPFR) per instalment of each of the
+// note's freight bills (ADMANRCP, ADMANRCF), owed to the bill's carrier for
+// the bill, with the instalment's due date, document and value and the
+// user (16); an instalment that already has its payable keeps it, so the
+// step may run again after more bills were recorded.
+// Every other function answers "00000" and writes nothing.
 #include <cstring>
 #include <string>
 
@@ -42,13 +47,17 @@ public:
     int run(Args args) override {
         set_result(args[16], 0);
         const char function = args[0].data[0];
-        if (function != '2' && function != 'T' && function != 'L') return 0;
+        if (function != '2' && function != 'T' && function != 'L' && function != 'A') return 0;
         pgms::WriterFrame f(args, pgms::Tail::company_unit);
         const auto fail = [&] {
             set_result(args[16], kMsgDataFailure);
             return f.failed() ? f.result() : pgms::kRefused;
         };
         try {
+            if (function == 'A') {
+                freight_payables(f, args[1], args[15]);
+                return f.failed() ? fail() : 0;
+            }
             if (function != 'L') {
                 pgms::receiving_note_charges::keep_note_charges(f, args[1], function == 'T');
                 return f.failed() ? fail() : 0;
@@ -64,6 +73,25 @@ public:
             // A note or line number that is not digits: no statement exists.
             return fail();
         }
+    }
+
+private:
+    static void freight_payables(pgms::WriterFrame& f, const ArgView& note, const ArgView& user) {
+        f.statement([&](db::SqlBuilder& sql) {
+            sql << "INSERT INTO FINATPFR (ATPFR_EMPRESA,ATPFR_UNIDADE,ATPFR_NUM_NRM,ATPFR_NUM_CONHEC,ATPFR_PARCELA,"
+                   "ATPFR_TIPO_EMPR,ATPFR_TRANSPORTADORA,ATPFR_TIPO_NF,ATPFR_SERIE_NF,ATPFR_NUM_NF,ATPFR_DATA_VENC,"
+                   "ATPFR_DOCUMENTO,ATPFR_VALOR,ATPFR_USUARIO) SELECT ANRCP_EMPRESA,ANRCP_UNIDADE,ANRCP_NUM_NRM,"
+                   "ANRCP_NUM_CONHEC,ANRCP_PARCELA,'T',ANRCF_TRANSPORTADORA,ANRCF_TIPO_NF,ANRCF_SERIE_NF,ANRCF_NUM_NF,"
+                   "ANRCP_DATA_PGTO,ANRCP_DOCUMENTO,ANRCP_VALOR,";
+            sql.text(user.str()) << " FROM ADMANRCP,ADMANRCF WHERE ANRCP_EMPRESA = ";
+            sql.text(f.company().str()) << " AND ANRCP_UNIDADE = ";
+            sql.text(f.unit().str()) << " AND ANRCP_NUM_NRM = ";
+            sql.digits(note.str())
+                << " AND ANRCF_EMPRESA = ANRCP_EMPRESA AND ANRCF_UNIDADE = ANRCP_UNIDADE AND ANRCF_NUM_NRM = "
+                   "ANRCP_NUM_NRM AND ANRCF_NUM_CONHEC = ANRCP_NUM_CONHEC AND NOT EXISTS (SELECT 1 FROM FINATPFR WHERE "
+                   "ATPFR_EMPRESA = ANRCP_EMPRESA AND ATPFR_UNIDADE = ANRCP_UNIDADE AND ATPFR_NUM_NRM = ANRCP_NUM_NRM "
+                   "AND ATPFR_NUM_CONHEC = ANRCP_NUM_CONHEC AND ATPFR_PARCELA = ANRCP_PARCELA)";
+        });
     }
 };
 ERP_REGISTER_PROGRAM(CHK00091, "PGMS\\CHK\\CHK00091.DLL");

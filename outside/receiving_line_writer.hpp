@@ -1,6 +1,6 @@
 // What the receiving-note line writers DA049N01, DA049C01 and DA049R01
 // share: the quantities stored in purchase units (divided by the line's
-// factor) and the note's freight and header kept current after each line
+// factor) and the note's charges and header kept current after each line
 // write.
 #pragma once
 
@@ -24,7 +24,7 @@ inline std::string purchase_quantity(const ArgView& quantity, const ArgView& fac
     return digits;
 }
 
-// The note's number of lines, its freight over its lines and its total,
+// The note's number of lines, its charges over its lines and its total,
 // from the lines as they now stand.
 inline void keep_note_totals(WriterFrame& f, const ArgView& note) { receiving_note_charges::keep_note_charges(f, note); }
 

@@ -1,15 +1,23 @@
-// The freight of a receiving note over its lines and the note's total, as
-// the line writers DA049N01, DA049C01 and DA049R01 and the freight routine
-// CHK00091 keep them, inside the caller's transaction.
+// The charges of a receiving note over its lines and the note's total, as
+// the line writers DA049N01, DA049C01 and DA049R01, the freight routine
+// CHK00091 and the apportionment CHK00067 keep them, inside the caller's
+// transaction.
 //
-// A line may carry freight of its own (ANRMI_VALOR_FRETE, as an imported
-// supplier's invoice gives it per item). The note's freight (ANRMC_VALOR_FRETE)
-// that the lines do not carry themselves is spread over all the lines in
-// proportion to their material values into ANRMI_FRETE_MAT: whole cents, the
-// cents left over one each to the largest parts cut off, so the shares add up
-// to that freight exactly. A line's cost is then its material cost plus its
-// freight (own and share) and its other charges, as the stock and cost
-// readers add them.
+// Each charge has one column on the line, so that the stock and cost
+// readers add each once to the line's material cost (ANRMI_CUSTO_MAT):
+// - freight: the line's own (ANRMI_VALOR_FRETE, as an imported supplier's
+//   invoice gives it per item) and its share of the note's freight that the
+//   lines do not carry themselves (ANRMI_FRETE_MAT);
+// - insurance (ANRMI_VALOR_SEGURO), the note's first expense
+//   (ANRMI_VALOR_DESP1) and its second and third expenses together
+//   (ANRMI_VALOR_DESP2). The lines of a note built from an imported invoice
+//   (its header keeps the invoice's products total) keep the amounts the
+//   invoice gave them while they add up to the header's; otherwise, and
+//   always on a typed note, whose lines carry none of their own, the
+//   header's amount is spread over all the lines again.
+// A spread goes by the lines' material values: whole cents, the cents left
+// over one each to the largest parts cut off, so the shares add up to the
+// amount exactly (lines without material value: the first line takes it).
 //
 // The note's total (ANRMC_VALOR_NF) is what the supplier's invoice charges:
 // the lines' material, IPI and substitution less their discounts, plus the
@@ -45,14 +53,19 @@ inline std::string amount_digits(const Decimal& value) {
     return digits;
 }
 
+// The charges kept in a single column of the line: ANRMI_VALOR_SEGURO,
+// ANRMI_VALOR_DESP1 and ANRMI_VALOR_DESP2.
+enum Charge : std::size_t { kInsurance, kExpense1, kExpenses23, kCharges };
+
 // One line of the note as the spread needs it.
 struct NoteLine {
     std::string number;
     Decimal material, own_freight, share;
+    Decimal charge[kCharges];  // as stored, then as kept
 };
 
-// The note's lines in line order, with the freight spread; false when a
-// read failed (the database's error has been reported).
+// The note's lines in line order, with the freight and the other charges
+// spread; false when a read failed (the database's error has been reported).
 inline bool spread_lines(WriterFrame& f, std::string_view note, std::vector<NoteLine>& lines);
 // The same, false for a note number that is not digits (no statement is run).
 inline bool spread_lines_checked(WriterFrame& f, std::string_view note, std::vector<NoteLine>& lines) {
@@ -64,47 +77,67 @@ inline bool spread_lines_checked(WriterFrame& f, std::string_view note, std::vec
 }
 inline bool spread_lines(WriterFrame& f, std::string_view note, std::vector<NoteLine>& lines) {
     db::SqlBuilder head;
-    head << "SELECT ANRMC_VALOR_FRETE FROM ADMANRMC WHERE ANRMC_EMPRESA = ";
+    head << "SELECT ANRMC_VALOR_FRETE,ANRMC_VALOR_SEGURO,ANRMC_VALOR_DESP1,ANRMC_VALOR_DESP2,ANRMC_VALOR_DESP3,"
+            "CASE WHEN ANRMC_VALOR_PRODUTOS IS NULL THEN 'D' ELSE 'I' END FROM ADMANRMC WHERE ANRMC_EMPRESA = ";
     head.text(f.company().str()) << " AND ANRMC_UNIDADE = ";
     head.text(f.unit().str()) << " AND ANRMC_NUM_NRM = ";
     head.digits(note);
-    char freight_text[40] = {};
-    const outside::Read header = outside::read_row(f.context(), head, {db::text(freight_text)});
+    char h[5][40] = {};
+    char origin[2] = {'D', ' '};
+    const outside::Read header = outside::read_row(
+        f.context(), head, {db::text(h[0]), db::text(h[1]), db::text(h[2]), db::text(h[3]), db::text(h[4]), db::text(origin)});
     if (header == outside::Read::Failed) return false;
-    const Decimal note_freight =
-        header == outside::Read::Row ? stored_amount({freight_text, sizeof freight_text}) : Decimal();
+    Decimal note_freight, note_charge[kCharges];
+    if (header == outside::Read::Row) {
+        note_freight = stored_amount({h[0], sizeof h[0]});
+        note_charge[kInsurance] = stored_amount({h[1], sizeof h[1]});
+        note_charge[kExpense1] = stored_amount({h[2], sizeof h[2]});
+        note_charge[kExpenses23] = stored_amount({h[3], sizeof h[3]}) + stored_amount({h[4], sizeof h[4]});
+    }
+    const bool imported = origin[0] == 'I';
 
     db::SqlBuilder sql;
-    sql << "SELECT ANRMI_LINHA_NRM,ANRMI_VLR_MATERIAL,ANRMI_VALOR_FRETE FROM ADMANRMI WHERE ANRMI_EMPRESA = ";
+    sql << "SELECT ANRMI_LINHA_NRM,ANRMI_VLR_MATERIAL,ANRMI_VALOR_FRETE,ANRMI_VALOR_SEGURO,ANRMI_VALOR_DESP1,"
+           "ANRMI_VALOR_DESP2 FROM ADMANRMI WHERE ANRMI_EMPRESA = ";
     sql.text(f.company().str()) << " AND ANRMI_UNIDADE = ";
     sql.text(f.unit().str()) << " AND ANRMI_NUM_NRM = ";
     sql.digits(note) << " ORDER BY ANRMI_LINHA_NRM";
     db::Query q(f.context());
     q.exec(sql);
-    char number[4], material[40], own[40];
+    char number[4], material[40], own[40], charge[kCharges][40];
     q.bind(db::text(number));
     q.bind(db::text(material));
     q.bind(db::text(own));
-    Decimal carried;
+    for (auto& c : charge) q.bind(db::text(c));
+    Decimal carried, carried_charge[kCharges];
     while (q.fetch()) {
         NoteLine line{std::string(number, 3), stored_amount({material, sizeof material}),
-                      stored_amount({own, sizeof own}), Decimal()};
+                      stored_amount({own, sizeof own}), Decimal(), {}};
         carried += line.own_freight;
+        for (std::size_t c = 0; c < kCharges; ++c) {
+            line.charge[c] = stored_amount({charge[c], sizeof charge[c]});
+            carried_charge[c] += line.charge[c];
+        }
         lines.push_back(std::move(line));
     }
     if (q.failed()) return false;
     if (lines.empty()) return true;
 
-    const Decimal left = note_freight - carried;
-    if (left.sign() <= 0) return true;
     std::vector<Decimal> weights;
     for (const NoteLine& l : lines) weights.push_back(l.material);
+    for (std::size_t c = 0; c < kCharges; ++c) {
+        if (imported && carried_charge[c] == note_charge[c]) continue;
+        const std::vector<Decimal> shares = apportion_cents(note_charge[c], weights);
+        for (std::size_t i = 0; i < lines.size(); ++i) lines[i].charge[c] = shares[i];
+    }
+    const Decimal left = note_freight - carried;
+    if (left.sign() <= 0) return true;
     const std::vector<Decimal> shares = apportion_cents(left, weights);
     for (std::size_t i = 0; i < lines.size(); ++i) lines[i].share = shares[i];
     return true;
 }
 
-// Spreads the note's freight over its lines and, with `totals`, brings the
+// Spreads the note's charges over its lines and, with `totals`, brings the
 // note's number of lines and its total up to date. A failed read or write is
 // the frame's failure (the caller's save rolls back).
 inline void keep_note_charges(WriterFrame& f, const ArgView& note, bool totals = true) {
@@ -114,9 +147,15 @@ inline void keep_note_charges(WriterFrame& f, const ArgView& note, bool totals =
         return;
     }
     for (const NoteLine& l : lines) {
-        const std::string share = amount_digits(l.share), own = amount_digits(l.own_freight);
+        const std::string share = amount_digits(l.share), own = amount_digits(l.own_freight),
+                          insurance = amount_digits(l.charge[kInsurance]),
+                          expense1 = amount_digits(l.charge[kExpense1]),
+                          expenses23 = amount_digits(l.charge[kExpenses23]);
         const Column set[] = {{"ANRMI_FRETE_MAT", decimal(std::string_view(share), 2)},
-                              {"ANRMI_VALOR_FRETE", decimal(std::string_view(own), 2)}};
+                              {"ANRMI_VALOR_FRETE", decimal(std::string_view(own), 2)},
+                              {"ANRMI_VALOR_SEGURO", decimal(std::string_view(insurance), 2)},
+                              {"ANRMI_VALOR_DESP1", decimal(std::string_view(expense1), 2)},
+                              {"ANRMI_VALOR_DESP2", decimal(std::string_view(expenses23), 2)}};
         const Column where[] = {{"ANRMI_EMPRESA", text(f.company())},
                                 {"ANRMI_UNIDADE", text(f.unit())},
                                 {"ANRMI_NUM_NRM", digits(note)},

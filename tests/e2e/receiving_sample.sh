@@ -159,12 +159,13 @@ expect_db_row "SELECT ANRMC_TIPO || ANRMC_FORNECEDOR || ' ' || ANRMC_TIPO_NF || 
   "F00050 NFE001 000664350  ${sample:0:44}"
 expect_db_row "SELECT printf('%.2f %.2f %.2f %d', ANRMC_VALOR_NF, ANRMC_VALOR_FRETE, ANRMC_VALOR_SEGURO, ANRMC_NRO_LINHAS) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';" \
   "164746.81 30.00 20.00 1"
-# The line: its own discount 1.40 kept; the freight, insurance and other
-# expenses the invoice states in its total alone (30 + 20 + 50) spread onto
-# it, less its discount, in its cost; the supplier's exit situations (IPI
-# 51, PIS and COFINS 01) as the entry ones (01, 50, 50).
-expect_db_row "SELECT trim(ANRMI_COD_ITEM) || printf(' %.3f %.2f %.2f %.2f ', ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_DESC, ANRMI_CUSTO_MAT) || ANRMI_CST_IPI || ANRMI_CST_PIS || ANRMI_CST_COFINS FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000011';" \
-  "POLPA-ACEROLA 6.000 14.88 1.40 113.48 015050"
+# The line: its own discount 1.40 kept, its material cost the material less
+# it; the freight, insurance and other expenses the invoice states in its
+# total alone (30 + 20 + 50) spread onto it, in their own columns; the
+# supplier's exit situations (IPI 51, PIS and COFINS 01) as the entry ones
+# (01, 50, 50).
+expect_db_row "SELECT trim(ANRMI_COD_ITEM) || printf(' %.3f %.2f %.2f %.2f %.2f ', ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_DESC, ANRMI_CUSTO_MAT, COALESCE(ANRMI_FRETE_MAT, 0) + COALESCE(ANRMI_VALOR_FRETE, 0) + COALESCE(ANRMI_VALOR_SEGURO, 0) + COALESCE(ANRMI_VALOR_DESP1, 0) + COALESCE(ANRMI_VALOR_DESP2, 0) + COALESCE(ANRMI_VALOR_DSPF, 0)) || ANRMI_CST_IPI || ANRMI_CST_PIS || ANRMI_CST_COFINS FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000011';" \
+  "POLPA-ACEROLA 6.000 14.88 1.40 13.48 100.00 015050"
 # The instalments and their payables with the XML's due dates and the
 # supplier's bill numbers.
 expect_db_row "SELECT group_concat(ANRDP_DATA_VENC || printf(' %.2f ', ANRDP_VALOR) || ANRDP_NUM_DUP || '/' || ANRDP_NUM_FAT, ', ') FROM (SELECT * FROM ADMANRDP WHERE ANRDP_NUM_NRM = '0000000011' ORDER BY ANRDP_DATA_VENC);" \

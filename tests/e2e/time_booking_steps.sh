@@ -8,10 +8,10 @@
 # scripts use).
 saved() { expect_db_row "$1" "$2"; }
 
-# book_until_operation MACHINE SHOWN DAY ORDER: in the booking screen, by
-# resource: the machine (its name SHOWN), DAY (DDMMYYYY) from 08:00 to
-# 11:30, shift 1, activity 001 and the order; the cursor then stands on the
-# operation.
+# book_until_operation MACHINE SHOWN DAY ORDER [END]: in the booking screen,
+# by resource: the machine (its name SHOWN), DAY (DDMMYYYY) from 08:00 to
+# END (HHMMSS, 11:30 when not given), shift 1, activity 001 and the order;
+# the cursor then stands on the operation.
 book_until_operation() {
   keys Tab
   type_text "$1"
@@ -23,7 +23,7 @@ book_until_operation() {
   keys Tab
   see "Matrícula ADMIN"                    # the start time fills the end and the operator
   keys Tab
-  type_text "113000"
+  type_text "${5:-113000}"
   keys Tab
   type_text "1"
   keys Tab
@@ -34,17 +34,23 @@ book_until_operation() {
   keys Tab
 }
 
-# book_press_time: from the menu, the booking screen of the Produção
-# submenu; a time booked by resource on the demo press, 15/04/2024 from
-# 08:00 to 11:30, shift 1, activity 001 on operation 20 of order 501,
-# sub-centre USINAGEM, 12 pieces; F5 saves it.
-book_press_time() {
+# open_booking_screen: from the menu, the booking screen of the Produção
+# submenu, by resource.
+open_booking_screen() {
   menu_option 25
   see "Menu Nivel 02"
   keys Home                                # the submenu holds more rows than it shows
   see "Apontamento de Produção"
   menu_option 2
   see "Tipo (R/G) R"                       # the kind kept in the settings, read at the start
+}
+
+# book_press_time: from the menu, the booking screen of the Produção
+# submenu; a time booked by resource on the demo press, 15/04/2024 from
+# 08:00 to 11:30, shift 1, activity 001 on operation 20 of order 501,
+# sub-centre USINAGEM, 12 pieces; F5 saves it.
+book_press_time() {
+  open_booking_screen
 
   # ---- by resource, the press, 15/04/2024 from 08:00 to 11:30 on order 501
   book_until_operation "PRENSA-01" "Prensa hidráulica 60 t" "15042024" "501"

@@ -9,37 +9,16 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/outside/note_line_routine.hpp"
+#include "tests/outside/routine_call.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace {
 
 using erp::testing::Field;
+using erp::testing::LineRoutine;
 using erp::testing::Tail;
-
-// CHK00067's 40 arguments: the function code, the note number, 33 work
-// fields (blank), RESULT-CODE and the routine tail.
-struct LineRoutine {
-    explicit LineRoutine(Tail& t, char function, std::string_view note = "0000000042") : tail(t) {
-        static constexpr std::size_t kWork[] = {1, 5, 15, 11, 1, 8, 8, 5, 3, 1, 1, 10, 2, 2, 16, 55, 1,
-                                                4, 11, 11, 8, 4, 4, 4, 2, 2, 2, 15, 11, 1, 10, 15};
-        bufs.emplace_back(1, function);
-        bufs.emplace_back(note);
-        for (std::size_t w : kWork) bufs.emplace_back(w, ' ');
-        bufs.emplace_back("99999");
-    }
-    int call() {
-        std::vector<erp::ArgView> v;
-        for (std::string& b : bufs) v.push_back({b.data(), b.size()});
-        for (auto [p, n] : {std::pair<char*, std::size_t>{tail.company, 2}, {tail.unit, 8}, {tail.type, 15},
-                            {tail.env, 4}, {tail.conn, 4}})
-            v.push_back({p, n});
-        return erp::Registry::instance().call("PGMS\\CHK\\CHK00067.DLL", erp::Args(v.data(), v.size()));
-    }
-    const std::string& result() const { return bufs.back(); }
-    Tail& tail;
-    std::deque<std::string> bufs;
-};
 
 class ReceivingChecks : public erp::testing::DbTest {
 protected:
@@ -65,15 +44,23 @@ protected:
         }
         ASSERT_EQ(db->exec(sql), "");
     }
-    // The lines' costs in line order, in cents.
+    // The lines' costs in line order, in cents, as the stock and cost
+    // readers add them: the material cost and each charge column once.
     std::vector<long> costs(std::string_view number) {
+        return cents(number,
+                     "COALESCE(ANRMI_CUSTO_MAT, 0) + COALESCE(ANRMI_FRETE_MAT, 0) + COALESCE(ANRMI_VALOR_DSPF, 0) + "
+                     "COALESCE(ANRMI_VALOR_DESP1, 0) + COALESCE(ANRMI_VALOR_DESP2, 0) + "
+                     "COALESCE(ANRMI_VALOR_FRETE, 0) + COALESCE(ANRMI_VALOR_SEGURO, 0)");
+    }
+    // One column (or sum of columns) of the lines in line order, in cents.
+    std::vector<long> cents(std::string_view number, const std::string& column) {
         std::vector<long> out;
-        char cents[20];
+        char value[20];
         erp::db::for_each_row(ctx(),
-                              "SELECT CAST(ROUND(ANRMI_CUSTO_MAT * 100) AS INTEGER) FROM ADMANRMI WHERE "
+                              "SELECT CAST(ROUND((" + column + ") * 100) AS INTEGER) FROM ADMANRMI WHERE "
                               "ANRMI_NUM_NRM = '" + std::string(number) + "' ORDER BY ANRMI_LINHA_NRM",
-                              {erp::db::text(cents)}, [&] {
-                                  out.push_back(std::stol(std::string(cents, sizeof cents)));
+                              {erp::db::text(value)}, [&] {
+                                  out.push_back(std::stol(std::string(value, sizeof value)));
                                   return true;
                               });
         return out;
@@ -87,14 +74,16 @@ TEST_P(ReceivingChecks, ApportionmentSharesTheExtrasByMaterialValueToTheCent) {
         std::initializer_list<const char*> materials;
         std::vector<long> costs;
     } const cases[] = {
-        // 10.01 over three equal lines: 3.33 each and the two cents left
-        // over to the first two lines.
-        {"0000000042", {"100", "100", "100"}, {10334, 10334, 10333}},
+        // Over three equal lines each charge to the cent: the freight
+        // 3.33 each and its cent left over to the first line, the expense's
+        // cent to the first line too.
+        {"0000000042", {"100", "100", "100"}, {10335, 10333, 10333}},
         // By weight: 1/4 and 3/4 of 10.01 (2.5025 and 7.5075): the cent
         // left over goes to the larger cut-off part.
         {"0000000043", {"50", "150"}, {5250, 15751}},
-        // No material value: nothing to weigh by, costs stay the values.
-        {"0000000044", {"0", "0"}, {0, 0}},
+        // No material value: nothing to weigh by, the first line takes
+        // the charges.
+        {"0000000044", {"0", "0"}, {1001, 0}},
         // One line takes it all.
         {"0000000045", {"1234.56"}, {124457}},
     };
@@ -132,6 +121,133 @@ TEST_P(ReceivingChecks, ChargesTheLinesCarryStayOnTheirLines) {
     // three cents left over to the largest cut-off parts (lines 1, 3, 4);
     // line 3 less its discount of 2.50.
     EXPECT_EQ(costs("0000000050"), (std::vector<long>{1078897, 5500, 18502, 7551}));
+}
+
+// Each charge of the header lands in one column of the lines, to the cent,
+// and the material cost keeps the material alone: freight 10.00 into
+// ANRMI_FRETE_MAT, insurance 3.00 into ANRMI_VALOR_SEGURO, the first expense
+// 0.01 into ANRMI_VALOR_DESP1, the second and third (1.00 + 1.00) into
+// ANRMI_VALOR_DESP2, over lines of 100 and 300. A second run changes
+// nothing. A note built from an imported invoice (its header keeps the
+// products total) keeps the insurance its lines carry while they add up to
+// the header's; a typed note spreads the header's again.
+TEST_P(ReceivingChecks, EachChargeIsSpreadIntoItsOwnColumnOnce) {
+    Tail t(ctx());
+    const auto note = [&](const char* number, const char* products, const char* insurance_a,
+                          const char* insurance_b) {
+        ASSERT_EQ(db->exec(std::string("INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, "
+                                       "ANRMC_VALOR_FRETE, ANRMC_VALOR_SEGURO, ANRMC_VALOR_DESP1, ANRMC_VALOR_DESP2, "
+                                       "ANRMC_VALOR_DESP3, ANRMC_VALOR_PRODUTOS) VALUES ('01', 'UN1     ', '") +
+                           number + "', 10, 3, 0.01, 1, 1, " + products +
+                           ");\n"
+                           "INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, "
+                           "ANRMI_VLR_MATERIAL, ANRMI_VALOR_SEGURO) VALUES ('01', 'UN1     ', '" +
+                           number + "', '001', 100, " + insurance_a + "), ('01', 'UN1     ', '" + number +
+                           "', '002', 300, " + insurance_b + ");"),
+                  "");
+    };
+    note("0000000060", "NULL", "NULL", "NULL");
+    for (int run = 0; run < 2; ++run) {
+        LineRoutine r(t, '5', "0000000060");
+        EXPECT_EQ(r.call(), 0);
+        EXPECT_EQ(r.result(), "00000");
+        EXPECT_EQ(cents("0000000060", "ANRMI_CUSTO_MAT"), (std::vector<long>{10000, 30000}));
+        EXPECT_EQ(cents("0000000060", "ANRMI_FRETE_MAT"), (std::vector<long>{250, 750}));
+        EXPECT_EQ(cents("0000000060", "ANRMI_VALOR_SEGURO"), (std::vector<long>{75, 225}));
+        // 0.0025 and 0.0075 cut to nothing: the cent to the larger part.
+        EXPECT_EQ(cents("0000000060", "ANRMI_VALOR_DESP1"), (std::vector<long>{0, 1}));
+        EXPECT_EQ(cents("0000000060", "ANRMI_VALOR_DESP2"), (std::vector<long>{50, 150}));
+        // 400.00 of material and 15.01 of charges, each counted once.
+        EXPECT_EQ(costs("0000000060"), (std::vector<long>{10375, 31126}));
+    }
+
+    // Insurance 1.00 and 2.00 per item of an imported invoice (3.00 in all).
+    note("0000000061", "400", "1", "2");
+    note("0000000062", "NULL", "1", "2");
+    for (const char* number : {"0000000061", "0000000062"}) {
+        LineRoutine r(t, '5', number);
+        EXPECT_EQ(r.call(), 0);
+    }
+    EXPECT_EQ(cents("0000000061", "ANRMI_VALOR_SEGURO"), (std::vector<long>{100, 200}));
+    EXPECT_EQ(cents("0000000062", "ANRMI_VALOR_SEGURO"), (std::vector<long>{75, 225}));
+    // The imported invoice's insurance raised on the header to 4.00: the
+    // lines no longer add up to it and it is spread again.
+    ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_VALOR_SEGURO = 4 WHERE ANRMC_NUM_NRM = '0000000061';"), "");
+    LineRoutine again(t, '5', "0000000061");
+    EXPECT_EQ(again.call(), 0);
+    EXPECT_EQ(cents("0000000061", "ANRMI_VALOR_SEGURO"), (std::vector<long>{100, 300}));
+}
+
+// CHK00091 "A": one payable per instalment of each freight bill of the note,
+// owed to the bill's carrier; run again, it adds only the instalments that
+// have none yet. A note without freight bills gets none; a note number that
+// is not digits is message 1599.
+TEST_P(ReceivingChecks, FreightPayablesOnePerInstalmentOfEachFreightBill) {
+    Tail t(ctx());
+    ASSERT_EQ(db->exec("INSERT INTO ADMANRCF (ANRCF_EMPRESA, ANRCF_UNIDADE, ANRCF_NUM_NRM, ANRCF_NUM_CONHEC, "
+                       "ANRCF_TRANSPORTADORA, ANRCF_TIPO_NF, ANRCF_NUM_NF, ANRCF_SERIE_NF, ANRCF_VALOR_FRETE) VALUES "
+                       "('01', 'UN1     ', '0000000070', '00000004501', '00751', 'CTE', '0000004501', '001', 120), "
+                       "('01', 'UN1     ', '0000000070', '00000004502', '00759', 'CTE', '0000004502', '001', 35), "
+                       "('01', 'UN2     ', '0000000070', '00000004503', '00759', 'CTE', '0000004503', '001', 9);\n"
+                       "INSERT INTO ADMANRCP (ANRCP_EMPRESA, ANRCP_UNIDADE, ANRCP_NUM_NRM, ANRCP_NUM_CONHEC, "
+                       "ANRCP_PARCELA, ANRCP_DATA_PGTO, ANRCP_DOCUMENTO, ANRCP_VALOR) VALUES "
+                       "('01', 'UN1     ', '0000000070', '00000004501', '01', '20261215', 'CT001', 60), "
+                       "('01', 'UN1     ', '0000000070', '00000004501', '02', '20270115', 'CT002', 60), "
+                       "('01', 'UN1     ', '0000000070', '00000004502', '01', '20261215', 'CT003', 35.5), "
+                       "('01', 'UN2     ', '0000000070', '00000004503', '01', '20261215', 'CT004', 9);"),
+              "");
+    const auto payables = [&] {
+        std::vector<std::string> out;
+        char bill[12], instalment[3], type[2], carrier[6], kind[4], due[9], value[20], user[16];
+        erp::db::for_each_row(ctx(),
+                              "SELECT ATPFR_NUM_CONHEC,ATPFR_PARCELA,ATPFR_TIPO_EMPR,ATPFR_TRANSPORTADORA,"
+                              "ATPFR_TIPO_NF,ATPFR_DATA_VENC,CAST(ROUND(ATPFR_VALOR * 100) AS INTEGER),ATPFR_USUARIO "
+                              "FROM FINATPFR WHERE ATPFR_NUM_NRM = '0000000070' ORDER BY ATPFR_UNIDADE,"
+                              "ATPFR_NUM_CONHEC,ATPFR_PARCELA",
+                              {erp::db::text(bill), erp::db::text(instalment), erp::db::text(type),
+                               erp::db::text(carrier), erp::db::text(kind), erp::db::text(due), erp::db::text(value),
+                               erp::db::text(user)},
+                              [&] {
+                                  std::string row;
+                                  for (std::string_view f : {std::string_view(bill, 11), {instalment, 2}, {type, 1},
+                                                             {carrier, 5}, {kind, 3}, {due, 8}})
+                                      row += std::string(f) + " ";
+                                  row += std::to_string(std::stol(std::string(value, sizeof value))) + " " +
+                                         std::string(user, 8);
+                                  out.push_back(row);
+                                  return true;
+                              });
+        return out;
+    };
+    const auto freight = [&](std::string_view note) {
+        erp::testing::routine_call::Call c(t, "CHK00091", {1, 10, 11, 1, 5, 3, 3, 10, 8, 4, 1, 2, 2, 2, 44, 15, 5});
+        c.set(1, "A").set(2, note).set(16, "OPERADOR").set(17, "99999");
+        const int rc = c.call();
+        return std::make_pair(rc, c[17]);
+    };
+    const std::vector<std::string> three = {"00000004501 01 T 00751 CTE 20261215 6000 OPERADOR",
+                                            "00000004501 02 T 00751 CTE 20270115 6000 OPERADOR",
+                                            "00000004502 01 T 00759 CTE 20261215 3550 OPERADOR"};
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(freight("0000000070"), std::make_pair(0, std::string("00000")));
+        EXPECT_EQ(payables(), three);
+    }
+    ASSERT_EQ(db->exec("INSERT INTO ADMANRCP (ANRCP_EMPRESA, ANRCP_UNIDADE, ANRCP_NUM_NRM, ANRCP_NUM_CONHEC, "
+                       "ANRCP_PARCELA, ANRCP_DATA_PGTO, ANRCP_DOCUMENTO, ANRCP_VALOR) VALUES ('01', 'UN1     ', "
+                       "'0000000070', '00000004502', '02', '20270115', 'CT005', 0.01);"),
+              "");
+    EXPECT_EQ(freight("0000000070"), std::make_pair(0, std::string("00000")));
+    std::vector<std::string> four = three;
+    four.push_back("00000004502 02 T 00759 CTE 20270115 1 OPERADOR");
+    EXPECT_EQ(payables(), four);
+
+    EXPECT_EQ(freight("0000000071"), std::make_pair(0, std::string("00000")));
+    erp::screen::ScriptedFrontEnd fe;
+    erp::screen::ScopedFrontEnd installed(fe);
+    const auto refused = freight("00000000AB");
+    EXPECT_NE(refused.first, 0);
+    EXPECT_EQ(refused.second, "01599");
+    EXPECT_EQ(payables(), four);
 }
 
 TEST_P(ReceivingChecks, OtherFunctionsWriteNothingAndAFailedReadIsAMessage) {

@@ -201,6 +201,31 @@ TEST_P(Mtlp0006LineSave, ALineWriteSpreadsTheNotesFreightToTheCentAndTheTotalCar
     EXPECT_EQ(at(LINE(freight), 12), "000000004022");
 }
 
+// The note's insurance (7.00), first expense (1.00) and third expense (2.00)
+// spread by a typed line write over the four lines by material value, each
+// to the cent into its own column (the second and third expenses together),
+// the material cost left alone; the total carries them.
+TEST_P(Mtlp0006LineSave, ALineWriteSpreadsInsuranceAndExpensesIntoTheirColumns) {
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMC SET ANRMC_VALOR_SEGURO = 7, ANRMC_VALOR_DESP1 = 1, ANRMC_VALOR_DESP3 = 2 "
+                         "WHERE ANRMC_NUM_NRM = '0000000007'")
+                    .empty());
+    save_line(new_line_3());
+    EXPECT_EQ(at(kResult, 5), "00000");
+    struct Spread {
+        const char* line;
+        double insurance, expense1, expenses23;
+    };
+    for (const Spread& e : {Spread{"001", 0.46, 0.07, 0.13}, Spread{"002", 0.46, 0.07, 0.13},
+                            Spread{"003", 5.63, 0.80, 1.61}, Spread{"005", 0.45, 0.06, 0.13}}) {
+        SCOPED_TRACE(e.line);
+        EXPECT_EQ(std::stod(line_column("ANRMI_VALOR_SEGURO", e.line)), e.insurance);
+        EXPECT_EQ(std::stod(line_column("ANRMI_VALOR_DESP1", e.line)), e.expense1);
+        EXPECT_EQ(std::stod(line_column("ANRMI_VALOR_DESP2", e.line)), e.expenses23);
+    }
+    EXPECT_EQ(std::stod(line_column("ANRMI_CUSTO_MAT", "003")), 123.46);
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 173.46);
+}
+
 // "Rateio de frete" spreads the freight the lines do not carry themselves
 // (60.00 less line 1's own 20.00) and leaves the note's total as it was;
 // before any line was written it does nothing. A header save with the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/outside/note_line_routine.hpp"
 #include "tests/pgms/TXB/TXBI0002_support.hpp"
 #include "tests/support/golden.hpp"
 
@@ -191,6 +192,42 @@ TEST_P(InventoryBookTest, ReceiptsInTransitFollowTheirFourRulesAndUpdateTheStock
     };
     EXPECT_EQ(own_rows(ctx()), expected);
     EXPECT_NE(print().find("R-TOO-LARGE       Falha na Leitura"), std::string::npos);
+}
+
+// A note whose freight, insurance and expenses the apportionment spread over
+// its lines (CHK00067 "5"): each line in transit at its material plus its
+// charges, each counted once. Freight 10.00, insurance 3.00 and expenses
+// 0.01 + 1.00 + 1.00 over lines of 100 and 300: 103.75 and 311.26.
+TEST_P(InventoryBookTest, ANoteWithFreightIsInTransitAtMaterialAndChargesOnce) {
+    std::string sql = item_sql("R-FRT-A") + item_sql("R-FRT-B");
+    for (const char* line : {"001", "002"}) {
+        ReceiptLine r;
+        r.item = line[2] == '1' ? "R-FRT-A" : "R-FRT-B";
+        r.note = "0000000031";
+        r.line = line;
+        r.cost = "0";
+        r.v2 = r.v3 = "0";
+        sql += receipt_sql(r);
+    }
+    sql += "UPDATE ADMANRMC SET ANRMC_VALOR_FRETE = 10, ANRMC_VALOR_SEGURO = 3, ANRMC_VALOR_DESP1 = 0.01, "
+           "ANRMC_VALOR_DESP2 = 1, ANRMC_VALOR_DESP3 = 1 WHERE ANRMC_NUM_NRM = '0000000031';\n"
+           "UPDATE ADMANRMI SET ANRMI_VLR_MATERIAL = 100 WHERE ANRMI_LINHA_NRM = '001';\n"
+           "UPDATE ADMANRMI SET ANRMI_VLR_MATERIAL = 300 WHERE ANRMI_LINHA_NRM = '002';\n";
+    rows(sql);
+    open();
+    erp::testing::Tail tail(ctx());
+    std::copy_n(kUnit.data(), 8, tail.unit);
+    erp::testing::LineRoutine apportion(tail, '5', "0000000031");
+    ASSERT_EQ(apportion.call(), 0);
+    ASSERT_EQ(apportion.result(), "00000");
+    const BookRun r = run(parameters());
+    EXPECT_EQ(r.result.view(), "00000");
+    const std::string zero = "0.000 0.00 0.00 0.00";
+    const std::map<std::string, std::string> expected = {
+        {"R-FRT-A", zero + " | 10.000 103.75 0.00 0.00 | " + zero},
+        {"R-FRT-B", zero + " | 10.000 311.26 0.00 0.00 | " + zero},
+    };
+    EXPECT_EQ(own_rows(ctx()), expected);
 }
 
 TEST_P(InventoryBookTest, ACurrencyMessageEndsTheRunAfterTheItemAtHand) {
