@@ -14,7 +14,8 @@
 // only to the invoice this screen holds: a change, a delete or a totals save
 // only for the number whose "NUMERO-NFF" answered "00000", whose flag is
 // blank (else 00847) and whose lock is confirmed at the save; an insert only
-// after "NUMERO-NFF" prepared that number with "00000".
+// after "NUMERO-NFF" prepared that number with "00000". A change registers
+// the invoice's bill again by its payment term in the same save.
 #include "pgms/SLS/SLSP0005.hpp"
 
 #include <cstring>
@@ -64,6 +65,7 @@ inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA027N04.DLL";
 inline constexpr std::string_view kHeaderChange = "PGMS\\UPD\\DA027C04.DLL";
 inline constexpr std::string_view kTotalsChange = "PGMS\\UPD\\DA027C05.DLL";
 inline constexpr std::string_view kHeaderDelete = "PGMS\\DEL\\DA027R01.DLL";
+inline constexpr std::string_view kBillWriter = "PGMS\\CHK\\CHK00125.DLL";
 
 inline constexpr int kMsgNumberRequired = 210;    // "Número da Nota Fiscal é Obrigatório"
 inline constexpr int kMsgRepresentative = 94;     // "Código Representante Inválido"
@@ -1035,10 +1037,22 @@ private:
             b_.invoice_series = held_series_;
             b_.deduct_order_quantity = b_.operation_deducts_quantity;
             b_.deduct_order_value = b_.operation_deducts_value;
-            return call_header_writer(kHeaderChange, false);
+            const int rc = call_header_writer(kHeaderChange, false);
+            return rc != 0 ? rc : bill_writer();
         });
         if (!stored && ok()) set_result(kMsgNotStored);
         if (stored && mode == 'E') held_key_.clear();
+    }
+
+    // The bill follows the header: the instalments of its payment term
+    // registered again (CHK00125, from the header's emission date) in the
+    // header's transaction, so that a changed term, or an operation type
+    // that now bears instalments, never waits for the next line save.
+    int bill_writer() {
+        Text<1> one("1");
+        Num<8> from_header, registration;
+        return call(kBillWriter, one, b_.invoice_type, b_.invoice_number, from_header, registration, area_->company,
+                    area_->unit, area_->database_type, env_, conn_);
     }
 
     void insert_header() {
