@@ -143,6 +143,10 @@ private:
     // The stored invoice's document type and series as loaded: a change
     // writes them back as they were.
     Text<3> held_document_type_, held_series_;
+    // The payment term and operation type the stored bill was made by (as
+    // loaded, or as last saved).
+    Text<2> held_term_;
+    Text<3> held_operation_type_;
 
     template <class... F>
     int with_tail(std::string_view path, F&... fields) {
@@ -340,6 +344,8 @@ private:
             held_flag_ = b_.invoice_flag.data()[0];
             held_document_type_ = b_.fiscal_document_type;
             held_series_ = b_.invoice_series;
+            held_term_ = b_.payment_terms;
+            held_operation_type_ = b_.operation_type;
             refusal_ = 0;
         } else {
             refusal_ = result_number();
@@ -1042,14 +1048,22 @@ private:
         });
         if (!stored && ok()) set_result(kMsgNotStored);
         if (stored && mode == 'E') held_key_.clear();
+        if (stored && mode == 'A') {
+            held_term_ = b_.payment_terms;
+            held_operation_type_ = b_.operation_type;
+        }
     }
 
     // The bill follows the header: the instalments of its payment term
     // registered again (CHK00125, from the header's emission date) in the
     // header's transaction, so that a changed term, or an operation type
-    // that now bears instalments, never waits for the next line save.
+    // that now bears instalments, never waits for the next line save. When
+    // the term or the type changed, the instalments of the old one go even
+    // where the new one makes none (a term without days, a type without a
+    // bill), so that the NF-e never bills by a term the invoice left.
     int bill_writer() {
-        Text<1> one("1");
+        const bool changed = b_.payment_terms != held_term_ || b_.operation_type != held_operation_type_;
+        Text<1> one(changed ? "2" : "1");
         Num<8> from_header, registration;
         return call(kBillWriter, one, b_.invoice_type, b_.invoice_number, from_header, registration, area_->company,
                     area_->unit, area_->database_type, env_, conn_);

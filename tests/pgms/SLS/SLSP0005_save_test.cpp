@@ -175,7 +175,9 @@ TEST_P(Saves, AChangeIsStoredAndLoadsBackUnchanged) {
 // 520.00). Changed to term 28 (one instalment at 28 days) the bill is one
 // instalment of 1560.00 due 2024-12-03. A term of 21 instalments, more
 // than a bill holds, refuses the save: the header keeps term 28 and the
-// bill stays as it was.
+// bill stays as it was. Changed to term 45, which has no days, the bill of
+// term 28 goes and none is made. A save that keeps term 45 keeps the
+// instalments entered for it.
 TEST_P(Saves, AChangedPaymentTermRegistersTheBillInTheSameSave) {
     std::string sql =
         "INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_DUPLICATA) VALUES "
@@ -207,6 +209,29 @@ TEST_P(Saves, AChangedPaymentTermRegistersTheBillInTheSameSave) {
     EXPECT_EQ(shown(4, AT(result), 5), "00003");
     EXPECT_EQ(header("ANFCD_COND_PGTO", "0000000090"), "28");
     EXPECT_EQ(bill("0000000090"), "01|20241203|1560.00;");
+
+    cancel(kSlsp0005Path);
+    fe = screen::ScriptedFrontEnd{};
+    load("0000000090");
+    fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000"), set(AT(payment_terms), "45")});
+    close();
+    run();
+    EXPECT_EQ(shown(2, AT(result), 5), "00000");
+    EXPECT_EQ(header("ANFCD_COND_PGTO", "0000000090"), "45");
+    EXPECT_EQ(bill("0000000090"), "");
+
+    cancel(kSlsp0005Path);
+    ASSERT_EQ(db->exec("INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, "
+                       "ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES "
+                       "('01', 'UNID01  ', 'S', '0000000090', '01', '20241220', '  ', ' ', 1560.00);"),
+              "");
+    fe = screen::ScriptedFrontEnd{};
+    load("0000000090");
+    fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000"), set(AT(vehicle_plate), "XYZ9A87 ")});
+    close();
+    run();
+    EXPECT_EQ(shown(2, AT(result), 5), "00000");
+    EXPECT_EQ(bill("0000000090"), "01|20241220|1560.00;");
 }
 
 // Writes go only to the invoice the screen holds, as loaded.
