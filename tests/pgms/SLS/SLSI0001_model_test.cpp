@@ -604,6 +604,16 @@ TEST(InvoiceFigures, SharesToTheCentAndTheFcpSplit) {
     EXPECT_FALSE(pgms::own_operation_fcp("7101"));
 }
 
+// An invoice's stored lines with their charges folded, figured and
+// totalled as read_invoice_figures does.
+pgms::InvoiceFigures folded_figures(std::vector<pgms::StoredLineAmounts> lines) {
+    pgms::fold_charges_into_items(lines);
+    pgms::InvoiceFigures f;
+    for (const auto& s : lines) f.lines.push_back(pgms::figure_line(s, Decimal()));
+    pgms::total_invoice(f);
+    return f;
+}
+
 // The register and the proof read an invoice's figures as its NF-e states
 // them. Insurance 35.00 stored at 7 % over goods of 1,000.00 at 18 % and
 // 500.00 at 12 % (no item at 7 %): the NF-e shares it 23.33 / 11.67 and
@@ -631,10 +641,7 @@ TEST(InvoiceFigures, AChargeAtARateNoItemHasIsFoldedIntoTheItemsAsTheNfeStatesIt
         line("02", 'P', "PORCA", "500", "12", "500", "60"),
         line("03", 'O', "SEGURO", "35", "7", "35", "2.45"),
     };
-    pgms::fold_charges_into_items(lines);
-    pgms::InvoiceFigures f;
-    for (const auto& s : lines) f.lines.push_back(pgms::figure_line(s, Decimal()));
-    pgms::total_invoice(f);
+    const pgms::InvoiceFigures f = folded_figures(lines);
     EXPECT_EQ(f.lines[0].insurance, dec("23.33"));
     EXPECT_EQ(f.lines[0].icms_base, dec("1023.33"));
     EXPECT_EQ(f.lines[0].icms_own, dec("184.20"));
@@ -710,10 +717,7 @@ TEST(InvoiceFigures, ChargesOfOneRatePairAreSharedOnceAsTheNfeSharesThem) {
         s.line_total = dec(c.total);
         lines.push_back(s);
     }
-    pgms::fold_charges_into_items(lines);
-    pgms::InvoiceFigures f;
-    for (const auto& s : lines) f.lines.push_back(pgms::figure_line(s, Decimal()));
-    pgms::total_invoice(f);
+    const pgms::InvoiceFigures f = folded_figures(lines);
     EXPECT_EQ(f.lines[0].freight, dec("6.67"));
     EXPECT_EQ(f.lines[1].freight, dec("13.33"));
     EXPECT_EQ(f.lines[0].other_expenses, dec("0.00"));

@@ -210,27 +210,25 @@ TEST_P(Saves, AChangedPaymentTermRegistersTheBillInTheSameSave) {
     EXPECT_EQ(header("ANFCD_COND_PGTO", "0000000090"), "28");
     EXPECT_EQ(bill("0000000090"), "01|20241203|1560.00;");
 
-    cancel(kSlsp0005Path);
-    fe = screen::ScriptedFrontEnd{};
-    load("0000000090");
-    fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000"), set(AT(payment_terms), "45")});
-    close();
-    run();
-    EXPECT_EQ(shown(2, AT(result), 5), "00000");
+    // A run of its own that loads invoice 90 and saves it with one field typed.
+    const auto save_typed = [&](std::size_t offset, const char* typed) {
+        cancel(kSlsp0005Path);
+        fe = screen::ScriptedFrontEnd{};
+        load("0000000090");
+        fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000"), set(offset, typed)});
+        close();
+        run();
+        EXPECT_EQ(shown(2, AT(result), 5), "00000");
+    };
+    save_typed(AT(payment_terms), "45");
     EXPECT_EQ(header("ANFCD_COND_PGTO", "0000000090"), "45");
     EXPECT_EQ(bill("0000000090"), "");
 
-    cancel(kSlsp0005Path);
     ASSERT_EQ(db->exec("INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, "
                        "ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES "
                        "('01', 'UNID01  ', 'S', '0000000090', '01', '20241220', '  ', ' ', 1560.00);"),
               "");
-    fe = screen::ScriptedFrontEnd{};
-    load("0000000090");
-    fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000"), set(AT(vehicle_plate), "XYZ9A87 ")});
-    close();
-    run();
-    EXPECT_EQ(shown(2, AT(result), 5), "00000");
+    save_typed(AT(vehicle_plate), "XYZ9A87 ");
     EXPECT_EQ(bill("0000000090"), "01|20241220|1560.00;");
 }
 
