@@ -1,5 +1,5 @@
 // CHK00125 installment registration of a sales invoice: (1) function code
-// text 1 ("1"); (2) invoice type text 1; (3) invoice number digits 10; (4)
+// text 1 ("1", or "2" after the invoice's term or type changed); (2) invoice type text 1; (3) invoice number digits 10; (4)
 // the emission date digits 8 and (5) the registration date digits 8 (day,
 // month, year); then company, unit, database type and the two handles. No
 // result code: it returns non-zero when it could not register, so that the
@@ -14,7 +14,9 @@
 // it) shared equally to the cent, the cents left over going to the first
 // ones. An invoice whose total is zero has no instalment. A term without
 // days, or a type without instalments, leaves the instalments as they
-// were entered. A term of more than 20 instalments (the size of the bill)
+// were entered; with function "2" (the header's payment term or operation
+// type changed, so the instalments were those of the old one) it leaves
+// none. A term of more than 20 instalments (the size of the bill)
 // is refused. Runs inside the caller's transaction.
 #include <string>
 #include <vector>
@@ -33,7 +35,8 @@ constexpr std::size_t kMaxInstallments = 20;
 
 class CHK00125 : public Writer<Tail::company_unit, 1, 1, 10, 8, 8> {
     void write(const ParamList& p, WriterFrame& f) override {
-        if (!is(p(1), "1")) return;
+        if (!is(p(1), "1") && !is(p(1), "2")) return;
+        const bool term_changed = is(p(1), "2");
         // A number that is not digits names no invoice: refused, not read.
         if (p(3).str().find_first_not_of("0123456789") != std::string_view::npos) return f.fail(kRefused);
         const db::DbContext& ctx = f.context();
@@ -54,11 +57,14 @@ class CHK00125 : public Writer<Tail::company_unit, 1, 1, 10, 8, 8> {
             if (!db::read_one(ctx, sql, {db::text(term), db::digits(header_emission), db::text(bears_instalments)}))
                 return;
         }
-        if (bears_instalments.view() != "S") return;
 
+        const Column key[] = {{"ANFPC_EMPRESA", text(f.company())},
+                              {"ANFPC_UNIDADE", text(f.unit())},
+                              {"ANFPC_TIPO_NOTA", text(p(2))},
+                              {"ANFPC_NUM_NOTA", digits(p(3))}};
         std::vector<std::int32_t> days;
         bool too_many = false;
-        {
+        if (bears_instalments.view() == "S") {
             Num<3> day_count;
             db::SqlBuilder sql;
             sql << "SELECT ACPDI_DIAS FROM GRLACPDI WHERE ACPDI_EMPRESA = ";
@@ -74,7 +80,10 @@ class CHK00125 : public Writer<Tail::company_unit, 1, 1, 10, 8, 8> {
                 return true;
             });
         }
-        if (days.empty()) return;
+        if (days.empty()) {
+            if (term_changed) f.remove("VNDANFPC", key);
+            return;
+        }
         if (too_many) {
             std::fputs("condição de pagamento com mais de 20 parcelas: parcelas não registradas\n", stderr);
             return f.fail(kRefused);
@@ -95,10 +104,6 @@ class CHK00125 : public Writer<Tail::company_unit, 1, 1, 10, 8, 8> {
         if (const auto figures = read_invoice_figures(ctx, f.company().str(), f.unit().str(), p(2).str(), p(3).str()))
             total = figures->accounting;
 
-        const Column key[] = {{"ANFPC_EMPRESA", text(f.company())},
-                              {"ANFPC_UNIDADE", text(f.unit())},
-                              {"ANFPC_TIPO_NOTA", text(p(2))},
-                              {"ANFPC_NUM_NOTA", digits(p(3))}};
         f.remove("VNDANFPC", key);
         if (total.sign() <= 0) return;
 

@@ -14,7 +14,8 @@
 // only to the invoice this screen holds: a change, a delete or a totals save
 // only for the number whose "NUMERO-NFF" answered "00000", whose flag is
 // blank (else 00847) and whose lock is confirmed at the save; an insert only
-// after "NUMERO-NFF" prepared that number with "00000".
+// after "NUMERO-NFF" prepared that number with "00000". A change registers
+// the invoice's bill again by its payment term in the same save.
 #include "pgms/SLS/SLSP0005.hpp"
 
 #include <cstring>
@@ -64,6 +65,7 @@ inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA027N04.DLL";
 inline constexpr std::string_view kHeaderChange = "PGMS\\UPD\\DA027C04.DLL";
 inline constexpr std::string_view kTotalsChange = "PGMS\\UPD\\DA027C05.DLL";
 inline constexpr std::string_view kHeaderDelete = "PGMS\\DEL\\DA027R01.DLL";
+inline constexpr std::string_view kBillWriter = "PGMS\\CHK\\CHK00125.DLL";
 
 inline constexpr int kMsgNumberRequired = 210;    // "Número da Nota Fiscal é Obrigatório"
 inline constexpr int kMsgRepresentative = 94;     // "Código Representante Inválido"
@@ -141,6 +143,10 @@ private:
     // The stored invoice's document type and series as loaded: a change
     // writes them back as they were.
     Text<3> held_document_type_, held_series_;
+    // The payment term and operation type the stored bill was made by (as
+    // loaded, or as last saved).
+    Text<2> held_term_;
+    Text<3> held_operation_type_;
 
     template <class... F>
     int with_tail(std::string_view path, F&... fields) {
@@ -338,6 +344,8 @@ private:
             held_flag_ = b_.invoice_flag.data()[0];
             held_document_type_ = b_.fiscal_document_type;
             held_series_ = b_.invoice_series;
+            held_term_ = b_.payment_terms;
+            held_operation_type_ = b_.operation_type;
             refusal_ = 0;
         } else {
             refusal_ = result_number();
@@ -1035,10 +1043,30 @@ private:
             b_.invoice_series = held_series_;
             b_.deduct_order_quantity = b_.operation_deducts_quantity;
             b_.deduct_order_value = b_.operation_deducts_value;
-            return call_header_writer(kHeaderChange, false);
+            const int rc = call_header_writer(kHeaderChange, false);
+            return rc != 0 ? rc : bill_writer();
         });
         if (!stored && ok()) set_result(kMsgNotStored);
         if (stored && mode == 'E') held_key_.clear();
+        if (stored && mode == 'A') {
+            held_term_ = b_.payment_terms;
+            held_operation_type_ = b_.operation_type;
+        }
+    }
+
+    // The bill follows the header: the instalments of its payment term
+    // registered again (CHK00125, from the header's emission date) in the
+    // header's transaction, so that a changed term, or an operation type
+    // that now bears instalments, never waits for the next line save. When
+    // the term or the type changed, the instalments of the old one go even
+    // where the new one makes none (a term without days, a type without a
+    // bill), so that the NF-e never bills by a term the invoice left.
+    int bill_writer() {
+        const bool changed = b_.payment_terms != held_term_ || b_.operation_type != held_operation_type_;
+        Text<1> one(changed ? "2" : "1");
+        Num<8> from_header, registration;
+        return call(kBillWriter, one, b_.invoice_type, b_.invoice_number, from_header, registration, area_->company,
+                    area_->unit, area_->database_type, env_, conn_);
     }
 
     void insert_header() {

@@ -287,45 +287,29 @@ void ItemModel::apportion_other_lines() {
 void ItemModel::apportion(std::size_t other_line) {
     const OtherLineEntry& o = others_[other_line - 1];
     const Decimal key_ipi = o.key_ipi.value(), key_icms = o.key_icms.value();
-    for (std::size_t i = 0; i < item_count_; ++i) {
-        items_[i].share.set(Decimal());
-        items_[i].share_flag.set(" ");
-    }
-    // The items of the line's own rates take it; where none does (or their
-    // goods add up to nothing), every item does, so that a charge is never
-    // left out of the invoice.
-    const auto select = [&](bool all_items) {
-        Decimal sum;
-        for (std::size_t i = 0; i < item_count_; ++i) {
-            ItemEntry& e = items_[i];
-            e.share_flag.set(" ");
-            if (all_items || (e.perc_ipi.value() == key_ipi && e.perc_icms.value() == key_icms)) {
-                e.share_flag.set("X");
-                sum += e.goods_value.value();
-            }
-        }
-        return sum;
-    };
-    Decimal participating = select(key_ipi.is_zero() && key_icms.is_zero());
-    if (participating.is_zero()) participating = select(true);
-    if (item_count_ == 0) return;
-
-    // Each amount is shared by the goods values to the cent, the shares
-    // adding up to the amount (goods of no value at all: the first item
-    // takes the whole). The items' weights: their goods, zero outside.
-    std::vector<Decimal> weights(item_count_);
+    // Which items take it and by what weight: the rule the invoice's
+    // figures fold charges by (charge_weights), so that the register and
+    // the NF-e state the same shares.
+    std::vector<pgms::ChargeItem> rates(item_count_);
     for (std::size_t i = 0; i < item_count_; ++i)
-        if (items_[i].share_flag == "X") weights[i] = items_[i].goods_value.value();
-    if (participating.is_zero()) {
-        weights.assign(item_count_, Decimal());
-        items_[0].share_flag.set("X");
-    }
+        rates[i] = {items_[i].perc_ipi.value(), items_[i].perc_icms.value(), items_[i].goods_value.value()};
+    const std::vector<Decimal> weights = pgms::charge_weights(rates, key_ipi, key_icms).weights;
+    Decimal participating;
+    for (const Decimal& w : weights) participating += w;
+    // The share of each item taking part (goods of no value at all: every
+    // item is marked and the first takes the whole).
     for (std::size_t i = 0; i < item_count_; ++i) {
         ItemEntry& e = items_[i];
-        if (e.share_flag != "X") continue;
-        e.share.set(participating.is_zero() ? Decimal(1)
-                                            : divide(weights[i], participating, 2, Rounding::half_away_from_zero));
+        const bool takes = participating.is_zero() || !weights[i].is_zero();
+        e.share_flag.set(takes ? "X" : " ");
+        e.share.set(!takes                   ? Decimal()
+                    : participating.is_zero() ? Decimal(1)
+                                              : divide(weights[i], participating, 2, Rounding::half_away_from_zero));
     }
+    if (item_count_ == 0) return;
+
+    // Each amount is shared by the weights to the cent, the shares adding
+    // up to the amount.
     std::vector<Decimal> base_shares;
     for (std::size_t k = 0; k + 1 < kOtherAmounts; ++k) {
         const Decimal amount = o.amounts[k].value();

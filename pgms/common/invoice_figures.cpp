@@ -125,45 +125,95 @@ std::vector<Decimal> apportion_cents(const Decimal& amount, const std::vector<De
     return shares;
 }
 
+ChargeWeights charge_weights(const std::vector<ChargeItem>& items, const Decimal& ipi_rate,
+                             const Decimal& icms_rate) {
+    ChargeWeights w;
+    w.weights.assign(items.size(), Decimal());
+    if (!ipi_rate.is_zero() || !icms_rate.is_zero()) {
+        Decimal sum;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].ipi_rate == ipi_rate && items[i].icms_rate == icms_rate) {
+                w.weights[i] = items[i].goods;
+                sum += items[i].goods;
+            }
+        if (!sum.is_zero()) {
+            w.own_rates = true;
+            return w;
+        }
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) w.weights[i] = items[i].goods;
+    return w;
+}
+
 void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
     std::vector<std::size_t> items;
+    std::vector<ChargeItem> rates;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].kind != 'O') items.push_back(i);
-    if (items.empty()) return;
-    for (StoredLineAmounts& c : lines) {
-        if (c.kind != 'O') continue;
-        bool own_rates = false;
-        if (!c.ipi_rate.is_zero() || !c.icms_rate.is_zero())
-            for (const std::size_t i : items)
-                if (lines[i].ipi_rate == c.ipi_rate && lines[i].icms_rate == c.icms_rate) own_rates = true;
-        if (own_rates) continue;
-
-        // The charge's value goes to the amount its kind names, besides
-        // what its own columns hold, as the NF-e's items carry it.
-        Decimal freight = c.freight, insurance = c.insurance, other = c.other_expenses;
-        if (c.product.starts_with("FRETE")) freight += c.goods;
-        else if (c.product.starts_with("SEGURO")) insurance += c.goods;
-        else other += c.goods;
-
-        std::vector<Decimal> weights;
-        for (const std::size_t i : items) weights.push_back(lines[i].goods);
-        const auto share = [&](const Decimal& amount) { return apportion_cents(amount, weights); };
-        const std::vector<Decimal> f = share(freight), s = share(insurance), o = share(other), b = share(c.icms_base),
-                                   t = share(c.line_total), ib = share(c.ipi_base), iv = share(c.ipi);
-        for (std::size_t n = 0; n < items.size(); ++n) {
-            StoredLineAmounts& e = lines[items[n]];
-            e.freight += f[n];
-            e.insurance += s[n];
-            e.other_expenses += o[n];
-            e.ipi_base += ib[n];
-            e.ipi += iv[n];
-            e.icms_base += b[n];
-            e.icms += rate_of(b[n], e.icms_rate);
-            e.line_total += t[n];
+        if (lines[i].kind != 'O') {
+            items.push_back(i);
+            rates.push_back({lines[i].ipi_rate, lines[i].icms_rate, lines[i].goods});
         }
+    if (items.empty()) return;
+
+    // The charges to fold, summed by rate pair in the order the pairs first
+    // come. A charge's value goes to the amount its kind names, besides what
+    // its own columns hold, as the NF-e's items carry it; the value of an
+    // other charge and its financial expenses are shared apart, as the NF-e
+    // shares them, and meet again in the item's other expenses.
+    struct Group {
+        Decimal ipi_rate, icms_rate;
+        Decimal discount, freight, insurance, other, financial, ipi_base, ipi, icms_base, icms, line_total;
+    };
+    std::vector<Group> groups;
+    for (StoredLineAmounts& c : lines) {
+        if (c.kind != 'O' || charge_weights(rates, c.ipi_rate, c.icms_rate).own_rates) continue;
+        auto g = groups.begin();
+        while (g != groups.end() && !(g->ipi_rate == c.ipi_rate && g->icms_rate == c.icms_rate)) ++g;
+        if (g == groups.end()) {
+            Group pair;
+            pair.ipi_rate = c.ipi_rate;
+            pair.icms_rate = c.icms_rate;
+            groups.push_back(pair);
+            g = groups.end() - 1;
+        }
+        g->discount += c.discount;
+        g->freight += c.freight;
+        g->insurance += c.insurance;
+        g->financial += c.other_expenses;
+        if (c.product.starts_with("FRETE")) g->freight += c.goods;
+        else if (c.product.starts_with("SEGURO")) g->insurance += c.goods;
+        else g->other += c.goods;
+        g->ipi_base += c.ipi_base;
+        g->ipi += c.ipi;
+        g->icms_base += c.icms_base;
+        g->icms += c.icms;
+        g->line_total += c.line_total;
         for (Decimal* d : {&c.goods, &c.discount, &c.freight, &c.insurance, &c.other_expenses, &c.ipi_base, &c.ipi,
                            &c.icms_base, &c.icms, &c.line_total})
             *d = Decimal();
+    }
+
+    for (const Group& g : groups) {
+        const std::vector<Decimal> weights = charge_weights(rates, g.ipi_rate, g.icms_rate).weights;
+        const auto share = [&](const Decimal& amount) { return apportion_cents(amount, weights); };
+        const std::vector<Decimal> d = share(g.discount), f = share(g.freight), s = share(g.insurance),
+                                   o = share(g.other), x = share(g.financial), ib = share(g.ipi_base),
+                                   iv = share(g.ipi), b = share(g.icms_base), v = share(g.icms),
+                                   t = share(g.line_total);
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            StoredLineAmounts& e = lines[items[n]];
+            e.discount += d[n];
+            e.freight += f[n];
+            e.insurance += s[n];
+            e.other_expenses += o[n] + x[n];
+            e.ipi_base += ib[n];
+            e.ipi += iv[n];
+            e.icms_base += b[n];
+            // The ICMS of a share of the base at the item's own rate; an ICMS
+            // stated without a base can only be shared as it is.
+            e.icms += g.icms_base.is_zero() ? v[n] : rate_of(b[n], e.icms_rate);
+            e.line_total += t[n];
+        }
     }
 }
 

@@ -106,14 +106,35 @@ std::vector<Decimal> apportion_cents(const Decimal& amount, const std::vector<De
 // it, and its FCP is the FCP withheld earlier.
 bool st_withheld_earlier(std::string_view situation, std::string_view csosn);
 
+// The rates and goods value of one item, for sharing a charge over it.
+struct ChargeItem {
+    Decimal ipi_rate, icms_rate, goods;
+};
+
+// Which items take the charges of one rate pair (IPI, ICMS) and by what
+// weight, as the NF-e shares them: the items of the same rates, by their
+// goods values; every item when the pair has no rate at all, when no item
+// has the pair or when its items' goods add up to nothing. `own_rates` says
+// the items of the pair took it. With every weight zero, apportion_cents
+// gives the whole to the first item.
+struct ChargeWeights {
+    std::vector<Decimal> weights;  // one per item, zero for an item left out
+    bool own_rates = false;
+};
+ChargeWeights charge_weights(const std::vector<ChargeItem>& items, const Decimal& ipi_rate,
+                             const Decimal& icms_rate);
+
 // Charge lines (kind "O": freight, insurance, other charges) whose IPI and
 // ICMS rates no item of the invoice has are stated by the NF-e inside its
-// items: their amounts, ICMS base and value shared over every item by goods
-// value to the cent, each item's share of the base taxed at the item's own
-// rate. Such a charge is folded into the items here the same way (the
-// charge line keeps its codes and no amount), so that every output states
-// the ICMS the NF-e states, at the items' rates. A charge at the rates of
-// some items stays a line of its own, taxed at those rates as stored.
+// items: the charges of one rate pair summed, each sum shared over every
+// item by goods value to the cent (charge_weights, apportion_cents), each
+// item's share of the base taxed at the item's own rate. Such charges are
+// folded into the items here the same way, summed by rate pair before they
+// are shared so that no cent goes elsewhere than in the NF-e (the charge
+// line keeps its codes and no amount), so that every output states the
+// amounts and ICMS the NF-e states, at the items' rates. A charge at the
+// rates of some items stays a line of its own, taxed at those rates as
+// stored.
 void fold_charges_into_items(std::vector<StoredLineAmounts>& lines);
 
 // The figures of one line for the invoice type's reduction factor.

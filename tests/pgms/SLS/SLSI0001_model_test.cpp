@@ -604,6 +604,16 @@ TEST(InvoiceFigures, SharesToTheCentAndTheFcpSplit) {
     EXPECT_FALSE(pgms::own_operation_fcp("7101"));
 }
 
+// An invoice's stored lines with their charges folded, figured and
+// totalled as read_invoice_figures does.
+pgms::InvoiceFigures folded_figures(std::vector<pgms::StoredLineAmounts> lines) {
+    pgms::fold_charges_into_items(lines);
+    pgms::InvoiceFigures f;
+    for (const auto& s : lines) f.lines.push_back(pgms::figure_line(s, Decimal()));
+    pgms::total_invoice(f);
+    return f;
+}
+
 // The register and the proof read an invoice's figures as its NF-e states
 // them. Insurance 35.00 stored at 7 % over goods of 1,000.00 at 18 % and
 // 500.00 at 12 % (no item at 7 %): the NF-e shares it 23.33 / 11.67 and
@@ -631,10 +641,7 @@ TEST(InvoiceFigures, AChargeAtARateNoItemHasIsFoldedIntoTheItemsAsTheNfeStatesIt
         line("02", 'P', "PORCA", "500", "12", "500", "60"),
         line("03", 'O', "SEGURO", "35", "7", "35", "2.45"),
     };
-    pgms::fold_charges_into_items(lines);
-    pgms::InvoiceFigures f;
-    for (const auto& s : lines) f.lines.push_back(pgms::figure_line(s, Decimal()));
-    pgms::total_invoice(f);
+    const pgms::InvoiceFigures f = folded_figures(lines);
     EXPECT_EQ(f.lines[0].insurance, dec("23.33"));
     EXPECT_EQ(f.lines[0].icms_base, dec("1023.33"));
     EXPECT_EQ(f.lines[0].icms_own, dec("184.20"));
@@ -658,6 +665,104 @@ TEST(InvoiceFigures, AChargeAtARateNoItemHasIsFoldedIntoTheItemsAsTheNfeStatesIt
     EXPECT_EQ(kept[0].icms_base, dec("1000"));
     EXPECT_EQ(kept[1].icms, dec("18"));
     EXPECT_EQ(kept[1].line_total, dec("100"));
+}
+
+// Several charges at one rate pair no item has are summed before they are
+// shared, in the invoice's figures as in the NF-e, so that both state the
+// same cent. Goods 1,000.00 at 18 % and 2,000.00 at 12 % (weights 1 and 2);
+// at 7 %: two freights of 10.00 (base 10.00 each, ICMS 0.70) and an other
+// charge of 0.01 with financial expenses of 0.01 (no base).
+//   Freight 20.00: 6.666.. and 13.333.. cut to 6.66 and 13.33, the cent
+//   left to the first (.666 above .333): 6.67 and 13.33. Shared line by
+//   line it would be 3.33 and 6.67 twice: 6.66 and 13.34, a cent apart.
+//   Base 20.00 the same: 1,006.67 and 2,013.33; ICMS 6.67 x 18 % = 1.2006
+//   -> 1.20 and 13.33 x 12 % = 1.5996 -> 1.60: 181.20 and 241.60 (each
+//   vBC x pICMS: 181.2006 and 241.5996).
+//   Other 0.01 and financial 0.01, each shared apart (0.0033.. and
+//   0.0066..: the cent to the second): 0.00 and 0.02 (summed first, 0.02
+//   would give 0.01 and 0.01).
+//   Line values 10.00 + 10.00 + 0.02 = 20.02: 6.6733.. and 13.3466.. cut
+//   to 6.67 and 13.34, the cent to the second: 1,006.67 and 2,013.35.
+TEST(InvoiceFigures, ChargesOfOneRatePairAreSharedOnceAsTheNfeSharesThem) {
+    struct Charge {
+        std::string product, goods, financial, base, icms, total;
+    };
+    const Charge charges[] = {{"FRETE", "10", "0", "10", "0.70", "10"},
+                              {"FRETE", "10", "0", "10", "0.70", "10"},
+                              {"TAXA", "0.01", "0.01", "0", "0", "0.02"}};
+    const std::pair<const char*, const char*> goods[] = {{"1000", "18"}, {"2000", "12"}};
+
+    // The invoice's figures.
+    std::vector<pgms::StoredLineAmounts> lines;
+    for (const auto& [value, rate] : goods) {
+        pgms::StoredLineAmounts s;
+        s.line = "0" + std::to_string(lines.size() + 1);
+        s.fiscal_code = "5101";
+        s.goods = s.icms_base = s.line_total = dec(value);
+        s.icms_rate = dec(rate);
+        s.icms = pgms::rate_of(s.icms_base, s.icms_rate);
+        lines.push_back(s);
+    }
+    for (const Charge& c : charges) {
+        pgms::StoredLineAmounts s;
+        s.line = "0" + std::to_string(lines.size() + 1);
+        s.kind = 'O';
+        s.product = c.product;
+        s.fiscal_code = "5101";
+        s.goods = dec(c.goods);
+        s.other_expenses = dec(c.financial);
+        s.icms_rate = dec("7");
+        s.icms_base = dec(c.base);
+        s.icms = dec(c.icms);
+        s.line_total = dec(c.total);
+        lines.push_back(s);
+    }
+    const pgms::InvoiceFigures f = folded_figures(lines);
+    EXPECT_EQ(f.lines[0].freight, dec("6.67"));
+    EXPECT_EQ(f.lines[1].freight, dec("13.33"));
+    EXPECT_EQ(f.lines[0].other_expenses, dec("0.00"));
+    EXPECT_EQ(f.lines[1].other_expenses, dec("0.02"));
+    EXPECT_EQ(f.lines[0].icms_base, dec("1006.67"));
+    EXPECT_EQ(f.lines[1].icms_base, dec("2013.33"));
+    EXPECT_EQ(f.lines[0].icms_own, dec("181.20"));
+    EXPECT_EQ(f.lines[1].icms_own, dec("241.60"));
+    EXPECT_EQ(f.lines[0].accounting, dec("1006.67"));
+    EXPECT_EQ(f.lines[1].accounting, dec("2013.35"));
+    EXPECT_EQ(f.accounting, dec("3020.02"));
+    for (std::size_t n = 2; n < f.lines.size(); ++n) EXPECT_TRUE(f.lines[n].accounting.is_zero()) << n;
+
+    // The NF-e's items of the same invoice state the same amounts.
+    FixedRoutines r;
+    ItemModel m;
+    for (const auto& [value, rate] : goods) {
+        InvoiceRow ir = line_row({.goods = value, .perc_icms = rate, .base_icms = value,
+                                  .value_icms = pgms::rate_of(dec(value), dec(rate)).str()});
+        ir.set_value(col::ANFLN_VALOR_LINHA, dec(value));
+        ASSERT_EQ(m.store(ir, r, '3'), StoreResult::stored);
+    }
+    for (const Charge& c : charges) {
+        InvoiceRow ir = line_row(
+            {.kind = "O", .product = c.product, .goods = c.goods, .perc_icms = "7", .base_icms = c.base, .value_icms = c.icms});
+        ir.set_value(col::ANFLN_VALOR_DSPFIN, dec(c.financial));
+        ir.set_value(col::ANFLN_VALOR_LINHA, dec(c.total));
+        ASSERT_EQ(m.store(ir, r, '3'), StoreResult::stored);
+    }
+    m.apportion_other_lines();
+    m.prepare_icms('3');
+    ASSERT_EQ(m.item_count(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ItemEntry& e = m.item(i + 1);
+        SCOPED_TRACE("item " + std::to_string(i + 1));
+        EXPECT_EQ(e.freight.value(), f.lines[i].freight);
+        EXPECT_EQ(e.other_expenses.value() + e.financial_expenses.value(), f.lines[i].other_expenses);
+        EXPECT_EQ(e.v_bc.value(), f.lines[i].icms_base);
+        EXPECT_EQ(e.v_icms.value(), f.lines[i].icms_own);
+    }
+    const NfeTotals t = sum_invoice_totals(m, {'3', false});
+    EXPECT_EQ(t.v_frete, f.freight);
+    EXPECT_EQ(t.v_outro, f.other_expenses);
+    EXPECT_EQ(t.v_bc, f.icms_base);
+    EXPECT_EQ(t.v_icms, f.icms_own);
 }
 
 // The NF-e's figures of an invoice's items against the law, each case's

@@ -34,6 +34,20 @@ protected:
                                             set(AT(redispatch_carrier_code), "00142")});
     }
     void save() { fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000")}); }
+    // The invoice's instalments as "sequence|due|value;" each.
+    std::string bill(const std::string& number) {
+        std::string rows;
+        char seq[2], due[8], value[20];
+        db::for_each_row(ctx(),
+                         "SELECT ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_VALOR FROM VNDANFPC WHERE ANFPC_TIPO_NOTA = "
+                         "'S' AND ANFPC_NUM_NOTA = '" + number + "' ORDER BY ANFPC_SEQUENCIA",
+                         {db::text(seq), db::text(due), db::text(value)}, [&] {
+                             rows += std::string(seq, 2) + "|" + std::string(due, 8) + "|" +
+                                     Decimal::parse(std::string_view(value, sizeof value)).rounded(2).str() + ";";
+                             return true;
+                         });
+        return rows;
+    }
     std::size_t count(const std::string& from_where) {
         return static_cast<std::size_t>(std::stoi(one("SELECT COUNT(*) FROM " + from_where)));
     }
@@ -153,6 +167,69 @@ TEST_P(Saves, AChangeIsStoredAndLoadsBackUnchanged) {
     EXPECT_EQ(shown(4, AT(transport_remark), 45), pad("ENTREGAR A D'\xC1VILA", 45));
     EXPECT_EQ(shown(4, AT(vehicle_plate), 8), "XYZ9A87 ");
     EXPECT_EQ(shown(4, AT(deduct_order_quantity), 2), "NN");
+}
+
+// A header save registers the bill again by the term it stores, in its own
+// transaction. Invoice 90 (emitted 2024-11-05, lines 1560.00, type V01
+// bearing instalments) holds the bill of term 63 (30/60/90 days: three of
+// 520.00). Changed to term 28 (one instalment at 28 days) the bill is one
+// instalment of 1560.00 due 2024-12-03. A term of 21 instalments, more
+// than a bill holds, refuses the save: the header keeps term 28 and the
+// bill stays as it was. Changed to term 45, which has no days, the bill of
+// term 28 goes and none is made. A save that keeps term 45 keeps the
+// instalments entered for it.
+TEST_P(Saves, AChangedPaymentTermRegistersTheBillInTheSameSave) {
+    std::string sql =
+        "INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_DUPLICATA) VALUES "
+        "('01', 'UNID01  ', 'V01', 'S');\n"
+        "INSERT INTO GRLACPDI (ACPDI_EMPRESA, ACPDI_UNIDADE, ACPDI_PRAZO_PAG, ACPDI_PARCELA, ACPDI_DIAS) VALUES "
+        "('01', 'UNID01  ', '63', '01', '030'), ('01', 'UNID01  ', '63', '02', '060'), "
+        "('01', 'UNID01  ', '63', '03', '090'), ('01', 'UNID01  ', '28', '01', '028');\n"
+        "INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, "
+        "ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES "
+        "('01', 'UNID01  ', 'S', '0000000090', '01', '20241205', '  ', ' ', 520.00), "
+        "('01', 'UNID01  ', 'S', '0000000090', '02', '20250104', '  ', ' ', 520.00), "
+        "('01', 'UNID01  ', 'S', '0000000090', '03', '20250203', '  ', ' ', 520.00);\n";
+    for (int i = 1; i <= 21; ++i) {
+        const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+        sql += "INSERT INTO GRLACPDI (ACPDI_EMPRESA, ACPDI_UNIDADE, ACPDI_PRAZO_PAG, ACPDI_PARCELA, ACPDI_DIAS) "
+               "VALUES ('01', 'UNID01  ', '99', '" + n + "', '0" + n + "');\n";
+    }
+    ASSERT_EQ(db->exec(sql), "");
+    const std::string before = bill("0000000090");
+    ASSERT_EQ(before, "01|20241205|520.00;02|20250104|520.00;03|20250203|520.00;");
+
+    load("0000000090");
+    fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000"), set(AT(payment_terms), "28")});
+    load("0000000090");
+    fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000"), set(AT(payment_terms), "99")});
+    close();
+    run();
+    EXPECT_EQ(shown(2, AT(result), 5), "00000");
+    EXPECT_EQ(shown(4, AT(result), 5), "00003");
+    EXPECT_EQ(header("ANFCD_COND_PGTO", "0000000090"), "28");
+    EXPECT_EQ(bill("0000000090"), "01|20241203|1560.00;");
+
+    // A run of its own that loads invoice 90 and saves it with one field typed.
+    const auto save_typed = [&](std::size_t offset, const char* typed) {
+        cancel(kSlsp0005Path);
+        fe = screen::ScriptedFrontEnd{};
+        load("0000000090");
+        fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000"), set(offset, typed)});
+        close();
+        run();
+        EXPECT_EQ(shown(2, AT(result), 5), "00000");
+    };
+    save_typed(AT(payment_terms), "45");
+    EXPECT_EQ(header("ANFCD_COND_PGTO", "0000000090"), "45");
+    EXPECT_EQ(bill("0000000090"), "");
+
+    ASSERT_EQ(db->exec("INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, "
+                       "ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES "
+                       "('01', 'UNID01  ', 'S', '0000000090', '01', '20241220', '  ', ' ', 1560.00);"),
+              "");
+    save_typed(AT(vehicle_plate), "XYZ9A87 ");
+    EXPECT_EQ(bill("0000000090"), "01|20241220|1560.00;");
 }
 
 // Writes go only to the invoice the screen holds, as loaded.
