@@ -18,17 +18,7 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 # ---- a new invoice header; the customer chosen in its list
-menu_option 14
-see "Doc/Série"
-keys Tab
-see "F2=Consulta  F5=Gravar"               # the number's keys
-type_text "0"
-keys Tab
-see "EMITIDA"
-see "F4=Lista  F5=Gravar"                  # the customer's type took the cursor
-type_text "C"
-keys Tab
-see "F7=Ficha"                             # and then its code
+new_invoice_header
 keys F2
 see "Clientes, Fornecedores e Transportadoras"
 see "Enter=Escolher"
@@ -41,25 +31,7 @@ gone "Enter=Escolher"
 see "C 00140"
 see "Ferramentas Paulista"
 keys Tab Tab Tab                           # past the CNPJ and CPF to the nature
-see "F2=Consulta  F5=Gravar"
-keys BSpace BSpace BSpace BSpace
-type_text "5101"
-keys Tab
-see "Venda de produção do estabelecimento"
-keys BSpace BSpace BSpace
-type_text "V01"
-keys Tab
-see "Tipo oper. V01       Venda"
-see "30/60/90 dias"
-keys Tab Tab
-see "F2=Consulta  F4=Lista  F5=Gravar"     # the cursor on the transport way
-type_text "63"
-keys Tab
-see "Rodoviário"
-see "F3=Sobre  Esc=Sair"
-keys F5
-see "Número 0000000101"
-see "Nota fiscal gravada."
+save_demo_sale_header
 
 # ---- its line: the item and the fiscal code chosen in their lists
 keys F8

@@ -31,6 +31,14 @@
 #                     waits until the database answers SQL with TEXT, else
 #                     ends the test (a save's key returns before the program
 #                     has written, so its rows are waited for as the screen is)
+#   new_invoice_header
+#                     from the demo menu, a new invoice header in "Nota
+#                     Fiscal": its number left at 0, the customer's type C,
+#                     up to the cursor on the customer's code
+#   save_demo_sale_header
+#                     from the cursor on the header's nature: the demo's sale
+#                     (nature 5101, type V01 with the customer's terms,
+#                     transport 63) saved as invoice 101
 #
 # Keys typed while a program is still at work under its own wait indicator
 # (a start, an event that shows it) are dropped when it ends, as they are for
@@ -166,3 +174,43 @@ waits_for_key() {
 step_ended() { wait_for waits_for_key || fail "o programa não voltou a esperar uma tecla"; }
 db_answers() { [ "$(db_row "$1")" = "$2" ]; }
 expect_db_row() { wait_for db_answers "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
+# The invoice header's first fields, from the demo menu (option 14): the
+# number left at 0 for the next one, the customer's type C; it ends with the
+# cursor on the customer's code.
+new_invoice_header() {
+  menu_option 14
+  see "Doc/Série"                            # the header screen, not the menu's own "Nota Fiscal"
+  keys Tab
+  see "F2=Consulta  F5=Gravar"               # the number's keys
+  type_text "0"
+  keys Tab
+  see "EMITIDA"
+  see "F4=Lista  F5=Gravar"                  # the customer's type took the cursor
+  type_text "C"
+  keys Tab
+  see "F7=Ficha"                             # and then its code
+}
+# The header's sale terms, from the cursor on the nature: nature 5101 and
+# type V01 typed over what the customer proposes, its payment and delivery
+# terms kept, transport way 63; F5 saves it as the demo's next invoice, 101.
+save_demo_sale_header() {
+  see "F2=Consulta  F5=Gravar"               # the cursor on the nature
+  keys BSpace BSpace BSpace BSpace
+  type_text "5101"
+  keys Tab
+  see "Venda de produção do estabelecimento"
+  keys BSpace BSpace BSpace
+  type_text "V01"
+  keys Tab
+  see "Tipo oper. V01       Venda"
+  see "30/60/90 dias"                        # the customer's payment terms
+  keys Tab Tab                               # and delivery terms, proposed
+  see "F2=Consulta  F4=Lista  F5=Gravar"     # the cursor on the transport way
+  type_text "63"
+  keys Tab
+  see "Rodoviário"
+  see "F3=Sobre  Esc=Sair"                   # the cursor on the carrier, its keys on one row
+  keys F5
+  see "Número 0000000101"
+  see "Nota fiscal gravada."                 # drawn after the number
+}
