@@ -3,7 +3,8 @@
 # customer, the item and the fiscal code are each chosen in the list F2
 # opens (narrowed by a word of the description, the row taken with Enter);
 # the header and its line are saved, and the database holds the codes
-# chosen.
+# chosen. Then a stock transfer whose location, item and destination are
+# chosen in the same lists moves 4 units to a new lot.
 #
 # Usage: month_picks.sh TREL erp-setup
 set -euo pipefail
@@ -88,7 +89,71 @@ gone "Gravadas"
 see "Doc/Série"
 keys Escape
 see "Nivel 01"
+
+# ---- a stock transfer: the location, the item and the destination chosen
+# in their lists
+menu_option 23
+see "Transferência entre Localizações"
+menu_option 1
+see "Localização"
+keys F2
+see "Localizações de Estoque"
+see "Enter=Escolher"
+keys Tab
+type_text "Central"
+keys Tab
+see "ALM01                Almoxarifado Central"
+keys Enter
+gone "Enter=Escolher"
+see "Localização ALM01"
+keys Tab
+see "Almoxarifado Central"                 # the location read for the code chosen
+keys F2
+see "Itens"
+see "Enter=Escolher"
+keys Tab
+type_text "sextavado M8"
+keys Tab
+see "EST-PARAFUSO         Parafuso sextavado M8"
+keys Enter
+gone "Enter=Escolher"
+see "Item EST-PARAFUSO"
+keys F4                                    # the item's positions in the location
+see "L002"
+see "10,000"
+keys Tab                                   # from the item to the list
+see "Enter=Transferir  F4=Listar"
+keys Enter                                 # row 1: lot L001, 10 units
+see "Doc. saída"
+keys Tab Tab Tab Tab Tab Tab Tab           # to the destination location
+see "F2=Consulta"
+keys F2
+see "Localizações de Estoque"
+see "Enter=Escolher"
+keys Tab
+type_text "Norte"
+keys Tab
+see "ALM02                Almoxarifado Norte"
+keys Enter
+gone "Enter=Escolher"
+see "Local ALM02"
+keys Tab
+see "Almoxarifado Norte"                   # the destination read for the code chosen
+keys BSpace BSpace BSpace BSpace BSpace BSpace
+type_text "L003"
+keys Tab Tab Tab                           # past the applications' project, to the quantity
+see "Transferir              10"
+keys DC
+type_text "4"
+keys F5
+see "Localização"
+see "6,000"                                # the list read again after the save
+if command -v "${SQLITE3_PROGRAM:-sqlite3}" >/dev/null; then
+  expect_db_row "SELECT CAST(AESTQ_QTD_ESTOQUE AS INTEGER) FROM ADMAESTQ WHERE AESTQ_COD_ITEM = 'EST-PARAFUSO    ' AND AESTQ_LOCALIZACAO = 'ALM02     ' AND AESTQ_LOTE = 'L003           '" "4"
+fi
+keys Escape
+see "Menu Nivel 02"
 keys F10
 see "FIM DO TREL rc=0"
-echo "ok: cliente, item e CFOP escolhidos nas listas do F2"
+echo "ok: cliente, item e CFOP da nota e localizações e item da transferência escolhidos nas listas do F2"
 
