@@ -4,7 +4,9 @@
 # opens (narrowed by a word of the description, the row taken with Enter);
 # the header and its line are saved, and the database holds the codes
 # chosen. Then a stock transfer whose location, item and destination are
-# chosen in the same lists moves 4 units to a new lot.
+# chosen in the same lists moves 4 units to a new lot, and a time booking
+# whose resource, production order and sub-centre are chosen alike is
+# saved with them.
 #
 # Usage: month_picks.sh TREL erp-setup
 set -euo pipefail
@@ -151,6 +153,74 @@ see "6,000"                                # the list read again after the save
 if command -v "${SQLITE3_PROGRAM:-sqlite3}" >/dev/null; then
   expect_db_row "SELECT CAST(AESTQ_QTD_ESTOQUE AS INTEGER) FROM ADMAESTQ WHERE AESTQ_COD_ITEM = 'EST-PARAFUSO    ' AND AESTQ_LOCALIZACAO = 'ALM02     ' AND AESTQ_LOTE = 'L003           '" "4"
 fi
+keys Escape
+see "Menu Nivel 02"
+keys Escape
+see "Menu Nivel 01"
+
+# ---- a time booking: the resource, the production order and the
+# sub-centre chosen in their lists
+menu_option 25
+see "Menu Nivel 02"
+keys Home                                  # the submenu holds more rows than it shows
+see "Apontamento de Produção"
+menu_option 2
+see "Tipo (R/G) R"
+keys Tab
+keys F2
+see "Recursos"
+see "Enter=Escolher"
+keys Tab
+type_text "Prensa"
+keys Tab
+see "PRENSA-01            Prensa"
+keys Enter
+gone "Enter=Escolher"
+see "Prensa hidráulica 60 t"               # the resource read for the code chosen
+keys Tab
+type_text "15042024"
+keys Tab
+type_text "080000"
+keys Tab
+see "Matrícula ADMIN"                      # the start time fills the end and the operator
+keys Tab
+type_text "113000"
+keys Tab
+type_text "1"
+keys Tab
+type_text "001"
+keys Tab
+see "Atividade 001               USINAGEM"
+keys F2
+see "Ordens de Produção"
+see "Enter=Escolher"
+keys Tab Tab                               # past the filters to the list: its first row,
+see "Código 0000000501"                    # order 501, chosen and its code shown
+keys Enter
+gone "Enter=Escolher"
+see "Suporte do motor soldado"             # the order read for the code chosen
+keys Tab
+type_text "20"
+keys Tab
+see "Já apontada         75,000"           # the operation read, the cursor on the sub-centre
+keys F2
+see "Subcentros"
+see "Enter=Escolher"
+keys Tab
+type_text "Usinagem"
+keys Tab
+see "USINAGEM             Usinagem"
+keys Enter
+gone "Enter=Escolher"
+see "Subcentro USINAGEM          Usinagem"
+keys Tab Tab                               # past the sub-centre and the operator, to the quantity
+type_text "12"
+keys Tab
+keys F5
+if command -v "${SQLITE3_PROGRAM:-sqlite3}" >/dev/null; then
+  expect_db_row "SELECT AAPON_NUM_OP || '/' || AAPON_NUM_OPERACAO || '/' || AAPON_ATIVIDADE || '/' || AAPON_TURNO || '/' || AAPON_QTD_PROD FROM CPRAAPON WHERE AAPON_MAQUINA = 'PRENSA-01      ' AND AAPON_DATA_INICIO = '20240415' AND AAPON_HORA_INICIO = '0800000000'" "0000000501/00020/001/1/12"
+fi
+step_ended
 keys Escape
 see "Menu Nivel 02"
 keys F10
