@@ -22,17 +22,8 @@ sed 's|<CNPJ>00127912000129</CNPJ>|<CNPJ>00000000000191</CNPJ>|' "$here/../pgms/
 grep -qF "<CNPJ>00000000000191</CNPJ>" "$work/xml/$sample" || fail "o destinatário da amostra não foi trocado"
 
 # ---- the manager's first start: the login and the password change
-"$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
-  "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$manager'; echo \"FIM DO TLSP0002 rc=\$?\"; sleep 60"
-see "Matrícula"
-keys Tab
-type_text "ADMIN"
-keys Tab Enter
-see "Troca de Senha"
-type_text "segredo1"
-keys Enter
-type_text "segredo1"
-keys Enter
+open_interface_manager "$manager"
+first_login ADMIN segredo1
 see "F4=Validar"                           # the main window
 
 # ---- the folder of the suppliers' files

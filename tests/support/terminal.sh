@@ -20,6 +20,11 @@
 #   first_login_demo_admin
 #                     the demo administrator's first login and the password
 #                     change it must make, up to the menu
+#   first_login USER PASSWORD
+#                     a first login at any program's login window, up to the
+#                     program's own window
+#   open_interface_manager TLSP0002
+#                     starts the receiving-interface manager in the terminal
 #   step_ended        waits until the program in the test's window waits
 #                     for a key again (its main thread polls the terminal):
 #                     for a step that draws nothing when it ends, once
@@ -140,8 +145,10 @@ demo_database() {
   fi
   "$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
 }
-# A demo user's first login: the password change, then the menu.
-first_login_demo() {
+# A demo user's first login at a program's login window: the user, no
+# password, and the password change a first login must make. The program's
+# own window follows.
+first_login() {
   local user=$1 password=$2
   see "Matrícula"
   keys Tab
@@ -152,9 +159,20 @@ first_login_demo() {
   keys Enter
   type_text "$password"
   keys Enter
+}
+# A demo user's first login: the password change, then the menu.
+first_login_demo() {
+  first_login "$1" "$2"
   see "Nivel 01"
 }
 first_login_demo_admin() { first_login_demo ADMIN segredo1; }
+# The receiving-interface manager TLSP0002 in the test's terminal, on the
+# test's connection file; it starts at its own login.
+open_interface_manager() {
+  local manager=$1
+  "$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
+    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$manager'; echo \"FIM DO TLSP0002 rc=\$?\"; sleep 60"
+}
 # A second person's TREL in a second window of the test's terminal; `at`
 # chooses the window the next steps go to ("erp" is the first, "second" this).
 start_second_trel() {
