@@ -13,6 +13,7 @@ set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/time_booking_steps.sh"
 
 # Every key is typed only once the screen shows a text that the step before
 # it draws last: keys typed while the program still works under its wait
@@ -120,14 +121,7 @@ see "EST-PARAFUSO         Parafuso sextavado M8"
 keys Enter
 gone "Enter=Escolher"
 see "Item EST-PARAFUSO"
-keys F4                                    # the item's positions in the location
-see "L002"
-see "10,000"
-keys Tab                                   # from the item to the list
-see "Enter=Transferir  F4=Listar"
-keys Enter                                 # row 1: lot L001, 10 units
-see "Doc. saída"
-keys Tab Tab Tab Tab Tab Tab Tab           # to the destination location
+transfer_first_position                    # the item's positions in the location
 see "F2=Consulta"
 keys F2
 see "Localizações de Estoque"
@@ -141,15 +135,7 @@ gone "Enter=Escolher"
 see "Local ALM02"
 keys Tab
 see "Almoxarifado Norte"                   # the destination read for the code chosen
-keys BSpace BSpace BSpace BSpace BSpace BSpace
-type_text "L003"
-keys Tab Tab Tab                           # past the applications' project, to the quantity
-see "Transferir              10"
-keys DC
-type_text "4"
-keys F5
-see "Localização"
-see "6,000"                                # the list read again after the save
+transfer_4_to_lot_l003
 if command -v "${SQLITE3_PROGRAM:-sqlite3}" >/dev/null; then
   expect_db_row "SELECT CAST(AESTQ_QTD_ESTOQUE AS INTEGER) FROM ADMAESTQ WHERE AESTQ_COD_ITEM = 'EST-PARAFUSO    ' AND AESTQ_LOCALIZACAO = 'ALM02     ' AND AESTQ_LOTE = 'L003           '" "4"
 fi
@@ -178,19 +164,7 @@ keys Enter
 gone "Enter=Escolher"
 see "Prensa hidráulica 60 t"               # the resource read for the code chosen
 keys Tab
-type_text "15042024"
-keys Tab
-type_text "080000"
-keys Tab
-see "Matrícula ADMIN"                      # the start time fills the end and the operator
-keys Tab
-type_text "113000"
-keys Tab
-type_text "1"
-keys Tab
-type_text "001"
-keys Tab
-see "Atividade 001               USINAGEM"
+book_times "15042024"                      # 08:00 to 11:30, shift 1, activity 001
 keys F2
 see "Ordens de Produção"
 see "Enter=Escolher"

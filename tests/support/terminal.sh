@@ -40,6 +40,15 @@
 #                     from the demo menu, a new invoice header in "Nota
 #                     Fiscal": its number left at 0, the customer's type C,
 #                     up to the cursor on the customer's code
+#   new_invoice_number
+#                     the same from the cursor on the header's number
+#   transfer_first_position
+#                     in the stock transfer with a location chosen: its
+#                     positions listed, the first (lot L001, 10 units) taken,
+#                     the cursor on the destination location
+#   transfer_4_to_lot_l003
+#                     from the destination location read: 4 units to lot
+#                     L003, saved, the list read again
 #   save_demo_sale_header
 #                     from the cursor on the header's nature: the demo's sale
 #                     (nature 5101, type V01 with the customer's terms,
@@ -200,6 +209,11 @@ new_invoice_header() {
   see "Doc/Série"                            # the header screen, not the menu's own "Nota Fiscal"
   keys Tab
   see "F2=Consulta  F5=Gravar"               # the number's keys
+  new_invoice_number
+}
+# From the cursor on the header's number: 0 for the next one, then the
+# customer's type C; it ends with the cursor on the customer's code.
+new_invoice_number() {
   type_text "0"
   keys Tab
   see "EMITIDA"
@@ -231,4 +245,30 @@ save_demo_sale_header() {
   keys F5
   see "Número 0000000101"
   see "Nota fiscal gravada."                 # drawn after the number
+}
+# The stock transfer with its location (and item) given: F4 lists the
+# positions, the first (lot L001, 10 units) is taken for the transfer, and
+# the cursor goes to the destination location.
+transfer_first_position() {
+  keys F4
+  see "L002"
+  see "10,000"
+  keys Tab                                   # from the item to the list
+  see "Enter=Transferir  F4=Listar  F6=Impressão  F7=Imprimir  F8=Excluir linha"
+  keys Enter                                 # row 1: lot L001, 10 units
+  see "Doc. saída"
+  keys Tab Tab Tab Tab Tab Tab Tab           # to the destination location
+}
+# From the destination location read: 4 of the 10 units to lot L003, saved;
+# the position left with 6 is seen in the list read again.
+transfer_4_to_lot_l003() {
+  keys BSpace BSpace BSpace BSpace BSpace BSpace
+  type_text "L003"
+  keys Tab Tab Tab                           # past the applications' project, to the quantity
+  see "Transferir              10"           # the quantity as it is edited
+  keys DC
+  type_text "4"
+  keys F5
+  see "Localização"
+  see "6,000"                                # the list read again after the save
 }
