@@ -49,6 +49,9 @@
 #   transfer_4_to_lot_l003
 #                     from the destination location read: 4 units to lot
 #                     L003, saved, the list read again
+#   demo_sale_nature_and_type
+#                     from the cursor on the header's nature: nature 5101
+#                     and type V01 typed, up to the type read
 #   save_demo_sale_header
 #                     from the cursor on the header's nature: the demo's sale
 #                     (nature 5101, type V01 with the customer's terms,
@@ -222,10 +225,9 @@ new_invoice_number() {
   keys Tab
   see "F7=Ficha"                             # and then its code
 }
-# The header's sale terms, from the cursor on the nature: nature 5101 and
-# type V01 typed over what the customer proposes, its payment and delivery
-# terms kept, transport way 63; F5 saves it as the demo's next invoice, 101.
-save_demo_sale_header() {
+# From the cursor on the header's nature: nature 5101 and type V01 typed
+# over what the customer proposes; it ends with the type read.
+demo_sale_nature_and_type() {
   see "F2=Consulta  F5=Gravar"               # the cursor on the nature
   keys BSpace BSpace BSpace BSpace
   type_text "5101"
@@ -235,6 +237,12 @@ save_demo_sale_header() {
   type_text "V01"
   keys Tab
   see "Tipo oper. V01       Venda"
+}
+# The header's sale terms, from the cursor on the nature: nature 5101 and
+# type V01, the customer's payment and delivery terms kept, transport way
+# 63; F5 saves it as the demo's next invoice, 101.
+save_demo_sale_header() {
+  demo_sale_nature_and_type
   see "30/60/90 dias"                        # the customer's payment terms
   keys Tab Tab                               # and delivery terms, proposed
   see "F2=Consulta  F4=Lista  F5=Gravar"     # the cursor on the transport way
