@@ -1,8 +1,9 @@
 // LKPW0105 natures of operation. The window belongs to the wider suite; this
-// stand-in shows the nature register (GRLANTOP) as a plain list: the key's
-// positions 1-8 filter it ("%" and "_" as patterns, blank for all), a row
-// chosen puts its nature in the filter field, and Enter hands it back in the
-// same positions, as the invoice header screen expects.
+// stand-in shows the nature register (GRLANTOP) as a plain list, each
+// nature in the CFOP's form (5.101): the key's positions 1-8 filter it ("%"
+// and "_" as patterns, blank for all), a row chosen puts its nature as kept
+// in the filter field, and Enter hands it back in the same positions, as the
+// invoice header screen expects.
 #include "pgms/LKP/LKPW0105.hpp"
 
 #include "pgms/LKP/list_window.hpp"
@@ -26,7 +27,7 @@ public:
                                    .loaded = offsetof(B, loaded),
                                    .current_row = offsetof(B, current_row),
                                    .rows = offsetof(B, rows),
-                                   .row_width = 63};
+                                   .row_width = 71};
     static constexpr KeyField start_keys[] = {{1, 8, offsetof(B, nature)}};
     static constexpr BlockField reader_fields[] = {{offsetof(B, nature), 8}};
     static constexpr KeyField hand_back[] = {{1, 8, offsetof(B, nature)}};

@@ -125,14 +125,15 @@ std::size_t tax_id_width(FieldKind kind) { return kind == FieldKind::Cnpj ? 18 :
 // A CNPJ or CPF field's digits as a person reads them. A CNPJ kept in 15
 // digits has a zero before its 14; bytes that are not such digits show as
 // they are, so that nothing the program left is hidden. An empty value
-// (all zeros or blank) shows blank where it is only shown.
-std::string tax_id_shown(FieldKind kind, std::string_view v, bool typed) {
+// (all zeros or blank) shows blank, in an entry field as well: the field
+// keeps its zeros, and the first digit typed brings the dots and slashes.
+std::string tax_id_shown(FieldKind kind, std::string_view v) {
     const std::string_view mask = kind == FieldKind::Cnpj ? "99.999.999/9999-99" : "999.999.999-99";
     const std::size_t digits = kind == FieldKind::Cnpj ? 14 : 11;
     if (v.find_first_not_of("0123456789") != std::string_view::npos || v.size() < digits ||
         v.substr(0, v.size() - digits).find_first_not_of('0') != std::string_view::npos)
         return std::string(v);
-    if (!typed && v.find_first_not_of('0') == std::string_view::npos) return std::string(mask.size(), ' ');
+    if (v.find_first_not_of('0') == std::string_view::npos) return std::string(mask.size(), ' ');
     std::string out(mask);
     std::size_t next = v.size() - digits;
     for (char& c : out)
@@ -857,7 +858,7 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
             break;
         case FieldKind::Time: v = with_separators(v, ':'); break;
         case FieldKind::Cnpj:
-        case FieldKind::Cpf: v = tax_id_shown(f.kind, v, focused || f.entry == Entry::Entry); break;
+        case FieldKind::Cpf: v = tax_id_shown(f.kind, v); break;
         case FieldKind::Number: {
             const std::size_t width = edited_width(f);
             if (focused) {

@@ -17,6 +17,6 @@ INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '07', 'Consultas do Commodity
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '08', 'Consultas do Recurso', '', '9', 'S', 'N', 'LKPW0016', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '09', 'Notas de Recebimento de Materiais', '', '9', 'S', 'N', 'MTLP0006', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '13', 'Recebimento de Notas Fiscais Eletrônicas', '', '9', 'S', 'N', 'MTLP0010', '');
-INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '15', 'Contas Contábeis do Item por Cod. Fiscal', '', '9', 'S', 'N', 'SLSP0004', '');
+INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '15', 'Contas Contábeis do Item por Cód. Fiscal', '', '9', 'S', 'N', 'SLSP0004', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '16', 'Carta de Contato com Clientes', '', '9', 'S', 'N', 'SLSP0003', '');
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '17', 'Observações da Nota Fiscal', '', '9', 'S', 'N', 'SLSP0009', '');

@@ -18,23 +18,12 @@ demo_database "$setup"
 mkdir -p "$work/tmp" "$work/xml"
 printf '<?xml version="1.0"?><nada/>\n' >"$work/xml/RUIM.XML"
 
-start() {
-  "$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
-    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$manager'; echo \"FIM DO TLSP0002 rc=\$?\"; sleep 60"
-}
+start() { open_interface_manager "$manager"; }
 
 # ---- the login and the password change
 start
 see "TEREL - Gerenciador de Interface de Recebimento"
-see "Matrícula"
-keys Tab
-type_text "ADMIN"
-keys Tab Enter
-see "Troca de Senha"
-type_text "segredo1"
-keys Enter
-type_text "segredo1"
-keys Enter
+first_login ADMIN segredo1
 
 # ---- the main window with the defaults of a first start
 see "TEREL - Interface de Recebimento - Versão"

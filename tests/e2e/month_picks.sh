@@ -3,13 +3,17 @@
 # customer, the item and the fiscal code are each chosen in the list F2
 # opens (narrowed by a word of the description, the row taken with Enter);
 # the header and its line are saved, and the database holds the codes
-# chosen.
+# chosen. Then a stock transfer whose location, item and destination are
+# chosen in the same lists moves 4 units to a new lot, and a time booking
+# whose resource, production order and sub-centre are chosen alike is
+# saved with them.
 #
 # Usage: month_picks.sh TREL erp-setup
 set -euo pipefail
 trel=$1
 setup=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/time_booking_steps.sh"
 
 # Every key is typed only once the screen shows a text that the step before
 # it draws last: keys typed while the program still works under its wait
@@ -18,17 +22,7 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 # ---- a new invoice header; the customer chosen in its list
-menu_option 14
-see "Doc/Série"
-keys Tab
-see "F2=Consulta  F5=Gravar"               # the number's keys
-type_text "0"
-keys Tab
-see "EMITIDA"
-see "F4=Lista  F5=Gravar"                  # the customer's type took the cursor
-type_text "C"
-keys Tab
-see "F7=Ficha"                             # and then its code
+new_invoice_header
 keys F2
 see "Clientes, Fornecedores e Transportadoras"
 see "Enter=Escolher"
@@ -41,25 +35,7 @@ gone "Enter=Escolher"
 see "C 00140"
 see "Ferramentas Paulista"
 keys Tab Tab Tab                           # past the CNPJ and CPF to the nature
-see "F2=Consulta  F5=Gravar"
-keys BSpace BSpace BSpace BSpace
-type_text "5101"
-keys Tab
-see "Venda de produção do estabelecimento"
-keys BSpace BSpace BSpace
-type_text "V01"
-keys Tab
-see "Tipo oper. V01       Venda"
-see "30/60/90 dias"
-keys Tab Tab
-see "F2=Consulta  F4=Lista  F5=Gravar"     # the cursor on the transport way
-type_text "63"
-keys Tab
-see "Rodoviário"
-see "F3=Sobre  Esc=Sair"
-keys F5
-see "Número 0000000101"
-see "Nota fiscal gravada."
+save_demo_sale_header
 
 # ---- its line: the item and the fiscal code chosen in their lists
 keys F8
@@ -116,7 +92,112 @@ gone "Gravadas"
 see "Doc/Série"
 keys Escape
 see "Nivel 01"
+
+# ---- a stock transfer: the location, the item and the destination chosen
+# in their lists
+menu_option 23
+see "Transferência entre Localizações"
+menu_option 1
+see "Localização"
+keys F2
+see "Localizações de Estoque"
+see "Enter=Escolher"
+keys Tab
+type_text "Central"
+keys Tab
+see "ALM01                Almoxarifado Central"
+keys Enter
+gone "Enter=Escolher"
+see "Localização ALM01"
+keys Tab
+see "Almoxarifado Central"                 # the location read for the code chosen
+keys F2
+see "Itens"
+see "Enter=Escolher"
+keys Tab
+type_text "sextavado M8"
+keys Tab
+see "EST-PARAFUSO         Parafuso sextavado M8"
+keys Enter
+gone "Enter=Escolher"
+see "Item EST-PARAFUSO"
+transfer_first_position                    # the item's positions in the location
+see "F2=Consulta"
+keys F2
+see "Localizações de Estoque"
+see "Enter=Escolher"
+keys Tab
+type_text "Norte"
+keys Tab
+see "ALM02                Almoxarifado Norte"
+keys Enter
+gone "Enter=Escolher"
+see "Local ALM02"
+keys Tab
+see "Almoxarifado Norte"                   # the destination read for the code chosen
+transfer_4_to_lot_l003
+if command -v "${SQLITE3_PROGRAM:-sqlite3}" >/dev/null; then
+  expect_db_row "SELECT CAST(AESTQ_QTD_ESTOQUE AS INTEGER) FROM ADMAESTQ WHERE AESTQ_COD_ITEM = 'EST-PARAFUSO    ' AND AESTQ_LOCALIZACAO = 'ALM02     ' AND AESTQ_LOTE = 'L003           '" "4"
+fi
+keys Escape
+see "Menu Nivel 02"
+keys Escape
+see "Menu Nivel 01"
+
+# ---- a time booking: the resource, the production order and the
+# sub-centre chosen in their lists
+menu_option 25
+see "Menu Nivel 02"
+keys Home                                  # the submenu holds more rows than it shows
+see "Apontamento de Produção"
+menu_option 2
+see "Tipo (R/G) R"
+keys Tab
+keys F2
+see "Recursos"
+see "Enter=Escolher"
+keys Tab
+type_text "Prensa"
+keys Tab
+see "PRENSA-01            Prensa"
+keys Enter
+gone "Enter=Escolher"
+see "Prensa hidráulica 60 t"               # the resource read for the code chosen
+keys Tab
+book_times "15042024"                      # 08:00 to 11:30, shift 1, activity 001
+keys F2
+see "Ordens de Produção"
+see "Enter=Escolher"
+keys Tab Tab                               # past the filters to the list: its first row,
+see "Código 0000000501"                    # order 501, chosen and its code shown
+keys Enter
+gone "Enter=Escolher"
+see "Suporte do motor soldado"             # the order read for the code chosen
+keys Tab
+type_text "20"
+keys Tab
+see "Já apontada         75,000"           # the operation read, the cursor on the sub-centre
+keys F2
+see "Subcentros"
+see "Enter=Escolher"
+keys Tab
+type_text "Usinagem"
+keys Tab
+see "USINAGEM             Usinagem"
+keys Enter
+gone "Enter=Escolher"
+see "Subcentro USINAGEM          Usinagem"
+keys Tab Tab                               # past the sub-centre and the operator, to the quantity
+type_text "12"
+keys Tab
+keys F5
+if command -v "${SQLITE3_PROGRAM:-sqlite3}" >/dev/null; then
+  expect_db_row "SELECT AAPON_NUM_OP || '/' || AAPON_NUM_OPERACAO || '/' || AAPON_ATIVIDADE || '/' || AAPON_TURNO || '/' || AAPON_QTD_PROD FROM CPRAAPON WHERE AAPON_MAQUINA = 'PRENSA-01      ' AND AAPON_DATA_INICIO = '20240415' AND AAPON_HORA_INICIO = '0800000000'" "0000000501/00020/001/1/12"
+fi
+step_ended
+keys Escape
+see "Menu Nivel 02"
 keys F10
 see "FIM DO TREL rc=0"
-echo "ok: cliente, item e CFOP escolhidos nas listas do F2"
+echo "ok: cliente, item e CFOP da nota e localizações e item da transferência escolhidos nas listas do F2"
 

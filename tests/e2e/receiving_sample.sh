@@ -37,17 +37,8 @@ stamp=$(db_row "SELECT WRENF_DATA || WRENF_HORA FROM UTLWRENF WHERE WRENF_CHAVE_
 [ -n "$stamp" ] || fail "nota não importada"
 
 # ---- the validation by the interface manager
-"$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
-  "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$apps/TLSP0002'; echo \"FIM DO TLSP0002 rc=\$?\"; sleep 60"
-see "Matrícula"
-keys Tab
-type_text "ADMIN"
-keys Tab Enter
-see "Troca de Senha"
-type_text "segredo1"
-keys Enter
-type_text "segredo1"
-keys Enter
+open_interface_manager "$apps/TLSP0002"
+first_login ADMIN segredo1
 see "F4=Validar"                           # the main window (the login's title has its words)
 keys F4
 see "Validadas 00001"

@@ -30,13 +30,7 @@ open_invoices() {
 
 # ---- number 0: a new invoice; the customer brings its proposals
 open_invoices
-type_text "0"
-keys Tab
-see "EMITIDA"
-see "F4=Lista  F5=Gravar"                  # the customer's type took the cursor
-type_text "C"
-keys Tab
-see "F7=Ficha"                             # and then its code
+new_invoice_number
 type_text "140"
 keys Tab
 see "Ferramentas Paulista"

@@ -47,30 +47,12 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 # ---- a new invoice header: number 0, the demo customer, nature and type
-menu_option 14
-see "Doc/Série"                            # the header screen, not the menu's own "Nota Fiscal"
-keys Tab
-see "F2=Consulta  F5=Gravar"               # the number's keys
-type_text "0"
-keys Tab
-see "EMITIDA"
-see "F4=Lista  F5=Gravar"                  # the customer's type took the cursor
-type_text "C"
-keys Tab
-see "F7=Ficha"                             # and then its code
+new_invoice_header
 type_text "140"
 keys Tab
 see "Ferramentas Paulista"
 keys Tab Tab
-see "F2=Consulta  F5=Gravar"               # the cursor on the nature
-keys BSpace BSpace BSpace BSpace
-type_text "5101"
-keys Tab
-see "Venda de produção do estabelecimento"
-keys BSpace BSpace BSpace
-type_text "V01"
-keys Tab
-see "Tipo oper. V01       Venda"
+demo_sale_nature_and_type
 keys F5
 see "Número 0000000101"
 see "Nota fiscal gravada."                 # drawn after the number

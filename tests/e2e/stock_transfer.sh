@@ -29,28 +29,13 @@ see "Localização"
 type_text "ALM01"
 keys Tab
 see "Almoxarifado Central"
-keys F4
-see "L002"
-see "10,000"
-keys Tab                                   # from the item to the list
-see "Enter=Transferir  F4=Listar  F6=Impressão  F7=Imprimir  F8=Excluir linha"
-keys Enter                                 # row 1: lot L001, 10 units
-see "Doc. saída"
+transfer_first_position
 
 # ---- 4 units to ALM02, lot L003
-keys Tab Tab Tab Tab Tab Tab Tab           # to the destination location
 type_text "ALM02"
 keys Tab
 see "Almoxarifado Norte"                   # the location looked up
-keys BSpace BSpace BSpace BSpace BSpace BSpace
-type_text "L003"
-keys Tab Tab Tab                           # past the applications' project, to the quantity
-see "Transferir              10"           # the quantity as it is edited
-keys DC
-type_text "4"
-keys F5
-see "Localização"
-see "6,000"                                # the list read again after the save
+transfer_4_to_lot_l003
 expect_db_row "SELECT COUNT(*) FROM ADMAESTQ WHERE AESTQ_LOCALIZACAO = 'ALM02     ' AND AESTQ_LOTE = 'L003           '" "1"
 
 # ---- the list again, for every ALM location

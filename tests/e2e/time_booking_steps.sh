@@ -17,7 +17,16 @@ book_until_operation() {
   type_text "$1"
   keys Tab
   see "$2"
-  type_text "$3"
+  book_times "$3"
+  type_text "$4"
+  keys Tab
+}
+
+# book_times DAY: from the cursor on the start date, DAY (DDMMYYYY) from
+# 08:00 to 11:30, shift 1, activity 001; the cursor then stands on the
+# order.
+book_times() {
+  type_text "$1"
   keys Tab
   type_text "080000"
   keys Tab
@@ -30,8 +39,6 @@ book_until_operation() {
   type_text "001"
   keys Tab
   see "Atividade 001               USINAGEM"
-  type_text "$4"
-  keys Tab
 }
 
 # open_booking_screen: from the menu, the booking screen of the Produção

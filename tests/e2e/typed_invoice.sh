@@ -51,8 +51,8 @@ see "Ferramentas Paulista"
 keys Tab Tab
 keys F2                                     # the nature register as a list
 see "Naturezas de Operação"
-see "5101"
-see "5102"
+see "5.101"
+see "5.102"
 type_text "5102"                            # the filter
 keys Tab                                    # to the list: its one row chosen
 see "1-1 de 1"                              # the list read again under the filter

@@ -20,6 +20,11 @@
 #   first_login_demo_admin
 #                     the demo administrator's first login and the password
 #                     change it must make, up to the menu
+#   first_login USER PASSWORD
+#                     a first login at any program's login window, up to the
+#                     program's own window
+#   open_interface_manager TLSP0002
+#                     starts the receiving-interface manager in the terminal
 #   step_ended        waits until the program in the test's window waits
 #                     for a key again (its main thread polls the terminal):
 #                     for a step that draws nothing when it ends, once
@@ -31,6 +36,26 @@
 #                     waits until the database answers SQL with TEXT, else
 #                     ends the test (a save's key returns before the program
 #                     has written, so its rows are waited for as the screen is)
+#   new_invoice_header
+#                     from the demo menu, a new invoice header in "Nota
+#                     Fiscal": its number left at 0, the customer's type C,
+#                     up to the cursor on the customer's code
+#   new_invoice_number
+#                     the same from the cursor on the header's number
+#   transfer_first_position
+#                     in the stock transfer with a location chosen: its
+#                     positions listed, the first (lot L001, 10 units) taken,
+#                     the cursor on the destination location
+#   transfer_4_to_lot_l003
+#                     from the destination location read: 4 units to lot
+#                     L003, saved, the list read again
+#   demo_sale_nature_and_type
+#                     from the cursor on the header's nature: nature 5101
+#                     and type V01 typed, up to the type read
+#   save_demo_sale_header
+#                     from the cursor on the header's nature: the demo's sale
+#                     (nature 5101, type V01 with the customer's terms,
+#                     transport 63) saved as invoice 101
 #
 # Keys typed while a program is still at work under its own wait indicator
 # (a start, an event that shows it) are dropped when it ends, as they are for
@@ -132,8 +157,10 @@ demo_database() {
   fi
   "$setup" --sqlite "$work/erp.db" --demo --conn "$work/erp.conn" >/dev/null
 }
-# A demo user's first login: the password change, then the menu.
-first_login_demo() {
+# A demo user's first login at a program's login window: the user, no
+# password, and the password change a first login must make. The program's
+# own window follows.
+first_login() {
   local user=$1 password=$2
   see "Matrícula"
   keys Tab
@@ -144,9 +171,20 @@ first_login_demo() {
   keys Enter
   type_text "$password"
   keys Enter
+}
+# A demo user's first login: the password change, then the menu.
+first_login_demo() {
+  first_login "$1" "$2"
   see "Nivel 01"
 }
 first_login_demo_admin() { first_login_demo ADMIN segredo1; }
+# The receiving-interface manager TLSP0002 in the test's terminal, on the
+# test's connection file; it starts at its own login.
+open_interface_manager() {
+  local manager=$1
+  "$tmux" -S "$sock" -f /dev/null new-session -d -s erp -x 80 -y 24 \
+    "env ERP_CONNECTION_FILE='$work/erp.conn' ERP_TEMP_DIR='$work/tmp' '$manager'; echo \"FIM DO TLSP0002 rc=\$?\"; sleep 60"
+}
 # A second person's TREL in a second window of the test's terminal; `at`
 # chooses the window the next steps go to ("erp" is the first, "second" this).
 start_second_trel() {
@@ -166,3 +204,79 @@ waits_for_key() {
 step_ended() { wait_for waits_for_key || fail "o programa não voltou a esperar uma tecla"; }
 db_answers() { [ "$(db_row "$1")" = "$2" ]; }
 expect_db_row() { wait_for db_answers "$1" "$2" || fail "o banco respondeu '$(db_row "$1")' e não '$2' a: $1"; }
+# The invoice header's first fields, from the demo menu (option 14): the
+# number left at 0 for the next one, the customer's type C; it ends with the
+# cursor on the customer's code.
+new_invoice_header() {
+  menu_option 14
+  see "Doc/Série"                            # the header screen, not the menu's own "Nota Fiscal"
+  keys Tab
+  see "F2=Consulta  F5=Gravar"               # the number's keys
+  new_invoice_number
+}
+# From the cursor on the header's number: 0 for the next one, then the
+# customer's type C; it ends with the cursor on the customer's code.
+new_invoice_number() {
+  type_text "0"
+  keys Tab
+  see "EMITIDA"
+  see "F4=Lista  F5=Gravar"                  # the customer's type took the cursor
+  type_text "C"
+  keys Tab
+  see "F7=Ficha"                             # and then its code
+}
+# From the cursor on the header's nature: nature 5101 and type V01 typed
+# over what the customer proposes; it ends with the type read.
+demo_sale_nature_and_type() {
+  see "F2=Consulta  F5=Gravar"               # the cursor on the nature
+  keys BSpace BSpace BSpace BSpace
+  type_text "5101"
+  keys Tab
+  see "Venda de produção do estabelecimento"
+  keys BSpace BSpace BSpace
+  type_text "V01"
+  keys Tab
+  see "Tipo oper. V01       Venda"
+}
+# The header's sale terms, from the cursor on the nature: nature 5101 and
+# type V01, the customer's payment and delivery terms kept, transport way
+# 63; F5 saves it as the demo's next invoice, 101.
+save_demo_sale_header() {
+  demo_sale_nature_and_type
+  see "30/60/90 dias"                        # the customer's payment terms
+  keys Tab Tab                               # and delivery terms, proposed
+  see "F2=Consulta  F4=Lista  F5=Gravar"     # the cursor on the transport way
+  type_text "63"
+  keys Tab
+  see "Rodoviário"
+  see "F3=Sobre  Esc=Sair"                   # the cursor on the carrier, its keys on one row
+  keys F5
+  see "Número 0000000101"
+  see "Nota fiscal gravada."                 # drawn after the number
+}
+# The stock transfer with its location (and item) given: F4 lists the
+# positions, the first (lot L001, 10 units) is taken for the transfer, and
+# the cursor goes to the destination location.
+transfer_first_position() {
+  keys F4
+  see "L002"
+  see "10,000"
+  keys Tab                                   # from the item to the list
+  see "Enter=Transferir  F4=Listar  F6=Impressão  F7=Imprimir  F8=Excluir linha"
+  keys Enter                                 # row 1: lot L001, 10 units
+  see "Doc. saída"
+  keys Tab Tab Tab Tab Tab Tab Tab           # to the destination location
+}
+# From the destination location read: 4 of the 10 units to lot L003, saved;
+# the position left with 6 is seen in the list read again.
+transfer_4_to_lot_l003() {
+  keys BSpace BSpace BSpace BSpace BSpace BSpace
+  type_text "L003"
+  keys Tab Tab Tab                           # past the applications' project, to the quantity
+  see "Transferir              10"           # the quantity as it is edited
+  keys DC
+  type_text "4"
+  keys F5
+  see "Localização"
+  see "6,000"                                # the list read again after the save
+}

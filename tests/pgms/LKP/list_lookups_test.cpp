@@ -26,6 +26,8 @@ INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_N
 INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('6101    ', 'VENDA INTERESTADUAL');
 INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('5102    ', 'VENDA DE MERCADORIA');
 INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('5101    ', 'VENDA DE PRODUCAO');
+INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('5101NFE ', 'VENDA DE PRODUCAO NFE');
+INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('3.101   ', 'COMPRA IMPORTACAO');
 )SQL";
 
 // A stock transaction with its eight cost components in each slot: MAP and
@@ -260,25 +262,38 @@ TEST_P(ListLookups, RunningBalanceThatDoesNotFitStopsTheLoad) {
     EXPECT_EQ(row(c.p(14), 233, 2).substr(0, 8), "00000000") << "no second row";
 }
 
-// The natures of operation in nature order, narrowed by the filter.
-TEST_P(ListLookups, NaturesOfOperationFiltered) {
-    const std::vector<std::size_t> widths = {18, 8, 1386, 9, 9, 9};
+// The natures of operation, kept as "5101" or "3.101", all shown in the
+// CFOP's form and in that order, each row ending in the key as kept; the
+// filter finds a nature typed in either form.
+TEST_P(ListLookups, NaturesOfOperationShownInOneFormAndFiltered) {
+    const std::vector<std::size_t> widths = {18, 8, 1562, 9, 9, 9};
+    auto shown = [](const char* nature, const char* description, const char* kept) {
+        return pad(std::string(nature) + description, 63) + kept;
+    };
+    const std::string import = shown("3.101   ", "COMPRA IMPORTACAO", "3.101   ");
+    const std::string sale = shown("5.101   ", "VENDA DE PRODUCAO", "5101    ");
+    const std::string sale_nfe = shown("5.101NFE", "VENDA DE PRODUCAO NFE", "5101NFE ");
+    const std::string goods = shown("5.102   ", "VENDA DE MERCADORIA", "5102    ");
+    const std::string other_state = shown("6.101   ", "VENDA INTERESTADUAL", "6101    ");
     const struct {
         const char* filter;
-        const char* count;
-        const char* first;
-    } cases[] = {{"", "000000003", "5101    VENDA DE PRODUCAO"},
-                 {"51%", "000000002", "5101    VENDA DE PRODUCAO"},
-                 {"5102", "000000001", "5102    VENDA DE MERCADORIA"},
-                 {"7%", "000000000", ""}};
+        std::vector<std::string> rows;
+    } cases[] = {{"", {import, sale, sale_nfe, goods, other_state}},
+                 {"51%", {sale, sale_nfe, goods}},
+                 {"5.1%", {sale, sale_nfe, goods}},
+                 {"5102", {goods}},
+                 {"5.102", {goods}},
+                 {"3101", {import}},
+                 {"5101NFE", {sale_nfe}},
+                 {"7%", {}}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.filter);
         ReaderCall c(widths);
         c.op("CARREGA-GRUPO").set(2, k.filter).set(4, "000000000");
         c.run("PGMS\\LKP\\LKPR0105.DLL", database());
         ASSERT_EQ(c.result(), "00000");
-        EXPECT_EQ(c.p(5), k.count);
-        if (*k.first) { EXPECT_EQ(row(c.p(3), 63, 1), pad(k.first, 63)); }
+        EXPECT_EQ(c.p(5), std::string(8, '0') + std::to_string(k.rows.size()));
+        for (std::size_t i = 0; i < k.rows.size(); ++i) EXPECT_EQ(row(c.p(3), 71, i + 1), k.rows[i]) << i;
     }
 }
 

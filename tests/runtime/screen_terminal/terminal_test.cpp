@@ -1085,9 +1085,26 @@ TEST(TaxIdFields, ACnpjOrCpfShowsFormattedAndIsKeptAsTheDigitsTyped) {
     s.run([](const std::string&) {}, true);
     const Grid& g = s.shown();
     EXPECT_EQ(g.row(3), "     CNPJ 11.222.333/0001-81") << g.all();
-    EXPECT_EQ(g.row(4), "      CPF 000.000.000-00");  // an entry field shows its zeros
-    EXPECT_EQ(g.row(5), "    Outro");                 // a field only shown shows an empty one blank
+    EXPECT_EQ(g.row(4), "      CPF");    // an empty entry field shows blank, not 000.000.000-00
+    EXPECT_EQ(g.row(5), "    Outro");       // and so does one only shown
     EXPECT_EQ(g.cursor_, std::make_pair(3, 10 + 17));  // digits come in on the right
+
+    // An empty CPF focused shows blank too, and keeps its zeros when left
+    // untouched; the first digit typed brings the dots.
+    s.keys.add(Kind::Tab);
+    s.run([](const std::string&) {});
+    EXPECT_EQ(s.shown().row(4), "      CPF") << s.grid.all();
+    EXPECT_EQ(s.shown().cursor_, std::make_pair(4, 10 + 13));
+    s.keys.type("9");
+    s.run([](const std::string&) {});
+    EXPECT_EQ(s.shown().row(4), "      CPF 000.000.000-09") << s.grid.all();
+    s.keys.add(Kind::Backspace).add(Key::f(5));
+    EXPECT_EQ(s.run([](const std::string&) {}), std::vector<std::string>{"P GRAVA"});
+    EXPECT_EQ(s.at(kCpf, 11), "00000000000");
+    EXPECT_EQ(s.shown().row(4), "      CPF") << s.grid.all();
+    s.put(kCpf, std::string(11, ' '));  // a program that keeps an empty CPF as blanks
+    EXPECT_EQ(s.shown().row(4), "      CPF") << s.grid.all();
+    s.keys.add(Kind::BackTab);
 
     // Typed over: the digits go in right-aligned, the dots and slashes are the screen's.
     s.keys.type("11.222.333/0001-81").add(Kind::Tab).type("12345678909").add(Key::f(5));
