@@ -11,14 +11,18 @@
 // marks stand. A save that fails rolls back the letter's marks and queue
 // row, removes the message it queued and ends the run with a failure
 // code; a save whose commit cannot be told (the connection lost at it)
-// keeps the message, says so and ends the run with a failure code.
+// is looked for in the queue once the connection is back (the message
+// stays or goes as the queue row does); with no connection it keeps the
+// message, says the outcome is unknown and ends the run with a failure
+// code.
 //
 // A printed letter is claimed once made, before its lines go to the print
 // file: its lines are locked, found unissued and claimed for this run in
 // SUPACORS (machine, process, run token and start), in one save. A letter
 // another live run holds is listed and not printed. A claim whose run is
-// gone (its process not alive on this machine, or a claim older than
-// kClaimHours) is taken over, and the progress says whose it was. Only
+// gone (its process not alive on this machine, a run of this process
+// that has ended, or a claim older than kClaimHours) is taken over, and the
+// progress says whose it was. Only
 // once the print file is written and closed whole are the printed
 // letters' lines marked issued and their claims dropped (a save a
 // letter); when it is not, the claims are dropped and the lines stay as
@@ -38,6 +42,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -46,6 +51,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/edit.hpp"
@@ -165,6 +171,38 @@ std::optional<long long> claim_stamp_seconds(std::string_view stamp) {
     return static_cast<long long>(::timegm(&t));
 }
 
+// A run of the letters going on in this process, by its token, from its
+// start to its end: a claim this process left from a run that has ended
+// belongs to a run that is gone, although the process lives on.
+class LetterRunInProcess {
+public:
+    explicit LetterRunInProcess(std::string token) : token_(std::move(token)) {
+        const std::lock_guard lock(mutex());
+        tokens().insert(token_);
+    }
+    ~LetterRunInProcess() {
+        const std::lock_guard lock(mutex());
+        tokens().erase(token_);
+    }
+    LetterRunInProcess(const LetterRunInProcess&) = delete;
+    LetterRunInProcess& operator=(const LetterRunInProcess&) = delete;
+    static bool going_on(const std::string& token) {
+        const std::lock_guard lock(mutex());
+        return tokens().contains(token);
+    }
+
+private:
+    static std::set<std::string>& tokens() {
+        static std::set<std::string> set;
+        return set;
+    }
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    std::string token_;
+};
+
 // How a claim's holder is named in the progress and the list.
 std::string claim_holder_text(const LetterClaimHolder& h) { return "processo " + h.pid + " em " + h.host; }
 
@@ -262,6 +300,7 @@ protected:
         }
         run.server_stamp(stamp_);
         me_ = this_run(stamp_.view());
+        const LetterRunInProcess in_process(me_.token);
         const bool finished = pgms::run_with_report(run, kHeading, [&](pgms::ReportPages& report) {
             report_ = &report;
             report.set_heading_text(params_.heading.view());
@@ -372,6 +411,7 @@ private:
         tail(dot);
 
         const std::string item = base.collection + " " + base.partner_type + base.partner;
+        const auto not_sent = [&](std::string_view why) { not_sent_line(base, short_name, why); };
         bool accepted = false;
         bool taken = false;
         std::optional<LetterClaimHolder> held_by;  // a live run holds the letter
@@ -458,9 +498,30 @@ private:
             });
             if (taken) files::delete_file(files::native_path(body_path));
             if (outcome == pgms::BatchRun::SaveOutcome::unknown) {
+                stop_ = true;
+                // Once the connection is back, the queue row tells whether
+                // the save stood: it did, the letter is sent; it did not,
+                // the message goes.
+                if (!queued.empty() && db::restore(run_->context().conn) == db::Restored::reconnected) {
+                    const std::set<std::string> now = queued_files(base);
+                    if (!run_->connection_lost()) {
+                        const bool stood = now.contains(queued);
+                        if (!stood) files::delete_file(files::native_path(queued));
+                        run_->work_failed("coleta " + base.collection + ": conexao perdida na gravacao; conferido, " +
+                                          (stood ? "esta gravada" : "nao gravada: e-mail retirado da fila"));
+                        if (stood) {
+                            ++sent_;
+                            run_->progress(letters_, 0, item + " na fila do e-mail (conferida apos a conexao perdida)");
+                        } else {
+                            ++refused_;
+                            not_sent("CONEXAO PERDIDA NA GRAVACAO: NAO GRAVADA");
+                            run_->progress(letters_, 0, item + " nao enviada (conexao perdida na gravacao)");
+                        }
+                        return;
+                    }
+                }
                 // The queue row and the marks may stand: the message stays,
                 // and the run says which it kept.
-                stop_ = true;
                 const std::string kept = queued.empty() ? std::string("nenhuma mensagem na fila") : queued;
                 run_->work_failed("coleta " + base.collection +
                                   ": conexao perdida na gravacao, resultado incerto; e-mail mantido: " + kept);
@@ -479,7 +540,6 @@ private:
                 return;
             }
         }
-        const auto not_sent = [&](std::string_view why) { not_sent_line(base, short_name, why); };
         if (held_by) {
             // Another run that is still alive holds it and prints it.
             run_->progress(letters_, 0, item + " em emissao por outra execucao (" + claim_holder_text(*held_by) + ")");
@@ -538,6 +598,9 @@ private:
         const auto now = claim_stamp_seconds(me_.start);
         if (then && now && *now - *then > kClaimHours * 3600) return true;
         if (h.host != me_.host) return false;
+        // A run of this process (a batch run from the screens runs in the
+        // screens' process) is gone once it has ended.
+        if (h.pid == me_.pid) return !LetterRunInProcess::going_on(h.token);
         char* end = nullptr;
         const long pid = std::strtol(h.pid.c_str(), &end, 10);
         if (pid <= 0 || end == h.pid.c_str() || *end != '\0') return true;  // no process it could be

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/odbc.hpp"
+#include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -742,7 +744,8 @@ TEST_P(Puri0004Run, TwoRunsAtOncePrintALetterOnce) {
 }
 
 // Claims left on a letter's lines by other runs: a run that is gone (its
-// process dead on this machine, or its claim older than twelve hours) has
+// process dead on this machine, a run of this process that has ended, or
+// its claim older than twelve hours) has
 // its letter printed once by the next run, which says whose claim it took
 // over; a run still alive (this machine's live process, another machine's
 // recent claim) keeps it: the letter is not printed, named in the list,
@@ -763,6 +766,7 @@ TEST_P(Puri0004Run, AClaimOfAGoneRunIsTakenOverAndALiveOneIsLeft) {
     const Case cases[] = {
         {host, std::to_string(child), "20250223090000", true},
         {"outra-maquina", "4242", "20250222212959", true},  // twelve hours and a minute before the run
+        {host, std::to_string(::getpid()), "20250223090000", true},  // a run of this process that ended
         {host, std::to_string(::getppid()), "20250223090000", false},
         {"outra-maquina", "4242", "20250222213000", false},
     };
@@ -813,16 +817,20 @@ TEST_P(Puri0004Run, AClaimOfAGoneRunIsTakenOverAndALiveOneIsLeft) {
 // The save that queues an e-mail loses its connection at the commit
 // (PostgreSQL: the server ends the run's session; SQLite, which never
 // loses its file, has its connection marked lost as the driver's failure
-// would): whether the queue row and the marks stand cannot be told, so
-// the message stays in the outbox, the run fails and its list says the
-// outcome is unknown, naming the message kept.
-TEST_P(Puri0004Run, AMailWhoseCommitCannotBeToldKeepsItsMessage) {
+// would). The run stops there and fails. With the connection back, the
+// queue tells the save did not stand: the message goes and the letter is
+// listed. With no connection (the restore refused), whether the queue row
+// and the marks stand cannot be told: the message stays in the outbox and
+// the list says the outcome is unknown, naming the message kept.
+TEST_P(Puri0004Run, AMailWhoseCommitIsLostIsCheckedOrItsMessageKept) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
-    ASSERT_EQ(db->exec(letter_text_rows(true) +
-                       collection_rows({{"0000000703", "00320", "0000009502", "E", "010"},
-                                        {"0000000705", "00320", "0000009501", "E", "010"}})),
-              "");
+    static bool refuse = false;
+    [[maybe_unused]] static const bool hooked = [] {
+        db::add_restore_hook([](db::Id, db::Id) { return !refuse; });
+        return true;
+    }();
+    db::set_restore_policy({2, std::chrono::milliseconds(20)});
     const db::DbContext c = ctx();
     int marks = 0;
     ScopedFake mark("PGMS\\INS\\DA007C01.DLL", [&](Args) {
@@ -838,15 +846,35 @@ TEST_P(Puri0004Run, AMailWhoseCommitCannotBeToldKeepsItsMessage) {
                      {db::text(done)});
         return 0;
     });
-    const auto r = run();
-    EXPECT_EQ(r.result.view(), "01599");
-    EXPECT_EQ(marks, 1);  // the run stops at the letter
-    const std::set<std::string> kept = outbox();
-    ASSERT_EQ(kept.size(), 1u);
-    const std::string name = fs::path(*kept.begin()).filename().string();
-    const std::string printed = file_bytes(tmp / "l.txt");
-    EXPECT_NE(printed.find("RESULTADO INCERTO (CONEXAO PERDIDA): MANTIDO " + name), std::string::npos) << printed;
-    EXPECT_TRUE(fs::is_empty(tmp / "temp"));
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "restore refused" : "restored");
+        refuse = refused;
+        marks = 0;
+        ASSERT_EQ(db->exec("DELETE FROM SUPACOLE;\nDELETE FROM SUPACART;\n" + letter_text_rows(true) +
+                           collection_rows({{"0000000703", "00320", "0000009502", "E", "010"},
+                                            {"0000000705", "00320", "0000009501", "E", "010"}})),
+                  "");
+        const auto r = run();
+        refuse = false;
+        db::restore(c.conn);
+        EXPECT_EQ(r.result.view(), "01599");
+        EXPECT_EQ(marks, 1);  // the run stops at the letter
+        const std::string printed = file_bytes(tmp / "l.txt");
+        if (!refused) {
+            EXPECT_TRUE(outbox().empty());
+            EXPECT_EQ(queue(), "");
+            EXPECT_EQ(statuses(), "0000000703:0000009502: \n0000000705:0000009501: \n");
+            EXPECT_NE(printed.find("CONEXAO PERDIDA NA GRAVACAO: NAO GRAVADA"), std::string::npos) << printed;
+        } else {
+            const std::set<std::string> kept = outbox();
+            ASSERT_EQ(kept.size(), 1u);
+            const std::string name = fs::path(*kept.begin()).filename().string();
+            EXPECT_NE(printed.find("RESULTADO INCERTO (CONEXAO PERDIDA): MANTIDO " + name), std::string::npos)
+                << printed;
+        }
+        EXPECT_TRUE(fs::is_empty(tmp / "temp"));
+    }
+    db::set_restore_policy({});
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Puri0004Run);
