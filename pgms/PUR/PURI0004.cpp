@@ -140,12 +140,22 @@ std::string key_of(const Row& r) {
            std::string(r.partner.view());
 }
 
-// One entry of the letter line table, with the line's status, user and
-// issue date as the claim found them.
+// One entry of the letter line table: the key of a collection line.
 struct LetterLine {
     std::string collection, partner_type, partner, requisition;
-    std::string status, user, date;
 };
+
+// The key columns of a collection line in a table that holds one row per
+// line (SUPACOLE, SUPACORS).
+struct LetterLineColumns {
+    db::Literal company, unit, collection, partner_type, partner, requisition;
+};
+constexpr LetterLineColumns kCollectionLineColumns{" WHERE ACOLE_EMPRESA = ", " AND ACOLE_UNIDADE = ",
+                                                   " AND ACOLE_NUM_COLETA = ", " AND ACOLE_TIPO_EMPR = ",
+                                                   " AND ACOLE_COD_EMPR = ", " AND ACOLE_RC = "};
+constexpr LetterLineColumns kClaimColumns{" WHERE ACORS_EMPRESA = ", " AND ACORS_UNIDADE = ",
+                                          " AND ACORS_NUM_COLETA = ", " AND ACORS_TIPO_EMPR = ",
+                                          " AND ACORS_COD_EMPR = ", " AND ACORS_RC = "};
 
 // The run that holds a claim on a printed letter (SUPACORS).
 struct LetterClaimHolder {
@@ -385,7 +395,7 @@ private:
         const std::string key = key_of(row_);
         email_ = row_.send_type.view() == "E";
         LetterLine base{std::string(row_.collection.view()), std::string(row_.partner_type.view()),
-                        std::string(row_.partner.view()), {}, {}, {}, {}};
+                        std::string(row_.partner.view()), {}};
         const std::string buyer(row_.buyer.view());
         const std::string short_name(row_.short_name.view());
         std::string body_path;
@@ -608,16 +618,17 @@ private:
         return errno == ESRCH;
     }
 
-    // The key of a collection line in a statement on SUPACORS.
-    void claim_key(db::SqlBuilder& sql, const LetterLine& l) const {
-        sql << " WHERE ACORS_EMPRESA = ";
-        sql.text(run_->company().str()) << " AND ACORS_UNIDADE = ";
-        sql.text(run_->unit().str()) << " AND ACORS_NUM_COLETA = ";
-        sql.text(l.collection) << " AND ACORS_TIPO_EMPR = ";
-        sql.text(l.partner_type) << " AND ACORS_COD_EMPR = ";
-        sql.text(l.partner) << " AND ACORS_RC = ";
+    // The WHERE clause of a collection line, on the table of `columns`.
+    void line_key(db::SqlBuilder& sql, const LetterLineColumns& columns, const LetterLine& l) const {
+        sql << columns.company;
+        sql.text(run_->company().str()) << columns.unit;
+        sql.text(run_->unit().str()) << columns.collection;
+        sql.text(l.collection) << columns.partner_type;
+        sql.text(l.partner_type) << columns.partner;
+        sql.text(l.partner) << columns.requisition;
         sql.text(l.requisition);
     }
+    void claim_key(db::SqlBuilder& sql, const LetterLine& l) const { line_key(sql, kClaimColumns, l); }
 
     // Inside the save, the lines locked: the runs holding claims on the
     // letter's lines.
@@ -701,7 +712,7 @@ private:
     // and one whose commit cannot be told leaves them to the next run.
     void issue_printed() {
         for (const std::vector<LetterLine>& letter : printed_letters_) {
-            std::vector<LetterLine> lines = letter;
+            const std::vector<LetterLine>& lines = letter;
             bool lost_claim = false;
             const pgms::BatchRun::SaveOutcome outcome = run_->save([&] {
                 if (!lines_open(lines) || !holds_claims(lines)) {
@@ -762,34 +773,19 @@ private:
     }
 
     // Inside the save: locks the letter's collection lines and tells whether
-    // every one is still unissued (blank or "R"), as the selection found it;
-    // keeps each line's status, user and issue date.
-    bool lines_open(std::vector<LetterLine>& lines) {
-        for (LetterLine& l : lines) {
-            const auto where = [&](db::SqlBuilder& sql) {
-                sql << " WHERE ACOLE_EMPRESA = ";
-                sql.text(run_->company().str()) << " AND ACOLE_UNIDADE = ";
-                sql.text(run_->unit().str()) << " AND ACOLE_NUM_COLETA = ";
-                sql.text(l.collection) << " AND ACOLE_TIPO_EMPR = ";
-                sql.text(l.partner_type) << " AND ACOLE_COD_EMPR = ";
-                sql.text(l.partner) << " AND ACOLE_RC = ";
-                sql.text(l.requisition);
-            };
+    // every one is still unissued (blank or "R"), as the selection found it.
+    bool lines_open(const std::vector<LetterLine>& lines) {
+        for (const LetterLine& l : lines) {
             db::SqlBuilder lock;
             lock << "UPDATE SUPACOLE SET ACOLE_STATUS = ACOLE_STATUS";
-            where(lock);
+            line_key(lock, kCollectionLineColumns, l);
             db::StatementRunner(run_->context()).run(lock);
             db::SqlBuilder read;
-            read << "SELECT ACOLE_STATUS,ACOLE_USUARIO,ACOLE_DATA_EMISSAO FROM SUPACOLE";
-            where(read);
+            read << "SELECT ACOLE_STATUS FROM SUPACOLE";
+            line_key(read, kCollectionLineColumns, l);
             Text<1> status("X");
-            Text<15> user;
-            Text<8> date;
-            if (!db::read_one(run_->context(), read, {db::text(status), db::text(user), db::text(date)})) return false;
+            if (!db::read_one(run_->context(), read, {db::text(status)})) return false;
             if (status.view() != " " && status.view() != "R") return false;
-            l.status = status.view();
-            l.user = user.view();
-            l.date = date.view();
         }
         return true;
     }
