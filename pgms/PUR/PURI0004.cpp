@@ -20,15 +20,17 @@
 // file: its lines are locked, found unissued and claimed for this run in
 // SUPACORS (machine, process, run token and start), in one save. A letter
 // another live run holds is listed and not printed. A claim whose run is
-// gone (its process not alive on this machine, a run of this process
-// that has ended, or a claim older than kClaimHours) is taken over, and the
-// progress says whose it was. Only
-// once the print file is written and closed whole are the printed
-// letters' lines marked issued and their claims dropped (a save a
-// letter); when it is not, the claims are dropped and the lines stay as
-// they were, selectable. A run killed before then leaves its claims to
-// the next run, which prints those letters once. Letters that could not
-// be sent are listed at the end of the print.
+// gone (its process not alive on this machine, a run of this process that
+// has ended, or a claim older than kClaimHours) is taken over, and the
+// progress says whose it was. Only once the print file is written and
+// closed whole are the printed letters' lines marked issued and their
+// claims dropped (one save a letter); when it is not, the claims are
+// dropped and the lines stay as they were, selectable. A run killed before
+// its print file stands leaves its claims to the next run, which prints
+// those letters once. A letter printed but not marked (a run killed
+// between its print and its marks, or a mark's save failing, which the
+// run names) is printed again by the next run. Letters that could not be
+// sent are listed at the end of the print.
 //
 // The letter text (CHK00198) is read once; per letter a copy of its 4000
 // characters gets the supplier's values in place of the placeholders,
@@ -706,23 +708,46 @@ private:
     }
 
     // The print file stands: each printed letter's lines are marked issued
-    // and its claims dropped, in one save a letter. A letter whose claims
-    // this run no longer holds (taken over as gone) or whose save fails is
-    // named, and the run fails; a save that failed gives its claims back,
-    // and one whose commit cannot be told leaves them to the next run.
+    // and its claims dropped, in one save a letter. A save whose commit was
+    // lost is checked once the connection is back, and made again when it
+    // did not stand. A letter whose claims this run no longer holds (taken
+    // over as gone) or whose save fails is named, and the run fails; a
+    // save that failed gives its claims back, and one whose commit cannot
+    // be told leaves them to the next run.
     void issue_printed() {
         for (const std::vector<LetterLine>& letter : printed_letters_) {
             const std::vector<LetterLine>& lines = letter;
             bool lost_claim = false;
-            const pgms::BatchRun::SaveOutcome outcome = run_->save([&] {
+            bool marked_before = false;  // the save whose commit was lost stood
+            const auto issue = [&] {
                 if (!lines_open(lines) || !holds_claims(lines)) {
                     lost_claim = true;
                     return 1;
                 }
                 if (drop_claims(lines) != 0) return -1;
                 return mark_lines(lines, false);
-            });
-            if (outcome == pgms::BatchRun::SaveOutcome::committed) continue;
+            };
+            pgms::BatchRun::SaveOutcome outcome = run_->save(issue);
+            if (outcome == pgms::BatchRun::SaveOutcome::unknown &&
+                db::restore(run_->context().conn) == db::Restored::reconnected) {
+                // With the connection back: the lines issued and no claim of
+                // this run left, the lost commit stood; else the save is
+                // made again.
+                outcome = run_->save([&] {
+                    if (!lines_open(lines) && claim_holders(lines).empty()) {
+                        marked_before = true;
+                        return 0;
+                    }
+                    return issue();
+                });
+                run_->work_failed("coleta " + letter.front().collection +
+                                  ": conexao perdida ao marca-la como emitida; conferido apos reconectar");
+            }
+            if (outcome == pgms::BatchRun::SaveOutcome::committed) {
+                if (marked_before) run_->progress(letters_, letters_, "coleta " + letter.front().collection +
+                                                                         " emitida (conferida apos a conexao perdida)");
+                continue;
+            }
             // A save known to be undone: the claims go too, so that the
             // letter is selectable at once (its lines were not marked).
             if (!lost_claim && outcome == pgms::BatchRun::SaveOutcome::rolled_back)
@@ -730,7 +755,8 @@ private:
             const std::string why =
                 lost_claim ? ": impressa, mas emitida ou retomada por outra execucao nesse meio tempo"
                 : outcome == pgms::BatchRun::SaveOutcome::unknown
-                    ? ": impressa; conexao perdida ao marca-la como emitida (resultado incerto)"
+                    ? ": impressa; conexao perdida ao marca-la como emitida, resultado incerto (nao marcada, a proxima "
+                      "execucao a imprime de novo)"
                     : ": impressa, mas nao marcada como emitida: a proxima execucao a imprime de novo";
             run_->work_failed("coleta " + letter.front().collection + why);
             run_->progress(letters_, letters_, "coleta " + letter.front().collection + why);

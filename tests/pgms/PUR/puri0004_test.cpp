@@ -877,6 +877,68 @@ TEST_P(Puri0004Run, AMailWhoseCommitIsLostIsCheckedOrItsMessageKept) {
     db::set_restore_policy({});
 }
 
+// The save that marks a printed letter issued loses its connection at the
+// commit (as above). With the connection back, the run finds the marks
+// did not stand and makes them again: the letter is issued once and its
+// claim dropped. With no connection, the run says the outcome is unknown
+// and the letter keeps its claim, which the next run takes over.
+TEST_P(Puri0004Run, APrintedLetterWhoseMarkCommitIsLostIsCheckedAgain) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    static bool refuse = false;
+    [[maybe_unused]] static const bool hooked = [] {
+        db::add_restore_hook([](db::Id, db::Id) { return !refuse; });
+        return true;
+    }();
+    db::set_restore_policy({2, std::chrono::milliseconds(20)});
+    const db::DbContext c = ctx();
+    int marks = 0;
+    ScopedFake mark("PGMS\\INS\\DA007C01.DLL", [&](Args a) {
+        if (++marks == 1) {
+            if (db->backend() == erp::testing::Backend::SQLite) {
+                db::lose_connection(c.conn);
+                return 0;
+            }
+            char pid[12] = {};
+            if (!db::read_one(c, "SELECT CAST(pg_backend_pid() AS VARCHAR(11))", {db::text(pid)})) return -1;
+            char done[2] = {};
+            db::read_one(db->second(), "SELECT pg_terminate_backend(" + std::string(pid, strnlen(pid, 11)) + ")",
+                         {db::text(done)});
+            return 0;
+        }
+        db::SqlBuilder sql;
+        sql << "UPDATE SUPACOLE SET ACOLE_STATUS = 'E' WHERE ACOLE_NUM_COLETA = ";
+        sql.digits(a[1].str()) << " AND ACOLE_RC = ";
+        sql.digits(a[4].str());
+        db::StatementRunner(c).run(sql);
+        return 0;
+    });
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "restore refused" : "restored");
+        refuse = refused;
+        marks = 0;
+        ASSERT_EQ(db->exec("DELETE FROM SUPACOLE;\nDELETE FROM SUPACORS;\nDELETE FROM SUPACART;\n" +
+                           letter_text_rows(true) +
+                           collection_rows({{"0000000702", "00330", "0000009502", "C", "000"}})),
+                  "");
+        const auto r = run();
+        refuse = false;
+        db::restore(c.conn);
+        EXPECT_EQ(r.result.view(), "01599");
+        EXPECT_NE(file_bytes(tmp / "l.txt").find("NR.RC"), std::string::npos);
+        if (!refused) {
+            EXPECT_EQ(marks, 2);
+            EXPECT_EQ(statuses(), "0000000702:0000009502:E\n");
+            EXPECT_EQ(claims(), "");
+        } else {
+            EXPECT_EQ(marks, 1);
+            EXPECT_EQ(statuses(), "0000000702:0000009502: \n");
+            EXPECT_EQ(claims().substr(0, 11), "0000009502:");
+        }
+    }
+    db::set_restore_policy({});
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Puri0004Run);
 
 }  // namespace
