@@ -318,6 +318,34 @@ protected:
         return out;
     }
 
+    // Ends the run's session at the commit to come, as a server restart
+    // would (PostgreSQL: the backend ended by another session; SQLite,
+    // which never loses its file, has its connection marked lost as the
+    // driver's failure would). False when it could not.
+    bool end_session() {
+        const db::DbContext c = ctx();
+        if (db->backend() == erp::testing::Backend::SQLite) {
+            db::lose_connection(c.conn);
+            return true;
+        }
+        char pid[12] = {};
+        if (!db::read_one(c, "SELECT CAST(pg_backend_pid() AS VARCHAR(11))", {db::text(pid)})) return false;
+        char done[2] = {};
+        return db::read_one(db->second(), "SELECT pg_terminate_backend(" + std::string(pid, strnlen(pid, 11)) + ")",
+                            {db::text(done)});
+    }
+
+    // While true, a restore of a lost connection is refused (the server
+    // out of reach).
+    static bool& refuse_restore() {
+        static bool refuse = false;
+        [[maybe_unused]] static const bool hooked = [] {
+            db::add_restore_hook([](db::Id, db::Id) { return !refuse; });
+            return true;
+        }();
+        return refuse;
+    }
+
     std::string queue() {
         std::string out;
         char state[2] = {}, list[511] = {}, doc[11] = {};
@@ -825,37 +853,23 @@ TEST_P(Puri0004Run, AClaimOfAGoneRunIsTakenOverAndALiveOneIsLeft) {
 TEST_P(Puri0004Run, AMailWhoseCommitIsLostIsCheckedOrItsMessageKept) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
-    static bool refuse = false;
-    [[maybe_unused]] static const bool hooked = [] {
-        db::add_restore_hook([](db::Id, db::Id) { return !refuse; });
-        return true;
-    }();
     db::set_restore_policy({2, std::chrono::milliseconds(20)});
     const db::DbContext c = ctx();
     int marks = 0;
     ScopedFake mark("PGMS\\INS\\DA007C01.DLL", [&](Args) {
         ++marks;
-        if (db->backend() == erp::testing::Backend::SQLite) {
-            db::lose_connection(c.conn);
-            return 0;
-        }
-        char pid[12] = {};
-        if (!db::read_one(c, "SELECT CAST(pg_backend_pid() AS VARCHAR(11))", {db::text(pid)})) return -1;
-        char done[2] = {};
-        db::read_one(db->second(), "SELECT pg_terminate_backend(" + std::string(pid, strnlen(pid, 11)) + ")",
-                     {db::text(done)});
-        return 0;
+        return end_session() ? 0 : -1;
     });
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "restore refused" : "restored");
-        refuse = refused;
+        refuse_restore() = refused;
         marks = 0;
         ASSERT_EQ(db->exec("DELETE FROM SUPACOLE;\nDELETE FROM SUPACART;\n" + letter_text_rows(true) +
                            collection_rows({{"0000000703", "00320", "0000009502", "E", "010"},
                                             {"0000000705", "00320", "0000009501", "E", "010"}})),
                   "");
         const auto r = run();
-        refuse = false;
+        refuse_restore() = false;
         db::restore(c.conn);
         EXPECT_EQ(r.result.view(), "01599");
         EXPECT_EQ(marks, 1);  // the run stops at the letter
@@ -885,27 +899,11 @@ TEST_P(Puri0004Run, AMailWhoseCommitIsLostIsCheckedOrItsMessageKept) {
 TEST_P(Puri0004Run, APrintedLetterWhoseMarkCommitIsLostIsCheckedAgain) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
-    static bool refuse = false;
-    [[maybe_unused]] static const bool hooked = [] {
-        db::add_restore_hook([](db::Id, db::Id) { return !refuse; });
-        return true;
-    }();
     db::set_restore_policy({2, std::chrono::milliseconds(20)});
     const db::DbContext c = ctx();
     int marks = 0;
     ScopedFake mark("PGMS\\INS\\DA007C01.DLL", [&](Args a) {
-        if (++marks == 1) {
-            if (db->backend() == erp::testing::Backend::SQLite) {
-                db::lose_connection(c.conn);
-                return 0;
-            }
-            char pid[12] = {};
-            if (!db::read_one(c, "SELECT CAST(pg_backend_pid() AS VARCHAR(11))", {db::text(pid)})) return -1;
-            char done[2] = {};
-            db::read_one(db->second(), "SELECT pg_terminate_backend(" + std::string(pid, strnlen(pid, 11)) + ")",
-                         {db::text(done)});
-            return 0;
-        }
+        if (++marks == 1) return end_session() ? 0 : -1;
         db::SqlBuilder sql;
         sql << "UPDATE SUPACOLE SET ACOLE_STATUS = 'E' WHERE ACOLE_NUM_COLETA = ";
         sql.digits(a[1].str()) << " AND ACOLE_RC = ";
@@ -915,14 +913,14 @@ TEST_P(Puri0004Run, APrintedLetterWhoseMarkCommitIsLostIsCheckedAgain) {
     });
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "restore refused" : "restored");
-        refuse = refused;
+        refuse_restore() = refused;
         marks = 0;
         ASSERT_EQ(db->exec("DELETE FROM SUPACOLE;\nDELETE FROM SUPACORS;\nDELETE FROM SUPACART;\n" +
                            letter_text_rows(true) +
                            collection_rows({{"0000000702", "00330", "0000009502", "C", "000"}})),
                   "");
         const auto r = run();
-        refuse = false;
+        refuse_restore() = false;
         db::restore(c.conn);
         EXPECT_EQ(r.result.view(), "01599");
         EXPECT_NE(file_bytes(tmp / "l.txt").find("NR.RC"), std::string::npos);
