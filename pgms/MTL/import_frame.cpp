@@ -28,8 +28,10 @@
 //     commit whose connection was lost has an unknown outcome: the
 //     connection is restored (connection.hpp) and the document's header
 //     row looked for; found, the file stays in "ESPERA"; not found, it goes
-//     back; with no connection it goes back too, and the next run finds
-//     its rows by the name (above).
+//     back; with no connection (or no answer) the outcome is unknown: the
+//     report says so and where the file is kept (back in the folder, so
+//     that the next run finds its rows by the name, above, or imports it),
+//     and the run fails.
 // A subfolder "ESPERA" or "ERRO" that is missing is created; a move never
 // replaces a file: a file that cannot be moved stays (one line says so).
 // No move goes through a symbolic link (the folder, the subfolder or the
@@ -93,7 +95,9 @@ constexpr std::string_view kLeftInWaiting = "Gravação desfeita, mas o arquivo 
 constexpr std::string_view kNoFolder = "A pasta de importação não existe ou não pode ser lida";
 constexpr std::string_view kLink = "Ligação simbólica ou arquivo especial: não lido nem movido";
 constexpr std::string_view kCommittedAfterAll = "Conexão perdida na gravação: conferido, está gravado";
-constexpr std::string_view kOutcomeUnknown = "Conexão perdida na gravação: conferido na próxima execução";
+constexpr std::string_view kOutcomeUnknown = "Conexão perdida na gravação: resultado incerto";
+constexpr std::string_view kKeptInFolder = "Arquivo mantido na pasta: conferido na próxima execução";
+constexpr std::string_view kKeptInWaiting = "Arquivo mantido em ESPERA: confira se está na interface";
 constexpr std::string_view kFoundStored = "Gravado em execução anterior: movido para ESPERA";
 
 constexpr std::string_view kReportTitle = "RELATORIO DE IMPORTACAO DE NFE PARA O RECEBIMENTO";
@@ -505,10 +509,19 @@ private:
                     print(kCommittedAfterAll);
                     return;
                 }
-                trouble(stored == Check::Free ? kWriteFailed : kOutcomeUnknown);
-            } else {
-                trouble(kWriteFailed);
+                if (stored != Check::Free) {
+                    // Whether the rows stand cannot be told: the file goes
+                    // back to the folder, where the next run finds them by
+                    // its name (or imports it when they are not there), and
+                    // the report says the outcome is unknown and where the
+                    // file is kept.
+                    trouble(kOutcomeUnknown);
+                    print(files::rename_file(subfolder_path("ESPERA"), path_) == files::kByteOk ? kKeptInFolder
+                                                                                                : kKeptInWaiting);
+                    return;
+                }
             }
+            trouble(kWriteFailed);
             if (files::rename_file(subfolder_path("ESPERA"), path_) != files::kByteOk) trouble(kLeftInWaiting);
         }
     }

@@ -8,13 +8,29 @@
 // issued since this run selected it is listed, never printed or sent
 // again) and marked issued (DA007C01, all its lines in one save). An
 // e-mail is queued in that same save, so its message stays only when the
-// marks stand. A printed letter is claimed once made, before its lines go
-// to the print file; when the print file is not written and closed whole,
-// the run gives its printed letters back (their lines as they were), so
-// they stay selectable. A save that fails rolls back the letter's marks
-// and queue row, removes the message it queued and ends the run with a
-// failure code. Letters that could not be sent are listed at the end of
-// the print.
+// marks stand. A save that fails rolls back the letter's marks and queue
+// row, removes the message it queued and ends the run with a failure
+// code; a save whose commit cannot be told (the connection lost at it)
+// is looked for in the queue once the connection is back (the message
+// stays or goes as the queue row does); with no connection it keeps the
+// message, says the outcome is unknown and ends the run with a failure
+// code.
+//
+// A printed letter is claimed once made, before its lines go to the print
+// file: its lines are locked, found unissued and claimed for this run in
+// SUPACORS (machine, process, run token and start), in one save. A letter
+// another live run holds is listed and not printed. A claim whose run is
+// gone (its process not alive on this machine, a run of this process that
+// has ended, or a claim older than kClaimHours) is taken over, and the
+// progress says whose it was. Only once the print file is written and
+// closed whole are the printed letters' lines marked issued and their
+// claims dropped (one save a letter); when it is not, the claims are
+// dropped and the lines stay as they were, selectable. A run killed before
+// its print file stands leaves its claims to the next run, which prints
+// those letters once. A letter printed but not marked (a run killed
+// between its print and its marks, or a mark's save failing, which the
+// run names) is printed again by the next run. Letters that could not be
+// sent are listed at the end of the print.
 //
 // The letter text (CHK00198) is read once; per letter a copy of its 4000
 // characters gets the supplier's values in place of the placeholders,
@@ -28,6 +44,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,12 +53,22 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/edit.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 #include "runtime/files/os_file.hpp"
+
+#include <sys/types.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
 
 namespace erp::pur {
 namespace {
@@ -54,6 +82,10 @@ constexpr pgms::NotSentPage kNotSentPage{kProgramId, kVersion,
                                          "RELATORIO DAS COLETAS QUE NAO PUDERAM SER ENVIADAS POR EMAIL",
                                          " NUMERO DA COLETA  EMPRESA", 66};
 constexpr int kMsgBadRange = 254;
+// A claim older than this many hours belongs to a run that is gone,
+// whatever its process looks like (a process number used again, or a
+// claim of another machine).
+constexpr long kClaimHours = 12;
 
 // The run-parameter record SUPLEMCP (227 characters).
 struct Parameters {
@@ -110,12 +142,81 @@ std::string key_of(const Row& r) {
            std::string(r.partner.view());
 }
 
-// One entry of the letter line table, with the line's status, user and
-// issue date as the claim found them.
+// One entry of the letter line table: the key of a collection line.
 struct LetterLine {
     std::string collection, partner_type, partner, requisition;
-    std::string status, user, date;
 };
+
+// The key columns of a collection line in a table that holds one row per
+// line (SUPACOLE, SUPACORS).
+struct LetterLineColumns {
+    db::Literal company, unit, collection, partner_type, partner, requisition;
+};
+constexpr LetterLineColumns kCollectionLineColumns{" WHERE ACOLE_EMPRESA = ", " AND ACOLE_UNIDADE = ",
+                                                   " AND ACOLE_NUM_COLETA = ", " AND ACOLE_TIPO_EMPR = ",
+                                                   " AND ACOLE_COD_EMPR = ", " AND ACOLE_RC = "};
+constexpr LetterLineColumns kClaimColumns{" WHERE ACORS_EMPRESA = ", " AND ACORS_UNIDADE = ",
+                                          " AND ACORS_NUM_COLETA = ", " AND ACORS_TIPO_EMPR = ",
+                                          " AND ACORS_COD_EMPR = ", " AND ACORS_RC = "};
+
+// The run that holds a claim on a printed letter (SUPACORS).
+struct LetterClaimHolder {
+    std::string host, pid, token, start;  // start: YYYYMMDDHHMMSS
+};
+
+// Seconds since the epoch of a YYYYMMDDHHMMSS stamp (as UTC: only
+// differences are used); none when it is not a date and time.
+std::optional<long long> claim_stamp_seconds(std::string_view stamp) {
+    if (stamp.size() < 14 || stamp.substr(0, 14).find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const auto n = [&](std::size_t at, std::size_t width) {
+        return std::atoi(std::string(stamp.substr(at, width)).c_str());
+    };
+    std::tm t{};
+    t.tm_year = n(0, 4) - 1900;
+    t.tm_mon = n(4, 2) - 1;
+    t.tm_mday = n(6, 2);
+    t.tm_hour = n(8, 2);
+    t.tm_min = n(10, 2);
+    t.tm_sec = n(12, 2);
+    if (t.tm_year < 0 || t.tm_mon < 0 || t.tm_mon > 11 || t.tm_mday < 1) return std::nullopt;
+    return static_cast<long long>(::timegm(&t));
+}
+
+// A run of the letters going on in this process, by its token, from its
+// start to its end: a claim this process left from a run that has ended
+// belongs to a run that is gone, although the process lives on.
+class LetterRunInProcess {
+public:
+    explicit LetterRunInProcess(std::string token) : token_(std::move(token)) {
+        const std::lock_guard lock(mutex());
+        tokens().insert(token_);
+    }
+    ~LetterRunInProcess() {
+        const std::lock_guard lock(mutex());
+        tokens().erase(token_);
+    }
+    LetterRunInProcess(const LetterRunInProcess&) = delete;
+    LetterRunInProcess& operator=(const LetterRunInProcess&) = delete;
+    static bool going_on(const std::string& token) {
+        const std::lock_guard lock(mutex());
+        return tokens().contains(token);
+    }
+
+private:
+    static std::set<std::string>& tokens() {
+        static std::set<std::string> set;
+        return set;
+    }
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    std::string token_;
+};
+
+// How a claim's holder is named in the progress and the list.
+std::string claim_holder_text(const LetterClaimHolder& h) { return "processo " + h.pid + " em " + h.host; }
 
 // A line of a printed letter, kept until the letter is claimed: a new
 // sheet, or a line `after` lines below the last.
@@ -210,6 +311,8 @@ protected:
             return;
         }
         run.server_stamp(stamp_);
+        me_ = this_run(stamp_.view());
+        const LetterRunInProcess in_process(me_.token);
         const bool finished = pgms::run_with_report(run, kHeading, [&](pgms::ReportPages& report) {
             report_ = &report;
             report.set_heading_text(params_.heading.view());
@@ -219,7 +322,10 @@ protected:
             end_step();
         });
         report_ = nullptr;
-        if (!print_stands_) give_back_printed();
+        if (print_stands_)
+            issue_printed();
+        else
+            give_back_printed();
         if (!finished) return;
         run.delete_parameters();
     }
@@ -291,7 +397,7 @@ private:
         const std::string key = key_of(row_);
         email_ = row_.send_type.view() == "E";
         LetterLine base{std::string(row_.collection.view()), std::string(row_.partner_type.view()),
-                        std::string(row_.partner.view()), {}, {}, {}, {}};
+                        std::string(row_.partner.view()), {}};
         const std::string buyer(row_.buyer.view());
         const std::string short_name(row_.short_name.view());
         std::string body_path;
@@ -317,34 +423,52 @@ private:
         tail(dot);
 
         const std::string item = base.collection + " " + base.partner_type + base.partner;
+        const auto not_sent = [&](std::string_view why) { not_sent_line(base, short_name, why); };
         bool accepted = false;
         bool taken = false;
+        std::optional<LetterClaimHolder> held_by;  // a live run holds the letter
         if (!email_) {
-            // Claimed before it is printed: a letter another run issued is
-            // not printed twice.
-            int failed_rc = 0;
-            const bool saved = db::run_save(run_->context(), [&] {
+            // Claimed before it is printed: a letter another run issued or
+            // holds is not printed twice.
+            std::optional<LetterClaimHolder> taken_over;
+            const pgms::BatchRun::SaveOutcome outcome = run_->save([&] {
                 if (!lines_open(lines_)) {
                     taken = true;
                     return 0;
                 }
-                return failed_rc = mark_lines(lines_, false);
+                for (const LetterClaimHolder& h : claim_holders(lines_)) {
+                    if (h.token == me_.token) continue;
+                    if (!holder_gone(h)) {
+                        held_by = h;
+                        return 0;
+                    }
+                    taken_over = h;
+                }
+                return claim(lines_);
             });
-            if (!saved) {
+            if (outcome != pgms::BatchRun::SaveOutcome::committed) {
                 pending_.clear();
                 stop_ = true;
-                run_->work_failed("coleta " + base.collection + ": linhas nao marcadas como emitidas (" +
-                                  std::to_string(failed_rc) + ")");
+                run_->work_failed("coleta " + base.collection +
+                                  (outcome == pgms::BatchRun::SaveOutcome::unknown
+                                       ? ": conexao perdida ao reservar a carta; nao impressa, a proxima execucao a "
+                                         "retoma"
+                                       : ": carta nao reservada para impressao; nao impressa"));
                 run_->progress(letters_, 0, item + " nao impressa");
                 return;
             }
-            if (!taken) {
+            if (!taken && !held_by) {
                 printed_letters_.push_back(lines_);
                 for (const PendingLine& l : pending_)
                     run_->check_file(l.sheet ? report_->sheet(l.text) : report_->write(l.text, l.after), kPrintName);
                 pending_.clear();
                 ++printed_;
-                run_->progress(letters_, 0, item + " impressa");
+                run_->progress(letters_, 0,
+                               item + " impressa" +
+                                   (taken_over ? " (retomada da execucao interrompida: " +
+                                                     claim_holder_text(*taken_over) + ", inicio " +
+                                                     taken_over->start + ")"
+                                               : std::string()));
                 return;
             }
             pending_.clear();
@@ -369,7 +493,7 @@ private:
             // the marks stand.
             std::string queued;
             int failed_rc = 0;
-            const bool saved = db::run_save(run_->context(), [&] {
+            const pgms::BatchRun::SaveOutcome outcome = run_->save([&] {
                 if (!lines_open(lines_)) {
                     taken = true;
                     return 0;
@@ -385,7 +509,41 @@ private:
                 return failed_rc;
             });
             if (taken) files::delete_file(files::native_path(body_path));
-            if (!saved) {
+            if (outcome == pgms::BatchRun::SaveOutcome::unknown) {
+                stop_ = true;
+                // Once the connection is back, the queue row tells whether
+                // the save stood: it did, the letter is sent; it did not,
+                // the message goes.
+                if (!queued.empty() && db::restore(run_->context().conn) == db::Restored::reconnected) {
+                    const std::set<std::string> now = queued_files(base);
+                    if (!run_->connection_lost()) {
+                        const bool stood = now.contains(queued);
+                        if (!stood) files::delete_file(files::native_path(queued));
+                        run_->work_failed("coleta " + base.collection + ": conexao perdida na gravacao; conferido, " +
+                                          (stood ? "esta gravada" : "nao gravada: e-mail retirado da fila"));
+                        if (stood) {
+                            ++sent_;
+                            run_->progress(letters_, 0, item + " na fila do e-mail (conferida apos a conexao perdida)");
+                        } else {
+                            ++refused_;
+                            not_sent("CONEXAO PERDIDA NA GRAVACAO: NAO GRAVADA");
+                            run_->progress(letters_, 0, item + " nao enviada (conexao perdida na gravacao)");
+                        }
+                        return;
+                    }
+                }
+                // The queue row and the marks may stand: the message stays,
+                // and the run says which it kept.
+                const std::string kept = queued.empty() ? std::string("nenhuma mensagem na fila") : queued;
+                run_->work_failed("coleta " + base.collection +
+                                  ": conexao perdida na gravacao, resultado incerto; e-mail mantido: " + kept);
+                run_->progress(letters_, 0, item + " resultado incerto (conexao perdida); e-mail mantido: " + kept);
+                not_sent_line(base, short_name,
+                              "RESULTADO INCERTO (CONEXAO PERDIDA): MANTIDO " +
+                                  (queued.empty() ? std::string("-") : queued.substr(queued.find_last_of('/') + 1)));
+                return;
+            }
+            if (outcome != pgms::BatchRun::SaveOutcome::committed) {
                 if (!queued.empty()) files::delete_file(files::native_path(queued));
                 stop_ = true;
                 run_->work_failed("coleta " + base.collection + ": e-mail retirado da fila, linhas nao marcadas (" +
@@ -394,18 +552,11 @@ private:
                 return;
             }
         }
-        // A line of the list of letters not sent, with why when it says.
-        const auto not_sent = [&](std::string_view why) {
-            std::string line(132, ' ');
-            pgms::place_at(line, 2, base.collection);
-            pgms::place_at(line, 20, base.partner_type);
-            pgms::place_at(line, 21, base.partner);
-            pgms::place_at(line, 26, "-");
-            pgms::place_at(line, 27, short_name);
-            if (!why.empty()) pgms::place_at(line, 50, why);
-            run_->not_sent(std::move(line));
-        };
-        if (taken) {
+        if (held_by) {
+            // Another run that is still alive holds it and prints it.
+            run_->progress(letters_, 0, item + " em emissao por outra execucao (" + claim_holder_text(*held_by) + ")");
+            not_sent("EM EMISSAO POR OUTRA EXECUCAO: PROCESSO " + held_by->pid + " EM " + held_by->host);
+        } else if (taken) {
             // Another run issued it since this run selected it.
             run_->progress(letters_, 0, item + " emitida por outra execucao");
             not_sent("EMITIDA POR OUTRA EXECUCAO");
@@ -417,6 +568,200 @@ private:
             not_sent({});
             run_->progress(letters_, 0, item + " nao enviada");
         }
+    }
+
+    // A line of the list of letters not sent, with why when it says.
+    void not_sent_line(const LetterLine& base, std::string_view short_name, std::string_view why) {
+        std::string line(132, ' ');
+        pgms::place_at(line, 2, base.collection);
+        pgms::place_at(line, 20, base.partner_type);
+        pgms::place_at(line, 21, base.partner);
+        pgms::place_at(line, 26, "-");
+        pgms::place_at(line, 27, short_name);
+        if (!why.empty()) pgms::place_at(line, 50, why.substr(0, 132 - 50));
+        run_->not_sent(std::move(line));
+    }
+
+    // This run as a claim names it: the machine, the process, a token of
+    // its own and the server's date and time at its start.
+    static LetterClaimHolder this_run(std::string_view stamp) {
+        LetterClaimHolder h;
+        char host[65] = {};
+        if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+        h.host = host;
+        if (h.host.empty()) h.host = "?";
+        h.pid = std::to_string(::getpid());
+        static unsigned runs = 0;
+        const auto ticks = static_cast<unsigned long long>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
+        char token[17];
+        std::snprintf(token, sizeof token, "%08x%08x", static_cast<unsigned>(ticks & 0xFFFFFFFFu), ++runs);
+        h.token = token;
+        h.start = std::string(stamp.substr(0, 14));
+        return h;
+    }
+
+    // Whether the run holding a claim is gone: its claim is older than
+    // kClaimHours before this run began, or it ran on this machine and its
+    // process is no longer alive. A run of another machine within the
+    // bound, or of a start that is no date, is taken as alive.
+    bool holder_gone(const LetterClaimHolder& h) const {
+        const auto then = claim_stamp_seconds(h.start);
+        const auto now = claim_stamp_seconds(me_.start);
+        if (then && now && *now - *then > kClaimHours * 3600) return true;
+        if (h.host != me_.host) return false;
+        // A run of this process (a batch run from the screens runs in the
+        // screens' process) is gone once it has ended.
+        if (h.pid == me_.pid) return !LetterRunInProcess::going_on(h.token);
+        char* end = nullptr;
+        const long pid = std::strtol(h.pid.c_str(), &end, 10);
+        if (pid <= 0 || end == h.pid.c_str() || *end != '\0') return true;  // no process it could be
+        if (::kill(static_cast<pid_t>(pid), 0) == 0) return false;
+        return errno == ESRCH;
+    }
+
+    // The WHERE clause of a collection line, on the table of `columns`.
+    void line_key(db::SqlBuilder& sql, const LetterLineColumns& columns, const LetterLine& l) const {
+        sql << columns.company;
+        sql.text(run_->company().str()) << columns.unit;
+        sql.text(run_->unit().str()) << columns.collection;
+        sql.text(l.collection) << columns.partner_type;
+        sql.text(l.partner_type) << columns.partner;
+        sql.text(l.partner) << columns.requisition;
+        sql.text(l.requisition);
+    }
+    void claim_key(db::SqlBuilder& sql, const LetterLine& l) const { line_key(sql, kClaimColumns, l); }
+
+    // Inside the save, the lines locked: the runs holding claims on the
+    // letter's lines.
+    std::vector<LetterClaimHolder> claim_holders(const std::vector<LetterLine>& lines) {
+        std::vector<LetterClaimHolder> holders;
+        for (const LetterLine& l : lines) {
+            db::SqlBuilder sql;
+            sql << "SELECT ACORS_MAQUINA,ACORS_PROCESSO,ACORS_EXECUCAO,ACORS_INICIO FROM SUPACORS";
+            claim_key(sql, l);
+            Text<64> host;
+            Text<10> pid;
+            Text<16> token;
+            Text<14> start;
+            if (!db::read_one(run_->context(), sql, {db::text(host), db::text(pid), db::text(token), db::text(start)}))
+                continue;
+            const auto trimmed = [](std::string_view v) {
+                const auto end = v.find_last_not_of(' ');
+                return std::string(end == std::string_view::npos ? std::string_view{} : v.substr(0, end + 1));
+            };
+            holders.push_back({trimmed(host.view()), trimmed(pid.view()), trimmed(token.view()), trimmed(start.view())});
+        }
+        return holders;
+    }
+
+    // Inside the save: the letter's lines claimed for this run (a claim of
+    // a run that is gone replaced). The code of the first statement that
+    // failed, or 0.
+    int claim(const std::vector<LetterLine>& lines) {
+        db::StatementRunner w(run_->context());
+        for (const LetterLine& l : lines) {
+            db::SqlBuilder drop;
+            drop << "DELETE FROM SUPACORS";
+            claim_key(drop, l);
+            w.run(drop);
+            db::SqlBuilder add;
+            add << "INSERT INTO SUPACORS (ACORS_EMPRESA,ACORS_UNIDADE,ACORS_NUM_COLETA,ACORS_TIPO_EMPR,ACORS_COD_EMPR,"
+                   "ACORS_RC,ACORS_MAQUINA,ACORS_PROCESSO,ACORS_EXECUCAO,ACORS_INICIO) VALUES (";
+            add.text(run_->company().str()) << ",";
+            add.text(run_->unit().str()) << ",";
+            add.text(l.collection) << ",";
+            add.text(l.partner_type) << ",";
+            add.text(l.partner) << ",";
+            add.text(l.requisition) << ",";
+            add.text(std::string_view(me_.host).substr(0, 64)) << ",";
+            add.text(me_.pid) << ",";
+            add.text(me_.token) << ",";
+            add.text(me_.start) << ")";
+            w.run(add);
+        }
+        return w.failed() ? (w.result() != 0 ? w.result() : -1) : 0;
+    }
+
+    // Inside the save: drops this run's claims on the letter's lines; 0, or
+    // -1 when a statement failed.
+    int drop_claims(const std::vector<LetterLine>& lines) {
+        db::StatementRunner w(run_->context());
+        for (const LetterLine& l : lines) {
+            db::SqlBuilder sql;
+            sql << "DELETE FROM SUPACORS";
+            claim_key(sql, l);
+            sql << " AND ACORS_EXECUCAO = ";
+            sql.text(me_.token);
+            w.run(sql);
+        }
+        return w.failed() ? -1 : 0;
+    }
+
+    // Inside the save, the lines locked: whether this run still holds the
+    // claim on every line of the letter.
+    bool holds_claims(const std::vector<LetterLine>& lines) {
+        const std::vector<LetterClaimHolder> holders = claim_holders(lines);
+        return holders.size() == lines.size() &&
+               std::all_of(holders.begin(), holders.end(),
+                           [&](const LetterClaimHolder& h) { return h.token == me_.token; });
+    }
+
+    // The print file stands: each printed letter's lines are marked issued
+    // and its claims dropped, in one save a letter. A save whose commit was
+    // lost is checked once the connection is back, and made again when it
+    // did not stand. A letter whose claims this run no longer holds (taken
+    // over as gone) or whose save fails is named, and the run fails; a
+    // save that failed gives its claims back, and one whose commit cannot
+    // be told leaves them to the next run.
+    void issue_printed() {
+        for (const std::vector<LetterLine>& letter : printed_letters_) {
+            const std::vector<LetterLine>& lines = letter;
+            bool lost_claim = false;
+            bool marked_before = false;  // the save whose commit was lost stood
+            const auto issue = [&] {
+                if (!lines_open(lines) || !holds_claims(lines)) {
+                    lost_claim = true;
+                    return 1;
+                }
+                if (drop_claims(lines) != 0) return -1;
+                return mark_lines(lines, false);
+            };
+            pgms::BatchRun::SaveOutcome outcome = run_->save(issue);
+            if (outcome == pgms::BatchRun::SaveOutcome::unknown &&
+                db::restore(run_->context().conn) == db::Restored::reconnected) {
+                // With the connection back: the lines issued and no claim of
+                // this run left, the lost commit stood; else the save is
+                // made again.
+                outcome = run_->save([&] {
+                    if (!lines_open(lines) && claim_holders(lines).empty()) {
+                        marked_before = true;
+                        return 0;
+                    }
+                    return issue();
+                });
+                run_->work_failed("coleta " + letter.front().collection +
+                                  ": conexao perdida ao marca-la como emitida; conferido apos reconectar");
+            }
+            if (outcome == pgms::BatchRun::SaveOutcome::committed) {
+                if (marked_before) run_->progress(letters_, letters_, "coleta " + letter.front().collection +
+                                                                         " emitida (conferida apos a conexao perdida)");
+                continue;
+            }
+            // A save known to be undone: the claims go too, so that the
+            // letter is selectable at once (its lines were not marked).
+            if (!lost_claim && outcome == pgms::BatchRun::SaveOutcome::rolled_back)
+                run_->save([&] { return drop_claims(lines); });
+            const std::string why =
+                lost_claim ? ": impressa, mas emitida ou retomada por outra execucao nesse meio tempo"
+                : outcome == pgms::BatchRun::SaveOutcome::unknown
+                    ? ": impressa; conexao perdida ao marca-la como emitida, resultado incerto (nao marcada, a proxima "
+                      "execucao a imprime de novo)"
+                    : ": impressa, mas nao marcada como emitida: a proxima execucao a imprime de novo";
+            run_->work_failed("coleta " + letter.front().collection + why);
+            run_->progress(letters_, letters_, "coleta " + letter.front().collection + why);
+        }
+        printed_letters_.clear();
     }
 
     // Marks the collection lines of a letter issued (DA007C01): 0, or the
@@ -439,66 +784,34 @@ private:
         return 0;
     }
 
-    // The printed letters of a print file that was not written whole go
-    // back to what they were, each letter in one save, so that they stay
-    // selectable; a letter that cannot be given back is named and the run
-    // fails.
+    // The printed letters of a print file that was not written whole are
+    // given back: their claims dropped, each letter in one save, so that
+    // they stay selectable (their lines were never marked). A claim that
+    // cannot be dropped is named; the next run takes it over once this
+    // run is gone.
     void give_back_printed() {
         for (const std::vector<LetterLine>& lines : printed_letters_) {
-            const bool saved = db::run_save(run_->context(), [&] {
-                db::StatementRunner w(run_->context());
-                for (const LetterLine& l : lines) {
-                    db::SqlBuilder sql;
-                    sql << "UPDATE SUPACOLE SET ACOLE_STATUS = ";
-                    sql.text(l.status) << ", ACOLE_USUARIO = ";
-                    sql.text(l.user) << ", ACOLE_DATA_EMISSAO = ";
-                    sql.text(l.date) << " WHERE ACOLE_EMPRESA = ";
-                    sql.text(run_->company().str()) << " AND ACOLE_UNIDADE = ";
-                    sql.text(run_->unit().str()) << " AND ACOLE_NUM_COLETA = ";
-                    sql.text(l.collection) << " AND ACOLE_TIPO_EMPR = ";
-                    sql.text(l.partner_type) << " AND ACOLE_COD_EMPR = ";
-                    sql.text(l.partner) << " AND ACOLE_RC = ";
-                    sql.text(l.requisition) << " AND ACOLE_STATUS = 'E'";
-                    w.run(sql);
-                }
-                return w.result();
-            });
-            if (!saved)
+            if (run_->save([&] { return drop_claims(lines) < 0 ? -1 : 0; }) != pgms::BatchRun::SaveOutcome::committed)
                 run_->work_failed("coleta " + lines.front().collection +
-                                  ": marcada como emitida sem a carta impressa (devolucao falhou)");
+                                  ": reserva de impressao nao desfeita (a proxima execucao a retoma)");
         }
         printed_letters_.clear();
     }
 
     // Inside the save: locks the letter's collection lines and tells whether
-    // every one is still unissued (blank or "R"), as the selection found it;
-    // keeps each line's status, user and issue date.
-    bool lines_open(std::vector<LetterLine>& lines) {
-        for (LetterLine& l : lines) {
-            const auto where = [&](db::SqlBuilder& sql) {
-                sql << " WHERE ACOLE_EMPRESA = ";
-                sql.text(run_->company().str()) << " AND ACOLE_UNIDADE = ";
-                sql.text(run_->unit().str()) << " AND ACOLE_NUM_COLETA = ";
-                sql.text(l.collection) << " AND ACOLE_TIPO_EMPR = ";
-                sql.text(l.partner_type) << " AND ACOLE_COD_EMPR = ";
-                sql.text(l.partner) << " AND ACOLE_RC = ";
-                sql.text(l.requisition);
-            };
+    // every one is still unissued (blank or "R"), as the selection found it.
+    bool lines_open(const std::vector<LetterLine>& lines) {
+        for (const LetterLine& l : lines) {
             db::SqlBuilder lock;
             lock << "UPDATE SUPACOLE SET ACOLE_STATUS = ACOLE_STATUS";
-            where(lock);
+            line_key(lock, kCollectionLineColumns, l);
             db::StatementRunner(run_->context()).run(lock);
             db::SqlBuilder read;
-            read << "SELECT ACOLE_STATUS,ACOLE_USUARIO,ACOLE_DATA_EMISSAO FROM SUPACOLE";
-            where(read);
+            read << "SELECT ACOLE_STATUS FROM SUPACOLE";
+            line_key(read, kCollectionLineColumns, l);
             Text<1> status("X");
-            Text<15> user;
-            Text<8> date;
-            if (!db::read_one(run_->context(), read, {db::text(status), db::text(user), db::text(date)})) return false;
+            if (!db::read_one(run_->context(), read, {db::text(status)})) return false;
             if (status.view() != " " && status.view() != "R") return false;
-            l.status = status.view();
-            l.user = user.view();
-            l.date = date.view();
         }
         return true;
     }
@@ -726,6 +1039,7 @@ private:
     std::vector<LetterLine> lines_;
     std::vector<PendingLine> pending_;                       // the printed letter at hand
     std::vector<std::vector<LetterLine>> printed_letters_;  // claimed and printed by this run
+    LetterClaimHolder me_;                                   // this run, as its claims name it
     bool print_stands_ = false;
     // The line areas of the block routines, kept for the run: only as many
     // lines as each call counts are read from them.

@@ -6,6 +6,7 @@
 
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/handles.hpp"
+#include "runtime/db/transaction.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -59,6 +60,19 @@ bool BatchRun::stop_at_lost_connection(std::string_view doing) {
     if (!connection_lost()) return false;
     work_failed("conexão com o banco de dados perdida " + std::string(doing));
     return true;
+}
+
+BatchRun::SaveOutcome BatchRun::save(const std::function<int()>& body) {
+    const db::Id conn = context().conn;
+    bool clean = false;  // the body's work went through: the commit comes next
+    const bool committed = db::run_save(context(), [&] {
+        const std::uint64_t failures = db::failure_count(conn);
+        const int rc = body();
+        clean = rc == 0 && db::failure_count(conn) == failures;
+        return rc;
+    });
+    if (committed) return SaveOutcome::committed;
+    return clean && connection_lost() ? SaveOutcome::unknown : SaveOutcome::rolled_back;
 }
 
 void BatchRun::left_out(std::string_view) { ++left_out_; }

@@ -231,6 +231,15 @@ public:
     // was doing (`doing`, UTF-8: "ao lançar a NF S 123"), so the end step
     // answers 01599 and names it; true when the connection is lost.
     bool stop_at_lost_connection(std::string_view doing);
+    // How a save of the run ended (save()).
+    enum class SaveOutcome { committed, rolled_back, unknown };
+    // Runs `body` as one save (db::run_save). `unknown` when the body did
+    // its work without a failure but the save did not commit and the
+    // connection is lost: the commit was asked (or about to be) when the
+    // server went, so it may have landed. A caller keeps what it wrote
+    // outside the database for such a save and says the outcome is
+    // unknown.
+    SaveOutcome save(const std::function<int()>& body);
     // The end step: a run still answering "00000" after failed database or
     // file work answers 01599 and says why on standard error; one that
     // left something out answers kRunLeftOut.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "runtime/db/connection.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/MTL/import_support.hpp"
 
@@ -306,6 +307,59 @@ TEST_P(ImportRun, ACommitThatFailsBringsTheFileBackFromEspera) {
     EXPECT_EQ(in_.files(), std::set<std::string>{"A.XML"});
     EXPECT_TRUE(in_.files("ESPERA").empty());
     EXPECT_NE(report().find(latin1("Falha ao gravar na interface: fica para a próxima execução")), std::string::npos);
+}
+
+// The connection is lost at the commit (PostgreSQL: a trigger checked at
+// the commit ends the session; SQLite, an embedded file, has no such
+// moment). Restored, the document is looked for: not stored, the file goes
+// back to the folder as a failed write. With no connection to ask (the
+// restore refused), the outcome is unknown: the report says so and that
+// the file is kept in the folder, the run fails, and the next run imports
+// the document once.
+TEST_P(ImportRun, ACommitWhoseConnectionIsLostIsCheckedOrSaidUnknown) {
+    if (db->backend() != erp::testing::Backend::PostgreSQL)
+        GTEST_SKIP() << "a session ended at the commit: PostgreSQL's deferred trigger";
+    ASSERT_EQ(db->exec("CREATE FUNCTION UTL_END_SESSION() RETURNS TRIGGER AS $$ BEGIN "
+                       "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NULL; END $$ LANGUAGE plpgsql;\n"
+                       "CREATE CONSTRAINT TRIGGER UTL_END_AT_COMMIT AFTER INSERT ON UTLWRENF "
+                       "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION UTL_END_SESSION();\n"),
+              "");
+    static bool refuse = false;
+    [[maybe_unused]] static const bool hooked = [] {
+        db::add_restore_hook([](db::Id, db::Id) { return !refuse; });
+        return true;
+    }();
+    db::set_restore_policy({2, std::chrono::milliseconds(20)});
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "restore refused" : "restored");
+        refuse = refused;
+        in_.write("A.XML", "OK 1");
+        const BatchItems r = import(spec(), in_.path().string());
+        EXPECT_EQ(r.result.view(), "01599");
+        EXPECT_EQ(rows_everywhere(), 0);
+        EXPECT_EQ(in_.files(), std::set<std::string>{"A.XML"});
+        EXPECT_TRUE(in_.files("ESPERA").empty());
+        const std::string printed = report();
+        if (refused) {
+            EXPECT_NE(printed.find(latin1("Conexão perdida na gravação: resultado incerto")), std::string::npos)
+                << printed;
+            EXPECT_NE(printed.find(latin1("Arquivo mantido na pasta: conferido na próxima execução")),
+                      std::string::npos)
+                << printed;
+        } else {
+            EXPECT_NE(printed.find(latin1("Falha ao gravar na interface: fica para a próxima execução")),
+                      std::string::npos)
+                << printed;
+        }
+        refuse = false;
+        db::restore(ctx().conn);
+    }
+    db::set_restore_policy({});
+    ASSERT_EQ(db::StatementRunner(db->second()).run("DROP TRIGGER UTL_END_AT_COMMIT ON UTLWRENF"), 0);
+    const BatchItems again = import(spec(), in_.path().string());
+    EXPECT_EQ(again.result.view(), "00000");
+    EXPECT_EQ(count("UTLWRENF"), 1);
+    EXPECT_EQ(in_.files("ESPERA"), std::set<std::string>{"A.XML"});
 }
 
 TEST_P(ImportRun, AFileThatCannotGoIntoEsperaIsNotWritten) {

@@ -6,19 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/odbc.hpp"
+#include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -297,6 +305,47 @@ protected:
         return out;
     }
 
+    // The claims left on collection lines: requisition, process, run.
+    std::string claims() {
+        std::string out;
+        char rc[11] = {}, pid[11] = {}, run[17] = {};
+        db::for_each_row(ctx(), "SELECT ACORS_RC, ACORS_PROCESSO, ACORS_EXECUCAO FROM SUPACORS ORDER BY ACORS_RC",
+                         {{std::span<char>(rc, 10)}, {std::span<char>(pid, 10)}, {std::span<char>(run, 16)}}, [&] {
+                             out += std::string(rc, 10) + ":" + outside_trim(std::string_view(pid, 10)) + ":" +
+                                    outside_trim(std::string_view(run, 16)) + "\n";
+                             return true;
+                         });
+        return out;
+    }
+
+    // Ends the run's session at the commit to come, as a server restart
+    // would (PostgreSQL: the backend ended by another session; SQLite,
+    // which never loses its file, has its connection marked lost as the
+    // driver's failure would). False when it could not.
+    bool end_session() {
+        const db::DbContext c = ctx();
+        if (db->backend() == erp::testing::Backend::SQLite) {
+            db::lose_connection(c.conn);
+            return true;
+        }
+        char pid[12] = {};
+        if (!db::read_one(c, "SELECT CAST(pg_backend_pid() AS VARCHAR(11))", {db::text(pid)})) return false;
+        char done[2] = {};
+        return db::read_one(db->second(), "SELECT pg_terminate_backend(" + std::string(pid, strnlen(pid, 11)) + ")",
+                            {db::text(done)});
+    }
+
+    // While true, a restore of a lost connection is refused (the server
+    // out of reach).
+    static bool& refuse_restore() {
+        static bool refuse = false;
+        [[maybe_unused]] static const bool hooked = [] {
+            db::add_restore_hook([](db::Id, db::Id) { return !refuse; });
+            return true;
+        }();
+        return refuse;
+    }
+
     std::string queue() {
         std::string out;
         char state[2] = {}, list[511] = {}, doc[11] = {};
@@ -529,7 +578,7 @@ TEST_P(Puri0004Run, AMailCommandGetsTheMessageAndAFailingOneLeavesTheLetterUnsen
               std::string::npos);
 }
 
-TEST_P(Puri0004Run, AMarkFailingOnTheSecondLineUndoesTheLetterAndEndsTheRun) {
+TEST_P(Puri0004Run, AMarkFailingOnTheSecondLineUndoesTheLetterAndFailsTheRun) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
     ASSERT_EQ(db->exec(letter_text_rows(true) +
@@ -550,8 +599,11 @@ TEST_P(Puri0004Run, AMarkFailingOnTheSecondLineUndoesTheLetterAndEndsTheRun) {
     });
     const auto r = run();
     EXPECT_NE(r.result.view(), "00000");
-    EXPECT_EQ(calls, 2);  // no later letter
-    EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000701:0000009502: \n0000000702:0000009502: \n");
+    // Both letters were printed; the one whose mark failed stays unissued
+    // (a later run prints it again, as the run says), the other is issued.
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000701:0000009502: \n0000000702:0000009502:E\n");
+    EXPECT_EQ(claims(), "");
 }
 
 // DA007C01 itself: a mark issues the line with the user and the server's
@@ -619,8 +671,9 @@ TEST_P(Puri0004Run, AMarkIssuesTheLineWithTheUserAndOneServerDateASave) {
 
 // A print that cannot be written whole (the disk full: files over 256 bytes
 // refused in the run's process): the run fails and the letters it claimed
-// are given back as they were (a line sent back for review keeps its "R",
-// its user and date), so every one stays selectable.
+// are given back: their claims dropped, their lines as they were (a line
+// sent back for review keeps its "R", its user and date), so every one
+// stays selectable.
 TEST_P(Puri0004Run, APrintThatFailsMarksNoLetter) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
@@ -642,6 +695,7 @@ TEST_P(Puri0004Run, APrintThatFailsMarksNoLetter) {
     });
     EXPECT_EQ(status, std::vector<int>{1});
     EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000704:0000009502:R\n");
+    EXPECT_EQ(claims(), "");
     char user[16] = {}, date[9] = {};
     ASSERT_TRUE(db::read_one(ctx(), "SELECT ACOLE_USUARIO, ACOLE_DATA_EMISSAO FROM SUPACOLE WHERE ACOLE_NUM_COLETA = "
                                     "'0000000704'",
@@ -709,10 +763,178 @@ TEST_P(Puri0004Run, TwoRunsAtOncePrintALetterOnce) {
         if (!fs::exists(tmp / l)) continue;
         const std::string p = file_bytes(tmp / l);
         printed += p.find("NR.RC") != std::string::npos;
-        listed += p.find("EMITIDA POR OUTRA EXECUCAO") != std::string::npos;
+        // Met while the other run held it, or once it had issued it.
+        listed += p.find("POR OUTRA EXECUCAO") != std::string::npos;
     }
     EXPECT_EQ(printed, 1u);
     EXPECT_EQ(listed, 1u);
+    EXPECT_EQ(claims(), "");
+}
+
+// Claims left on a letter's lines by other runs: a run that is gone (its
+// process dead on this machine, a run of this process that has ended, or
+// its claim older than twelve hours) has
+// its letter printed once by the next run, which says whose claim it took
+// over; a run still alive (this machine's live process, another machine's
+// recent claim) keeps it: the letter is not printed, named in the list,
+// its lines and the claim untouched.
+TEST_P(Puri0004Run, AClaimOfAGoneRunIsTakenOverAndALiveOneIsLeft) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    char host[65] = {};
+    ASSERT_EQ(::gethostname(host, 64), 0);
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);  // a process number no run holds any more
+    struct Case {
+        std::string host, pid, start;
+        bool gone;
+    };
+    const Case cases[] = {
+        {host, std::to_string(child), "20250223090000", true},
+        {"outra-maquina", "4242", "20250222212959", true},  // twelve hours and a minute before the run
+        {host, std::to_string(::getpid()), "20250223090000", true},  // a run of this process that ended
+        {host, std::to_string(::getppid()), "20250223090000", false},
+        {"outra-maquina", "4242", "20250222213000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host + " " + c.pid + " " + c.start);
+        ASSERT_EQ(db->exec("DELETE FROM SUPACOLE;\nDELETE FROM SUPACORS;\nDELETE FROM SUPACART;\n"), "");
+        std::string claim_rows;
+        for (const char* rc : {"0000009501", "0000009502"})
+            claim_rows += fmt::format("INSERT INTO SUPACORS VALUES ('01', 'MATRIZ  ', '0000000701', 'F', '00310', "
+                                      "'{}', '{}', '{}', 'ANTIGA', '{}');\n",
+                                      rc, c.host, c.pid, c.start);
+        ASSERT_EQ(db->exec(letter_text_rows(true) +
+                           collection_rows({{"0000000701", "00310", "0000009501", "C", "010"},
+                                            {"0000000701", "00310", "0000009502", "C", "010"}}) +
+                           claim_rows),
+                  "");
+        std::vector<std::string> progress;
+        pgms::batch_progress_observer() = [&](const pgms::BatchProgress& p) { progress.emplace_back(p.item); };
+        const auto r = run();
+        pgms::batch_progress_observer() = nullptr;
+        EXPECT_EQ(r.result.view(), "00000");
+        const std::string printed = file_bytes(tmp / "l.txt");
+        const std::string holder = "processo " + c.pid + " em " + c.host;
+        if (c.gone) {
+            EXPECT_NE(printed.find("NR.RC"), std::string::npos);
+            EXPECT_EQ(statuses(), "0000000701:0000009501:E\n0000000701:0000009502:E\n");
+            EXPECT_EQ(claims(), "");
+            EXPECT_NE(std::find(progress.begin(), progress.end(),
+                                "0000000701 F00310 impressa (retomada da execucao interrompida: " + holder +
+                                    ", inicio " + c.start + ")"),
+                      progress.end());
+            // Printed once: the next run finds nothing.
+            run();
+            EXPECT_NE(file_bytes(tmp / "l.txt").find("NAO HAVIA REGISTROS A IMPRIMIR"), std::string::npos);
+        } else {
+            EXPECT_EQ(printed.find("NR.RC"), std::string::npos);
+            EXPECT_NE(printed.find("EM EMISSAO POR OUTRA EXECUCAO: PROCESSO " + c.pid + " EM " + c.host),
+                      std::string::npos);
+            EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000701:0000009502: \n");
+            EXPECT_EQ(claims(), "0000009501:" + c.pid + ":ANTIGA\n0000009502:" + c.pid + ":ANTIGA\n");
+            EXPECT_NE(std::find(progress.begin(), progress.end(),
+                                "0000000701 F00310 em emissao por outra execucao (" + holder + ")"),
+                      progress.end());
+        }
+    }
+}
+
+// The save that queues an e-mail loses its connection at the commit
+// (PostgreSQL: the server ends the run's session; SQLite, which never
+// loses its file, has its connection marked lost as the driver's failure
+// would). The run stops there and fails. With the connection back, the
+// queue tells the save did not stand: the message goes and the letter is
+// listed. With no connection (the restore refused), whether the queue row
+// and the marks stand cannot be told: the message stays in the outbox and
+// the list says the outcome is unknown, naming the message kept.
+TEST_P(Puri0004Run, AMailWhoseCommitIsLostIsCheckedOrItsMessageKept) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    db::set_restore_policy({2, std::chrono::milliseconds(20)});
+    const db::DbContext c = ctx();
+    int marks = 0;
+    ScopedFake mark("PGMS\\INS\\DA007C01.DLL", [&](Args) {
+        ++marks;
+        return end_session() ? 0 : -1;
+    });
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "restore refused" : "restored");
+        refuse_restore() = refused;
+        marks = 0;
+        ASSERT_EQ(db->exec("DELETE FROM SUPACOLE;\nDELETE FROM SUPACART;\n" + letter_text_rows(true) +
+                           collection_rows({{"0000000703", "00320", "0000009502", "E", "010"},
+                                            {"0000000705", "00320", "0000009501", "E", "010"}})),
+                  "");
+        const auto r = run();
+        refuse_restore() = false;
+        db::restore(c.conn);
+        EXPECT_EQ(r.result.view(), "01599");
+        EXPECT_EQ(marks, 1);  // the run stops at the letter
+        const std::string printed = file_bytes(tmp / "l.txt");
+        if (!refused) {
+            EXPECT_TRUE(outbox().empty());
+            EXPECT_EQ(queue(), "");
+            EXPECT_EQ(statuses(), "0000000703:0000009502: \n0000000705:0000009501: \n");
+            EXPECT_NE(printed.find("CONEXAO PERDIDA NA GRAVACAO: NAO GRAVADA"), std::string::npos) << printed;
+        } else {
+            const std::set<std::string> kept = outbox();
+            ASSERT_EQ(kept.size(), 1u);
+            const std::string name = fs::path(*kept.begin()).filename().string();
+            EXPECT_NE(printed.find("RESULTADO INCERTO (CONEXAO PERDIDA): MANTIDO " + name), std::string::npos)
+                << printed;
+        }
+        EXPECT_TRUE(fs::is_empty(tmp / "temp"));
+    }
+    db::set_restore_policy({});
+}
+
+// The save that marks a printed letter issued loses its connection at the
+// commit (as above). With the connection back, the run finds the marks
+// did not stand and makes them again: the letter is issued once and its
+// claim dropped. With no connection, the run says the outcome is unknown
+// and the letter keeps its claim, which the next run takes over.
+TEST_P(Puri0004Run, APrintedLetterWhoseMarkCommitIsLostIsCheckedAgain) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    db::set_restore_policy({2, std::chrono::milliseconds(20)});
+    const db::DbContext c = ctx();
+    int marks = 0;
+    ScopedFake mark("PGMS\\INS\\DA007C01.DLL", [&](Args a) {
+        if (++marks == 1) return end_session() ? 0 : -1;
+        db::SqlBuilder sql;
+        sql << "UPDATE SUPACOLE SET ACOLE_STATUS = 'E' WHERE ACOLE_NUM_COLETA = ";
+        sql.digits(a[1].str()) << " AND ACOLE_RC = ";
+        sql.digits(a[4].str());
+        db::StatementRunner(c).run(sql);
+        return 0;
+    });
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "restore refused" : "restored");
+        refuse_restore() = refused;
+        marks = 0;
+        ASSERT_EQ(db->exec("DELETE FROM SUPACOLE;\nDELETE FROM SUPACORS;\nDELETE FROM SUPACART;\n" +
+                           letter_text_rows(true) +
+                           collection_rows({{"0000000702", "00330", "0000009502", "C", "000"}})),
+                  "");
+        const auto r = run();
+        refuse_restore() = false;
+        db::restore(c.conn);
+        EXPECT_EQ(r.result.view(), "01599");
+        EXPECT_NE(file_bytes(tmp / "l.txt").find("NR.RC"), std::string::npos);
+        if (!refused) {
+            EXPECT_EQ(marks, 2);
+            EXPECT_EQ(statuses(), "0000000702:0000009502:E\n");
+            EXPECT_EQ(claims(), "");
+        } else {
+            EXPECT_EQ(marks, 1);
+            EXPECT_EQ(statuses(), "0000000702:0000009502: \n");
+            EXPECT_EQ(claims().substr(0, 11), "0000009502:");
+        }
+    }
+    db::set_restore_policy({});
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Puri0004Run);
