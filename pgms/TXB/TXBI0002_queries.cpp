@@ -1,7 +1,8 @@
 // TXBI0002's selection conditions and its four statements (TXBI0002.hpp).
 //
-// Every statement is the same for every database type: no outer join, no
-// string concatenation. Values enter only through the typed builder; the
+// Every statement is the same for every database type: no string
+// concatenation, and outer joins only in the searches of what the book
+// leaves out. Values enter only through the typed builder; the
 // literal pieces are those of the book's queries, with single blanks.
 #include <array>
 #include <string>
@@ -382,6 +383,113 @@ db::SqlBuilder party_query(const QueryKey& k, const Conditions& c) {
     sql << " AND " << kCostingJoin;
     append(sql, c.item_type);
     sql << kPartyGroup << "ORDER BY 3,5,6,1";
+    return sql;
+}
+
+// ---------------------------------------------------------------- what is left out
+
+namespace {
+
+// The item's registers, each taken by an outer join on the document's item
+// column, then the conditions from the commodity on: an item whose origin
+// is registered and takes no part in the inventory, or whose costing row is
+// of a type the run does not select, is not one the book would take. Each
+// search ends with the condition that one of the registers is missing.
+void item_registers(db::SqlBuilder& sql, db::Literal company, db::Literal unit, db::Literal item) {
+    sql << " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = " << item << " LEFT OUTER JOIN ENGAITDT ON AITDT_EMPRESA = "
+        << company << " AND AITDT_UNIDADE = " << unit << " AND AITDT_COD_ITEM = " << item
+        << " LEFT OUTER JOIN GRLAPROC ON APROC_CODIGO = AITDT_PROCEDENCIA LEFT OUTER JOIN CSTADCIT ON ADCIT_EMPRESA = "
+        << company << " AND ADCIT_UNIDADE = " << unit << " AND ADCIT_COD_ITEM = " << item;
+}
+
+void item_conditions(db::SqlBuilder& sql, const Conditions& c) {
+    sql << " ";
+    append(sql, c.commodity);
+    append(sql, c.status);
+    append(sql, c.origin);
+    sql << "(APROC_CODIGO IS NULL OR APROC_GERA_INV = 'S') AND (ADCIT_COD_ITEM IS NULL OR (1 = 1";
+    append(sql, c.item_type);
+    sql << ")) AND (AITCD_COD_ITEM IS NULL OR AITDT_COD_ITEM IS NULL OR APROC_CODIGO IS NULL OR ADCIT_COD_ITEM IS "
+           "NULL";
+}
+
+constexpr db::Literal kItemColumns = "AITCD_COD_ITEM,AITDT_COD_ITEM,AITDT_PROCEDENCIA,APROC_CODIGO,ADCIT_COD_ITEM";
+
+}  // namespace
+
+db::SqlBuilder receipt_omissions(const QueryKey& k, const Conditions& c) {
+    db::SqlBuilder sql(kStatementBuffer);
+    sql << "SELECT ANRMI_COD_ITEM," << kItemColumns
+        << ",ANRMI_NUM_NRM,ANRMI_COD_FISCAL,ACOFI_CODIGO FROM ADMANRMI JOIN ADMANRMC ON ANRMC_EMPRESA = ANRMI_EMPRESA "
+           "AND ANRMC_UNIDADE = ANRMI_UNIDADE AND ANRMC_NUM_NRM = ANRMI_NUM_NRM JOIN GRLATNFC ON ATNFC_EMPRESA = "
+           "ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF JOIN GRLADOCU ON "
+           "ADOCU_EMPRESA = ATNFC_EMPRESA AND ADOCU_UNIDADE = ATNFC_UNIDADE AND ADOCU_CODIGO = ATNFC_DOCUMENTO";
+    item_registers(sql, "ANRMI_EMPRESA", "ANRMI_UNIDADE", "ANRMI_COD_ITEM");
+    sql << " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANRMI_EMPRESA AND ACOFI_UNIDADE = ANRMI_UNIDADE AND "
+           "ACOFI_CODIGO = ANRMI_COD_FISCAL WHERE ANRMI_EMPRESA = ";
+    sql.text(k.company) << " AND ANRMI_UNIDADE = ";
+    sql.text(k.unit) << " AND ";
+    append(sql, c.item_nrmi);
+    sql << "(ANRMI_DATA_CONF > ";
+    date(sql, k);
+    sql << " OR ANRMI_DATA_CONF = '00000000') AND ANRMC_DATA_CHE <= ";
+    date(sql, k);
+    sql << " AND ADOCU_USA_LIVRO = 'S' AND";
+    item_conditions(sql, c);
+    sql << " OR ACOFI_CODIGO IS NULL) ORDER BY 1,7";
+    return sql;
+}
+
+db::SqlBuilder work_in_process_omissions(const QueryKey& k, const Conditions& c) {
+    db::SqlBuilder sql(kStatementBuffer);
+    sql << "SELECT AOPSF_COD_ITEM," << kItemColumns << ",AOPSF_NUM_OP,' ',' ' FROM CPRAOPSF";
+    item_registers(sql, "AOPSF_EMPRESA", "AOPSF_UNIDADE", "AOPSF_COD_ITEM");
+    sql << " WHERE AOPSF_EMPRESA = ";
+    sql.text(k.company) << " AND AOPSF_UNIDADE = ";
+    sql.text(k.unit) << " AND ";
+    append(sql, c.item_opsf);
+    sql << "AOPSF_DATA_EMISSAO <= ";
+    date(sql, k);
+    sql << " AND AOPSF_DATA_EFET <> '00000000' AND AOPSF_DATA_EFET <= ";
+    date(sql, k);
+    sql << " AND (AOPSF_DATA_TER > ";
+    date(sql, k);
+    sql << " OR AOPSF_DATA_TER = '00000000') AND (AOPSF_TIPO_OP = 'P'";
+    // An order of another type is in process only with what was charged
+    // to it or delivered by it.
+    sql << " OR EXISTS (SELECT ACALO_NUM_OP FROM CSTACALO WHERE ACALO_EMPRESA = AOPSF_EMPRESA AND ACALO_UNIDADE = "
+           "AOPSF_UNIDADE AND ACALO_NUM_OP = AOPSF_NUM_OP AND ACALO_DATA <= ";
+    date(sql, k);
+    sql << ") OR EXISTS (SELECT AOPTR_NUM_OP FROM CPRAOPTR WHERE AOPTR_EMPRESA = AOPSF_EMPRESA AND AOPTR_UNIDADE = "
+           "AOPSF_UNIDADE AND AOPTR_NUM_OP = AOPSF_NUM_OP AND AOPTR_DATA <= ";
+    date(sql, k);
+    sql << ") OR EXISTS (SELECT APAAP_NUM_OP FROM CPRAPAAP WHERE APAAP_EMPRESA = AOPSF_EMPRESA AND APAAP_UNIDADE = "
+           "AOPSF_UNIDADE AND APAAP_NUM_OP = AOPSF_NUM_OP AND APAAP_DATA <= ";
+    date(sql, k);
+    sql << ") OR EXISTS (SELECT AAPON_NUM_OP FROM CPRAAPON WHERE AAPON_NUM_OP = AOPSF_NUM_OP) OR EXISTS (SELECT "
+           "AVDOP_NUM_OP FROM CSTAVDOP WHERE AVDOP_EMPRESA = AOPSF_EMPRESA AND AVDOP_UNIDADE = AOPSF_UNIDADE AND "
+           "AVDOP_NUM_OP = AOPSF_NUM_OP) OR EXISTS (SELECT ABENE_NUM_OP FROM CSTABENE WHERE ABENE_EMPRESA = "
+           "AOPSF_EMPRESA AND ABENE_UNIDADE = AOPSF_UNIDADE AND ABENE_NUM_OP = AOPSF_NUM_OP AND ABENE_DATA_CAD <= ";
+    date(sql, k);
+    sql << ")) AND";
+    item_conditions(sql, c);
+    sql << ") ORDER BY 1,7";
+    return sql;
+}
+
+db::SqlBuilder party_omissions(const QueryKey& k, const Conditions& c) {
+    db::SqlBuilder sql(kStatementBuffer);
+    sql << "SELECT ANFMS_CODIGO_ITEM," << kItemColumns << ",ANFMS_NF_ABERTURA,' ',' ' FROM ADMANFMS";
+    item_registers(sql, "ANFMS_EMPRESA", "ANFMS_UNIDADE", "ANFMS_CODIGO_ITEM");
+    sql << " WHERE ANFMS_EMPRESA = ";
+    sql.text(k.company) << " AND ANFMS_UNIDADE = ";
+    sql.text(k.unit) << " AND ";
+    append(sql, c.item_nfms);
+    sql << "ANFMS_DATA_CHE <= ";
+    date(sql, k);
+    sql << " AND";
+    item_conditions(sql, c);
+    sql << ") ORDER BY 1,7";
     return sql;
 }
 
