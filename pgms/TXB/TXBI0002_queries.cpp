@@ -390,64 +390,70 @@ db::SqlBuilder party_query(const QueryKey& k, const Conditions& c) {
 
 namespace {
 
-// The item's registers, each taken by an outer join on the document's item
-// column, then the conditions from the commodity on: an item whose origin
-// is registered and takes no part in the inventory, or whose costing row is
-// of a type the run does not select, is not one the book would take. Each
-// search ends with the condition that one of the registers is missing.
-void item_registers(db::SqlBuilder& sql, db::Literal company, db::Literal unit, db::Literal item) {
-    sql << " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = " << item << " LEFT OUTER JOIN ENGAITDT ON AITDT_EMPRESA = "
-        << company << " AND AITDT_UNIDADE = " << unit << " AND AITDT_COD_ITEM = " << item
+// The head of a search: the document's item, the item's register keys
+// and `more` columns, from `from` (its inner joins included), the item's
+// registers each taken by an outer join on the item column, `joins`, and
+// the conditions on the company, the unit and the run's items.
+struct SearchSource {
+    db::Literal item, more, from, joins, company, unit;
+};
+
+void search_head(db::SqlBuilder& sql, const SearchSource& s, const QueryKey& k, const Condition& items) {
+    sql << "SELECT " << s.item << ",AITCD_COD_ITEM,AITDT_COD_ITEM,AITDT_PROCEDENCIA,APROC_CODIGO,ADCIT_COD_ITEM,"
+        << s.more << " FROM " << s.from << " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = " << s.item
+        << " LEFT OUTER JOIN ENGAITDT ON AITDT_EMPRESA = " << s.company << " AND AITDT_UNIDADE = " << s.unit
+        << " AND AITDT_COD_ITEM = " << s.item
         << " LEFT OUTER JOIN GRLAPROC ON APROC_CODIGO = AITDT_PROCEDENCIA LEFT OUTER JOIN CSTADCIT ON ADCIT_EMPRESA = "
-        << company << " AND ADCIT_UNIDADE = " << unit << " AND ADCIT_COD_ITEM = " << item;
+        << s.company << " AND ADCIT_UNIDADE = " << s.unit << " AND ADCIT_COD_ITEM = " << s.item << s.joins
+        << " WHERE " << s.company << " = ";
+    sql.text(k.company) << " AND " << s.unit << " = ";
+    sql.text(k.unit) << " AND ";
+    append(sql, items);
 }
 
-void item_conditions(db::SqlBuilder& sql, const Conditions& c) {
-    sql << " ";
+// The end of a search, after the source's own conditions: those from the
+// commodity on (an item whose origin is registered and takes no part in
+// the inventory, or whose costing row is of a type the run does not
+// select, is not one the book would take), then that one of the item's
+// registers, or `missing`, is missing.
+void search_tail(db::SqlBuilder& sql, const Conditions& c, db::Literal missing) {
+    sql << " AND ";
     append(sql, c.commodity);
     append(sql, c.status);
     append(sql, c.origin);
     sql << "(APROC_CODIGO IS NULL OR APROC_GERA_INV = 'S') AND (ADCIT_COD_ITEM IS NULL OR (1 = 1";
     append(sql, c.item_type);
     sql << ")) AND (AITCD_COD_ITEM IS NULL OR AITDT_COD_ITEM IS NULL OR APROC_CODIGO IS NULL OR ADCIT_COD_ITEM IS "
-           "NULL";
+           "NULL" << missing << ") ORDER BY 1,7";
 }
-
-constexpr db::Literal kItemColumns = "AITCD_COD_ITEM,AITDT_COD_ITEM,AITDT_PROCEDENCIA,APROC_CODIGO,ADCIT_COD_ITEM";
 
 }  // namespace
 
 db::SqlBuilder receipt_omissions(const QueryKey& k, const Conditions& c) {
     db::SqlBuilder sql(kStatementBuffer);
-    sql << "SELECT ANRMI_COD_ITEM," << kItemColumns
-        << ",ANRMI_NUM_NRM,ANRMI_COD_FISCAL,ACOFI_CODIGO FROM ADMANRMI JOIN ADMANRMC ON ANRMC_EMPRESA = ANRMI_EMPRESA "
-           "AND ANRMC_UNIDADE = ANRMI_UNIDADE AND ANRMC_NUM_NRM = ANRMI_NUM_NRM JOIN GRLATNFC ON ATNFC_EMPRESA = "
-           "ANRMC_EMPRESA AND ATNFC_UNIDADE = ANRMC_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF JOIN GRLADOCU ON "
-           "ADOCU_EMPRESA = ATNFC_EMPRESA AND ADOCU_UNIDADE = ATNFC_UNIDADE AND ADOCU_CODIGO = ATNFC_DOCUMENTO";
-    item_registers(sql, "ANRMI_EMPRESA", "ANRMI_UNIDADE", "ANRMI_COD_ITEM");
-    sql << " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANRMI_EMPRESA AND ACOFI_UNIDADE = ANRMI_UNIDADE AND "
-           "ACOFI_CODIGO = ANRMI_COD_FISCAL WHERE ANRMI_EMPRESA = ";
-    sql.text(k.company) << " AND ANRMI_UNIDADE = ";
-    sql.text(k.unit) << " AND ";
-    append(sql, c.item_nrmi);
+    search_head(sql,
+                {"ANRMI_COD_ITEM", "ANRMI_NUM_NRM,ANRMI_COD_FISCAL,ACOFI_CODIGO",
+                 "ADMANRMI JOIN ADMANRMC ON ANRMC_EMPRESA = ANRMI_EMPRESA AND ANRMC_UNIDADE = ANRMI_UNIDADE AND "
+                 "ANRMC_NUM_NRM = ANRMI_NUM_NRM JOIN GRLATNFC ON ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = "
+                 "ANRMC_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF JOIN GRLADOCU ON ADOCU_EMPRESA = ATNFC_EMPRESA AND "
+                 "ADOCU_UNIDADE = ATNFC_UNIDADE AND ADOCU_CODIGO = ATNFC_DOCUMENTO",
+                 " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANRMI_EMPRESA AND ACOFI_UNIDADE = ANRMI_UNIDADE AND "
+                 "ACOFI_CODIGO = ANRMI_COD_FISCAL",
+                 "ANRMI_EMPRESA", "ANRMI_UNIDADE"},
+                k, c.item_nrmi);
     sql << "(ANRMI_DATA_CONF > ";
     date(sql, k);
     sql << " OR ANRMI_DATA_CONF = '00000000') AND ANRMC_DATA_CHE <= ";
     date(sql, k);
-    sql << " AND ADOCU_USA_LIVRO = 'S' AND";
-    item_conditions(sql, c);
-    sql << " OR ACOFI_CODIGO IS NULL) ORDER BY 1,7";
+    sql << " AND ADOCU_USA_LIVRO = 'S'";
+    search_tail(sql, c, " OR ACOFI_CODIGO IS NULL");
     return sql;
 }
 
 db::SqlBuilder work_in_process_omissions(const QueryKey& k, const Conditions& c) {
     db::SqlBuilder sql(kStatementBuffer);
-    sql << "SELECT AOPSF_COD_ITEM," << kItemColumns << ",AOPSF_NUM_OP,' ',' ' FROM CPRAOPSF";
-    item_registers(sql, "AOPSF_EMPRESA", "AOPSF_UNIDADE", "AOPSF_COD_ITEM");
-    sql << " WHERE AOPSF_EMPRESA = ";
-    sql.text(k.company) << " AND AOPSF_UNIDADE = ";
-    sql.text(k.unit) << " AND ";
-    append(sql, c.item_opsf);
+    search_head(sql, {"AOPSF_COD_ITEM", "AOPSF_NUM_OP,' ',' '", "CPRAOPSF", "", "AOPSF_EMPRESA", "AOPSF_UNIDADE"}, k,
+                c.item_opsf);
     sql << "AOPSF_DATA_EMISSAO <= ";
     date(sql, k);
     sql << " AND AOPSF_DATA_EFET <> '00000000' AND AOPSF_DATA_EFET <= ";
@@ -471,25 +477,19 @@ db::SqlBuilder work_in_process_omissions(const QueryKey& k, const Conditions& c)
            "AVDOP_NUM_OP = AOPSF_NUM_OP) OR EXISTS (SELECT ABENE_NUM_OP FROM CSTABENE WHERE ABENE_EMPRESA = "
            "AOPSF_EMPRESA AND ABENE_UNIDADE = AOPSF_UNIDADE AND ABENE_NUM_OP = AOPSF_NUM_OP AND ABENE_DATA_CAD <= ";
     date(sql, k);
-    sql << ")) AND";
-    item_conditions(sql, c);
-    sql << ") ORDER BY 1,7";
+    sql << "))";
+    search_tail(sql, c, "");
     return sql;
 }
 
 db::SqlBuilder party_omissions(const QueryKey& k, const Conditions& c) {
     db::SqlBuilder sql(kStatementBuffer);
-    sql << "SELECT ANFMS_CODIGO_ITEM," << kItemColumns << ",ANFMS_NF_ABERTURA,' ',' ' FROM ADMANFMS";
-    item_registers(sql, "ANFMS_EMPRESA", "ANFMS_UNIDADE", "ANFMS_CODIGO_ITEM");
-    sql << " WHERE ANFMS_EMPRESA = ";
-    sql.text(k.company) << " AND ANFMS_UNIDADE = ";
-    sql.text(k.unit) << " AND ";
-    append(sql, c.item_nfms);
+    search_head(sql,
+                {"ANFMS_CODIGO_ITEM", "ANFMS_NF_ABERTURA,' ',' '", "ADMANFMS", "", "ANFMS_EMPRESA", "ANFMS_UNIDADE"}, k,
+                c.item_nfms);
     sql << "ANFMS_DATA_CHE <= ";
     date(sql, k);
-    sql << " AND";
-    item_conditions(sql, c);
-    sql << ") ORDER BY 1,7";
+    search_tail(sql, c, "");
     return sql;
 }
 

@@ -376,6 +376,29 @@ TEST_P(InventoryBookTest, AnItemMissingARegisterRowIsNamedPerSourceAndNotBookedI
          })
         EXPECT_NE(report.find(line), std::string::npos) << line << report;
     EXPECT_EQ(report.find("P-NOT-IN-BOOK"), std::string::npos) << report;
+
+    // Every filter on: an item whose missing row leaves its commodity,
+    // origin or status unknown is not one the run selects; the others are
+    // named as before.
+    InventoryParameters p = parameters();
+    for (Text<1>* f : {&p.item_filter, &p.commodity_filter, &p.origin_filter, &p.status_filter, &p.type_filter})
+        f->set("1");
+    p.item_from.set("A");
+    p.item_to.set("Z");
+    p.commodity_from.set("8400");
+    p.commodity_to.set("8499");
+    p.origin_from.set("M");
+    p.origin_to.set("N");
+    p.status_from.set("AT");
+    p.status_to.set("AT");
+    p.type_from.set("01");
+    p.type_to.set("01");
+    EXPECT_EQ(run(p, "filtered.txt").result.view(), "02146");
+    const std::string filtered = print("filtered.txt");
+    for (const char* item : {"R-NO-COST ", "R-NO-NATURE ", "P-NO-COST "})
+        EXPECT_NE(filtered.find(std::string("\n") + item), std::string::npos) << item << filtered;
+    for (const char* item : {"W-NO-DATA", "W-NO-ORIGIN", "P-NO-ITEM", "P-NOT-IN-BOOK"})
+        EXPECT_EQ(filtered.find(item), std::string::npos) << item << filtered;
 }
 
 // An item in stock at cost zero is booked with 0,00; a negative balance is
