@@ -227,8 +227,8 @@ db::SqlBuilder statement(const Parameters& p, std::string_view company, std::str
 // The search of the orders a missing register row would cut: the same
 // orders, lines and installments, the registers taken by outer joins, one
 // row per line whose order or line misses one (find_left_out).
-constexpr std::size_t kOmissionWidths[] = {1, 10, 1, 5, 5, 2, 2, 2, 16, 16, 15, 15, 2, 2};
-constexpr pgms::JoinedRegister kOmissionRegisters[] = {
+constexpr std::size_t kOrderOmissionWidths[] = {1, 10, 1, 5, 5, 2, 2, 2, 16, 16, 15, 15, 2, 2};
+constexpr pgms::JoinedRegister kOrderOmissionRegisters[] = {
     {4, "FORNECEDOR {} {} NAO CADASTRADO (SUPAEMPR)", {2, 3}},
     {6, "PRAZO DE PAGAMENTO {} NAO CADASTRADO (GRLAPZPG)", {5}},
     {9, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {7, 8}},
@@ -236,7 +236,7 @@ constexpr pgms::JoinedRegister kOmissionRegisters[] = {
     {13, "LINHA {} DESTINO {} NAO CADASTRADO (GRLADEST)", {7, 12}},
 };
 
-db::SqlBuilder omissions(const Parameters& p, std::string_view company, std::string_view unit) {
+db::SqlBuilder order_omissions(const Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql;
     sql << "SELECT AOCCD_TIPO_OC,AOCCD_OC,AOCCD_TIPO_FORN,AOCCD_FORN,AEMPR_CODIGO,AOCCD_PRAZO_PAG,APZPG_PRAZO_PAG,"
            "AOCIT_LINHA_OC,AOCIT_ITEM,AITCD_COD_ITEM,AOCIT_APLICACAO,AAPLC_CODIGO,AOCIT_DESTINO,ADEST_CODIGO FROM "
@@ -263,8 +263,8 @@ db::SqlBuilder omissions(const Parameters& p, std::string_view company, std::str
 }
 
 // The page after the forms that names the orders left out.
-constexpr pgms::PageHeading kLeftOutHeading{kProgramId, kVersion, "RELACAO DE ORDENS DE COMPRA NAO INCLUIDAS", 4};
-constexpr std::string_view kLeftOutColumns = "ORDEM DE COMPRA";
+constexpr pgms::PageHeading kOrderLeftOutHeading{kProgramId, kVersion, "RELACAO DE ORDENS DE COMPRA NAO INCLUIDAS", 4};
+constexpr std::string_view kOrderLeftOutColumns = "ORDEM DE COMPRA";
 
 class KRAI0001 : public pgms::BatchProgram {
 protected:
@@ -366,8 +366,8 @@ private:
         left_out_.clear();
         skipped_.clear();
         const auto found = pgms::find_left_out(run_->context(),
-                                               omissions(params_, run_->company().str(), run_->unit().str()),
-                                               kOmissionWidths, 2, kOmissionRegisters);
+                                               order_omissions(params_, run_->company().str(), run_->unit().str()),
+                                               kOrderOmissionWidths, 2, kOrderOmissionRegisters);
         if (!found) {
             run_->report_incomplete("leitura dos cadastros das ordens de compra");
             return false;
@@ -381,8 +381,8 @@ private:
     // not sent): one line per order left out, each counted.
     void name_left_out() {
         if (left_out_.empty()) return;
-        report_->restart(kLeftOutHeading, 66);
-        report_->set_caption_lines(kLeftOutColumns, "");
+        report_->restart(kOrderLeftOutHeading, 66);
+        report_->set_caption_lines(kOrderLeftOutColumns, "");
         for (const pgms::LeftOutDocument& d : left_out_) {
             const std::string line = "ORDEM DE COMPRA " + d.document + " NAO INCLUIDA: " + d.why;
             run_->check_file(report_->line(std::string_view(line).substr(0, kFormWidth), 1), kPrintName);

@@ -89,7 +89,7 @@ constexpr int kMsgReadFailed = 1599;      // "Falha na Leitura do Registro selec
 constexpr std::size_t kProgressEvery = 1000;
 
 // The registers of the searches of what a source leaves out (columns as in
-// kOmissionWidths): the first missing one of an item's first document
+// kInventoryOmissionWidths): the first missing one of an item's first document
 // names why.
 constexpr pgms::JoinedRegister kReceiptRegisters[] = {
     {1, "NRM {} ITEM NAO CADASTRADO (ENGAITCD)", {6}},
@@ -321,7 +321,7 @@ private:
     bool find_left_out(const Source& s) {
         skipped_.clear();
         if (!s.omissions) return true;
-        const auto found = pgms::find_left_out(ctx_, s.omissions(key_, conditions_), kOmissionWidths, 1, s.registers);
+        const auto found = pgms::find_left_out(ctx_, s.omissions(key_, conditions_), kInventoryOmissionWidths, 1, s.registers);
         if (!found) {
             error_line(Text<16>{}, kMsgReadFailed);
             return false;

@@ -91,7 +91,7 @@ db::SqlBuilder party_query(const QueryKey& k, const Conditions& c);
 // and its costing row (blank when missing) and the document's number; the
 // receipts add the line's fiscal code and its key in the fiscal codes.
 // Ordered by item, for find_left_out; the run names each item once.
-inline constexpr std::size_t kOmissionWidths[] = {16, 16, 16, 1, 1, 16, 10, 4, 4};
+inline constexpr std::size_t kInventoryOmissionWidths[] = {16, 16, 16, 1, 1, 16, 10, 4, 4};
 db::SqlBuilder receipt_omissions(const QueryKey& k, const Conditions& c);
 db::SqlBuilder work_in_process_omissions(const QueryKey& k, const Conditions& c);
 db::SqlBuilder party_omissions(const QueryKey& k, const Conditions& c);

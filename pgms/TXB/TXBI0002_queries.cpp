@@ -231,6 +231,17 @@ db::SqlBuilder receipt_query(const QueryKey& k, const Conditions& c) {
 
 namespace {
 
+// The orders issued, started and not ended by the date.
+void orders_open_on_the_date(db::SqlBuilder& sql, const QueryKey& k) {
+    sql << "AOPSF_DATA_EMISSAO <= ";
+    date(sql, k);
+    sql << " AND AOPSF_DATA_EFET <> '00000000' AND AOPSF_DATA_EFET <= ";
+    date(sql, k);
+    sql << " AND (AOPSF_DATA_TER > ";
+    date(sql, k);
+    sql << " OR AOPSF_DATA_TER = '00000000')";
+}
+
 // One branch of the work-in-process statement: its select list up to
 // column 8 (`head`, then the three slot sums when given), its tables and
 // its own conditions (written by `own`, each ending in " AND ").
@@ -244,13 +255,8 @@ void wip_branch(db::SqlBuilder& sql, const QueryKey& k, const Conditions& c, db:
     sql.text(k.unit) << " AND ";
     append(sql, c.item_opsf);
     if (orders_only) sql << "AOPSF_TIPO_OP = 'P' AND ";
-    sql << "AOPSF_DATA_EMISSAO <= ";
-    date(sql, k);
-    sql << " AND AOPSF_DATA_EFET <> '00000000' AND AOPSF_DATA_EFET <= ";
-    date(sql, k);
-    sql << " AND (AOPSF_DATA_TER > ";
-    date(sql, k);
-    sql << " OR AOPSF_DATA_TER = '00000000') AND AITCD_COD_ITEM = AOPSF_COD_ITEM AND ";
+    orders_open_on_the_date(sql, k);
+    sql << " AND AITCD_COD_ITEM = AOPSF_COD_ITEM AND ";
     append(sql, c.commodity);
     append(sql, c.status);
     sql << "AITDT_EMPRESA = AOPSF_EMPRESA AND AITDT_UNIDADE = AOPSF_UNIDADE AND AITDT_COD_ITEM = AOPSF_COD_ITEM AND ";
@@ -394,11 +400,11 @@ namespace {
 // and `more` columns, from `from` (its inner joins included), the item's
 // registers each taken by an outer join on the item column, `joins`, and
 // the conditions on the company, the unit and the run's items.
-struct SearchSource {
+struct InventorySearchSource {
     db::Literal item, more, from, joins, company, unit;
 };
 
-void search_head(db::SqlBuilder& sql, const SearchSource& s, const QueryKey& k, const Condition& items) {
+void inventory_search_head(db::SqlBuilder& sql, const InventorySearchSource& s, const QueryKey& k, const Condition& items) {
     sql << "SELECT " << s.item << ",AITCD_COD_ITEM,AITDT_COD_ITEM,AITDT_PROCEDENCIA,APROC_CODIGO,ADCIT_COD_ITEM,"
         << s.more << " FROM " << s.from << " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = " << s.item
         << " LEFT OUTER JOIN ENGAITDT ON AITDT_EMPRESA = " << s.company << " AND AITDT_UNIDADE = " << s.unit
@@ -416,7 +422,7 @@ void search_head(db::SqlBuilder& sql, const SearchSource& s, const QueryKey& k, 
 // the inventory, or whose costing row is of a type the run does not
 // select, is not one the book would take), then that one of the item's
 // registers, or `missing`, is missing.
-void search_tail(db::SqlBuilder& sql, const Conditions& c, db::Literal missing) {
+void inventory_search_tail(db::SqlBuilder& sql, const Conditions& c, db::Literal missing) {
     sql << " AND ";
     append(sql, c.commodity);
     append(sql, c.status);
@@ -431,7 +437,7 @@ void search_tail(db::SqlBuilder& sql, const Conditions& c, db::Literal missing) 
 
 db::SqlBuilder receipt_omissions(const QueryKey& k, const Conditions& c) {
     db::SqlBuilder sql(kStatementBuffer);
-    search_head(sql,
+    inventory_search_head(sql,
                 {"ANRMI_COD_ITEM", "ANRMI_NUM_NRM,ANRMI_COD_FISCAL,ACOFI_CODIGO",
                  "ADMANRMI JOIN ADMANRMC ON ANRMC_EMPRESA = ANRMI_EMPRESA AND ANRMC_UNIDADE = ANRMI_UNIDADE AND "
                  "ANRMC_NUM_NRM = ANRMI_NUM_NRM JOIN GRLATNFC ON ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = "
@@ -446,50 +452,57 @@ db::SqlBuilder receipt_omissions(const QueryKey& k, const Conditions& c) {
     sql << " OR ANRMI_DATA_CONF = '00000000') AND ANRMC_DATA_CHE <= ";
     date(sql, k);
     sql << " AND ADOCU_USA_LIVRO = 'S'";
-    search_tail(sql, c, " OR ACOFI_CODIGO IS NULL");
+    inventory_search_tail(sql, c, " OR ACOFI_CODIGO IS NULL");
     return sql;
 }
 
 db::SqlBuilder work_in_process_omissions(const QueryKey& k, const Conditions& c) {
     db::SqlBuilder sql(kStatementBuffer);
-    search_head(sql, {"AOPSF_COD_ITEM", "AOPSF_NUM_OP,' ',' '", "CPRAOPSF", "", "AOPSF_EMPRESA", "AOPSF_UNIDADE"}, k,
+    inventory_search_head(sql, {"AOPSF_COD_ITEM", "AOPSF_NUM_OP,' ',' '", "CPRAOPSF", "", "AOPSF_EMPRESA", "AOPSF_UNIDADE"}, k,
                 c.item_opsf);
-    sql << "AOPSF_DATA_EMISSAO <= ";
-    date(sql, k);
-    sql << " AND AOPSF_DATA_EFET <> '00000000' AND AOPSF_DATA_EFET <= ";
-    date(sql, k);
-    sql << " AND (AOPSF_DATA_TER > ";
-    date(sql, k);
-    sql << " OR AOPSF_DATA_TER = '00000000') AND (AOPSF_TIPO_OP = 'P'";
+    orders_open_on_the_date(sql, k);
+    sql << " AND (AOPSF_TIPO_OP = 'P'";
     // An order of another type is in process only with what was charged
-    // to it or delivered by it.
-    sql << " OR EXISTS (SELECT ACALO_NUM_OP FROM CSTACALO WHERE ACALO_EMPRESA = AOPSF_EMPRESA AND ACALO_UNIDADE = "
-           "AOPSF_UNIDADE AND ACALO_NUM_OP = AOPSF_NUM_OP AND ACALO_DATA <= ";
-    date(sql, k);
-    sql << ") OR EXISTS (SELECT AOPTR_NUM_OP FROM CPRAOPTR WHERE AOPTR_EMPRESA = AOPSF_EMPRESA AND AOPTR_UNIDADE = "
-           "AOPSF_UNIDADE AND AOPTR_NUM_OP = AOPSF_NUM_OP AND AOPTR_DATA <= ";
-    date(sql, k);
-    sql << ") OR EXISTS (SELECT APAAP_NUM_OP FROM CPRAPAAP WHERE APAAP_EMPRESA = AOPSF_EMPRESA AND APAAP_UNIDADE = "
-           "AOPSF_UNIDADE AND APAAP_NUM_OP = AOPSF_NUM_OP AND APAAP_DATA <= ";
-    date(sql, k);
-    sql << ") OR EXISTS (SELECT AAPON_NUM_OP FROM CPRAAPON WHERE AAPON_NUM_OP = AOPSF_NUM_OP) OR EXISTS (SELECT "
-           "AVDOP_NUM_OP FROM CSTAVDOP WHERE AVDOP_EMPRESA = AOPSF_EMPRESA AND AVDOP_UNIDADE = AOPSF_UNIDADE AND "
-           "AVDOP_NUM_OP = AOPSF_NUM_OP) OR EXISTS (SELECT ABENE_NUM_OP FROM CSTABENE WHERE ABENE_EMPRESA = "
-           "AOPSF_EMPRESA AND ABENE_UNIDADE = AOPSF_UNIDADE AND ABENE_NUM_OP = AOPSF_NUM_OP AND ABENE_DATA_CAD <= ";
-    date(sql, k);
-    sql << "))";
-    search_tail(sql, c, "");
+    // to it or delivered by it (by the date, where the row is dated).
+    static constexpr struct {
+        db::Literal rows;
+        bool dated;
+    } kCharged[] = {
+        {"CSTACALO WHERE ACALO_EMPRESA = AOPSF_EMPRESA AND ACALO_UNIDADE = AOPSF_UNIDADE AND ACALO_NUM_OP = "
+         "AOPSF_NUM_OP AND ACALO_DATA <= ",
+         true},
+        {"CPRAOPTR WHERE AOPTR_EMPRESA = AOPSF_EMPRESA AND AOPTR_UNIDADE = AOPSF_UNIDADE AND AOPTR_NUM_OP = "
+         "AOPSF_NUM_OP AND AOPTR_DATA <= ",
+         true},
+        {"CPRAPAAP WHERE APAAP_EMPRESA = AOPSF_EMPRESA AND APAAP_UNIDADE = AOPSF_UNIDADE AND APAAP_NUM_OP = "
+         "AOPSF_NUM_OP AND APAAP_DATA <= ",
+         true},
+        {"CPRAAPON WHERE AAPON_NUM_OP = AOPSF_NUM_OP", false},
+        {"CSTAVDOP WHERE AVDOP_EMPRESA = AOPSF_EMPRESA AND AVDOP_UNIDADE = AOPSF_UNIDADE AND AVDOP_NUM_OP = "
+         "AOPSF_NUM_OP",
+         false},
+        {"CSTABENE WHERE ABENE_EMPRESA = AOPSF_EMPRESA AND ABENE_UNIDADE = AOPSF_UNIDADE AND ABENE_NUM_OP = "
+         "AOPSF_NUM_OP AND ABENE_DATA_CAD <= ",
+         true},
+    };
+    for (const auto& charged : kCharged) {
+        sql << " OR EXISTS (SELECT 1 FROM " << charged.rows;
+        if (charged.dated) date(sql, k);
+        sql << ")";
+    }
+    sql << ")";
+    inventory_search_tail(sql, c, "");
     return sql;
 }
 
 db::SqlBuilder party_omissions(const QueryKey& k, const Conditions& c) {
     db::SqlBuilder sql(kStatementBuffer);
-    search_head(sql,
+    inventory_search_head(sql,
                 {"ANFMS_CODIGO_ITEM", "ANFMS_NF_ABERTURA,' ',' '", "ADMANFMS", "", "ANFMS_EMPRESA", "ANFMS_UNIDADE"}, k,
                 c.item_nfms);
     sql << "ANFMS_DATA_CHE <= ";
     date(sql, k);
-    search_tail(sql, c, "");
+    inventory_search_tail(sql, c, "");
     return sql;
 }
 
