@@ -23,11 +23,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "pgms/KRA/site_order_form.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
@@ -187,19 +189,26 @@ int bad_filters(const Parameters& p) {
     return 0;
 }
 
-// The statement of the run (values through the typed builder).
-db::SqlBuilder statement(const Parameters& p, std::string_view company, std::string_view unit) {
-    const bool revised = p.revised_only.view() == "1";
-    db::SqlBuilder sql;
-    sql << db::Literal(kSelect);
-    if (revised) sql << ",SUPAOCRV ";
-    sql << "WHERE AOCCD_EMPRESA = ";
+// The orders the record selects: company, unit, order type and the
+// record's ranges, each condition ending with " AND ".
+void order_selection(db::SqlBuilder& sql, const Parameters& p, std::string_view company, std::string_view unit) {
+    sql << "AOCCD_EMPRESA = ";
     sql.text(company) << " AND AOCCD_UNIDADE = ";
     sql.text(unit) << " AND AOCCD_TIPO_OC = ";
     sql.text(p.order_type.view()) << " AND ";
     pgms::add_selection(sql, kOrderPiece, p.order_on.view(), p.order_from.view(), p.order_to.view());
     pgms::add_selection(sql, kBuyerPiece, p.buyer_on.view(), p.buyer_from.view(), p.buyer_to.view());
     pgms::add_selection(sql, kDatePiece, p.date_on.view(), p.date_from.view(), p.date_to.view());
+}
+
+// The statement of the run (values through the typed builder).
+db::SqlBuilder statement(const Parameters& p, std::string_view company, std::string_view unit) {
+    const bool revised = p.revised_only.view() == "1";
+    db::SqlBuilder sql;
+    sql << db::Literal(kSelect);
+    if (revised) sql << ",SUPAOCRV ";
+    sql << "WHERE ";
+    order_selection(sql, p, company, unit);
     sql << "AEMPR_TIPO = AOCCD_TIPO_FORN AND AEMPR_CODIGO = AOCCD_FORN AND APZPG_PRAZO_PAG = AOCCD_PRAZO_PAG AND ";
     if (revised)
         sql << "AOCRV_EMPRESA = AOCCD_EMPRESA AND AOCRV_UNIDADE = AOCCD_UNIDADE AND AOCRV_TIPO_OC = AOCCD_TIPO_OC "
@@ -214,6 +223,48 @@ db::SqlBuilder statement(const Parameters& p, std::string_view company, std::str
            "ORDER BY AOCCD_TIPO_OC,AOCCD_OC,AOCIT_LINHA_OC,AOCIT_ITEM,AOCPC_PARCELA";
     return sql;
 }
+
+// The search of the orders a missing register row would cut: the same
+// orders, lines and installments, the registers taken by outer joins, one
+// row per line whose order or line misses one (find_left_out).
+constexpr std::size_t kOrderOmissionWidths[] = {1, 10, 1, 5, 5, 2, 2, 2, 16, 16, 15, 15, 2, 2};
+constexpr pgms::JoinedRegister kOrderOmissionRegisters[] = {
+    {4, "FORNECEDOR {} {} NAO CADASTRADO (SUPAEMPR)", {2, 3}},
+    {6, "PRAZO DE PAGAMENTO {} NAO CADASTRADO (GRLAPZPG)", {5}},
+    {9, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {7, 8}},
+    {11, "LINHA {} APLICACAO {} NAO CADASTRADA (GRLAAPLC)", {7, 10}},
+    {13, "LINHA {} DESTINO {} NAO CADASTRADO (GRLADEST)", {7, 12}},
+};
+
+db::SqlBuilder order_omissions(const Parameters& p, std::string_view company, std::string_view unit) {
+    db::SqlBuilder sql;
+    sql << "SELECT AOCCD_TIPO_OC,AOCCD_OC,AOCCD_TIPO_FORN,AOCCD_FORN,AEMPR_CODIGO,AOCCD_PRAZO_PAG,APZPG_PRAZO_PAG,"
+           "AOCIT_LINHA_OC,AOCIT_ITEM,AITCD_COD_ITEM,AOCIT_APLICACAO,AAPLC_CODIGO,AOCIT_DESTINO,ADEST_CODIGO FROM "
+           "SUPAOCCD ";
+    if (p.revised_only.view() == "1")
+        sql << "JOIN SUPAOCRV ON AOCRV_EMPRESA = AOCCD_EMPRESA AND AOCRV_UNIDADE = AOCCD_UNIDADE AND AOCRV_TIPO_OC = "
+               "AOCCD_TIPO_OC AND AOCRV_OC = AOCCD_OC JOIN SUPAOCIT ON AOCIT_EMPRESA = AOCRV_EMPRESA AND "
+               "AOCIT_UNIDADE = AOCRV_UNIDADE AND AOCIT_TIPO_OC = AOCRV_TIPO_OC AND AOCIT_OC = AOCRV_OC AND "
+               "AOCIT_LINHA_OC = AOCRV_LINHA_OC ";
+    else
+        sql << "JOIN SUPAOCIT ON AOCIT_EMPRESA = AOCCD_EMPRESA AND AOCIT_UNIDADE = AOCCD_UNIDADE AND AOCIT_TIPO_OC = "
+               "AOCCD_TIPO_OC AND AOCIT_OC = AOCCD_OC ";
+    sql << "JOIN SUPAOCPC ON AOCPC_EMPRESA = AOCIT_EMPRESA AND AOCPC_UNIDADE = AOCIT_UNIDADE AND AOCPC_TIPO_OC = "
+           "AOCIT_TIPO_OC AND AOCPC_OC = AOCIT_OC AND AOCPC_LINHA_OC = AOCIT_LINHA_OC "
+           "LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = AOCCD_TIPO_FORN AND AEMPR_CODIGO = AOCCD_FORN "
+           "LEFT OUTER JOIN GRLAPZPG ON APZPG_PRAZO_PAG = AOCCD_PRAZO_PAG "
+           "LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = AOCIT_ITEM "
+           "LEFT OUTER JOIN GRLAAPLC ON AAPLC_CODIGO = AOCIT_APLICACAO "
+           "LEFT OUTER JOIN GRLADEST ON ADEST_CODIGO = AOCIT_DESTINO WHERE ";
+    order_selection(sql, p, company, unit);
+    sql << "(AEMPR_CODIGO IS NULL OR APZPG_PRAZO_PAG IS NULL OR AITCD_COD_ITEM IS NULL OR AAPLC_CODIGO IS NULL OR "
+           "ADEST_CODIGO IS NULL) ORDER BY AOCCD_TIPO_OC,AOCCD_OC,AOCIT_LINHA_OC";
+    return sql;
+}
+
+// The page after the forms that names the orders left out.
+constexpr pgms::PageHeading kOrderLeftOutHeading{kProgramId, kVersion, "RELACAO DE ORDENS DE COMPRA NAO INCLUIDAS", 4};
+constexpr std::string_view kOrderLeftOutColumns = "ORDEM DE COMPRA";
 
 class KRAI0001 : public pgms::BatchProgram {
 protected:
@@ -284,12 +335,21 @@ private:
             return;
         }
         const db::SqlBuilder& sql = *built;
+        if (!find_left_out()) return;
         run_->progress(0, 0, "consulta");
         const std::vector<db::Column> cols = columns_of(row_);
         pgms::ReportQuery q(*run_, sql, cols);
         query_ = &q;
         next();
-        while (have_) order();
+        while (have_) {
+            const std::string key = std::string(row_.type.view()) + " " + std::string(row_.order.view());
+            if (!skipped_.contains(key)) {
+                order();
+                continue;
+            }
+            // Named as left out: none of its lines is printed or sent.
+            while (have_ && std::string(row_.type.view()) + " " + std::string(row_.order.view()) == key) next();
+        }
         query_ = nullptr;
         const std::string counts = std::to_string(printed_) + " impressa(s), " + std::to_string(sent_) +
                                    " entregue(s) ao e-mail, " + std::to_string(refused_) + " nao enviada(s)";
@@ -297,6 +357,38 @@ private:
     }
 
     void next() { have_ = query_->next(); }
+
+    // The orders of the selection a missing register row would cut: none
+    // is printed or sent, each is named after the others. False when the
+    // search failed (reported): which orders are whole cannot be told, so
+    // none is printed.
+    bool find_left_out() {
+        left_out_.clear();
+        skipped_.clear();
+        const auto found = pgms::find_left_out(run_->context(),
+                                               order_omissions(params_, run_->company().str(), run_->unit().str()),
+                                               kOrderOmissionWidths, 2, kOrderOmissionRegisters);
+        if (!found) {
+            run_->report_incomplete("leitura dos cadastros das ordens de compra");
+            return false;
+        }
+        left_out_ = *found;
+        for (const pgms::LeftOutDocument& d : left_out_) skipped_.insert(d.document);
+        return true;
+    }
+
+    // A report of its own after the forms (or after the list of orders
+    // not sent): one line per order left out, each counted.
+    void name_left_out() {
+        if (left_out_.empty()) return;
+        report_->restart(kOrderLeftOutHeading, 66);
+        report_->set_caption_lines(kOrderLeftOutColumns, "");
+        for (const pgms::LeftOutDocument& d : left_out_) {
+            const std::string line = "ORDEM DE COMPRA " + d.document + " NAO INCLUIDA: " + d.why;
+            run_->check_file(report_->line(std::string_view(line).substr(0, kFormWidth), 1), kPrintName);
+            run_->left_out(line);
+        }
+    }
 
     // ------------------------------------------------------------ output
 
@@ -638,8 +730,12 @@ private:
                 run_->set_result(0);
                 report.set_end_eject(true);
             }
-        } else if (orders_ == 0) {
+        } else if (orders_ == 0 && left_out_.empty()) {
             run_->check_file(report.line(pgms::kEmptyRunLine, 1), kPrintName);
+            report.set_end_eject(true);
+        }
+        if (!left_out_.empty()) {
+            name_left_out();
             report.set_end_eject(true);
         }
         run_->finish_report(report, kPrintName);
@@ -657,6 +753,8 @@ private:
     FormValues values_;
     std::vector<std::string> descriptions_;
     std::unique_ptr<files::LineFile> body_;
+    std::vector<pgms::LeftOutDocument> left_out_;  // orders a missing register row leaves out
+    std::set<std::string> skipped_;                // their type and number
     int count_ = kPastPage;  // the line of the page in hand (90: no page open)
     int page_ = 0;           // the page of the order
     Decimal total_;

@@ -35,6 +35,13 @@
 // book leaves out (a negative balance, a movement outside the registers)
 // ends with 02146. An item in stock at cost zero is booked with 0,00.
 //
+// Before the receipts, the work in process and the other parties' goods
+// are loaded, one search finds the items of that source whose item, data
+// in the unit, origin or costing row is missing (and, for receipts, a
+// line's fiscal code): each gets a line naming the source, the document
+// and the first missing row, counted as left out, and that source books
+// nothing of it, so that no item is booked in part.
+//
 // A file error (a status of class 3 or 9 but "9D") goes to STDR0028 with the
 // file's logical name, blanks the print path, sets message 1472 and ends
 // the run at once: the parameter file stays.
@@ -44,11 +51,13 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "pgms/TXB/TXBI0002_stock.hpp"
 
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/handles.hpp"
@@ -78,6 +87,29 @@ constexpr int kMsgReadFailed = 1599;      // "Falha na Leitura do Registro selec
 
 // Progress is reported every this many rows of a pass.
 constexpr std::size_t kProgressEvery = 1000;
+
+// The registers of the searches of what a source leaves out (columns as in
+// kInventoryOmissionWidths): the first missing one of an item's first document
+// names why.
+constexpr pgms::JoinedRegister kReceiptRegisters[] = {
+    {1, "NRM {} ITEM NAO CADASTRADO (ENGAITCD)", {6}},
+    {2, "NRM {} ITEM SEM DADOS NA UNIDADE (ENGAITDT)", {6}},
+    {4, "NRM {} PROCEDENCIA {} NAO CADASTRADA (GRLAPROC)", {6, 3}},
+    {5, "NRM {} ITEM SEM DADOS DE CUSTO (CSTADCIT)", {6}},
+    {8, "NRM {} COD. FISCAL {} NAO CADASTRADO (GRLACOFI)", {6, 7}},
+};
+constexpr pgms::JoinedRegister kOrderRegisters[] = {
+    {1, "ORDEM {} ITEM NAO CADASTRADO (ENGAITCD)", {6}},
+    {2, "ORDEM {} ITEM SEM DADOS NA UNIDADE (ENGAITDT)", {6}},
+    {4, "ORDEM {} PROCEDENCIA {} NAO CADASTRADA (GRLAPROC)", {6, 3}},
+    {5, "ORDEM {} ITEM SEM DADOS DE CUSTO (CSTADCIT)", {6}},
+};
+constexpr pgms::JoinedRegister kPartyRegisters[] = {
+    {1, "NF {} ITEM NAO CADASTRADO (ENGAITCD)", {6}},
+    {2, "NF {} ITEM SEM DADOS NA UNIDADE (ENGAITDT)", {6}},
+    {4, "NF {} PROCEDENCIA {} NAO CADASTRADA (GRLAPROC)", {6, 3}},
+    {5, "NF {} ITEM SEM DADOS DE CUSTO (CSTADCIT)", {6}},
+};
 
 // ---------------------------------------------------------------- the row image
 
@@ -130,10 +162,15 @@ protected:
 private:
     using Step = void (TXBI0002::*)();
 
-    // One source and the step of its pass.
+    // One source, the step of its pass, and the search of what its
+    // statement leaves out for want of a register row (none for the
+    // movements, which name theirs after their pass).
     struct Source {
         SourceKind kind;
         Step step;
+        db::SqlBuilder (*omissions)(const QueryKey&, const Conditions&) = nullptr;
+        std::span<const pgms::JoinedRegister> registers{};
+        std::string_view left_out_words{};
     };
 
     // ------------------------------------------------------------ the run
@@ -145,6 +182,7 @@ private:
         index_ = 0;
         items_written_ = false;
         first_error_ = 0;
+        skipped_.clear();
     }
 
     void run_steps() {
@@ -198,9 +236,12 @@ private:
         key_ = QueryKey{run_->company().str(), run_->unit().str(), params_.inventory_date.view()};
         static constexpr Source kSources[] = {
             {SourceKind::movements, &TXBI0002::write_movement_entry},
-            {SourceKind::receipts, &TXBI0002::write_receipt_item},
-            {SourceKind::work_in_process, &TXBI0002::post_work_in_process_item},
-            {SourceKind::parties, &TXBI0002::write_party_group},
+            {SourceKind::receipts, &TXBI0002::write_receipt_item, &receipt_omissions, kReceiptRegisters,
+             "EM TRANSITO NAO INCLUIDO: "},
+            {SourceKind::work_in_process, &TXBI0002::post_work_in_process_item, &work_in_process_omissions,
+             kOrderRegisters, "EM PROCESSO NAO INCLUIDO: "},
+            {SourceKind::parties, &TXBI0002::write_party_group, &party_omissions, kPartyRegisters,
+             "DE/EM TERCEIROS NAO INCLUIDO: "},
         };
         db::Transaction book;
         const std::uint64_t failures_before = db::failure_count(ctx_.conn);
@@ -212,7 +253,7 @@ private:
             if (!run_->result_is(0)) break;
             const SourceSpec& spec = source_spec(s.kind);
             run_->progress(0, 0, spec.name);
-            if (load(spec)) pass(spec, s.step);
+            if (find_left_out(s) && load(spec)) pass(spec, s.step);
             if (s.kind == SourceKind::movements && run_->result_is(0)) report_unregistered_movements();
         }
         run_->progress(0, 0, "CABECALHO");
@@ -273,12 +314,38 @@ private:
         return false;
     }
 
+    // Names the items the source's statement would leave out, or take in
+    // part, for want of a register row, and keeps them from its pass. False
+    // when the search failed (an error line): which items are whole cannot
+    // be told, so the source is not used.
+    bool find_left_out(const Source& s) {
+        skipped_.clear();
+        if (!s.omissions) return true;
+        const auto found = pgms::find_left_out(ctx_, s.omissions(key_, conditions_), kInventoryOmissionWidths, 1, s.registers);
+        if (!found) {
+            error_line(Text<16>{}, kMsgReadFailed);
+            return false;
+        }
+        for (const pgms::LeftOutDocument& d : *found) {
+            Text<16> item;
+            text_store(item.bytes(), d.document);
+            skipped_.insert(std::string(item.view()));
+            text_line(item, std::string(s.left_out_words) + d.why);
+        }
+        return true;
+    }
+
     // Walks the table: the step consumes one row or one key's rows and
-    // advances index_.
+    // advances index_; the rows of an item named as left out are passed by.
     void pass(const SourceSpec& s, Step step) {
         index_ = 0;
         std::size_t shown = 0;
         while (index_ < stock_.rows.size() && run_->result_is(0)) {
+            if (skipped_.contains(std::string(current().item.view()))) {
+                const Text<16> item = current().item;
+                while (index_ < stock_.rows.size() && current().item == item) ++index_;
+                continue;
+            }
             (this->*step)();
             if (index_ / kProgressEvery != shown / kProgressEvery) {
                 shown = index_;
@@ -650,6 +717,7 @@ private:
     QueryKey key_;
     StockTable stock_;
     std::size_t index_ = 0;
+    std::set<std::string> skipped_;  // items of the source at hand named as left out
     bool items_written_ = false;
     int first_error_ = 0;
 };

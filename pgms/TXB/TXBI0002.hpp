@@ -84,6 +84,18 @@ db::SqlBuilder work_in_process_query(const QueryKey& k, const Conditions& c);
 // notes ('2') per direction, item, origin and party (8 columns).
 db::SqlBuilder party_query(const QueryKey& k, const Conditions& c);
 
+// What the receipts, work-in-process and other-parties statements leave
+// out because a register row is missing: per source document (receiving-
+// note line, open production order, other-party note) of the run's items,
+// its item code, the keys of the item, its data in the unit, its origin
+// and its costing row (blank when missing) and the document's number; the
+// receipts add the line's fiscal code and its key in the fiscal codes.
+// Ordered by item, for find_left_out; the run names each item once.
+inline constexpr std::size_t kInventoryOmissionWidths[] = {16, 16, 16, 1, 1, 16, 10, 4, 4};
+db::SqlBuilder receipt_omissions(const QueryKey& k, const Conditions& c);
+db::SqlBuilder work_in_process_omissions(const QueryKey& k, const Conditions& c);
+db::SqlBuilder party_omissions(const QueryKey& k, const Conditions& c);
+
 // The stock table's limit of rows per source: the next row ends the run
 // with message 597.
 inline constexpr std::size_t kStockTableRows = 89999;

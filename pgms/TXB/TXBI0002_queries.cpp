@@ -1,7 +1,8 @@
 // TXBI0002's selection conditions and its four statements (TXBI0002.hpp).
 //
-// Every statement is the same for every database type: no outer join, no
-// string concatenation. Values enter only through the typed builder; the
+// Every statement is the same for every database type: no string
+// concatenation, and outer joins only in the searches of what the book
+// leaves out. Values enter only through the typed builder; the
 // literal pieces are those of the book's queries, with single blanks.
 #include <array>
 #include <string>
@@ -230,6 +231,17 @@ db::SqlBuilder receipt_query(const QueryKey& k, const Conditions& c) {
 
 namespace {
 
+// The orders issued, started and not ended by the date.
+void orders_open_on_the_date(db::SqlBuilder& sql, const QueryKey& k) {
+    sql << "AOPSF_DATA_EMISSAO <= ";
+    date(sql, k);
+    sql << " AND AOPSF_DATA_EFET <> '00000000' AND AOPSF_DATA_EFET <= ";
+    date(sql, k);
+    sql << " AND (AOPSF_DATA_TER > ";
+    date(sql, k);
+    sql << " OR AOPSF_DATA_TER = '00000000')";
+}
+
 // One branch of the work-in-process statement: its select list up to
 // column 8 (`head`, then the three slot sums when given), its tables and
 // its own conditions (written by `own`, each ending in " AND ").
@@ -243,13 +255,8 @@ void wip_branch(db::SqlBuilder& sql, const QueryKey& k, const Conditions& c, db:
     sql.text(k.unit) << " AND ";
     append(sql, c.item_opsf);
     if (orders_only) sql << "AOPSF_TIPO_OP = 'P' AND ";
-    sql << "AOPSF_DATA_EMISSAO <= ";
-    date(sql, k);
-    sql << " AND AOPSF_DATA_EFET <> '00000000' AND AOPSF_DATA_EFET <= ";
-    date(sql, k);
-    sql << " AND (AOPSF_DATA_TER > ";
-    date(sql, k);
-    sql << " OR AOPSF_DATA_TER = '00000000') AND AITCD_COD_ITEM = AOPSF_COD_ITEM AND ";
+    orders_open_on_the_date(sql, k);
+    sql << " AND AITCD_COD_ITEM = AOPSF_COD_ITEM AND ";
     append(sql, c.commodity);
     append(sql, c.status);
     sql << "AITDT_EMPRESA = AOPSF_EMPRESA AND AITDT_UNIDADE = AOPSF_UNIDADE AND AITDT_COD_ITEM = AOPSF_COD_ITEM AND ";
@@ -382,6 +389,120 @@ db::SqlBuilder party_query(const QueryKey& k, const Conditions& c) {
     sql << " AND " << kCostingJoin;
     append(sql, c.item_type);
     sql << kPartyGroup << "ORDER BY 3,5,6,1";
+    return sql;
+}
+
+// ---------------------------------------------------------------- what is left out
+
+namespace {
+
+// The head of a search: the document's item, the item's register keys
+// and `more` columns, from `from` (its inner joins included), the item's
+// registers each taken by an outer join on the item column, `joins`, and
+// the conditions on the company, the unit and the run's items.
+struct InventorySearchSource {
+    db::Literal item, more, from, joins, company, unit;
+};
+
+void inventory_search_head(db::SqlBuilder& sql, const InventorySearchSource& s, const QueryKey& k, const Condition& items) {
+    sql << "SELECT " << s.item << ",AITCD_COD_ITEM,AITDT_COD_ITEM,AITDT_PROCEDENCIA,APROC_CODIGO,ADCIT_COD_ITEM,"
+        << s.more << " FROM " << s.from << " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = " << s.item
+        << " LEFT OUTER JOIN ENGAITDT ON AITDT_EMPRESA = " << s.company << " AND AITDT_UNIDADE = " << s.unit
+        << " AND AITDT_COD_ITEM = " << s.item
+        << " LEFT OUTER JOIN GRLAPROC ON APROC_CODIGO = AITDT_PROCEDENCIA LEFT OUTER JOIN CSTADCIT ON ADCIT_EMPRESA = "
+        << s.company << " AND ADCIT_UNIDADE = " << s.unit << " AND ADCIT_COD_ITEM = " << s.item << s.joins
+        << " WHERE " << s.company << " = ";
+    sql.text(k.company) << " AND " << s.unit << " = ";
+    sql.text(k.unit) << " AND ";
+    append(sql, items);
+}
+
+// The end of a search, after the source's own conditions: those from the
+// commodity on (an item whose origin is registered and takes no part in
+// the inventory, or whose costing row is of a type the run does not
+// select, is not one the book would take), then that one of the item's
+// registers, or `missing`, is missing.
+void inventory_search_tail(db::SqlBuilder& sql, const Conditions& c, db::Literal missing) {
+    sql << " AND ";
+    append(sql, c.commodity);
+    append(sql, c.status);
+    append(sql, c.origin);
+    sql << "(APROC_CODIGO IS NULL OR APROC_GERA_INV = 'S') AND (ADCIT_COD_ITEM IS NULL OR (1 = 1";
+    append(sql, c.item_type);
+    sql << ")) AND (AITCD_COD_ITEM IS NULL OR AITDT_COD_ITEM IS NULL OR APROC_CODIGO IS NULL OR ADCIT_COD_ITEM IS "
+           "NULL" << missing << ") ORDER BY 1,7";
+}
+
+}  // namespace
+
+db::SqlBuilder receipt_omissions(const QueryKey& k, const Conditions& c) {
+    db::SqlBuilder sql(kStatementBuffer);
+    inventory_search_head(sql,
+                {"ANRMI_COD_ITEM", "ANRMI_NUM_NRM,ANRMI_COD_FISCAL,ACOFI_CODIGO",
+                 "ADMANRMI JOIN ADMANRMC ON ANRMC_EMPRESA = ANRMI_EMPRESA AND ANRMC_UNIDADE = ANRMI_UNIDADE AND "
+                 "ANRMC_NUM_NRM = ANRMI_NUM_NRM JOIN GRLATNFC ON ATNFC_EMPRESA = ANRMC_EMPRESA AND ATNFC_UNIDADE = "
+                 "ANRMC_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF JOIN GRLADOCU ON ADOCU_EMPRESA = ATNFC_EMPRESA AND "
+                 "ADOCU_UNIDADE = ATNFC_UNIDADE AND ADOCU_CODIGO = ATNFC_DOCUMENTO",
+                 " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANRMI_EMPRESA AND ACOFI_UNIDADE = ANRMI_UNIDADE AND "
+                 "ACOFI_CODIGO = ANRMI_COD_FISCAL",
+                 "ANRMI_EMPRESA", "ANRMI_UNIDADE"},
+                k, c.item_nrmi);
+    sql << "(ANRMI_DATA_CONF > ";
+    date(sql, k);
+    sql << " OR ANRMI_DATA_CONF = '00000000') AND ANRMC_DATA_CHE <= ";
+    date(sql, k);
+    sql << " AND ADOCU_USA_LIVRO = 'S'";
+    inventory_search_tail(sql, c, " OR ACOFI_CODIGO IS NULL");
+    return sql;
+}
+
+db::SqlBuilder work_in_process_omissions(const QueryKey& k, const Conditions& c) {
+    db::SqlBuilder sql(kStatementBuffer);
+    inventory_search_head(sql, {"AOPSF_COD_ITEM", "AOPSF_NUM_OP,' ',' '", "CPRAOPSF", "", "AOPSF_EMPRESA", "AOPSF_UNIDADE"}, k,
+                c.item_opsf);
+    orders_open_on_the_date(sql, k);
+    sql << " AND (AOPSF_TIPO_OP = 'P'";
+    // An order of another type is in process only with what was charged
+    // to it or delivered by it (by the date, where the row is dated).
+    static constexpr struct {
+        db::Literal rows;
+        bool dated;
+    } kCharged[] = {
+        {"CSTACALO WHERE ACALO_EMPRESA = AOPSF_EMPRESA AND ACALO_UNIDADE = AOPSF_UNIDADE AND ACALO_NUM_OP = "
+         "AOPSF_NUM_OP AND ACALO_DATA <= ",
+         true},
+        {"CPRAOPTR WHERE AOPTR_EMPRESA = AOPSF_EMPRESA AND AOPTR_UNIDADE = AOPSF_UNIDADE AND AOPTR_NUM_OP = "
+         "AOPSF_NUM_OP AND AOPTR_DATA <= ",
+         true},
+        {"CPRAPAAP WHERE APAAP_EMPRESA = AOPSF_EMPRESA AND APAAP_UNIDADE = AOPSF_UNIDADE AND APAAP_NUM_OP = "
+         "AOPSF_NUM_OP AND APAAP_DATA <= ",
+         true},
+        {"CPRAAPON WHERE AAPON_NUM_OP = AOPSF_NUM_OP", false},
+        {"CSTAVDOP WHERE AVDOP_EMPRESA = AOPSF_EMPRESA AND AVDOP_UNIDADE = AOPSF_UNIDADE AND AVDOP_NUM_OP = "
+         "AOPSF_NUM_OP",
+         false},
+        {"CSTABENE WHERE ABENE_EMPRESA = AOPSF_EMPRESA AND ABENE_UNIDADE = AOPSF_UNIDADE AND ABENE_NUM_OP = "
+         "AOPSF_NUM_OP AND ABENE_DATA_CAD <= ",
+         true},
+    };
+    for (const auto& charged : kCharged) {
+        sql << " OR EXISTS (SELECT 1 FROM " << charged.rows;
+        if (charged.dated) date(sql, k);
+        sql << ")";
+    }
+    sql << ")";
+    inventory_search_tail(sql, c, "");
+    return sql;
+}
+
+db::SqlBuilder party_omissions(const QueryKey& k, const Conditions& c) {
+    db::SqlBuilder sql(kStatementBuffer);
+    inventory_search_head(sql,
+                {"ANFMS_CODIGO_ITEM", "ANFMS_NF_ABERTURA,' ',' '", "ADMANFMS", "", "ANFMS_EMPRESA", "ANFMS_UNIDADE"}, k,
+                c.item_nfms);
+    sql << "ANFMS_DATA_CHE <= ";
+    date(sql, k);
+    inventory_search_tail(sql, c, "");
     return sql;
 }
 

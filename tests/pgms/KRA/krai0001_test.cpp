@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pgms/KRA/site_order_form.hpp"
+#include "pgms/common/batch_frame.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/files/xml_writer.hpp"
@@ -464,6 +465,77 @@ TEST_P(Krai0001Run, ARefusedOrderIsListedInThePrintFileItCameWith) {
     EXPECT_NE(list.find("\nORDEM DE COMPRA     FORNECEDOR   ERRO\n"), std::string::npos);
     EXPECT_NE(list.find("\nS0000000002         F00330       Empresa n\xe3o possui C\xf3" "digo de EMail\n"),
               std::string::npos);
+}
+
+// An order one of whose register rows is missing is neither printed nor
+// sent, in part or whole: a page after the forms names it with its first
+// missing row, the other orders go out as before, and the run answers
+// 02146.
+TEST_P(Krai0001Run, AnOrderMissingARegisterRowIsNamedAndNotPrinted) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    // Each case takes one register row away, runs, and puts it back.
+    struct Case {
+        std::string table, where;
+        std::vector<std::string> named;
+        bool order1_printed, order2_printed;
+    };
+    const std::vector<Case> cases = {
+        {"GRLADEST", "ADEST_CODIGO = '02'",
+         {"ORDEM DE COMPRA S 0000000001 NAO INCLUIDA: LINHA 01 DESTINO 02 NAO CADASTRADO (GRLADEST)"}, false, true},
+        {"SUPAEMPR", "AEMPR_CODIGO = '00330'",
+         {"ORDEM DE COMPRA S 0000000002 NAO INCLUIDA: FORNECEDOR F 00330 NAO CADASTRADO (SUPAEMPR)"}, true, false},
+        {"ENGAITCD", "AITCD_COD_ITEM = 'PARAFUSO-M8'",
+         {"ORDEM DE COMPRA S 0000000001 NAO INCLUIDA: LINHA 02 ITEM PARAFUSO-M8 NAO CADASTRADO (ENGAITCD)",
+          "ORDEM DE COMPRA S 0000000002 NAO INCLUIDA: LINHA 01 ITEM PARAFUSO-M8 NAO CADASTRADO (ENGAITCD)"},
+         false, false},
+        {"GRLAPZPG", "APZPG_PRAZO_PAG = '28'",
+         {"ORDEM DE COMPRA S 0000000001 NAO INCLUIDA: PRAZO DE PAGAMENTO 28 NAO CADASTRADO (GRLAPZPG)",
+          "ORDEM DE COMPRA S 0000000002 NAO INCLUIDA: PRAZO DE PAGAMENTO 28 NAO CADASTRADO (GRLAPZPG)"},
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_EQ(db->exec("CREATE TABLE KEPT_ROWS AS SELECT * FROM " + c.table + " WHERE " + c.where +
+                           ";\nDELETE FROM " + c.table + " WHERE " + c.where + ";\n"),
+                  "");
+        fs::remove(tmp / "o.txt");
+        const auto r = run();
+        ASSERT_EQ(db->exec("INSERT INTO " + c.table + " SELECT * FROM KEPT_ROWS;\nDROP TABLE KEPT_ROWS;\n"), "");
+        EXPECT_EQ(r.result.view(), "02146");
+        const std::string print = file_bytes(tmp / "o.txt");
+        // An order is printed whole or not at all: its first and its last
+        // line (order 1's, a price too wide for its field) are both there
+        // or both missing.
+        EXPECT_EQ(print.find("|01|CHAPA-2MM-LA|") != std::string::npos, c.order1_printed) << print;
+        EXPECT_EQ(print.find("**********") != std::string::npos, c.order1_printed) << print;
+        EXPECT_EQ(print.find("|01|PARAFUSO-M8 |") != std::string::npos, c.order2_printed) << print;
+        EXPECT_EQ(print.find("|25|PARAFUSO-M8 |") != std::string::npos, c.order2_printed) << print;
+        EXPECT_EQ(print.find(pgms::kEmptyRunLine), std::string::npos);
+        EXPECT_NE(print.find("RELACAO DE ORDENS DE COMPRA NAO INCLUIDAS"), std::string::npos);
+        std::size_t at = 0;
+        for (const std::string& line : c.named) {
+            at = print.find("\n" + line + "\n", at);
+            EXPECT_NE(at, std::string::npos) << line << "\n" << print;
+        }
+    }
+
+    // By e-mail: order 1 left out and named, order 2 refused (its supplier
+    // has no address) and listed; both lists in the print file.
+    ASSERT_EQ(db->exec("DELETE FROM GRLADEST WHERE ADEST_CODIGO = '02';\n"), "");
+    ScopedFake message_box("PGMS\\STDR0030.DLL", [](Args) { return 0; });
+    Filters f;
+    f.mode = "E";
+    const auto r = run(f);
+    EXPECT_EQ(r.result.view(), "02146");
+    EXPECT_TRUE(outbox().empty());
+    const std::string list = file_bytes(tmp / "o.txt");
+    const std::size_t not_sent = list.find("\nS0000000002         F00330");
+    const std::size_t named =
+        list.find("\nORDEM DE COMPRA S 0000000001 NAO INCLUIDA: LINHA 01 DESTINO 02 NAO CADASTRADO (GRLADEST)\n");
+    EXPECT_NE(not_sent, std::string::npos) << list;
+    EXPECT_NE(named, std::string::npos) << list;
+    EXPECT_LT(not_sent, named);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Krai0001Run);

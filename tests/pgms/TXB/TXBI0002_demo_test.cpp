@@ -23,9 +23,9 @@ protected:
 TEST_P(InventoryBookDemo, TheDemoBookHoldsEveryItemAndLeavesNothingOut) {
     const std::string record = record_of(parameters());
     const BookRun r = run_book(*db, dir_.path() / "LVFLGRIV", &record, (dir_.path() / "LVFRGRIV.txt").string());
-    EXPECT_EQ(r.result.view(), "00000");
     const std::string report =
         fs::exists(dir_.path() / "LVFRGRIV.txt") ? file_bytes(dir_.path() / "LVFRGRIV.txt") : std::string();
+    EXPECT_EQ(r.result.view(), "00000") << report;
     EXPECT_EQ(report.find("MOVIMENTO FORA DOS CADASTROS"), std::string::npos) << report;
     EXPECT_EQ(report.find("SALDO NEGATIVO"), std::string::npos) << report;
     const std::string none = "0.000 0.00 0.00 0.00";
@@ -46,9 +46,15 @@ TEST_P(InventoryBookDemo, TheDemoBookHoldsEveryItemAndLeavesNothingOut) {
     };
     EXPECT_EQ(own_rows(ctx()), own);
     // The customer's pallets held in the plant; ten plates with a supplier
-    // for processing.
+    // for processing; the customers' sheet, paint, screws and coil sent for
+    // industrialisation (their notes carry no value), each as opened less
+    // what closing notes returned.
     EXPECT_EQ(party_rows(ctx()), (std::map<std::string, std::string>{{"INV-CHAPA F 09002", "0.000 10.000 0.00 800.00"},
-                                                                     {"INV-PALETE C 00030", "20.000 0.000 1000.00 0.00"}}));
+                                                                     {"INV-PALETE C 00030", "20.000 0.000 1000.00 0.00"},
+                                                                     {"TER-BOBINA C 00103", "1200.000 0.000 0.00 0.00"},
+                                                                     {"TER-CHAPA C 00101", "580.000 0.000 0.00 0.00"},
+                                                                     {"TER-PARAFUSO C 00102", "1000.000 0.000 0.00 0.00"},
+                                                                     {"TER-TINTA C 00101", "50.000 0.000 0.00 0.00"}}));
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(InventoryBookDemo);

@@ -4,6 +4,7 @@
 // follow-up report.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -348,6 +349,93 @@ TEST_P(InventoryBookTest, GoodsOfOtherPartiesAreTheirBalancePerItemAndParty) {
         {"P-NO-VALUE F 00010", "10.000 0.000 0.00 0.00"},
     };
     EXPECT_EQ(party_rows(ctx()), expected);
+}
+
+// An item of the receipts, the work in process or the other parties' goods
+// whose item, data in the unit, origin or costing row is missing (or, in
+// transit, a line's fiscal code) is named with the source, the document and
+// the first missing row, and that source books nothing of it; the run ends
+// with 02146. An origin registered outside the inventory leaves its item
+// out without a word, as intended.
+TEST_P(InventoryBookTest, AnItemMissingARegisterRowIsNamedPerSourceAndNotBookedInPart) {
+    std::string sql;
+    for (const char* item : {"R-OK", "R-NO-COST", "R-NO-NATURE", "W-OK", "W-NO-DATA", "P-OK", "P-NO-ITEM",
+                             "P-NO-COST"})
+        sql += item_sql(item);
+    sql += item_sql("W-NO-ORIGIN", "Q");  // an origin the origins register does not have
+    sql += item_sql("P-NOT-IN-BOOK", "X");
+    const auto receipt = [](std::string item, std::string note, std::string nature) {
+        ReceiptLine r;
+        r.item = std::move(item);
+        r.note = std::move(note);
+        r.nature = std::move(nature);
+        return r;
+    };
+    sql += receipt_sql(receipt("R-OK", "0000000001", "1101"));
+    sql += receipt_sql(receipt("R-NO-COST", "0000000002", "1101"));
+    // One line of a fiscal code not registered, one of a registered one: the
+    // item would be booked with the second line alone.
+    sql += receipt_sql(receipt("R-NO-NATURE", "0000000003", "1999"));
+    sql += receipt_sql(receipt("R-NO-NATURE", "0000000004", "1101"));
+    const Order ok{"0000000001", "W-OK"}, no_data{"0000000002", "W-NO-DATA"}, no_origin{"0000000003", "W-NO-ORIGIN"};
+    for (const Order& o : {ok, no_data, no_origin}) sql += order_sql(o) + debit_sql(o, "D" + o.number.substr(1), "50");
+    const auto party = [](std::string item, std::string note) {
+        PartyNote n;
+        n.item = std::move(item);
+        n.note = std::move(note);
+        return n;
+    };
+    sql += party_sql(party("P-OK", "0000000001")) + party_sql(party("P-NO-ITEM", "0000000002")) +
+           party_sql(party("P-NO-COST", "0000000003")) + party_sql(party("P-NOT-IN-BOOK", "0000000004"));
+    // The rows taken away.
+    sql += "DELETE FROM CSTADCIT WHERE ADCIT_COD_ITEM IN ('R-NO-COST       ', 'P-NO-COST       ', "
+           "'P-NOT-IN-BOOK   ');\n"
+           "DELETE FROM ENGAITDT WHERE AITDT_COD_ITEM = 'W-NO-DATA       ';\n"
+           "DELETE FROM ENGAITCD WHERE AITCD_COD_ITEM = 'P-NO-ITEM       ';\n";
+    rows(sql);
+    open();
+    const BookRun r = run(parameters());
+    EXPECT_EQ(r.result.view(), "02146");
+    std::set<std::string> own, parties;
+    for (const auto& [key, amounts] : own_rows(ctx())) own.insert(key);
+    for (const auto& [key, amounts] : party_rows(ctx())) parties.insert(key);
+    EXPECT_EQ(own, (std::set<std::string>{"R-OK", "W-OK"}));
+    EXPECT_EQ(parties, (std::set<std::string>{"P-OK F 00010"}));
+    const std::string report = print();
+    for (const char* line : {
+             "R-NO-COST         EM TRANSITO NAO INCLUIDO: NRM 0000000002 ITEM SEM DADOS DE CUSTO (CSTADCIT)\n",
+             "R-NO-NATURE       EM TRANSITO NAO INCLUIDO: NRM 0000000003 COD. FISCAL 1999 NAO CADASTRADO "
+             "(GRLACOFI)\n",
+             "W-NO-DATA         EM PROCESSO NAO INCLUIDO: ORDEM 0000000002 ITEM SEM DADOS NA UNIDADE (ENGAITDT)\n",
+             "W-NO-ORIGIN       EM PROCESSO NAO INCLUIDO: ORDEM 0000000003 PROCEDENCIA Q NAO CADASTRADA (GRLAPROC)\n",
+             "P-NO-COST         DE/EM TERCEIROS NAO INCLUIDO: NF 0000000003 ITEM SEM DADOS DE CUSTO (CSTADCIT)\n",
+             "P-NO-ITEM         DE/EM TERCEIROS NAO INCLUIDO: NF 0000000002 ITEM NAO CADASTRADO (ENGAITCD)\n",
+         })
+        EXPECT_NE(report.find(line), std::string::npos) << line << report;
+    EXPECT_EQ(report.find("P-NOT-IN-BOOK"), std::string::npos) << report;
+
+    // Every filter on: an item whose missing row leaves its commodity,
+    // origin or status unknown is not one the run selects; the others are
+    // named as before.
+    InventoryParameters p = parameters();
+    for (Text<1>* f : {&p.item_filter, &p.commodity_filter, &p.origin_filter, &p.status_filter, &p.type_filter})
+        f->set("1");
+    p.item_from.set("A");
+    p.item_to.set("Z");
+    p.commodity_from.set("8400");
+    p.commodity_to.set("8499");
+    p.origin_from.set("M");
+    p.origin_to.set("N");
+    p.status_from.set("AT");
+    p.status_to.set("AT");
+    p.type_from.set("01");
+    p.type_to.set("01");
+    EXPECT_EQ(run(p, "filtered.txt").result.view(), "02146");
+    const std::string filtered = print("filtered.txt");
+    for (const char* item : {"R-NO-COST ", "R-NO-NATURE ", "P-NO-COST "})
+        EXPECT_NE(filtered.find(std::string("\n") + item), std::string::npos) << item << filtered;
+    for (const char* item : {"W-NO-DATA", "W-NO-ORIGIN", "P-NO-ITEM", "P-NOT-IN-BOOK"})
+        EXPECT_EQ(filtered.find(item), std::string::npos) << item << filtered;
 }
 
 // An item in stock at cost zero is booked with 0,00; a negative balance is
