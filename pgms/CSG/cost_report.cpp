@@ -10,6 +10,7 @@
 
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
+#include "runtime/fields/digits.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace erp::csg {
@@ -64,13 +65,6 @@ void append_value(db::SqlBuilder& sql, ValueKind kind, const std::string& v) {
         case ValueKind::digits: sql.digits(v); break;
         case ValueKind::date_dmy: sql.date_dmy(v); break;
     }
-}
-
-bool all_digits(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
 }
 
 std::string slashed(std::string_view dmy) {

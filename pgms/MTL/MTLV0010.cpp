@@ -42,6 +42,7 @@
 #include <string>
 
 #include "runtime/fields/date.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::mtl {
 
@@ -64,9 +65,6 @@ constexpr int kTooMany = 597;      // "Limite Máximo de ocorrências excedido"
 constexpr int kTooManyLines = 987; // "Limite Máximo de linhas da Nota foi excedido"
 constexpr int kNoLines = 1338;     // "Nota Fiscal não possui linhas"
 
-bool all_digits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 bool blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
 }

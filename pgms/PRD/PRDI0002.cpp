@@ -30,6 +30,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
+#include "runtime/fields/digits.hpp"
 #include "runtime/fields/edit.hpp"
 
 namespace erp::prd {
@@ -47,13 +48,6 @@ constexpr std::size_t kStatementSize = 20000;
 constexpr std::size_t kWidth = 132;
 constexpr std::size_t kActivities = 99;
 constexpr std::string_view kEmptyRun = "* * * * *   NAO HAVIA REGISTROS A IMPRIMIR   * * * * *";
-
-bool all_digits(std::string_view s) {
-    if (s.empty()) return false;
-    for (const char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 // One range condition: the column, how its values are written, and the two
 // values. Appended as " COL = v AND " or " COL >= a AND COL <= b AND ".

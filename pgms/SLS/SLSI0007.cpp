@@ -50,6 +50,7 @@
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/digits.hpp"
 #include "runtime/fields/edit.hpp"
 
 namespace erp::sls {
@@ -252,9 +253,6 @@ constexpr std::size_t offset_of(std::size_t col) {
 }
 constexpr std::size_t kRecordWidth = offset_of(kColumnCount);
 
-bool all_digits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // ---------------------------------------------------------------- line images

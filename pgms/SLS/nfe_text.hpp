@@ -17,6 +17,7 @@
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_row.hpp"
 #include "runtime/fields/decimal.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::sls {
 
@@ -80,10 +81,5 @@ ReferencedDocumentTexts referenced_document_texts(const chk::ReferencedDocumentE
 
 // The digits of a text, in order, at most `keep` of them.
 std::string digits_of(std::string_view s, std::size_t keep);
-
-// True when the text is not empty and holds decimal digits only.
-inline bool all_digits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 }  // namespace erp::sls

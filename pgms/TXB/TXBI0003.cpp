@@ -58,6 +58,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/date.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::txb {
 
@@ -368,10 +369,6 @@ private:
     std::vector<std::unique_ptr<Block>> blocks_;
     std::size_t size_ = 0;
 };
-
-bool all_digits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 // "YYYYMMDD" as "DDMMYYYY".
 std::string day_first(std::string_view ymd) {
