@@ -49,10 +49,10 @@ see "L003"
 see "4,000"
 
 # ---- the listing (its run-parameter file is read and removed by the run)
-# The submit draws nothing when it is taken: its run is given time before
-# the screen and the folder are looked at.
+# The submit draws nothing when it is taken: the run ends when the program
+# waits for a key again, and only then are the screen and the folder looked at.
 keys F7
-sleep 2
+step_ended
 gone "Opção Inválida"
 [ -z "$(grep -l "ADMLTRIT\|EMPRESA" "$work"/tmp/PARM* 2>/dev/null || true)" ] || fail "arquivo de parâmetros da listagem ficou"
 
