@@ -40,6 +40,7 @@
 #include "pgms/common/run_memo.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/edit.hpp"
 #include "runtime/files/indexed_file.hpp"
 
@@ -133,10 +134,6 @@ struct ParcelRow {
         accepted.convert();
     }
 };
-
-std::string ymd_of_dmy(std::string_view dmy) {
-    return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
-}
 
 std::uint32_t day_number(std::string_view ymd) {
     Text<8> date(ymd);
@@ -293,8 +290,8 @@ private:
              run_->env(), run_->conn());
         if (run_->result_is(0) && event_count_.value().is_zero()) run_->set_result(kNoEvents);
         if (params_.due_range == "1") {
-            first_due_ = ymd_of_dmy(params_.first_due.view());
-            last_due_ = ymd_of_dmy(params_.last_due.view());
+            first_due_ = dmy_to_ymd(params_.first_due.view());
+            last_due_ = dmy_to_ymd(params_.last_due.view());
         } else {
             first_due_ = "00000000";
             last_due_ = "99999999";

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "pgms/frame/register_frame.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::prd {
 namespace prdp0001_local {
@@ -95,11 +96,6 @@ constexpr frame::RequiredField kPrdp0001Required[] = {
 };
 #undef PRDP0001_FIELD
 #undef PRDP0001_DESCRIBED
-
-// A DDMMYYYY date as YYYYMMDD, for comparisons.
-std::string ymd(std::string_view dmy) {
-    return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
-}
 
 // The work fields the outside checks fill and the screen does not show.
 struct OrderWork {
@@ -337,7 +333,7 @@ private:
     }
     void check_start_date() {
         date_check(b_.start_date);
-        if (ok() && ymd(b_.start_date.view()) < std::string(b_.closing_date.view())) set_result(kMsgBeforeClosing);
+        if (ok() && dmy_to_ymd(b_.start_date.view()) < std::string(b_.closing_date.view())) set_result(kMsgBeforeClosing);
         Num<10> no_time;
         date_time_check('1', b_.start_date, no_time);
     }
@@ -351,7 +347,7 @@ private:
         if (!ok()) return;
         call(kDateRange, b_.start_date, b_.end_date, b_.result);
         if (b_.result.view() == "00079") set_result(kMsgEndDate);
-        if (ok() && ymd(b_.end_date.view()) < std::string(b_.closing_date.view())) set_result(kMsgBeforeClosing);
+        if (ok() && dmy_to_ymd(b_.end_date.view()) < std::string(b_.closing_date.view())) set_result(kMsgBeforeClosing);
         if (ok() && b_.end_date.view().substr(2, 6) != b_.start_date.view().substr(2, 6)) set_result(kMsgOtherMonth);
         Num<10> no_time;
         date_time_check('1', b_.end_date, no_time);

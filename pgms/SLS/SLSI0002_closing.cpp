@@ -14,6 +14,7 @@
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/SLS/nfe_transport.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::sls {
 
@@ -33,9 +34,6 @@ std::string iso_ymd(std::string_view ymd) {
 // A date turned from YYYYMMDD to DDMMYYYY, and back.
 std::string dmy(std::string_view ymd) {
     return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
-}
-std::string ymd(std::string_view dmy) {
-    return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
 }
 
 // The first `taken` of `count` observation lines joined into a text of at
@@ -199,7 +197,7 @@ void TextLayoutWriter::write_billing_records() {
         const std::string_view due = d.due_dmy.view();
         RecordLine y07("Y07");
         y07.add(fixed(3), fmt::format("{:03}", i + 1))
-            .add(fixed(10), d.due_dmy.value().is_zero() ? iso_ymd(stamp_) : iso_ymd(ymd(due)))
+            .add(fixed(10), d.due_dmy.value().is_zero() ? iso_ymd(stamp_) : iso_ymd(dmy_to_ymd(due)))
             .add(up_to(16), amount(d.value.value()));
         put(y07);
     }
