@@ -177,6 +177,9 @@ public:
             for (std::size_t i = 0; i < names_.size() && !fatal_; ++i) {
                 run_.progress(i, names_.size(), names_[i]);
                 import_one(names_[i]);
+                // A connection lost for good (not restored at the commit)
+                // stops the folder at the file that met it.
+                if (run_.stop_at_lost_connection("ao importar o arquivo " + latin1_to_utf8(names_[i]))) break;
             }
             if (!names_.empty()) run_.progress(names_.size(), names_.size(), {});
             unlock();

@@ -521,7 +521,10 @@ private:
             }
             if (refusal) {
                 ++refused_;
-                not_written("NOTA FISCAL " + item + " NAO GERADA: " + *refusal);
+                // A lost connection ends the run at the invoice that met it.
+                const bool lost = run_->stop_at_lost_connection("ao gerar a NF-e " + item);
+                not_written("NOTA FISCAL " + item + " NAO GERADA: " + (lost ? std::string(kConnectionLost) : *refusal));
+                if (lost) break;
                 continue;
             }
             files_.push_back(file);

@@ -194,7 +194,10 @@ private:
                         if (auto why = missing_register(run_->context(), run_->company().str(), run_->unit().str(),
                                                         listed.type.view(), listed.number.view()))
                             refusal = std::move(why);
-                    write("NOTA FISCAL " + item + " NAO GERADA: " + *refusal);
+                    // A lost connection ends the run at the invoice that met it.
+                    const bool lost = run_->stop_at_lost_connection("ao gerar o leiaute da NF " + item);
+                    write("NOTA FISCAL " + item + " NAO GERADA: " + (lost ? std::string(kConnectionLost) : *refusal));
+                    if (lost) break;
                     continue;
                 }
                 written_.push_back(file);

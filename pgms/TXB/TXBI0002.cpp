@@ -250,14 +250,14 @@ private:
             return;
         }
         for (const Source& s : kSources) {
-            if (!run_->result_is(0)) break;
+            if (!run_->result_is(0) || run_->connection_lost()) break;
             const SourceSpec& spec = source_spec(s.kind);
             run_->progress(0, 0, spec.name);
             if (find_left_out(s) && load(spec)) pass(spec, s.step);
             if (s.kind == SourceKind::movements && run_->result_is(0)) report_unregistered_movements();
         }
         run_->progress(0, 0, "CABECALHO");
-        write_inventory_header();
+        if (!run_->connection_lost()) write_inventory_header();
         if (!book.commit()) book_not_stored(db::failure_count(ctx_.conn) != failures_before);
     }
 
@@ -341,6 +341,10 @@ private:
         index_ = 0;
         std::size_t shown = 0;
         while (index_ < stock_.rows.size() && run_->result_is(0)) {
+            // A lost connection stops the book at the item at hand: its
+            // commit fails and the report's one line says nothing was written.
+            if (run_->stop_at_lost_connection("ao gravar o livro, no item " + std::string(current().item.view())))
+                return;
             if (skipped_.contains(std::string(current().item.view()))) {
                 const Text<16> item = current().item;
                 while (index_ < stock_.rows.size() && current().item == item) ++index_;

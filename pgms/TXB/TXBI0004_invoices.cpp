@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "pgms/TXB/TXBI0004_run.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::txb::in86 {
@@ -359,6 +360,11 @@ void In86Run::document_loop(const db::SqlBuilder& sql, std::span<const RowColumn
     documents_ = 0;
     fetch(query, columns, buffer);
     while (row_ok_ && !failed()) {
+        // A lost connection ends the run at the document at hand.
+        if (run_.stop_at_lost_connection("no documento " + latin1_to_utf8(row_key(columns)))) {
+            fail(kReadFailed, {"conex\xe3o com o banco de dados perdida em " + row_key(columns)});
+            break;
+        }
         if (!skipped_.empty() && skipped_.contains(row_key(columns))) {
             // Named as left out: none of its rows is written.
             const std::string key = row_key(columns);

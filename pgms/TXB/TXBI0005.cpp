@@ -384,7 +384,13 @@ private:
         }
         query_ = &query;
         fetch();
-        while (!end_of_rows_) build_invoice();
+        while (!end_of_rows_) {
+            // A lost connection ends the run at the invoice at hand.
+            const std::string invoice = std::string(col(TIPO_NOTA)) + " " + std::string(col(NUM_NOTA));
+            if (run_.stop_at_lost_connection("ao gravar o registro, na NF " + invoice))
+                throw Failure{kReadFailed, "CONEXAO COM O BANCO DE DADOS PERDIDA NA NF " + invoice};
+            build_invoice();
+        }
         query.close();
         query_ = nullptr;
         if (run_.any_work_failed()) throw Failure{kReadFailed, "leitura das notas fiscais"};

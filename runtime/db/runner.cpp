@@ -10,6 +10,7 @@
 #include <strings.h>
 
 #include "runtime/db/odbc.hpp"
+#include "runtime/db/snapshot.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement_cache.hpp"
 #include "runtime/db/wait_hook.hpp"
@@ -975,14 +976,26 @@ bool Query::fetch_held() {
     return true;
 }
 
+namespace {
+
+// A read streams outside a transaction, or inside a read snapshot that no
+// transaction joined (nothing commits or rolls back there before the
+// snapshot's end, snapshot.hpp).
+bool runner_may_stream(Id conn) {
+    const TxInfo t = tx_info(conn);
+    return t.state == TxState::Idle || (t.state == TxState::Active && t.depth == 1 && read_snapshot_open(conn));
+}
+
+}  // namespace
+
 bool Query::may_step() const {
     const Id conn = runner_.context().conn;
-    return dbms(conn) == Dbms::SQLite && tx_state(conn) == TxState::Idle;
+    return dbms(conn) == Dbms::SQLite && runner_may_stream(conn);
 }
 
 bool Query::may_declare() const {
     const Id conn = runner_.context().conn;
-    return dbms(conn) == Dbms::PostgreSQL && tx_state(conn) == TxState::Idle;
+    return dbms(conn) == Dbms::PostgreSQL && runner_may_stream(conn);
 }
 
 int Query::stream(std::string_view sql) {

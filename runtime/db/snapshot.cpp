@@ -1,11 +1,40 @@
 #include "runtime/db/snapshot.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <mutex>
+#include <vector>
 
 #include "runtime/db/odbc.hpp"
 
 namespace erp::db {
+
+namespace {
+
+// The connections a read snapshot is open on.
+struct OpenSnapshots {
+    std::mutex mutex;
+    std::vector<Id> conns;
+};
+OpenSnapshots& open_snapshots() {
+    static OpenSnapshots s;
+    return s;
+}
+void note_snapshot(Id conn, bool open) {
+    OpenSnapshots& s = open_snapshots();
+    std::lock_guard lock(s.mutex);
+    std::erase(s.conns, conn);
+    if (open) s.conns.push_back(conn);
+}
+
+}  // namespace
+
+bool read_snapshot_open(Id conn) {
+    OpenSnapshots& s = open_snapshots();
+    std::lock_guard lock(s.mutex);
+    return std::find(s.conns.begin(), s.conns.end(), conn) != s.conns.end();
+}
 
 ReadSnapshot::~ReadSnapshot() {
     if (!open_) return;
@@ -22,6 +51,7 @@ bool ReadSnapshot::begin(const DbContext& ctx) {
     if (t.state != TxState::Idle || t.depth != 0) return false;
     SQLHDBC dbc = find_handle(ctx.conn, HandleKind::Conn);
     if (!dbc) return false;
+    if (dbms(ctx.conn) == Dbms::SQLite) return begin_sqlite(ctx);
     const int rc = SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
                                      SQL_IS_UINTEGER);
     if (rc != SQL_SUCCESS) {
@@ -33,20 +63,35 @@ bool ReadSnapshot::begin(const DbContext& ctx) {
     set_tx_info(ctx.conn, {TxState::Active, 1});
     ctx_ = DbContext{{}, ctx.env, ctx.conn};
     open_ = true;
+    note_snapshot(ctx.conn, true);
     StatementRunner w(ctx);
-    switch (dbms(ctx.conn)) {
-        case Dbms::PostgreSQL:
-            w.run("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
-            // The snapshot is taken at the first query, not at SET.
-            if (!w.failed()) w.run("SELECT 1");
-            break;
-        case Dbms::SQLite:
-            // The first read of a transaction fixes what it sees.
-            w.run("SELECT COUNT(*) FROM sqlite_master");
-            break;
-        case Dbms::Other:
-            break;
+    if (dbms(ctx.conn) == Dbms::PostgreSQL) {
+        w.run("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+        // The snapshot is taken at the first query, not at SET.
+        if (!w.failed()) w.run("SELECT 1");
     }
+    if (w.failed()) {
+        end();
+        return false;
+    }
+    return true;
+}
+
+// On SQLite the driver is left in autocommit and the transaction is the
+// database's own, begun by a statement: inside a transaction the driver
+// began, it reads every statement whole before handing over its first row,
+// so a long read (a month's invoice lines) would be held in memory whole;
+// here a read may still be stepped through row by row.
+bool ReadSnapshot::begin_sqlite(const DbContext& ctx) {
+    StatementRunner w(ctx);
+    w.run("BEGIN");
+    if (w.failed()) return false;
+    set_tx_info(ctx.conn, {TxState::Active, 1});
+    ctx_ = DbContext{{}, ctx.env, ctx.conn};
+    open_ = true;
+    note_snapshot(ctx.conn, true);
+    // The first read of a transaction fixes what it sees.
+    w.run("SELECT COUNT(*) FROM sqlite_master");
     if (w.failed()) {
         end();
         return false;
@@ -57,9 +102,16 @@ bool ReadSnapshot::begin(const DbContext& ctx) {
 bool ReadSnapshot::end() {
     if (!open_) return false;
     open_ = false;
+    note_snapshot(ctx_.conn, false);
     SQLHDBC dbc = find_handle(ctx_.conn, HandleKind::Conn);
     if (!dbc) return false;
     if (tx_info(ctx_.conn).state == TxState::Broken) return false;
+    if (dbms(ctx_.conn) == Dbms::SQLite) {
+        StatementRunner w(ctx_);
+        w.run("ROLLBACK");
+        set_tx_info(ctx_.conn, {w.failed() ? TxState::Broken : TxState::Idle, 0});
+        return !w.failed();
+    }
     if (SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK) != SQL_SUCCESS) {
         report(0, ctx_);
         set_tx_info(ctx_.conn, {TxState::Broken, 0});

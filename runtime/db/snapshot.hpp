@@ -6,7 +6,9 @@
 //   - PostgreSQL: one transaction, REPEATABLE READ and READ ONLY; a write
 //     inside it is refused by the server.
 //   - SQLite: one read transaction, begun by a first read (in WAL mode a
-//     reader keeps the snapshot of its first read until it ends).
+//     reader keeps the snapshot of its first read until it ends). The
+//     transaction is begun by a statement, the driver left in autocommit,
+//     so a read inside it may still stream (runner.hpp, Query::stream).
 //
 // begin() on a connection whose transaction is open already (a save, a
 // kept transaction) refuses, as does a broken connection: the caller then
@@ -36,8 +38,14 @@ public:
     bool open() const { return open_; }
 
 private:
+    bool begin_sqlite(const DbContext& ctx);
     DbContext ctx_{};
     bool open_ = false;
 };
+
+// Whether a read snapshot is open on the connection: a read inside it that
+// no transaction joined may stream (runner.hpp, Query::stream), since
+// nothing commits or rolls back there before the snapshot ends.
+bool read_snapshot_open(Id conn);
 
 }  // namespace erp::db

@@ -468,6 +468,7 @@ void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
     // model while block D is not chosen) is dropped alone; the next row goes
     // through the dispatch again.
     while (!scan.ended()) {
+        run.stop_at_lost_connection("NRM " + std::string(scan.row().text(RC_NUM_NRM)));
         const std::string_view model = scan.row().text(RC_TN_SINTEGRA);
         // A note named as left out has none of its lines declared.
         if (left_out.contains(document_key(scan.row().text(RC_NUM_NRM)))) {

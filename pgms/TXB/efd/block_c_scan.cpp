@@ -267,6 +267,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     IssuedReaderAnswers answers;
     while (!scan.ended()) {
         const IssuedInvoiceRow& row = scan.row();
+        run.stop_at_lost_connection("NF S " + std::string(row.text(NF_NUM_NOTA)));
         const std::string_view status = row.text(NF_STS_NFE);
         // An invoice named as left out has none of its lines declared.
         if (!reported_model(row.text(TI_MODELO).substr(0, 2)) || (skip_denied && (status == "D" || status == "I")) ||

@@ -412,6 +412,7 @@ void scan_freight_bills(EfdRun& run) {
     std::size_t documents = 0;
     // SELECT-FREIGHT-DOCUMENT: a bill of another model is dropped row by row.
     while (!scan.ended()) {
+        run.stop_at_lost_connection("NRM " + std::string(scan.row().text(RC_NUM_NRM)));
         if (!freight_bill_model(scan.row().text(RC_TN_SINTEGRA))) {
             scan.next();
             continue;

@@ -66,7 +66,9 @@ void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParamete
 
 BoundScan::BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row, std::span<const std::size_t> fields)
     : query_(run.context()), row_(row) {
-    query_.exec(sql);
+    // A month's documents come row by row (inside the run's read snapshot
+    // too), never held whole in memory.
+    query_.stream(sql);
     refused_ = query_.failed();
     const std::size_t n = fields.empty() ? row_.columns() : fields.size();
     for (std::size_t c = 0; c < n; ++c) {

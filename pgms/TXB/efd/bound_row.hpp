@@ -87,7 +87,8 @@ constexpr std::array<std::size_t, N> first_fields() {
 }
 
 // The cursor of a scan over its row: the statement executed and its
-// columns bound at construction, next() fetching the following row. By
+// columns bound at construction, next() fetching the following row (the
+// rows streamed: Query::stream). By
 // default column i fills field i of the row; `fields` names, for each
 // column of a statement that fills another row's fields (the freight
 // bills into the receiving-note row), the field it fills. Fields that no

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "runtime/fields/charset.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/files/file_status.hpp"
 
@@ -185,6 +186,12 @@ std::string EfdRun::digits(std::string_view s, std::size_t keep) {
 
 // One step per block: block 0's head, B (from "013"), C, D, E, G, H, K
 // (from "010"), 1, and the file written.
+void EfdRun::stop_at_lost_connection(std::string_view document) {
+    const std::string doc(document);
+    if (batch_->stop_at_lost_connection("ao gerar o arquivo, no documento " + latin1_to_utf8(doc)))
+        throw RunFailure{1599, "CONEXAO COM O BANCO DE DADOS PERDIDA NO DOCUMENTO " + doc};
+}
+
 void EfdRun::progress(std::string_view what) {
     const std::size_t blocks = 8 + (version_from("013") ? 1 : 0) + (version_from("010") ? 1 : 0);
     batch_->progress(++steps_, blocks, what);

@@ -138,6 +138,10 @@ public:
 
     // Progress of the run, per block.
     void progress(std::string_view what);
+    // At a lost connection the run ends at the document at hand (every
+    // read after it would fail): throws RunFailure 01599 naming it
+    // (`document`, Latin-1: "NF S 0000000123").
+    void stop_at_lost_connection(std::string_view document);
 
     // ---- what the run leaves out
     // A document the file does not declare because a register row it

@@ -442,6 +442,23 @@ TEST_P(NfeRun, AFullDiskLeavesNoFile) {
     EXPECT_TRUE(files_in_folder().empty());
 }
 
+// A run that loses its database connection stops at the invoice that met
+// the loss: one line names it, no invoice after it is named, the file of
+// the invoice before it is not kept unrecorded, and the run answers a
+// failure.
+TEST_P(NfeRun, ALostConnectionStopsTheRunAtTheInvoiceThatMetIt) {
+    add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000124") + invoice_sql("S", "0000000125"));
+    const std::string result = run_losing_connection_at(
+        run_parameters(folder().string(), {"S 0000000123", "S 0000000124", "S 0000000125"}), "S 0000000124");
+    EXPECT_NE(result, "00000");
+    const std::string printed = report();
+    EXPECT_NE(printed.find("NOTA FISCAL S 0000000124 NAO GERADA: CONEXAO COM O BANCO DE DADOS PERDIDA"),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("0000000125"), std::string::npos) << printed;
+    EXPECT_TRUE(files_in_folder().empty());
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(NfeRun);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/support/batch_run.hpp"
+#include "tests/support/lost_connection.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -88,6 +89,22 @@ protected:
     std::string run(const NfeRunParameters& p, std::string_view entry_result = "00000") {
         const std::string r = nfe_record_rig::record_of(p);
         return run(&r, entry_result);
+    }
+    // The same, the run's database session ended under it as it comes to
+    // the invoice `item` ("S 0000000124"); answers the result code.
+    std::string run_losing_connection_at(const NfeRunParameters& p, std::string_view item) {
+        const std::string record = nfe_record_rig::record_of(p);
+        bool dropped = false;
+        pgms::batch_progress_observer() = [&](const pgms::BatchProgress& b) {
+            if (dropped || b.item != item) return;
+            dropped = true;
+            erp::testing::drop_connection(*db);
+        };
+        const erp::testing::BatchRunItems r = erp::testing::run_batch_program(
+            "PGMS\\SLS\\" + program_ + ".DLL", {"01", "MATRIZ  "}, *db, param_file(), &record, print_file().string());
+        pgms::batch_progress_observer() = nullptr;
+        EXPECT_TRUE(dropped) << item << " never came";
+        return r.result.str();
     }
 
     // The files in the folder, by name.

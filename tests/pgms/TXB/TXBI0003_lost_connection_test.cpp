@@ -6,12 +6,11 @@
 // before it booked, and the failure code, never "00000".
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "pgms/common/batch_frame.hpp"
-#include "runtime/db/odbc.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
+#include "tests/support/lost_connection.hpp"
 
 namespace erp::txb::register_testing {
 namespace {
@@ -23,20 +22,6 @@ protected:
         pgms::batch_progress_observer() = nullptr;
         DbTest::TearDown();
     }
-    // Ends the run's own session, as a server restart would.
-    void drop_connection() {
-        if (db->backend() == erp::testing::Backend::SQLite) {
-            db::lose_connection(ctx().conn);
-            return;
-        }
-        char pid[12];
-        ASSERT_TRUE(db::read_one(ctx(), "SELECT CAST(pg_backend_pid() AS VARCHAR(11))", {db::text(pid)}));
-        char done[1];
-        ASSERT_TRUE(db::read_one(db->second(),
-                                 "SELECT pg_terminate_backend(" + std::string(pid, strnlen(pid, 11)) + ")",
-                                 {db::text(done)}));
-    }
-
     Clock clock_;
     TempFolder work_;
 };
@@ -53,7 +38,7 @@ TEST_P(OutputRegisterLostConnection, TheRunStopsAtTheInvoiceThatMetTheLoss) {
     pgms::batch_progress_observer() = [&](const pgms::BatchProgress& p) {
         if (!dropped && p.item == "S 0000000002") {
             dropped = true;
-            drop_connection();
+            erp::testing::drop_connection(*db);
         }
     };
     const std::string params = parameters();

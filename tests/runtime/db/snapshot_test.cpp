@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/call/program.hpp"
+#include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/snapshot.hpp"
 #include "runtime/db/transaction.hpp"
@@ -78,6 +79,41 @@ TEST_P(SnapshotTest, AWriteInsideIsRefusedOnPostgreSql) {
     EXPECT_TRUE(w.failed());
     snapshot.end();
     EXPECT_EQ(count(ctx()), 1);
+}
+
+// A long read inside the snapshot streams (a month's invoice lines are
+// never held whole in memory) and still sees only the snapshot's rows: on
+// SQLite the stepped statement stays with the read, where a whole read
+// gives it back at once; on PostgreSQL the session holds a cursor.
+TEST_P(SnapshotTest, AReadInsideStreamsTheSnapshotsRows) {
+    ASSERT_EQ(db->exec("INSERT INTO TSTASNAP VALUES ('00002');\nINSERT INTO TSTASNAP VALUES ('00003');\n"), "");
+    const DbContext other = other_session();
+    ReadSnapshot snapshot;
+    ASSERT_TRUE(snapshot.begin(ctx()));
+    EXPECT_EQ(count(ctx()), 3);
+    StatementRunner w(other);
+    w.run("INSERT INTO TSTASNAP VALUES ('00009')");
+    ASSERT_FALSE(w.failed());
+    const std::size_t statements = live_handles(HandleKind::Stmt);
+    Query q(ctx());
+    q.stream("SELECT ASNAP_COD FROM TSTASNAP ORDER BY ASNAP_COD");
+    char cod[5];
+    q.bind(digits(cod));
+    ASSERT_TRUE(q.fetch());
+    if (GetParam() == Backend::SQLite) {
+        EXPECT_EQ(live_handles(HandleKind::Stmt), statements + 1) << "the read was held whole";
+    } else {
+        char n[5];
+        ASSERT_TRUE(read_one(ctx(), "SELECT COUNT(*) FROM pg_cursors", {digits(n)}));
+        EXPECT_EQ(std::stoi(std::string(n, 5)), 1) << "no cursor of the session";
+    }
+    int rows = 1;
+    while (q.fetch()) ++rows;
+    EXPECT_EQ(rows, 3);
+    q.close();
+    EXPECT_TRUE(snapshot.end());
+    EXPECT_EQ(count(ctx()), 4);
+    EXPECT_EQ(reports, 0);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(SnapshotTest);
