@@ -161,11 +161,6 @@ constexpr pgms::JoinedRegister kHLeftOutRegisters[] = {
     {11, "MUNICIPIO {} DO PARTICIPANTE NAO CADASTRADO (GRLAMUNI)", {10}},
 };
 
-std::string_view h_trimmed(std::string_view s) {
-    const std::size_t end = s.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
-}
-
 // Names each inventory line left out ("INVENTARIO ITEM <item> [DO
 // PARTICIPANTE <type> <code>] NAO INCLUIDO NO ARQUIVO: <why>"); the search
 // failing ends the run (01599).
@@ -186,9 +181,9 @@ void name_inventory_left_out(EfdRun& run) {
     for (const pgms::LeftOutDocument& d : *found) {
         const std::string_view doc(d.document);
         std::string line = "INVENTARIO ITEM ";
-        line += h_trimmed(doc.substr(0, 16));
+        line += EfdRun::text(doc.substr(0, 16));
         std::string why = d.why;
-        const std::string_view code = h_trimmed(doc.substr(19));
+        const std::string code = EfdRun::text(doc.substr(19));
         if (doc[17] != ' ') {
             line += " DO PARTICIPANTE ";
             line += doc.substr(17, 1);
