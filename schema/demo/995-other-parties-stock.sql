@@ -134,3 +134,15 @@ INSERT INTO ADMANFMS (ANFMS_EMPRESA, ANFMS_UNIDADE, ANFMS_TIPO, ANFMS_TIPO_EMP, 
   ANFMS_NUMERO_NRM, ANFMS_LINHA_NRM)
 VALUES ('01', 'MATRIZ  ', 'E', 'C', '00103', '0000004503', '001', 'TER-BOBINA      ', '20261203', 1200, 0, 0, '00000000',
   '0000099503', '001');
+
+-- The customers whose goods the company holds, registered as the fiscal
+-- file's participants need them (name, CNPJ, IE, address and city).
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL,
+  AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_PAIS, AEMPR_RUA_AV, AEMPR_NRO,
+  AEMPR_BAIRRO_DIST, AEMPR_CEP) VALUES
+  ('C', '00101', '011234567000149', '00000000000', 'J', 'Gabinetes Campineiros Industria Ltda', 'GAB CAMPINAS',
+   '110123453117', 'AT', 'SP', 'CAMPINAS', 'BR', 'Rua Barao de Jaguara', 1200, 'Centro', 13015000),
+  ('C', '00102', '022345678000149', '00000000000', 'J', 'Fixadores Paulistas Ltda', 'FIX PAULISTAS',
+   '220234560112', 'AT', 'SP', 'CAMPINAS', 'BR', 'Avenida John Boyd Dunlop', 3900, 'Jardim Ipaussurama', 13060904),
+  ('C', '00103', '033456789000149', '00000000000', 'J', 'Aluminio Campinas Laminados S/A', 'ALU CAMPINAS',
+   '330345676110', 'AT', 'SP', 'CAMPINAS', 'BR', 'Rodovia Anhanguera', 105, 'Parque Industrial', 13069000);

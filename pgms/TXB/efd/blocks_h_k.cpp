@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include "pgms/TXB/efd/registers.hpp"
+#include "pgms/common/left_out.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::txb::efd {
@@ -58,6 +59,25 @@ void company_and_unit(const ScanKey& k, db::SqlBuilder& sql, db::Literal company
     sql << company_column << " = ";
     sql.text(k.company) << " AND " << unit_column << " = ";
     sql.text(k.unit);
+}
+
+// INVENTORY-DATE-CONDITION: the inventories the run declares, the
+// condition followed by " AND ".
+void inventory_date_condition(db::SqlBuilder& sql, const EfdParameterRecord& p) {
+    const bool date = p.h_inventory_date == "1", inside = p.h_inside_period == "1";
+    if (date && inside) {
+        sql << "((ARIHD_DATA_INV >= ";
+        sql.date_dmy(p.first_day) << " AND ARIHD_DATA_INV <= ";
+        sql.date_dmy(p.last_day) << ") OR (ARIHD_DATA_INV = ";
+        sql.date_dmy(p.inventory_date) << ")) AND ";
+    } else if (inside) {
+        sql << "ARIHD_DATA_INV >= ";
+        sql.date_dmy(p.first_day) << " AND ARIHD_DATA_INV <= ";
+        sql.date_dmy(p.last_day) << " AND ";
+    } else if (date) {
+        sql << "ARIHD_DATA_INV = ";
+        sql.date_dmy(p.inventory_date) << " AND ";
+    }
 }
 
 // The own part's participant columns: blanks and zeros, then a blank.
@@ -107,11 +127,83 @@ Decimal unsigned_quantity(const Decimal& v) {
 
 // ---------------------------------------------------------------- block H
 
+// The inventory lines the scan's inner joins leave out: the book's own and
+// other parties' lines of the chosen inventories with the item, its unit
+// and (for goods of or with other parties) the participant with its
+// country and city taken by outer joins. Each item and participant whose
+// row is missing is named on the run's report with the first missing
+// register; block H declares the rest, and H005 sums what it holds.
+constexpr db::Literal kHLeftOutOwn =
+    "SELECT ARICD_COD_ITEM,' ','     ',AITCD_COD_ITEM,AITCD_UNID_MEDIDA,AUNIM_CODIGO,'X','X ','X ','X ',"
+    "'X','X' FROM LVFARIHD INNER JOIN LVFARICD ON ARICD_EMPRESA = ARIHD_EMPRESA AND ARICD_UNIDADE = "
+    "ARIHD_UNIDADE AND ARICD_DATA_INV = ARIHD_DATA_INV LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ARICD_COD_ITEM "
+    "LEFT OUTER JOIN GRLAUNIM ON AUNIM_CODIGO = AITCD_UNID_MEDIDA WHERE ";
+constexpr db::Literal kHLeftOutOwnWhere =
+    "(ARICD_QTD_INV <> 0 OR ARICD_QTD_REC <> 0 OR ARICD_QTD_PROC <> 0 OR ARICD_VALOR_1 <> 0 OR "
+    "ARICD_VALOR_REC_1 <> 0 OR ARICD_VALOR_PROC1 <> 0) AND (AITCD_COD_ITEM IS NULL OR AUNIM_CODIGO IS NULL)";
+constexpr db::Literal kHLeftOutOthers =
+    " UNION SELECT ARITE_COD_ITEM,ARITE_TIPO_EMP,ARITE_COD_EMP,AITCD_COD_ITEM,AITCD_UNID_MEDIDA,AUNIM_CODIGO,"
+    "AEMPR_CODIGO,AEMPR_PAIS,PAIS,AEMPR_ESTADO,AEMPR_CIDADE,MUNICIPIO FROM LVFARIHD INNER JOIN LVFARITE ON "
+    "ARITE_EMPRESA = ARIHD_EMPRESA AND ARITE_UNIDADE = ARIHD_UNIDADE AND ARITE_DATA_INV = ARIHD_DATA_INV "
+    "LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ARITE_COD_ITEM LEFT OUTER JOIN GRLAUNIM ON AUNIM_CODIGO = "
+    "AITCD_UNID_MEDIDA LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ARITE_TIPO_EMP AND AEMPR_CODIGO = ARITE_COD_EMP "
+    "LEFT OUTER JOIN GRLAPAIS ON PAIS = AEMPR_PAIS LEFT OUTER JOIN GRLAMUNI ON UNIDADE_FEDERACAO = AEMPR_ESTADO "
+    "AND MUNICIPIO = AEMPR_CIDADE WHERE ";
+constexpr db::Literal kHLeftOutOthersWhere =
+    "(AITCD_COD_ITEM IS NULL OR AUNIM_CODIGO IS NULL OR AEMPR_CODIGO IS NULL OR PAIS IS NULL OR MUNICIPIO IS "
+    "NULL) ORDER BY 1,2,3";
+constexpr std::size_t kHLeftOutWidths[] = {16, 1, 5, 16, 4, 4, 5, 2, 2, 2, 30, 30};
+constexpr pgms::JoinedRegister kHLeftOutRegisters[] = {
+    {3, "ITEM NAO CADASTRADO (ENGAITCD)"},
+    {5, "UNIDADE {} NAO CADASTRADA (GRLAUNIM)", {4}},
+    {6, "PARTICIPANTE {} {} NAO CADASTRADO (SUPAEMPR)", {1, 2}},
+    {8, "PAIS {} DO PARTICIPANTE NAO CADASTRADO (GRLAPAIS)", {7}},
+    {11, "MUNICIPIO {} DO PARTICIPANTE NAO CADASTRADO (GRLAMUNI)", {10}},
+};
+
+// Names each inventory line left out ("INVENTARIO ITEM <item> [DO
+// PARTICIPANTE <type> <code>] NAO INCLUIDO NO ARQUIVO: <why>"); the search
+// failing ends the run (01599).
+void name_inventory_left_out(EfdRun& run) {
+    const ScanKey k = scan_key(run);
+    db::SqlBuilder sql;
+    sql << kHLeftOutOwn;
+    company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
+    sql << " AND ";
+    inventory_date_condition(sql, k.params);
+    sql << kHLeftOutOwnWhere << kHLeftOutOthers;
+    company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
+    sql << " AND ";
+    inventory_date_condition(sql, k.params);
+    sql << kHLeftOutOthersWhere;
+    const auto found = pgms::find_left_out(run.context(), sql, kHLeftOutWidths, 3, kHLeftOutRegisters);
+    if (!found) throw RunFailure{1599, "H010 REGISTROS"};
+    for (const pgms::LeftOutDocument& d : *found) {
+        const std::string_view doc(d.document);
+        std::string line = "INVENTARIO ITEM ";
+        line += EfdRun::text(doc.substr(0, 16));
+        std::string why = d.why;
+        const std::string code = EfdRun::text(doc.substr(19));
+        if (doc[17] != ' ') {
+            line += " DO PARTICIPANTE ";
+            line += doc.substr(17, 1);
+            line += ' ';
+            line += code;
+        } else if (!code.empty() && why.ends_with("(SUPAEMPR)")) {
+            // Goods of or with other parties that name no participant.
+            line += " DE TERCEIROS";
+            why = "SEM PARTICIPANTE";
+        }
+        run.leave_out(line + " NAO INCLUIDO NO ARQUIVO: " + why);
+    }
+}
+
 class InventoryScan {
 public:
     explicit InventoryScan(EfdRun& run) : run_(run), cursor_(run.context(), "LVFARIHD") {}
 
     void run() {
+        name_inventory_left_out(run_);
         bind_inventory_columns(cursor_, row_, reg_);
         cursor_.open(inventory_statement(scan_key(run_)));
         fetch();
@@ -400,24 +492,7 @@ private:
 // ---------------------------------------------------------------- statements
 
 db::SqlBuilder inventory_statement(const ScanKey& k) {
-    const EfdParameterRecord& p = k.params;
-    // INVENTORY-DATE-CONDITION
-    const auto condition = [&](db::SqlBuilder& sql) {
-        const bool date = p.h_inventory_date == "1", inside = p.h_inside_period == "1";
-        if (date && inside) {
-            sql << "((ARIHD_DATA_INV >= ";
-            sql.date_dmy(p.first_day) << " AND ARIHD_DATA_INV <= ";
-            sql.date_dmy(p.last_day) << ") OR (ARIHD_DATA_INV = ";
-            sql.date_dmy(p.inventory_date) << ")) AND ";
-        } else if (inside) {
-            sql << "ARIHD_DATA_INV >= ";
-            sql.date_dmy(p.first_day) << " AND ARIHD_DATA_INV <= ";
-            sql.date_dmy(p.last_day) << " AND ";
-        } else if (date) {
-            sql << "ARIHD_DATA_INV = ";
-            sql.date_dmy(p.inventory_date) << " AND ";
-        }
-    };
+    const auto condition = [&](db::SqlBuilder& sql) { inventory_date_condition(sql, k.params); };
     db::SqlBuilder sql;
     sql << "SELECT '0',ARICD_COD_ITEM,ARIHD_DATA_INV,ARIHD_TIPO_INV,' ','00000',"
            "(ARICD_QTD_INV+ARICD_QTD_REC+ARICD_QTD_PROC),(ARICD_VALOR_1+ARICD_VALOR_REC_1+ARICD_VALOR_PROC1),0,0,0,0,"

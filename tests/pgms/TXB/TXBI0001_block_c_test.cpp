@@ -694,6 +694,41 @@ TEST_P(EfdBlockC, TheNoteHeaderFollowsItsRules) {
     }
 }
 
+// A typed note keeps each charge in its own column, NULL where it has none
+// (the third expense here): its C100 takes the freight, insurance and other
+// expenses whole, and its total (as the note's writer keeps it: goods, IPI
+// and charges) adds up from them.
+TEST_P(EfdBlockC, ATypedNotesChargesAddUpWithNullColumns) {
+    book_december();
+    ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_VALOR_FRETE = 30, ANRMC_VALOR_SEGURO = 4, ANRMC_VALOR_DESP1 = 5, "
+                       "ANRMC_VALOR_DESP2 = 3, ANRMC_VALOR_DESP3 = NULL, ANRMC_VALOR_NF = 1142 WHERE ANRMC_NUM_NRM = "
+                       "'0000009911';\n"
+                       "UPDATE ADMANRMI SET ANRMI_VALOR_DSPF = NULL, ANRMI_VALOR_FRETE = NULL, ANRMI_FRETE_MAT = 30, "
+                       "ANRMI_VALOR_SEGURO = 4, ANRMI_VALOR_DESP1 = 5, ANRMI_VALOR_DESP2 = 3 WHERE ANRMI_NUM_NRM = "
+                       "'0000009911';\n"),
+              "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string l = line_with(file(), "C100", "|F00791|01|");
+    std::vector<std::string> f;
+    for (std::size_t at = 1; at < l.size();) {
+        const std::size_t end = l.find('|', at);
+        f.push_back(l.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_GE(f.size(), 29u) << l;
+    const auto cents = [](const std::string& v) {
+        std::string d;
+        for (char ch : v) if (ch != ',') d += ch;
+        return d.empty() ? 0L : std::stol(d);
+    };
+    EXPECT_EQ(f[17] + "|" + f[18] + "|" + f[19], "30,00|4,00|8,00") << l;
+    // VL_DOC = VL_MERC - VL_DESC + VL_FRT + VL_SEG + VL_OUT_DA + VL_IPI + VL_ICMS_ST
+    EXPECT_EQ(cents(f[11]), cents(f[15]) - cents(f[13]) + cents(f[17]) + cents(f[18]) + cents(f[19]) +
+                                cents(f[24]) + cents(f[23]))
+        << l;
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
+}
+
 // References: the kinds' indicators, a note's number as stored, an empty
 // all-zero key, 35 references cut to 30 C113 lines under one "NFREF ".
 TEST_P(EfdBlockC, ReferencesOfANote) {

@@ -282,10 +282,23 @@ TEST_P(BlocksHK, OwnershipAndParticipantsOfTheInventory) {
               own(d, "INV-ROLAMENTO   ", "3", "100.00") + other(d, "INV-ROLAMENTO   ", "C", "00030", "4, 40.00, 0, 0") +
                   other(d, "INV-ROLAMENTO   ", "F", "09002", "1, 10.00, 2, 50.00") +
                   other(d, "INV-ROLAMENTO   ", " ", "00000", "7, 70.00, 7, 70.00") +
-                  other(d, "INV-CHAPA       ", "C", "00030", "0, 0, 0, 0"));
+                  other(d, "INV-CHAPA       ", "C", "00030", "0, 0, 0, 0") +
+                  other(d, "INV-ROLAMENTO   ", "C", "00931", "5, 50.00, 0, 0"));
     EfdParameterRecord r = record("01122026", "31122026", "020");
     r.block_k.set("0");
-    const std::string file = run(r);
+    // The goods that name no participant and those of a participant without
+    // its register row are left out of H010 and H005, each named, and the
+    // run ends with the warning.
+    const auto items = submit(r);
+    EXPECT_EQ(items.result.view(), "02146");
+    const std::string report = erp::testing::file_bytes(std::string(items.print.trimmed()));
+    for (const char* named :
+         {"INVENTARIO ITEM INV-ROLAMENTO DE TERCEIROS NAO INCLUIDO NO ARQUIVO: SEM PARTICIPANTE",
+          "INVENTARIO ITEM INV-ROLAMENTO DO PARTICIPANTE C 00931 NAO INCLUIDO NO ARQUIVO: PARTICIPANTE C 00931 NAO "
+          "CADASTRADO (SUPAEMPR)"})
+        EXPECT_NE(report.find(named), std::string::npos) << report;
+    const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
     EXPECT_EQ(lines(file, {"|H"}), (std::vector<std::string>{
                                        "|H001|0|",
                                        "|H005|31122026|200,00|01|",
