@@ -39,8 +39,9 @@ see "Chave NF-e 00 2403"                   # the issue's year and month in the k
 type_text "31032024"                       # the demo's costs are closed on 31/03/2024
 keys Tab                                   # to the arrival time
 
-# ---- the save: the series hands out 0000000011
+# ---- the save: the series hands out 0000000011, and the message says so
 keys F5
+see "NOTA DE RECEBIMENTO 0000000011 INCLUÍDA"
 see "NRM 0000000011"
 see "Aços Fornecedora"
 
@@ -63,16 +64,18 @@ see "Série 001  Série 1"
 see "Número NF 12'3"
 see "Emissão 04/03/2024        Chegada 31/03/2024"
 
-# ---- deleted; reopening says it is not there
+# ---- deleted (asked once, the screen cleared); reopening names what is not there
 keys F8
-see "NRM 0000000011"
-# the delete draws nothing new on the screen: its row is waited for
+see "Confirma a Exclusão ?"
+keys S
+see "NOTA DE RECEBIMENTO 0000000011 EXCLUÍDA"
+gone "Aços Fornecedora"
 expect_db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "0"
 keys BTab                                  # back to the number field
-keys BSpace BSpace                         # 11 taken out of the number field
+keys BSpace BSpace
 type_text "11"
 keys Tab
-see "Registro não cadastrado"
+see "NRM 0000000011: Registro não cadastrado"
 
 # ---- back to the menu and log off
 keys Escape                                # leaves after the message

@@ -110,6 +110,9 @@ keys Enter
 see "Modo A Tipo C"
 see "Linha 002"
 keys F8
+see "Confirma a Exclusão ?"                # asked once
+keys S
+see "LINHA 002 DA NOTA DE RECEBIMENTO 0000000011 EXCLUÍDA"
 gone "002 C PORCA-M8"
 see "Linha 001"
 expect_db_row "SELECT COUNT(*) $lines_of_11" "1"
@@ -142,13 +145,15 @@ see "CFOP 1102"
 keys Escape
 see "NRM 0000000011"
 keys F8
-# the delete draws nothing new on the screen: its row is waited for
+see "Confirma a Exclusão ?"
+keys S
+see "NOTA DE RECEBIMENTO 0000000011 EXCLUÍDA"
 expect_db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "0"
 keys BTab                                  # back to the number field
 keys BSpace BSpace
 type_text "11"
 keys Tab
-see "Registro não cadastrado"
+see "NRM 0000000011: Registro não cadastrado"
 expect_db_row "SELECT COUNT(*) $lines_of_11" "0"
 expect_db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "0"
 
