@@ -696,7 +696,15 @@ private:
     // that nothing was stored.
     void save(const std::function<int()>& body) {
         const bool stored = db::run_save(context(), body);
-        if (!stored && ok()) set_result(kMsgNotStored);
+        if (!stored && ok())
+            set_result(kMsgNotStored, note_words() + " NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+    }
+    // The note on screen in messages (UTF-8).
+    std::string note_words() { return "NOTA DE RECEBIMENTO " + std::string(n().nrm_number.view()); }
+    // A save refused without words of its own names the note.
+    std::string refusal_subject(char letter) override {
+        if (letter != 'P') return {};
+        return note_words() + (b_.head.mode.view() == "E" ? " NÃO EXCLUÍDA" : " NÃO GRAVADA");
     }
 
     // "WIN-MTLP0006": the header insert, update or delete.
@@ -735,6 +743,7 @@ private:
             if (ok()) {
                 held_.kind = Held::Kind::Inserted;
                 held_.number = std::string(n().nrm_number.view());
+                say(frame::saved_words(note_words(), 'I', "A"));  // with the number the series handed out
             }
         } else if (mode == 'A') {
             if (!holds_note(false) || !arrival_after_closing()) return;
@@ -753,9 +762,18 @@ private:
                               f().key_supplier_code, f().key_invoice_number);
                 return rc != 0 ? rc : note_charges();
             });
-            if (ok()) refresh_totals();
+            if (ok()) {
+                refresh_totals();
+                say(frame::saved_words(note_words(), 'A', "A"));
+            }
         } else if (mode == 'E') {
             if (!holds_note(false)) return;
+            // Asked once; declined, the note stays loaded and locked.
+            if (!confirm_delete(frame::unconfirmed_words(note_words(), "A"))) {
+                b_.head.mode.set("A");
+                return;
+            }
+            const std::string deleted = frame::saved_words(note_words(), 'E', "A");
             save([&] {
                 Text<1> one("1");
                 int rc = writer(kHeaderDelete, one, n().nrm_number, f().key_supplier_type, f().key_supplier_code,
@@ -781,7 +799,11 @@ private:
                 wait_indicator(false);
                 return rc;
             });
-            if (ok()) held_ = Held{};
+            if (ok()) {
+                held_ = Held{};
+                clear_to_start();  // nothing of the deleted note stays on screen
+                say(deleted);
+            }
         } else {
             save([] { return 0; });
         }
@@ -1175,6 +1197,7 @@ private:
         routine(kNoteType, one, n().supplier_invoice_type, description, n().invoice_type_name,
                 n().invoice_type_document, n().invoice_type_payables, code, f().invoice_type_kind,
                 n().invoice_type_issuer, n().invoice_type_sintegra, result());
+        if (!ok()) n().invoice_type_name.clear();  // no name beside a type that is not there
         if (ok() && is_loaded() && f().referenced_number.view() != "0000000000") {
             if (f().invoice_type_kind.view() == "4")
                 set_result(kMsgReturnNote);
@@ -1205,6 +1228,7 @@ private:
         call(kPartner, f().partner_reader_code, n().supplier_type, n().supplier_code, n().supplier_cnpj,
              n().supplier_cpf, n().supplier_cnpj_cpf, supplier_name_, n().supplier_short_name, supplier_registration_,
              supplier_code2_, n().supplier_state, country, result(), area_->database_type, env_, conn_);
+        if (!ok()) n().supplier_short_name.clear();  // no name beside a supplier that is not there
         work_.header.supplier_country.set(country.view());
         if (ok() && is_loaded() &&
             (n().supplier_type.view() != f().loaded_supplier_type.view() ||
@@ -1274,6 +1298,7 @@ private:
         Text<1> flag;
         call(kSeries, n().supplier_invoice_series, description, n().invoice_series_name, code,
              n().invoice_series_nfe, flag, result(), area_->database_type, env_, conn_);
+        if (!ok()) n().invoice_series_name.clear();  // no name beside a series that is not there
         key_series_changed();
     }
 
@@ -2066,6 +2091,9 @@ private:
         if (!holds_note(false)) return;
         LineEntry* e = line_row();
         if (!e) return;
+        const std::string line_words = "LINHA " + std::string(n().line_number.view()) + " DA " + note_words();
+        // A line's delete is asked once; declined, the line stays.
+        if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(line_words, "A"))) return;
         Num<8, 3> previous = e->row_qty_received;
         const bool stored = db::run_save(context(), [&] {
             set_result(0);  // the writer's answer, not a message left before the save
@@ -2075,9 +2103,11 @@ private:
             return line_observation_editor(mode);
         });
         if (!stored) {
-            if (ok()) set_result(kMsgNotStored);
+            if (ok()) set_result(kMsgNotStored, line_words + " NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+            else if (result().view() == "00003") name_in_message(line_words + " NÃO GRAVADA", {});
             return;
         }
+        say(frame::saved_words(line_words, mode, "A"));
         f().lines_written.set("S");
         // The write spread the note's freight again: the saved line's share
         // and the note's total shown as stored.

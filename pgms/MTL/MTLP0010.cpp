@@ -1761,14 +1761,27 @@ private:
         before_save_.reset();
     }
     // The chain fails: rolled back, its loops ended and the message shown
-    // (the writer's, else "Registro não cadastrado").
-    void abandon(int message) {
+    // (the writer's, else "Registro não cadastrado"), with the words given
+    // when the cause is known.
+    void abandon(int message, std::string_view words = {}) {
         if (message == 0 && !ok()) message = std::atoi(std::string(b_.result.view()).c_str());
         roll_back_chain();
         file_warning_ = false;
         b_.line_end.set("S");
         b_.instalment_end.set("S");
-        set_result(message != 0 ? message : kMsgNotStored);
+        if (!words.empty()) set_result(message != 0 ? message : kMsgNotStored, invoice_words() + " " + std::string(words));
+        else set_result(message != 0 ? message : kMsgNotStored);
+    }
+    // The invoice on screen in messages (UTF-8): "NF NFE 001 0000000123".
+    std::string invoice_words() {
+        std::string out = "NF " + latin1_to_utf8(b_.invoice_type.trimmed()) + " " +
+                          latin1_to_utf8(b_.series.trimmed()) + " " + latin1_to_utf8(b_.invoice_number.trimmed());
+        return out;
+    }
+    // A save refused without words of its own names the invoice.
+    std::string refusal_subject(char letter) override {
+        if (letter != 'P') return {};
+        return invoice_words() + " NÃO RECEBIDA";
     }
     bool check(int rc) {
         if (stands(rc)) return true;
@@ -1793,7 +1806,7 @@ private:
         file_moved_ = file_warning_ = false;
         if (!chain_.begin(context())) {
             before_save_.reset();
-            return set_result(kMsgNotStored);
+            return set_result(kMsgNotStored, invoice_words() + " NÃO RECEBIDA: SEM CONEXÃO COM O BANCO DE DADOS");
         }
         routine(kDateTime, now_);
         put_digits(b_.entry_date, day_first(now_.view().substr(0, 8)));
@@ -1817,7 +1830,8 @@ private:
             a.push_back(v);
         const int rc = Registry::instance().call(kHeaderWriter, Args(a.data(), a.size()));
         if (!check(rc)) return;
-        if (zero(b_.note_number.view())) return abandon(kMsgNotStored);
+        if (zero(b_.note_number.view()))
+            return abandon(kMsgNotStored, "NÃO RECEBIDA: A SÉRIE DAS NOTAS DE RECEBIMENTO NÃO DEU NÚMERO");
         if (!blank(b_.attachment.view()) && !origin_file()) return;
         if (!blank(complementary_info_.view()) &&
             !observation(Text<3>("000"), complementary_info_.view()))
@@ -1986,11 +2000,15 @@ private:
                               b_.interface_sequence)))
                 return;
         }
-        if (!chain_.commit()) return abandon(kMsgNotStored);
+        if (!chain_.commit()) return abandon(kMsgNotStored, "NÃO RECEBIDA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+        // What was saved, with the number the series handed out.
+        const std::string saved = frame::saved_words(
+            "NOTA DE RECEBIMENTO " + std::string(b_.note_number.view()) + " DA " + invoice_words(), 'I', "A");
         before_save_.reset();
         file_moved_ = false;
         release_interface();
         drop_current_invoice();
+        say(saved);
         if (file_warning_) set_result(kMsgFileNotMoved);
         file_warning_ = false;
     }

@@ -102,6 +102,8 @@ namespace {
 #define SCHP0001_FIELD(event, label, field) {event, label, offsetof(Schp0001Block, field), sizeof(Schp0001Block::field)}
 constexpr frame::RequiredField kSchp0001Required[] = {
     SCHP0001_FIELD("LINHA-OP", "LINHA", line),
+    {"COD-COMPONENTE", "COMPONENTE", offsetof(Schp0001Block, component), sizeof(Schp0001Block::component),
+     offsetof(Schp0001Block, description), sizeof(Schp0001Block::description)},
     SCHP0001_FIELD("CHAVE-ALOC", "COMPLEMENTO", complement),
     SCHP0001_FIELD("NRO-PECAS-ESTR", "PEÇAS", pieces),
     SCHP0001_FIELD("COMPRIMENTO-ESTR", "COMPRIMENTO", length),
@@ -280,9 +282,23 @@ private:
         if (ok() && is_zero(b_.line.view())) set_result(kMsgLineZero);
     }
 
-    // "COD-COMPONENTE": the component's records, its revisions and the
-    // defaults it gives the allocation.
+    // "COD-COMPONENTE" left: the component's records, its revisions and
+    // the defaults they give the allocation. Run again by a save, it only
+    // checks: what it reads goes to a copy of the screen, so the allocation
+    // keeps what was typed over those defaults (list, revision, pieces,
+    // length, width) and the save its own event.
     void check_component() {
+        if (!rechecking_) return read_component();
+        const Schp0001Block typed = b_;
+        const Text<2> group = group_, revision = default_revision_;
+        read_component();
+        const Num<5> answer = b_.result;
+        b_ = typed;
+        group_ = group;
+        default_revision_ = revision;
+        b_.result = answer;
+    }
+    void read_component() {
         if (!ok()) return;
         if (b_.component == b_.order_item.view()) return set_result(kMsgSameAsProduct);
         Text<1> one("1");
@@ -463,7 +479,10 @@ private:
         at = 0;
         // A full list takes no further allocation, whatever is typed.
         if (mode == 'I' && read_for('A') && count() >= AllocationList::kRows) return kMsgListFull;
-        if (const int r = save_refusal(mode, 'A')) return r;
+        rechecking_ = true;
+        const int refused = save_refusal(mode, 'A');
+        rechecking_ = false;
+        if (refused) return refused;
         if (mode == 'I') {
             at = count() + 1;
             return 0;
@@ -608,6 +627,7 @@ private:
     Text<2> group_;                // the item group of CHK00002, for CHK00018
     Text<2> default_revision_;     // the revision of CHK00003
     std::size_t deletable_row_ = 0;  // the row whose "EXCLUSAO" passed, from 1
+    bool rechecking_ = false;        // a save runs the fields' checks again
 
 public:
     static constexpr auto events = frame::events<SCHP0001>({

@@ -243,7 +243,12 @@ protected:
                     write(mode);
                     return this->ok() ? 0 : 1;
                 });
-                if (!committed && this->ok()) this->set_result(kMsgNothingRead);
+                // Every statement ran, yet one failed (reported already):
+                // nothing stays, and the message says so.
+                if (!committed && this->ok())
+                    this->set_result(kMsgNothingRead,
+                                     named(agreed(mode == 'E' ? "NÃO EXCLUÍDO" : "NÃO GRAVADO")) +
+                                         ": O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
                 if (committed) say_saved(mode);
                 done = committed;
             }
@@ -251,6 +256,13 @@ protected:
         if (!done) return;
         release_screen_locks();
         forget_load();
+    }
+
+    // A save refused without words (a writer's or the screen's own
+    // refusal) names the record it did not write.
+    std::string refusal_subject(char letter) override {
+        if (letter != 'P') return {};
+        return named(agreed(this->mode().view() == "E" ? "NÃO EXCLUÍDO" : "NÃO GRAVADO"));
     }
 
     // B: the screen's locks.

@@ -93,6 +93,36 @@ void ScreenProgram::name_in_message(std::string_view label, std::string_view val
     screen::set_whole_message(utf8_to_latin1(words));
 }
 
+namespace screen_frame_detail {
+namespace {
+
+// A field's label as a register's name: capitals (Latin-1), without the
+// colon or dots that end it on screen.
+std::string label_as_name(std::string_view latin1) {
+    std::string out(latin1);
+    while (!out.empty() && (out.back() == ' ' || out.back() == ':' || out.back() == '.')) out.pop_back();
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
+    }
+    return out;
+}
+
+}  // namespace
+}  // namespace screen_frame_detail
+
+void ScreenProgram::name_refusal(char letter) {
+    if (result().view() != "00003") return;  // kMsgNothingRead
+    if (!own_words_.trimmed().empty() && own_words_for_.view() == result().view()) return;
+    if (letter == 'C') {
+        const screen::EventField f = screen::event_field();
+        const std::string label = screen_frame_detail::label_as_name(f.label);
+        if (!label.empty()) name_in_message(latin1_to_utf8(label), f.value);
+        return;
+    }
+    if (const std::string about = refusal_subject(letter); !about.empty()) name_in_message(about, {});
+}
+
 int ScreenProgram::run_frame(char& first_call) {
     if (wait_text_.trimmed().empty()) {
         Num<4> help{Decimal(kWaitHelp)};
@@ -131,7 +161,10 @@ int ScreenProgram::run_frame(char& first_call) {
             own_words_.clear();
             act();
             after_action(letter().view()[0]);
-            if (!ok()) show_result();
+            if (!ok()) {
+                name_refusal(letter().view()[0]);
+                show_result();
+            }
             restore_connection();
         }
         end_step();
@@ -178,7 +211,11 @@ bool ScreenProgram::confirm_delete(std::string_view declined_words) {
     return false;
 }
 
-void ScreenProgram::say(std::string_view words) { head().message.set(utf8_to_latin1(words)); }
+void ScreenProgram::say(std::string_view words) {
+    const std::string latin1 = utf8_to_latin1(words);
+    head().message.set(latin1);
+    screen::set_whole_message(latin1);  // the line holds 62 bytes; the screen shows the rest
+}
 
 void ScreenProgram::clear_to_start() {
     if (fresh_.size() != data_.size()) return;

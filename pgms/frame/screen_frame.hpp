@@ -345,6 +345,11 @@ protected:
     // After every action, before its message is shown: the register
     // screens keep what their checks refused here.
     virtual void after_action(char /*letter*/) {}
+    // What a "Registro não cadastrado" of an action other than a field's
+    // check is about, when the action left no words of its own (UTF-8,
+    // "APONTAMENTO R PRENSA-01 NÃO GRAVADO"); empty leaves the bare text.
+    // A field's check is named after the field the event came from.
+    virtual std::string refusal_subject(char /*letter*/) { return {}; }
     // The screen's field flags (FrameSpec::flags_offset, flags_count) to
     // blanks: the frame does it at the start, a save before it writes.
     void blank_field_flags();
@@ -495,6 +500,11 @@ private:
     // the run.
     void restore_connection();
     void settings_call(Text<1>& operation);
+    // A "Registro não cadastrado" that the action left without words of
+    // its own names what it is about: after a field's check, the field's
+    // label and value ("FORNECEDOR 11222333000181: Registro não
+    // cadastrado"); after any other action, refusal_subject().
+    void name_refusal(char letter);
     void act();
     void database_wait(bool waiting);
 

@@ -132,6 +132,32 @@ std::string whole_message(std::string_view line) {
     return std::string(shown);
 }
 
+namespace {
+
+struct EventFieldStore {
+    std::mutex lock;
+    EventField field;
+};
+
+EventFieldStore& event_field_store() {
+    static EventFieldStore s;
+    return s;
+}
+
+}  // namespace
+
+void set_event_field(EventField field) {
+    EventFieldStore& s = event_field_store();
+    const std::lock_guard guard(s.lock);
+    s.field = std::move(field);
+}
+
+EventField event_field() {
+    EventFieldStore& s = event_field_store();
+    const std::lock_guard guard(s.lock);
+    return s.field;
+}
+
 std::string ScreenCall::screenset() const {
     return std::string(trim_right({control_.data() + kScreensetAt, kScreensetWidth}));
 }

@@ -59,6 +59,19 @@ void set_whole_message(std::string_view latin1);
 // trailing blanks cut.
 std::string whole_message(std::string_view line);
 
+// The field whose steps raised the last event (a field left changed, a key
+// of its own): its label and its value as the block held them then
+// (Latin-1). Both empty when the event came from elsewhere (a window's key,
+// a menu, a window opening). The front ends set it with every event they
+// raise, so a program may name the field in a refusal its check left
+// without words of its own.
+struct EventField {
+    std::string label;
+    std::string value;
+};
+void set_event_field(EventField field);
+EventField event_field();
+
 // Where a program keeps the manager's fields in its data block: the head,
 // the mode byte, the action letter and the event name (18 characters, right
 // after the letter). The letter follows the mode byte, directly in most

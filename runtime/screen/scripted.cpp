@@ -91,6 +91,7 @@ void ScriptedFrontEnd::screen(ScreenCall& call) {
                                           call.screenset(), next_ + 1, steps_.size()));
     const ScriptStep& s = steps_[next_++];
     for (const FieldSetting& f : s.fields) call.set(f.offset, f.bytes);
+    set_event_field({});  // a scripted step is no field's
     call.raise(s.letter, s.event);
 }
 

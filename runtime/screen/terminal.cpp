@@ -471,8 +471,8 @@ void Form::keep_cursor_in(std::span<const char> data, Area written) {
     cursor_ = std::min(cursor_, trim_right(bytes_of(data, f->area)).size());
 }
 
-void Form::queue(const std::vector<Step>& steps) {
-    for (const Step& s : steps) queue_.push_back({s});
+void Form::queue(const std::vector<Step>& steps, const Field* from) {
+    for (const Step& s : steps) queue_.push_back({s, false, from});
 }
 
 namespace {
@@ -485,14 +485,14 @@ bool asks_program(const std::vector<Step>& steps) {
 
 }  // namespace
 
-void Form::queue_action(const std::vector<Step>& steps) {
+void Form::queue_action(const std::vector<Step>& steps, const Field* from) {
     if (asks_program(steps)) {
         Step clear;
         clear.kind = Step::Kind::Set;
         clear.name = "MESSAGE";
         queue_.push_back({std::move(clear)});
     }
-    queue(steps);
+    queue(steps, from);
 }
 
 std::optional<Raised> Form::next_event(std::span<char> data) {
@@ -546,13 +546,16 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
             case Step::Kind::Move:
                 move_row(s, data);
                 break;
-            case Step::Kind::Raise: return Raised{s.letter, s.event};
+            case Step::Kind::Raise:
+                if (p.from) set_event_field({p.from->label, std::string(bytes_of(data, p.from->area))});
+                else set_event_field({});
+                return Raised{s.letter, s.event};
             case Step::Kind::Repeat: {
                 // The body, then the test that ends the repeat or runs it again.
-                Pending again{s, true};
+                Pending again{s, true, p.from};
                 again.step.when.clear();
                 queue_.push_front(std::move(again));
-                for (auto it = s.body.rbegin(); it != s.body.rend(); ++it) queue_.push_front({*it});
+                for (auto it = s.body.rbegin(); it != s.body.rend(); ++it) queue_.push_front({*it, false, p.from});
                 break;
             }
             }
@@ -579,7 +582,7 @@ void Form::refresh_clocks(std::span<char> data) const {
 void Form::leave() {
     if (!focus_ || focus_->table || !changed_) return;
     const Field& f = window().fields[focus_->index];
-    queue_action(f.on_leave);
+    queue_action(f.on_leave, &f);
     changed_ = false;
 }
 
@@ -603,7 +606,7 @@ void Form::run_binding(const KeyBinding& b, std::span<char> data, bool of_field)
     }
     (void)data;
     if (!of_field) leave();
-    queue_action(b.steps);
+    queue_action(b.steps, of_field ? focused_field() : nullptr);
 }
 
 void Form::edit_number(const Field& f, const Key& k, std::span<char> data) {

@@ -143,9 +143,12 @@ private:
         bool operator==(const Item&) const = default;
     };
     // A step to run; `until` marks the test at the end of a repeat's round.
+    // `from` is the field whose steps these are (left changed, or its own
+    // key), so that the event they raise names it.
     struct Pending {
         Step step;
         bool until = false;
+        const Field* from = nullptr;
     };
     // The window under a dialog, as it was left.
     struct Below {
@@ -173,13 +176,13 @@ private:
     void leave();
     void edit(const Field& f, const Key& k, std::span<char> data);
     void edit_number(const Field& f, const Key& k, std::span<char> data);
-    void queue(const std::vector<Step>& steps);
+    void queue(const std::vector<Step>& steps, const Field* from = nullptr);
     void keep_cursor_in(std::span<const char> data, Area written);
     // The steps of a person's action (a key, a menu action, a field left
     // changed); when they ask the program for something, the message line is
     // cleared first, so that a message left by an earlier action does not
     // stay after this one succeeds.
-    void queue_action(const std::vector<Step>& steps);
+    void queue_action(const std::vector<Step>& steps, const Field* from = nullptr);
     // The first key typed after the cursor entered a field: the value goes,
     // when the key is one the field takes.
     void replace_value(const Field& f, const Key& k, std::span<char> data);

@@ -26,6 +26,7 @@ see "Chave NF-e 00 0000 00000000000000 00 000"   # the new note's blank key, dra
 keys Tab                                   # supplier type F as offered
 type_text "10"
 keys Tab                                   # supplier 00010
+see "CNPJ 12.345.678/0001-90"              # the supplier read's CNPJ, shown formatted
 see "Tipo NF NFE"                          # its note type, series and nature
 see "Série 001"
 see "Natureza 1102"
@@ -35,12 +36,13 @@ keys Tab
 see "55 001 000000123"                     # the invoice number in the key
 type_text "04032024"
 keys Tab
-see "Chave NF-e 00 2403"                   # the issue's year and month in the key
+see "Chave NF-e 35 2403"                   # the issue's year and month in the key
 type_text "31032024"                       # the demo's costs are closed on 31/03/2024
 keys Tab                                   # to the arrival time
 
-# ---- the save: the series hands out 0000000011
+# ---- the save: the series hands out 0000000011, and the message says so
 keys F5
+see "NOTA DE RECEBIMENTO 0000000011 INCLUÍDA"
 see "NRM 0000000011"
 see "Aços Fornecedora"
 
@@ -55,24 +57,26 @@ gone "Aços Fornecedora"
 keys BTab                                  # back to the number field
 type_text "11"
 keys Tab
-see "Chave NF-e 00 2403 00000000000000 55 001 000000123"   # the stored key, drawn last
+see "Chave NF-e 35 2403 00000000000000 55 001 000000123"   # the stored key, drawn last
 see "NRM 0000000011"
-see "Fornecedor F 00010  Aços Fornecedora CNPJ 012345678000190"
+see "Fornecedor F 00010  Aços Fornecedora CNPJ 12.345.678/0001-90"
 see "Tipo NF NFE  NF-e de compra"
 see "Série 001  Série 1"
 see "Número NF 12'3"
 see "Emissão 04/03/2024        Chegada 31/03/2024"
 
-# ---- deleted; reopening says it is not there
+# ---- deleted (asked once, the screen cleared); reopening names what is not there
 keys F8
-see "NRM 0000000011"
-# the delete draws nothing new on the screen: its row is waited for
+see "Confirma a Exclusão ?"
+keys S
+see "NOTA DE RECEBIMENTO 0000000011 EXCLUÍDA"
+gone "Aços Fornecedora"
 expect_db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "0"
 keys BTab                                  # back to the number field
-keys BSpace BSpace                         # 11 taken out of the number field
+keys BSpace BSpace
 type_text "11"
 keys Tab
-see "Registro não cadastrado"
+see "NRM 0000000011: Registro não cadastrado"
 
 # ---- back to the menu and log off
 keys Escape                                # leaves after the message

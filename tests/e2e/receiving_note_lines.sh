@@ -35,7 +35,7 @@ keys Tab
 see "55 001 000004712"                     # the invoice number in the key
 type_text "04032024"
 keys Tab
-see "Chave NF-e 00 2403"                   # the year and month in the key
+see "Chave NF-e 35 2403"                   # the year and month in the key
 type_text "31032024"                       # the demo's costs are closed on 31/03/2024
 keys Tab                                   # to the arrival time
 keys F5
@@ -110,6 +110,9 @@ keys Enter
 see "Modo A Tipo C"
 see "Linha 002"
 keys F8
+see "Confirma a Exclusão ?"                # asked once
+keys S
+see "LINHA 002 DA NOTA DE RECEBIMENTO 0000000011 EXCLUÍDA"
 gone "002 C PORCA-M8"
 see "Linha 001"
 expect_db_row "SELECT COUNT(*) $lines_of_11" "1"
@@ -142,13 +145,15 @@ see "CFOP 1102"
 keys Escape
 see "NRM 0000000011"
 keys F8
-# the delete draws nothing new on the screen: its row is waited for
+see "Confirma a Exclusão ?"
+keys S
+see "NOTA DE RECEBIMENTO 0000000011 EXCLUÍDA"
 expect_db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "0"
 keys BTab                                  # back to the number field
 keys BSpace BSpace
 type_text "11"
 keys Tab
-see "Registro não cadastrado"
+see "NRM 0000000011: Registro não cadastrado"
 expect_db_row "SELECT COUNT(*) $lines_of_11" "0"
 expect_db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'" "0"
 

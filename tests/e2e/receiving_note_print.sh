@@ -35,7 +35,7 @@ keys Tab
 see "55 001 000000123"                     # the invoice number in the key
 type_text "04032024"
 keys Tab
-see "Chave NF-e 00 2403"                   # the year and month in the key
+see "Chave NF-e 35 2403"                   # the year and month in the key
 type_text "31032024"                       # the demo's costs are closed on 31/03/2024
 keys Tab
 keys F5

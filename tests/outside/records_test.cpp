@@ -177,6 +177,15 @@ TEST_P(Records, PartnerReader) {
     EXPECT_EQ(short_name.view(), Field<20>("antes").view());
     code = Field<5>("4'2");
     EXPECT_EQ(read(), "00199");
+
+    // By a tax number ("G") while the caller holds a code: the partner of
+    // that code, with its tax number (a screen's read by the code it shows).
+    op = Field<1>("G");
+    code = Field<5>("00042");
+    cgc = Field<15>("000000000000000");
+    EXPECT_EQ(read(), "00000");
+    EXPECT_EQ(cgc.view(), "012345678000199");
+    EXPECT_EQ(short_name.view(), Field<20>("SAO JORGE").view());
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Records);

@@ -50,6 +50,8 @@ protected:
     std::string at(std::size_t offset, std::size_t width) const { return last().data.substr(offset, width); }
     // Note 7 loaded, then the line save with these fields.
     void save_line(std::vector<screen::FieldSetting> fields) {
+        for (const auto& f : fields)
+            if (f.offset == LINE(line_mode) && f.bytes == "E") fe.answer('S');  // "Confirma a Exclusão ?"
         fe.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
             .step('P', "WIN6-MTLP0006", std::move(fields))
             .step(' ', "", {{kMode, "F"}});
@@ -136,7 +138,7 @@ TEST_P(Mtlp0006LineSave, ARefusedLineWriteChangesNeitherTheDatabaseNorTheTable) 
     fields[1] = {NOTE(line_number), "001"};
     save_line(fields);
     EXPECT_NE(at(kResult, 5), "00000");
-    EXPECT_EQ(last().message, "Registro não cadastrado");
+    EXPECT_EQ(last().message, "LINHA 001 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
     EXPECT_EQ(lines(), "3");
     EXPECT_EQ(line_column("ANRMI_COD_ITEM", "001"), "UM");
     EXPECT_EQ(std::stod(note_column("ANRMC_NRO_LINHAS")), 3.0);

@@ -139,7 +139,11 @@ protected:
         cancel(kMtlp0006Path);
         steps.insert(steps.begin(), ScriptStep{'C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}}});
         steps.push_back(ScriptStep{' ', "", {{kMode, "F"}}});
+        std::size_t deletes = 0;  // each line delete is asked once: "S"
+        for (const ScriptStep& st : steps)
+            for (const auto& f : st.fields) deletes += f.offset == LINE(line_mode) && f.bytes == "E";
         screen::ScriptedFrontEnd fe(std::move(steps));
+        for (std::size_t i = 0; i < deletes; ++i) fe.answer('S');
         screen::ScopedFrontEnd scoped{fe};
         CommonArea area = caller_area();
         call(kMtlp0006Path, area, env, conn);

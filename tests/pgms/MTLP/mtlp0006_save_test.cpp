@@ -5,6 +5,7 @@
 // the screen does not hold is never written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,14 +110,35 @@ TEST_P(Mtlp0006Save, ADeleteRemovesTheHeaderAndEveryLoadedLineInRowOrder) {
                            return db->exec("DELETE FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007' AND "
                                            "ANRMI_LINHA_NRM = '" + std::string(a[2].str()) + "'").empty() ? 0 : 1;
                        }};
+    fe.answer('S');  // "Confirma a Exclusão ?"
     fe.step('C', "NUMERO-NRM", {number("0000000007")})
         .step('P', "WIN-MTLP0006", {{kMode, "E"}})
         .step(' ', "", {{kMode, "F"}});
     run();
     EXPECT_EQ(lines, (std::vector<std::string>{"001", "002", "005"}));
     EXPECT_EQ(fe.screen_at(2).data.substr(kResult, 5), "00000");
+    // Asked once; nothing of the note stays on screen, the message names it.
+    EXPECT_EQ(std::count_if(fe.dialogs().begin(), fe.dialogs().end(),
+                            [](const auto& d) { return d.kind == screen::DialogKind::Options; }),
+              1);
+    EXPECT_EQ(fe.screen_at(2).message, "NOTA DE RECEBIMENTO 0000000007 EXCLUÍDA");
+    EXPECT_EQ(fe.screen_at(2).data.substr(NOTE(supplier_invoice_number), 10), pad("", 10));
     EXPECT_EQ(count("ADMANRMC WHERE ANRMC_NUM_NRM = '0000000007'"), "0");
     EXPECT_EQ(count("ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007'"), "0");
+}
+
+// A delete answered "N" deletes nothing: the note stays loaded (mode "A")
+// and the message says it was kept.
+TEST_P(Mtlp0006Save, ADeclinedDeleteKeepsTheNoteLoaded) {
+    fe.answer('N');
+    fe.step('C', "NUMERO-NRM", {number("0000000007")})
+        .step('P', "WIN-MTLP0006", {{kMode, "E"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(fe.screen_at(2).message, "EXCLUSÃO NÃO CONFIRMADA: NOTA DE RECEBIMENTO 0000000007 MANTIDA");
+    EXPECT_EQ(fe.screen_at(2).data.substr(kMode, 1), "A");
+    EXPECT_EQ(count("ADMANRMC WHERE ANRMC_NUM_NRM = '0000000007'"), "1");
+    EXPECT_EQ(count("ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007'"), "3");
 }
 
 TEST_P(Mtlp0006Save, AWriterFailingMidwayLeavesNothingAndAMessage) {
@@ -126,13 +148,14 @@ TEST_P(Mtlp0006Save, AWriterFailingMidwayLeavesNothingAndAMessage) {
                            return db->exec("DELETE FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007' AND "
                                            "ANRMI_LINHA_NRM = '" + std::string(a[2].str()) + "'").empty() ? 0 : 1;
                        }};
+    fe.answer('S');  // "Confirma a Exclusão ?"
     fe.step('C', "NUMERO-NRM", {number("0000000007")})
         .step('P', "WIN-MTLP0006", {{kMode, "E"}})
         .step(' ', "", {{kMode, "F"}});
     run();
     EXPECT_EQ(calls, 2);
     EXPECT_NE(fe.screen_at(2).data.substr(kResult, 5), "00000");
-    EXPECT_EQ(fe.screen_at(2).message, "Registro não cadastrado");
+    EXPECT_EQ(fe.screen_at(2).message, "NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
     EXPECT_EQ(count("ADMANRMC WHERE ANRMC_NUM_NRM = '0000000007'"), "1");
     EXPECT_EQ(count("ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007'"), "3");
 }

@@ -178,7 +178,8 @@ TEST_P(Mtlp0010Save, TheWholeNoteIsSavedAndTheFileMovesToItsMonthFolder) {
     const std::size_t finished = fe.screens().size() - 2;
     const std::string d = fe.screen_at(finished).data;
     EXPECT_EQ(d.substr(kResult10, 5), "00000");
-    EXPECT_EQ(fe.screen_at(finished).message, "");
+    // What was saved, with the number the series handed out.
+    EXPECT_EQ(fe.screen_at(finished).message, "NOTA DE RECEBIMENTO 0000000041 DA NF NFE 001 000012 345 INCLUÍDA");
     EXPECT_EQ(logged(), (std::vector<std::string>{"DA048N03", "DA047N01", "DA049N03", "DA049N03", "DA044N01",
                                                   "DA044N01", "CHK00067", "CHK00067", "CHK00114", "DA066R01",
                                                   "DA066R01", "DA066R01", "DA066R01", "DA066R01", "DA066R01"}));

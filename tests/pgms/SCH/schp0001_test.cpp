@@ -221,6 +221,27 @@ TEST_P(Schp0001Test, InsertAppendsAndAChangedBaseNoteReachesItsComplements) {
     EXPECT_EQ(stored("CAST(AALOC_NRO_PECAS AS CHAR(5))", "E", "001", "00").substr(0, 1), "9");
 }
 
+// A component changed by no check (its field left unchecked) is checked
+// again by the save: one that is not registered refuses it, named, with its
+// description cleared; the corrected component saves, and the re-check
+// keeps what was typed over the defaults the check gives (pieces 3).
+TEST_P(Schp0001Test, TheSaveChecksTheComponentAgainAndKeepsWhatWasTyped) {
+    load();                                                                  // 1
+    show("0005");                                                            // 2: a new allocation
+    event('C', "COD-COMPONENTE", {{AT(component), pad("CHAPA", 16)}});     // 3
+    event('C', "LINHA-OP", {{AT(line), "004"}});                            // 4
+    event('C', "CHAVE-ALOC");                                                // 5
+    event('C', "CALCULA-QTD", {{AT(pieces), "00003"}, {AT(length), "00001000000"}, {AT(width), "00000500000"}});  // 6
+    event('C', "QTD-ALOCADA", {{AT(allocated), "00000012000"}});            // 7
+    event('P', "WIN-SCHP0001", {{AT(component), pad("NENHUM", 16)}});       // 8: refused
+    event('P', "WIN-SCHP0001", {{AT(component), pad("CHAPA", 16)}});       // 9: saved
+    run();
+    expect_refused_then_saved(8, "COMPONENTE NENHUM", "ALOCAÇÃO E 004/00 CHAPA");
+    EXPECT_EQ(after(8, AT(description), 12), pad("", 12));
+    EXPECT_EQ(stored("AALOC_COD_ITEM", "E", "004", "00"), "CHAPA");
+    EXPECT_EQ(stored("CAST(AALOC_NRO_PECAS AS CHAR(5))", "E", "004", "00").substr(0, 1), "3");
+}
+
 TEST_P(Schp0001Test, RefusedSavesWriteNothing) {
     load();                                                          // 1
     show("0006");                                                    // 2

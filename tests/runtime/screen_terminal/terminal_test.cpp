@@ -229,6 +229,23 @@ TEST_F(FormTest, FieldsTakeNoMoreThanTheirWidthAndTheirKind) {
     EXPECT_EQ(b.field(kPass, 8), "abcdefgh");
 }
 
+// An event raised by a field left changed names that field (its label and
+// the value it held), so that a refusal without words of its program's own
+// can say what it is about; an event of a window's key names none.
+TEST_F(FormTest, AnEventRaisedByAFieldNamesTheField) {
+    call_once(form, b, keys, grid, true);  // help
+    keys.type("prensa").add(Key::of(Kind::Tab));
+    EXPECT_EQ(call_once(form, b, keys, grid), "C NOME-SAIU");
+    EventField f = event_field();
+    EXPECT_EQ(erp::latin1_to_utf8(f.label), "Descrição");
+    EXPECT_EQ(f.value, "PRENSA    ");
+    keys.add(Key::f(3));
+    EXPECT_EQ(call_once(form, b, keys, grid), "C SOBRE");
+    f = event_field();
+    EXPECT_EQ(f.label, "");
+    EXPECT_EQ(f.value, "");
+}
+
 TEST_F(FormTest, DigitsFieldStopsWhenFullAndBackspaceTakesTheLastDigit) {
     call_once(form, b, keys, grid, true);
     keys.add(Key::of(Kind::Tab)).type("12345").add(Key::of(Kind::Backspace)).type("9").add(Key::f(3));
