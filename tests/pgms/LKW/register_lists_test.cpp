@@ -71,6 +71,8 @@ std::string fixture() {
            "VALUES ('01', 'UNID01  ', '0000000007', '00020', 'DOBRA');\n"
            "INSERT INTO CPRAOPOP (AOPOP_EMPRESA, AOPOP_UNIDADE, AOPOP_NUM_OP, AOPOP_OPERACAO, AOPOP_DESCRICAO) "
            "VALUES ('01', 'UNID02  ', '0000000009', '00010', 'CORTE');\n"
+           "INSERT INTO CPRAOPOP (AOPOP_EMPRESA, AOPOP_UNIDADE, AOPOP_NUM_OP, AOPOP_OPERACAO, AOPOP_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', '0000000008', '00010', 'SOLDA');\n"
            "INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO) "
            "VALUES ('01', 'UNID01  ', '1102', 'COMPRA PARA COMERCIALIZACAO');\n"
            "INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO) "
@@ -185,6 +187,27 @@ TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
     EXPECT_EQ(codes(fe.screen_at(1).data), (std::vector<std::string>{"00002", "00003"}));
     EXPECT_EQ(codes(fe.screen_at(2).data), (std::vector<std::string>{"00003"}));
     EXPECT_EQ(codes(fe.screen_at(3).data), (std::vector<std::string>{"00002"}));
+}
+
+// The production orders are a register of lines, one row per order: the
+// description narrows the lines before they are grouped, so an order is
+// listed when one of its operations matches, with that operation's text.
+TEST_P(RegisterListsTest, TheDescriptionNarrowsAListOfLines) {
+    const outside::RegisterListDef* d = outside::register_list("LKPW0093");
+    ASSERT_NE(d, nullptr);
+    CommonArea area = opener(*d, kExpected.at("LKPW0093"));
+    fe.step('C', "CARREGA-GRUPO", {})
+        .step('C', "CARREGA-GRUPO", {{kDescription, pad("dobra", 40)}, {kPosition, "000000000"}})
+        .step('C', "CARREGA-GRUPO", {{kDescription, pad("SOLDA", 40)}, {kPosition, "000000000"}})
+        .step('C', "CARREGA-GRUPO", {{kDescription, pad("PINTURA", 40)}, {kPosition, "000000000"}})
+        .step(' ', "", {closing(kMode)});
+    call(path_of(*d), area, db->env_handle, db->conn_handle);
+    ASSERT_EQ(fe.screens().size(), 5u);
+    EXPECT_EQ(codes(fe.screen_at(1).data), (std::vector<std::string>{"0000000007", "0000000008"}));
+    EXPECT_EQ(codes(fe.screen_at(2).data), (std::vector<std::string>{"0000000007"}));
+    EXPECT_EQ(fe.screen_at(2).data.substr(kRows + 20, 5), "DOBRA");
+    EXPECT_EQ(codes(fe.screen_at(3).data), (std::vector<std::string>{"0000000008"}));
+    EXPECT_TRUE(codes(fe.screen_at(4).data).empty());
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(RegisterListsTest);
