@@ -33,7 +33,7 @@ constexpr RegisterListDef kLists[] = {
     {.window = "LKPW0089", .title = "Aplica\xE7\xF5\x65s", .table = "GRLAAPLC", .code = "AAPLC_CODIGO", .code_width = 15,
      .description = "AAPLC_ABREVIADA", .key_position = 1},
     {.window = "LKPW0093", .title = "Ordens de Produ\xE7\xE3o", .table = "CPRAOPOP", .code = "AOPOP_NUM_OP",
-     .code_width = 10, .description = "MIN(AOPOP_DESCRICAO)", .key_position = 1, .company = "AOPOP_EMPRESA",
+     .code_width = 10, .description = "AOPOP_DESCRICAO", .key_position = 1, .company = "AOPOP_EMPRESA",
      .unit = "AOPOP_UNIDADE", .grouped = true},
     {.window = "LKPW0101", .title = "C\xF3\x64igos Fiscais", .table = "GRLACFRG", .code = "ACFRG_CODIGO",
      .code_width = 4, .description = "ACFRG_DESCRICAO", .key_position = 1, .company = "ACFRG_EMPRESA",
@@ -187,8 +187,14 @@ std::string trim_both(std::string_view s) {
 template <std::size_t I>
 void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
     constexpr const RegisterListDef& d = kLists[I];
-    sql << "SELECT " << db::Literal(d.code) << ", SUBSTR(" << db::Literal(d.description) << ",1,55) FROM "
-        << db::Literal(d.table) << " WHERE 1 = 1";
+    // A register of lines shows one row per code, with the first of its
+    // lines' descriptions.
+    sql << "SELECT " << db::Literal(d.code) << ", SUBSTR(";
+    if constexpr (d.grouped)
+        sql << "MIN(" << db::Literal(d.description) << ")";
+    else
+        sql << db::Literal(d.description);
+    sql << ",1,55) FROM " << db::Literal(d.table) << " WHERE 1 = 1";
     if constexpr (!d.company.empty()) {
         sql << " AND " << db::Literal(d.company) << " = ";
         sql.text(r.company().str());
@@ -211,16 +217,16 @@ void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
         sql << " AND " << db::Literal(d.code) << " ";
         lkp::filter_comparison(sql, code);
     }
-    if constexpr (!d.grouped) {
-        std::string words = trim_both(r.p(6).str());
-        if (!words.empty()) {
-            for (char& c : words) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            sql << " AND UPPER(" << db::Literal(d.description) << ") LIKE ";
-            sql.text("%" + words + "%");
-        }
-    } else {
-        sql << " GROUP BY " << db::Literal(d.code);
+    // The description filter narrows the lines before a register of lines
+    // is grouped: an order is listed when one of its lines matches, and
+    // shows the first matching description.
+    std::string words = trim_both(r.p(6).str());
+    if (!words.empty()) {
+        for (char& c : words) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        sql << " AND UPPER(" << db::Literal(d.description) << ") LIKE ";
+        sql.text("%" + words + "%");
     }
+    if constexpr (d.grouped) sql << " GROUP BY " << db::Literal(d.code);
     sql << " ORDER BY " << db::Literal(d.code);
 }
 

@@ -164,6 +164,23 @@ void ValidationRun::add_result_naming(MessageList& list, std::string_view what, 
     own_words_.push_back({&list, static_cast<int>(list.count.value().to_int64()) - 1, utf8_to_latin1(words)});
 }
 
+void ValidationRun::add_result_with_code(MessageList& list, std::string_view code) {
+    if (ok()) return;
+    Num<5> number = s_.result;
+    add_result(list);
+    Text<62> message;
+    call("PGMS\\STDR0029.DLL", number, message);
+    const std::string_view text = message.view().substr(0, message.view().find_last_not_of(' ') + 1);
+    std::size_t at = std::string_view::npos;
+    for (std::string_view words : {std::string_view("n\xE3o cadastrad"), std::string_view("N\xC3O CADASTRAD")})
+        at = std::min(at, text.find(words));
+    const std::size_t last = code.find_last_not_of(' ');
+    if (at == std::string_view::npos || last == std::string_view::npos) return;
+    std::string named(text.substr(0, at));
+    named.append(code.substr(0, last + 1)).append(" ").append(text.substr(at));
+    own_words_.push_back({&list, static_cast<int>(list.count.value().to_int64()) - 1, std::move(named)});
+}
+
 // ADD-MESSAGE: count + 1, the number at that position, RESULT-CODE reset.
 void ValidationRun::add(MessageList& list, int number) {
     const int count = static_cast<int>(list.count.value().to_int64());
@@ -574,15 +591,15 @@ void ValidationRun::check_line_fields() {
     }
     if (ok()) {
         item_call();
-        add_result(errors);
+        add_result_with_code(errors, l.item.view());
     }
     if (ok()) {
         item_flags_call();
-        add_result(errors);
+        add_result_with_code(errors, l.item.view());
     }
     if (ok()) {
         item_purchase_call();
-        add_result(errors);
+        add_result_with_code(errors, l.item.view());
     }
     if (ok() && without_order) {
         Text<1> op("1");
@@ -597,7 +614,7 @@ void ValidationRun::check_line_fields() {
     }
     if (ok()) {
         item_fiscal_call();
-        add_result(errors);
+        add_result_with_code(errors, l.item.view());
     }
     if (ok()) {
         item_nbmsh_.clear();

@@ -189,6 +189,10 @@ private:
     // `missing`: the routine's code for a row not registered ("00003" for most).
     void add_result_naming(MessageList& list, std::string_view what, std::string_view code, bool feminine,
                            int missing = 3);
+    // add_result for a check of a code the line gives (the item): a message
+    // that says the code is "não cadastrado" is logged with the code
+    // before those words ("Código de Item ABC-123 não cadastrado").
+    void add_result_with_code(MessageList& list, std::string_view code);
     void check_access_key(MessageList& errors);
     void clear(MessageList& list);
     void convert(std::string_view text, std::span<char> value, int integer_digits, int decimals);

@@ -71,6 +71,8 @@ std::string fixture() {
            "VALUES ('01', 'UNID01  ', '0000000007', '00020', 'DOBRA');\n"
            "INSERT INTO CPRAOPOP (AOPOP_EMPRESA, AOPOP_UNIDADE, AOPOP_NUM_OP, AOPOP_OPERACAO, AOPOP_DESCRICAO) "
            "VALUES ('01', 'UNID02  ', '0000000009', '00010', 'CORTE');\n"
+           "INSERT INTO CPRAOPOP (AOPOP_EMPRESA, AOPOP_UNIDADE, AOPOP_NUM_OP, AOPOP_OPERACAO, AOPOP_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', '0000000008', '00010', 'SOLDA');\n"
            "INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO) "
            "VALUES ('01', 'UNID01  ', '1102', 'COMPRA PARA COMERCIALIZACAO');\n"
            "INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO) "
@@ -172,19 +174,40 @@ TEST_P(RegisterListsTest, EscHandsNothingBack) {
     EXPECT_EQ(area.start_key.str(), std::string(196, '#'));
 }
 
+// The code and the description typed narrow a list. The production orders
+// are a register of lines, one row per order: the description narrows the
+// lines before they are grouped, so an order is listed when one of its
+// operations matches, with that operation's text.
 TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
-    const outside::RegisterListDef* d = outside::register_list("LKPW0005");
-    ASSERT_NE(d, nullptr);
-    CommonArea area = opener(*d, kExpected.at("LKPW0005"));
-    fe.step('C', "CARREGA-GRUPO", {})
-        .step('C', "CARREGA-GRUPO", {{kDescription, pad("dois", 40)}, {kPosition, "000000000"}})
-        .step('C', "CARREGA-GRUPO", {{kDescription, pad("", 40)}, {kCode, pad("00002", 20)}, {kPosition, "000000000"}})
-        .step(' ', "", {closing(kMode)});
-    call(path_of(*d), area, db->env_handle, db->conn_handle);
-    ASSERT_EQ(fe.screens().size(), 4u);
-    EXPECT_EQ(codes(fe.screen_at(1).data), (std::vector<std::string>{"00002", "00003"}));
-    EXPECT_EQ(codes(fe.screen_at(2).data), (std::vector<std::string>{"00003"}));
-    EXPECT_EQ(codes(fe.screen_at(3).data), (std::vector<std::string>{"00002"}));
+    struct Case {
+        std::string window, code, description;
+        std::vector<std::string> listed;
+        std::string first_description;
+    };
+    const Case cases[] = {
+        {"LKPW0005", "", "", {"00002", "00003"}, "FORNECEDOR UM"},
+        {"LKPW0005", "", "dois", {"00003"}, "FORNECEDOR DOIS"},
+        {"LKPW0005", "00002", "", {"00002"}, "FORNECEDOR UM"},
+        {"LKPW0093", "", "", {"0000000007", "0000000008"}, "CORTE"},
+        {"LKPW0093", "", "dobra", {"0000000007"}, "DOBRA"},
+        {"LKPW0093", "", "SOLDA", {"0000000008"}, "SOLDA"},
+        {"LKPW0093", "", "PINTURA", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window + " [" + c.code + "] [" + c.description + "]");
+        const outside::RegisterListDef* d = outside::register_list(c.window);
+        ASSERT_NE(d, nullptr);
+        CommonArea area = opener(*d, kExpected.at(c.window));
+        const std::size_t shown = fe.screens().size();
+        fe.step('C', "CARREGA-GRUPO",
+                {{kCode, pad(c.code, 20)}, {kDescription, pad(c.description, 40)}, {kPosition, "000000000"}})
+            .step(' ', "", {closing(kMode)});
+        call(path_of(*d), area, db->env_handle, db->conn_handle);
+        ASSERT_GE(fe.screens().size(), shown + 2);
+        const std::string& block = fe.screen_at(shown + 1).data;
+        EXPECT_EQ(codes(block), c.listed);
+        EXPECT_EQ(block.substr(kRows + 20, 55), pad(c.first_description, 55));
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(RegisterListsTest);

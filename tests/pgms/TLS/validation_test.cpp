@@ -487,14 +487,14 @@ TEST_P(ValidationTest, RateDateByOrderType) {
 }
 
 // The order's supplier must be the invoice's; an item taken out of the
-// register fails every item check of the line.
+// register fails every item check of the line, each naming the item.
 TEST_P(ValidationTest, OrderSupplierAndItemRegister) {
     Invoice inv;
     inv.order_number = "0000000003";  // an order of supplier 3
     expect_log(inv, {row("LN", "001", 'E', 376)});
     after = "DELETE FROM ENGAITCD;\n";
     Invoice removed;
-    const std::string item = row("LN", "001", 'E', 5);
+    const std::string item = row("LN", "001", 'E', "Código de Item ITEM'A não cadastrado");
     expect_log(removed, {item, item, item, item});
     EXPECT_EQ(status("UTLWRELT"), "OK");
 }
@@ -726,8 +726,8 @@ void import_sample(const testing::TestDatabase& db, const char* name, const std:
 
 // The imported sample is "OK" on every row, with the warning 1333 of each
 // line received without order; with one of its items taken out of the
-// register, that line and the invoice are "ER" with the item's message
-// under "LN".
+// register, that line and the invoice are "ER" with the item's message,
+// naming the item, under "LN".
 TEST_P(ValidationTest, ImportedSampleIsValidated) {
     for (const bool removed : {false, true}) {
         SCOPED_TRACE(removed ? "item removed" : "all registered");
@@ -740,7 +740,7 @@ TEST_P(ValidationTest, ImportedSampleIsValidated) {
         std::vector<std::string> want;
         for (const char* line : {"001", "002", "003"}) want.push_back(row("LN", line, 'A', 1333));
         if (removed)
-            for (int i = 0; i < 4; ++i) want.push_back(row("LN", "002", 'E', 5));
+            for (int i = 0; i < 4; ++i) want.push_back(row("LN", "002", 'E', "Código de Item 0141400001 não cadastrado"));
         std::sort(want.begin(), want.end());
         EXPECT_EQ(log(), want);
         EXPECT_EQ(status("UTLWRENF"), removed ? "ER" : "OK");
