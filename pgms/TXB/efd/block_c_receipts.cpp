@@ -252,10 +252,19 @@ void prepare_receipt_c170(Note& d) {
     c.account = EfdRun::text(use == "S" || use == "C" ? row.text(RC_DC_CONTA_DESP) : row.text(RC_DC_CONTA_ESTQ));
     if (d.registered) write_c170_line(d.run, c);
 
+    // The line's operation value: a note made from an issued invoice carries
+    // it; a typed note leaves it empty, and it is the line's goods with its
+    // charges, IPI and ST, as the note's total adds them up.
+    Decimal line_value = row.number(RC_LINE_VALOR_NF);
+    if (line_value.is_zero())
+        line_value = row.number(RC_VLR_MATERIAL) + row.number(RC_LINE_VALOR_FRETE) +
+                     row.number(RC_LINE_VALOR_SEGURO) + row.number(RC_LINE_OTHER_EXPENSES) +
+                     row.number(RC_VALOR_IPI) + row.number(RC_VALOR_SUBT);
+
     Decimal base_reduction;
     if (!row.number(RC_BASE_ICM).is_zero())
         base_reduction = not_below_zero(
-            (row.text(RC_FI_INTEGRA_ICMS) == "S" ? row.number(RC_LINE_VALOR_NF) : row.number(RC_VLR_MATERIAL)) -
+            (row.text(RC_FI_INTEGRA_ICMS) == "S" ? line_value : row.number(RC_VLR_MATERIAL)) -
             row.number(RC_BASE_ICM));
 
     const std::string_view date = row.text(RC_DATA_CHE);
@@ -263,11 +272,11 @@ void prepare_receipt_c170(Note& d) {
         d.handover.st_amount(row.number(RC_VALOR_SUBT), row.text(RC_EM_ESTADO), c.cfop,
                              row.text(RC_FI_DEVOLUCAO) == "S", '0', date);
     if (!blank(c.cst_ipi) && !c100.void_document())
-        d.handover.ipi_amounts(c.cfop, c.cst_ipi, row.number(RC_LINE_VALOR_NF), row.number(RC_BASE_IPI),
+        d.handover.ipi_amounts(c.cfop, c.cst_ipi, line_value, row.number(RC_BASE_IPI),
                                row.number(RC_VALOR_IPI), date);
 
     C190Entry& e = c190_entry(d.tables, c.cst_icms, c.cfop, row.number(RC_PERC_ICM), "C190 NRM " + d.number);
-    e.value += row.number(RC_LINE_VALOR_NF);
+    e.value += line_value;
     e.icms_base += row.number(RC_BASE_ICM);
     e.icms += row.number(RC_CRED_ICM);
     e.fcp += fcp;

@@ -576,11 +576,15 @@ TEST_P(EfdBlockC, OnlyBookedNoteLinesAreRead) {
         const char* c100;  // 9911's C100 from VL_DOC on, empty: absent
         const char* result = "00000";
         const char* named = nullptr;  // the report names the note left out with these words
+        const char* problems = "";    // what the checker finds in the file
     };
     const Case cases[] = {
         {"all", "", "|1100,00|2|0,00|0,00|1050,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
+        // The line left out takes its value out of the C190 lines but not
+        // out of the note's total: the checker names the difference.
         {"consumption line outside the books", "UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '1556';\n",
-         "|1100,00|2|0,00|0,00|1000,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
+         "|1100,00|2|0,00|0,00|1000,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|",
+         "00000", nullptr, "C100 VL_OPR: line 38 C100 VL_DOC 1100,00, soma dos VL_OPR dos C190 1050,00\n"},
         // A missing registry row leaves the note out whole (never its
         // other line alone), named, and the run ends with the warning.
         {"no destination row: the note left out whole and named",
@@ -608,7 +612,7 @@ TEST_P(EfdBlockC, OnlyBookedNoteLinesAreRead) {
         }
         const std::string l = line_with(file(), "C100", "|F00791|01|");
         EXPECT_EQ(l.empty() ? "" : l.substr(l.find("|03122026|") + 9), c.c100);
-        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), c.problems);
     }
     EfdParameterRecord r = record("01122026", "31122026", "020");
     r.block_c.set("0");
@@ -695,17 +699,19 @@ TEST_P(EfdBlockC, TheNoteHeaderFollowsItsRules) {
 }
 
 // A typed note keeps each charge in its own column, NULL where it has none
-// (the third expense here): its C100 takes the freight, insurance and other
-// expenses whole, and its total (as the note's writer keeps it: goods, IPI
-// and charges) adds up from them.
+// (the third expense here) and leaves the lines' invoice value empty: its
+// C100 takes the freight, insurance and other expenses whole, its total (as
+// the note's writer keeps it: goods, IPI and charges) adds up from them, and
+// so do its C190 operation values (1000 + 30 + 4 + 8 + 50 IPI, and 50).
 TEST_P(EfdBlockC, ATypedNotesChargesAddUpWithNullColumns) {
     book_december();
     ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_VALOR_FRETE = 30, ANRMC_VALOR_SEGURO = 4, ANRMC_VALOR_DESP1 = 5, "
                        "ANRMC_VALOR_DESP2 = 3, ANRMC_VALOR_DESP3 = NULL, ANRMC_VALOR_NF = 1142 WHERE ANRMC_NUM_NRM = "
                        "'0000009911';\n"
+                       "UPDATE ADMANRMI SET ANRMI_VALOR_NF = NULL WHERE ANRMI_NUM_NRM = '0000009911';\n"
                        "UPDATE ADMANRMI SET ANRMI_VALOR_DSPF = NULL, ANRMI_VALOR_FRETE = NULL, ANRMI_FRETE_MAT = 30, "
                        "ANRMI_VALOR_SEGURO = 4, ANRMI_VALOR_DESP1 = 5, ANRMI_VALOR_DESP2 = 3 WHERE ANRMI_NUM_NRM = "
-                       "'0000009911';\n"),
+                       "'0000009911' AND ANRMI_LINHA_NRM = '001';\n"),
               "");
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     const std::string l = line_with(file(), "C100", "|F00791|01|");
@@ -726,6 +732,7 @@ TEST_P(EfdBlockC, ATypedNotesChargesAddUpWithNullColumns) {
     EXPECT_EQ(cents(f[11]), cents(f[15]) - cents(f[13]) + cents(f[17]) + cents(f[18]) + cents(f[19]) +
                                 cents(f[24]) + cents(f[23]))
         << l;
+    EXPECT_EQ(line_with(file(), "C190", "|000|1101|18,00|"), "|C190|000|1101|18,00|1092,00|1000,00|180,00|0,00|0,00|0,00|50,00||");
     EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
 }
 
