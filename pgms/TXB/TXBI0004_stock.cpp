@@ -7,7 +7,9 @@
 // the indexed work file LVFW0452, then INVE.TXT from the work file in key
 // order: per item and date a record of kind "1" (own stock), "2" (the
 // company's goods held by others) and "3" (others' goods held by the
-// company), each only when its quantity and its value are both not zero.
+// company), each when its quantity is not zero: an item held at cost 0 is
+// still in the inventory and is written with value 0, as the inventory
+// book books it.
 //
 // The product structures are the structure lines (ENGAESTE) of the product
 // and revision of each production order with a stock posting in the period,
@@ -179,7 +181,7 @@ void In86Run::write_inventory_file() {
             return;
         }
         const auto put = [&](const char* kind, const Decimal& quantity, const Decimal& value) {
-            if (quantity.is_zero() || value.is_zero()) return true;
+            if (quantity.is_zero()) return true;
             pgms::FixedRecord r(kInveLayout);
             r.date(V_DATE, w.date.view());
             r.text(V_KIND, kind);

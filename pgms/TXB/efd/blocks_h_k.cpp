@@ -28,6 +28,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pgms/TXB/efd/registers.hpp"
 #include "pgms/common/left_out.hpp"
@@ -161,26 +162,13 @@ constexpr pgms::JoinedRegister kHLeftOutRegisters[] = {
     {11, "MUNICIPIO {} DO PARTICIPANTE NAO CADASTRADO (GRLAMUNI)", {10}},
 };
 
-// Names each inventory line left out ("INVENTARIO ITEM <item> [DO
-// PARTICIPANTE <type> <code>] NAO INCLUIDO NO ARQUIVO: <why>"); the search
-// failing ends the run (01599).
-void name_inventory_left_out(EfdRun& run) {
-    const ScanKey k = scan_key(run);
-    db::SqlBuilder sql;
-    sql << kHLeftOutOwn;
-    company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
-    sql << " AND ";
-    inventory_date_condition(sql, k.params);
-    sql << kHLeftOutOwnWhere << kHLeftOutOthers;
-    company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
-    sql << " AND ";
-    inventory_date_condition(sql, k.params);
-    sql << kHLeftOutOthersWhere;
-    const auto found = pgms::find_left_out(run.context(), sql, kHLeftOutWidths, 3, kHLeftOutRegisters);
-    if (!found) throw RunFailure{1599, "H010 REGISTROS"};
-    for (const pgms::LeftOutDocument& d : *found) {
+// Names each line of a stock search left out ("<what> <item> [DO
+// PARTICIPANTE <type> <code>] NAO INCLUIDO NO ARQUIVO: <why>"), the
+// search's first columns being item, participant type and code.
+void name_stock_lines_left_out(EfdRun& run, const std::vector<pgms::LeftOutDocument>& found, std::string_view what) {
+    for (const pgms::LeftOutDocument& d : found) {
         const std::string_view doc(d.document);
-        std::string line = "INVENTARIO ITEM ";
+        std::string line(what);
         line += EfdRun::text(doc.substr(0, 16));
         std::string why = d.why;
         const std::string code = EfdRun::text(doc.substr(19));
@@ -196,6 +184,25 @@ void name_inventory_left_out(EfdRun& run) {
         }
         run.leave_out(line + " NAO INCLUIDO NO ARQUIVO: " + why);
     }
+}
+
+// Names each inventory line left out ("INVENTARIO ITEM ..."); the search
+// failing ends the run (01599).
+void name_inventory_left_out(EfdRun& run) {
+    const ScanKey k = scan_key(run);
+    db::SqlBuilder sql;
+    sql << kHLeftOutOwn;
+    company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
+    sql << " AND ";
+    inventory_date_condition(sql, k.params);
+    sql << kHLeftOutOwnWhere << kHLeftOutOthers;
+    company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
+    sql << " AND ";
+    inventory_date_condition(sql, k.params);
+    sql << kHLeftOutOthersWhere;
+    const auto found = pgms::find_left_out(run.context(), sql, kHLeftOutWidths, 3, kHLeftOutRegisters);
+    if (!found) throw RunFailure{1599, "H010 REGISTROS"};
+    name_stock_lines_left_out(run, *found, "INVENTARIO ITEM ");
 }
 
 class InventoryScan {
@@ -303,6 +310,71 @@ private:
 
 // ---------------------------------------------------------------- block K
 
+// The stock lines at a period's end that the K200 scan's inner joins
+// leave out: the scan's rows with the item, its unit, its fiscal data
+// (CSTADCIT and its class in GRLACLFI) and the participant with its
+// country and city taken by outer joins. An item whose fiscal data give a
+// type block K does not carry is left out by intent and not named; one
+// without fiscal data is named, since its type cannot be told.
+constexpr db::Literal kK200LeftOutOwn =
+    "SELECT ARICD_COD_ITEM,' ','     ',AITCD_COD_ITEM,AITCD_UNID_MEDIDA,AUNIM_CODIGO,'X','X ','X ','X ','X','X',"
+    "ADCIT_EMPRESA,ADCIT_CLASS_FISCAL,ACLFI_EMPRESA FROM LVFARIHD INNER JOIN LVFARICD ON ARICD_EMPRESA = "
+    "ARIHD_EMPRESA AND ARICD_UNIDADE = ARIHD_UNIDADE AND ARICD_DATA_INV = ARIHD_DATA_INV LEFT OUTER JOIN ENGAITCD "
+    "ON AITCD_COD_ITEM = ARICD_COD_ITEM LEFT OUTER JOIN GRLAUNIM ON AUNIM_CODIGO = AITCD_UNID_MEDIDA "
+    "LEFT OUTER JOIN CSTADCIT ON ADCIT_EMPRESA = ARICD_EMPRESA AND ADCIT_UNIDADE = ARICD_UNIDADE AND "
+    "ADCIT_COD_ITEM = ARICD_COD_ITEM LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = "
+    "ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL WHERE ";
+constexpr db::Literal kK200LeftOutOwnWhere =
+    " AND (ARICD_QTD_INV <> 0 OR ARICD_QTD_REC <> 0 OR ARICD_QTD_PROC <> 0)";
+constexpr db::Literal kK200LeftOutOthers =
+    " UNION SELECT ARITE_COD_ITEM,ARITE_TIPO_EMP,ARITE_COD_EMP,AITCD_COD_ITEM,AITCD_UNID_MEDIDA,AUNIM_CODIGO,"
+    "AEMPR_CODIGO,AEMPR_PAIS,PAIS,AEMPR_ESTADO,AEMPR_CIDADE,MUNICIPIO,ADCIT_EMPRESA,ADCIT_CLASS_FISCAL,ACLFI_EMPRESA "
+    "FROM LVFARIHD INNER JOIN LVFARITE ON ARITE_EMPRESA = ARIHD_EMPRESA AND ARITE_UNIDADE = ARIHD_UNIDADE AND "
+    "ARITE_DATA_INV = ARIHD_DATA_INV LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ARITE_COD_ITEM LEFT OUTER JOIN "
+    "GRLAUNIM ON AUNIM_CODIGO = AITCD_UNID_MEDIDA LEFT OUTER JOIN CSTADCIT ON ADCIT_EMPRESA = ARITE_EMPRESA AND "
+    "ADCIT_UNIDADE = ARITE_UNIDADE AND ADCIT_COD_ITEM = ARITE_COD_ITEM LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = "
+    "ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL LEFT OUTER JOIN "
+    "SUPAEMPR ON AEMPR_TIPO = ARITE_TIPO_EMP AND AEMPR_CODIGO = ARITE_COD_EMP LEFT OUTER JOIN GRLAPAIS ON PAIS = "
+    "AEMPR_PAIS LEFT OUTER JOIN GRLAMUNI ON UNIDADE_FEDERACAO = AEMPR_ESTADO AND MUNICIPIO = AEMPR_CIDADE WHERE ";
+constexpr db::Literal kK200LeftOutOthersWhere =
+    " AND (ARITE_QTD_DE <> 0 OR ARITE_QTD_EM <> 0) AND (AITCD_COD_ITEM IS NULL OR AUNIM_CODIGO IS NULL OR "
+    "ADCIT_EMPRESA IS NULL OR ACLFI_EMPRESA IS NULL OR AEMPR_CODIGO IS NULL OR PAIS IS NULL OR MUNICIPIO IS NULL)";
+constexpr db::Literal kK200LeftOutWanted =
+    " AND (ADCIT_EMPRESA IS NULL OR (ADCIT_TIPO_ITEM >= '00' AND ADCIT_TIPO_ITEM <= '06') OR ADCIT_TIPO_ITEM = "
+    "'10')";
+constexpr std::size_t kK200LeftOutWidths[] = {16, 1, 5, 16, 4, 4, 5, 2, 2, 2, 30, 30, 2, 15, 2};
+constexpr pgms::JoinedRegister kK200LeftOutRegisters[] = {
+    {3, "ITEM NAO CADASTRADO (ENGAITCD)"},
+    {5, "UNIDADE {} NAO CADASTRADA (GRLAUNIM)", {4}},
+    {12, "ITEM SEM DADOS FISCAIS (CSTADCIT)"},
+    {14, "CLASSIFICACAO FISCAL {} NAO CADASTRADA (GRLACLFI)", {13}},
+    {6, "PARTICIPANTE {} {} NAO CADASTRADO (SUPAEMPR)", {1, 2}},
+    {8, "PAIS {} DO PARTICIPANTE NAO CADASTRADO (GRLAPAIS)", {7}},
+    {11, "MUNICIPIO {} DO PARTICIPANTE NAO CADASTRADO (GRLAMUNI)", {10}},
+};
+
+// Names each stock line of the period's last day left out ("ESTOQUE ITEM
+// ..."); the search failing ends the run (01599).
+void name_period_stock_left_out(EfdRun& run, const PeriodRow& period) {
+    const ScanKey k = scan_key(run);
+    const auto day = [&](db::SqlBuilder& sql) {
+        company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
+        sql << " AND ARIHD_DATA_INV = ";
+        sql.date_ymd(period.last);
+    };
+    db::SqlBuilder sql;
+    sql << kK200LeftOutOwn;
+    day(sql);
+    sql << kK200LeftOutOwnWhere << kK200LeftOutWanted
+        << " AND (AITCD_COD_ITEM IS NULL OR AUNIM_CODIGO IS NULL OR ADCIT_EMPRESA IS NULL OR ACLFI_EMPRESA IS NULL)"
+        << kK200LeftOutOthers;
+    day(sql);
+    sql << kK200LeftOutOthersWhere << kK200LeftOutWanted << " ORDER BY 1,2,3";
+    const auto found = pgms::find_left_out(run.context(), sql, kK200LeftOutWidths, 3, kK200LeftOutRegisters);
+    if (!found) throw RunFailure{1599, "K200 REGISTROS"};
+    name_stock_lines_left_out(run, *found, "ESTOQUE ITEM ");
+}
+
 class BlockK {
 public:
     explicit BlockK(EfdRun& run) : run_(run) {}
@@ -346,6 +418,7 @@ private:
         RowCursor cursor(run_.context(), "LVFARICD K200");
         InventoryRow row;
         RegistryPart reg;
+        name_period_stock_left_out(run_, period_);
         bind_k200_columns(cursor, row, reg);
         cursor.open(k200_statement(scan_key(run_), period_));
         fetch_k200_row(cursor, row, reg);

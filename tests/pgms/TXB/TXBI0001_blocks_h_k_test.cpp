@@ -356,6 +356,41 @@ TEST_P(BlocksHK, TheDemoPeriodOfBlockK) {
         EXPECT_EQ(lines(file, {"|0200|" + std::string(item) + "|"}).size(), 1u) << item;
 }
 
+// The stock at the period's end of items whose registers lack a row: the
+// fiscal data (CSTADCIT) or its class (GRLACLFI) missing, or the
+// participant not registered, leaves the line out of K200 named in the
+// report, and the run ends with the warning; an item whose type block K
+// does not carry is left out unnamed.
+TEST_P(BlocksHK, StockLinesLeftOutOfK200AreNamed) {
+    const char* d = "20261231";
+    inventory(d, "01",
+              own(d, "INV-ROLAMENTO   ", "100", "2000.00") + own(d, "INV-EIXO        ", "20", "600.00") +
+                  own(d, "INV-CHAPA       ", "5", "50.00") + own(d, "INV-PALETE      ", "3", "30.00") +
+                  other(d, "INV-ROLAMENTO   ", "C", "00931", "4, 40.00, 0, 0"));
+    ASSERT_EQ(db->exec("DELETE FROM CSTADCIT WHERE ADCIT_COD_ITEM = 'INV-EIXO        ';\n"
+                       "UPDATE CSTADCIT SET ADCIT_CLASS_FISCAL = 'SEM-CLASSE' WHERE ADCIT_COD_ITEM = 'INV-CHAPA       ';\n"
+                       "UPDATE CSTADCIT SET ADCIT_TIPO_ITEM = '07' WHERE ADCIT_COD_ITEM = 'INV-PALETE      ';\n"),
+              "");
+    EfdParameterRecord r = record("01122026", "31122026", "020");
+    r.block_h.set("0");
+    r.k220.set("0");
+    r.k230.set("0");
+    const auto items = submit(r);
+    EXPECT_EQ(items.result.view(), "02146");
+    const std::string report = erp::testing::file_bytes(std::string(items.print.trimmed()));
+    for (const char* named :
+         {"ESTOQUE ITEM INV-CHAPA NAO INCLUIDO NO ARQUIVO: CLASSIFICACAO FISCAL SEM-CLASSE NAO "
+          "CADASTRADA (GRLACLFI)",
+          "ESTOQUE ITEM INV-EIXO NAO INCLUIDO NO ARQUIVO: ITEM SEM DADOS FISCAIS (CSTADCIT)",
+          "ESTOQUE ITEM INV-ROLAMENTO DO PARTICIPANTE C 00931 NAO INCLUIDO NO ARQUIVO: PARTICIPANTE C "
+          "00931 NAO CADASTRADO (SUPAEMPR)"})
+        EXPECT_NE(report.find(named), std::string::npos) << report;
+    EXPECT_EQ(report.find("INV-PALETE"), std::string::npos) << report;
+    const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    EXPECT_EQ(lines(file, {"|K200"}), (std::vector<std::string>{"|K200|31122026|INV-ROLAMENTO|100,000|0||"}));
+}
+
 // Two periods: each K100 with its own stock dated at its end; a period
 // without inventory has its K100 alone.
 TEST_P(BlocksHK, EachPeriodWithItsOwnLines) {

@@ -258,6 +258,26 @@ TEST_P(In86Stock, StockControlInventoryAndStructures) {
     EXPECT_EQ(item[1], "13122026" "PECA-SEM-CAD    " "    " + std::string(45, ' ')) << "registered blank";
 }
 
+// An item held at cost 0 (own stock, or goods with other parties) is in
+// the inventory with value 0, as the inventory book books it; a row with a
+// value and no quantity holds no item.
+TEST_P(In86Stock, AnItemHeldAtCostZeroIsInTheInventory) {
+    ASSERT_EQ(db->exec("INSERT INTO LVFARICD (ARICD_EMPRESA, ARICD_UNIDADE, ARICD_DATA_INV, ARICD_COD_ITEM, "
+                       "ARICD_QTD_INV, ARICD_VALOR_1) VALUES ('01', 'UNID01  ', '20261231', 'ROL-6205        ', 25, 0);\n"
+                       "INSERT INTO LVFARITE (ARITE_EMPRESA, ARITE_UNIDADE, ARITE_DATA_INV, ARITE_COD_ITEM, "
+                       "ARITE_TIPO_EMP, ARITE_COD_EMP, ARITE_QTD_EM, ARITE_VALOR_EM) VALUES ('01', 'UNID01  ', "
+                       "'20261231', 'ROL-6205        ', 'F', '00050', 3, 0);\n"),
+              "");
+    const In86Result r = run("9ab");
+    ASSERT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(check::problems("INVE.TXT", bytes("INVE.TXT")), std::vector<std::string>{});
+    const auto inve = recs("INVE.TXT");
+    ASSERT_EQ(inve.size(), 6u);
+    EXPECT_EQ(inve[3], "311220261ROL-6205            PC 00000000000025000" "00000000000000000");
+    EXPECT_EQ(inve[4], "311220262ROL-6205            PC 00000000000003000" "00000000000000000");
+    for (const std::string& l : inve) EXPECT_EQ(l.find("SEGURO"), std::string::npos) << l;
+}
+
 TEST_P(In86Stock, WithoutAPeriodTheParameterDatesStand) {
     ASSERT_EQ(run("b", " ").result.view(), "00000");
     const auto este = recs("ESTE.TXT");
