@@ -203,7 +203,12 @@ std::string set_up_session(SQLHDBC dbc, Id env_id, Id conn_id, const ConnectionC
     if (contains_nocase(dbms, "sqlite")) {
         settings = {"PRAGMA busy_timeout = " + timeout, "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"};
     } else if (contains_nocase(dbms, "postgres")) {
-        settings = {"SET lock_timeout = " + timeout};
+        // Our cursors are always read to their end (a long run's rows taken
+        // a block at a time), so the planner plans them for the whole result,
+        // as it does a plain query: its default plans a cursor for its first
+        // tenth, whose fast-start joins made a month's document scan take
+        // minutes of the server's time instead of seconds.
+        settings = {"SET lock_timeout = " + timeout, "SET cursor_tuple_fraction = 1"};
     }
     for (const std::string& sql : settings)
         if (std::string e = run_setting(dbc, env_id, conn_id, sql); !e.empty()) return e;

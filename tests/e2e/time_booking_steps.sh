@@ -17,14 +17,14 @@ book_until_operation() {
   type_text "$1"
   keys Tab
   see "$2"
-  book_times "$3"
+  book_times "$3" "$5"
   type_text "$4"
   keys Tab
 }
 
-# book_times DAY: from the cursor on the start date, DAY (DDMMYYYY) from
-# 08:00 to 11:30, shift 1, activity 001; the cursor then stands on the
-# order.
+# book_times DAY [END]: from the cursor on the start date, DAY (DDMMYYYY)
+# from 08:00 to END (HHMMSS, 11:30 when not given), shift 1, activity 001;
+# the cursor then stands on the order.
 book_times() {
   type_text "$1"
   keys Tab
@@ -32,7 +32,7 @@ book_times() {
   keys Tab
   see "Matrícula ADMIN"                    # the start time fills the end and the operator
   keys Tab
-  type_text "${5:-113000}"
+  type_text "${2:-113000}"
   keys Tab
   type_text "1"
   keys Tab
