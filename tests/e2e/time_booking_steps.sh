@@ -17,7 +17,7 @@ book_until_operation() {
   type_text "$1"
   keys Tab
   see "$2"
-  book_times "$3" "$5"
+  book_times "$3" "${5:-}"
   type_text "$4"
   keys Tab
 }
