@@ -351,12 +351,10 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
 
     const pgms::IcmsSplit split = pgms::split_fcp(base, e.perc_icms.value(), icms_value, fcp_rate);
     const Decimal fcp = split.fcp;
-    // The FCP of the substitution is its rate on the substitution's base,
-    // less the FCP of the own operation as the ST is less the own ICMS; the
-    // own operation has FCP only inside the state, so between states the
-    // FCP-ST is the whole of it.
-    Decimal fcp_st = pgms::rate_of(st_base, fcp_st_rate);
-    if (!fcp_st.is_zero()) fcp_st -= fcp;
+    // The FCP of the substitution (fcp_of_st): the own operation has FCP
+    // only inside the state, so between states the FCP-ST is the whole of
+    // its rate on the substitution's base.
+    const Decimal fcp_st = pgms::fcp_of_st(st_base, fcp_st_rate, fcp);
     const Decimal suframa = percent_of(base, suframa_rate_);
     e.fcp_value.set(fcp);
     e.fcp_st_value.set(fcp_st);

@@ -266,8 +266,7 @@ void prepare_issued_c170(Document& d) {
     // assessment, and its FCP is the FCP withheld earlier.
     const bool withheld_earlier = pgms::st_withheld_earlier(row.text(LN_COD_TRIB), row.text(LN_CSOSN));
     const Decimal fcp_st_rate = !row.number(LN_PERC_SUBST).is_zero() && with_fcp ? state_fcp : Decimal();
-    Decimal fcp_st = percent_of(row.number(LN_BASE_SUBST), fcp_st_rate);
-    if (!fcp_st.is_zero()) fcp_st = not_below_zero(fcp_st - fcp);
+    Decimal fcp_st = pgms::fcp_of_st(row.number(LN_BASE_SUBST), fcp_st_rate, fcp);
     Decimal fcp_withheld;
     if (withheld_earlier) {
         fcp_withheld = fcp_st;

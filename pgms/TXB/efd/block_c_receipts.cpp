@@ -21,6 +21,7 @@
 #include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -223,8 +224,7 @@ void prepare_receipt_c170(Note& d) {
     c100.vl_bc_icms_st += c.vl_bc_st;
     c100.vl_icms_st += c.vl_st;
     const Decimal fcp_st_rate = !row.number(RC_PERC_SUBT).is_zero() && with_fcp ? state_fcp : Decimal();
-    Decimal fcp_st = percent_of(row.number(RC_BASE_SUBT), fcp_st_rate);
-    if (!fcp_st.is_zero()) fcp_st = not_below_zero(fcp_st - fcp);
+    const Decimal fcp_st = pgms::fcp_of_st(row.number(RC_BASE_SUBT), fcp_st_rate, fcp);
 
     c.ind_apur = str(row.text(RC_CF_IND_APUR));
     c.cst_ipi = str(row.text(RC_CST_IPI));
