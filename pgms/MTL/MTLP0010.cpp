@@ -1774,9 +1774,8 @@ private:
     }
     // The invoice on screen in messages (UTF-8): "NF NFE 001 0000000123".
     std::string invoice_words() {
-        std::string out = "NF " + latin1_to_utf8(b_.invoice_type.trimmed()) + " " +
-                          latin1_to_utf8(b_.series.trimmed()) + " " + latin1_to_utf8(b_.invoice_number.trimmed());
-        return out;
+        return "NF " + latin1_to_utf8(b_.invoice_type.trimmed()) + " " + latin1_to_utf8(b_.series.trimmed()) + " " +
+               latin1_to_utf8(b_.invoice_number.trimmed());
     }
     // A save refused without words of its own names the invoice.
     std::string refusal_subject(char letter) override {

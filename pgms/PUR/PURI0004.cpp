@@ -38,8 +38,15 @@
 // them come the item blocks: per requisition its description, text, buyer,
 // supplier's item code, delivery schedule (two installments a line) and
 // quality requirements.
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -56,19 +63,12 @@
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/date.hpp"
+#include "runtime/fields/digits.hpp"
 #include "runtime/fields/edit.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 #include "runtime/files/os_file.hpp"
-
-#include <sys/types.h>
-
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <ctime>
-#include <unistd.h>
 
 namespace erp::pur {
 namespace {
@@ -164,23 +164,13 @@ struct LetterClaimHolder {
     std::string host, pid, token, start;  // start: YYYYMMDDHHMMSS
 };
 
-// Seconds since the epoch of a YYYYMMDDHHMMSS stamp (as UTC: only
+// Seconds counted from a fixed day of a YYYYMMDDHHMMSS stamp (only
 // differences are used); none when it is not a date and time.
 std::optional<long long> claim_stamp_seconds(std::string_view stamp) {
-    if (stamp.size() < 14 || stamp.substr(0, 14).find_first_not_of("0123456789") != std::string_view::npos)
+    if (stamp.size() < 14 || !all_digits(stamp.substr(0, 14)) || !valid_date_ymd(stamp.substr(0, 8)))
         return std::nullopt;
-    const auto n = [&](std::size_t at, std::size_t width) {
-        return std::atoi(std::string(stamp.substr(at, width)).c_str());
-    };
-    std::tm t{};
-    t.tm_year = n(0, 4) - 1900;
-    t.tm_mon = n(4, 2) - 1;
-    t.tm_mday = n(6, 2);
-    t.tm_hour = n(8, 2);
-    t.tm_min = n(10, 2);
-    t.tm_sec = n(12, 2);
-    if (t.tm_year < 0 || t.tm_mon < 0 || t.tm_mon > 11 || t.tm_mday < 1) return std::nullopt;
-    return static_cast<long long>(::timegm(&t));
+    const auto n = [&](std::size_t at) { return (stamp[at] - '0') * 10 + (stamp[at + 1] - '0'); };
+    return static_cast<long long>(day_number(stamp.substr(0, 8))) * 86400 + n(8) * 3600 + n(10) * 60 + n(12);
 }
 
 // A run of the letters going on in this process, by its token, from its
@@ -646,11 +636,8 @@ private:
             Text<14> start;
             if (!db::read_one(run_->context(), sql, {db::text(host), db::text(pid), db::text(token), db::text(start)}))
                 continue;
-            const auto trimmed = [](std::string_view v) {
-                const auto end = v.find_last_not_of(' ');
-                return std::string(end == std::string_view::npos ? std::string_view{} : v.substr(0, end + 1));
-            };
-            holders.push_back({trimmed(host.view()), trimmed(pid.view()), trimmed(token.view()), trimmed(start.view())});
+            holders.push_back({std::string(host.trimmed()), std::string(pid.trimmed()), std::string(token.trimmed()),
+                               std::string(start.trimmed())});
         }
         return holders;
     }

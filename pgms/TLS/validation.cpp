@@ -161,7 +161,11 @@ void ValidationRun::add_result_naming(MessageList& list, std::string_view what, 
     const std::string ending = feminine ? "A" : "O";
     const std::string words = c.empty() ? std::string(what) + " NÃO INFORMAD" + ending
                                         : std::string(what) + " " + c + " NÃO CADASTRAD" + ending;
-    own_words_.push_back({&list, static_cast<int>(list.count.value().to_int64()) - 1, utf8_to_latin1(words)});
+    word_last(list, utf8_to_latin1(words));
+}
+
+void ValidationRun::word_last(MessageList& list, std::string latin1) {
+    own_words_.push_back({&list, static_cast<int>(list.count.value().to_int64()) - 1, std::move(latin1)});
 }
 
 void ValidationRun::add_result_with_code(MessageList& list, std::string_view code) {
@@ -170,7 +174,7 @@ void ValidationRun::add_result_with_code(MessageList& list, std::string_view cod
     add_result(list);
     Text<62> message;
     call("PGMS\\STDR0029.DLL", number, message);
-    const std::string_view text = message.view().substr(0, message.view().find_last_not_of(' ') + 1);
+    const std::string_view text = message.trimmed();
     std::size_t at = std::string_view::npos;
     for (std::string_view words : {std::string_view("n\xE3o cadastrad"), std::string_view("N\xC3O CADASTRAD")})
         at = std::min(at, text.find(words));
@@ -178,7 +182,7 @@ void ValidationRun::add_result_with_code(MessageList& list, std::string_view cod
     if (at == std::string_view::npos || last == std::string_view::npos) return;
     std::string named(text.substr(0, at));
     named.append(code.substr(0, last + 1)).append(" ").append(text.substr(at));
-    own_words_.push_back({&list, static_cast<int>(list.count.value().to_int64()) - 1, std::move(named)});
+    word_last(list, std::move(named));
 }
 
 // ADD-MESSAGE: count + 1, the number at that position, RESULT-CODE reset.

@@ -193,6 +193,9 @@ private:
     // that says the code is "não cadastrado" is logged with the code
     // before those words ("Código de Item ABC-123 não cadastrado").
     void add_result_with_code(MessageList& list, std::string_view code);
+    // The last message of `list` logged with these words (Latin-1) instead
+    // of its text.
+    void word_last(MessageList& list, std::string latin1);
     void check_access_key(MessageList& errors);
     void clear(MessageList& list);
     void convert(std::string_view text, std::span<char> value, int integer_digits, int decimals);

@@ -327,8 +327,7 @@ private:
             return false;
         }
         for (const pgms::LeftOutDocument& d : *found) {
-            Text<16> item;
-            text_store(item.bytes(), d.document);
+            const Text<16> item(d.document);
             skipped_.insert(std::string(item.view()));
             text_line(item, std::string(s.left_out_words) + d.why);
         }

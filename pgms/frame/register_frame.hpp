@@ -196,6 +196,8 @@ protected:
     }
     // The same, then what is said of them.
     std::string named(std::string_view what) { return named_record() + " " + std::string(what); }
+    // The record on screen not written by a save in `mode` ("… NÃO GRAVADO").
+    std::string not_written(char mode) { return named(agreed(mode == 'E' ? "NÃO EXCLUÍDO" : "NÃO GRAVADO")); }
 
     // A delete asks once, "Confirma a Exclusão ?": true when answered yes.
     // Any other answer leaves the record, its load and its locks as they
@@ -246,9 +248,7 @@ protected:
                 // Every statement ran, yet one failed (reported already):
                 // nothing stays, and the message says so.
                 if (!committed && this->ok())
-                    this->set_result(kMsgNothingRead,
-                                     named(agreed(mode == 'E' ? "NÃO EXCLUÍDO" : "NÃO GRAVADO")) +
-                                         ": O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+                    this->set_result(kMsgNothingRead, not_written(mode) + ": O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
                 if (committed) say_saved(mode);
                 done = committed;
             }
@@ -262,7 +262,7 @@ protected:
     // refusal) names the record it did not write.
     std::string refusal_subject(char letter) override {
         if (letter != 'P') return {};
-        return named(agreed(this->mode().view() == "E" ? "NÃO EXCLUÍDO" : "NÃO GRAVADO"));
+        return not_written(this->mode().view()[0]);
     }
 
     // B: the screen's locks.

@@ -51,12 +51,24 @@ bool ReadSnapshot::begin(const DbContext& ctx) {
     if (t.state != TxState::Idle || t.depth != 0) return false;
     SQLHDBC dbc = find_handle(ctx.conn, HandleKind::Conn);
     if (!dbc) return false;
-    if (dbms(ctx.conn) == Dbms::SQLite) return begin_sqlite(ctx);
-    const int rc = SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
-                                     SQL_IS_UINTEGER);
-    if (rc != SQL_SUCCESS) {
-        report(0, ctx);
-        if (!SQL_SUCCEEDED(rc)) return false;
+    const bool sqlite = dbms(ctx.conn) == Dbms::SQLite;
+    if (sqlite) {
+        // On SQLite the driver is left in autocommit and the transaction is
+        // the database's own, begun by a statement: inside a transaction the
+        // driver began, it reads every statement whole before handing over
+        // its first row, so a long read (a month's invoice lines) would be
+        // held in memory whole; here a read may still be stepped through row
+        // by row.
+        StatementRunner w(ctx);
+        w.run("BEGIN");
+        if (w.failed()) return false;
+    } else {
+        const int rc = SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT,
+                                         reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), SQL_IS_UINTEGER);
+        if (rc != SQL_SUCCESS) {
+            report(0, ctx);
+            if (!SQL_SUCCEEDED(rc)) return false;
+        }
     }
     // Open from here on: a save inside joins this transaction and commits
     // nothing of its own.
@@ -65,33 +77,14 @@ bool ReadSnapshot::begin(const DbContext& ctx) {
     open_ = true;
     note_snapshot(ctx.conn, true);
     StatementRunner w(ctx);
-    if (dbms(ctx.conn) == Dbms::PostgreSQL) {
+    if (sqlite) {
+        // The first read of a transaction fixes what it sees.
+        w.run("SELECT COUNT(*) FROM sqlite_master");
+    } else if (dbms(ctx.conn) == Dbms::PostgreSQL) {
         w.run("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
         // The snapshot is taken at the first query, not at SET.
         if (!w.failed()) w.run("SELECT 1");
     }
-    if (w.failed()) {
-        end();
-        return false;
-    }
-    return true;
-}
-
-// On SQLite the driver is left in autocommit and the transaction is the
-// database's own, begun by a statement: inside a transaction the driver
-// began, it reads every statement whole before handing over its first row,
-// so a long read (a month's invoice lines) would be held in memory whole;
-// here a read may still be stepped through row by row.
-bool ReadSnapshot::begin_sqlite(const DbContext& ctx) {
-    StatementRunner w(ctx);
-    w.run("BEGIN");
-    if (w.failed()) return false;
-    set_tx_info(ctx.conn, {TxState::Active, 1});
-    ctx_ = DbContext{{}, ctx.env, ctx.conn};
-    open_ = true;
-    note_snapshot(ctx.conn, true);
-    // The first read of a transaction fixes what it sees.
-    w.run("SELECT COUNT(*) FROM sqlite_master");
     if (w.failed()) {
         end();
         return false;

@@ -38,7 +38,6 @@ public:
     bool open() const { return open_; }
 
 private:
-    bool begin_sqlite(const DbContext& ctx);
     DbContext ctx_{};
     bool open_ = false;
 };

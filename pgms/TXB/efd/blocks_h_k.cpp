@@ -565,7 +565,6 @@ private:
 // ---------------------------------------------------------------- statements
 
 db::SqlBuilder inventory_statement(const ScanKey& k) {
-    const auto condition = [&](db::SqlBuilder& sql) { inventory_date_condition(sql, k.params); };
     db::SqlBuilder sql;
     sql << "SELECT '0',ARICD_COD_ITEM,ARIHD_DATA_INV,ARIHD_TIPO_INV,' ','00000',"
            "(ARICD_QTD_INV+ARICD_QTD_REC+ARICD_QTD_PROC),(ARICD_VALOR_1+ARICD_VALOR_REC_1+ARICD_VALOR_PROC1),0,0,0,0,"
@@ -583,7 +582,7 @@ db::SqlBuilder inventory_statement(const ScanKey& k) {
            "ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL WHERE ";
     company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
     sql << " AND ";
-    condition(sql);
+    inventory_date_condition(sql, k.params);
     sql << "(ARICD_QTD_INV <> 0 OR ARICD_QTD_REC <> 0 OR ARICD_QTD_PROC <> 0 OR ARICD_VALOR_1 <> 0 OR "
            "ARICD_VALOR_REC_1 <> 0 OR ARICD_VALOR_PROC1 <> 0) UNION SELECT '1',ARITE_COD_ITEM,ARIHD_DATA_INV,"
            "ARIHD_TIPO_INV,ARITE_TIPO_EMP,ARITE_COD_EMP,0,0,ARITE_QTD_DE,ARITE_QTD_EM,ARITE_VALOR_DE,ARITE_VALOR_EM,"
@@ -596,7 +595,7 @@ db::SqlBuilder inventory_statement(const ScanKey& k) {
            "ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL,SUPAEMPR,GRLAPAIS,GRLAMUNI WHERE ";
     company_and_unit(k, sql, "ARIHD_EMPRESA", "ARIHD_UNIDADE");
     sql << " AND ";
-    condition(sql);
+    inventory_date_condition(sql, k.params);
     sql << "AEMPR_TIPO = ARITE_TIPO_EMP AND AEMPR_CODIGO = ARITE_COD_EMP AND PAIS = AEMPR_PAIS AND "
            "UNIDADE_FEDERACAO = AEMPR_ESTADO AND MUNICIPIO = AEMPR_CIDADE ORDER BY 3,4,2,5,6";
     return sql;
