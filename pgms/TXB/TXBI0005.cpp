@@ -26,6 +26,17 @@
 // register of the others written. Failures: 01599 a read, 01472 the
 // register's path blank or its file not written, 02147 a value too wide
 // for its field, 00597 more records of a kind than the trailer counts.
+//
+// An invoice's amounts (its items' values and IPI, the totals of record
+// "40") are its figures (pgms/common/invoice_figures), read once per
+// invoice: reduced by the invoice type, the ST an earlier link withheld
+// left out, charges at rates no item has shared over the items, and the
+// total the sum of its lines, so that the register says what the NF-e,
+// the output register, the fiscal file and IN86 say of the same invoice.
+//
+// A lost connection ends the run at the invoice that met it: the page's
+// one failure line names it (01599), no invoice after it is read, and the
+// earlier register stays.
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -40,6 +51,7 @@
 #include "pgms/TXB/text_exports.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/fixed_record.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/call/program.hpp"
@@ -269,7 +281,6 @@ namespace {
 constexpr std::string_view kProgramId = "TXBI0005";
 constexpr pgms::PageHeading kHeading{kProgramId, "01.03", "REGISTRO ELETRONICO DE NOTAS FISCAIS", 2};
 constexpr std::string_view kEmptyRunLine = "* * * * *   NAO HAVIAM REGISTROS A IMPRIMIR   * * * * *";
-constexpr std::size_t kProgressEvery = 1000;
 constexpr std::size_t kMaxCount = 99999;
 
 // The fields of each record, in order: form and width.
@@ -385,10 +396,9 @@ private:
         query_ = &query;
         fetch();
         while (!end_of_rows_) {
-            // A lost connection ends the run at the invoice at hand.
             const std::string invoice = std::string(col(TIPO_NOTA)) + " " + std::string(col(NUM_NOTA));
-            if (run_.stop_at_lost_connection("ao gravar o registro, na NF " + invoice))
-                throw Failure{kReadFailed, "CONEXAO COM O BANCO DE DADOS PERDIDA NA NF " + invoice};
+            run_.progress(invoices_ + 1, 0, invoice);
+            stop_if_lost(invoice);
             build_invoice();
         }
         query.close();
@@ -401,7 +411,10 @@ private:
     void fetch() {
         std::fill(buffer_.begin(), buffer_.end(), ' ');
         if (!query_->fetch()) {
-            if (query_->failed() || run_.any_work_failed()) throw Failure{kReadFailed, "leitura das notas fiscais"};
+            if (query_->failed() || run_.any_work_failed()) {
+                if (!type_.empty()) stop_if_lost(type_ + " " + number_key_);
+                throw Failure{kReadFailed, "leitura das notas fiscais"};
+            }
             end_of_rows_ = true;
             return;
         }
@@ -425,6 +438,13 @@ private:
             throw Failure{kTooWide, fmt::format("NOTA FISCAL {} {}: {} = {}", text_[TIPO_NOTA], text_[NUM_NOTA], c.name,
                                                 value.str())};
         return value;
+    }
+
+    // A lost connection ends the run at the invoice at hand, with the one
+    // line that names it.
+    void stop_if_lost(const std::string& invoice) {
+        if (run_.stop_at_lost_connection("ao gravar o registro, na NF " + invoice))
+            throw Failure{kReadFailed, "CONEXAO COM O BANCO DE DADOS PERDIDA NA NF " + invoice};
     }
 
     std::string_view col(Col c) const { return text_[c]; }
@@ -483,23 +503,27 @@ private:
             return;
         }
         const bool cancelled = col(FLAG_NOTA) == "C";
-        const Decimal invoice_total = num(TOT_NOTA);
         const std::string natu_oper(col(NATU_OPER));
         totals_ = InvoiceTotals{};
         items_.clear();
+        figures_.reset();
 
         const std::vector<Value> r20 = prepare_20(cancelled);
         std::vector<Value> r50, r60;
         if (!cancelled) {
             r50 = prepare_50();
             r60 = prepare_60();
+            figures_ = pgms::read_invoice_figures(run_.context(), run_.company().str(), run_.unit().str(), type_,
+                                                  number_key_);
+            stop_if_lost(type_ + " " + number_key_);
+            if (!figures_) throw Failure{kReadFailed, invoice_text() + ": valores da nota nao lidos"};
         }
         while (!end_of_rows_ && col(TIPO_NOTA) == type_ && col(NUM_NOTA) == number_key_) {
             if (!cancelled) classify_line(natu_oper);
             fetch();
         }
         std::vector<Value> r40;
-        if (!cancelled) r40 = prepare_40(invoice_total);
+        if (!cancelled) r40 = prepare_40(figures_->accounting);
         put(record("20", kRecord20, r20));
         if (!cancelled) {
             for (const ItemLine& item : items_) put(record("30", kRecord30, item.fields));
@@ -507,8 +531,7 @@ private:
             put(record("50", kRecord50, r50));
             put(record("60", kRecord60, r60));
         }
-        if (++invoices_ % kProgressEvery == 0)
-            run_.progress(invoices_, 0, fmt::format("NOTAS FISCAIS {}", invoices_));
+        ++invoices_;
     }
 
     std::vector<Value> prepare_20(bool cancelled) {
@@ -548,26 +571,36 @@ private:
     }
 
     // CLASSIFY-INVOICE-LINE: product and service lines become item lines;
-    // the other lines feed freight, insurance and other expenses.
+    // the value of the other lines goes to freight, insurance or other
+    // expenses. Every line's figures add to the totals: a charge the
+    // figures shared over the items holds nothing of its own, and a charge
+    // taxed at its own rates keeps its taxes, as the NF-e states them.
     void classify_line(const std::string& natu_oper) {
         const std::string_view kind = col(TIPO_LINHA);
-        if (kind == "P" || kind == "S") {
-            add_item_line(natu_oper);
-        } else if (kind == "O") {
+        if (kind != "P" && kind != "S" && kind != "O") return;
+        const pgms::LineFigures* f = figures_->line(pgms::trimmed_text(col(LINHA_NOTA)));
+        if (f == nullptr) throw Failure{kReadFailed, invoice_text() + ": valores da linha " + trim(col(LINHA_NOTA))};
+        InvoiceTotals& t = totals_;
+        t.ipi += f->ipi;
+        t.icms += f->icms;
+        t.icms_base += f->icms_base;
+        if (!f->st_charged.is_zero()) t.st_base += f->st_base;
+        t.st += f->st_charged;
+        t.other += f->other_expenses;
+        t.discount += f->discount;
+        t.freight += f->freight;
+        t.insurance += f->insurance;
+        if (kind == "O") {
             const std::string_view product = col(PRODUTO);
-            if (product.substr(0, 5) == "FRETE") {
-                totals_.freight += num(VALOR_ENTR);
-                totals_.other += num(VALOR_DSPFIN);
-            } else if (product.substr(0, 6) == "SEGURO") {
-                totals_.insurance += num(VALOR_ENTR);
-                totals_.other += num(VALOR_DSPFIN);
-            } else {
-                totals_.other += num(VALOR_ENTR);
-            }
+            if (product.substr(0, 5) == "FRETE") t.freight += f->goods;
+            else if (product.substr(0, 6) == "SEGURO") t.insurance += f->goods;
+            else t.other += f->goods;
+            return;
         }
+        add_item_line(natu_oper, *f);
     }
 
-    void add_item_line(const std::string& natu_oper) {
+    void add_item_line(const std::string& natu_oper, const pgms::LineFigures& f) {
         count(1);
         const bool service = col(TIPO_LINHA) == "S";
         std::string description(col(ITCD_DESCRICAO));
@@ -586,30 +619,25 @@ private:
         description.resize(55, ' ');
         const std::string_view reduced = col(NAT_OPER_RED);
         if (reduced != natu_oper) description += " " + std::string(reduced);
+        // A reduced line's unit value follows from its reduced value, as
+        // its electronic invoice states it.
+        Decimal unit_value = num(VALOR_UNIT);
+        if (!figures_->factor.is_zero() && !num(QTD_IMP).is_zero()) unit_value = divide(f.goods, num(QTD_IMP), 9);
         ItemLine item;
         item.fields = {col(PRODUTO),
                        description,
                        service ? std::string() : std::string(col(NBMSH).substr(0, 8)),
                        col(UNID_MEDIDA),
                        num(QTD_IMP),
-                       num(VALOR_UNIT),
-                       num(VALOR_ENTR),
+                       unit_value,
+                       f.goods,
                        std::string(col(COD_ORIG)) + std::string(col(COD_TRIB)),
                        num(PERC_ICMS),
                        num(PERC_IPI),
-                       num(VALOR_IPI)};
+                       f.ipi};
         items_.push_back(std::move(item));
         totals_.iss += num(VALOR_ISS);
-        totals_.ipi += num(VALOR_IPI);
-        totals_.icms += num(VALOR_ICMS);
-        totals_.st += num(VALOR_SUBST);
-        totals_.other += num(VALOR_DSPFIN);
-        totals_.discount += num(VALOR_DSC);
-        totals_.freight += num(VALOR_FRETE);
-        totals_.insurance += num(VALOR_SEGURO);
-        totals_.icms_base += num(BASE_ICMS);
-        totals_.st_base += num(BASE_SUBST);
-        (service ? totals_.services : totals_.products) += num(VALOR_ENTR);
+        (service ? totals_.services : totals_.products) += f.goods;
         if (totals_.iss_rate.is_zero() && !num(PERC_ISS).is_zero()) totals_.iss_rate = num(PERC_ISS);
     }
 
@@ -729,6 +757,7 @@ private:
     bool end_of_rows_ = false;
     std::string type_, number_key_;
     InvoiceTotals totals_;
+    std::optional<pgms::InvoiceFigures> figures_;  // of the invoice at hand, not cancelled
     std::vector<ItemLine> items_;
     std::size_t invoices_ = 0;
     std::vector<pgms::LeftOutDocument> left_out_;

@@ -42,14 +42,10 @@ protected:
             erp::testing::expect_golden(
                 bytes, erp::testing::source_path("tests/pgms/TXB/TXBI0004_golden/" + golden + "/" + name));
         }
-        // The demo's S 9831 (the invoice register's demo) stores line totals
-        // without the freight and expenses of lines 01 and 03 (15,90): its
-        // total is the stored one, less than its parts. Every other invoice
-        // adds up.
+        // Every invoice adds up to its total and its lines.
         EXPECT_EQ(check::invoice_problems(erp::testing::file_bytes(out_.path() / "NFCD.TXT"),
                                           erp::testing::file_bytes(out_.path() / "NFLN.TXT")),
-                  std::vector<std::string>{"NFCD S 009831: mercadorias - desconto + frete + seguro + outras + IPI + "
-                                           "ST 3161,65 maior que o total 3145,75"});
+                  std::vector<std::string>{});
         return files;
     }
     bool empty(const char* name) const {

@@ -11,10 +11,12 @@
 #include <sstream>
 
 #include "apps/batch_main.hpp"
+#include "pgms/common/batch_frame.hpp"
 #include "pgms/TXB/TXBI0005.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/TXBI0004_support.hpp"
 #include "tests/support/invoice_register_checker.hpp"
+#include "tests/support/lost_connection.hpp"
 
 namespace erp::txb::invoice_register {
 namespace {
@@ -286,11 +288,14 @@ TEST_P(InvoiceRegisterRun, ThePeriodsInvoicesInTheirGroups) {
     EXPECT_EQ(check::fields(rs[8])[2].substr(0, 16), "MONTAGEM NA OBRA");
     EXPECT_EQ(check::fields(rs[8])[3], "") << "no classification on a service line";
     EXPECT_EQ(check::fields(rs[9])[2].substr(0, 19), "SERVICO DE MONTAGEM") << "no observation: the item's";
-    // Totals: goods and services, freight 3 + 30, insurance 2 + 7, other
-    // 1.5 + 4 + 6, ISS (both ISS and ICMS) at the first rate.
-    EXPECT_EQ(rs[10], "40|000000001584,50|000000000216,00|000000000000,00|000000000000,00|000000001584,50|"
+    // Totals, as the invoice figures state them: the ICMS base with the
+    // charge lines' bases (1584,50 + 30 + 7 + 6), goods
+    // and services, freight 3 + 30, insurance 2 + 7, other 1.5 + 4 + 6, the
+    // total the sum of the lines (not the header's stale 1234,50), ISS (both
+    // ISS and ICMS) at the first rate.
+    EXPECT_EQ(rs[10], "40|000000001627,50|000000000216,00|000000000000,00|000000000000,00|000000001584,50|"
                       "000000000033,00|000000000009,00|000000000010,00|000000000050,00|000000000011,50|"
-                      "000000001234,50|000000000006,00|05,00|000000000006,00");
+                      "000000001627,50|000000000006,00|05,00|000000000006,00");
     EXPECT_EQ(rs[11], "50|0|98765432000155|TRANSPORTADORA RAPIDA LTDA|222333444555|"
                       "ROD ANHANGUERA KM 100 - JARDIM - CAMPINAS/SP - CEP 13000-000|CAMPINAS|SP||SP|"
                       "000000000000003|CAIXA               PALETE|MARCA     MARCA|1-2       3|"
@@ -482,6 +487,38 @@ TEST_P(InvoiceRegisterRun, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
     }
     EXPECT_EQ(run().result.view(), "00000");
     EXPECT_EQ(recs().back(), "90|00005|00006|00004|00004|00004");
+}
+
+// The run's database session ended under it (tests/support/lost_connection)
+// as it comes to S 102, the fourth of five invoices: the run stops there
+// with 01599 and one line naming S 102, reads nothing after it, and the
+// earlier register stays as it was, with no temporary left.
+TEST_P(InvoiceRegisterRun, ALostConnectionStopsTheRunAtTheInvoiceThatMetIt) {
+    std::ofstream(out_.path() / "registro.txt", std::ios::binary) << "antigo\r\n";
+    struct StopWatching {
+        ~StopWatching() { pgms::batch_progress_observer() = nullptr; }
+    } stop_watching;
+    std::vector<std::string> seen;
+    bool dropped = false;
+    pgms::batch_progress_observer() = [&](const pgms::BatchProgress& p) {
+        seen.emplace_back(p.item);
+        if (dropped || p.item != "S 0000000102") return;
+        dropped = true;
+        erp::testing::drop_connection(*db);
+    };
+    const auto r = run();
+    pgms::batch_progress_observer() = nullptr;
+    ASSERT_TRUE(dropped) << "S 0000000102 never came";
+    EXPECT_EQ(r.result.view(), "01599");
+    const std::string text = page();
+    EXPECT_NE(text.find("MENSAGEM 01599"), std::string::npos) << text;
+    EXPECT_NE(text.find("CONEXAO COM O BANCO DE DADOS PERDIDA NA NF S 0000000102"), std::string::npos) << text;
+    EXPECT_EQ(text.find("0000000103"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << "the heading, the empty-run line and the failure's";
+    EXPECT_EQ(seen, (std::vector<std::string>{"E 0000000100", "S 0000000100", "S 0000000101", "S 0000000102"}))
+        << "nothing read after the loss";
+    EXPECT_EQ(register_bytes(), "antigo\r\n");
+    EXPECT_EQ(made(), std::set<std::string>{"registro.txt"}) << "no temporary left";
 }
 
 TEST_P(InvoiceRegisterRun, OnThePrinterThePageEndsWithAnEjectAndABlankLine) {

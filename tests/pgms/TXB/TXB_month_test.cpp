@@ -6,10 +6,12 @@
 // invoice with the key and date of its register row, and H010 holds every
 // item of the inventory book. Each invoice with an NF-e says the same in
 // every output: its total, ICMS (with its FCP), ST (with its FCP), IPI and
-// CFOPs in the XML, the output register's lines, the file's C100 and C190
-// and IN86's NFCD; and the FCP of its ST, charged and withheld earlier, in
-// the XML, the file's C191 and the invoice figures the register books its
-// ST from.
+// CFOPs in the XML, the output register's lines, the file's C100 and C190,
+// IN86's NFCD and the register of issued invoices (whose goods, charges and
+// bases are the XML's too); and the FCP of its ST, charged and withheld
+// earlier, in the XML, the file's C191 and the invoice figures the register
+// books its ST from. Every invoice of the register of issued invoices and
+// of IN86 adds up to its total.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/TXBI0004.hpp"
+#include "pgms/TXB/TXBI0005.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
@@ -32,6 +35,7 @@
 #include "tests/support/efd_checker.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/in86_checker.hpp"
+#include "tests/support/invoice_register_checker.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 #include "runtime/db/runner.hpp"
@@ -118,6 +122,14 @@ struct Figures {
     std::string describe_fcp() const {
         return "FCP-ST " + money(fcp_st) + " FCP-ST retido " + money(fcp_st_withheld);
     }
+    // The goods (services included), charges and bases, as the XML's
+    // totals and the register's record "40" state them.
+    std::int64_t goods = 0, discount = 0, freight = 0, insurance = 0, other = 0, icms_base = 0, st_base = 0;
+    std::string describe_parts() const {
+        return "mercadorias " + money(goods) + " desconto " + money(discount) + " frete " + money(freight) +
+               " seguro " + money(insurance) + " outras " + money(other) + " BC ICMS " + money(icms_base) +
+               " BC ST " + money(st_base);
+    }
     std::string describe(bool with_icms = true) const {
         std::string d = "total " + money(total) + " ST " + money(st) + " IPI " + money(ipi);
         if (with_icms) d += " ICMS " + money(icms);
@@ -191,6 +203,13 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
         fig.fcp_st_withheld = cents(element(x, "vFCPSTRet", totals));
         // The IPI of a return stands in vIPIDevol.
         fig.ipi = cents(element(x, "vIPI", totals)) + cents(element(x, "vIPIDevol", totals));
+        fig.goods = cents(element(x, "vProd", totals)) + cents(element(x, "vServ", totals));
+        fig.discount = cents(element(x, "vDesc", totals));
+        fig.freight = cents(element(x, "vFrete", totals));
+        fig.insurance = cents(element(x, "vSeg", totals));
+        fig.other = cents(element(x, "vOutro", totals));
+        fig.icms_base = cents(element(x, "vBC", totals));
+        fig.st_base = cents(element(x, "vBCST", totals));
         for (std::size_t at = x.find("<CFOP>"); at != std::string::npos; at = x.find("<CFOP>", at + 1))
             fig.cfops.insert(element(x, "CFOP", at));
         const std::size_t id = x.find("Id=\"NFe");
@@ -265,14 +284,12 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
                                                           (work_.path() / "in86.txt").string());
     EXPECT_EQ(in86_run.result.view(), "00000") << erp::testing::file_bytes(work_.path() / "in86.txt");
     // The invoices' files pass the IN86 check, and each header adds up to
-    // its total and its lines (but the register demo's S 9831, whose stored
-    // line totals leave out its freight and expenses).
+    // its total and its lines.
     const std::string nfcd_file = erp::testing::file_bytes(work_.path() / "in86" / "NFCD.TXT");
     const std::string nfln_file = erp::testing::file_bytes(work_.path() / "in86" / "NFLN.TXT");
     EXPECT_EQ(erp::testing::in86_check::problems("NFCD.TXT", nfcd_file), std::vector<std::string>{});
     EXPECT_EQ(erp::testing::in86_check::problems("NFLN.TXT", nfln_file), std::vector<std::string>{});
-    for (const std::string& p : erp::testing::in86_check::invoice_problems(nfcd_file, nfln_file))
-        EXPECT_TRUE(p.starts_with("NFCD S 009831:")) << p;
+    EXPECT_EQ(erp::testing::in86_check::invoice_problems(nfcd_file, nfln_file), std::vector<std::string>{});
     // NFCD of the exits: goods, IPI, ST and the total at their positions.
     std::map<std::string, Figures> nfcd;
     for (const std::string& r :
@@ -283,6 +300,50 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
         fig.st = cents(r.substr(146, 17), true);
         fig.total = cents(r.substr(163, 17), true);
     }
+
+    // The register of issued invoices of the month, written in the test's
+    // folder: it passes its check, and record "40" of each exit that is not
+    // cancelled adds up to its total (goods less discount, plus freight,
+    // insurance, other expenses, IPI and ST).
+    std::string renf = demo("LVFLRENF");
+    invoice_register::RegisterParameterRecord rp;
+    ASSERT_EQ(renf.size(), sizeof rp);
+    std::memcpy(&rp, renf.data(), sizeof rp);
+    rp.file_path.set((work_.path() / "renf.txt").string());
+    renf.assign(rp.view());
+    const auto renf_run = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0005.DLL", {"01", "MATRIZ  "}, *db,
+                                                          work_.path() / "LVFLRENF", &renf,
+                                                          (work_.path() / "renf-page.txt").string());
+    EXPECT_EQ(renf_run.result.view(), "00000") << erp::testing::file_bytes(work_.path() / "renf-page.txt");
+    const std::string renf_file = erp::testing::file_bytes(work_.path() / "renf.txt");
+    EXPECT_EQ(erp::testing::invoice_register_check::problems(renf_file), std::vector<std::string>{});
+    std::map<std::string, Figures> registered;
+    {
+        std::string at_hand;
+        for (const std::string& r : erp::testing::invoice_register_check::records(renf_file)) {
+            const auto f = erp::testing::invoice_register_check::fields(r);
+            if (f[0] == "20" && f.size() > 8) {
+                at_hand = f[1] == "I" && f[8] == "1" ? std::to_string(std::stol(f[5])) : std::string();
+            } else if (f[0] == "40" && f.size() > 11 && !at_hand.empty()) {
+                Figures& fig = registered[at_hand];
+                fig.icms_base = cents(f[1]);
+                fig.icms = cents(f[2]);
+                fig.st_base = cents(f[3]);
+                fig.st = cents(f[4]);
+                fig.goods = cents(f[5]);
+                fig.freight = cents(f[6]);
+                fig.insurance = cents(f[7]);
+                fig.discount = cents(f[8]);
+                fig.ipi = cents(f[9]);
+                fig.other = cents(f[10]);
+                fig.total = cents(f[11]);
+                EXPECT_EQ(money(fig.goods - fig.discount + fig.freight + fig.insurance + fig.other + fig.ipi + fig.st),
+                          money(fig.total))
+                    << "the register's S " << at_hand << ": " << fig.describe_parts();
+            }
+        }
+    }
+    EXPECT_TRUE(registered.count("9831")) << "the register's own demo invoice";
 
     // The output register's lines of each invoice.
     std::map<std::string, Figures> booked;
@@ -366,6 +427,12 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
         Figures n = in_in86->second;
         n.cfops = want.cfops;
         EXPECT_EQ(n.describe(false), want.describe(false)) << "IN86 NFCD";
+        const auto in_renf = registered.find(number);
+        ASSERT_NE(in_renf, registered.end()) << "the register of issued invoices";
+        Figures r5 = in_renf->second;
+        r5.cfops = want.cfops;
+        EXPECT_EQ(r5.describe(), want.describe()) << "the register of issued invoices";
+        EXPECT_EQ(r5.describe_parts(), want.describe_parts()) << "the register of issued invoices";
     }
     EXPECT_GT(everywhere, 0u);
     EXPECT_GT(with_fcp_st, 0u) << "an invoice whose ST bears FCP";
