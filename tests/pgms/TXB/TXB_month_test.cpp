@@ -400,11 +400,13 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
 
     // Each invoice with an NF-e, in every output that holds it.
     std::size_t everywhere = 0, with_fcp_st = 0;
+    std::set<std::string> compared_numbers;
     for (const auto& [number, want] : xml) {
         SCOPED_TRACE("NF-e " + number + ": " + want.describe());
         const auto in_file = declared.find(number);
         if (in_file == declared.end()) continue;  // not issued in the month's books
         ++everywhere;
+        compared_numbers.insert(number);
         if (want.fcp_st != 0) ++with_fcp_st;
         EXPECT_EQ(in_file->second.describe(), want.describe()) << "C100/C190";
         EXPECT_EQ(in_file->second.describe_fcp(), want.describe_fcp()) << "C191";
@@ -436,6 +438,9 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
     }
     EXPECT_GT(everywhere, 0u);
     EXPECT_GT(with_fcp_st, 0u) << "an invoice whose ST bears FCP";
+    // Among them S 9004 (ST withheld earlier) and S 9005 (a type that
+    // reduces by 10 %), whose stored amounts differ from their figures.
+    for (const char* n : {"9004", "9005"}) EXPECT_TRUE(compared_numbers.count(n)) << "S " << n << " compared";
 
     // Block H holds every item of the inventory book.
     std::set<std::string> h010;
