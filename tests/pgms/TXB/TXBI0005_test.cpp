@@ -15,6 +15,7 @@
 #include "pgms/TXB/TXBI0005.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/TXBI0004_support.hpp"
+#include "tests/pgms/TXB/TXBI0005_support.hpp"
 #include "tests/support/invoice_register_checker.hpp"
 #include "tests/support/lost_connection.hpp"
 
@@ -546,14 +547,8 @@ protected:
 };
 
 TEST_P(InvoiceRegisterDemo, TheDemoRecordWritesDecember2026) {
-    std::string record = file_bytes(erp::testing::source_path("schema/demo/sped/LVFLRENF"));
-    RegisterParameterRecord p;
-    std::memcpy(&p, record.data(), sizeof p);
-    p.file_path.set((out_.path() / "registro_nf_122026.txt").string());
-    record.assign(p.view());
-    const auto r = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0005.DLL", {"01", "MATRIZ  "}, *db,
-                                                   work_.path() / "LVFLRENF", &record,
-                                                   (work_.path() / "LVFRRENF").string());
+    const auto r = invoice_register_testing::run_demo_register(
+        *db, work_.path(), out_.path() / "registro_nf_122026.txt", work_.path() / "LVFRRENF");
     ASSERT_EQ(r.result.view(), "00000") << file_bytes(work_.path() / "LVFRRENF");
     const std::string bytes = file_bytes(out_.path() / "registro_nf_122026.txt");
     EXPECT_EQ(check::problems(bytes), std::vector<std::string>{});

@@ -25,11 +25,11 @@
 
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/TXBI0004.hpp"
-#include "pgms/TXB/TXBI0005.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
+#include "tests/pgms/TXB/TXBI0005_support.hpp"
 #include "tests/pgms/TXB/efd_run_support.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/efd_checker.hpp"
@@ -305,15 +305,8 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
     // folder: it passes its check, and record "40" of each exit that is not
     // cancelled adds up to its total (goods less discount, plus freight,
     // insurance, other expenses, IPI and ST).
-    std::string renf = demo("LVFLRENF");
-    invoice_register::RegisterParameterRecord rp;
-    ASSERT_EQ(renf.size(), sizeof rp);
-    std::memcpy(&rp, renf.data(), sizeof rp);
-    rp.file_path.set((work_.path() / "renf.txt").string());
-    renf.assign(rp.view());
-    const auto renf_run = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0005.DLL", {"01", "MATRIZ  "}, *db,
-                                                          work_.path() / "LVFLRENF", &renf,
-                                                          (work_.path() / "renf-page.txt").string());
+    const auto renf_run = invoice_register_testing::run_demo_register(*db, work_.path(), work_.path() / "renf.txt",
+                                                                      work_.path() / "renf-page.txt");
     EXPECT_EQ(renf_run.result.view(), "00000") << erp::testing::file_bytes(work_.path() / "renf-page.txt");
     const std::string renf_file = erp::testing::file_bytes(work_.path() / "renf.txt");
     EXPECT_EQ(erp::testing::invoice_register_check::problems(renf_file), std::vector<std::string>{});
@@ -337,8 +330,9 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
                 fig.ipi = cents(f[9]);
                 fig.other = cents(f[10]);
                 fig.total = cents(f[11]);
-                EXPECT_EQ(money(fig.goods - fig.discount + fig.freight + fig.insurance + fig.other + fig.ipi + fig.st),
-                          money(fig.total))
+                const std::int64_t parts =
+                    fig.goods - fig.discount + fig.freight + fig.insurance + fig.other + fig.ipi + fig.st;
+                EXPECT_EQ(money(parts), money(fig.total))
                     << "the register's S " << at_hand << ": " << fig.describe_parts();
             }
         }
