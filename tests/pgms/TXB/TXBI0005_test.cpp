@@ -331,6 +331,63 @@ TEST_P(InvoiceRegisterRun, ThePeriodsInvoicesInTheirGroups) {
     erp::testing::expect_golden(page(), golden_path("page.txt"));
 }
 
+// S 100's items and totals are its invoice figures, as its NF-e states
+// them: the ST this invoice charges (situation 10) counts, the ST an
+// earlier link withheld (situation 60) does not, and a type that reduces
+// by 10 % reduces every amount of every line (each to the cent), the
+// unit value following from the reduced value; the ISS is not reduced.
+TEST_P(InvoiceRegisterRun, TheTotalsAreTheInvoiceFigures) {
+    const auto forty = [](std::string_view icms_base, std::string_view icms, std::string_view st_base,
+                          std::string_view st, std::string_view goods, std::string_view freight,
+                          std::string_view insurance, std::string_view discount, std::string_view ipi,
+                          std::string_view other, std::string_view total) {
+        return fmt::format("40|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|000000000006,00|05,00|000000000006,00", icms_base,
+                           icms, st_base, st, goods, freight, insurance, discount, ipi, other, total);
+    };
+    const std::string line_02 = " WHERE ANFLN_NUM_NOTA = '0000000100' AND ANFLN_LINHA_NOTA = '02'";
+    struct Case {
+        const char* what;
+        std::string change, undo, forty, item;
+    };
+    const std::string item = "30|ROL-6204|ROLAMENTO DE ESFERAS 6204 BLINDADO DOS DOIS LADOS C3    5102AA|84829900|PC|"
+                             "0000002,5000|";
+    const Case cases[] = {
+        {"ST charged", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '10', ANFLN_BASE_SUBST = 100, ANFLN_VALOR_SUBST = 20, "
+                       "ANFLN_VALOR_LINHA = 220" + line_02,
+         "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '00', ANFLN_BASE_SUBST = 0, ANFLN_VALOR_SUBST = 0, "
+         "ANFLN_VALOR_LINHA = 200" + line_02,
+         forty("000000001627,50", "000000000216,00", "000000000100,00", "000000000020,00", "000000001584,50",
+               "000000000033,00", "000000000009,00", "000000000010,00", "000000000050,00", "000000000011,50",
+               "000000001647,50"),
+         item + "00000000001,1234|000000001234,50|000|18,00|05,00|000000000050,00"},
+        {"ST withheld earlier", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '60', ANFLN_BASE_SUBST = 100, "
+                                "ANFLN_VALOR_SUBST = 20" + line_02,
+         "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '00', ANFLN_BASE_SUBST = 0, ANFLN_VALOR_SUBST = 0" + line_02,
+         forty("000000001627,50", "000000000216,00", "000000000000,00", "000000000000,00", "000000001584,50",
+               "000000000033,00", "000000000009,00", "000000000010,00", "000000000050,00", "000000000011,50",
+               "000000001627,50"),
+         item + "00000000001,1234|000000001234,50|000|18,00|05,00|000000000050,00"},
+        {"a type that reduces by 10 %", "UPDATE GRLATINF SET ATINF_PERC_REDUTOR = 10",
+         "UPDATE GRLATINF SET ATINF_PERC_REDUTOR = 0",
+         forty("000000001464,75", "000000000194,40", "000000000000,00", "000000000000,00", "000000001426,05",
+               "000000000029,70", "000000000008,10", "000000000009,00", "000000000045,00", "000000000010,35",
+               "000000001464,75"),
+         item + "00000000444,4200|000000001111,05|000|18,00|05,00|000000000045,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(db->exec(c.change + ";"), "");
+        const auto r = run();
+        ASSERT_EQ(r.result.view(), "00000") << page();
+        EXPECT_EQ(check::problems(register_bytes()), std::vector<std::string>{});
+        const std::vector<std::string> rs = recs();
+        ASSERT_GT(rs.size(), 10u);
+        EXPECT_EQ(rs[6], c.item);
+        EXPECT_EQ(rs[10], c.forty);
+        ASSERT_EQ(db->exec(c.undo + ";"), "");
+    }
+}
+
 TEST_P(InvoiceRegisterRun, APeriodWithoutInvoicesAndTheSamePage) {
     const std::string with = (run(), page());
     const auto r = run("01022023", "28022023");
