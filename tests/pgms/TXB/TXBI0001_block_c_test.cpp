@@ -261,17 +261,36 @@ TEST_P(EfdBlockC, AnInvoiceIsDeclaredWholeOrNotAtAll) {
         const char* sql;
         const char* present;  // NUM_DOC fields, in order
         const char* c190;     // 8001's 6101 line, empty: absent
+        const char* result = "00000";
+        const char* named = nullptr;  // the report's line of the invoice left out
     };
     const Case cases[] = {
         {"6101 outside the books: 8001 keeps its line", "UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '6101';\n",
          "|8001|8002|8003|", "|C190|000|6101|12,00|131,25|131,25|15,75|0,00|0,00|0,00|6,25||"},
-        {"every line of 8001 outside the books: 8001 left out",
+        // The line outside the books is declared, so its item needs its
+        // registry rows as any other line's.
+        {"its item without cost data: 8001 left out whole and named",
+         "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) "
+         "VALUES ('SPED-SEM-CUSTO  ', 'Item sem dados de custo', 'AT', 'PC  ');\n"
+         "INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_CNT_RECEITA) "
+         "VALUES ('01', 'MATRIZ  ', 'SPED-SEM-CUSTO  ', '31101009   ');\n"
+         "UPDATE VNDANFLN SET ANFLN_PRODUTO = 'SPED-SEM-CUSTO  ' WHERE ANFLN_NUM_NOTA = '0000008001' AND "
+         "ANFLN_LINHA_NOTA = '03';\n",
+         "|8002|8003|", "", "02146",
+         "NF S 0000008001 NAO INCLUIDA NO ARQUIVO: LINHA 03 ITEM SPED-SEM-CUSTO SEM DADOS DE CUSTO (CSTADCIT)"},
+        // An invoice not declared is not looked at for missing rows.
+        {"every line of 8001 outside the books: 8001 left out, not named",
          "UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '6101' WHERE ANFLN_NUM_NOTA = '0000008001';\n", "|8002|8003|", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(db->exec(c.sql), "");
-        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        const auto items = run(record("01122026", "31122026", "020"));
+        ASSERT_EQ(items.result.view(), c.result);
+        if (c.named) {
+            const std::string report = erp::testing::file_bytes(std::string(items.print.trimmed()));
+            EXPECT_NE(report.find(c.named), std::string::npos) << report;
+        }
         const std::string f = file();
         EXPECT_EQ(document_numbers(f), c.present);
         EXPECT_EQ(line_with(f, "C190", "|6101|"), c.c190);
