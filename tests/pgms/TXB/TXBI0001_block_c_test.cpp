@@ -104,6 +104,17 @@ protected:
 
     std::string file() const { return erp::testing::file_bytes(work_.path() / "efd.txt"); }
 
+    // Runs December 2026 with layout 020: its result, and the report's line
+    // that names a document left out (when `named` is given).
+    void run_december(std::string_view result, const char* named) {
+        const auto items = run(record("01122026", "31122026", "020"));
+        ASSERT_EQ(items.result.view(), result);
+        if (named) {
+            const std::string report = erp::testing::file_bytes(std::string(items.print.trimmed()));
+            EXPECT_NE(report.find(named), std::string::npos) << report;
+        }
+    }
+
     erp::testing::TempFolder work_;
 };
 
@@ -285,12 +296,8 @@ TEST_P(EfdBlockC, AnInvoiceIsDeclaredWholeOrNotAtAll) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(db->exec(c.sql), "");
-        const auto items = run(record("01122026", "31122026", "020"));
-        ASSERT_EQ(items.result.view(), c.result);
-        if (c.named) {
-            const std::string report = erp::testing::file_bytes(std::string(items.print.trimmed()));
-            EXPECT_NE(report.find(c.named), std::string::npos) << report;
-        }
+        run_december(c.result, c.named);
+        if (HasFatalFailure()) return;
         const std::string f = file();
         EXPECT_EQ(document_numbers(f), c.present);
         EXPECT_EQ(line_with(f, "C190", "|6101|"), c.c190);
@@ -650,12 +657,8 @@ TEST_P(EfdBlockC, OnlyBookedNoteLinesAreRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(db->exec(c.sql), "");
-        const auto items = run(record("01122026", "31122026", "020"));
-        ASSERT_EQ(items.result.view(), c.result);
-        if (c.named) {
-            const std::string report = erp::testing::file_bytes(std::string(items.print.trimmed()));
-            EXPECT_NE(report.find(c.named), std::string::npos) << report;
-        }
+        run_december(c.result, c.named);
+        if (HasFatalFailure()) return;
         const std::string l = line_with(file(), "C100", "|F00791|01|");
         EXPECT_EQ(l.empty() ? "" : l.substr(l.find("|03122026|") + 9), c.c100);
         EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
