@@ -570,15 +570,15 @@ private:
             }
             if (!any) continue;
             // The C190 lines split the document by CST, CFOP and rate: their
-            // operation values (VL_OPR) add up to the document's VL_DOC.
-            // Checked on entries (IND_OPER 0) only for now.
+            // operation values (VL_OPR) add up to the document's VL_DOC, on
+            // entries and exits alike.
             std::int64_t operations = 0;
             for (std::size_t j = i + 1; j < lines_.size(); ++j) {
                 const Line& l = lines_[j];
                 if (l.reg() == "C100" || l.reg()[0] != 'C' || l.reg() >= "C500") break;
                 if (l.reg() == "C190") operations += value(l, 4);
             }
-            if (const std::int64_t doc = value(lines_[i], 11); lines_[i].at(1) == "0" && doc != operations)
+            if (const std::int64_t doc = value(lines_[i], 11); doc != operations)
                 add("C100 VL_OPR", lines_[i].number,
                     "C100 VL_DOC " + money(doc) + ", soma dos VL_OPR dos C190 " + money(operations));
             static constexpr std::size_t kC100[] = {20, 21, 22, 23, 24};

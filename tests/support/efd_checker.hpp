@@ -36,8 +36,9 @@
 //     codes and observation codes used stand in 0150, 0190, 0200, 0400,
 //     0450 and 0460; the assets of G125 (and a component's principal) in
 //     0300, the accounts of 0300 in 0500, the cost centres of 0305 in 0600;
-//   - figures: C100's VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST and
-//     VL_IPI are the sums of its C190 lines; E110's adjustment totals are
+//   - figures: C100's VL_DOC is the sum of its C190 lines' VL_OPR, and its
+//     VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST and VL_IPI the sums of
+//     their fields, on entries and exits; E110's adjustment totals are
 //     its E111 lines by type; its VL_TOT_DEBITOS is the ICMS of the
 //     period's exit C190, C590, D190 and D590 lines; H005's VL_INV is the
 //     sum of its H010 lines;

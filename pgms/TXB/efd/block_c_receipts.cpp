@@ -110,10 +110,20 @@ constexpr std::string_view kJoins =
     "PAIS = AEMPR_PAIS AND UNIDADE_FEDERACAO = AEMPR_ESTADO AND MUNICIPIO = AEMPR_CIDADE AND "
     "ANRMI_EMPRESA = ANRMC_EMPRESA AND ANRMI_UNIDADE = ANRMC_UNIDADE AND ANRMI_NUM_NRM = ANRMC_NUM_NRM AND "
     "ACOFI_EMPRESA = ANRMI_EMPRESA AND ACOFI_UNIDADE = ANRMI_UNIDADE AND ACOFI_CODIGO = ANRMI_COD_FISCAL AND "
-    "ACOFI_LIVROS = 'S' AND AITCD_COD_ITEM = ANRMI_COD_ITEM AND ADCIT_EMPRESA = ANRMI_EMPRESA AND "
+    "AITCD_COD_ITEM = ANRMI_COD_ITEM AND ADCIT_EMPRESA = ANRMI_EMPRESA AND "
     "ADCIT_UNIDADE = ANRMI_UNIDADE AND ADCIT_COD_ITEM = ANRMI_COD_ITEM AND ADEST_CODIGO = ADCIT_DESTINO AND "
     "ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL AND "
-    "AUNIM_CODIGO = AITCD_UNID_MEDIDA ORDER BY ANRMC_NUM_NRM,ANRMI_LINHA_NRM";
+    "AUNIM_CODIGO = AITCD_UNID_MEDIDA AND ";
+// A booked note is declared whole: every line, also one whose fiscal code
+// is kept out of the books, once one of its lines has a code marked for
+// the books (the note's total is the sum of its analytic lines). A note
+// with no such line is not declared.
+constexpr std::string_view kReceiptBookedNote =
+    "EXISTS (SELECT 1 FROM ADMANRMI BL,GRLACOFI BC WHERE BL.ANRMI_EMPRESA = ANRMC_EMPRESA AND "
+    "BL.ANRMI_UNIDADE = ANRMC_UNIDADE AND BL.ANRMI_NUM_NRM = ANRMC_NUM_NRM AND "
+    "BC.ACOFI_EMPRESA = BL.ANRMI_EMPRESA AND BC.ACOFI_UNIDADE = BL.ANRMI_UNIDADE AND "
+    "BC.ACOFI_CODIGO = BL.ANRMI_COD_FISCAL AND BC.ACOFI_LIVROS = 'S')";
+constexpr std::string_view kReceiptOrder = " ORDER BY ANRMC_NUM_NRM,ANRMI_LINHA_NRM";
 
 // The head of the statement up to the period condition, values through the
 // builder.
@@ -124,7 +134,7 @@ db::SqlBuilder head(std::string_view company, std::string_view unit) {
 db::SqlBuilder statement(std::string_view company, std::string_view unit, const EfdParameterRecord& params) {
     db::SqlBuilder sql = head(company, unit);
     period_condition(sql, "ANRMC_DATA_CHE", params);
-    sql << db::Literal(kJoins);
+    sql << db::Literal(kJoins) << db::Literal(kReceiptBookedNote) << db::Literal(kReceiptOrder);
     return sql;
 }
 
@@ -382,8 +392,9 @@ bool goods_model(std::string_view m) { return m == "01" || m == "1B" || m == "04
 // register the scan joins taken by outer joins: a key column read blank is
 // a register row missing, and the note would be left out of the file or
 // declared without the lines the row lacks. A note of a series that does
-// not generate the register, or a line whose fiscal code is not marked for
-// the books, is left out on purpose and not looked at further.
+// not generate the register is left out on purpose and not looked at
+// further; the item rows of a line are looked at only in a note the scan
+// declares (one with a line whose fiscal code is marked for the books).
 constexpr std::string_view kOmissionSelect =
     "SELECT ANRMC_NUM_NRM,ATNFC_SINTEGRA,ANRMC_TIPO_NF,ATNFC_TIPO_NOTA,ANRMC_SERIE_NF,SERIE_NOTA_FISCAL,"
     "ANRMC_COND_FRETE,COND_ENTR_VENDA,ANRMC_FORNECEDOR,AEMPR_CODIGO,AEMPR_PAIS,PAIS,AEMPR_CIDADE,MUNICIPIO,"
@@ -408,9 +419,10 @@ constexpr std::string_view kOmissionFrom =
 constexpr std::string_view kOmissionWhere =
     "ANRMC_FLAG_LVF = 'L' AND (SERIE_NOTA_FISCAL IS NULL OR SERIE_GERA_RE = 'S') AND (ATNFC_TIPO_NOTA IS NULL OR "
     "SERIE_NOTA_FISCAL IS NULL OR COND_ENTR_VENDA IS NULL OR AEMPR_CODIGO IS NULL OR PAIS IS NULL OR "
-    "MUNICIPIO IS NULL OR ANRMI_NUM_NRM IS NULL OR ACOFI_CODIGO IS NULL OR (ACOFI_LIVROS = 'S' AND "
-    "(AITCD_COD_ITEM IS NULL OR ADCIT_COD_ITEM IS NULL OR ADEST_CODIGO IS NULL OR ACLFI_CLASS_FISCAL IS NULL OR "
-    "AUNIM_CODIGO IS NULL))) ORDER BY ANRMC_NUM_NRM,ANRMI_LINHA_NRM";
+    "MUNICIPIO IS NULL OR ANRMI_NUM_NRM IS NULL OR ACOFI_CODIGO IS NULL OR "
+    "((AITCD_COD_ITEM IS NULL OR ADCIT_COD_ITEM IS NULL OR ADEST_CODIGO IS NULL OR ACLFI_CLASS_FISCAL IS NULL OR "
+    "AUNIM_CODIGO IS NULL) AND ";
+constexpr std::string_view kReceiptOmissionOrder = ")) ORDER BY ANRMC_NUM_NRM,ANRMI_LINHA_NRM";
 constexpr std::size_t kOmissionWidths[] = {10, 2, 3, 3, 3, 3, 2, 2, 5, 5, 2, 2, 30,
                                            30, 3, 16, 4, 4, 16, 16, 2, 2, 15, 4, 4};
 constexpr pgms::JoinedRegister kOmissionRegisters[] = {
@@ -436,7 +448,7 @@ std::set<std::string> receiving_notes_left_out(EfdRun& run) {
     db::SqlBuilder sql = scan_head(db::Literal(kOmissionSelect), db::Literal(kOmissionFrom),
                                    run.batch().company().str(), " AND ANRMC_UNIDADE = ", run.batch().unit().str());
     period_condition(sql, "ANRMC_DATA_CHE", run.params());
-    sql << db::Literal(kOmissionWhere);
+    sql << db::Literal(kOmissionWhere) << db::Literal(kReceiptBookedNote) << db::Literal(kReceiptOmissionOrder);
     const bool block_d = run.params().block_d == "1";
     const auto written = [block_d](std::span<const std::string_view> col) {
         const std::string_view m = col[1];
@@ -465,7 +477,8 @@ bool credited_icms(ReceiptRow& row) {
 }
 
 std::string receiving_note_statement(std::string_view company, std::string_view unit, std::string_view period) {
-    return head(company, unit).str() + std::string(period) + std::string(kJoins);
+    return head(company, unit).str() + std::string(period) + std::string(kJoins) + std::string(kReceiptBookedNote) +
+           std::string(kReceiptOrder);
 }
 
 void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {

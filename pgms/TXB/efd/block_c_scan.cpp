@@ -93,11 +93,21 @@ constexpr std::string_view kJoins =
     "UNIDADE_FEDERACAO = AEMPR_ESTADO AND MUNICIPIO = AEMPR_CIDADE AND ANFLN_EMPRESA = ANFCD_EMPRESA AND "
     "ANFLN_UNIDADE = ANFCD_UNIDADE AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND "
     "ACOFI_EMPRESA = ANFLN_EMPRESA AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND "
-    "ACOFI_LIVROS = 'S' AND AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE AND "
+    "AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE AND "
     "AVITM_COD_ITEM = ANFLN_PRODUTO AND ADCIT_EMPRESA = ANFLN_EMPRESA AND ADCIT_UNIDADE = ANFLN_UNIDADE AND "
     "ADCIT_COD_ITEM = ANFLN_PRODUTO AND AITCD_COD_ITEM = AVITM_COD_ITEM AND ACLFI_EMPRESA = ADCIT_EMPRESA AND "
     "ACLFI_UNIDADE = ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL AND "
-    "AUNIM_CODIGO = AITCD_UNID_MEDIDA ORDER BY ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
+    "AUNIM_CODIGO = AITCD_UNID_MEDIDA AND ";
+// A booked invoice is declared whole: every line, also one whose fiscal
+// code is kept out of the books, once one of its lines has a code marked
+// for the books (its total, the NF-e's, is the sum of its analytic lines).
+// An invoice with no such line is not declared.
+constexpr std::string_view kIssuedBookedInvoice =
+    "EXISTS (SELECT 1 FROM VNDANFLN BL,GRLACOFI BC WHERE BL.ANFLN_EMPRESA = ANFCD_EMPRESA AND "
+    "BL.ANFLN_UNIDADE = ANFCD_UNIDADE AND BL.ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND "
+    "BL.ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND BC.ACOFI_EMPRESA = BL.ANFLN_EMPRESA AND "
+    "BC.ACOFI_UNIDADE = BL.ANFLN_UNIDADE AND BC.ACOFI_CODIGO = BL.ANFLN_COD_FISCAL AND BC.ACOFI_LIVROS = 'S')";
+constexpr std::string_view kIssuedOrder = " ORDER BY ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
 
 // The statement with the company, unit and period through the builder.
 db::SqlBuilder statement(std::string_view company, std::string_view unit, const EfdParameterRecord* params) {
@@ -108,7 +118,7 @@ db::SqlBuilder statement(std::string_view company, std::string_view unit, const 
     sql.text(c) << " AND ANFCD_UNIDADE = ";
     sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
     if (params) period_condition(sql, "ANFCD_DATA_EMISSAO", *params);
-    sql << db::Literal(kJoins);
+    sql << db::Literal(kJoins) << db::Literal(kIssuedBookedInvoice) << db::Literal(kIssuedOrder);
     return sql;
 }
 
@@ -144,7 +154,7 @@ std::string issued_invoice_statement(std::string_view company, std::string_view 
     Text<8> u(unit);
     head.text(c) << " AND ANFCD_UNIDADE = ";
     head.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
-    return head.str() + std::string(period) + std::string(kJoins);
+    return head.str() + std::string(period) + std::string(kJoins) + std::string(kIssuedBookedInvoice) + std::string(kIssuedOrder);
 }
 
 namespace {
@@ -156,8 +166,9 @@ bool reported_model(std::string_view m) { return m == "01" || m == "1B" || m == 
 // taken by outer joins: a key column read blank is a register row missing.
 // The scan above would leave such an invoice out, or declare it without
 // the lines the row lacks; the file declares none of them and the run
-// names each with its first missing row. A line whose fiscal code is not
-// marked for the books is left out on purpose and not looked at further.
+// names each with its first missing row. The item rows of a line are
+// looked at only in an invoice the scan declares (one with a line whose
+// fiscal code is marked for the books).
 constexpr std::string_view kOmissionSelect =
     "SELECT ANFCD_NUM_NOTA,ATINF_MODELO,ANFCD_STS_NFE,ANFCD_TIPO_OPER,ATINF_TIPO_NOTA,ANFCD_SERIE_NF,"
     "SERIE_NOTA_FISCAL,ANFCD_COND_PGTO,ACPAG_PRAZO_PAG,ANFCD_FRETE,COND_ENTR_VENDA,ANFCD_CLIENTE,AEMPR_CODIGO,"
@@ -186,9 +197,9 @@ constexpr std::string_view kOmissionFrom =
 constexpr std::string_view kOmissionWhere =
     "ANFCD_FLAG_RSCD <> ' ' AND (ATINF_TIPO_NOTA IS NULL OR SERIE_NOTA_FISCAL IS NULL OR ACPAG_PRAZO_PAG IS NULL "
     "OR COND_ENTR_VENDA IS NULL OR AEMPR_CODIGO IS NULL OR PAIS IS NULL OR MUNICIPIO IS NULL OR "
-    "ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR (ACOFI_LIVROS = 'S' AND (AVITM_COD_ITEM IS NULL OR "
-    "ADCIT_COD_ITEM IS NULL OR AITCD_COD_ITEM IS NULL OR ACLFI_CLASS_FISCAL IS NULL OR AUNIM_CODIGO IS NULL))) "
-    "ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
+    "ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR ((AVITM_COD_ITEM IS NULL OR "
+    "ADCIT_COD_ITEM IS NULL OR AITCD_COD_ITEM IS NULL OR ACLFI_CLASS_FISCAL IS NULL OR AUNIM_CODIGO IS NULL) AND ";
+constexpr std::string_view kIssuedOmissionOrder = ")) ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
 constexpr std::size_t kOmissionWidths[] = {10, 2, 1, 3, 3, 3, 3, 2, 2, 2, 2, 5, 5, 2,
                                            2,  30, 30, 2, 16, 4, 4, 16, 16, 16, 15, 15, 4, 4};
 constexpr pgms::JoinedRegister kOmissionRegisters[] = {
@@ -218,7 +229,7 @@ std::set<std::string> issued_invoices_left_out(EfdRun& run, bool skip_denied) {
     sql.text(c) << " AND ANFCD_UNIDADE = ";
     sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
     period_condition(sql, "ANFCD_DATA_EMISSAO", run.params());
-    sql << db::Literal(kOmissionWhere);
+    sql << db::Literal(kOmissionWhere) << db::Literal(kIssuedBookedInvoice) << db::Literal(kIssuedOmissionOrder);
     // Only an invoice the file would declare: a model block C reports (or
     // one whose type is unknown), not denied or voided from layout 017.
     const auto declared = [skip_denied](std::span<const std::string_view> col) {

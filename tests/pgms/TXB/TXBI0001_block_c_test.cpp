@@ -104,6 +104,17 @@ protected:
 
     std::string file() const { return erp::testing::file_bytes(work_.path() / "efd.txt"); }
 
+    // Runs December 2026 with layout 020: its result, and the report's line
+    // that names a document left out (when `named` is given).
+    void run_december(std::string_view result, const char* named) {
+        const auto items = run(record("01122026", "31122026", "020"));
+        ASSERT_EQ(items.result.view(), result);
+        if (named) {
+            const std::string report = erp::testing::file_bytes(std::string(items.print.trimmed()));
+            EXPECT_NE(report.find(named), std::string::npos) << report;
+        }
+    }
+
     erp::testing::TempFolder work_;
 };
 
@@ -201,6 +212,17 @@ std::string line_with(const std::string& file, std::string_view code, std::strin
     return {};
 }
 
+// The NUM_DOC fields of the file's C100 lines in order, as "|8001|8002|".
+std::string document_numbers(const std::string& file) {
+    std::string numbers = "|";
+    for (const std::string& l : lines_of(file, "C100")) {
+        std::size_t at = 0;
+        for (int i = 0; i < 8; ++i) at = l.find('|', at) + 1;
+        numbers += l.substr(at, l.find('|', at) - at) + "|";
+    }
+    return numbers;
+}
+
 // Which invoices are reported: a blank register flag, a code outside the
 // books, a missing registry row, a model outside block C.
 TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
@@ -233,26 +255,54 @@ TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
         const std::string report =
             c.named ? erp::testing::file_bytes(std::string(items.print.trimmed())) : std::string();
         if (c.named) { EXPECT_NE(report.find(c.named), std::string::npos) << report; }
-        std::string numbers = "|";
-        for (const std::string& l : lines_of(file(), "C100")) {
-            std::size_t at = 0;
-            for (int i = 0; i < 8; ++i) at = l.find('|', at) + 1;
-            numbers += l.substr(at, l.find('|', at) - at) + "|";
-        }
-        EXPECT_EQ(numbers, c.present);
+        EXPECT_EQ(document_numbers(file()), c.present);
         EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
     }
 }
 
-// A code outside the books drops its lines: 8001 keeps its two 5101 lines.
-TEST_P(EfdBlockC, ACodeOutsideTheBooksDropsItsLines) {
+// An invoice is declared whole or not at all: a line whose code is kept
+// out of the books stays in its invoice's analytic lines, so that they add
+// up to the invoice's total (its NF-e's); an invoice with no line for the
+// books is not declared.
+TEST_P(EfdBlockC, AnInvoiceIsDeclaredWholeOrNotAtAll) {
     book_december();
-    ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '6101';\n"), "");
-    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
-    const std::string f = file();
-    EXPECT_EQ(line_with(f, "C190", "|6101|"), "");
-    EXPECT_EQ(line_with(f, "C190", "|000|5101|18,00|1584,00|"), "|C190|000|5101|18,00|1584,00|1480,00|266,40|0,00|0,00|20,00|74,00||");
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N';\n"), "") << "the invoices alone";
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* present;  // NUM_DOC fields, in order
+        const char* c190;     // 8001's 6101 line, empty: absent
+        const char* result = "00000";
+        const char* named = nullptr;  // the report's line of the invoice left out
+    };
+    const Case cases[] = {
+        {"6101 outside the books: 8001 keeps its line", "UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '6101';\n",
+         "|8001|8002|8003|", "|C190|000|6101|12,00|131,25|131,25|15,75|0,00|0,00|0,00|6,25||"},
+        // The line outside the books is declared, so its item needs its
+        // registry rows as any other line's.
+        {"its item without cost data: 8001 left out whole and named",
+         "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) "
+         "VALUES ('SPED-SEM-CUSTO  ', 'Item sem dados de custo', 'AT', 'PC  ');\n"
+         "INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_CNT_RECEITA) "
+         "VALUES ('01', 'MATRIZ  ', 'SPED-SEM-CUSTO  ', '31101009   ');\n"
+         "UPDATE VNDANFLN SET ANFLN_PRODUTO = 'SPED-SEM-CUSTO  ' WHERE ANFLN_NUM_NOTA = '0000008001' AND "
+         "ANFLN_LINHA_NOTA = '03';\n",
+         "|8002|8003|", "", "02146",
+         "NF S 0000008001 NAO INCLUIDA NO ARQUIVO: LINHA 03 ITEM SPED-SEM-CUSTO SEM DADOS DE CUSTO (CSTADCIT)"},
+        // An invoice not declared is not looked at for missing rows.
+        {"every line of 8001 outside the books: 8001 left out, not named",
+         "UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '6101' WHERE ANFLN_NUM_NOTA = '0000008001';\n", "|8002|8003|", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec(c.sql), "");
+        run_december(c.result, c.named);
+        if (HasFatalFailure()) return;
+        const std::string f = file();
+        EXPECT_EQ(document_numbers(f), c.present);
+        EXPECT_EQ(line_with(f, "C190", "|6101|"), c.c190);
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    }
 }
 
 // The shares of the rate difference by year, and the hand-over's call.
@@ -469,6 +519,8 @@ TEST_P(EfdBlockC, EveryCombinationHasItsAnalyticLine) {
                "'0000008003', '" + std::string(line) + "', 'ROLAMENTO-6204  ', 'PC  ', '5101', '0', '00', '50', '01', "
                "'01', " + rate + ", 1, 1, 100, 'P', 100, " + rate + ", 100);\n";
     }
+    // The invoice's total grows with its 25 lines of 100,00.
+    sql += "UPDATE VNDANFCD SET ANFCD_TOT_NOTA = ANFCD_TOT_NOTA + 2500 WHERE ANFCD_NUM_NOTA = '0000008003';\n";
     book_december();
     ASSERT_EQ(db->exec(sql), "");
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
@@ -576,19 +628,20 @@ TEST_P(EfdBlockC, OnlyBookedNoteLinesAreRead) {
         const char* c100;  // 9911's C100 from VL_DOC on, empty: absent
         const char* result = "00000";
         const char* named = nullptr;  // the report names the note left out with these words
-        const char* problems = "";    // what the checker finds in the file
     };
     const Case cases[] = {
         {"all", "", "|1100,00|2|0,00|0,00|1050,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
-        // The line left out takes its value out of the C190 lines but not
-        // out of the note's total: the checker names the difference.
+        // The note is declared whole: the consumption line whose code is
+        // kept out of the books stays in its C190 lines and its goods, so
+        // that they add up to the note's total.
         {"consumption line outside the books", "UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '1556';\n",
-         "|1100,00|2|0,00|0,00|1000,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|",
-         "00000", nullptr, "C100 VL_OPR: line 38 C100 VL_DOC 1100,00, soma dos VL_OPR dos C190 1050,00\n"},
+         "|1100,00|2|0,00|0,00|1050,00|1|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|50,00|16,50|76,00|0,00|0,00|"},
+        {"both lines outside the books: the note not declared",
+         "UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '1101';\n", ""},
         // A missing registry row leaves the note out whole (never its
         // other line alone), named, and the run ends with the warning.
         {"no destination row: the note left out whole and named",
-         "UPDATE GRLACOFI SET ACOFI_LIVROS = 'S' WHERE ACOFI_CODIGO = '1556';\n"
+         "UPDATE GRLACOFI SET ACOFI_LIVROS = 'S' WHERE ACOFI_CODIGO IN ('1556', '1101');\n"
          "UPDATE CSTADCIT SET ADCIT_DESTINO = '99' WHERE ADCIT_COD_ITEM = 'SPED-BOBINA-ACO ';\n",
          "", "02146", "NRM 0000009911 NAO INCLUIDA NO ARQUIVO: LINHA 001 DESTINO 99 NAO CADASTRADO (GRLADEST)"},
         {"the destination back", "UPDATE CSTADCIT SET ADCIT_DESTINO = '71' "
@@ -604,15 +657,11 @@ TEST_P(EfdBlockC, OnlyBookedNoteLinesAreRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(db->exec(c.sql), "");
-        const auto items = run(record("01122026", "31122026", "020"));
-        ASSERT_EQ(items.result.view(), c.result);
-        if (c.named) {
-            const std::string report = erp::testing::file_bytes(std::string(items.print.trimmed()));
-            EXPECT_NE(report.find(c.named), std::string::npos) << report;
-        }
+        run_december(c.result, c.named);
+        if (HasFatalFailure()) return;
         const std::string l = line_with(file(), "C100", "|F00791|01|");
         EXPECT_EQ(l.empty() ? "" : l.substr(l.find("|03122026|") + 9), c.c100);
-        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), c.problems);
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
     }
     EfdParameterRecord r = record("01122026", "31122026", "020");
     r.block_c.set("0");

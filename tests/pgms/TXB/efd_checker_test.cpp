@@ -155,8 +155,10 @@ TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
         {"reference", replaced(good, "|C00001|55|", "|C00002|55|")},
         {"COD_VER", replaced(good, "|0000|020|", "|0000|019|")},
         {"C100 C190", replaced(good, "|1000,00|180,00|", "|1000,00|181,00|")},
+        // VL_DOC against the C190 operation values, on an entry and on an exit.
         {"C100 VL_OPR", replaced(replaced(good, "|C190|000|5102|18,00|1000,00|", "|C190|000|5102|18,00|990,00|"),
                                  "|C100|1|0|C00001|55|00|", "|C100|0|0|C00001|55|00|")},
+        {"C100 VL_OPR", replaced(good, "|C190|000|5102|18,00|1000,00|", "|C190|000|5102|18,00|990,00|")},
         {"E110 E111", replaced(good, "|AJUSTE|10,00|", "|AJUSTE|11,00|")},
         {"E110 debits", replaced(good, "|E110|180,00|", "|E110|170,00|")},
         {"IND_MOV", replaced(good, "|D001|1|", "|D001|0|")},
