@@ -613,5 +613,46 @@ TEST_F(Mtlp0006Screen, NoteReleaseFreesThreeTablesAndLineReleaseOne) {
     EXPECT_EQ(released(), expected);
 }
 
+// The supplier read writes the issuer's tax id into the key of a supplier's
+// NF-e: a company's CNPJ (kind "J" or blank), an individual's CPF after
+// three zeros; the check digit follows.
+TEST_F(Mtlp0006Screen, TheSupplierReadPutsItsTaxIdIntoTheKey) {
+    struct Case {
+        const char* kind;
+        const char* tax_id;
+    } cases[] = {{"J", "12345678000190"}, {" ", "12345678000190"}, {"F", "00052998224725"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        screen::ScriptedFrontEnd one;
+        screen::ScopedFrontEnd in{one};
+        at("MTLV0006").on_call = [&](Args a) {
+            if (a[0].str().substr(0, 10) != "NUMERO-NRM") return;
+            a[108].data[0] = 'A';
+            text_store(a[19].bytes(), "55");  // model
+            text_store(a[18].bytes(), "1");   // supplier's issue
+        };
+        RecordingFake partner{"PGMS\\CHK\\CHK00028.DLL", [&](Args a) {
+                                  text_store(a[3].bytes(), "012345678000190");
+                                  text_store(a[4].bytes(), "52998224725");
+                                  text_store(a[5].bytes(), c.kind);
+                                  text_store(a[12].bytes(), "00000");
+                                  return 0;
+                              }};
+        at("CHK00230").on_call = [](Args a) { text_store(a[4].bytes(), "35"); };
+        one.step('C', "NUMERO-NRM", {number("0000000042")})
+            .step('C', "COD-EMPRESA", {{NOTE(supplier_code), "00010"}})
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        const std::string key = one.screen_at(2).data.substr(FIELD(access_key), 44);
+        EXPECT_EQ(key.substr(6, 14), c.tax_id);
+        Text<1> code;
+        Text<44> check(key.substr(0, 43) + "X");
+        call("PGMS\\STDR0031.DLL", code, check);
+        EXPECT_EQ(key[43], check.view()[43]);
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+}
+
 }  // namespace
 }  // namespace erp::mtl
