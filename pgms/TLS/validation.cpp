@@ -46,6 +46,18 @@ constexpr int kMsgLineType = 1331;        // "Tipo de Linha da NRM inválido"
 constexpr int kMsgWithoutOrder = 1333;    // "Recebimento sendo feito sem Ordem de Compra"
 constexpr int kMsgOrderType = 150;        // "Tipo de Ordem de Compra Inválido"
 constexpr int kMsgNcmDiffers = 1334;      // "Código NBMSH Informado difere do Associado ao Item"
+
+// The public code tables a line's codes are checked against, with the words
+// that name them and the answer each routine gives a code it does not know.
+constexpr LineCodeTable kTablePisSituations{"PGMS\\CHK\\CHK00137.DLL", "SITUAÇÃO TRIBUTÁRIA PIS", 1438,
+                                                       false};
+constexpr LineCodeTable kTableCofinsSituations{"PGMS\\CHK\\CHK00137.DLL", "SITUAÇÃO TRIBUTÁRIA COFINS",
+                                                          1438, false};
+constexpr LineCodeTable kTableIpiSituations{"PGMS\\CHK\\CHK00135.DLL", "SITUAÇÃO TRIBUTÁRIA IPI", 1438,
+                                                       false};
+constexpr LineCodeTable kTableOrigins{"PGMS\\CHK\\CHK00092.DLL", "ORIGEM DA MERCADORIA", 1325, true};
+constexpr LineCodeTable kTableIcmsSituations{"PGMS\\CHK\\CHK00090.DLL", "SITUAÇÃO TRIBUTÁRIA ICMS", 3,
+                                                        true};
 constexpr int kMsgQuoteDate = 1340;       // "Data de Cotação Inválida"
 constexpr int kMsgCfopInactive = 840;     // "Codificação Fiscal Inativa"
 constexpr int kMsgCfopNeedsOrder = 312;   // "Codificação Fiscal exige Ordem de Compra"
@@ -641,11 +653,11 @@ void ValidationRun::check_line_fields() {
     if (ok()) {
         Text<15> registered;
         classification_call('2', registered);
-        add_result(errors);
+        add_result_naming(errors, "CLASSIFICAÇÃO FISCAL", l.ncm.view(), true);
     }
-    code_check("PGMS\\CHK\\CHK00137.DLL", l.cst_pis, Text<100>{});
-    code_check("PGMS\\CHK\\CHK00137.DLL", l.cst_cof, Text<100>{});
-    code_check("PGMS\\CHK\\CHK00135.DLL", l.cst_ipi, Text<80>{});
+    code_check(kTablePisSituations, l.cst_pis, Text<100>{});
+    code_check(kTableCofinsSituations, l.cst_cof, Text<100>{});
+    code_check(kTableIpiSituations, l.cst_ipi, Text<80>{});
     if (ok() && all_zero(l.quote_date)) {
         // Today for a line without order; else the delivery's third date
         // as an earlier line of an order left it.
@@ -692,8 +704,8 @@ void ValidationRun::check_line_fields() {
         else if (same_country && !same_state && cls != out_of_state) add(errors, kMsgCfopOutOfState);
         else if (!same_country && !same_state && cls != abroad) add(errors, kMsgCfopAbroad);
     }
-    code_check("PGMS\\CHK\\CHK00092.DLL", l.origin, Text<80>{}, true);
-    code_check("PGMS\\CHK\\CHK00090.DLL", l.icms_situation, Text<80>{}, true);
+    code_check(kTableOrigins, l.origin, Text<80>{});
+    code_check(kTableIcmsSituations, l.icms_situation, Text<80>{});
     if (ok() && all_zero(l.gross) && flag(13, 'S')) add(errors, kMsgQuantityZero);
     if (ok() && all_zero(l.received) && flag(13, 'S')) add(errors, kMsgQuantityZero);
     // The receipt may exceed the delivery's open quantity by the item's
@@ -918,11 +930,11 @@ void ValidationRun::billing_check() {
 // A tax situation or origin code: checked when not blank (the origin and
 // the ICMS situation always).
 template <class Code, class Description>
-void ValidationRun::code_check(std::string_view path, Code& code, Description description, bool always) {
-    if (!ok() || (!always && code.trimmed().empty())) return;
+void ValidationRun::code_check(const LineCodeTable& table, Code& code, Description description) {
+    if (!ok() || (!table.always && code.trimmed().empty())) return;
     Text<20> short_text;
-    call(path, code, description, short_text, s_.result, run_.session.database_type, run_.env, run_.conn);
-    add_result(s_.line_errors);
+    call(table.path, code, description, short_text, s_.result, run_.session.database_type, run_.env, run_.conn);
+    add_result_naming(s_.line_errors, table.what, code.view(), true, table.missing);
 }
 
 void ValidationRun::check_line() {

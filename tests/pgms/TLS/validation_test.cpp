@@ -76,6 +76,7 @@ struct Invoice {
     std::string company = "01", unit = "UNIDADE1", date = "20240105", time = "0000000001";
     std::string type = "NFE", series = "001", number = "123", issue = "20240105", status = "  ";
     std::string ncm;  // WRELN_NBMSH
+    std::string origin = "0", icms = "00", cst_ipi, cst_pis, cst_cof;  // blank situations are not checked
     int lines = 1;
     std::string lot = "L'1", lot_made = "20240101", lot_expiry = "20250101", lot_qty = "2.000";
     std::string line_qty = "2.000";
@@ -104,11 +105,13 @@ struct Invoice {
             s += "INSERT INTO UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA, "
                  "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_NUMERO_OCS, WRELN_LINHA_OC, WRELN_PARCELA_OC, WRELN_CODIGO_ITEM, "
                  "WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
-                 "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS, WRELN_NBMSH) VALUES (" +
+                 "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS, WRELN_NBMSH, WRELN_CST_IPI, "
+                 "WRELN_CST_PIS, WRELN_CST_COF) VALUES (" +
                  key + ", '" + n + "', '" + line_type + "', '" + order_type + "', '" +
                  (order_number.empty() ? "00000" + supplier : order_number) + "', '01', '01', 'ITEM''A', " +
-                 line_qty + ", " + line_qty + ", " + line_value + ", '" + cfop + "', '0', '00', '" + quote_date + "', '" +
-                 status + "', '" + ncm + "');\n";
+                 line_qty + ", " + line_qty + ", " + line_value + ", '" + cfop + "', '" + origin + "', '" + icms + "', '" +
+                 quote_date + "', '" + status + "', '" + ncm + "', '" + cst_ipi + "', '" + cst_pis + "', '" + cst_cof +
+                 "');\n";
             s += "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, "
                  "WRELT_LOTE_ITEM, WRELT_DATA_FAB, WRELT_DATA_VAL, WRELT_QTD_RECEBIDA, WRELT_STATUS) VALUES (" +
                  key + ", '" + n + "', '" + quote(pad(lot, 15)) + "', '" + lot_made + "', '" + lot_expiry + "', " + lot_qty +
@@ -592,6 +595,36 @@ TEST_P(ValidationTest, NcmWarnsOnlyWhenItDiffersFromTheItems) {
         inv.ncm = ncm;
         std::vector<std::string> want;
         if (std::string_view(ncm) == "90211090") want.push_back(row("LN", "001", 'A', 1334));
+        expect_log(inv, want);
+    }
+}
+
+// A line's tax situation or origin that its public table does not know is
+// logged naming the table and the code; a blank origin or ICMS situation
+// is named as not given.
+TEST_P(ValidationTest, UnknownTaxCodesAreNamed) {
+    struct Case {
+        std::string origin, icms, ipi, pis, cof, words;
+    };
+    const Case cases[] = {
+        {"0", "00", "49", "70", "70", ""},
+        {"9", "00", "", "", "", "ORIGEM DA MERCADORIA 9 NÃO CADASTRADA"},
+        {" ", "00", "", "", "", "ORIGEM DA MERCADORIA NÃO INFORMADA"},
+        {"0", "37", "", "", "", "SITUAÇÃO TRIBUTÁRIA ICMS 37 NÃO CADASTRADA"},
+        {"0", "00", "48", "", "", "SITUAÇÃO TRIBUTÁRIA IPI 48 NÃO CADASTRADA"},
+        {"0", "00", "", "10", "", "SITUAÇÃO TRIBUTÁRIA PIS 10 NÃO CADASTRADA"},
+        {"0", "00", "", "", "97", "SITUAÇÃO TRIBUTÁRIA COFINS 97 NÃO CADASTRADA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        Invoice inv;
+        inv.origin = c.origin;
+        inv.icms = c.icms;
+        inv.cst_ipi = c.ipi;
+        inv.cst_pis = c.pis;
+        inv.cst_cof = c.cof;
+        std::vector<std::string> want;
+        if (!c.words.empty()) want.push_back(row("LN", "001", 'E', c.words));
         expect_log(inv, want);
     }
 }
