@@ -229,6 +229,10 @@ void ValidationRun::convert(std::string_view text, std::span<char> value, int in
 
 void ValidationRun::open_header() {
     s_.checked_count.clear();
+    s_.error_count.clear();
+    s_.error_row.clear();
+    s_.errors_not_listed.clear();
+    for (ShownError& e : s_.error_list) e = ShownError{};
     header_cursor_.reset();  // a second opening frees the open statement first
     header_cursor_.emplace(context());
     db::SqlBuilder sql;
@@ -254,6 +258,7 @@ void ValidationRun::fetch_header() {
     if (!header_cursor_ || !header_cursor_->fetch()) {
         s_.header_end.set("1");
         header_cursor_.reset();
+        say_errors();
         return;
     }
     for (auto f : header_digits_) right_align(f);
@@ -1257,9 +1262,44 @@ void ValidationRun::log_list(const MessageList& list, char kind) {
                 s_.head.message.set(w.text);
             }
         insert_message();
+        if (kind == 'E') list_error();
     }
     s_.log_message_text.clear();
     s_.result.set(Decimal(0));
+}
+
+// The error just logged, into the screen's list of the run's errors; an
+// error beyond the list is counted.
+void ValidationRun::list_error() {
+    const auto listed = s_.error_count.value().to_int64();
+    if (listed >= kShownErrors) {
+        const auto beyond = s_.errors_not_listed.value().to_int64();
+        s_.errors_not_listed.set(Decimal(std::min<std::int64_t>(beyond + 1, 99999)));
+        return;
+    }
+    ShownError& e = s_.error_list[listed];
+    e.invoice_number = header_.number;
+    e.type.set(s_.log_type.view());
+    e.line = s_.log_line;
+    e.text = s_.log_message_text;
+    s_.error_count.set(Decimal(listed + 1));
+}
+
+// At the end of a run with errors the message line says how many there are
+// and where to see each: the list of F12 (and the log and the F7 report,
+// where the list is full). A single error is shown itself.
+void ValidationRun::say_errors() {
+    const auto listed = s_.error_count.value().to_int64();
+    if (listed == 0) return;
+    const auto total = listed + s_.errors_not_listed.value().to_int64();
+    if (total == 1) {
+        s_.head.message.set(s_.error_list[0].text.view());
+        return;
+    }
+    const std::string words = std::to_string(total) + " ERROS NA VALIDAÇÃO: F12 " +
+                              (total > listed ? "MOSTRA OS " + std::to_string(listed) + " PRIMEIROS, F7 TODOS"
+                                              : std::string("MOSTRA CADA UM"));
+    s_.head.message.set(utf8_to_latin1(words));
 }
 
 void ValidationRun::insert_message() {

@@ -219,6 +219,8 @@ private:
     void delete_messages();
     void log_list(const MessageList& list, char kind);
     void insert_message();
+    void list_error();
+    void say_errors();
 
     ManagerScreen& s_;
     RunSession run_;

@@ -629,6 +629,52 @@ TEST_P(ValidationTest, UnknownTaxCodesAreNamed) {
     }
 }
 
+// The screen lists every error of the run with its invoice and row, in the
+// order found, and the message line says how many there are; past the
+// list's 50 rows the errors are counted and the message sends to the report.
+TEST_P(ValidationTest, TheScreenListsEachErrorOfTheRun) {
+    struct Case {
+        int lines;
+        std::size_t listed, beyond;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, 3, 0, "3 ERROS NA VALIDAÇÃO: F12 MOSTRA CADA UM"},
+        {26, 50, 3, "53 ERROS NA VALIDAÇÃO: F12 MOSTRA OS 50 PRIMEIROS, F7 TODOS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        TearDown();
+        Invoice first;  // an unknown CFOP on each line: two errors a line
+        first.cfop = "9999";
+        first.lines = c.lines;
+        Invoice second;  // an unknown PIS situation
+        second.time = "0000000002";
+        second.number = "124";
+        second.cst_pis = "10";
+        extra = first.sql() + second.sql();
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        const screen::ScriptedFrontEnd fe = validate();
+        ASSERT_FALSE(fe.screens().empty());
+        S shown;
+        std::memcpy(shown.data(), fe.screens().back().data.data(), sizeof(S));
+        ASSERT_EQ(shown.error_count.value().to_int64(), static_cast<std::int64_t>(c.listed));
+        EXPECT_EQ(shown.errors_not_listed.value().to_int64(), static_cast<std::int64_t>(c.beyond));
+        std::string refused(message_text(1177));  // the CFOP's class is not an entry's
+        refused = latin1_to_utf8(refused.substr(0, refused.find_last_not_of(' ') + 1));
+        const auto at = [&](std::size_t i) {
+            const ShownError& e = shown.error_list[i];
+            return std::string(e.invoice_number.trimmed()) + " " + std::string(e.type.view()) + " " +
+                   std::string(e.line.view()) + " " + latin1_to_utf8(e.text.trimmed());
+        };
+        EXPECT_EQ(at(0), "123 LN 001 CFOP 9999 NÃO CADASTRADO");
+        EXPECT_EQ(at(1), "123 LN 001 " + refused);
+        if (c.beyond == 0) EXPECT_EQ(at(2), "124 LN 001 SITUAÇÃO TRIBUTÁRIA PIS 10 NÃO CADASTRADA");
+        else EXPECT_EQ(at(49), "123 LN 025 " + refused);
+        EXPECT_EQ(latin1_to_utf8(shown.head.message.trimmed()), c.message);
+    }
+}
+
 // An invoice another session holds is skipped untouched and checked by a
 // later run; a second run reads nothing more.
 TEST_P(ValidationTest, LockedInvoiceIsCheckedByALaterRun) {
