@@ -39,6 +39,18 @@ protected:
     void TearDown() override { cancel(kMtlp0006Path); }
     Routine& at(const std::string& id) { return rig.at(id); }
     void run() { call(kMtlp0006Path, area, env, conn); }
+    // The next case starts the screen afresh.
+    void restart() {
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+    // A shown key ends in the check digit of its first 43 digits.
+    static void expect_own_digit(const std::string& key) {
+        Text<1> code;
+        Text<44> check(key.substr(0, 43) + "X");
+        call("PGMS\\STDR0031.DLL", code, check);
+        EXPECT_EQ(key[43], check.view()[43]);
+    }
     screen::FieldSetting number(std::string_view digits) { return {NOTE(nrm_number), std::string(digits)}; }
     std::string shown(std::size_t screen, std::size_t offset, std::size_t width) const {
         return fe.screen_at(screen).data.substr(offset, width);
@@ -261,12 +273,8 @@ TEST_F(Mtlp0006Screen, ALoadedElectronicNoteWithoutKeyBuildsItFromTheHeader) {
         const std::string key = one.screen_at(2).data.substr(FIELD(access_key), 44);
         EXPECT_EQ(key.substr(0, 43), std::string("52") + "2506" + "33009911002506" + "55" + "001" + c.number + "1" +
                                          "00000000");
-        Text<1> code;
-        Text<44> check(key.substr(0, 43) + "X");
-        call("PGMS\\STDR0031.DLL", code, check);
-        EXPECT_EQ(key[43], check.view()[43]);
-        cancel(kMtlp0006Path);
-        area.first_call.set("S");
+        expect_own_digit(key);
+        restart();
     }
 }
 
@@ -645,12 +653,8 @@ TEST_F(Mtlp0006Screen, TheSupplierReadPutsItsTaxIdIntoTheKey) {
         run();
         const std::string key = one.screen_at(2).data.substr(FIELD(access_key), 44);
         EXPECT_EQ(key.substr(6, 14), c.tax_id);
-        Text<1> code;
-        Text<44> check(key.substr(0, 43) + "X");
-        call("PGMS\\STDR0031.DLL", code, check);
-        EXPECT_EQ(key[43], check.view()[43]);
-        cancel(kMtlp0006Path);
-        area.first_call.set("S");
+        expect_own_digit(key);
+        restart();
     }
 }
 
