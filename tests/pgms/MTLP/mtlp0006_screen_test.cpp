@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,17 @@ protected:
     void TearDown() override { cancel(kMtlp0006Path); }
     Routine& at(const std::string& id) { return rig.at(id); }
     void run() { call(kMtlp0006Path, area, env, conn); }
+    // The reader loads a supplier's NF-e (model 55, issued by the
+    // supplier) with what `more` stores besides.
+    void reader_loads_nfe(std::function<void(Args)> more = {}) {
+        at("MTLV0006").on_call = [more](Args a) {
+            if (a[0].str().substr(0, 10) != "NUMERO-NRM") return;
+            a[108].data[0] = 'A';
+            text_store(a[19].bytes(), "55");  // model
+            text_store(a[18].bytes(), "1");   // supplier's issue
+            if (more) more(a);
+        };
+    }
     // The next case starts the screen afresh.
     void restart() {
         cancel(kMtlp0006Path);
@@ -256,18 +268,14 @@ TEST_F(Mtlp0006Screen, ALoadedElectronicNoteWithoutKeyBuildsItFromTheHeader) {
         SCOPED_TRACE(c.invoice);
         screen::ScriptedFrontEnd one;
         screen::ScopedFrontEnd in{one};
-        at("MTLV0006").on_call = [&](Args a) {
-            if (a[0].str().substr(0, 10) != "NUMERO-NRM") return;
-            a[108].data[0] = 'A';
-            text_store(a[19].bytes(), "55");          // model
+        reader_loads_nfe([&](Args a) {
             text_store(a[22].bytes(), "001");         // series code
-            text_store(a[18].bytes(), "1");           // supplier's issue
             text_store(a[13].bytes(), "52");          // supplier's state
             text_store(a[8].bytes(), "033009911002506");
             text_store(a[10].bytes(), " ");
             text_store(a[5].bytes(), "15062025");
             text_store(a[23].bytes(), c.invoice);
-        };
+        });
         one.step('C', "NUMERO-NRM", {number("0000000042")}).step('C', "NUMERO-NRM1").step(' ', "", {{kMode, "F"}});
         run();
         const std::string key = one.screen_at(2).data.substr(FIELD(access_key), 44);
@@ -633,12 +641,7 @@ TEST_F(Mtlp0006Screen, TheSupplierReadPutsItsTaxIdIntoTheKey) {
         SCOPED_TRACE(c.kind);
         screen::ScriptedFrontEnd one;
         screen::ScopedFrontEnd in{one};
-        at("MTLV0006").on_call = [&](Args a) {
-            if (a[0].str().substr(0, 10) != "NUMERO-NRM") return;
-            a[108].data[0] = 'A';
-            text_store(a[19].bytes(), "55");  // model
-            text_store(a[18].bytes(), "1");   // supplier's issue
-        };
+        reader_loads_nfe();
         RecordingFake partner{"PGMS\\CHK\\CHK00028.DLL", [&](Args a) {
                                   text_store(a[3].bytes(), "012345678000190");
                                   text_store(a[4].bytes(), "52998224725");
