@@ -604,19 +604,19 @@ TEST_P(ValidationTest, NcmWarnsOnlyWhenItDiffersFromTheItems) {
 // is named as not given.
 TEST_P(ValidationTest, UnknownTaxCodesAreNamed) {
     struct Case {
-        std::string origin, icms, ipi, pis, cof, words;
+        std::string origin, icms, ipi, pis, cof;
+        std::vector<std::string> words;
     };
     const Case cases[] = {
-        {"0", "00", "49", "70", "70", ""},
-        {"9", "00", "", "", "", "ORIGEM DA MERCADORIA 9 NÃO CADASTRADA"},
-        {" ", "00", "", "", "", "ORIGEM DA MERCADORIA NÃO INFORMADA"},
-        {"0", "37", "", "", "", "SITUAÇÃO TRIBUTÁRIA ICMS 37 NÃO CADASTRADA"},
-        {"0", "00", "48", "", "", "SITUAÇÃO TRIBUTÁRIA IPI 48 NÃO CADASTRADA"},
-        {"0", "00", "", "10", "", "SITUAÇÃO TRIBUTÁRIA PIS 10 NÃO CADASTRADA"},
-        {"0", "00", "", "", "97", "SITUAÇÃO TRIBUTÁRIA COFINS 97 NÃO CADASTRADA"},
+        {"0", "00", "49", "70", "70", {}},
+        {"9", "37", "48", "10", "97",
+         {"ORIGEM DA MERCADORIA 9 NÃO CADASTRADA", "SITUAÇÃO TRIBUTÁRIA ICMS 37 NÃO CADASTRADA",
+          "SITUAÇÃO TRIBUTÁRIA IPI 48 NÃO CADASTRADA", "SITUAÇÃO TRIBUTÁRIA PIS 10 NÃO CADASTRADA",
+          "SITUAÇÃO TRIBUTÁRIA COFINS 97 NÃO CADASTRADA"}},
+        {" ", "  ", "", "", "", {"ORIGEM DA MERCADORIA NÃO INFORMADA", "SITUAÇÃO TRIBUTÁRIA ICMS NÃO INFORMADA"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.words);
+        SCOPED_TRACE(c.origin + "/" + c.icms + "/" + c.ipi + "/" + c.pis + "/" + c.cof);
         Invoice inv;
         inv.origin = c.origin;
         inv.icms = c.icms;
@@ -624,7 +624,7 @@ TEST_P(ValidationTest, UnknownTaxCodesAreNamed) {
         inv.cst_pis = c.pis;
         inv.cst_cof = c.cof;
         std::vector<std::string> want;
-        if (!c.words.empty()) want.push_back(row("LN", "001", 'E', c.words));
+        for (const std::string& w : c.words) want.push_back(row("LN", "001", 'E', w));
         expect_log(inv, want);
     }
 }
