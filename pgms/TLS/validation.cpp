@@ -710,7 +710,11 @@ void ValidationRun::check_line_fields() {
         else if (!same_country && !same_state && cls != abroad) add(errors, kMsgCfopAbroad);
     }
     code_check(kTableOrigins, l.origin, Text<80>{});
-    code_check(kTableIcmsSituations, l.icms_situation, Text<80>{});
+    // A supplier of the Simples Nacional gives a CSOSN in place of the ICMS
+    // situation: its line has no situation to check, and refusing it would
+    // refuse every invoice of such a supplier.
+    if (!(l.icms_situation.trimmed().empty() && !all_zero(l.csosn)))
+        code_check(kTableIcmsSituations, l.icms_situation, Text<80>{});
     if (ok() && all_zero(l.gross) && flag(13, 'S')) add(errors, kMsgQuantityZero);
     if (ok() && all_zero(l.received) && flag(13, 'S')) add(errors, kMsgQuantityZero);
     // The receipt may exceed the delivery's open quantity by the item's

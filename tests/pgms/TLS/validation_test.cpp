@@ -77,6 +77,7 @@ struct Invoice {
     std::string type = "NFE", series = "001", number = "123", issue = "20240105", status = "  ";
     std::string ncm;  // WRELN_NBMSH
     std::string origin = "0", icms = "00", cst_ipi, cst_pis, cst_cof;  // blank situations are not checked
+    std::string csosn = "000";
     int lines = 1;
     std::string lot = "L'1", lot_made = "20240101", lot_expiry = "20250101", lot_qty = "2.000";
     std::string line_qty = "2.000";
@@ -106,12 +107,12 @@ struct Invoice {
                  "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_NUMERO_OCS, WRELN_LINHA_OC, WRELN_PARCELA_OC, WRELN_CODIGO_ITEM, "
                  "WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
                  "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS, WRELN_NBMSH, WRELN_CST_IPI, "
-                 "WRELN_CST_PIS, WRELN_CST_COF) VALUES (" +
+                 "WRELN_CST_PIS, WRELN_CST_COF, WRELN_CSOSN) VALUES (" +
                  key + ", '" + n + "', '" + line_type + "', '" + order_type + "', '" +
                  (order_number.empty() ? "00000" + supplier : order_number) + "', '01', '01', 'ITEM''A', " +
                  line_qty + ", " + line_qty + ", " + line_value + ", '" + cfop + "', '" + origin + "', '" + icms + "', '" +
                  quote_date + "', '" + status + "', '" + ncm + "', '" + cst_ipi + "', '" + cst_pis + "', '" + cst_cof +
-                 "');\n";
+                 "', '" + csosn + "');\n";
             s += "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, "
                  "WRELT_LOTE_ITEM, WRELT_DATA_FAB, WRELT_DATA_VAL, WRELT_QTD_RECEBIDA, WRELT_STATUS) VALUES (" +
                  key + ", '" + n + "', '" + quote(pad(lot, 15)) + "', '" + lot_made + "', '" + lot_expiry + "', " + lot_qty +
@@ -601,25 +602,27 @@ TEST_P(ValidationTest, NcmWarnsOnlyWhenItDiffersFromTheItems) {
 
 // A line's tax situation or origin that its public table does not know is
 // logged naming the table and the code; a blank origin or ICMS situation
-// is named as not given.
+// is named as not given, but for a line with a CSOSN.
 TEST_P(ValidationTest, UnknownTaxCodesAreNamed) {
     struct Case {
-        std::string origin, icms, ipi, pis, cof;
+        std::string origin, icms, csosn, ipi, pis, cof;
         std::vector<std::string> words;
     };
     const Case cases[] = {
-        {"0", "00", "49", "70", "70", {}},
-        {"9", "37", "48", "10", "97",
+        {"0", "00", "000", "49", "70", "70", {}},
+        {"9", "37", "000", "48", "10", "97",
          {"ORIGEM DA MERCADORIA 9 NÃO CADASTRADA", "SITUAÇÃO TRIBUTÁRIA ICMS 37 NÃO CADASTRADA",
           "SITUAÇÃO TRIBUTÁRIA IPI 48 NÃO CADASTRADA", "SITUAÇÃO TRIBUTÁRIA PIS 10 NÃO CADASTRADA",
           "SITUAÇÃO TRIBUTÁRIA COFINS 97 NÃO CADASTRADA"}},
-        {" ", "  ", "", "", "", {"ORIGEM DA MERCADORIA NÃO INFORMADA", "SITUAÇÃO TRIBUTÁRIA ICMS NÃO INFORMADA"}},
+        {" ", "  ", "000", "", "", "", {"ORIGEM DA MERCADORIA NÃO INFORMADA", "SITUAÇÃO TRIBUTÁRIA ICMS NÃO INFORMADA"}},
+        {"0", "  ", "101", "", "", "", {}},  // a Simples Nacional supplier's CSOSN in place of the situation
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.origin + "/" + c.icms + "/" + c.ipi + "/" + c.pis + "/" + c.cof);
+        SCOPED_TRACE(c.origin + "/" + c.icms + "/" + c.csosn + "/" + c.ipi + "/" + c.pis + "/" + c.cof);
         Invoice inv;
         inv.origin = c.origin;
         inv.icms = c.icms;
+        inv.csosn = c.csosn;
         inv.cst_ipi = c.ipi;
         inv.cst_pis = c.pis;
         inv.cst_cof = c.cof;
