@@ -932,11 +932,13 @@ private:
         key_part(kKeyState, company_state_code_.view());
         key_part(kKeyTaxId, f().company_tax_id.view().substr(1, 14));
     }
-    // The supplier's tax id: digits 2-15 of its company tax id when its
-    // tax-id kind is blank, else 14 zeros.
+    // The issuer's tax id in the key, as the issuer's own NF-e carries it:
+    // an individual ("F") gives its 11-digit CPF after three zeros; a
+    // company ("J", or the kind left blank) digits 2-15 of its 15-digit
+    // CNPJ field.
     std::string supplier_tax_id() {
-        return n().supplier_cnpj_cpf.trimmed().empty() ? std::string(n().supplier_cnpj.view().substr(1, 14))
-                                                       : std::string(14, '0');
+        if (n().supplier_cnpj_cpf.view() == "F") return "000" + std::string(n().supplier_cpf.view());
+        return std::string(n().supplier_cnpj.view().substr(1, 14));
     }
     // The supplier's invoice number reduced to its last nine digits.
     std::string key_number() {
@@ -1211,7 +1213,7 @@ private:
             field_part(kKeyTaxId, f().company_tax_id.view().substr(1, 14));
         } else {
             field_part(kKeyState, n().supplier_state_ibge.view());
-            field_part(kKeyTaxId, n().supplier_cnpj.view().substr(1, 14));
+            field_part(kKeyTaxId, supplier_tax_id());
         }
         recompute_digit();
     }

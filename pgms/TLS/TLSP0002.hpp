@@ -19,7 +19,22 @@ struct MessageList {
 };
 static_assert(sizeof(MessageList) == 505);
 
-// SCREEN-DATA-BLOCK of the manager, 5147 bytes. The letter does not follow
+// One error of the validation run as the screen lists it (95 characters):
+// the invoice, the row it was found on (type "NF", "LN", "LT" or "DP" and
+// line) and the text the log holds.
+struct ShownError {
+    Text<10> invoice_number;
+    Text<2> type;
+    Num<3> line;
+    Text<80> text;
+};
+static_assert(sizeof(ShownError) == 95);
+// How many errors of one run the screen's list holds; the others are
+// counted, and the log and the F7 report have them all.
+inline constexpr int kShownErrors = 50;
+
+// SCREEN-DATA-BLOCK of the manager: 5147 bytes, then the list of the
+// run's errors the screen shows. The letter does not follow
 // the mode byte directly: two unused bytes lie between them.
 struct ManagerScreen : RecordBytes<ManagerScreen> {
     frame::ScreenHead head;              //    0 "00", message line, help number and text
@@ -91,8 +106,12 @@ struct ManagerScreen : RecordBytes<ManagerScreen> {
     Text<76> check_fields;               // 5049 further fields of the checks
     Num<2> list_count;                   // 5125 output of the list filler
     Text<20> list;                       // 5127 output of the list filler
+    Num<3> error_count;                  // 5147 rows of ERROR-LIST
+    Num<3> error_row;                    // 5150 the row chosen in ERROR-LIST
+    Num<5> errors_not_listed;            // 5153 errors of the run beyond the list
+    ShownError error_list[kShownErrors]; // 5158 the run's errors, in the order found
 };
-static_assert(sizeof(ManagerScreen) == 5147);
+static_assert(sizeof(ManagerScreen) == 5158 + kShownErrors * sizeof(ShownError));
 static_assert(offsetof(ManagerScreen, mode) == 130);
 static_assert(offsetof(ManagerScreen, letter) == 133);
 static_assert(offsetof(ManagerScreen, event) == 134);
@@ -137,6 +156,7 @@ static_assert(offsetof(ManagerScreen, database_type) == 5026);
 static_assert(offsetof(ManagerScreen, check_date) == 5041);
 static_assert(offsetof(ManagerScreen, list_count) == 5125);
 static_assert(offsetof(ManagerScreen, list) == 5127);
+static_assert(offsetof(ManagerScreen, error_list) == 5158);
 
 // USER-SETTINGS-RECORD of the manager (80 characters, CHK00056).
 struct ManagerSettings {

@@ -20,6 +20,7 @@ const screen::FieldMapRegistrar fields{kManagerScreenset, {
     FIELD(invoice_series), FIELD(invoice_number), FIELD(header_valid), FIELD(line_valid), FIELD(lot_valid),
     FIELD(instalment_valid), FIELD(instalments_seen), FIELD(log_message_kind), FIELD(log_message_text),
     FIELD(connection_code), FIELD(checked_count), FIELD(database_type), FIELD(check_date), FIELD(list_count), FIELD(list),
+    FIELD(error_count), FIELD(error_row), FIELD(errors_not_listed), FIELD(error_list),
 }};
 #undef FIELD
 

@@ -46,6 +46,18 @@ constexpr int kMsgLineType = 1331;        // "Tipo de Linha da NRM inválido"
 constexpr int kMsgWithoutOrder = 1333;    // "Recebimento sendo feito sem Ordem de Compra"
 constexpr int kMsgOrderType = 150;        // "Tipo de Ordem de Compra Inválido"
 constexpr int kMsgNcmDiffers = 1334;      // "Código NBMSH Informado difere do Associado ao Item"
+
+// The public code tables a line's codes are checked against, with the words
+// that name them and the answer each routine gives a code it does not know.
+constexpr LineCodeTable kTablePisSituations{"PGMS\\CHK\\CHK00137.DLL", "SITUAÇÃO TRIBUTÁRIA PIS", 1438,
+                                                       false};
+constexpr LineCodeTable kTableCofinsSituations{"PGMS\\CHK\\CHK00137.DLL", "SITUAÇÃO TRIBUTÁRIA COFINS",
+                                                          1438, false};
+constexpr LineCodeTable kTableIpiSituations{"PGMS\\CHK\\CHK00135.DLL", "SITUAÇÃO TRIBUTÁRIA IPI", 1438,
+                                                       false};
+constexpr LineCodeTable kTableOrigins{"PGMS\\CHK\\CHK00092.DLL", "ORIGEM DA MERCADORIA", 1325, true};
+constexpr LineCodeTable kTableIcmsSituations{"PGMS\\CHK\\CHK00090.DLL", "SITUAÇÃO TRIBUTÁRIA ICMS", 3,
+                                                        true};
 constexpr int kMsgQuoteDate = 1340;       // "Data de Cotação Inválida"
 constexpr int kMsgCfopInactive = 840;     // "Codificação Fiscal Inativa"
 constexpr int kMsgCfopNeedsOrder = 312;   // "Codificação Fiscal exige Ordem de Compra"
@@ -217,6 +229,10 @@ void ValidationRun::convert(std::string_view text, std::span<char> value, int in
 
 void ValidationRun::open_header() {
     s_.checked_count.clear();
+    s_.error_count.clear();
+    s_.error_row.clear();
+    s_.errors_not_listed.clear();
+    for (ShownError& e : s_.error_list) e = ShownError{};
     header_cursor_.reset();  // a second opening frees the open statement first
     header_cursor_.emplace(context());
     db::SqlBuilder sql;
@@ -242,6 +258,7 @@ void ValidationRun::fetch_header() {
     if (!header_cursor_ || !header_cursor_->fetch()) {
         s_.header_end.set("1");
         header_cursor_.reset();
+        say_errors();
         return;
     }
     for (auto f : header_digits_) right_align(f);
@@ -641,11 +658,11 @@ void ValidationRun::check_line_fields() {
     if (ok()) {
         Text<15> registered;
         classification_call('2', registered);
-        add_result(errors);
+        add_result_naming(errors, "CLASSIFICAÇÃO FISCAL", l.ncm.view(), true);
     }
-    code_check("PGMS\\CHK\\CHK00137.DLL", l.cst_pis, Text<100>{});
-    code_check("PGMS\\CHK\\CHK00137.DLL", l.cst_cof, Text<100>{});
-    code_check("PGMS\\CHK\\CHK00135.DLL", l.cst_ipi, Text<80>{});
+    code_check(kTablePisSituations, l.cst_pis, Text<100>{});
+    code_check(kTableCofinsSituations, l.cst_cof, Text<100>{});
+    code_check(kTableIpiSituations, l.cst_ipi, Text<80>{});
     if (ok() && all_zero(l.quote_date)) {
         // Today for a line without order; else the delivery's third date
         // as an earlier line of an order left it.
@@ -692,8 +709,12 @@ void ValidationRun::check_line_fields() {
         else if (same_country && !same_state && cls != out_of_state) add(errors, kMsgCfopOutOfState);
         else if (!same_country && !same_state && cls != abroad) add(errors, kMsgCfopAbroad);
     }
-    code_check("PGMS\\CHK\\CHK00092.DLL", l.origin, Text<80>{}, true);
-    code_check("PGMS\\CHK\\CHK00090.DLL", l.icms_situation, Text<80>{}, true);
+    code_check(kTableOrigins, l.origin, Text<80>{});
+    // A supplier of the Simples Nacional gives a CSOSN in place of the ICMS
+    // situation: its line has no situation to check, and refusing it would
+    // refuse every invoice of such a supplier.
+    if (!(l.icms_situation.trimmed().empty() && !all_zero(l.csosn)))
+        code_check(kTableIcmsSituations, l.icms_situation, Text<80>{});
     if (ok() && all_zero(l.gross) && flag(13, 'S')) add(errors, kMsgQuantityZero);
     if (ok() && all_zero(l.received) && flag(13, 'S')) add(errors, kMsgQuantityZero);
     // The receipt may exceed the delivery's open quantity by the item's
@@ -918,11 +939,11 @@ void ValidationRun::billing_check() {
 // A tax situation or origin code: checked when not blank (the origin and
 // the ICMS situation always).
 template <class Code, class Description>
-void ValidationRun::code_check(std::string_view path, Code& code, Description description, bool always) {
-    if (!ok() || (!always && code.trimmed().empty())) return;
+void ValidationRun::code_check(const LineCodeTable& table, Code& code, Description description) {
+    if (!ok() || (!table.always && code.trimmed().empty())) return;
     Text<20> short_text;
-    call(path, code, description, short_text, s_.result, run_.session.database_type, run_.env, run_.conn);
-    add_result(s_.line_errors);
+    call(table.path, code, description, short_text, s_.result, run_.session.database_type, run_.env, run_.conn);
+    add_result_naming(s_.line_errors, table.what, code.view(), true, table.missing);
 }
 
 void ValidationRun::check_line() {
@@ -1245,9 +1266,44 @@ void ValidationRun::log_list(const MessageList& list, char kind) {
                 s_.head.message.set(w.text);
             }
         insert_message();
+        if (kind == 'E') list_error();
     }
     s_.log_message_text.clear();
     s_.result.set(Decimal(0));
+}
+
+// The error just logged, into the screen's list of the run's errors; an
+// error beyond the list is counted.
+void ValidationRun::list_error() {
+    const auto listed = s_.error_count.value().to_int64();
+    if (listed >= kShownErrors) {
+        const auto beyond = s_.errors_not_listed.value().to_int64();
+        s_.errors_not_listed.set(Decimal(std::min<std::int64_t>(beyond + 1, 99999)));
+        return;
+    }
+    ShownError& e = s_.error_list[listed];
+    e.invoice_number = header_.number;
+    e.type.set(s_.log_type.view());
+    e.line = s_.log_line;
+    e.text = s_.log_message_text;
+    s_.error_count.set(Decimal(listed + 1));
+}
+
+// At the end of a run with errors the message line says how many there are
+// and where to see each: the list of F12 (and the log and the F7 report,
+// where the list is full). A single error is shown itself.
+void ValidationRun::say_errors() {
+    const auto listed = s_.error_count.value().to_int64();
+    if (listed == 0) return;
+    const auto total = listed + s_.errors_not_listed.value().to_int64();
+    if (total == 1) {
+        s_.head.message.set(s_.error_list[0].text.view());
+        return;
+    }
+    const std::string words = std::to_string(total) + " ERROS NA VALIDAÇÃO: F12 " +
+                              (total > listed ? "MOSTRA OS " + std::to_string(listed) + " PRIMEIROS, F7 TODOS"
+                                              : std::string("MOSTRA CADA UM"));
+    s_.head.message.set(utf8_to_latin1(words));
 }
 
 void ValidationRun::insert_message() {

@@ -128,6 +128,17 @@ struct RunSession {
     const Text<99>& stock_parameters;      // 76: the price check mode; 87: the order read option
 };
 
+// A public code table a line's code is checked against (tax situation,
+// origin): its routine, the words naming it (UTF-8, feminine: "SITUAÇÃO
+// TRIBUTÁRIA PIS 99 NÃO CADASTRADA"), the routine's answer for a code it
+// does not know, and whether a blank code is checked too.
+struct LineCodeTable {
+    std::string_view path;
+    std::string_view what;
+    int missing;
+    bool always;
+};
+
 class ValidationRun {
 public:
     ValidationRun(ManagerScreen& s, RunSession run) : s_(s), run_(run) {}
@@ -178,8 +189,10 @@ private:
     void person_call();
     void classification_call(char code, Text<15>& registered);
     void billing_check();
+    // A line's code checked by its table's routine; a code the routine
+    // does not know is logged naming the table and the code.
     template <class Code, class Description>
-    void code_check(std::string_view path, Code& code, Description description, bool always = false);
+    void code_check(const LineCodeTable& table, Code& code, Description description);
     bool ok() const;
     void add(MessageList& list, int number);
     void add_result(MessageList& list);
@@ -206,6 +219,8 @@ private:
     void delete_messages();
     void log_list(const MessageList& list, char kind);
     void insert_message();
+    void list_error();
+    void say_errors();
 
     ManagerScreen& s_;
     RunSession run_;

@@ -50,6 +50,13 @@ if command -v "${SQLITE3_PROGRAM:-sqlite3}" >/dev/null; then
   expect_db_row "SELECT WRENF_STATUS FROM UTLWRENF WHERE WRENF_CHAVE_NFE = '${sample:0:44}'" "ER"
 fi
 
+# ---- the run's errors on screen, each with its invoice and row (F12)
+keys F12
+see "Erros da Validação"
+see "FORNECEDOR CNPJ 00.127.786/0001-02 NÃO CADASTRADO"
+keys Escape
+gone "Erros da Validação"
+
 # ---- the import report: the refused invoice and, under it, why
 keys F7
 see "| Relatório gerado em $work/tmp"

@@ -33,7 +33,7 @@ see "Natureza 1102"
 keys Tab Tab Tab                           # CNPJ, note type, series
 type_text "12'3"
 keys Tab
-see "55 001 000000123"                     # the invoice number in the key
+see "12345678000190 55 001 000000123"      # the supplier's CNPJ and the invoice number in the key
 type_text "04032024"
 keys Tab
 see "Chave NF-e 35 2403"                   # the issue's year and month in the key
@@ -57,7 +57,7 @@ gone "Aços Fornecedora"
 keys BTab                                  # back to the number field
 type_text "11"
 keys Tab
-see "Chave NF-e 35 2403 00000000000000 55 001 000000123"   # the stored key, drawn last
+see "Chave NF-e 35 2403 12345678000190 55 001 000000123"   # the stored key with the supplier's CNPJ, drawn last
 see "NRM 0000000011"
 see "Fornecedor F 00010  Aços Fornecedora CNPJ 12.345.678/0001-90"
 see "Tipo NF NFE  NF-e de compra"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,29 @@ protected:
     void TearDown() override { cancel(kMtlp0006Path); }
     Routine& at(const std::string& id) { return rig.at(id); }
     void run() { call(kMtlp0006Path, area, env, conn); }
+    // The reader loads a supplier's NF-e (model 55, issued by the
+    // supplier) with what `more` stores besides.
+    void reader_loads_nfe(std::function<void(Args)> more = {}) {
+        at("MTLV0006").on_call = [more](Args a) {
+            if (a[0].str().substr(0, 10) != "NUMERO-NRM") return;
+            a[108].data[0] = 'A';
+            text_store(a[19].bytes(), "55");  // model
+            text_store(a[18].bytes(), "1");   // supplier's issue
+            if (more) more(a);
+        };
+    }
+    // The next case starts the screen afresh.
+    void restart() {
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+    // A shown key ends in the check digit of its first 43 digits.
+    static void expect_own_digit(const std::string& key) {
+        Text<1> code;
+        Text<44> check(key.substr(0, 43) + "X");
+        call("PGMS\\STDR0031.DLL", code, check);
+        EXPECT_EQ(key[43], check.view()[43]);
+    }
     screen::FieldSetting number(std::string_view digits) { return {NOTE(nrm_number), std::string(digits)}; }
     std::string shown(std::size_t screen, std::size_t offset, std::size_t width) const {
         return fe.screen_at(screen).data.substr(offset, width);
@@ -244,29 +268,21 @@ TEST_F(Mtlp0006Screen, ALoadedElectronicNoteWithoutKeyBuildsItFromTheHeader) {
         SCOPED_TRACE(c.invoice);
         screen::ScriptedFrontEnd one;
         screen::ScopedFrontEnd in{one};
-        at("MTLV0006").on_call = [&](Args a) {
-            if (a[0].str().substr(0, 10) != "NUMERO-NRM") return;
-            a[108].data[0] = 'A';
-            text_store(a[19].bytes(), "55");          // model
+        reader_loads_nfe([&](Args a) {
             text_store(a[22].bytes(), "001");         // series code
-            text_store(a[18].bytes(), "1");           // supplier's issue
             text_store(a[13].bytes(), "52");          // supplier's state
             text_store(a[8].bytes(), "033009911002506");
             text_store(a[10].bytes(), " ");
             text_store(a[5].bytes(), "15062025");
             text_store(a[23].bytes(), c.invoice);
-        };
+        });
         one.step('C', "NUMERO-NRM", {number("0000000042")}).step('C', "NUMERO-NRM1").step(' ', "", {{kMode, "F"}});
         run();
         const std::string key = one.screen_at(2).data.substr(FIELD(access_key), 44);
         EXPECT_EQ(key.substr(0, 43), std::string("52") + "2506" + "33009911002506" + "55" + "001" + c.number + "1" +
                                          "00000000");
-        Text<1> code;
-        Text<44> check(key.substr(0, 43) + "X");
-        call("PGMS\\STDR0031.DLL", code, check);
-        EXPECT_EQ(key[43], check.view()[43]);
-        cancel(kMtlp0006Path);
-        area.first_call.set("S");
+        expect_own_digit(key);
+        restart();
     }
 }
 
@@ -611,6 +627,38 @@ TEST_F(Mtlp0006Screen, NoteReleaseFreesThreeTablesAndLineReleaseOne) {
     run();
     const std::vector<std::string> expected = {"2:ADMANRMC", "2:SUPAOCCD", "2:CGQARCRC", "2:CGQARCRC", "1:        "};
     EXPECT_EQ(released(), expected);
+}
+
+// The supplier read writes the issuer's tax id into the key of a supplier's
+// NF-e: a company's CNPJ (kind "J" or blank), an individual's CPF after
+// three zeros; the check digit follows.
+TEST_F(Mtlp0006Screen, TheSupplierReadPutsItsTaxIdIntoTheKey) {
+    struct Case {
+        const char* kind;
+        const char* tax_id;
+    } cases[] = {{"J", "12345678000190"}, {" ", "12345678000190"}, {"F", "00052998224725"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        screen::ScriptedFrontEnd one;
+        screen::ScopedFrontEnd in{one};
+        reader_loads_nfe();
+        RecordingFake partner{"PGMS\\CHK\\CHK00028.DLL", [&](Args a) {
+                                  text_store(a[3].bytes(), "012345678000190");
+                                  text_store(a[4].bytes(), "52998224725");
+                                  text_store(a[5].bytes(), c.kind);
+                                  text_store(a[12].bytes(), "00000");
+                                  return 0;
+                              }};
+        at("CHK00230").on_call = [](Args a) { text_store(a[4].bytes(), "35"); };
+        one.step('C', "NUMERO-NRM", {number("0000000042")})
+            .step('C', "COD-EMPRESA", {{NOTE(supplier_code), "00010"}})
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        const std::string key = one.screen_at(2).data.substr(FIELD(access_key), 44);
+        EXPECT_EQ(key.substr(6, 14), c.tax_id);
+        expect_own_digit(key);
+        restart();
+    }
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ struct Invoice {
     std::string company = "01", unit = "UNIDADE1", date = "20240105", time = "0000000001";
     std::string type = "NFE", series = "001", number = "123", issue = "20240105", status = "  ";
     std::string ncm;  // WRELN_NBMSH
+    std::string origin = "0", icms = "00", cst_ipi, cst_pis, cst_cof;  // blank situations are not checked
+    std::string csosn = "000";
     int lines = 1;
     std::string lot = "L'1", lot_made = "20240101", lot_expiry = "20250101", lot_qty = "2.000";
     std::string line_qty = "2.000";
@@ -104,11 +106,13 @@ struct Invoice {
             s += "INSERT INTO UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA, "
                  "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_NUMERO_OCS, WRELN_LINHA_OC, WRELN_PARCELA_OC, WRELN_CODIGO_ITEM, "
                  "WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
-                 "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS, WRELN_NBMSH) VALUES (" +
+                 "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS, WRELN_NBMSH, WRELN_CST_IPI, "
+                 "WRELN_CST_PIS, WRELN_CST_COF, WRELN_CSOSN) VALUES (" +
                  key + ", '" + n + "', '" + line_type + "', '" + order_type + "', '" +
                  (order_number.empty() ? "00000" + supplier : order_number) + "', '01', '01', 'ITEM''A', " +
-                 line_qty + ", " + line_qty + ", " + line_value + ", '" + cfop + "', '0', '00', '" + quote_date + "', '" +
-                 status + "', '" + ncm + "');\n";
+                 line_qty + ", " + line_qty + ", " + line_value + ", '" + cfop + "', '" + origin + "', '" + icms + "', '" +
+                 quote_date + "', '" + status + "', '" + ncm + "', '" + cst_ipi + "', '" + cst_pis + "', '" + cst_cof +
+                 "', '" + csosn + "');\n";
             s += "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, "
                  "WRELT_LOTE_ITEM, WRELT_DATA_FAB, WRELT_DATA_VAL, WRELT_QTD_RECEBIDA, WRELT_STATUS) VALUES (" +
                  key + ", '" + n + "', '" + quote(pad(lot, 15)) + "', '" + lot_made + "', '" + lot_expiry + "', " + lot_qty +
@@ -593,6 +597,84 @@ TEST_P(ValidationTest, NcmWarnsOnlyWhenItDiffersFromTheItems) {
         std::vector<std::string> want;
         if (std::string_view(ncm) == "90211090") want.push_back(row("LN", "001", 'A', 1334));
         expect_log(inv, want);
+    }
+}
+
+// A line's tax situation or origin that its public table does not know is
+// logged naming the table and the code; a blank origin or ICMS situation
+// is named as not given, but for a line with a CSOSN.
+TEST_P(ValidationTest, UnknownTaxCodesAreNamed) {
+    struct Case {
+        std::string origin, icms, csosn, ipi, pis, cof;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"0", "00", "000", "49", "70", "70", {}},
+        {"9", "37", "000", "48", "10", "97",
+         {"ORIGEM DA MERCADORIA 9 NÃO CADASTRADA", "SITUAÇÃO TRIBUTÁRIA ICMS 37 NÃO CADASTRADA",
+          "SITUAÇÃO TRIBUTÁRIA IPI 48 NÃO CADASTRADA", "SITUAÇÃO TRIBUTÁRIA PIS 10 NÃO CADASTRADA",
+          "SITUAÇÃO TRIBUTÁRIA COFINS 97 NÃO CADASTRADA"}},
+        {" ", "  ", "000", "", "", "", {"ORIGEM DA MERCADORIA NÃO INFORMADA", "SITUAÇÃO TRIBUTÁRIA ICMS NÃO INFORMADA"}},
+        {"0", "  ", "101", "", "", "", {}},  // a Simples Nacional supplier's CSOSN in place of the situation
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.origin + "/" + c.icms + "/" + c.csosn + "/" + c.ipi + "/" + c.pis + "/" + c.cof);
+        Invoice inv;
+        inv.origin = c.origin;
+        inv.icms = c.icms;
+        inv.csosn = c.csosn;
+        inv.cst_ipi = c.ipi;
+        inv.cst_pis = c.pis;
+        inv.cst_cof = c.cof;
+        std::vector<std::string> want;
+        for (const std::string& w : c.words) want.push_back(row("LN", "001", 'E', w));
+        expect_log(inv, want);
+    }
+}
+
+// The screen lists every error of the run with its invoice and row, in the
+// order found, and the message line says how many there are; past the
+// list's 50 rows the errors are counted and the message sends to the report.
+TEST_P(ValidationTest, TheScreenListsEachErrorOfTheRun) {
+    struct Case {
+        int lines;
+        std::size_t listed, beyond;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, 3, 0, "3 ERROS NA VALIDAÇÃO: F12 MOSTRA CADA UM"},
+        {26, 50, 3, "53 ERROS NA VALIDAÇÃO: F12 MOSTRA OS 50 PRIMEIROS, F7 TODOS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        TearDown();
+        Invoice first;  // an unknown CFOP on each line: two errors a line
+        first.cfop = "9999";
+        first.lines = c.lines;
+        Invoice second;  // an unknown PIS situation
+        second.time = "0000000002";
+        second.number = "124";
+        second.cst_pis = "10";
+        extra = first.sql() + second.sql();
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        const screen::ScriptedFrontEnd fe = validate();
+        ASSERT_FALSE(fe.screens().empty());
+        S shown;
+        std::memcpy(shown.data(), fe.screens().back().data.data(), sizeof(S));
+        ASSERT_EQ(shown.error_count.value().to_int64(), static_cast<std::int64_t>(c.listed));
+        EXPECT_EQ(shown.errors_not_listed.value().to_int64(), static_cast<std::int64_t>(c.beyond));
+        std::string refused(message_text(1177));  // the CFOP's class is not an entry's
+        refused = latin1_to_utf8(refused.substr(0, refused.find_last_not_of(' ') + 1));
+        const auto at = [&](std::size_t i) {
+            const ShownError& e = shown.error_list[i];
+            return std::string(e.invoice_number.trimmed()) + " " + std::string(e.type.view()) + " " +
+                   std::string(e.line.view()) + " " + latin1_to_utf8(e.text.trimmed());
+        };
+        EXPECT_EQ(at(0), "123 LN 001 CFOP 9999 NÃO CADASTRADO");
+        EXPECT_EQ(at(1), "123 LN 001 " + refused);
+        if (c.beyond == 0) EXPECT_EQ(at(2), "124 LN 001 SITUAÇÃO TRIBUTÁRIA PIS 10 NÃO CADASTRADA");
+        else EXPECT_EQ(at(49), "123 LN 025 " + refused);
+        EXPECT_EQ(latin1_to_utf8(shown.head.message.trimmed()), c.message);
     }
 }
 
