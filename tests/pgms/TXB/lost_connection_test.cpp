@@ -67,11 +67,7 @@ protected:
 };
 
 TEST_P(EfdLostConnection, TheFileStopsAtTheInvoiceAndIsNotWritten) {
-    const std::string rsa = erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
-    ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
-                                              work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
-                  .result.view(),
-              "00000");
+    ASSERT_EQ(efd_testing::book_demo_month(*db, work_.path()), "00000");
     ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA >= '0000008005' AND "
                        "ANFCD_NUM_NOTA <= '0000008009';\n"),
               "");
