@@ -3,9 +3,11 @@
 // ended by another session; SQLite, which never loses its file, has its
 // connection marked lost as the driver's failure would) while a reader
 // program called once per document or item works on the second of three.
-// Each run stops there: its report names the document or item at which it
-// stopped, names none after it, answers a failure code (never "00000"),
-// and leaves no partial output (no text file, no book rows).
+// Each run stops there: it answers a failure code (never "00000"), its
+// report names no document or item after that one, and it leaves no
+// partial output (no text file, no book rows). The book and the IN86 set
+// name the item or invoice at hand; the fiscal file names the scan the
+// loss broke off.
 #include <gtest/gtest.h>
 
 #include <filesystem>
