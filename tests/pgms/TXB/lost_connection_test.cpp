@@ -68,7 +68,7 @@ protected:
     erp::testing::TempFolder work_;
 };
 
-TEST_P(EfdLostConnection, TheFileStopsAtTheInvoiceAndIsNotWritten) {
+TEST_P(EfdLostConnection, TheFileStopsInTheScanAndIsNotWritten) {
     ASSERT_EQ(efd_testing::book_demo_month(*db, work_.path()), "00000");
     ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA >= '0000008005' AND "
                        "ANFCD_NUM_NOTA <= '0000008009';\n"),
@@ -79,8 +79,9 @@ TEST_P(EfdLostConnection, TheFileStopsAtTheInvoiceAndIsNotWritten) {
     const erp::testing::BatchRunItems run = efd_testing::run(r, *db, work_.path());
     ASSERT_TRUE(drop.dropped()) << run.result.view();
     EXPECT_EQ(run.result.view(), "01599");
-    expect_stopped_at(erp::testing::file_bytes(work_.path() / "print.txt"), "NENHUM ARQUIVO FOI GRAVADO",
-                      {"8002", "8003"});
+    const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+    expect_stopped_at(page, "REGISTRO: SCAN-ISSUED-INVOICES", {"8002", "8003"});
+    EXPECT_NE(page.find("NENHUM ARQUIVO FOI GRAVADO"), std::string::npos) << page;
     EXPECT_FALSE(fs::exists(work_.path() / "efd.txt"));
     for (const auto& f : fs::directory_iterator(work_.path()))
         EXPECT_NE(f.path().extension(), ".tmp") << f.path() << " left behind";
