@@ -7,12 +7,16 @@
 // invoice, as invoices booked per second.
 //
 // On SQLite and on PostgreSQL (ERP_BENCH_PG, bench_db.hpp):
-//   TXBI0003_Grown/N/B    the whole run over a number range on 1,000 and
-//                         10,000 invoices of five lines: ten times the
-//                         invoices may cost at most eleven times as much
-//                         (wall time; "cpu_s" is the processor time of a
-//                         pass, the client's and the server session's, and
-//                         "cpu_growth" its growth)
+//   TXBI0003_Grown/N/B    the whole run over a number range and over the
+//                         month's dates on 1,000 and 10,000 invoices of
+//                         five lines, the database grown outside the
+//                         measured session: ten times the invoices may cost
+//                         at most eleven times as much by either selection
+//                         (wall time: "number_s", "date_s" and their
+//                         "_growth"; "_cpu_s" the processor time of a run,
+//                         the client's and the server session's, and
+//                         "_cpu_growth" its growth; "refresh_s" the
+//                         statistics refreshed as the first run starts)
 //   TXBI0003_AtCap/B      the whole run over 89,999 lines, the most one run
 //                         takes: the process's peak resident memory during
 //                         the run ("peak_mb") may be at most 100 MB
@@ -118,6 +122,15 @@ std::string parameters(std::string_view numbers, std::string_view first, std::st
     return std::string(reinterpret_cast<const char*>(&p), sizeof p);
 }
 
+std::string date_parameters(std::string_view first, std::string_view last) {
+    erp::txb::OutputRegisterParameters p;
+    p.heading.set("BENCH");
+    p.date_range.set("1");
+    p.first_date.set(first);
+    p.last_date.set(last);
+    return std::string(reinterpret_cast<const char*>(&p), sizeof p);
+}
+
 void BM_TXBI0003_Selection(benchmark::State& state) {
     RegisterDb& db = register_db();
     const std::string params = parameters(" ", "", "");
@@ -148,18 +161,28 @@ void BM_TXBI0003_SelectionBareOdbc(benchmark::State& state) {
 }
 BENCHMARK(BM_TXBI0003_SelectionBareOdbc)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The whole run over a number range on a database of 1,000 or 10,000
-// invoices of five lines (the registers as above): selection and booking,
-// the register put back between runs outside the timing. Ten times the
-// invoices may cost at most eleven times as much.
+// The whole run on a database of 1,000 or 10,000 invoices of five lines
+// (the registers as above), grown as a company's (bench_db.hpp: installed
+// with ten invoices and analysed, then half typed one by one and the rest
+// imported in bulk, outside the measured session): a pass runs it over the
+// number range and then over the month's dates, the register put back
+// before each run outside the timing. Ten times the invoices may cost at
+// most eleven times as much, by either selection.
 struct GrownRegisterDb : erp::bench::BenchDb {
     GrownRegisterDb(int invoices, erp::bench::Backend backend)
-        : BenchDb("erp-txbi0003-grown-" + std::to_string(invoices), script(invoices), backend) {}
-    static std::string script(int invoices) {
-        std::string sql = register_sql();
-        sql = sql.substr(0, sql.find("INSERT INTO VNDANFCD"));
-        sql += "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
-               std::to_string(invoices) +
+        : BenchDb("erp-txbi0003-grown-" + std::to_string(invoices), registers() + invoice_rows(1, 10),
+                  erp::bench::grown_in_halves(10, invoices, invoice_rows), backend) {}
+    static std::string registers() {
+        const std::string sql = register_sql();
+        return sql.substr(0, sql.find("INSERT INTO VNDANFCD"));
+    }
+    // Invoices `from` to `to` and their five lines each.
+    static std::string invoice_rows(int from, int to) {
+        const std::string first = std::to_string(from), last = std::to_string(to);
+        char low[11], high[11];
+        std::snprintf(low, sizeof low, "%010d", from);
+        std::snprintf(high, sizeof high, "%010d", to);
+        return "WITH RECURSIVE N(I) AS (SELECT " + first + " UNION ALL SELECT I + 1 FROM N WHERE I < " + last +
                ")\n"
                "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, "
                "ANFCD_TIPO_EMPR, ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_TIPO_OPER, ANFCD_TIPO_NF, "
@@ -177,8 +200,8 @@ struct GrownRegisterDb : erp::bench::BenchDb {
                "SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, "
                "SUBSTR(CAST(100 + J AS CHAR(3)), 2, 2), 'ROL-6204        ', 'PC  ', '5102', '0', '00', 'P', 5, 18, "
                "1.65, 7.6, 10, 10, 1250.5, 1250.5, 1000, 1250.5, 1250.5, 62.53, 180, 20.63, 95.04, 12.5, 1300.53 "
-               "FROM VNDANFCD, L;\n";
-        return sql;
+               "FROM VNDANFCD, L WHERE ANFCD_NUM_NOTA >= '" +
+               low + "' AND ANFCD_NUM_NOTA <= '" + high + "';\n";
     }
 };
 
@@ -189,27 +212,41 @@ void BM_TXBI0003_Grown(benchmark::State& state) {
     GrownRegisterDb db(invoices, backend);
     char last[11];
     std::snprintf(last, sizeof last, "%010d", invoices);
-    const std::string params = parameters("1", "0000000001", last);
-    double seconds = 0, cpu = 0;
+    struct Selection {
+        const char* name;
+        const char* prefix;  // of its counters
+        std::string params;
+        double seconds = 0, cpu = 0;
+    };
+    Selection selections[] = {{"number range", "number_", parameters("1", "0000000001", last)},
+                              {"date", "date_", date_parameters("01122026", "31122026")}};
+    double first_refresh = -1;
     for (auto _ : state) {
-        state.PauseTiming();
-        unbook(db);
-        state.ResumeTiming();
-        const double cpu0 = erp::bench::process_cpu_seconds() + db.server_cpu_seconds();
-        const auto t0 = std::chrono::steady_clock::now();
-        if (run_register(db, params) != "00000") state.SkipWithError("the run failed");
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        cpu += erp::bench::process_cpu_seconds() + db.server_cpu_seconds() - cpu0;
+        for (Selection& s : selections) {
+            state.PauseTiming();
+            unbook(db);
+            state.ResumeTiming();
+            const double cpu0 = erp::bench::process_cpu_seconds() + db.server_cpu_seconds();
+            const auto t0 = std::chrono::steady_clock::now();
+            if (run_register(db, s.params) != "00000") state.SkipWithError("the run failed");
+            s.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            s.cpu += erp::bench::process_cpu_seconds() + db.server_cpu_seconds() - cpu0;
+            if (first_refresh < 0) first_refresh = db.last_refresh_seconds();
+        }
     }
     const double passes = static_cast<double>(state.iterations());
-    state.counters["invoices_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * invoices, benchmark::Counter::kIsRate);
-    // The processor time of a pass: the client's and the server session's.
-    state.counters["cpu_s"] = cpu / passes;
+    state.counters["refresh_s"] = first_refresh;
+    state.counters["number_s"] = selections[0].seconds / passes;
+    state.counters["date_s"] = selections[1].seconds / passes;
+    // The processor time of a run: the client's and the server session's.
+    state.counters["number_cpu_s"] = selections[0].cpu / passes;
+    state.counters["date_cpu_s"] = selections[1].cpu / passes;
     if (const char* sync = std::getenv("ERP_BENCH_SQLITE_SYNC"); sync && backend == erp::bench::Backend::SQLite)
         state.SetLabel(std::string("SQLite synchronous=") + sync);
-    erp::bench::check_growth(state, std::string("output register on ") + erp::bench::backend_name(backend), invoices,
-                             seconds / passes, 1.1, db.server_cpu_seconds() < 0 ? -1 : cpu / passes);
+    for (const Selection& s : selections)
+        erp::bench::check_growth(
+            state, std::string("output register by ") + s.name + " on " + erp::bench::backend_name(backend),
+            invoices, s.seconds / passes, 1.1, db.server_cpu_seconds() < 0 ? -1 : s.cpu / passes, s.prefix);
 }
 BENCHMARK(BM_TXBI0003_Grown)
     ->ArgsProduct({{1000, 10000}, {0, 1}})

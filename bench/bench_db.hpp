@@ -16,8 +16,16 @@
 // SUBSTR start, no || on numbers.
 //
 // Both are analysed once loaded, as a session that wrote many rows leaves
-// SQLite (db::disconnect) and as PostgreSQL's autovacuum would soon after:
-// the benchmarks measure the plans a run meets on a grown database.
+// SQLite (db::disconnect) and as PostgreSQL's autovacuum would soon after.
+//
+// A grown database (Growth) is what a company's data becomes: the script
+// is the small database as installed and analysed; then rows come outside
+// the measured session and nothing analyses after them: many small
+// transactions (each invoice typed, each note received), then one bulk
+// insert by another connection (an import, a copy, another tool). The
+// measured runs meet the statistics of the small database, as erp-batch
+// would, which refreshes the stale ones as a run starts (run_batch does
+// the same; last_refresh_seconds() is what that took).
 //
 // ERP_BENCH_SQLITE_SYNC (OFF, NORMAL or FULL) sets the SQLite session's
 // `synchronous` for a benchmark's runs instead of the connection's FULL:
@@ -146,8 +154,11 @@ inline double other_process_cpu_seconds(long pid) {
 // other work a long run waits for processors and for the disk's flushes
 // more than a short one, and the processor time tells whether the work
 // itself grew or the waiting did.
+//
+// `prefix` starts the counters' names, for a benchmark that checks more
+// than one kind ("date_" gives "date_growth" and "date_cpu_growth").
 inline void check_growth(benchmark::State& state, const std::string& kind, double size, double seconds,
-                         double limit = 1.1, double cpu_seconds = -1) {
+                         double limit = 1.1, double cpu_seconds = -1, const std::string& prefix = "") {
     struct First {
         double size, seconds, cpu_seconds;
     };
@@ -158,10 +169,10 @@ inline void check_growth(benchmark::State& state, const std::string& kind, doubl
         return;
     }
     const double growth = seconds / it->second.seconds, allowed = limit * size / it->second.size;
-    state.counters["growth"] = growth;
+    state.counters[prefix + "growth"] = growth;
     const bool with_cpu = cpu_seconds > 0 && it->second.cpu_seconds > 0;
     const double cpu_growth = with_cpu ? cpu_seconds / it->second.cpu_seconds : 0;
-    if (with_cpu) state.counters["cpu_growth"] = cpu_growth;
+    if (with_cpu) state.counters[prefix + "cpu_growth"] = cpu_growth;
     if (growth > allowed) {
         static std::string message;
         message = kind + " grows " + std::to_string(growth) + " times for " + std::to_string(size / it->second.size) +
@@ -171,18 +182,42 @@ inline void check_growth(benchmark::State& state, const std::string& kind, doubl
     }
 }
 
+// The rows a grown database receives after it was made and analysed:
+// each of `transactions` committed alone, one after another, by one
+// connection; then `bulk` in one transaction by another.
+struct Growth {
+    std::vector<std::string> transactions;
+    std::string bulk;
+};
+
+// A company's growth to `total` documents from the `installed` the
+// database was made with: the documents up to half the total one small
+// transaction each, the rest in one bulk insert. `rows(from, to)` gives the
+// script of documents `from` to `to`.
+template <class Rows>
+Growth grown_in_halves(int installed, int total, Rows&& rows) {
+    Growth g;
+    const int half = total / 2;
+    for (int n = installed + 1; n <= half; ++n) g.transactions.push_back(rows(n, n));
+    if (total > std::max(half, installed)) g.bulk = rows(std::max(half, installed) + 1, total);
+    return g;
+}
+
 class BenchDb {
 public:
     // `name` names the folder or database (with the process id added);
     // `script` holds the rows. Throws when the database cannot be made;
     // on PostgreSQL without a server it is left unmade (skipped()).
     BenchDb(std::string_view name, const std::string& script, Backend backend = Backend::SQLite)
+        : BenchDb(name, script, Growth{}, backend) {}
+    // The database of `script`, analysed, then grown by `growth`.
+    BenchDb(std::string_view name, const std::string& script, const Growth& growth, Backend backend)
         : backend_(backend) {
         try {
             if (backend == Backend::SQLite)
-                make_sqlite(name, script);
+                make_sqlite(name, script, growth);
             else
-                make_postgresql(name, script);
+                make_postgresql(name, script, growth);
         } catch (...) {
             remove();
             throw;
@@ -196,13 +231,18 @@ public:
     bool skipped() const { return !conn.ok(); }
 
     // Runs the batch program `dll` ("PGMS\\SLS\\SLSI0002.DLL") on this
-    // database as the batch menu starts it for `who`; answers its
-    // RESULT-CODE.
+    // database as erp-batch starts it for `who` (the stale statistics
+    // refreshed first); answers its RESULT-CODE.
     Num<5> run_batch(std::string_view dll, const testing::BatchRunner& who, const std::string& print_file,
                      const std::string& param_file) {
+        const auto t0 = std::chrono::steady_clock::now();
+        db::refresh_statistics(conn.conn);
+        last_refresh_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         return testing::run_batch_program(dll, who, "SYBASEANY      ", env, handle, param_file, nullptr, print_file)
             .result;
     }
+    // The seconds the last run_batch spent refreshing statistics.
+    double last_refresh_seconds() const { return last_refresh_seconds_; }
 
     db::DbContext ctx() const { return {std::string_view("SYBASEANY      ", 15), conn.env, conn.conn}; }
 
@@ -256,7 +296,7 @@ private:
         }
     }
 
-    void make_sqlite(std::string_view name, const std::string& script) {
+    void make_sqlite(std::string_view name, const std::string& script, const Growth& growth) {
         make_dir(name);
         const std::string path = (dir / "erp.db").string();
         const std::string dsn = "Driver={SQLite3};Database=" + path + ";";
@@ -276,10 +316,41 @@ private:
             throw std::runtime_error(e);
         }
         sqlite3_close(lite);
+        grow_sqlite(path, growth);
         open(dsn);
     }
 
-    void make_postgresql(std::string_view name, const std::string& script) {
+    // Runs `sql` on a connection of its own to the file; throws on failure.
+    // `synchronous = OFF`: the benchmark needs each transaction committed,
+    // not on the disk.
+    static void sqlite_exec_alone(sqlite3* lite, const std::string& sql) {
+        char* err = nullptr;
+        if (sqlite3_exec(lite, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+            const std::string e = err ? err : "sqlite3_exec";
+            sqlite3_free(err);
+            throw std::runtime_error(e);
+        }
+    }
+    static void grow_sqlite(const std::string& path, const Growth& growth) {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 0 ? growth.transactions.empty() : growth.bulk.empty()) continue;
+            sqlite3* lite = nullptr;
+            if (sqlite3_open(path.c_str(), &lite) != SQLITE_OK) throw std::runtime_error("sqlite3_open");
+            try {
+                sqlite_exec_alone(lite, "PRAGMA synchronous = OFF;\n");
+                if (pass == 0)
+                    for (const std::string& t : growth.transactions) sqlite_exec_alone(lite, "BEGIN;\n" + t + "COMMIT;\n");
+                else
+                    sqlite_exec_alone(lite, "BEGIN;\n" + growth.bulk + "COMMIT;\n");
+            } catch (...) {
+                sqlite3_close(lite);
+                throw;
+            }
+            sqlite3_close(lite);
+        }
+    }
+
+    void make_postgresql(std::string_view name, const std::string& script, const Growth& growth) {
         const std::string base = pg_server();
         if (base.empty()) return;
         make_dir(name);
@@ -301,12 +372,41 @@ private:
         });
         if (!saved) throw std::runtime_error(failure.empty() ? "the rows were not committed" : failure);
         if (const std::string e = db::run_script(conn.conn, "ANALYZE;\n"); !e.empty()) throw std::runtime_error(e);
+        if (growth.transactions.empty() && growth.bulk.empty()) return;
+        // The growth comes through sessions of its own, the measured one
+        // closed meanwhile so that none of it is this session's work.
+        db::disconnect(conn.env, conn.conn);
+        conn = {};
+        const std::string dsn = base + "Database=" + pg_name_ + ";";
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 0 ? growth.transactions.empty() : growth.bulk.empty()) continue;
+            db::Connection grower = db::connect(db::ConnectionConfig{dsn, "SYBASEANY", ""});
+            if (!grower.ok()) throw std::runtime_error(grower.error);
+            const db::DbContext g{std::string_view("SYBASEANY      ", 15), grower.env, grower.conn};
+            const auto commit = [&](const std::string& sql) {
+                std::string e;
+                if (!db::run_save(g, [&] {
+                        e = db::run_script(grower.conn, sql);
+                        return e.empty() ? 0 : 1;
+                    })) {
+                    db::disconnect(grower.env, grower.conn);
+                    throw std::runtime_error(e.empty() ? "the rows were not committed" : e);
+                }
+            };
+            if (pass == 0)
+                for (const std::string& t : growth.transactions) commit(t);
+            else
+                commit(growth.bulk);
+            db::disconnect(grower.env, grower.conn);
+        }
+        open(dsn);
     }
 
     Backend backend_;
     db::Connection admin_;  // PostgreSQL: the server's own database, to drop ours
     std::string pg_name_;   // PostgreSQL: our database
     long server_pid_ = 0;   // PostgreSQL: the session's server process
+    double last_refresh_seconds_ = 0;
 };
 
 // Processor time of this thread, in seconds.

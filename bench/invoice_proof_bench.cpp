@@ -8,7 +8,10 @@
 //   ProofPrint/Bare       the selection alone, fetched row by row
 //   ProofPrint/Grown/N/B  the whole run over N invoices of five lines
 //                         (1,000 and 10,000: it may grow at most 11 times),
-//                         on SQLite (B 0) and PostgreSQL (B 1, ERP_BENCH_PG)
+//                         on SQLite (B 0) and PostgreSQL (B 1, ERP_BENCH_PG),
+//                         the database grown outside the measured session
+//                         ("refresh_s": the statistics refreshed as the
+//                         first run starts; "cpu_s" the processor time)
 //
 // The "invoices_per_second" counter is the figure in the README.
 #include <benchmark/benchmark.h>
@@ -114,11 +117,15 @@ void BM_ProofPrint_Grown(benchmark::State& state) {
     const int invoices = static_cast<int>(state.range(0));
     const auto backend = static_cast<bench::Backend>(state.range(1));
     if (bench::skip_without_server(state, backend)) return;
+    // Installed with ten invoices and analysed; the rest typed one by one
+    // and imported in bulk (bench_db.hpp, grown_in_halves).
     struct GrownDb : bench::BenchDb {
-        GrownDb(int n, bench::Backend b) : BenchDb("erp-proof-grown-" + std::to_string(n), script(n), b) {}
-        static std::string script(int n) {
-            std::string s = sls::testing::registers_sql();
-            for (int i = 1; i <= n; ++i) {
+        GrownDb(int n, bench::Backend b)
+            : BenchDb("erp-proof-grown-" + std::to_string(n), sls::testing::registers_sql() + invoices(1, 10),
+                      bench::grown_in_halves(10, n, invoices), b) {}
+        static std::string invoices(int from, int to) {
+            std::string s;
+            for (int i = from; i <= to; ++i) {
                 const sls::testing::Invoice inv = invoice(i);
                 s += sls::testing::invoice_sql(inv);
                 for (int l = 1; l <= 5; ++l) s += sls::testing::line_sql(inv, line(l));
@@ -132,18 +139,24 @@ void BM_ProofPrint_Grown(benchmark::State& state) {
     const std::string record(reinterpret_cast<const char*>(&p), sizeof p);
     const std::string param_file = (db.dir / "VNDLNFCO").string();
     const std::string print_file = (db.dir / "VNDRNFIM").string();
-    double seconds = 0;
+    double seconds = 0, cpu = 0, first_refresh = -1;
     for (auto _ : state) {
+        const double cpu0 = bench::process_cpu_seconds() + db.server_cpu_seconds();
         const auto t0 = std::chrono::steady_clock::now();
         files::write_parameter_file(param_file, record);
         const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0007.DLL", {"01", "MATRIZ  "}, print_file, param_file);
         if (result.value() != 0) state.SkipWithError("the print failed");
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        cpu += bench::process_cpu_seconds() + db.server_cpu_seconds() - cpu0;
+        if (first_refresh < 0) first_refresh = db.last_refresh_seconds();
     }
+    const double passes = static_cast<double>(state.iterations());
     state.counters["invoices_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * invoices, benchmark::Counter::kIsRate);
+        benchmark::Counter(passes * invoices, benchmark::Counter::kIsRate);
+    state.counters["cpu_s"] = cpu / passes;
+    state.counters["refresh_s"] = first_refresh;
     bench::check_growth(state, std::string("proof print on ") + bench::backend_name(backend), invoices,
-                        seconds / static_cast<double>(state.iterations()));
+                        seconds / passes, 1.1, db.server_cpu_seconds() < 0 ? -1 : cpu / passes);
 }
 
 void BM_ProofPrint_Print(benchmark::State& state) {

@@ -11,6 +11,7 @@
 
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "tests/support/batch_run.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::txb::efd_testing {
@@ -37,6 +38,15 @@ inline erp::testing::BatchRunItems run(const EfdParameterRecord& r, erp::testing
     std::ofstream(folder / "print.txt").close();
     return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, db, folder / "LVFLGEFD",
                                            &bytes, (folder / "print.txt").string(), code);
+}
+
+// The output register of the demo month booked as the README runs it
+// (its parameter file under schema/demo/sped); the run's RESULT-CODE.
+inline std::string book_demo_month(erp::testing::TestDatabase& db, const std::filesystem::path& folder) {
+    const std::string rsa = erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
+    return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, db, folder / "LVFLGRSA",
+                                           &rsa, (folder / "rsa.txt").string())
+        .result.str();
 }
 
 }  // namespace erp::txb::efd_testing
