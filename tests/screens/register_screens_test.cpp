@@ -22,6 +22,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/field.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/screens/catalogue.hpp"
 #include "tests/support/caller_area.hpp"
@@ -70,6 +71,11 @@ const std::vector<RegisterScreenCase>& register_screens() {
          {{"NUMERO-OP", {{"ORDER", "0000000501"}}}, {"OPERACAO-FO", {{"OPERATION", "00010"}}}},
          "UPDATE CPRAOPOP SET AOPOP_LOTE_PROD = 100, AOPOP_PERC_MINIMO = 90 WHERE AOPOP_NUM_OP = '0000000501' "
          "AND AOPOP_OPERACAO = '00010'"},
+        {"PGMS\\SCH\\SCHP0001",
+         {{"NUMERO-OP", {{"ORDER", "0000000503"}}},
+          {"MOSTRA-DADOS", {{"SELECTED", "0001"}}, false}}},
+        {"PGMS\\GEN\\GENP0005", {{"RECURSO", {{"MACHINE", "FURAD-01"}}}}},
+        {"PGMS\\GEN\\GENP0007", {}},
     };
     return cases;
 }
@@ -125,6 +131,22 @@ const Field* described(const Description& d, std::string_view name) {
             if (f.name == name) return &f;
     return nullptr;
 }
+// What a person leaves in a field they clear at the terminal: zeros in a
+// field of digits (the form keeps them right-aligned and zero-filled), zero
+// in one that shows a number, blanks in any other.
+std::string cleared(const Description& d, std::size_t offset, std::size_t width) {
+    std::string v(width, ' ');
+    for (const Window& w : d.windows)
+        for (const Field& f : w.fields) {
+            if (f.area.offset != offset) continue;
+            if (f.kind == FieldKind::Number)
+                display_store(std::span<char>(v.data(), v.size()), f.scale, f.is_signed, Decimal(0));
+            else if (f.kind == FieldKind::Digits || f.kind == FieldKind::Cnpj || f.kind == FieldKind::Cpf)
+                v.assign(width, '0');
+        }
+    return v;
+}
+
 // The save the description's F5 raises on its first window, and what the
 // key sets before it ("MODE" "I"), as settings of the data block.
 struct SaveKey {
@@ -170,12 +192,23 @@ TEST_P(RegisterScreens, AClearedRequiredFieldRefusesTheSaveNamingItAndKeepsTheLo
         std::vector<std::size_t> key_at;  // where the record's key stands
         for (const LoadStep& s : c.load)
             for (const Typed& t : s.typed) {
-                const Field* f = described(d, t.field);
-                ASSERT_NE(f, nullptr) << t.field;
+                // A field the description shows, or an area it names (a
+                // table's chosen row).
+                std::size_t offset = 0, width = 0;
+                if (const Field* f = described(d, t.field)) {
+                    offset = f->area.offset;
+                    width = f->area.width;
+                }
+                for (const FieldDef& f : *find_fields(c.screenset))
+                    if (width == 0 && f.name == t.field) {
+                        offset = f.offset;
+                        width = f.width;
+                    }
+                ASSERT_NE(width, 0u) << t.field;
                 std::string v(t.value);
-                v.resize(f->area.width, ' ');
-                key.push_back({f->area.offset, v});
-                if (s.of_key) key_at.push_back(f->area.offset);
+                v.resize(width, ' ');
+                key.push_back({offset, v});
+                if (s.of_key) key_at.push_back(offset);
             }
 
         CommonArea area = erp::testing::test_caller_area(path);
@@ -242,7 +275,7 @@ TEST_P(RegisterScreens, AClearedRequiredFieldRefusesTheSaveNamingItAndKeepsTheLo
         for (const frame::RequiredField& f : required) {
             const bool of_key = std::find(key_at.begin(), key_at.end(), f.offset) != key_at.end();
             const std::size_t at = load();
-            const std::string blank(f.width, ' ');
+            const std::string blank = cleared(d, f.offset, f.width);
             if (!of_key) {
                 step('C', f.event, {{f.offset, blank}});
                 ++steps;
