@@ -426,17 +426,7 @@ private:
         b.customer_code = Num<5>{};
         b.customer_cnpj = Num<15>{};
         b.customer_cpf = Num<11>{};
-        b.customer_short_name.clear();
-        b.customer_state_registration.clear();
-        b.customer_status.clear();
-        b.customer_street.clear();
-        b.customer_house_number = Num<5>{};
-        b.customer_address_complement.clear();
-        b.customer_district.clear();
-        b.customer_postal_code = Num<8>{};
-        b.customer_city.clear();
-        b.invoice_state.clear();
-        b.customer_country.clear();
+        clear_customer_read();
         b.header_date1 = Num<8>{};
         b.header_date2 = Num<8>{};
         b.header_date3 = Num<8>{};
@@ -479,6 +469,23 @@ private:
     }
 
     // ---------------------------------------------------------------- customer
+    // What the customer's read and address fill: its name, registration,
+    // status, address, state and country.
+    void clear_customer_read() {
+        Slsp0005Block& b = b_;
+        b.customer_short_name.clear();
+        b.customer_state_registration.clear();
+        b.customer_status.clear();
+        b.customer_street.clear();
+        b.customer_house_number = Num<5>{};
+        b.customer_address_complement.clear();
+        b.customer_district.clear();
+        b.customer_postal_code = Num<8>{};
+        b.customer_city.clear();
+        b.invoice_state.clear();
+        b.customer_country.clear();
+    }
+
     // "TIPO-EMPRESA".
     void customer_type_list() {
         if (ok())
@@ -591,17 +598,7 @@ private:
         const char read_by = b_.customer_code.value().is_zero() ? b_.customer_read_code.data()[0] : 'C';
         Slsp0005Block& b = b_;
         b.customer_id_kind.clear();
-        b.customer_short_name.clear();
-        b.customer_state_registration.clear();
-        b.customer_status.clear();
-        b.customer_street.clear();
-        b.customer_house_number = Num<5>{};
-        b.customer_address_complement.clear();
-        b.customer_district.clear();
-        b.customer_postal_code = Num<8>{};
-        b.customer_city.clear();
-        b.invoice_state.clear();
-        b.customer_country.clear();
+        clear_customer_read();
         b.delivery_address_text.clear();
         b.billing_address_text.clear();
         if (read_by != 'G') b.customer_cnpj = Num<15>{};
