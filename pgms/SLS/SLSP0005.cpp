@@ -16,6 +16,14 @@
 // blank (else 00847) and whose lock is confirmed at the save; an insert only
 // after "NUMERO-NFF" prepared that number with "00000". A change registers
 // the invoice's bill again by its payment term in the same save.
+// An invoice whose load another session's lock refused is saved once that
+// session lets it go: the save asks the lock again and writes only when the
+// invoice read again under it is as the screen showed it.
+//
+// Every text beside a code follows the code its check read, or is blank
+// when the check refused it; an unregistered customer leaves no name or
+// address of the customer shown before, and its refusal names the register
+// and the code ("CLIENTE C 99999: Empresa inexistente no cadastro").
 #include "pgms/SLS/SLSP0005.hpp"
 
 #include <cstring>
@@ -60,7 +68,6 @@ inline constexpr std::string_view kCnpjCheck = "PGMS\\STDR0003.DLL";
 inline constexpr std::string_view kCpfCheck = "PGMS\\STDR0004.DLL";
 inline constexpr std::string_view kTaxTotals = "PGMS\\CHK\\CHK00117.DLL";
 inline constexpr std::string_view kCreditCheck = "PGMS\\CHK\\CHK00034.DLL";
-inline constexpr std::string_view kLock = "PGMS\\CHK\\CHK00250.DLL";
 inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA027N04.DLL";
 inline constexpr std::string_view kHeaderChange = "PGMS\\UPD\\DA027C04.DLL";
 inline constexpr std::string_view kTotalsChange = "PGMS\\UPD\\DA027C05.DLL";
@@ -78,6 +85,7 @@ inline constexpr int kMsgMinimum = 536;           // "Total da Nota não ultrapa
 inline constexpr int kMsgDiscounts = 1562;        // "Descontos Excederam o Valor Total da Nota Fiscal"
 inline constexpr int kMsgAlreadyPrinted = 847;    // "Nota Fiscal já Impressa, Cancelada ou Confirmada"
 inline constexpr int kMsgNotStored = 3;           // "Registro não cadastrado"
+inline constexpr int kMsgInUse = 1;               // "Registro Sendo Utilizado por outro usuário"
 
 // The invoice flag's texts.
 std::string_view flag_text(char flag) {
@@ -140,6 +148,11 @@ private:
     bool held_stored_ = false;
     char held_flag_ = ' ';
     int refusal_ = 0;  // the last "NUMERO-NFF"'s refusal
+    // A stored invoice whose load another session's lock refused: its key
+    // and the block as the reader left it then, so that a save can ask the
+    // lock again and tell whether the invoice changed meanwhile.
+    std::string lock_refused_key_;
+    Slsp0005Block refused_read_;
     // The stored invoice's document type and series as loaded: a change
     // writes them back as they were.
     Text<3> held_document_type_, held_series_;
@@ -181,6 +194,7 @@ private:
         held_stored_ = false;
         held_flag_ = ' ';
         refusal_ = 0;
+        lock_refused_key_.clear();
     }
 
     // START-READS: the settings, the lists, the issuing company and the
@@ -300,13 +314,19 @@ private:
         const bool was_clear = ok();
         held_key_.clear();
         held_stored_ = false;
+        lock_refused_key_.clear();
         if (ok() && b_.invoice_number.value().is_zero() && b_.number_optional_flag.view() == "N")
             set_result(kMsgNumberRequired);
         if (ok()) {
-            if (b_.invoice_number.value().is_zero())
+            if (b_.invoice_number.value().is_zero()) {
                 b_.mode.set("I");
-            else
+            } else {
                 read_header();
+                if (was_clear && result_number() == kMsgInUse && b_.mode.view() == "A") {
+                    lock_refused_key_ = key();
+                    refused_read_ = b_;
+                }
+            }
         }
         if (ok() && b_.mode.view() == "I" && b_.number_optional_flag.view() == "S") {
             function_code_.set(b_.auto_number_check_flag.view() == "S" ? "1" : b_.invoice_type.view());
@@ -338,18 +358,24 @@ private:
             set_result(0);
         }
         if (!was_clear) return;
-        if (ok()) {
-            held_key_ = key();
-            held_stored_ = b_.mode.view() == "A";
-            held_flag_ = b_.invoice_flag.data()[0];
-            held_document_type_ = b_.fiscal_document_type;
-            held_series_ = b_.invoice_series;
-            held_term_ = b_.payment_terms;
-            held_operation_type_ = b_.operation_type;
-            refusal_ = 0;
-        } else {
+        if (ok())
+            hold_shown();
+        else
             refusal_ = result_number();
-        }
+    }
+
+    // The invoice on screen becomes the one this screen may write, as the
+    // reader gave it.
+    void hold_shown() {
+        held_key_ = key();
+        held_stored_ = b_.mode.view() == "A";
+        held_flag_ = b_.invoice_flag.data()[0];
+        held_document_type_ = b_.fiscal_document_type;
+        held_series_ = b_.invoice_series;
+        held_term_ = b_.payment_terms;
+        held_operation_type_ = b_.operation_type;
+        refusal_ = 0;
+        lock_refused_key_.clear();
     }
 
     void read_header() {
@@ -400,17 +426,7 @@ private:
         b.customer_code = Num<5>{};
         b.customer_cnpj = Num<15>{};
         b.customer_cpf = Num<11>{};
-        b.customer_short_name.clear();
-        b.customer_state_registration.clear();
-        b.customer_status.clear();
-        b.customer_street.clear();
-        b.customer_house_number = Num<5>{};
-        b.customer_address_complement.clear();
-        b.customer_district.clear();
-        b.customer_postal_code = Num<8>{};
-        b.customer_city.clear();
-        b.invoice_state.clear();
-        b.customer_country.clear();
+        clear_customer_read();
         b.header_date1 = Num<8>{};
         b.header_date2 = Num<8>{};
         b.header_date3 = Num<8>{};
@@ -453,6 +469,23 @@ private:
     }
 
     // ---------------------------------------------------------------- customer
+    // What the customer's read and address fill: its name, registration,
+    // status, address, state and country.
+    void clear_customer_read() {
+        Slsp0005Block& b = b_;
+        b.customer_short_name.clear();
+        b.customer_state_registration.clear();
+        b.customer_status.clear();
+        b.customer_street.clear();
+        b.customer_house_number = Num<5>{};
+        b.customer_address_complement.clear();
+        b.customer_district.clear();
+        b.customer_postal_code = Num<8>{};
+        b.customer_city.clear();
+        b.invoice_state.clear();
+        b.customer_country.clear();
+    }
+
     // "TIPO-EMPRESA".
     void customer_type_list() {
         if (ok())
@@ -481,7 +514,14 @@ private:
         if (ok()) check_customer();
     }
 
+    // The customer on screen in messages (UTF-8): "CLIENTE C 00140".
+    std::string customer_words() const {
+        return "CLIENTE " + std::string(b_.customer_type.view()) + " " + std::string(b_.customer_code.view());
+    }
+
     // CHECK-CUSTOMER: the customer read with its data, then the proposals.
+    // A customer that is not registered leaves no name or address of the
+    // customer shown before, and the message names what was looked for.
     void check_customer() {
         const bool is_new = b_.mode.view() == "I";
         if (ok()) {
@@ -490,6 +530,7 @@ private:
                             b_.customer_cpf, b_.customer_id_kind, name, b_.customer_short_name,
                             b_.customer_state_registration, b_.customer_status, b_.invoice_state,
                             b_.customer_country);
+            if (!ok()) customer_not_found();
         }
         if (ok()) {
             Text<20> w1;
@@ -548,6 +589,27 @@ private:
             delivery_address();
             billing_address();
         }
+    }
+
+    // The customer read found nothing: what the screen shows of a customer
+    // goes (the tax number that was looked for stays), and the refusal
+    // names the register and the key, as the save's refusal does.
+    void customer_not_found() {
+        const char read_by = b_.customer_code.value().is_zero() ? b_.customer_read_code.data()[0] : 'C';
+        Slsp0005Block& b = b_;
+        b.customer_id_kind.clear();
+        clear_customer_read();
+        b.delivery_address_text.clear();
+        b.billing_address_text.clear();
+        if (read_by != 'G') b.customer_cnpj = Num<15>{};
+        if (read_by != 'P') b.customer_cpf = Num<11>{};
+        const std::string who = "CLIENTE " + std::string(b.customer_type.view());
+        if (read_by == 'G')
+            name_in_message(who + " CNPJ", b.customer_cnpj.view());
+        else if (read_by == 'P')
+            name_in_message(who + " CPF", b.customer_cpf.view());
+        else
+            name_in_message(who, b.customer_code.view());
     }
 
     // READ-CUSTOMER-DETAILS: commercial data, fiscal data, state rates.
@@ -624,6 +686,7 @@ private:
         Text<1> d, f;
         Amount g;
         Rate h, i;
+        b_.payment_terms_text.clear();
         with_tail(kPaymentTerms, one, b_.payment_terms, w80, b_.payment_terms_text, w36, a, c, d, e, f, g, h, i);
     }
 
@@ -643,6 +706,7 @@ private:
     // "REPRESENTANTE".
     void representative() {
         if (!ok()) return;
+        b_.representative_short_name.clear();
         partner('R', b_.representative_code, b_.representative_short_name);
         if (!ok()) return set_result(kMsgRepresentative);
         partner_status();
@@ -653,6 +717,7 @@ private:
     void nature() {
         if (!ok()) return;
         Text<1> w;
+        b_.operation_nature_text.clear();
         with_short_tail(kNature, b_.operation_nature, b_.operation_nature_text, w);
     }
 
@@ -661,6 +726,7 @@ private:
         if (!ok()) return;
         Text<1> one("1");
         Text<1> w1, w2;
+        b_.operation_type_text.clear();
         std::array<ArgView, 23> a{};
         std::size_t i = 0;
         for (const ArgView v : {arg(one), arg(b_.operation_type), arg(b_.operation_type_text)}) a[i++] = v;
@@ -699,12 +765,16 @@ private:
     void carrier() { carrier_check(b_.carrier_code, b_.carrier_short_name); }
     void redispatch() { carrier_check(b_.redispatch_carrier_code, b_.redispatch_carrier_short_name); }
 
-    // "COND-ENTREGA" and "VIA-TRANSPORTE".
+    // "COND-ENTREGA" and "VIA-TRANSPORTE": a refused code keeps no text.
     void freight_terms() {
-        if (ok()) freight_list_call();
+        if (!ok()) return;
+        freight_list_call();
+        if (!ok()) b_.freight_terms_text.clear();
     }
     void transport_mode() {
-        if (ok()) transport_list_call();
+        if (!ok()) return;
+        transport_list_call();
+        if (!ok()) b_.transport_mode_text.clear();
     }
 
     // "UF-VEICULO".
@@ -722,6 +792,7 @@ private:
     // blank, else the customer's additional address of that code.
     void address_text(Text<2>& code, Text<80>& text) {
         if (!ok()) return;
+        text.clear();
         Text<125> line;
         char* p = line.data();
         auto put = [&p](std::string_view v) {
@@ -963,12 +1034,11 @@ private:
 
     // ---------------------------------------------------------------- saves
     // The lock of the invoice on screen for this user and program (taken,
-    // or confirmed when held already).
-    void take_lock() {
-        Text<1> op("1"), mode("M");
-        Text<8> id(kSlsp0005Spec.program_id), table("VNDANFCD");
-        Text<80> lock_key(key());
-        with_tail(kLock, op, mode, area_->user_id, id, table, lock_key);
+    // or confirmed when held already); a refusal names the invoice.
+    bool lock_invoice() {
+        if (take_lock("VNDANFCD", key())) return true;
+        name_in_message("NOTA FISCAL " + std::string(b_.invoice_type.view()), b_.invoice_number.view());
+        return false;
     }
 
     // Whether the stored invoice on screen may be written: the one
@@ -976,6 +1046,7 @@ private:
     // refusal is left in RESULT-CODE.
     bool may_write_stored() {
         if (held_key_.empty() || !held_stored_ || held_key_ != key()) {
+            if (!lock_refused_key_.empty() && lock_refused_key_ == key()) return lock_let_go();
             set_result(refusal_ != 0 ? refusal_ : kMsgNotStored);
             return false;
         }
@@ -984,8 +1055,47 @@ private:
             return false;
         }
         set_result(0);
-        take_lock();
-        return ok();
+        return lock_invoice();
+    }
+
+    // A load that another session's lock refused: the save asks the lock
+    // again. Once it is this screen's, the invoice is read again under it;
+    // unchanged since the screen showed it, it is held as loaded and what
+    // was typed is saved. Changed meanwhile, it is shown as it now stands
+    // and nothing is written, so no one's change is overwritten unseen.
+    bool lock_let_go() {
+        set_result(0);
+        if (!lock_invoice()) return false;
+        const Slsp0005Block typed = b_;
+        b_ = refused_read_;
+        set_result(0);
+        read_header();
+        if (!ok()) {
+            const Num<5> refusal = b_.result;
+            b_ = typed;
+            b_.result = refusal;
+            return false;
+        }
+        b_.result = refused_read_.result;
+        const bool unchanged = b_.view() == refused_read_.view();
+        if (unchanged) {
+            hold_shown();
+            b_ = typed;
+            return may_write_stored();
+        }
+        b_ = typed;
+        const frame::EventName save_event = b_.event;
+        b_.event.set("NUMERO-NFF");
+        set_result(0);
+        load_invoice();
+        b_.event = save_event;
+        if (ok())
+            set_result(kMsgNotStored, "NOTA FISCAL " + std::string(b_.invoice_type.view()) + " " +
+                                          std::string(b_.invoice_number.view()) +
+                                          (b_.mode.view() == "A"
+                                               ? " ALTERADA POR OUTRO USUÁRIO: RELIDA, CONFIRA E GRAVE DE NOVO"
+                                               : " EXCLUÍDA POR OUTRO USUÁRIO"));
+        return false;
     }
 
     // A save re-checks the customer it writes: read again by its code into
@@ -1003,7 +1113,7 @@ private:
         Text<20> short_name;
         Text<15> registration;
         Text<2> status, state, country;
-        const std::string words = "CLIENTE " + std::string(type.view()) + " " + std::string(code.view());
+        const std::string words = customer_words();
         set_result(0);
         if (!code.value().is_zero())
             with_short_tail(kPartner, by_code, type, code, cnpj, cpf, id_kind, name, short_name, registration,
@@ -1087,8 +1197,7 @@ private:
             const int rc = call_header_writer(kHeaderInsert, true);
             if (rc != 0 || !before.value().is_zero()) return rc;
             if (b_.invoice_number.value().is_zero()) return 1;
-            take_lock();
-            if (!ok()) {
+            if (!take_lock("VNDANFCD", key())) {
                 lock_refusal = result_number();
                 return 1;
             }

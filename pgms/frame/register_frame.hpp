@@ -105,6 +105,7 @@ protected:
 
     // ---- start (every R or R "PRINCIPAL", as the FrameSpec says)
     void start() override {
+        publish_required_fields(this->spec().screenset, required_fields());
         const bool found = this->read_settings();
         take_settings(found);
         if (this->ok()) start_reads();

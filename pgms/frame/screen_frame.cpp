@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "runtime/db/connection.hpp"
@@ -27,6 +29,28 @@ void ScreenControlBlock::clear() {
     data_version.set(std::int32_t{0});
     interface_version = 0;
     first_call = 0;
+}
+
+namespace screen_frame_detail {
+namespace {
+std::mutex published_lock;
+std::map<std::string, std::span<const RequiredField>, std::less<>>& published() {
+    static std::map<std::string, std::span<const RequiredField>, std::less<>> fields;
+    return fields;
+}
+}  // namespace
+}  // namespace screen_frame_detail
+
+void publish_required_fields(std::string_view screenset, std::span<const RequiredField> fields) {
+    const std::lock_guard guard(screen_frame_detail::published_lock);
+    screen_frame_detail::published()[std::string(screenset)] = fields;
+}
+
+std::span<const RequiredField> published_required_fields(std::string_view screenset) {
+    const std::lock_guard guard(screen_frame_detail::published_lock);
+    const auto& all = screen_frame_detail::published();
+    const auto found = all.find(screenset);
+    return found == all.end() ? std::span<const RequiredField>{} : found->second;
 }
 
 void register_screen(const FrameSpec& spec, std::vector<screen::EventDef> table) {

@@ -149,6 +149,15 @@ struct RequiredField {
     std::size_t described_width = 0;
 };
 
+// The fields a register screen's save needs, by screenset, as each screen
+// publishes them when it starts (the same list every time): the catalogue
+// of screens walks them to prove, on every register screen, that a save
+// with one of them cleared is refused and named. Spans of the screens'
+// own constant tables.
+void publish_required_fields(std::string_view screenset, std::span<const RequiredField> fields);
+// Those of a screenset; empty when its screen published none.
+std::span<const RequiredField> published_required_fields(std::string_view screenset);
+
 // One entry of a program's event table: the action letter, the event name
 // and the step it runs.
 template <class Self>

@@ -2,7 +2,8 @@
 # The invoice header's customer list closed without a pick, as a new user
 # does: the customer C 00140 typed and read, the list F2 opens left with
 # Escape, and the code and name stay as they were; an unregistered code
-# typed over it refused by F5 with the code named and nothing written; the
+# typed over it refused at once, named, with no name of the customer before
+# beside it, and refused by F5 with the code named and nothing written; the
 # customer typed again, the header saved as the demo's next invoice stores
 # it.
 #
@@ -38,7 +39,8 @@ see "Cliente C 00140  Ferramentas Paulista"
 # ---- an unregistered customer refused by F5, nothing written
 type_text "99999"
 keys Tab
-see "Empresa inexistente no cadastro"
+see "CLIENTE C 99999: Empresa inexistente no cadastro"
+gone "Ferramentas Paulista"                # no name of the customer before beside it
 step_ended
 keys F5
 see "CLIENTE C 99999 NÃO CADASTRADO"

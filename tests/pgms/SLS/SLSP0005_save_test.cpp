@@ -3,6 +3,7 @@
 // guards that keep every write to the invoice the screen holds, the record
 // lock and its release, and the figures of the totals window.
 #include "tests/pgms/SLS/SLSP0005_rig.hpp"
+#include "runtime/fields/charset.hpp"
 
 namespace erp::sls::testing {
 namespace {
@@ -289,6 +290,58 @@ TEST_P(Saves, AFailingDeleteWriterRollsBackAndSaysNothingWasStored) {
     EXPECT_EQ(shown(3, AT(result), 5), "00003");
     EXPECT_EQ(header("ANFCD_CLIENTE", "0000000090"), "00140");
     EXPECT_EQ(count("VNDANFLN"), 2u);
+}
+
+// ------------------------------------------------------------------ a lock let go
+
+// A load refused by another session's lock: F5 asks the lock again. While
+// the other session holds it the save stays refused; once it lets go, the
+// save writes what was typed, under this screen's lock. Had the other
+// session changed the invoice before letting go, the save shows the
+// invoice as it now stands and writes nothing, and the next F5 saves.
+TEST_P(Saves, ASaveAfterTheOtherSessionLetTheInvoiceGoTakesTheLock) {
+    const std::string other = "INSERT INTO GRLABLOQ VALUES ('VNDANFCD', '" + pad("S0000000090", 80) +
+                              "', 'BRUNO          ', 'SLSP0005', 'outro-host:1:1')";
+    for (const bool changed_meanwhile : {false, true}) {
+        SCOPED_TRACE(changed_meanwhile ? "changed by the other session" : "left as it was");
+        db->exec("DELETE FROM GRLABLOQ");
+        db->exec("UPDATE VNDANFCD SET ANFCD_TRANSP = '00142' WHERE ANFCD_NUM_NOTA = '0000000090'");
+        db->exec(other);
+        // The other session lets go (and may have changed the invoice).
+        ScopedFake lets_go{"PGMS\\SLS\\SLSP0012.DLL", [&](Args) {
+                               if (changed_meanwhile)
+                                   db->exec("UPDATE VNDANFCD SET ANFCD_TRANSP = '00145' WHERE ANFCD_NUM_NOTA = "
+                                            "'0000000090'");
+                               db->exec("DELETE FROM GRLABLOQ WHERE ABLOQ_SESSAO = 'outro-host:1:1'");
+                               return 0;
+                           }};
+        const auto f5 = [&] {
+            fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000"), set(AT(vehicle_plate), "XYZ9A87 ")});
+        };
+        fe = screen::ScriptedFrontEnd{};
+        seen_locks.clear();
+        load("0000000090");
+        f5();  // still held by the other session
+        fe.step('C', "WIN-SLSP0012", {set(AT(result), "00000")});
+        f5();
+        look_at_locks();
+        f5();
+        close();
+        run();
+        EXPECT_EQ(shown(1, AT(result), 5), "00001");
+        EXPECT_EQ(shown(2, AT(result), 5), "00001");
+        EXPECT_NE(latin1_to_utf8(shown(2, 2, 62)).find("NOTA FISCAL S 0000000090"), std::string::npos);
+        EXPECT_EQ(shown(4, AT(result), 5), changed_meanwhile ? "00003" : "00000");
+        if (changed_meanwhile) {
+            EXPECT_NE(latin1_to_utf8(shown(4, 2, 62)).find("ALTERADA POR OUTRO USUÁRIO"), std::string::npos);
+            EXPECT_EQ(shown(4, AT(carrier_code), 5), "00145") << "the invoice as it now stands";
+        }
+        EXPECT_EQ(seen_locks, std::vector<std::string>{"S0000000090/SLSP0005 "});
+        EXPECT_EQ(shown(6, AT(result), 5), "00000");
+        EXPECT_EQ(header("ANFCD_OBS_TRNS", "0000000090").substr(0, 8), "XYZ9A87 ");
+        EXPECT_EQ(header("ANFCD_TRANSP", "0000000090"), changed_meanwhile ? "00145" : "00142");
+        cancel(kSlsp0005Path);
+    }
 }
 
 // ------------------------------------------------------------------ lock release

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "pgms/SLS/SLSP0009.hpp"
+#include "runtime/fields/charset.hpp"
 
 namespace erp::sls::testing {
 namespace {
@@ -232,8 +233,32 @@ TEST_P(Screen, ACnpjIsCheckedOnItsLast14Digits) {
     EXPECT_EQ(shown(1, AT(customer_short_name), 20), pad("", 20)) << "no customer read";
 }
 
+// A customer code that is not registered, typed over the customer of a
+// loaded invoice: nothing of the customer before stays beside it, and the
+// message names the register and the code. Typed back, the customer shows
+// again.
+TEST_P(Screen, AnUnregisteredCustomerLeavesNothingOfTheOneBefore) {
+    load("0000000090");
+    fe.step('C', "COD-EMPRESA", {set(AT(result), "00000"), set(AT(customer_code), "99999")})
+        .step('C', "COD-EMPRESA", {set(AT(result), "00000"), set(AT(customer_code), "00140")});
+    close();
+    run();
+    ASSERT_EQ(shown(1, AT(customer_short_name), 20), "FERRAMENTAS PAULISTA");
+    EXPECT_EQ(shown(2, AT(result), 5), "00199");
+    EXPECT_EQ(latin1_to_utf8(shown(2, 2, 62)), pad("CLIENTE C 99999: Empresa inexistente no cadastro", 62));
+    for (const auto& [at, width] : {std::pair{AT(customer_short_name), 20}, std::pair{AT(customer_street), 40},
+                                    std::pair{AT(customer_city), 30}, std::pair{AT(invoice_state), 2},
+                                    std::pair{AT(delivery_address_text), 80}})
+        EXPECT_EQ(shown(2, at, width), pad("", width)) << at;
+    EXPECT_EQ(shown(2, AT(customer_cnpj), 15), "000000000000000");
+    EXPECT_EQ(shown(2, AT(customer_code), 5), "99999") << "the code typed stays";
+    EXPECT_EQ(shown(3, AT(result), 5), "00000");
+    EXPECT_EQ(shown(3, AT(customer_short_name), 20), "FERRAMENTAS PAULISTA");
+    EXPECT_EQ(shown(3, AT(customer_cnpj), 15), "011222333000181");
+}
+
 // One field check per row: the fields typed, the event, the result and a
-// field it fills.
+// field it fills (or, refused, leaves blank).
 TEST_P(Screen, FieldChecks) {
     struct Case {
         const char* name;
@@ -244,7 +269,8 @@ TEST_P(Screen, FieldChecks) {
         std::string shows;
     };
     const std::vector<Case> cases = {
-        {"unknown representative", {set(AT(representative_code), "00143")}, "REPRESENTANTE", "00094", 0, ""},
+        {"unknown representative", {set(AT(representative_code), "00143"), set(AT(representative_short_name), "OLD")},
+         "REPRESENTANTE", "00094", AT(representative_short_name), pad("", 20)},
         {"representative", {set(AT(representative_code), "00141")}, "REPRESENTANTE", "00000",
          AT(representative_short_name), pad("ROBERTO REPR.", 20)},
         {"inactive representative", {set(AT(representative_code), "00144")}, "REPRESENTANTE", "00462", 0, ""},
@@ -252,6 +278,12 @@ TEST_P(Screen, FieldChecks) {
          pad("TRANSP. PARADA", 20)},
         {"nature", {set(AT(operation_nature), "5101    ")}, "NAT-OPERACAO", "00000", AT(operation_nature_text),
          pad("VENDA DE PRODUCAO DO ESTABELECIMENTO", 55)},
+        {"unknown nature", {set(AT(operation_nature), "9999    "), set(AT(operation_nature_text), "OLD")},
+         "NAT-OPERACAO", "00000", AT(operation_nature_text), pad("", 55)},
+        {"unknown operation type", {set(AT(operation_type), "ZZZ"), set(AT(operation_type_text), "OLD")},
+         "TIPO-NOTA-FISCAL", "00003", AT(operation_type_text), pad("", 55)},
+        {"unknown payment terms", {set(AT(payment_terms), "99"), set(AT(payment_terms_text), "OLD")},
+         "COND-PGTO-NFF", "00003", AT(payment_terms_text), pad("", 20)},
         {"zero carrier", {set(AT(carrier_code), "00000"), set(AT(carrier_short_name), "OLD")}, "TRANSPORTADORA",
          "00000", AT(carrier_short_name), pad("", 20)},
         {"redispatch", {set(AT(redispatch_carrier_code), "00142")}, "REDESPACHO", "00000",
@@ -263,10 +295,11 @@ TEST_P(Screen, FieldChecks) {
         {"blank vehicle state", {set(AT(vehicle_state), "  ")}, "UF-VEICULO", "00000", 0, ""},
         {"freight terms", {set(AT(freight_terms), "FB"), set(AT(list_operation), "C")}, "COND-ENTREGA", "00000",
          AT(freight_terms_text), pad("FOB - DESTINATARIO", 20)},
-        {"unknown freight terms", {set(AT(freight_terms), "ZZ"), set(AT(list_operation), "C")}, "COND-ENTREGA",
-         "00260", 0, ""},
-        {"unknown delivery address", {set(AT(delivery_address_code), "05"), set(AT(delivery_address_text), "KEPT")},
-         "END-ENTR-NFF", "00003", AT(delivery_address_text), pad("KEPT", 80)},
+        {"unknown freight terms",
+         {set(AT(freight_terms), "ZZ"), set(AT(list_operation), "C"), set(AT(freight_terms_text), "OLD")},
+         "COND-ENTREGA", "00260", AT(freight_terms_text), pad("", 20)},
+        {"unknown delivery address", {set(AT(delivery_address_code), "05"), set(AT(delivery_address_text), "OLD")},
+         "END-ENTR-NFF", "00003", AT(delivery_address_text), pad("", 80)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
