@@ -25,6 +25,7 @@
 
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/common/interstate_st.hpp"
+#include "pgms/common/st_arithmetic.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
@@ -736,7 +737,7 @@ private:
         if (mode == 'I' && reserved) return set_result(kMsgReservedInsert);
         if (mode == 'E' && reserved) return set_result(kMsgReservedDelete);
         if (mode == 'I') clear_order_data();
-        if (b_.tax_regime.view() == "3") c.anfln_csosn.set(Decimal(0));
+        if (normal_regime()) c.anfln_csosn.set(Decimal(0));
         b_.observation_count = Num<2>{};
         b_.order_observation_count = Num<2>{};
         b_.icms_base_factor.set(Decimal(100) - c.anfln_red_bcicms.value());
@@ -1403,9 +1404,8 @@ private:
             ask("1");
         }
         if (ok()) {
-            const bool use_st = c.item_st_flag.view() == "S" &&
-                                (b_.tax_regime.view() == "1" || b_.tax_regime.view() == "3") &&
-                                normal.view() != st.view() && b_.customer.st_flag.view() == "S";
+            const bool use_st = c.item_st_flag.view() == "S" && st_regime() && normal.view() != st.view() &&
+                                b_.customer.st_flag.view() == "S";
             c.anfln_cod_fiscal = use_st ? st : normal;
             fiscal_operation_read();
         }
@@ -1621,12 +1621,17 @@ private:
     // ---------------------------------------------------------------- taxes
     Decimal factor(int n) const { return operation_.shares[n - 1].value(); }
     bool st_applies() const {
-        return l_const().item_st_flag.view() == "S" &&
-               (b_.tax_regime.view() == "1" || b_.tax_regime.view() == "3") && operation_.flag(rule::kStLevied) &&
+        return l_const().item_st_flag.view() == "S" && st_regime() && operation_.flag(rule::kStLevied) &&
                b_.customer.st_flag.view() == "S";
     }
     const CurrentLine& l_const() const { return b_.line; }
+    // The unit's tax regime: "1" Simples Nacional, "2" Simples Nacional over
+    // its gross revenue sublimit, "3" the normal regime.
+    bool simples_regime() const { return b_.tax_regime.view() == "1"; }
+    bool sublimit_regime() const { return b_.tax_regime.view() == "2"; }
     bool normal_regime() const { return b_.tax_regime.view() == "3"; }
+    // The regimes under which a line bears ICMS substitution.
+    bool st_regime() const { return simples_regime() || normal_regime(); }
 
     void st_data() {
         if (!ok()) return;
@@ -1673,7 +1678,7 @@ private:
     // are original ones.
     Decimal st_margin() const {
         if (!st_destination_.found || !st_destination_.original_margins) return mva_percent_.value();
-        const Decimal own = b_.tax_regime.view() == "1" ? b_.sn_icms_rate.value() : l_const().anfln_perc_icms.value();
+        const Decimal own = simples_regime() ? b_.sn_icms_rate.value() : l_const().anfln_perc_icms.value();
         return pgms::adjusted_st_margin(mva_percent_.value(), own, st_destination_.internal.value());
     }
 
@@ -1685,7 +1690,7 @@ private:
 
     void sn_icms_rate() {
         b_.sn_icms_rate = Rate{};
-        if (b_.tax_regime.view() == "1") icms_rate_into(b_.sn_icms_rate);
+        if (simples_regime()) icms_rate_into(b_.sn_icms_rate);
     }
 
     void pis_rate_step() {
@@ -1800,19 +1805,19 @@ private:
     }
 
     void sn_icms_own() {
-        if (b_.header.type_icms_flag.view() == "S" && operation_.flag(rule::kIcmsApplies) && b_.tax_regime.view() == "1" &&
+        if (b_.header.type_icms_flag.view() == "S" && operation_.flag(rule::kIcmsApplies) && simples_regime() &&
             !b_.sn_icms_rate.value().is_zero()) {
             b_.sn_icms_base.set(pct(product_net(), factor(2)));
             icms_own_value_.set(pct(b_.sn_icms_base.value(), b_.sn_icms_rate.value()));
         }
     }
 
-    // The ST value: base × rate / 100 less the own ICMS; a result below zero
-    // (own ICMS above the ST tax) is stored as zero.
+    // The ST value: base × rate / 100 less the own ICMS, cut; a result below
+    // zero (own ICMS above the ST tax) is stored as zero.
     void st_value() {
         CurrentLine& c = l();
-        const Decimal v = pct(c.anfln_base_subst.value(), c.anfln_perc_subst.value()) - icms_own_value_.value();
-        c.anfln_valor_subst.set(v.is_negative() ? Decimal(0) : v);
+        c.anfln_valor_subst.set(pgms::st_value(c.anfln_base_subst.value(), c.anfln_perc_subst.value(),
+                                               icms_own_value_.value(), Rounding::truncate));
     }
 
     void st_base_and_value() {
@@ -1821,19 +1826,18 @@ private:
         Decimal base = c.anfln_valor_entr.value() + c.anfln_valor_dspfin.value() - c.anfln_valor_dsc.value();
         if (operation_.flag(rule::kIpiInStBase)) base += c.anfln_valor_ipi.value();
         c.anfln_base_subst.set(base);
-        c.anfln_base_subst.set(c.anfln_base_subst.value() + pct(c.anfln_base_subst.value(), st_margin()));
-        c.anfln_base_subst.set(pct(c.anfln_base_subst.value(), b_.st_base_factor.value()));
+        c.anfln_base_subst.set(pgms::st_base_with_margin(c.anfln_base_subst.value(), st_margin(), Rounding::truncate));
+        c.anfln_base_subst.set(pgms::st_base_share(c.anfln_base_subst.value(), b_.st_base_factor.value(), Rounding::truncate));
         sn_icms_own();
         st_value();
     }
 
     void sn_credit() {
         CurrentLine& c = l();
-        const std::string_view regime = b_.tax_regime.view();
-        if (regime == "3" || regime == "2") {
+        if (normal_regime() || sublimit_regime()) {
             c.anfln_perc_credsn = Num<3, 2>{};
             c.anfln_valor_credsn = Amount{};
-        } else if (regime == "1") {
+        } else if (simples_regime()) {
             c.anfln_perc_credsn = b_.sn_credit_rate;
             c.anfln_valor_credsn.set(
                 pct(c.anfln_valor_entr.value() - c.anfln_valor_dsc.value(), c.anfln_perc_credsn.value()));
