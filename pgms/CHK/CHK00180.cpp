@@ -30,6 +30,7 @@
 // any value that does not fit.
 #include "pgms/common/invoice_line_row.hpp"
 #include "pgms/common/interstate_st.hpp"
+#include "pgms/common/st_arithmetic.hpp"
 
 #include <array>
 #include <cstring>
@@ -755,12 +756,12 @@ private:
         store(row.substitution_base, base);
         store(row.substitution_reduction, Decimal(100) - share);
         base = row.substitution_base.value();
-        store(row.substitution_base, quotient(base * 100 + base * margin, 100, 2));
-        store(row.substitution_base, quotient(row.substitution_base.value() * share, 100, 2));
+        store(row.substitution_base, pgms::st_base_with_margin(base, margin, Rounding::truncate));
+        store(row.substitution_base, pgms::st_base_share(row.substitution_base.value(), share, Rounding::truncate));
         const Decimal st_base = row.substitution_base.value();
-        Decimal st = rounded_quotient(st_base * st_rate - own_icms_.value() * 100, 100, 2);
-        if (st.is_negative()) st = Decimal(0);
-        store(row.substitution_value, st + rounded_quotient(st_base * fcp_rate, 100, 2));
+        store(row.substitution_value,
+              pgms::st_value(st_base, st_rate, own_icms_.value(), Rounding::half_away_from_zero) +
+                  pgms::fcp_st_value(st_base, fcp_rate, Rounding::half_away_from_zero));
     }
 
     // ------------------------------------------------------------- outputs
