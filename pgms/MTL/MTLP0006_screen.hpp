@@ -1,6 +1,7 @@
 // MTLP0006, the receiving-note screen: the class its files share. MTLP0006.cpp
 // holds the start, the header events, the saves and the access key;
 // MTLP0006_invoices.cpp the ties of a note to invoices and its deletion checks;
+// MTLP0006_lines.cpp the line side (the lines window and the line save);
 // MTLP0006_taxes.* the tax side of the current line.
 #pragma once
 
