@@ -1,0 +1,502 @@
+// MTLP0006, the receiving-note screen: the class its files share. MTLP0006.cpp
+// holds the start, the header events, the saves and the access key;
+// MTLP0006_invoices.cpp the ties of a note to invoices and its deletion checks;
+// MTLP0006_lines.cpp the line side (the lines window and the line save);
+// MTLP0006_taxes.* the tax side of the current line.
+#pragma once
+
+#include "pgms/MTL/MTLP0006.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pgms/MTL/MTLP0006_taxes.hpp"
+#include "pgms/shared/session_areas.hpp"
+#include "runtime/fields/charset.hpp"
+#include "runtime/db/runner.hpp"
+
+namespace erp::mtl::mtlp0006_local {
+
+using frame::SessionView;
+
+// Digits moved into a number field of the same width.
+template <class F>
+void put_digits(F& field, std::string_view digits) {
+    std::memcpy(field.data(), digits.data(), std::min(field.size(), digits.size()));
+}
+
+inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
+inline constexpr std::string_view kUnitRecord = "PGMS\\CHK\\CHK00158.DLL";
+inline constexpr std::string_view kUnitTexts = "PGMS\\CHK\\CHK00143.DLL";
+inline constexpr std::string_view kHeading = "PGMS\\CHK\\CHK00108.DLL";
+inline constexpr std::string_view kCompany = "PGMS\\CHK\\CHK00144.DLL";
+inline constexpr std::string_view kCustomer = "PGMS\\CHK\\CHK00053.DLL";
+inline constexpr std::string_view kStateCheck = "PGMS\\CHK\\CHK00230.DLL";
+inline constexpr std::string_view kCostRecord = "PGMS\\CHK\\CHK00096.DLL";
+inline constexpr std::string_view kUnitParameters121 = "PGMS\\CHK\\CHK00121.DLL";
+inline constexpr std::string_view kUnitParameters = "PGMS\\CHK\\CHK00097.DLL";
+inline constexpr std::string_view kUnitRecord103 = "PGMS\\CHK\\CHK00103.DLL";
+inline constexpr std::string_view kFreightList = "PGMS\\CBX\\CBXP0020.DLL";
+inline constexpr std::string_view kTaxationList = "PGMS\\CBX\\CBXP0030.DLL";
+inline constexpr std::string_view kNumberCheck = "PGMS\\CHK\\CHK00202.DLL";
+inline constexpr std::string_view kInspectionCheck = "PGMS\\CHK\\CHK00210.DLL";
+inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00193.DLL";
+inline constexpr std::string_view kSupplierTaxes = "PGMS\\CHK\\CHK00064.DLL";
+inline constexpr std::string_view kDuplicateInvoice = "PGMS\\CHK\\CHK00248.DLL";
+inline constexpr std::string_view kLock = "PGMS\\CHK\\CHK00250.DLL";
+inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA048N01.DLL";
+inline constexpr std::string_view kHeaderUpdate = "PGMS\\UPD\\DA048C01.DLL";
+inline constexpr std::string_view kHeaderDelete = "PGMS\\DEL\\DA048R01.DLL";
+inline constexpr std::string_view kNoteLineDelete = "PGMS\\DEL\\DA049R02.DLL";
+inline constexpr std::string_view kPayables = "PGMS\\CHK\\CHK00114.DLL";
+inline constexpr std::string_view kFreight = "PGMS\\CHK\\CHK00091.DLL";
+inline constexpr std::string_view kObservationDelete = "PGMS\\DEL\\DA050R01.DLL";
+inline constexpr std::string_view kObservationInsert = "PGMS\\INS\\DA050N01.DLL";
+inline constexpr std::string_view kCheckDigit = "PGMS\\STDR0031.DLL";
+inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+inline constexpr std::string_view kDateRange = "PGMS\\STDR0006.DLL";
+inline constexpr std::string_view kDateTimeCheck = "PGMS\\STDR0005.DLL";
+inline constexpr std::string_view kTimeCheck = "PGMS\\STDR0008.DLL";
+inline constexpr std::string_view kLineLedger = "PGMS\\CHK\\CHK00038.DLL";
+inline constexpr std::string_view kInvoiceHeaders = "PGMS\\CHK\\CHK00155.DLL";
+inline constexpr std::string_view kNoteHeaders = "PGMS\\CHK\\CHK00066.DLL";
+inline constexpr std::string_view kInspection = "PGMS\\CHK\\CHK00036.DLL";
+inline constexpr int kMsgInspectionInUse = 2055;  // "RIR Sendo Utilizado por outro usuário"
+inline constexpr std::string_view kOtherDocuments = "PGMS\\CHK\\CHK00123.DLL";
+inline constexpr std::string_view kNoteType = "PGMS\\CHK\\CHK00232.DLL";
+inline constexpr std::string_view kSeries = "PGMS\\CHK\\CHK00237.DLL";
+inline constexpr std::string_view kNature = "PGMS\\CHK\\CHK00239.DLL";
+inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
+inline constexpr std::string_view kPartnerFlag = "PGMS\\CHK\\CHK00045.DLL";
+inline constexpr std::string_view kSupplierTerms = "PGMS\\CHK\\CHK00252.DLL";
+inline constexpr std::string_view kCnpjCheck = "PGMS\\STDR0003.DLL";
+inline constexpr std::string_view kCpfCheck = "PGMS\\STDR0004.DLL";
+inline constexpr int kMsgNumberRequired = 210;     // "Número da Nota Fiscal é Obrigatório"
+inline constexpr int kMsgFreightTerms = 2022;      // "NRM possui Conh. de Frete, Condição de Entrega inválida"
+inline constexpr int kMsgReturnNote = 2084;        // "Operação inválida para NRM de Devolução"
+inline constexpr int kMsgOwnIssueNote = 2085;      // "Operação inválida para NRM de Emissão Própria"
+inline constexpr std::string_view kNoteLines = "PGMS\\CHK\\CHK00067.DLL";
+inline constexpr std::string_view kOtherPartyGoods = "PGMS\\CHK\\CHK00083.DLL";
+inline constexpr int kMsgFromEntryInvoice = 1819;  // "NRM Gerada a partir de uma Nota Fiscal de Entrada"
+inline constexpr int kMsgReferenced = 2087;        // "NRM referenciada a uma Nota Fiscal"
+inline constexpr int kMsgConfirmedLines = 409;     // "NRM Possui linhas já confirmadas, não pode excluir"
+inline constexpr int kMsgHasFreight = 275;         // "NRM possui Linhas ou Frete, não pode ser excluída"
+inline constexpr int kMsgReferencedAuthorized = 2086;  // "NRM referenciada a NF autorizada, não pode ser excluída"
+inline constexpr int kMsgBeforeIssue = 212;     // "Data de Entrada/Saída não pode ser menor que a de Emissão"
+inline constexpr int kMsgBeforeClosing = 147;   // "Data não pode ser menor que a do Fechamento de custos"
+
+// Where each part of the access key sits (from 0) and how wide it is.
+inline constexpr std::size_t kKeyState = 0, kKeyMonth = 2, kKeyTaxId = 6, kKeyModel = 20, kKeySeries = 22,
+                             kKeyNumber = 25, kKeyEmission = 34, kKeyDigit = 43;
+
+inline constexpr std::string_view kItem = "PGMS\\CHK\\CHK00002.DLL";
+inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00003.DLL";
+inline constexpr std::string_view kOverDelivery = "PGMS\\CHK\\CHK00016.DLL";
+inline constexpr std::string_view kItemFiscal = "PGMS\\CHK\\CHK00189.DLL";
+inline constexpr std::string_view kService = "PGMS\\CHK\\CHK00098.DLL";
+inline constexpr std::string_view kItemTaxes = "PGMS\\CHK\\CHK00025.DLL";
+inline constexpr std::string_view kOrderLine = "PGMS\\CHK\\CHK00115.DLL";
+inline constexpr std::string_view kInstalment = "PGMS\\CHK\\CHK00078.DLL";
+inline constexpr std::string_view kExchangeRate = "PGMS\\CHK\\CHK00042.DLL";
+inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
+inline constexpr std::string_view kReturnCheck = "PGMS\\CHK\\CHK00229.DLL";
+inline constexpr std::string_view kOrderHeader = "PGMS\\CHK\\CHK00149.DLL";
+inline constexpr std::string_view kSameSupplier = "PGMS\\CHK\\CHK00150.DLL";
+inline constexpr std::string_view kItemTypeCheck = "PGMS\\CHK\\CHK00018.DLL";
+inline constexpr std::string_view kItemFlagsCheck = "PGMS\\CHK\\CHK00019.DLL";
+inline constexpr std::string_view kStateRate = "PGMS\\CHK\\CHK00084.DLL";
+inline constexpr std::string_view kDayNumber = "PGMS\\STDR0022.DLL";
+inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA049N01.DLL";
+inline constexpr std::string_view kLineUpdate = "PGMS\\UPD\\DA049C01.DLL";
+inline constexpr std::string_view kLineDelete = "PGMS\\DEL\\DA049R01.DLL";
+inline constexpr int kMsgZeroQuantity = 315;     // "Quantidade Recebida não pode ser igual a zeros"
+inline constexpr int kMsgBelowConfirmed = 1080;  // "Quantidade Menor que a já Confirmada no Estoque"
+inline constexpr int kMsgReturnedDiffers = 1825; // "Qtd. Recebida não pode ser diferente do total da Devolução"
+inline constexpr int kMsgBelowInspected = 1073;  // "Qtd. Recebida não pode ser menor que qtd. Analisada no RIR"
+inline constexpr int kMsgAboveOrdered = 1658;    // "Quantidade Recebida não pode ser maior que a Encomendada"
+inline constexpr int kMsgZeroPrice = 314;        // "Valor Unitário não pode ser igual a zeros"
+inline constexpr int kMsgPriceDiffers = 313;     // "Valor Difere do Valor Unitário da Ordem de Compra"
+inline constexpr int kMsgBadQuotationDate = 1340;  // "Data de Cotação Inválida"
+inline constexpr int kMsgTooEarly = 1892;  // "Antecipação da entrega da OC esta maior que o permitido"
+inline constexpr int kMsgTooLate = 1891;   // "Atraso na entrega da OC esta maior que o permitido"
+inline constexpr int kMsgOrderInUse = 573; // "Ordem de Compra Sendo Utilizada por outro usuário"
+inline constexpr int kMsgNoRow = 597;      // "Limite Máximo de ocorrências excedido": no row for the line number
+inline constexpr int kMsgNotStored = 3;     // "Registro não cadastrado": nothing was stored
+inline constexpr int kMsgPayables = 880;    // "Tipo de Nota Fiscal exige Duplicata"
+
+// A program a lookup or sub-screen event opens: its START-MODE, the key it
+// gets and the field its answer goes back into (none for a sub-screen).
+using frame::Lookup;
+
+using B = Mtlp0006Block;
+
+// The note this screen holds, the only one its saves may write.
+struct Held {
+    enum class Kind { None, Loaded, New, Inserted } kind = Kind::None;
+    std::string number;  // ten digits
+    int refusal = 0;     // the last load's refusal code
+};
+
+class MTLP0006 : public frame::AreaScreen<MTLP0006> {
+public:
+    MTLP0006() : AreaScreen(kMtlp0006Spec, b_.bytes()) {}
+
+private:
+    Mtlp0006Block b_;
+    LineWork work_;  // the current line's program fields
+    LineTaxes taxes_{b_, work_,
+                     [this] {
+                         return RoutineTail{arg(area_->company), arg(area_->unit), arg(area_->database_type), env_,
+                                            conn_};
+                     },
+                     [this](std::string_view operation) { read(operation); }};
+    NrmReaderRecord& n() { return b_.note; }
+    Mtlp0006Fields& f() { return b_.fields; }
+
+    CommonArea call_area_;  // LOOKUP-AREA
+    Text<151> unit_record_;
+    Text<157> unit_texts_;
+    Text<80> heading_;
+    Text<20> heading_code_;
+    Text<55> company_name_;
+    Num<11> company_person_id_;
+    Text<1> company_id_kind_;
+    Text<15> company_registration_;
+    Text<2> company_country_;   // CHK00144's second two-character output
+    Num<2> company_state_code_; // the IBGE code of the company's state (CHK00230)
+    Text<77> cost_record_;
+    Text<247> unit_parameters121_;
+    Text<99> unit_parameters_;
+    Text<50> unit_record103_;
+    Held held_;
+    Text<44> key_work_;  // ACCESS-KEY-WORK
+
+    // The routine tail: company, unit, database type and the two handles.
+    template <class... F>
+    void routine(std::string_view path, F&... fields) {
+        call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+    template <class... F>
+    int writer(std::string_view path, F&... fields) {
+        return call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+
+    // ---------------------------------------------------------------- start
+    void reset() override;
+    void start() override;
+    void start_settings();
+    void customer_check();
+    void line_header_values();
+    void fill_header_list();
+    void fill_lines_list();
+    void save_settings() override;
+    void on_options() override;
+    void header_list();
+    void lines_list();
+
+    // ---------------------------------------------------------------- reader
+    void read(std::string_view operation);
+
+    bool is_new() { return b_.head.mode.view() == "I"; }
+    bool is_loaded() { return b_.head.mode.view() == "A"; }
+
+    // ---------------------------------------------------------------- header events
+    void note_number();
+    void loaded_supplier_country();
+    void keep_loaded_copies();
+    void note_number_next();
+    void routine_function_code_call(Text<1>& code);
+    void duplicate_check();
+    void clear_amounts();
+    void insertion();
+    void payables_required();
+
+    // ---------------------------------------------------------------- lookups
+    void open_lookup();
+    void open_orders();
+
+    // ---------------------------------------------------------------- saves
+    bool holds_note(bool insert);
+    void save(const std::function<int()>& body);
+    // The note on screen in messages (UTF-8).
+    std::string note_words() { return "NOTA DE RECEBIMENTO " + std::string(n().nrm_number.view()); }
+    std::string refusal_subject(char letter) override;
+    void header_save();
+    void routine_save(const std::function<void()>& body);
+    void payables();
+    void value_apportionment();
+    void line_observations();
+    int observation_writers();
+
+    // The freight steps: CHK00091 with a function code.
+    void freight(Text<1>& function) { freight(function, f().freight_document, f().freight_key); }
+    void freight(Text<1>& function, Text<11>& document, Text<44>& key);
+    int note_charges();
+    void line_freight_read(const Num<3>& number);
+    void refresh_totals();
+    void freight_apportionment();
+    void freight_payables();
+    void assemble_key();
+
+    // ---------------------------------------------------------------- access key
+    bool electronic();
+    void key_part(std::size_t at, std::string_view digits) { std::memcpy(key_work_.data() + at, digits.data(), digits.size()); }
+    void field_part(std::size_t at, std::string_view digits);
+    void own_company_in_key();
+    std::string supplier_tax_id();
+    std::string key_number();
+    void key_from_header();
+    void recompute_digit();
+    bool key_event() { return electronic() && ok(); }
+
+    void key_month();
+    void key_typed();
+    void key_number_changed();
+    void key_series_changed();
+    void key_issue_changed();
+
+    // ---------------------------------------------------------------- dates
+    void date_time_check(Num<8>& date);
+    bool arrival_after_closing();
+    void issue_date();
+    void arrival_date();
+    void arrival_time();
+
+    // ---------------------------------------------------------------- withheld taxes
+    void withheld(Num<10, 2>& base, Num<2, 2>& rate, Num<10, 2>& value);
+    void irrf() { withheld(n().nrm_base_irrf, n().nrm_rate_irrf, n().nrm_value_irrf); }
+    void inss() { withheld(n().nrm_base_inss, n().nrm_rate_inss, n().nrm_value_inss); }
+    void csll() { withheld(n().nrm_base_csll, n().nrm_rate_csll, n().nrm_value_csll); }
+    void issrf() { withheld(n().nrm_base_issrf, n().nrm_rate_issrf, n().nrm_value_issrf); }
+    void pisrf() { withheld(n().nrm_base_pisrf, n().nrm_rate_pisrf, n().nrm_value_pisrf); }
+    void cofrf() { withheld(n().nrm_base_cofrf, n().nrm_rate_cofrf, n().nrm_value_cofrf); }
+
+    // ---------------------------------------------------------------- supplier document
+    void note_header_check(char function);
+    void other_documents(char function);
+    void freight_document_check(char function, Text<1>& partner_type, Num<5>& partner);
+    void repeated_document();
+    void repeated_key();
+    void document_number();
+    void freight_terms();
+    void note_type();
+
+    // ---------------------------------------------------------------- supplier
+    Text<55> supplier_name_;
+    Text<15> supplier_registration_;
+    Text<2> supplier_code2_;
+
+    void supplier_read();
+    void supplier_by_code() { supplier_read(); }
+    void supplier_by_cnpj();
+    void supplier_by_cpf();
+    void supplier_flag();
+    void series();
+    void nature();
+
+    // ---------------------------------------------------------------- inspection report
+    void inspection_read(char function);
+    void inspection_lock();
+
+    // ---------------------------------------------------------------- ties to invoices
+    void invoice_of_note(char function, Text<1>& type, Num<10>& number, Text<1>& status1, Text<1>& status2);
+    void entry_invoice();
+    void referencing_invoice();
+    void note_lines_check(char function);
+    void confirmed_lines();
+    void other_party_goods(char function, Num<2>& invoice_line);
+    void third_party_goods();
+    void deletion();
+
+    // ================================================================ the line side
+    LineEntry* line_row();
+    CurrentLine& ln() { return f().line; }
+    bool new_line() { return ln().line_mode.view() == "I"; }
+    bool existing_line() { return ln().line_mode.view() == "A" || ln().line_mode.view() == "E"; }
+    bool order_line_kind() { return ln().line_kind.view() == "C"; }
+    // A difference that cannot fall below zero: an over-received
+    // instalment has nothing open.
+    static Decimal zero_floor(const Decimal& d) { return d.is_negative() ? Decimal() : d; }
+    std::string today();
+    static std::string ymd(std::string_view dmy);
+    Decimal exchange_rate(Text<5>& currency, std::string_view date);
+    bool foreign_order() { return work_.order_currency.view() != work_.header.local_currency.view(); }
+
+    void start_lines();
+    void clear_line_taxes();
+    void show_line();
+    void instalment_in_stock_units();
+    void gross_quantity();
+    void received_quantity();
+
+    // Two prices are equal when their values are.
+    bool price_differs() { return ln().unit_price.value() != ln().order_unit_price.value(); }
+    void unit_price();
+    void unit_price_order();
+    void quotation_date();
+    void fiscal_class();
+    void application();
+    void return_check();
+    void item_taxes(char function, Text<16>& item, Text<15>& fiscal_class);
+    void item_read();
+    void order_line_call();
+    Decimal order_price_sum();
+    void instalment_call();
+    void state_rate();
+    void substitution_rate();
+    void proposal();
+    void order_number();
+    void order_line();
+    void instalment();
+    std::int64_t day_number(std::string_view date);
+    void delivery_window();
+    void price_order_line();
+    void item_without_order();
+
+    // ---------------------------------------------------------------- line save
+    // A flag of the fiscal code's settings as a one-character argument.
+    ArgView flag_arg(std::size_t position) { return ArgView{work_.settings.flags.data() + position - 1, 1}; }
+    template <class T>
+    ArgView part(T& field, std::size_t from, std::size_t width) {
+        return ArgView{field.data() + from, width};
+    }
+
+    int line_insert();
+    int line_update(Num<8, 3>& previous);
+    int line_delete();
+    void line_save();
+    int line_observation_editor(char mode);
+    void keep_line_table(char mode, LineEntry& e);
+    void store_line(LineEntry& e);
+    void clear_line();
+
+    // The tax and totals events: the tax side's.
+    void tax_event() { taxes_.run(event().trimmed()); }
+
+    // ---------------------------------------------------------------- locks
+    void release_note() { release_tables({"ADMANRMC", "SUPAOCCD", "CGQARCRC"}); }
+    void release_line() { release_tables({"CGQARCRC"}); }
+
+public:
+    static constexpr auto events = frame::events<MTLP0006>({
+        {'R', "WIN-MTLP0006", &MTLP0006::header_list},
+        {'R', "WIN6-MTLP0006", &MTLP0006::lines_list},
+        {'C', "SOBRE", &MTLP0006::about},
+        {'C', "WIN-LKPW0094", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0005", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0081", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0126", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0127", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0105", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0106", &MTLP0006::open_orders},
+        {'C', "WIN-LKPW0050", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0017", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0101", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0121", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0112", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0130", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0129", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0089", &MTLP0006::open_lookup},
+        {'C', "NUMERO-NRM", &MTLP0006::note_number},
+        {'C', "NUMERO-NRM1", &MTLP0006::note_number_next},
+        {'C', "COD-EMPRESA", &MTLP0006::supplier_by_code},
+        {'C', "CGC-EMPRESA", &MTLP0006::supplier_by_cnpj},
+        {'C', "CPF-EMPRESA", &MTLP0006::supplier_by_cpf},
+        {'C', "COD-EMPRESA1", &MTLP0006::supplier_flag},
+        {'C', "TIPO-NOTA-NRM", &MTLP0006::note_type},
+        {'C', "SERIE-NOTA", &MTLP0006::series},
+        {'C', "NUMERO-NOTA", &MTLP0006::document_number},
+        {'C', "COND-ENTREGA", &MTLP0006::freight_terms},
+        {'C', "NATUREZA-OPER", &MTLP0006::nature},
+        {'C', "REPETE-NF", &MTLP0006::repeated_document},
+        {'C', "REPETE-NFE", &MTLP0006::repeated_key},
+        {'C', "NF-ENTRADA", &MTLP0006::entry_invoice},
+        {'C', "NOTA-REF", &MTLP0006::referencing_invoice},
+        {'C', "CONF-NRM", &MTLP0006::confirmed_lines},
+        {'C', "DEV-TERC", &MTLP0006::third_party_goods},
+        {'C', "DATA-EMI-NRM", &MTLP0006::issue_date},
+        {'C', "DATA-CHE-NRM", &MTLP0006::arrival_date},
+        {'C', "HORA-CHE-NRM", &MTLP0006::arrival_time},
+        {'C', "PER-EMI-CHV", &MTLP0006::key_month},
+        {'C', "TPEMIS-NF", &MTLP0006::key_typed},
+        {'C', "CODIGO-NF", &MTLP0006::key_typed},
+        {'C', "INCLUSAO", &MTLP0006::insertion},
+        {'C', "EXCLUSAO", &MTLP0006::deletion},
+        {'C', "CALC-VLR-IRRF", &MTLP0006::irrf},
+        {'C', "CALC-VLR-INSS", &MTLP0006::inss},
+        {'C', "CALC-VLR-CSLL", &MTLP0006::csll},
+        {'C', "CALC-VLR-ISSRF", &MTLP0006::issrf},
+        {'C', "CALC-VLR-PISRF", &MTLP0006::pisrf},
+        {'C', "CALC-VLR-COFRF", &MTLP0006::cofrf},
+        {'C', "LINHAS-NRM", &MTLP0006::start_lines},
+        {'C', "MONTA-NRM", &MTLP0006::show_line},
+        {'C', "NUMERO-OCS", &MTLP0006::order_number},
+        {'C', "LINHA-OC", &MTLP0006::order_line},
+        {'C', "PARCELA-OC", &MTLP0006::instalment},
+        {'C', "CODIGO-ITEM", &MTLP0006::item_without_order},
+        {'C', "INICIALIZA-NRM", &MTLP0006::price_order_line},
+        {'C', "CLASS-FISCAL", &MTLP0006::fiscal_class},
+        {'C', "DATA-COTA-NRM", &MTLP0006::quotation_date},
+        {'C', "DATA-COTA-NRM1", &MTLP0006::quotation_date},
+        {'C', "COD-FISCAL6", &MTLP0006::tax_event},
+        {'C', "COD-FISCAL61", &MTLP0006::tax_event},
+        {'C', "COD-ORIGEM", &MTLP0006::tax_event},
+        {'C', "COD-TRIBUTACAO", &MTLP0006::tax_event},
+        {'C', "SIT-TRIB-IPI", &MTLP0006::tax_event},
+        {'C', "SIT-TRIB-PIS", &MTLP0006::tax_event},
+        {'C', "SIT-TRIB-COF", &MTLP0006::tax_event},
+        {'C', "QTD-BRUTA-NRM", &MTLP0006::gross_quantity},
+        {'C', "QTD-REC-NRM", &MTLP0006::received_quantity},
+        {'C', "VALOR-UNIT-NRM", &MTLP0006::unit_price},
+        {'C', "VALOR-UNIT-OC", &MTLP0006::unit_price_order},
+        {'C', "CALCULA-ITEM", &MTLP0006::tax_event},
+        {'C', "INTEGRA-ITEM", &MTLP0006::tax_event},
+        {'C', "VLR-ITEM-NRM", &MTLP0006::tax_event},
+        {'C', "VLR-ITEM-NRM1", &MTLP0006::tax_event},
+        {'C', "CALC-VLR-IPI", &MTLP0006::tax_event},
+        {'C', "INTEGRA-IPI", &MTLP0006::tax_event},
+        {'C', "BASE-IPI-NRM", &MTLP0006::tax_event},
+        {'C', "PERC-IPI-NRM", &MTLP0006::tax_event},
+        {'C', "VALOR-IPI-NRM", &MTLP0006::tax_event},
+        {'C', "CALC-VLR-ICMS", &MTLP0006::tax_event},
+        {'C', "INTEGRA-ICMS", &MTLP0006::tax_event},
+        {'C', "BASE-ICMS-NRM", &MTLP0006::tax_event},
+        {'C', "PERC-ICMS-NRM", &MTLP0006::tax_event},
+        {'C', "VALOR-ICMS-NRM", &MTLP0006::tax_event},
+        {'C', "CALC-VLR-SUBT", &MTLP0006::tax_event},
+        {'C', "INTEGRA-SUBT", &MTLP0006::tax_event},
+        {'C', "BASE-SUBT-NRM", &MTLP0006::tax_event},
+        {'C', "PERC-SUBT-NRM", &MTLP0006::tax_event},
+        {'C', "VALOR-SUBT-NRM", &MTLP0006::tax_event},
+        {'C', "CALC-VLR-PIS", &MTLP0006::tax_event},
+        {'C', "BASE-PIS-NRM", &MTLP0006::tax_event},
+        {'C', "PERC-PIS-NRM", &MTLP0006::tax_event},
+        {'C', "VALOR-PIS-NRM", &MTLP0006::tax_event},
+        {'C', "CALC-VLR-COF", &MTLP0006::tax_event},
+        {'C', "BASE-COF-NRM", &MTLP0006::tax_event},
+        {'C', "PERC-COF-NRM", &MTLP0006::tax_event},
+        {'C', "VLR-COF-NRM", &MTLP0006::tax_event},
+        {'C', "APLICACAO", &MTLP0006::application},
+        {'C', "DEVOLUCAO", &MTLP0006::return_check},
+        {'C', "DIFERENCAS", &MTLP0006::tax_event},
+        {'C', "EXIGE-DUPL", &MTLP0006::payables_required},
+        {'C', "WIN-MTLP0014", &MTLP0006::open_lookup},
+        {'C', "WIN-MTLP0015", &MTLP0006::open_lookup},
+        {'C', "WIN-MTLP0008", &MTLP0006::open_lookup},
+        {'C', "WIN-MTLP0016", &MTLP0006::open_lookup},
+        {'P', "CONTAS-PAGAR", &MTLP0006::payables},
+        {'P', "RATEIO-VALOR", &MTLP0006::value_apportionment},
+        {'P', "WIN-MTLP0006", &MTLP0006::header_save},
+        {'P', "WIN6-MTLP0006", &MTLP0006::line_save},
+        {'P', "WIN7-MTLP0006", &MTLP0006::line_observations},
+        {'P', "RATEIO-FRETE", &MTLP0006::freight_apportionment},
+        {'P', "CONTAS-PAGAR-FRT", &MTLP0006::freight_payables},
+        {'B', "ADMANRMC", &MTLP0006::release_note},
+        {'B', "ADMANRMI", &MTLP0006::release_line},
+    });
+};
+
+}  // namespace erp::mtl::mtlp0006_local
