@@ -34,6 +34,7 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/db/bulk_insert.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
 

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
-
-#include <strings.h>
 
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/snapshot.hpp"
@@ -265,6 +262,34 @@ int StatementRunner::run(const SqlBuilder& sql) {
     return last_rc_;
 }
 
+namespace {
+
+// parameter_text for a database product.
+std::string parameter_text_of(Dbms product, const SqlBuilder& sql, std::size_t from, std::size_t to) {
+    // A decimal is typed as the unquoted number is: NUMERIC on PostgreSQL
+    // (its value and scale as written), REAL on SQLite (converted by the
+    // same routine that reads a number in a statement).
+    const std::string_view decimal = product == Dbms::PostgreSQL ? "CAST(? AS NUMERIC)" : "CAST(? AS REAL)";
+    const std::string& p = sql.parameterized();
+    std::string latin1;
+    latin1.reserve(to - from + 16 * sql.param_count());
+    for (std::size_t i = 0; i < sql.param_count(); ++i) {
+        const std::size_t at = sql.marker_at(i);
+        if (at < from || at >= to) continue;
+        const SqlParam v = sql.param(i);
+        latin1.append(p, from, at - from);
+        if (v.kind == SqlParamKind::Decimal) latin1.append(decimal);
+        // PostgreSQL compares a DATE column with a date, not with a text.
+        else if (v.kind == SqlParamKind::CalendarDate && product == Dbms::PostgreSQL) latin1.append("CAST(? AS DATE)");
+        else latin1 += '?';
+        from = at + 1;
+    }
+    latin1.append(p, from, to - from);
+    return latin1_to_utf8(latin1);
+}
+
+}  // namespace
+
 bool parameter_form(const DbContext& ctx, const SqlBuilder& sql, std::string& text,
                     std::vector<std::string>& values) {
     const Dbms product = dbms(ctx.conn);
@@ -272,367 +297,19 @@ bool parameter_form(const DbContext& ctx, const SqlBuilder& sql, std::string& te
     // A session of the "SQLSERVER" type asks for the static cursor, which
     // only the text form's own statement is given (a cached one is not).
     if (is_sqlserver(ctx.database_type)) return false;
-    // A decimal is typed as the unquoted number is: NUMERIC on PostgreSQL
-    // (its value and scale as written), REAL on SQLite (converted by the
-    // same routine that reads a number in a statement).
-    const std::string_view decimal = product == Dbms::PostgreSQL ? "CAST(? AS NUMERIC)" : "CAST(? AS REAL)";
-    const std::string& p = sql.parameterized();
-    std::string latin1;
-    latin1.reserve(p.size() + 16 * sql.param_count());
     values.clear();
     values.reserve(sql.param_count());
-    std::size_t from = 0;
     for (std::size_t i = 0; i < sql.param_count(); ++i) {
         const SqlParam v = sql.param(i);
-        const std::size_t at = sql.marker_at(i);
-        latin1.append(p, from, at - from);
-        if (v.kind == SqlParamKind::Decimal) latin1.append(decimal);
-        // PostgreSQL compares a DATE column with a date, not with a text.
-        else if (v.kind == SqlParamKind::CalendarDate && product == Dbms::PostgreSQL) latin1.append("CAST(? AS DATE)");
-        else latin1 += '?';
-        from = at + 1;
         values.push_back(v.kind == SqlParamKind::Text ? latin1_to_utf8(v.value) : std::string(v.value));
     }
-    latin1.append(p, from);
-    text = latin1_to_utf8(latin1);
+    text = parameter_text_of(product, sql, 0, sql.parameterized().size());
     return true;
 }
 
-// ---------------------------------------------------------------- array insert
-
-namespace {
-
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// Splits "INSERT ... VALUES (...)" before the VALUES list: head ends with
-// "VALUES ", tuple is the parenthesized list that ends the text. False for
-// any other shape (INSERT ... SELECT, a list followed by more text).
-bool split_values(const std::string& text, std::string& head, std::string& tuple) {
-    std::size_t end = text.size();
-    while (end > 0 && is_space(text[end - 1])) --end;
-    if (end == 0 || text[end - 1] != ')') return false;
-    // The list's opening parenthesis, skipping quoted texts and nested ones.
-    int depth = 0;
-    bool quoted = false;
-    std::size_t open = std::string::npos;
-    for (std::size_t i = end; i-- > 0;) {
-        const char c = text[i];
-        if (c == '\'') quoted = !quoted;
-        if (quoted) continue;
-        if (c == ')') ++depth;
-        if (c == '(' && --depth == 0) {
-            open = i;
-            break;
-        }
-    }
-    if (open == std::string::npos) return false;
-    std::size_t k = open;
-    while (k > 0 && is_space(text[k - 1])) --k;
-    if (k < 6 || strncasecmp(text.data() + k - 6, "VALUES", 6) != 0) return false;
-    if (k > 6 && !is_space(text[k - 7])) return false;
-    head = text.substr(0, k) + " ";
-    tuple = text.substr(open, end - open);
-    return true;
+std::string parameter_text(const DbContext& ctx, const SqlBuilder& sql, std::size_t from, std::size_t to) {
+    return parameter_text_of(dbms(ctx.conn), sql, from, to);
 }
-
-
-// A VALUES list is planned and evaluated row by row, and the ODBC driver's
-// work per statement grows faster than its number of markers: a statement
-// in the VALUES form carries at most this many values.
-constexpr std::size_t kValuesPerStatement = 400;
-
-bool is_ascii(std::string_view s) {
-    for (unsigned char c : s)
-        if (c >= 0x80) return false;
-    return true;
-}
-
-// A parameter's value as the driver gets it: text in UTF-8, the rest (digits
-// and a period, a sign) as written.
-void append_value(std::string& out, const SqlParam& v) {
-    if (v.kind != SqlParamKind::Text || is_ascii(v.value)) out.append(v.value);
-    else out.append(latin1_to_utf8(v.value));
-}
-
-// The same value as an element of an array literal: always between double
-// quotes (so no value is read as NULL and blanks are kept), with '"' and
-// '\' escaped by a backslash.
-void append_element(std::string& out, const SqlParam& v) {
-    std::string converted;
-    std::string_view value = v.value;
-    if (v.kind == SqlParamKind::Text && !is_ascii(value)) value = converted = latin1_to_utf8(value);
-    out += '"';
-    for (std::size_t at; (at = value.find_first_of("\"\\")) != std::string_view::npos; value.remove_prefix(at + 1)) {
-        out.append(value.substr(0, at));
-        out += '\\';
-        out += value[at];
-    }
-    out.append(value);
-    out += '"';
-}
-
-std::string_view trim_view(std::string_view s) {
-    while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// Splits a parenthesized list's inside at its top-level commas (outside
-// quotes and nested parentheses).
-std::vector<std::string_view> split_list(std::string_view inside) {
-    std::vector<std::string_view> out;
-    int depth = 0;
-    bool quoted = false;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < inside.size(); ++i) {
-        const char c = inside[i];
-        if (c == '\'') quoted = !quoted;
-        if (quoted) continue;
-        if (c == '(') ++depth;
-        if (c == ')') --depth;
-        if (c == ',' && depth == 0) {
-            out.push_back(trim_view(inside.substr(from, i - from)));
-            from = i + 1;
-        }
-    }
-    out.push_back(trim_view(inside.substr(from)));
-    return out;
-}
-
-bool is_identifier(std::string_view s) {
-    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-    for (unsigned char c : s)
-        if (!(std::isalnum(c) || c == '_' || c == '$')) return false;
-    return true;
-}
-
-bool starts_with_word(std::string_view s, std::string_view word) {
-    return s.size() > word.size() && strncasecmp(s.data(), word.data(), word.size()) == 0 &&
-           is_space(s[word.size()]);
-}
-
-// The columns' types as PostgreSQL names them without a length
-// (pg_catalog.bpchar, pg_catalog."numeric" ...), by column name; empty
-// when the table is not found or the catalog cannot be read. The table name
-// goes as a parameter; nothing is reported: on any failure the rows go in
-// the VALUES form, which reports what the database refuses.
-std::vector<std::pair<std::string, std::string>> column_types(const DbContext& ctx, const std::string& table) {
-    std::vector<std::pair<std::string, std::string>> out;
-    SQLHDBC dbc = find_handle(ctx.conn, HandleKind::Conn);
-    SQLHSTMT h = SQL_NULL_HSTMT;
-    if (!dbc || !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return out;
-    // The type's own name, schema-qualified and quoted where needed
-    // (pg_catalog.bpchar): the SQL names "character" and "bit" without a
-    // length would mean one character or one bit.
-    static const char kSql[] =
-        "SELECT a.attname, pg_catalog.quote_ident(n.nspname) || '.' || pg_catalog.quote_ident(t.typname) "
-        "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
-        "JOIN pg_catalog.pg_namespace n ON n.oid = t.typnamespace "
-        "WHERE a.attrelid = pg_catalog.to_regclass(?) AND a.attnum > 0 AND NOT a.attisdropped";
-    SQLLEN name_len = static_cast<SQLLEN>(table.size());
-    char column[256], type[256];
-    SQLLEN column_len = 0, type_len = 0;
-    bool ok = SQL_SUCCEEDED(SQLBindParameter(h, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, table.size(), 0,
-                                             const_cast<char*>(table.data()), name_len, &name_len)) &&
-              SQL_SUCCEEDED(SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(kSql)), SQL_NTS)) &&
-              SQL_SUCCEEDED(SQLBindCol(h, 1, SQL_C_CHAR, column, sizeof column, &column_len)) &&
-              SQL_SUCCEEDED(SQLBindCol(h, 2, SQL_C_CHAR, type, sizeof type, &type_len));
-    SQLRETURN rc = SQL_SUCCESS;
-    while (ok && (rc = SQLFetch(h)) == SQL_SUCCESS) {
-        if (column_len < 0 || type_len < 0 || column_len >= static_cast<SQLLEN>(sizeof column) ||
-            type_len >= static_cast<SQLLEN>(sizeof type)) {
-            ok = false;
-            break;
-        }
-        out.emplace_back(std::string(column, column_len), std::string(type, type_len));
-    }
-    if (!ok || rc != SQL_NO_DATA) out.clear();
-    SQLFreeHandle(SQL_HANDLE_STMT, h);
-    return out;
-}
-
-// The unnest form of a one-row INSERT (head "INSERT INTO t (a, b, c) VALUES ",
-// tuple "(?, 'X', CAST(? AS NUMERIC))", UTF-8), or empty when the statement
-// has another shape:
-//
-//   INSERT INTO t (a, b, c) SELECT u.p1, 'X', CAST(u.p2 AS NUMERIC)
-//   FROM unnest(CAST(? AS pg_catalog.bpchar[]), CAST(? AS numeric[])) AS u(p1, p2)
-//
-// A value alone in its place takes its column's type, as the one-row form's
-// value does; the decimal's CAST keeps its NUMERIC. Each column then gets
-// the value the one-row form gives it (the same input routine, the same
-// length check), and the rows go in the order of the arrays. Literals and
-// expressions without values stay as written; a value inside any other
-// expression keeps the VALUES form.
-std::string unnest_form(const DbContext& ctx, std::string_view head, std::string_view tuple) {
-    constexpr std::string_view kCast = "CAST(? AS NUMERIC)";
-    std::string_view h = trim_view(head);
-    if (h.size() < 6) return {};
-    h = trim_view(h.substr(0, h.size() - 6));  // without "VALUES"
-    if (h.empty() || h.back() != ')') return {};
-    const std::size_t open = h.rfind('(');
-    if (open == std::string_view::npos) return {};
-    const std::vector<std::string_view> columns = split_list(h.substr(open + 1, h.size() - open - 2));
-    std::string_view into = trim_view(h.substr(0, open));
-    if (!starts_with_word(into, "INSERT")) return {};
-    into = trim_view(into.substr(6));
-    if (!starts_with_word(into, "INTO")) return {};
-    const std::string_view table = trim_view(into.substr(4));
-    // A plain, unquoted name, with its schema or not.
-    const std::size_t dot = table.find('.');
-    if (!(dot == std::string_view::npos ? is_identifier(table)
-                                        : is_identifier(table.substr(0, dot)) && is_identifier(table.substr(dot + 1))))
-        return {};
-    const std::vector<std::string_view> elements = split_list(trim_view(tuple).substr(1, trim_view(tuple).size() - 2));
-    if (elements.size() != columns.size()) return {};
-    for (std::string_view c : columns)
-        if (!is_identifier(c)) return {};
-
-    std::vector<std::pair<std::string, std::string>> types;  // looked up at the first bare value
-    std::string select, arrays, names;
-    std::size_t marker = 0;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const std::string_view e = elements[i];
-        std::string type;
-        if (e == "?") {
-            if (types.empty() && (types = column_types(ctx, std::string(table))).empty()) return {};
-            std::string column(columns[i]);
-            for (char& c : column) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            for (const auto& [name, t] : types)
-                if (name == column) type = t;
-            if (type.empty()) return {};
-        } else if (strncasecmp(e.data(), kCast.data(), kCast.size()) == 0 && e.size() == kCast.size()) {
-            type = "numeric";
-        } else {
-            // Without a value it is a literal or an expression of its own.
-            bool quoted = false;
-            for (char c : e) {
-                if (c == '\'') quoted = !quoted;
-                if (c == '?' && !quoted) return {};
-            }
-        }
-        if (i > 0) select += ", ";
-        if (type.empty()) {
-            select.append(e);
-            continue;
-        }
-        const std::string p = "p" + std::to_string(++marker);
-        select += e == "?" ? "u." + p : "CAST(u." + p + " AS NUMERIC)";
-        if (marker > 1) {
-            arrays += ", ";
-            names += ", ";
-        }
-        arrays += "CAST(? AS " + type + "[])";
-        names += p;
-    }
-    if (marker == 0) return {};
-    return std::string(h) + " SELECT " + select + " FROM unnest(" + arrays + ") AS u(" + names + ")";
-}
-
-}  // namespace
-
-BulkInsert::BulkInsert(const DbContext& ctx, std::size_t rows_per_statement)
-    : runner_(ctx), max_rows_(std::max<std::size_t>(rows_per_statement, 1)) {}
-
-bool BulkInsert::same_shape(const SqlBuilder& row) const {
-    if (row.param_count() != kinds_.size() || row.parameterized() != shape_) return false;
-    for (std::size_t i = 0; i < kinds_.size(); ++i)
-        if (static_cast<char>(row.param(i).kind) != kinds_[i]) return false;
-    return true;
-}
-
-void BulkInsert::start_shape(const SqlBuilder& row, const std::string& text) {
-    shape_ = row.parameterized();
-    kinds_.clear();
-    for (std::size_t i = 0; i < row.param_count(); ++i) kinds_ += static_cast<char>(row.param(i).kind);
-    per_row_ = row.param_count();
-    values_.clear();
-    arrays_text_.clear();
-    if (per_row_ == 0 || dbms(runner_.context().conn) != Dbms::PostgreSQL) return;
-    auto known = std::find_if(array_forms_.begin(), array_forms_.end(), [&](const auto& f) { return f.first == text; });
-    if (known == array_forms_.end()) {
-        array_forms_.emplace_back(text, unnest_form(runner_.context(), head_, tuple_));
-        known = array_forms_.end() - 1;
-    }
-    arrays_text_ = known->second;
-}
-
-void BulkInsert::queue_values(const SqlBuilder& row) {
-    if (arrays_text_.empty()) {
-        for (std::size_t i = 0; i < per_row_; ++i) append_value(values_.emplace_back(), row.param(i));
-        return;
-    }
-    if (rows_ == 0) {  // new arrays, in the storage of the last statement's
-        values_.resize(per_row_);
-        for (std::string& a : values_) a.assign(1, '{');
-    }
-    for (std::size_t i = 0; i < per_row_; ++i) {
-        std::string& a = values_[i];
-        if (rows_ > 0) a += ',';
-        append_element(a, row.param(i));
-    }
-}
-
-std::size_t BulkInsert::row_limit() const {
-    if (!arrays_text_.empty() || per_row_ == 0) return max_rows_;
-    return std::min(max_rows_, std::max<std::size_t>(kValuesPerStatement / per_row_, 1));
-}
-
-int BulkInsert::add(const SqlBuilder& row) {
-    const Dbms product = dbms(runner_.context().conn);
-    if (!row.has_parameter_form() || (product != Dbms::SQLite && product != Dbms::PostgreSQL)) {
-        flush();
-        return runner_.run(row.str());
-    }
-    if (rows_ > 0 && !same_shape(row)) flush();
-    if (rows_ == 0) {
-        std::string text;
-        std::vector<std::string> values;
-        parameter_form(runner_.context(), row, text, values);
-        if (!split_values(text, head_, tuple_)) {  // not a VALUES list: the row runs on its own
-            if (runner_.refused()) return runner_.last_rc();
-            runner_.prepare_and_execute(text, values);
-            runner_.release();
-            return runner_.last_rc();
-        }
-        start_shape(row, text);
-    }
-    queue_values(row);
-    ++rows_;
-    return rows_ >= row_limit() ? flush() : 0;
-}
-
-int BulkInsert::send() {
-    if (runner_.refused()) return runner_.last_rc();
-    if (!arrays_text_.empty()) {
-        for (std::string& a : values_) a += '}';
-        runner_.prepare_and_execute(arrays_text_, values_);
-    } else {
-        std::string text = head_;
-        text.reserve(head_.size() + rows_ * (tuple_.size() + 2));
-        for (std::size_t r = 0; r < rows_; ++r) {
-            if (r > 0) text += ", ";
-            text += tuple_;
-        }
-        runner_.prepare_and_execute(text, values_);
-    }
-    runner_.release();
-    return runner_.last_rc();
-}
-
-int BulkInsert::flush() {
-    if (rows_ == 0) return 0;
-    const int rc = send();
-    discard();
-    return rc;
-}
-
-void BulkInsert::discard() {
-    rows_ = 0;
-    if (arrays_text_.empty()) values_.clear();  // the arrays keep their storage for the next statement
-}
-
-void BulkInsert::reset_failure() { runner_ = StatementRunner(runner_.context()); }
 
 // ---------------------------------------------------------------- reader form
 

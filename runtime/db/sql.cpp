@@ -1,6 +1,9 @@
 #include "runtime/db/sql.hpp"
 
 #include <algorithm>
+#include <cctype>
+
+#include <strings.h>
 
 #include "runtime/fields/date.hpp"
 
@@ -197,6 +200,140 @@ SqlBuilder& SqlBuilder::date_literal(FieldBytes field) {
     text_ += '\'';
     record(SqlParamKind::CalendarDate, {iso});
     return *this;
+}
+
+// ---- A one-row insert's structure ------------------------------------------
+
+namespace sql_insert_detail {
+namespace {
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trim_view(std::string_view s) {
+    while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Splits a parenthesized list's inside at its top-level commas (outside
+// quotes and nested parentheses).
+std::vector<std::string_view> split_list(std::string_view inside) {
+    std::vector<std::string_view> out;
+    int depth = 0;
+    bool quoted = false;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        const char c = inside[i];
+        if (c == '\'') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c == ',' && depth == 0) {
+            out.push_back(trim_view(inside.substr(from, i - from)));
+            from = i + 1;
+        }
+    }
+    out.push_back(trim_view(inside.substr(from)));
+    return out;
+}
+
+bool is_identifier(std::string_view s) {
+    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+    for (unsigned char c : s)
+        if (!(std::isalnum(c) || c == '_' || c == '$')) return false;
+    return true;
+}
+
+bool starts_with_word(std::string_view s, std::string_view word) {
+    return s.size() > word.size() && strncasecmp(s.data(), word.data(), word.size()) == 0 &&
+           is_space(s[word.size()]);
+}
+
+// Where "VALUES" ends and where the parenthesized list that ends the text
+// opens and closes; false for any other shape (INSERT ... SELECT, a list
+// followed by more text).
+bool find_values_list(std::string_view text, std::size_t& values_end, std::size_t& open, std::size_t& close) {
+    std::size_t end = text.size();
+    while (end > 0 && is_space(text[end - 1])) --end;
+    if (end == 0 || text[end - 1] != ')') return false;
+    // The list's opening parenthesis, skipping quoted texts and nested ones.
+    int depth = 0;
+    bool quoted = false;
+    open = std::string_view::npos;
+    for (std::size_t i = end; i-- > 0;) {
+        const char c = text[i];
+        if (c == '\'') quoted = !quoted;
+        if (quoted) continue;
+        if (c == ')') ++depth;
+        if (c == '(' && --depth == 0) {
+            open = i;
+            break;
+        }
+    }
+    if (open == std::string_view::npos) return false;
+    std::size_t k = open;
+    while (k > 0 && is_space(text[k - 1])) --k;
+    if (k < 6 || strncasecmp(text.data() + k - 6, "VALUES", 6) != 0) return false;
+    if (k > 6 && !is_space(text[k - 7])) return false;
+    values_end = k;
+    close = end;
+    return true;
+}
+
+// The table and the columns of a head "INSERT INTO <table> (<columns>)
+// VALUES" whose list has `elements` elements; false for any other head.
+bool find_table_and_columns(std::string_view head, std::size_t elements, ValuesInsert& out) {
+    std::string_view h = trim_view(head);
+    if (h.size() < 6) return false;
+    h = trim_view(h.substr(0, h.size() - 6));  // without "VALUES"
+    if (h.empty() || h.back() != ')') return false;
+    const std::size_t open = h.rfind('(');
+    if (open == std::string_view::npos) return false;
+    std::vector<std::string_view> columns = split_list(h.substr(open + 1, h.size() - open - 2));
+    std::string_view into = trim_view(h.substr(0, open));
+    if (!starts_with_word(into, "INSERT")) return false;
+    into = trim_view(into.substr(6));
+    if (!starts_with_word(into, "INTO")) return false;
+    const std::string_view table = trim_view(into.substr(4));
+    // A plain, unquoted name, with its schema or not.
+    const std::size_t dot = table.find('.');
+    if (!(dot == std::string_view::npos ? is_identifier(table)
+                                        : is_identifier(table.substr(0, dot)) && is_identifier(table.substr(dot + 1))))
+        return false;
+    if (columns.size() != elements) return false;
+    for (std::string_view c : columns)
+        if (!is_identifier(c)) return false;
+    out.into = h;
+    out.table = table;
+    out.columns = std::move(columns);
+    return true;
+}
+
+}  // namespace
+}  // namespace sql_insert_detail
+
+bool SqlBuilder::values_insert(ValuesInsert& out) const {
+    using namespace sql_insert_detail;
+    out = ValuesInsert{};
+    if (!parameter_form_) return false;
+    const std::string_view text = param_text_;
+    std::size_t values_end = 0, open = 0, close = 0;
+    if (!find_values_list(text, values_end, open, close)) return false;
+    out.head = text.substr(0, values_end);
+    out.list = text.substr(open, close - open);
+    std::size_t param = 0;
+    while (param < params_.size() && params_[param].marker_at < open) ++param;
+    for (std::string_view e : split_list(out.list.substr(1, out.list.size() - 2))) {
+        ValuesInsert::Element element{e, param, 0};
+        const std::size_t end = static_cast<std::size_t>(e.data() - text.data()) + e.size();
+        while (param < params_.size() && params_[param].marker_at < end) {
+            ++param;
+            ++element.params;
+        }
+        out.elements.push_back(element);
+    }
+    find_table_and_columns(out.head, out.elements.size(), out);
+    return true;
 }
 
 // ---- Dialects -------------------------------------------------------------

@@ -144,6 +144,31 @@ struct SqlParam {
     std::string_view value;
 };
 
+// A one-row "INSERT ... VALUES (...)" as a builder holds it, in its
+// parameter form (each value a "?"): what a bulk insert needs to send many
+// such rows as one statement. The views point into the builder's
+// parameterized() text and last as long as the builder is not changed.
+struct ValuesInsert {
+    // One element of the VALUES list: its text without the blanks around it,
+    // and the values it holds (an element that is one value alone is the
+    // text "?" with one value).
+    struct Element {
+        std::string_view text;
+        std::size_t first_param = 0;  // the index of its first value
+        std::size_t params = 0;       // how many values it holds
+    };
+    std::string_view head;  // the text before the list, up to the end of "VALUES"
+    std::string_view list;  // the list, "(" to ")"
+    std::vector<Element> elements;
+    // When the head is "INSERT INTO <table> (<columns>) VALUES", the table a
+    // plain name (with its schema or not) and the columns plain names, as
+    // many as the list has elements: the head up to the columns' ")", the
+    // table and the columns as written. Otherwise all empty.
+    std::string_view into;
+    std::string_view table;
+    std::vector<std::string_view> columns;
+};
+
 // Builds one statement text. Calls chain:
 //
 //   SqlBuilder sql(10000);
@@ -204,6 +229,10 @@ public:
     // False when a literal piece holds a "?" (a driver could take it for a
     // marker): such a statement runs only in the text form.
     bool has_parameter_form() const { return parameter_form_; }
+    // The statement as a one-row insert: false when it has no parameter
+    // form, or when its text does not end with "VALUES" and a parenthesized
+    // list (INSERT ... SELECT, any other statement).
+    bool values_insert(ValuesInsert& out) const;
 
 private:
     struct Param {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "runtime/fields/charset.hpp"
-#include "runtime/screen/terminal.hpp"
+#include "runtime/screen/terminal_form.hpp"
 
 namespace erp::screen::testing {
 

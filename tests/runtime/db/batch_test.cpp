@@ -322,6 +322,25 @@ TEST_P(BatchTest, ArrayInsertStoresEveryRowAsTheTextFormWould) {
     EXPECT_EQ(count(ctx(), "TSTBPAR", "BVAL_COD >= '00100'"), 0);
 }
 
+TEST_P(BatchTest, ArrayInsertOfASqlserverSessionRunsEachRowInTheTextForm) {
+    // Such a session asks for the static cursor, which only the text form
+    // gets: each row runs on its own, and every row is stored.
+    BulkInsert bulk({"SQLSERVER      ", db->env(), db->conn()});
+    const std::size_t cursors = static_cursor_requests();
+    SqlBuilder sql;
+    for (const char* cod : {"00001", "00002", "00003"}) {
+        Row r = value_rows()[0];
+        r.cod = cod;
+        insert_row(sql, "TSTBPAR", r);
+        EXPECT_EQ(bulk.add(sql), 0);
+        EXPECT_EQ(bulk.pending(), 0u);
+    }
+    EXPECT_EQ(bulk.flush(), 0);
+    EXPECT_EQ(count(ctx(), "TSTBPAR"), 3);
+    EXPECT_EQ(static_cursor_requests(), cursors + 3);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_P(BatchTest, ArrayInsertFormsStoreWhatTheTextFormStoresInEveryColumnType) {
     // One table written row by row in the text form, the other through the
     // array insert; on PostgreSQL the shapes whose values stand alone go as

@@ -153,6 +153,98 @@ TEST(SqlBuilder, BuildsAStatementFromLiteralsAndFields) {
     EXPECT_EQ(std::move(sql).str(), "SELECT 1");
 }
 
+// A one-row insert as the builder describes it: "head|list|", each element
+// as "text:first value+values", then "| into = table(columns)" when the head
+// names them.
+std::string described(const SqlBuilder& sql) {
+    erp::db::ValuesInsert insert;
+    if (!sql.values_insert(insert)) return "not a VALUES insert";
+    std::string out = std::string(insert.head) + "|" + std::string(insert.list) + "|";
+    for (const auto& e : insert.elements)
+        out += std::string(e.text) + ":" + std::to_string(e.first_param) + "+" + std::to_string(e.params) + " ";
+    if (!insert.table.empty()) {
+        out += "| " + std::string(insert.into) + " = " + std::string(insert.table) + "(";
+        for (std::string_view c : insert.columns) out += std::string(c) + ";";
+        out += ")";
+    }
+    return out;
+}
+
+TEST(SqlBuilder, DescribesAOneRowInsertByItsValues) {
+    using Build = void (*)(SqlBuilder&);
+    struct Case {
+        const char* name;
+        Build build;
+        const char* expected;
+    } cases[] = {
+        {"values alone, a decimal among them",
+         [](SqlBuilder& s) {
+             s << "INSERT INTO T (A, B, C) VALUES (";
+             s.text("00001"sv) << ", ";
+             s.decimal("000000123450"sv, 2) << ",";
+             s.date_dmy("31012024"sv) << ")  ";
+         },
+         "INSERT INTO T (A, B, C) VALUES|(?, ?,?)|?:0+1 ?:1+1 ?:2+1 | INSERT INTO T (A, B, C) = T(A;B;C;)"},
+        {"quoted commas and parentheses, an expression, a schema, lower case",
+         [](SqlBuilder& s) {
+             s << "  insert into erp.t_1 ( a ,b,c ) values ( 'x, (y)''', ";
+             s.text("A"sv) << " || 'Z', COALESCE(";
+             s.text("B"sv) << ", ";
+             s.text("C"sv) << ") )";
+         },
+         "  insert into erp.t_1 ( a ,b,c ) values|( 'x, (y)''', ? || 'Z', COALESCE(?, ?) )|"
+         "'x, (y)''':0+0 ? || 'Z':0+1 COALESCE(?, ?):1+2 | insert into erp.t_1 ( a ,b,c ) = erp.t_1(a;b;c;)"},
+        {"values before the list",
+         [](SqlBuilder& s) {
+             s << "INSERT INTO T (A) SELECT ";
+             s.text("A"sv) << " FROM U WHERE 1 IN (SELECT 1) UNION VALUES (";
+             s.text("B"sv) << ")";
+         },
+         "INSERT INTO T (A) SELECT ? FROM U WHERE 1 IN (SELECT 1) UNION VALUES|(?)|?:1+1 "},
+        {"more values than columns: the list only",
+         [](SqlBuilder& s) {
+             s << "INSERT INTO T (A) VALUES (";
+             s.text("A"sv) << ", 1)";
+         },
+         "INSERT INTO T (A) VALUES|(?, 1)|?:0+1 1:1+0 "},
+        {"a quoted table name: the list only",
+         [](SqlBuilder& s) {
+             s << "INSERT INTO \"T\" (A) VALUES (";
+             s.text("A"sv) << ")";
+         },
+         "INSERT INTO \"T\" (A) VALUES|(?)|?:0+1 "},
+        {"INSERT ... SELECT",
+         [](SqlBuilder& s) {
+             s << "INSERT INTO T (A) SELECT A FROM U WHERE U_COD = (";
+             s.text("A"sv) << ")";
+         },
+         "not a VALUES insert"},
+        {"text after the list",
+         [](SqlBuilder& s) {
+             s << "INSERT INTO T (A) VALUES (";
+             s.text("A"sv) << ") RETURNING A";
+         },
+         "not a VALUES insert"},
+        {"a word that only ends in VALUES",
+         [](SqlBuilder& s) {
+             s << "INSERT INTO T (A) XVALUES (";
+             s.text("A"sv) << ")";
+         },
+         "not a VALUES insert"},
+        {"a literal holding a question mark: no parameter form",
+         [](SqlBuilder& s) {
+             s << "INSERT INTO T (A, B) VALUES ('?', ";
+             s.text("A"sv) << ")";
+         },
+         "not a VALUES insert"},
+    };
+    for (const Case& c : cases) {
+        SqlBuilder sql;
+        c.build(sql);
+        EXPECT_EQ(described(sql), c.expected) << c.name;
+    }
+}
+
 TEST(SqlBuilder, RefusesAStatementLongerThanItsBuffer) {
     // A buffer of 20 characters holds 19 and the ending NUL.
     SqlBuilder sql(20);
