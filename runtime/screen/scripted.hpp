@@ -49,7 +49,7 @@ struct ScriptStep {
 // Plays the keys of the screens' descriptions the way the terminal does:
 // a key's steps run on the data block up to each event they raise (sets,
 // copies, repeats and their tests included). Made by the terminal library
-// (described_keys() in terminal.hpp), so this library needs no description
+// (described_keys() in terminal_front_end.hpp), so this library needs no description
 // of its own.
 class DescribedKeys {
 public:
