@@ -51,6 +51,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
@@ -248,7 +249,8 @@ constexpr std::string_view kJoins =
     "ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND "
     "ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE AND "
     "AVITM_COD_ITEM = ANFLN_PRODUTO AND AITCD_COD_ITEM = ANFLN_PRODUTO AND ACOFI_EMPRESA = ANFLN_EMPRESA AND "
-    "ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND ACOFI_LIVROS = 'S' ORDER BY 1,2,16,19";
+    "ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND ";
+constexpr std::string_view kSelectionOrder = " ORDER BY 1,2,16,19";
 
 // The selection of the invoices to book and the search of those a missing
 // register row would book in part share the company, unit and ranges.
@@ -284,9 +286,9 @@ void add_invoice_ranges(db::SqlBuilder& sql, const OutputRegisterParameters& p, 
 // selection joins taken by outer joins: a key column read blank is a
 // register row missing. The selection above would leave out such an
 // invoice, or book it without the lines the row lacks; the run books none
-// of them and names each with its first missing row. A line whose fiscal
-// code is not marked for the books is left out on purpose and not looked
-// at further.
+// of them and names each with its first missing row. An invoice none of
+// whose lines has a code for the books is left out on purpose and its
+// items not looked at.
 constexpr std::string_view kOmissionSelect =
     "SELECT ANFCD_NUM_NOTA,ANFCD_FLAG_NOTA,ANFCD_STS_NFE,ANFCD_TIPO_OPER,ANFCD_SERIE_NF,ANFCD_COND_PGTO,"
     "ANFCD_FRETE,ATINF_TIPO_NOTA,ATINF_MODELO,SERIE_NOTA_FISCAL,ACPAG_PRAZO_PAG,COND_ENTR_VENDA,"
@@ -304,8 +306,9 @@ constexpr std::string_view kOmissionFrom =
     "AVITM_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
 constexpr std::string_view kOmissionWhere =
     "ANFCD_FLAG_RSCD = ' ' AND (ATINF_TIPO_NOTA IS NULL OR SERIE_NOTA_FISCAL IS NULL OR ACPAG_PRAZO_PAG IS NULL "
-    "OR COND_ENTR_VENDA IS NULL OR ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR (ACOFI_LIVROS = 'S' AND "
-    "(AITCD_COD_ITEM IS NULL OR AVITM_COD_ITEM IS NULL))) ORDER BY 1,13";
+    "OR COND_ENTR_VENDA IS NULL OR ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR "
+    "((AITCD_COD_ITEM IS NULL OR AVITM_COD_ITEM IS NULL) AND ";
+constexpr std::string_view kOmissionOrder = ")) ORDER BY 1,13";
 constexpr std::size_t kOmissionWidths[] = {10, 1, 1, 3, 3, 2, 2, 3, 2, 3, 2, 2, 2, 16, 4, 4, 1, 16, 16};
 constexpr pgms::JoinedRegister kOmissionRegisters[] = {
     {7, "TIPO DE NF {} NAO CADASTRADO (GRLATINF)", {3}},
@@ -1100,7 +1103,7 @@ std::optional<db::SqlBuilder> register_selection(const OutputRegisterParameters&
     std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
     *sql << db::Literal(kSelect) << db::Literal(kFrom);
     txbi0003_detail::add_invoice_ranges(*sql, p, company, unit);
-    *sql << db::Literal(kJoins);
+    *sql << db::Literal(kJoins) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kSelectionOrder);
     return sql;
 }
 
@@ -1110,7 +1113,7 @@ std::optional<db::SqlBuilder> register_omissions(const OutputRegisterParameters&
     std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
     *sql << db::Literal(kOmissionSelect) << db::Literal(kOmissionFrom);
     txbi0003_detail::add_invoice_ranges(*sql, p, company, unit);
-    *sql << db::Literal(kOmissionWhere);
+    *sql << db::Literal(kOmissionWhere) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kOmissionOrder);
     return sql;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/common/left_out.hpp"
@@ -98,15 +99,8 @@ constexpr std::string_view kJoins =
     "ADCIT_COD_ITEM = ANFLN_PRODUTO AND AITCD_COD_ITEM = AVITM_COD_ITEM AND ACLFI_EMPRESA = ADCIT_EMPRESA AND "
     "ACLFI_UNIDADE = ADCIT_UNIDADE AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL AND "
     "AUNIM_CODIGO = AITCD_UNID_MEDIDA AND ";
-// A booked invoice is declared whole: every line, also one whose fiscal
-// code is kept out of the books, once one of its lines has a code marked
-// for the books (its total, the NF-e's, is the sum of its analytic lines).
-// An invoice with no such line is not declared.
-constexpr std::string_view kIssuedBookedInvoice =
-    "EXISTS (SELECT 1 FROM VNDANFLN BL,GRLACOFI BC WHERE BL.ANFLN_EMPRESA = ANFCD_EMPRESA AND "
-    "BL.ANFLN_UNIDADE = ANFCD_UNIDADE AND BL.ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND "
-    "BL.ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND BC.ACOFI_EMPRESA = BL.ANFLN_EMPRESA AND "
-    "BC.ACOFI_UNIDADE = BL.ANFLN_UNIDADE AND BC.ACOFI_CODIGO = BL.ANFLN_COD_FISCAL AND BC.ACOFI_LIVROS = 'S')";
+// A booked invoice is declared whole (booked_invoice.hpp).
+constexpr std::string_view kIssuedBookedInvoice = kInvoiceHasBookedLine;
 constexpr std::string_view kIssuedOrder = " ORDER BY ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
 
 // The statement with the company, unit and period through the builder.

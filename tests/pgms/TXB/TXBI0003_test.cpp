@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
@@ -42,8 +43,8 @@ TEST(RegisterSelection, RangesBecomeEqualitiesOrRangesAndNothingElse) {
         "AND ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA "
         "AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE "
         "AND AVITM_COD_ITEM = ANFLN_PRODUTO AND AITCD_COD_ITEM = ANFLN_PRODUTO AND ACOFI_EMPRESA = ANFLN_EMPRESA "
-        "AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND ACOFI_LIVROS = 'S' "
-        "ORDER BY 1,2,16,19";
+        "AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND " +
+        std::string(kInvoiceHasBookedLine) + " ORDER BY 1,2,16,19";
     EXPECT_TRUE(select_from.starts_with("SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,"));
     EXPECT_TRUE(select_from.ends_with(
         ",ACPAG_TIPO_PGTO,IND_COND_ENTREGA,MODA_COND_ENTREGA FROM VNDANFCD,GRLATINF, GRLASERI,GRLACPAG,GRLACETR, "
@@ -185,6 +186,14 @@ TEST_P(OutputRegister, TakesElectronicInvoicesByStatusAndOthersByTheirFlag) {
     Line l;
     l.code = "5949";
     invoice(not_books, {l});
+    // One line for the books is enough: the invoice is booked whole, its
+    // line under a code kept out of the books too (as the fiscal file
+    // declares it and the NF-e totals it).
+    Invoice mixed;
+    mixed.number = "0000000011";
+    Line out = l;
+    out.line = "02";
+    invoice(mixed, {Line{}, out});
 
     const RegisterRun r = run();
     EXPECT_EQ(r.result.view(), "00000");
@@ -195,11 +204,13 @@ TEST_P(OutputRegister, TakesElectronicInvoicesByStatusAndOthersByTheirFlag) {
         EXPECT_EQ(mark(c.number), c.booked ? "S" : "") << c.number;
     }
     EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000001", "0000000002", "0000000003", "0000000004",
-                                                          "0000000007"}));
+                                                          "0000000007", "0000000011"}));
+    EXPECT_EQ(query("SELECT ARSIT_LINHA_NOTA FROM LVFARSIT WHERE ARSIT_NUM_NF = '0000000011' ORDER BY 1", 1),
+              (std::vector<std::string>{"01", "02"}));
     // A booked invoice is not selected again.
     add("DELETE FROM LVFARSHD WHERE ARSHD_NUM_NF = '0000000001';");
     EXPECT_EQ(run().result.view(), "00000");
-    EXPECT_EQ(booked_headers().size(), 4u);
+    EXPECT_EQ(booked_headers().size(), 5u);
 }
 
 TEST_P(OutputRegister, RangesLimitTheRun) {
