@@ -270,9 +270,11 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     scan.next();
     std::size_t documents = 0;
     IssuedReaderAnswers answers;
+    std::string at_hand;
     while (!scan.ended()) {
         const IssuedInvoiceRow& row = scan.row();
-        run.stop_at_lost_connection("NF S " + std::string(row.text(NF_NUM_NOTA)));
+        at_hand = "NF S " + std::string(row.text(NF_NUM_NOTA));
+        run.stop_at_lost_connection(at_hand);
         const std::string_view status = row.text(NF_STS_NFE);
         // An invoice named as left out has none of its lines declared.
         if (!reported_model(row.text(TI_MODELO).substr(0, 2)) || (skip_denied && (status == "D" || status == "I")) ||
@@ -286,6 +288,9 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     run.batch().progress(documents, 0, "C100 NF");
     const bool failed = scan.failed();
     scan.close();
+    // A connection lost while an invoice's own reads ran ends the scan at
+    // its next fetch: the run names the invoice it was at.
+    if (failed && !at_hand.empty()) run.stop_at_lost_connection(at_hand);
     if (failed) throw RunFailure{kMsgReadFailed, "SCAN-ISSUED-INVOICES"};
 }
 

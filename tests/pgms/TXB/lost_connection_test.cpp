@@ -80,7 +80,7 @@ TEST_P(EfdLostConnection, TheFileStopsInTheScanAndIsNotWritten) {
     ASSERT_TRUE(drop.dropped()) << run.result.view();
     EXPECT_EQ(run.result.view(), "01599");
     const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
-    expect_stopped_at(page, "REGISTRO: SCAN-ISSUED-INVOICES", {"8002", "8003"});
+    expect_stopped_at(page, "CONEXAO COM O BANCO DE DADOS PERDIDA NO DOCUMENTO NF S 0000008001", {"8002", "8003"});
     EXPECT_NE(page.find("NENHUM ARQUIVO FOI GRAVADO"), std::string::npos) << page;
     EXPECT_FALSE(fs::exists(work_.path() / "efd.txt"));
     for (const auto& f : fs::directory_iterator(work_.path()))
