@@ -426,6 +426,11 @@ void name_period_stock_left_out(EfdRun& run, const PeriodRow& period) {
                   stock_line_left_out("ESTOQUE ITEM "));
 }
 
+}  // namespace
+
+namespace blocks_h_k_detail {
+namespace {
+
 // A K220 or K230 search row names an item and then its registers as the
 // scans join them (item, unit, fiscal data, class), every one read from a
 // column of the search (16, 16, 4, 4, 2, 15, 2, 2 wide); the fiscal data's
@@ -470,24 +475,27 @@ constexpr auto kK220LeftOutRegisters = item_registers_after(4);
 
 // The reclassifications of the period, each side with its item's
 // registers taken by outer joins.
+// A side of a transfer: its kind in the search and the columns of its
+// stock transaction.
+struct TransferSide {
+    db::Literal kind, item, document, number, place, lot;
+};
+constexpr TransferSide kTransferSides[] = {
+    {"'1'", "ATRIT_COD_ITEM_O", "ATRIT_DOCUMENTO_O", "ATRIT_NUM_DOCUM_O", "ATRIT_LOCAL_O", "ATRIT_LOTE_O"},
+    {"'2'", "ATRIT_COD_ITEM_D", "ATRIT_DOCUMENTO_D", "ATRIT_NUM_DOCUM_D", "ATRIT_LOCAL_D", "ATRIT_LOTE_D"},
+};
+
 db::SqlBuilder k220_left_out_statement(const ScanKey& k, const PeriodRow& period) {
     db::SqlBuilder sql;
-    for (const bool origin : {true, false}) {
-        if (origin)
-            sql << "SELECT ATRNS_DATA,ATRIT_COD_ITEM_O,ATRIT_COD_ITEM_D,'1',ATRIT_COD_ITEM_O," << kItemRegistersLeftOut
-                << " FROM ADMATRIT INNER JOIN ADMATRNS ON ATRNS_EMPRESA = ATRIT_EMPRESA AND ATRNS_UNIDADE = "
-                   "ATRIT_UNIDADE AND ATRNS_COD_ITEM = ATRIT_COD_ITEM_O AND ATRNS_DOCUMENTO = ATRIT_DOCUMENTO_O AND "
-                   "ATRNS_NUM_DOCUM = ATRIT_NUM_DOCUM_O AND ATRNS_LOCALIZACAO = ATRIT_LOCAL_O AND ATRNS_LOTE = "
-                   "ATRIT_LOTE_O";
-        else
-            sql << " UNION SELECT ATRNS_DATA,ATRIT_COD_ITEM_O,ATRIT_COD_ITEM_D,'2',ATRIT_COD_ITEM_D,"
-                << kItemRegistersLeftOut
-                << " FROM ADMATRIT INNER JOIN ADMATRNS ON ATRNS_EMPRESA = ATRIT_EMPRESA AND ATRNS_UNIDADE = "
-                   "ATRIT_UNIDADE AND ATRNS_COD_ITEM = ATRIT_COD_ITEM_D AND ATRNS_DOCUMENTO = ATRIT_DOCUMENTO_D AND "
-                   "ATRNS_NUM_DOCUM = ATRIT_NUM_DOCUM_D AND ATRNS_LOCALIZACAO = ATRIT_LOCAL_D AND ATRNS_LOTE = "
-                   "ATRIT_LOTE_D";
-        item_registers_outer_joins(sql, origin ? db::Literal("ATRIT_COD_ITEM_O") : db::Literal("ATRIT_COD_ITEM_D"),
-                                   "ATRIT_EMPRESA", "ATRIT_UNIDADE");
+    for (const TransferSide& side : kTransferSides) {
+        if (&side != kTransferSides) sql << " UNION ";
+        sql << "SELECT ATRNS_DATA,ATRIT_COD_ITEM_O,ATRIT_COD_ITEM_D," << side.kind << "," << side.item << ","
+            << kItemRegistersLeftOut
+            << " FROM ADMATRIT INNER JOIN ADMATRNS ON ATRNS_EMPRESA = ATRIT_EMPRESA AND ATRNS_UNIDADE = ATRIT_UNIDADE "
+               "AND ATRNS_COD_ITEM = "
+            << side.item << " AND ATRNS_DOCUMENTO = " << side.document << " AND ATRNS_NUM_DOCUM = " << side.number
+            << " AND ATRNS_LOCALIZACAO = " << side.place << " AND ATRNS_LOTE = " << side.lot;
+        item_registers_outer_joins(sql, side.item, "ATRIT_EMPRESA", "ATRIT_UNIDADE");
         sql << " WHERE ";
         company_and_unit(k, sql, "ATRIT_EMPRESA", "ATRIT_UNIDADE");
         period_bounds(sql, "ATRNS_DATA", period);
@@ -538,32 +546,39 @@ constexpr auto kK230LeftOutRegisters = item_registers_after(2);
 // registers taken by outer joins: the order's production postings, an
 // order with consumption and no posting, the consumption of an order whose
 // product is of type 03 or 04.
+// Where rows of the production scan come from: the order's postings or its
+// consumption, each joined to its order's product row.
+struct OrderRowsSource {
+    db::Literal table, company, unit, order, day;
+};
+constexpr OrderRowsSource kOrderPostings{"CPRAOPTR", "AOPTR_EMPRESA", "AOPTR_UNIDADE", "AOPTR_NUM_OP",
+                                         "AOPTR_DATA_REF"};
+constexpr OrderRowsSource kOrderConsumption{"CSTACALO", "ACALO_EMPRESA", "ACALO_UNIDADE", "ACALO_NUM_OP",
+                                            "ACALO_DATA_REF"};
+
+// One part of the K230 search: rows of kind `kind` from `s` in the period,
+// with the registers of the item in `item`.
+void order_rows_left_out(db::SqlBuilder& sql, const ScanKey& k, const PeriodRow& period, const OrderRowsSource& s,
+                         db::Literal kind, db::Literal item) {
+    sql << "SELECT " << s.order << "," << kind << "," << item << "," << kItemRegistersLeftOut << " FROM " << s.table
+        << " INNER JOIN CPRAOPSF ON AOPSF_EMPRESA = " << s.company << " AND AOPSF_UNIDADE = " << s.unit
+        << " AND AOPSF_NUM_OP = " << s.order << " AND AOPSF_TIPO_OP = 'P'";
+    item_registers_outer_joins(sql, item, s.company, s.unit);
+    sql << " WHERE ";
+    company_and_unit(k, sql, s.company, s.unit);
+    period_bounds(sql, s.day, period);
+}
+
 db::SqlBuilder k230_left_out_statement(const ScanKey& k, const PeriodRow& period) {
     db::SqlBuilder sql;
-    sql << "SELECT AOPTR_NUM_OP,'3',AOPTR_COD_ITEM," << kItemRegistersLeftOut
-        << " FROM CPRAOPTR INNER JOIN CPRAOPSF ON AOPSF_EMPRESA = AOPTR_EMPRESA AND AOPSF_UNIDADE = AOPTR_UNIDADE AND "
-           "AOPSF_NUM_OP = AOPTR_NUM_OP AND AOPSF_TIPO_OP = 'P'";
-    item_registers_outer_joins(sql, "AOPTR_COD_ITEM", "AOPTR_EMPRESA", "AOPTR_UNIDADE");
-    sql << " WHERE ";
-    company_and_unit(k, sql, "AOPTR_EMPRESA", "AOPTR_UNIDADE");
-    period_bounds(sql, "AOPTR_DATA_REF", period);
-    sql << " UNION SELECT ACALO_NUM_OP,'5',AOPSF_COD_ITEM," << kItemRegistersLeftOut
-        << " FROM CSTACALO INNER JOIN CPRAOPSF ON AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND "
-           "AOPSF_NUM_OP = ACALO_NUM_OP AND AOPSF_TIPO_OP = 'P'";
-    item_registers_outer_joins(sql, "AOPSF_COD_ITEM", "AOPSF_EMPRESA", "AOPSF_UNIDADE");
-    sql << " WHERE ";
-    company_and_unit(k, sql, "ACALO_EMPRESA", "ACALO_UNIDADE");
-    period_bounds(sql, "ACALO_DATA_REF", period);
+    order_rows_left_out(sql, k, period, kOrderPostings, "'3'", "AOPTR_COD_ITEM");
+    sql << " UNION ";
+    order_rows_left_out(sql, k, period, kOrderConsumption, "'5'", "AOPSF_COD_ITEM");
     sql << " AND NOT EXISTS (SELECT * FROM CPRAOPTR WHERE AOPTR_EMPRESA = ACALO_EMPRESA AND AOPTR_UNIDADE = "
            "ACALO_UNIDADE AND AOPTR_NUM_OP = ACALO_NUM_OP";
     period_bounds(sql, "AOPTR_DATA_REF", period);
-    sql << ") UNION SELECT ACALO_NUM_OP,'7',ACALO_COD_ITEM," << kItemRegistersLeftOut
-        << " FROM CSTACALO INNER JOIN CPRAOPSF ON AOPSF_EMPRESA = ACALO_EMPRESA AND AOPSF_UNIDADE = ACALO_UNIDADE AND "
-           "AOPSF_NUM_OP = ACALO_NUM_OP AND AOPSF_TIPO_OP = 'P'";
-    item_registers_outer_joins(sql, "ACALO_COD_ITEM", "ACALO_EMPRESA", "ACALO_UNIDADE");
-    sql << " WHERE ";
-    company_and_unit(k, sql, "ACALO_EMPRESA", "ACALO_UNIDADE");
-    period_bounds(sql, "ACALO_DATA_REF", period);
+    sql << ") UNION ";
+    order_rows_left_out(sql, k, period, kOrderConsumption, "'7'", "ACALO_COD_ITEM");
     sql << " AND EXISTS (SELECT * FROM CSTADCIT PRODUCT WHERE PRODUCT.ADCIT_EMPRESA = AOPSF_EMPRESA AND "
            "PRODUCT.ADCIT_UNIDADE = AOPSF_UNIDADE AND PRODUCT.ADCIT_COD_ITEM = AOPSF_COD_ITEM AND "
            "(PRODUCT.ADCIT_TIPO_ITEM = '03' OR PRODUCT.ADCIT_TIPO_ITEM = '04')) ORDER BY 1,2,3";
@@ -591,6 +606,11 @@ std::set<std::string> name_orders_left_out(EfdRun& run, const PeriodRow& period)
     return name_left_out(run, k230_left_out_statement(scan_key(run), period), kK230LeftOutWidths, 1,
                          kK230LeftOutRegisters, "CPRAOPTR K230", line, counts);
 }
+
+}  // namespace
+}  // namespace blocks_h_k_detail
+
+namespace {
 
 class BlockK {
 public:
