@@ -111,7 +111,7 @@ protected:
                 run.server_stamp(stamp);
                 report.set_run_stamp(stamp.view());
                 for (const std::string& line : left_out_) {
-                    report.line(line.substr(0, 132), 1);
+                    report.line(line, 1);
                     run.left_out(line);
                 }
                 report.line("O ARQUIVO FOI GRAVADO SEM ESTES DOCUMENTOS.", 2);

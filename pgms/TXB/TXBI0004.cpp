@@ -301,7 +301,7 @@ void In86Run::end_run() {
             report.set_caption_lines("", "");
         }
         for (const std::string& line : left_out_lines_) {
-            if (!run_.file_ok(report.line(line.substr(0, 132), 1), kPrintFile)) break;
+            if (!run_.file_ok(report.line(line, 1), kPrintFile)) break;
             run_.left_out(line);
         }
         run_.finish_report(report, kPrintFile);

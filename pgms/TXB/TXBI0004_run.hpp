@@ -255,6 +255,8 @@ private:
     void add_other_parties_row(db::Query& query, std::vector<char>& buffer);
     void add_inventory_amounts(bool own);
     void write_inventory_file();
+    void name_value_without_quantity(std::string_view item, std::string_view date, std::string_view kind,
+                                     const Decimal& value);
     void write_bill_of_material_line(db::Query& query, std::vector<char>& buffer);
     bool inventory_work_status(const files::FileStatus& st);
 

@@ -9,7 +9,8 @@
 // company's goods held by others) and "3" (others' goods held by the
 // company), each when its quantity is not zero: an item held at cost 0 is
 // still in the inventory and is written with value 0, as the inventory
-// book books it.
+// book books it; a value without a quantity holds no item and is named on
+// the run's report instead.
 //
 // The product structures are the structure lines (ENGAESTE) of the product
 // and revision of each production order with a stock posting in the period,
@@ -19,6 +20,7 @@
 // and a blank description, never another row's.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "pgms/TXB/TXBI0004_run.hpp"
@@ -181,7 +183,10 @@ void In86Run::write_inventory_file() {
             return;
         }
         const auto put = [&](const char* kind, const Decimal& quantity, const Decimal& value) {
-            if (quantity.is_zero()) return true;
+            if (quantity.is_zero()) {
+                if (!value.is_zero()) name_value_without_quantity(w.item.view(), w.date.view(), kind, value);
+                return true;
+            }
             pgms::FixedRecord r(kInveLayout);
             r.date(V_DATE, w.date.view());
             r.text(V_KIND, kind);
@@ -197,6 +202,23 @@ void In86Run::write_inventory_file() {
         register_item(w.item.view(), w.description.view());
         if (++written % 1000 == 0) run_.progress(written, 0, fmt::format("INVE.TXT {}", written));
     }
+}
+
+// A record of INVE holds an item's quantity: a value without a quantity
+// (own stock, goods with or of other parties) is left out of the file and
+// named on the run's report, so the run answers 02146 and the file's sum of
+// values is known to fall short of the inventory book's.
+void In86Run::name_value_without_quantity(std::string_view item, std::string_view date, std::string_view kind,
+                                          const Decimal& value) {
+    const std::string_view stock = kind == "1"   ? "ESTOQUE PROPRIO"
+                                   : kind == "2" ? "ESTOQUE EM PODER DE TERCEIROS"
+                                                 : "ESTOQUE DE TERCEIROS EM NOSSO PODER";
+    std::string amount = value.rounded(2).str();
+    std::replace(amount.begin(), amount.end(), '.', ',');
+    const std::size_t end = item.find_last_not_of(' ');
+    left_out_lines_.push_back(fmt::format("{}: ITEM {} EM {}/{}/{} NAO INCLUIDO: {} COM VALOR {} E SEM QUANTIDADE",
+                                          option_, end == std::string_view::npos ? item : item.substr(0, end + 1),
+                                          date.substr(6, 2), date.substr(4, 2), date.substr(0, 4), stock, amount));
 }
 
 // ---------------------------------------------------------------- bills of material

@@ -12,6 +12,34 @@ void place_at(std::string& line, std::size_t col, std::string_view text) {
     line.replace(col - 1, std::min(text.size(), room), text.substr(0, room));
 }
 
+std::vector<std::string> carried_lines(std::string_view text, std::size_t width, std::size_t indent) {
+    const auto without_trailing_blanks = [](std::string_view s) {
+        const std::size_t end = s.find_last_not_of(' ');
+        return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
+    };
+    std::vector<std::string> lines;
+    std::string_view rest = text;
+    std::size_t room = width;
+    // A continuation line too narrow for any text would never end.
+    if (indent >= width) indent = 0;
+    while (true) {
+        if (without_trailing_blanks(rest).size() <= room) {
+            lines.emplace_back(lines.empty() ? std::string(rest) : std::string(indent, ' ').append(rest));
+            return lines;
+        }
+        // The last blank that leaves a word on this line; none: the word is
+        // broken at the line's end.
+        std::size_t cut = rest.rfind(' ', room);
+        while (cut != std::string_view::npos && cut > 0 && rest[cut - 1] == ' ') --cut;
+        if (cut == std::string_view::npos || cut == 0) cut = room;
+        std::string part(without_trailing_blanks(rest.substr(0, cut)));
+        lines.push_back(lines.empty() ? std::move(part) : std::string(indent, ' ').append(part));
+        rest.remove_prefix(cut);
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        room = width - indent;
+    }
+}
+
 std::string line_of(std::initializer_list<TextAt> texts, std::size_t width) {
     std::string l(width, ' ');
     for (const TextAt& t : texts) place_at(l, t.col, t.text);
@@ -128,16 +156,36 @@ void ReportPages::restart(PageHeading heading, int page_lines) {
 files::FileStatus ReportPages::write(std::string_view text, int after) {
     if (failed_) return failure_;
     if (!open().ok()) return failure_;
-    count_ += after;
     written_ = true;
-    return keep(file_.write_after(text, after));
+    if (fits(text)) {
+        count_ += after;
+        return keep(file_.write_after(text, after));
+    }
+    const std::vector<std::string> lines = carried(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int advance = i == 0 ? after : 1;
+        count_ += advance;
+        if (!keep(file_.write_after(lines[i], advance)).ok()) return failure_;
+    }
+    return files::FileStatus("00");
 }
 
 files::FileStatus ReportPages::line(std::string_view text, int after) {
     if (failed_) return failure_;
     page_begun_ = false;
-    if (will_begin_page(after) && !new_page().ok()) return failure_;
+    const int continuations = fits(text) ? 0 : static_cast<int>(carried(text).size()) - 1;
+    if (will_begin_page(after + continuations) && !new_page().ok()) return failure_;
     return write(text, after);
+}
+
+bool ReportPages::fits(std::string_view text) const {
+    if (text.size() <= static_cast<std::size_t>(width_)) return true;
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos || end < static_cast<std::size_t>(width_);
+}
+
+std::vector<std::string> ReportPages::carried(std::string_view text) const {
+    return carried_lines(text, static_cast<std::size_t>(width_), kContinuationIndent);
 }
 
 files::FileStatus ReportPages::end() {

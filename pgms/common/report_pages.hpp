@@ -31,6 +31,14 @@
 // write() are not checked: a block checks once and writes its lines, and may
 // run past line 56 on purpose.
 //
+// A line longer than the page's width carries on: what passes the last
+// column goes on continuation lines below it, each indented by
+// kContinuationIndent blanks and broken at the last blank that fits (a word
+// longer than a line is broken where the line ends), so that no text is lost.
+// Trailing blanks do not count: a line that fits without them is written as
+// it is. line() checks the room for the line with its continuation lines,
+// so they stay on one page; each continuation line counts 1.
+//
 // The file is opened by open() or at the first line, so a run that prints
 // nothing and never opens creates no file and sends nothing to the printer.
 // At the end (BatchRun's finish_report in batch_frame.hpp, or end() here), a
@@ -69,6 +77,12 @@ namespace erp::pgms {
 // line's end.
 void place_at(std::string& line, std::size_t col, std::string_view text);
 
+// The lines that carry `text` on a page `width` columns wide: the text
+// alone when it fits (trailing blanks left out of the count), else its
+// first part and the continuation lines, each `indent` blanks and the next
+// part, broken after the last word that fits.
+std::vector<std::string> carried_lines(std::string_view text, std::size_t width, std::size_t indent);
+
 // A text at a column (counted from 1) of a fixed line.
 struct TextAt {
     std::size_t col;
@@ -106,6 +120,8 @@ public:
     static constexpr int kPastPage = 90;
     // The count after a page heading.
     static constexpr int kAfterHeading = 5;
+    // The blanks before the text of a continuation line.
+    static constexpr int kContinuationIndent = 4;
 
     // `path` is a path of this system, or ":LP:" for the printer.
     ReportPages(std::string path, PageHeading heading, int page_lines = files::PrintFile::kPageLines,
@@ -146,10 +162,12 @@ public:
     files::FileStatus open();
     // Begins a new page (heading included) when the page is full.
     files::FileStatus page_check();
-    // A line `after` lines below the last one, without a check.
+    // A line `after` lines below the last one, without a check (with its
+    // continuation lines when longer than the page is wide).
     files::FileStatus write(std::string_view text, int after = 1);
     // A line `after` lines below the last one; a new page (with its heading)
-    // first when the line would pass the page's last line.
+    // first when the line, with its continuation lines, would pass the
+    // page's last line.
     files::FileStatus line(std::string_view text, int after = 1);
     // Starts a new page now (its heading included).
     files::FileStatus new_page();
@@ -193,6 +211,10 @@ public:
 
 private:
     files::FileStatus keep(files::FileStatus st);
+    // Whether `text` fits the page's width (trailing blanks left out).
+    bool fits(std::string_view text) const;
+    // `text` with its continuation lines.
+    std::vector<std::string> carried(std::string_view text) const;
     files::FileStatus heading();
     // A heading's first line goes at the top of the file (after 0 lines): on
     // page 1, or on the first page of a restarted report in a file still empty.

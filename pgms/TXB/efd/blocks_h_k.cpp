@@ -21,11 +21,25 @@
 // K001 says the block has data: "|K010|1|" (the complete layout, the file
 // carries K235) follows K001, counted in K990 and block 9.
 //
+// The scans take their rows by inner joins on the item registers (item,
+// unit, fiscal data, class; participant, country and city for goods of
+// other parties), so a row whose register row is missing would be gone
+// without a word. Before each scan a search of the same rows with those
+// registers taken by outer joins names on the run's report each inventory
+// line, stock line, reclassification and production order such a row
+// leaves out (and the run ends with 02146); a reclassification or an order
+// is then left out whole, its line and its items, so that the file never
+// declares part of an order or names an item it does not describe.
+//
 // A production order's sums keep their sign until its totals are complete
 // (a reversal subtracts from its posting); the quantities are written
 // without sign.
 #include "pgms/TXB/efd/blocks_h_k.hpp"
 
+#include <array>
+#include <functional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +74,13 @@ void company_and_unit(const ScanKey& k, db::SqlBuilder& sql, db::Literal company
     sql << company_column << " = ";
     sql.text(k.company) << " AND " << unit_column << " = ";
     sql.text(k.unit);
+}
+
+// " AND <column> >= <first day> AND <column> <= <last day>" of the period.
+void period_bounds(db::SqlBuilder& sql, db::Literal column, const PeriodRow& period) {
+    sql << " AND " << column << " >= ";
+    sql.date_ymd(period.first) << " AND " << column << " <= ";
+    sql.date_ymd(period.last);
 }
 
 // INVENTORY-DATE-CONDITION: the inventories the run declares, the
@@ -162,11 +183,36 @@ constexpr pgms::JoinedRegister kHLeftOutRegisters[] = {
     {11, "MUNICIPIO {} DO PARTICIPANTE NAO CADASTRADO (GRLAMUNI)", {10}},
 };
 
-// Names each line of a stock search left out ("<what> <item> [DO
-// PARTICIPANTE <type> <code>] NAO INCLUIDO NO ARQUIVO: <why>"), the
-// search's first columns being item, participant type and code.
-void name_stock_lines_left_out(EfdRun& run, const std::vector<pgms::LeftOutDocument>& found, std::string_view what) {
-    for (const pgms::LeftOutDocument& d : found) {
+}  // namespace
+
+namespace blocks_h_k_detail {
+namespace {
+
+// Runs the search of what a scan's inner joins leave out
+// (pgms/common/left_out.hpp), names each document found on the run's
+// report with the line `line` makes of it and gives the documents found
+// (each as the search's first `document_columns` columns, blank between).
+// The search failing ends the run (01599, `row` naming it).
+using LeftOutLine = std::function<std::string(const pgms::LeftOutDocument&)>;
+std::set<std::string> name_left_out(EfdRun& run, const db::SqlBuilder& sql, std::span<const std::size_t> widths,
+                                    std::size_t document_columns, std::span<const pgms::JoinedRegister> registers,
+                                    std::string_view row, const LeftOutLine& line,
+                                    const std::function<bool(std::span<const std::string_view>)>& keep = {}) {
+    const auto found = pgms::find_left_out(run.context(), sql, widths, document_columns, registers, keep);
+    if (!found) throw RunFailure{1599, std::string(row)};
+    std::set<std::string> documents;
+    for (const pgms::LeftOutDocument& d : *found) {
+        run.leave_out(line(d));
+        documents.insert(d.document);
+    }
+    return documents;
+}
+
+// The line of a stock line left out ("<what> <item> [DO PARTICIPANTE
+// <type> <code>] NAO INCLUIDO NO ARQUIVO: <why>"), the search's first
+// columns being item, participant type and code.
+LeftOutLine stock_line_left_out(std::string_view what) {
+    return [what](const pgms::LeftOutDocument& d) {
         const std::string_view doc(d.document);
         std::string line(what);
         line += EfdRun::text(doc.substr(0, 16));
@@ -182,9 +228,16 @@ void name_stock_lines_left_out(EfdRun& run, const std::vector<pgms::LeftOutDocum
             line += " DE TERCEIROS";
             why = "SEM PARTICIPANTE";
         }
-        run.leave_out(line + " NAO INCLUIDO NO ARQUIVO: " + why);
-    }
+        return line + " NAO INCLUIDO NO ARQUIVO: " + why;
+    };
 }
+
+}  // namespace
+}  // namespace blocks_h_k_detail
+
+using namespace blocks_h_k_detail;
+
+namespace {
 
 // Names each inventory line left out ("INVENTARIO ITEM ..."); the search
 // failing ends the run (01599).
@@ -200,9 +253,8 @@ void name_inventory_left_out(EfdRun& run) {
     sql << " AND ";
     inventory_date_condition(sql, k.params);
     sql << kHLeftOutOthersWhere;
-    const auto found = pgms::find_left_out(run.context(), sql, kHLeftOutWidths, 3, kHLeftOutRegisters);
-    if (!found) throw RunFailure{1599, "H010 REGISTROS"};
-    name_stock_lines_left_out(run, *found, "INVENTARIO ITEM ");
+    name_left_out(run, sql, kHLeftOutWidths, 3, kHLeftOutRegisters, "H010 REGISTROS",
+                  stock_line_left_out("INVENTARIO ITEM "));
 }
 
 class InventoryScan {
@@ -370,10 +422,195 @@ void name_period_stock_left_out(EfdRun& run, const PeriodRow& period) {
         << kK200LeftOutOthers;
     day(sql);
     sql << kK200LeftOutOthersWhere << kK200LeftOutWanted << " ORDER BY 1,2,3";
-    const auto found = pgms::find_left_out(run.context(), sql, kK200LeftOutWidths, 3, kK200LeftOutRegisters);
-    if (!found) throw RunFailure{1599, "K200 REGISTROS"};
-    name_stock_lines_left_out(run, *found, "ESTOQUE ITEM ");
+    name_left_out(run, sql, kK200LeftOutWidths, 3, kK200LeftOutRegisters, "K200 REGISTROS",
+                  stock_line_left_out("ESTOQUE ITEM "));
 }
+
+}  // namespace
+
+namespace blocks_h_k_detail {
+namespace {
+
+// A K220 or K230 search row names an item and then its registers as the
+// scans join them (item, unit, fiscal data, class), every one read from a
+// column of the search (16, 16, 4, 4, 2, 15, 2, 2 wide); the fiscal data's
+// item type last.
+constexpr db::Literal kItemRegistersLeftOut =
+    "AITCD_COD_ITEM,AITCD_UNID_MEDIDA,AUNIM_CODIGO,ADCIT_EMPRESA,ADCIT_CLASS_FISCAL,ACLFI_EMPRESA,ADCIT_TIPO_ITEM";
+
+// The registers of the item in column `item`, whose registers follow it.
+constexpr std::array<pgms::JoinedRegister, 4> item_registers_after(std::size_t item) {
+    return {{
+        {item + 1, "ITEM {} NAO CADASTRADO (ENGAITCD)", {item, 0}},
+        {item + 3, "UNIDADE {} DO ITEM {} NAO CADASTRADA (GRLAUNIM)", {item + 2, item}},
+        {item + 4, "ITEM {} SEM DADOS FISCAIS (CSTADCIT)", {item, 0}},
+        {item + 6, "CLASSIFICACAO FISCAL {} DO ITEM {} NAO CADASTRADA (GRLACLFI)", {item + 5, item}},
+    }};
+}
+
+// Whether a search row's item is one the scan takes: its fiscal data
+// missing (its type is not known then: it counts) or its type one of
+// `types`.
+bool item_taken(std::span<const std::string_view> columns, std::size_t item,
+                const std::function<bool(std::string_view)>& types) {
+    return columns[item + 4].find_first_not_of(' ') == std::string_view::npos || types(columns[item + 7]);
+}
+
+// The outer joins of the registers of the item in `item`, its fiscal data
+// that of company `company` and unit `unit`.
+void item_registers_outer_joins(db::SqlBuilder& sql, db::Literal item, db::Literal company, db::Literal unit) {
+    sql << " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = " << item
+        << " LEFT OUTER JOIN GRLAUNIM ON AUNIM_CODIGO = AITCD_UNID_MEDIDA LEFT OUTER JOIN CSTADCIT ON ADCIT_EMPRESA = "
+        << company << " AND ADCIT_UNIDADE = " << unit << " AND ADCIT_COD_ITEM = " << item
+        << " LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND "
+           "ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL";
+}
+
+// ---------------------------------------------------------------- K220 left out
+
+// A K220 search row: day, origin, destination, side ('1' origin, '2'
+// destination), then the side's item and its registers.
+constexpr std::size_t kK220LeftOutWidths[] = {8, 16, 16, 1, 16, 16, 4, 4, 2, 15, 2, 2};
+constexpr auto kK220LeftOutRegisters = item_registers_after(4);
+
+// The reclassifications of the period, each side with its item's
+// registers taken by outer joins.
+// A side of a transfer: its kind in the search and the columns of its
+// stock transaction.
+struct TransferSide {
+    db::Literal kind, item, document, number, place, lot;
+};
+constexpr TransferSide kTransferSides[] = {
+    {"'1'", "ATRIT_COD_ITEM_O", "ATRIT_DOCUMENTO_O", "ATRIT_NUM_DOCUM_O", "ATRIT_LOCAL_O", "ATRIT_LOTE_O"},
+    {"'2'", "ATRIT_COD_ITEM_D", "ATRIT_DOCUMENTO_D", "ATRIT_NUM_DOCUM_D", "ATRIT_LOCAL_D", "ATRIT_LOTE_D"},
+};
+
+db::SqlBuilder k220_left_out_statement(const ScanKey& k, const PeriodRow& period) {
+    db::SqlBuilder sql;
+    for (const TransferSide& side : kTransferSides) {
+        if (&side != kTransferSides) sql << " UNION ";
+        sql << "SELECT ATRNS_DATA,ATRIT_COD_ITEM_O,ATRIT_COD_ITEM_D," << side.kind << "," << side.item << ","
+            << kItemRegistersLeftOut
+            << " FROM ADMATRIT INNER JOIN ADMATRNS ON ATRNS_EMPRESA = ATRIT_EMPRESA AND ATRNS_UNIDADE = ATRIT_UNIDADE "
+               "AND ATRNS_COD_ITEM = "
+            << side.item << " AND ATRNS_DOCUMENTO = " << side.document << " AND ATRNS_NUM_DOCUM = " << side.number
+            << " AND ATRNS_LOCALIZACAO = " << side.place << " AND ATRNS_LOTE = " << side.lot;
+        item_registers_outer_joins(sql, side.item, "ATRIT_EMPRESA", "ATRIT_UNIDADE");
+        sql << " WHERE ";
+        company_and_unit(k, sql, "ATRIT_EMPRESA", "ATRIT_UNIDADE");
+        period_bounds(sql, "ATRNS_DATA", period);
+    }
+    sql << " ORDER BY 1,2,3,4";
+    return sql;
+}
+
+// Names each reclassification of the period whose line or items a missing
+// register row would leave out or cut, and gives their keys (day, origin
+// and destination, blank between). The scan writes the line from the
+// origin side when its item type qualifies and files each side's item that
+// qualifies: the origin side counts when it would write the line, the
+// destination side when the line is written and its item would be filed.
+// Such a transfer is left out whole, so that no line names an item the
+// file does not describe.
+std::set<std::string> name_reclassifications_left_out(EfdRun& run, const PeriodRow& period) {
+    std::string origin_key;       // the transfer whose origin side came last
+    bool origin_writes = false;   // and whether it writes the line
+    const auto counts = [&](std::span<const std::string_view> c) {
+        const bool taken = item_taken(c, 4, qualifying_type);
+        std::string key = std::string(c[0]) + ' ' + std::string(c[1]) + ' ' + std::string(c[2]);
+        if (c[3] == "1") {
+            origin_key = std::move(key);
+            origin_writes = taken;
+            return taken;
+        }
+        return taken && origin_writes && key == origin_key;
+    };
+    const auto line = [](const pgms::LeftOutDocument& d) {
+        const std::string_view doc(d.document);
+        return "RECLASSIFICACAO DE " + EfdRun::text(doc.substr(9, 16)) + " PARA " + EfdRun::text(doc.substr(26, 16)) +
+               " EM " + std::string(doc.substr(6, 2)) + "/" + std::string(doc.substr(4, 2)) + "/" +
+               std::string(doc.substr(0, 4)) + " NAO INCLUIDA NO ARQUIVO: " + d.why;
+    };
+    return name_left_out(run, k220_left_out_statement(scan_key(run), period), kK220LeftOutWidths, 3,
+                         kK220LeftOutRegisters, "ADMATRIT K220", line, counts);
+}
+
+// ---------------------------------------------------------------- K230 left out
+
+// A K230 search row: order, row kind ('3', '5', '7' as in the scan), then
+// the row's item (the produced item, or the component) and its registers.
+constexpr std::size_t kK230LeftOutWidths[] = {10, 1, 16, 16, 4, 4, 2, 15, 2, 2};
+constexpr auto kK230LeftOutRegisters = item_registers_after(2);
+
+// The rows of the production scan of the period, each with its item's
+// registers taken by outer joins: the order's production postings, an
+// order with consumption and no posting, the consumption of an order whose
+// product is of type 03 or 04.
+// Where rows of the production scan come from: the order's postings or its
+// consumption, each joined to its order's product row.
+struct OrderRowsSource {
+    db::Literal table, company, unit, order, day;
+};
+constexpr OrderRowsSource kOrderPostings{"CPRAOPTR", "AOPTR_EMPRESA", "AOPTR_UNIDADE", "AOPTR_NUM_OP",
+                                         "AOPTR_DATA_REF"};
+constexpr OrderRowsSource kOrderConsumption{"CSTACALO", "ACALO_EMPRESA", "ACALO_UNIDADE", "ACALO_NUM_OP",
+                                            "ACALO_DATA_REF"};
+
+// One part of the K230 search: rows of kind `kind` from `s` in the period,
+// with the registers of the item in `item`.
+void order_rows_left_out(db::SqlBuilder& sql, const ScanKey& k, const PeriodRow& period, const OrderRowsSource& s,
+                         db::Literal kind, db::Literal item) {
+    sql << "SELECT " << s.order << "," << kind << "," << item << "," << kItemRegistersLeftOut << " FROM " << s.table
+        << " INNER JOIN CPRAOPSF ON AOPSF_EMPRESA = " << s.company << " AND AOPSF_UNIDADE = " << s.unit
+        << " AND AOPSF_NUM_OP = " << s.order << " AND AOPSF_TIPO_OP = 'P'";
+    item_registers_outer_joins(sql, item, s.company, s.unit);
+    sql << " WHERE ";
+    company_and_unit(k, sql, s.company, s.unit);
+    period_bounds(sql, s.day, period);
+}
+
+db::SqlBuilder k230_left_out_statement(const ScanKey& k, const PeriodRow& period) {
+    db::SqlBuilder sql;
+    order_rows_left_out(sql, k, period, kOrderPostings, "'3'", "AOPTR_COD_ITEM");
+    sql << " UNION ";
+    order_rows_left_out(sql, k, period, kOrderConsumption, "'5'", "AOPSF_COD_ITEM");
+    sql << " AND NOT EXISTS (SELECT * FROM CPRAOPTR WHERE AOPTR_EMPRESA = ACALO_EMPRESA AND AOPTR_UNIDADE = "
+           "ACALO_UNIDADE AND AOPTR_NUM_OP = ACALO_NUM_OP";
+    period_bounds(sql, "AOPTR_DATA_REF", period);
+    sql << ") UNION ";
+    order_rows_left_out(sql, k, period, kOrderConsumption, "'7'", "ACALO_COD_ITEM");
+    sql << " AND EXISTS (SELECT * FROM CSTADCIT PRODUCT WHERE PRODUCT.ADCIT_EMPRESA = AOPSF_EMPRESA AND "
+           "PRODUCT.ADCIT_UNIDADE = AOPSF_UNIDADE AND PRODUCT.ADCIT_COD_ITEM = AOPSF_COD_ITEM AND "
+           "(PRODUCT.ADCIT_TIPO_ITEM = '03' OR PRODUCT.ADCIT_TIPO_ITEM = '04')) ORDER BY 1,2,3";
+    return sql;
+}
+
+bool produced_type(std::string_view t) { return t == "03" || t == "04"; }
+
+// Names each production order of the period whose K230 or K235 lines or
+// items a missing register row would leave out or cut, and gives their
+// numbers: a production posting or an order without posting counts when
+// its item is of type 03 or 04, a consumption when its component's type
+// qualifies (either when its fiscal data is missing). Such an order is left
+// out whole, so that no order is declared with part of its production or
+// consumption.
+std::set<std::string> name_orders_left_out(EfdRun& run, const PeriodRow& period) {
+    const auto counts = [](std::span<const std::string_view> c) {
+        return item_taken(c, 2, c[1] == "7" ? qualifying_type : produced_type);
+    };
+    const auto line = [](const pgms::LeftOutDocument& d) {
+        const std::size_t digit = d.document.find_first_not_of("0 ");
+        return "ORDEM DE PRODUCAO " + (digit == std::string::npos ? std::string("0") : d.document.substr(digit)) +
+               " NAO INCLUIDA NO ARQUIVO: " + d.why;
+    };
+    return name_left_out(run, k230_left_out_statement(scan_key(run), period), kK230LeftOutWidths, 1,
+                         kK230LeftOutRegisters, "CPRAOPTR K230", line, counts);
+}
+
+}  // namespace
+}  // namespace blocks_h_k_detail
+
+namespace {
 
 class BlockK {
 public:
@@ -467,10 +704,17 @@ private:
         InventoryRow row;
         ProductionRow p;
         RegistryPart reg;
+        const std::set<std::string> left_out = name_reclassifications_left_out(run_, period_);
         bind_k220_columns(cursor, row, p, reg);
         cursor.open(k220_statement(scan_key(run_), period_));
         fetch_k220_row(cursor, row, p, reg);
         while (!cursor.ended()) {
+            if (!left_out.empty() && left_out.contains(std::string(p.date.view()) + ' ' +
+                                                       std::string(p.first_item.view()) + ' ' +
+                                                       std::string(p.second_item.view()))) {
+                fetch_k220_row(cursor, row, p, reg);
+                continue;
+            }
             const bool qualifies = qualifying_type(reg.item_type.view());
             const bool origin = row.item.view() == p.first_item.view();
             if (origin && qualifies) {
@@ -497,12 +741,17 @@ private:
         InventoryRow row;
         ProductionRow p;
         RegistryPart reg;
+        const std::set<std::string> left_out = name_orders_left_out(run_, period_);
         bind_k230_columns(cursor, row, p, reg);
         cursor.open(k230_statement(scan_key(run_), period_));
         fetch_k230_row(cursor, row, p, reg);
         while (!cursor.ended()) {
             // PROCESS-K230-ORDER
             const std::string order(p.order.view()), produced(p.first_item.view());
+            if (left_out.contains(order)) {
+                while (!cursor.ended() && p.order.view() == order) fetch_k230_row(cursor, row, p, reg);
+                continue;
+            }
             const std::string start = dmy(p.effective_start);
             const bool open = p.end.view() == "00000000" || p.end.view() > period_.last.view();
             const std::string end = open ? std::string() : dmy(p.end);
@@ -702,12 +951,6 @@ void k220_side(const ScanKey& k, db::SqlBuilder& sql, const PeriodRow& period, b
 constexpr db::Literal kK230ItemGroup =
     "AITCD_DESCRICAO,AITCD_UNID_MEDIDA,ADCIT_CLASS_FISCAL,ADCIT_TIPO_ITEM,ACLFI_NBMSH,ACLFI_CEST,ACLFI_EX_IPI,"
     "ACLFI_COD_GEN,ACLFI_COD_LST,AUNIM_DESCRICAO,AUNIM_COD_FISCAL";
-
-void period_bounds(db::SqlBuilder& sql, db::Literal column, const PeriodRow& period) {
-    sql << " AND " << column << " >= ";
-    sql.date_ymd(period.first) << " AND " << column << " <= ";
-    sql.date_ymd(period.last);
-}
 
 }  // namespace
 

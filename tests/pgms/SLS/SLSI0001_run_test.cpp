@@ -295,8 +295,11 @@ TEST_P(NfeRun, ANameHeldByAFolderOrALinkStopsTheRecording) {
         EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "01443") << c.what;
         EXPECT_EQ(files_in_folder(), std::vector<std::string>{name}) << c.what;  // what stood there, alone
         EXPECT_EQ(file_bytes(outside), "alvo");
-        // The log's line names the file (the page's width cuts its end).
-        EXPECT_NE(report().find("REMOVIDOS: O ARQUIVO " + name + " NAO PO"), std::string::npos) << c.what << report();
+        // The log's line names the file; its end, past the page's width, on
+        // the indented line below.
+        EXPECT_NE(report().find("REMOVIDOS: O ARQUIVO " + name + " NAO\n    PODE SER GRAVADO NA PASTA\n"),
+                  std::string::npos)
+            << c.what << report();
         EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "0|") << c.what;
         fs::remove(folder() / name);
     }

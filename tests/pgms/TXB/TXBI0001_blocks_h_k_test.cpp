@@ -391,6 +391,87 @@ TEST_P(BlocksHK, StockLinesLeftOutOfK200AreNamed) {
     EXPECT_EQ(lines(file, {"|K200"}), (std::vector<std::string>{"|K200|31122026|INV-ROLAMENTO|100,000|0||"}));
 }
 
+// The demo period's reclassification and production order when a register
+// row of one of their items is missing: the transfer or the order whose
+// line or items it would cut is left out whole, named in the report with
+// the missing row, and the run ends with the warning; an item the scan
+// would not take (a type block K does not carry) is left out unnamed.
+TEST_P(BlocksHK, ReclassificationsAndOrdersLeftOutAreNamed) {
+    const std::string k220 = "|K220|15122026|SPK-PERFIL-A|SPK-PERFIL-B|6,000|6,000|";
+    const std::vector<std::string> order = {"|K230|03122026|20122026|9891|SPK-MANCAL|10,000|",
+                                            "|K235|04122026|SPK-BUCHA|20,000||", "|K235|05122026|SPK-PARAFUSO|40,000||",
+                                            "|K235|05122026|SPK-VEDACAO|10,000||"};
+    const auto without_last = [](std::vector<std::string> v) {
+        v.pop_back();
+        return v;
+    };
+    const auto with = [](std::string first, const std::vector<std::string>& rest) {
+        std::vector<std::string> v{std::move(first)};
+        v.insert(v.end(), rest.begin(), rest.end());
+        return v;
+    };
+    const std::string fiscal_data_of = "INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, "
+                                       "ADCIT_TIPO_ITEM, ADCIT_CLASS_FISCAL) VALUES ('01', 'MATRIZ  ', ";
+    struct Case {
+        std::string change, undo;
+        const char* named;  // empty: nothing named, the run answers 00000
+        std::vector<std::string> k_lines;
+    };
+    const Case cases[] = {
+        {"DELETE FROM CSTADCIT WHERE ADCIT_COD_ITEM = 'SPK-PERFIL-B    '",
+         fiscal_data_of + "'SPK-PERFIL-B    ', '00', '7604.29.20     ')",
+         "RECLASSIFICACAO DE SPK-PERFIL-A PARA SPK-PERFIL-B EM 15/12/2026 NAO INCLUIDA NO ARQUIVO: ITEM SPK-PERFIL-B "
+         "SEM DADOS FISCAIS (CSTADCIT)",
+         order},
+        {"UPDATE ENGAITCD SET AITCD_UNID_MEDIDA = 'ZZ  ' WHERE AITCD_COD_ITEM = 'SPK-PERFIL-A    '",
+         "UPDATE ENGAITCD SET AITCD_UNID_MEDIDA = 'PC  ' WHERE AITCD_COD_ITEM = 'SPK-PERFIL-A    '",
+         "RECLASSIFICACAO DE SPK-PERFIL-A PARA SPK-PERFIL-B EM 15/12/2026 NAO INCLUIDA NO ARQUIVO: UNIDADE ZZ DO "
+         "ITEM SPK-PERFIL-A NAO CADASTRADA (GRLAUNIM)",
+         order},
+        // The origin's type is not carried: no line, whatever the destination lacks.
+        {"UPDATE CSTADCIT SET ADCIT_TIPO_ITEM = '07' WHERE ADCIT_COD_ITEM = 'SPK-PERFIL-A    ';\n"
+         "DELETE FROM CSTADCIT WHERE ADCIT_COD_ITEM = 'SPK-PERFIL-B    '",
+         "UPDATE CSTADCIT SET ADCIT_TIPO_ITEM = '00' WHERE ADCIT_COD_ITEM = 'SPK-PERFIL-A    ';\n" + fiscal_data_of +
+             "'SPK-PERFIL-B    ', '00', '7604.29.20     ')",
+         "", order},
+        {"UPDATE CSTADCIT SET ADCIT_CLASS_FISCAL = 'SEM-CLASSE' WHERE ADCIT_COD_ITEM = 'SPK-VEDACAO     '",
+         "UPDATE CSTADCIT SET ADCIT_CLASS_FISCAL = '4016.93.00     ' WHERE ADCIT_COD_ITEM = 'SPK-VEDACAO     '",
+         "ORDEM DE PRODUCAO 9891 NAO INCLUIDA NO ARQUIVO: CLASSIFICACAO FISCAL SEM-CLASSE DO ITEM SPK-VEDACAO NAO "
+         "CADASTRADA (GRLACLFI)",
+         {k220}},
+        {"DELETE FROM CSTADCIT WHERE ADCIT_COD_ITEM = 'SPK-MANCAL      '",
+         fiscal_data_of + "'SPK-MANCAL      ', '04', '8483.40.10     ')",
+         "ORDEM DE PRODUCAO 9891 NAO INCLUIDA NO ARQUIVO: ITEM SPK-MANCAL SEM DADOS FISCAIS (CSTADCIT)", {k220}},
+        // A component of a type K235 does not carry gives no line either way.
+        {"UPDATE CSTADCIT SET ADCIT_TIPO_ITEM = '07', ADCIT_CLASS_FISCAL = 'SEM-CLASSE' WHERE ADCIT_COD_ITEM = "
+         "'SPK-VEDACAO     '",
+         "UPDATE CSTADCIT SET ADCIT_TIPO_ITEM = '10', ADCIT_CLASS_FISCAL = '4016.93.00     ' WHERE ADCIT_COD_ITEM = "
+         "'SPK-VEDACAO     '",
+         "", with(k220, without_last(order))},
+    };
+    EfdParameterRecord r = record("01122026", "31122026", "020");
+    r.block_h.set("0");
+    r.k200.set("0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_EQ(db->exec(c.change), "");
+        const auto items = submit(r);
+        // A line longer than the page goes on below it, indented by four.
+        std::string report = erp::testing::file_bytes(std::string(items.print.trimmed()));
+        for (std::size_t at; (at = report.find("\n    ")) != std::string::npos;) report.replace(at, 5, " ");
+        if (*c.named) {
+            EXPECT_EQ(items.result.view(), "02146");
+            EXPECT_NE(report.find(c.named), std::string::npos) << report;
+        } else {
+            EXPECT_EQ(items.result.view(), "00000") << report;
+        }
+        const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+        EXPECT_EQ(lines(file, {"|K220", "|K230", "|K235"}), c.k_lines);
+        ASSERT_EQ(db->exec(c.undo), "");
+    }
+}
+
 // Two periods: each K100 with its own stock dated at its end; a period
 // without inventory has its K100 alone.
 TEST_P(BlocksHK, EachPeriodWithItsOwnLines) {

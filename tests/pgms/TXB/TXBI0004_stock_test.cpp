@@ -215,9 +215,17 @@ TEST_P(In86Stock, NoImportGuideGivesAnEmptyFile) {
     EXPECT_EQ(bytes("NFIM.TXT"), "");
 }
 
+// The fixture's SEGURO holds a value and no quantity on 31/12: the only
+// thing the run leaves out (named, 02146).
+constexpr const char* kSeguroNamed =
+    "INVENTARIO: ITEM SEGURO EM 31/12/2026 NAO INCLUIDO: ESTOQUE PROPRIO COM VALOR 7,00 E SEM QUANTIDADE";
+
 TEST_P(In86Stock, StockControlInventoryAndStructures) {
     const In86Result r = run("9ab");
-    ASSERT_EQ(r.result.view(), "00000");
+    ASSERT_EQ(r.result.view(), "02146");
+    const std::string report = file_bytes(work_.path() / "LVFRIN86");
+    EXPECT_NE(report.find(kSeguroNamed), std::string::npos) << report;
+    EXPECT_EQ(report.find("NAO INCLUID"), report.rfind("NAO INCLUID")) << "nothing else left out\n" << report;
     EXPECT_EQ(made(), (std::set<std::string>{"RCPE.TXT", "INVE.TXT", "ESTE.TXT", "ITEM.TXT"}));
     checked_and_golden("stock");
 
@@ -259,17 +267,30 @@ TEST_P(In86Stock, StockControlInventoryAndStructures) {
 }
 
 // An item held at cost 0 (own stock, or goods with other parties) is in
-// the inventory with value 0, as the inventory book books it; a row with a
-// value and no quantity holds no item.
+// the inventory with value 0, as the inventory book books it; a value
+// without a quantity (own, or goods with or of other parties, summed over
+// the parties) holds no item: it is left out of the file and named.
 TEST_P(In86Stock, AnItemHeldAtCostZeroIsInTheInventory) {
     ASSERT_EQ(db->exec("INSERT INTO LVFARICD (ARICD_EMPRESA, ARICD_UNIDADE, ARICD_DATA_INV, ARICD_COD_ITEM, "
                        "ARICD_QTD_INV, ARICD_VALOR_1) VALUES ('01', 'UNID01  ', '20261231', 'ROL-6205        ', 25, 0);\n"
                        "INSERT INTO LVFARITE (ARITE_EMPRESA, ARITE_UNIDADE, ARITE_DATA_INV, ARITE_COD_ITEM, "
                        "ARITE_TIPO_EMP, ARITE_COD_EMP, ARITE_QTD_EM, ARITE_VALOR_EM) VALUES ('01', 'UNID01  ', "
-                       "'20261231', 'ROL-6205        ', 'F', '00050', 3, 0);\n"),
+                       "'20261231', 'ROL-6205        ', 'F', '00050', 3, 0);\n"
+                       "INSERT INTO LVFARITE (ARITE_EMPRESA, ARITE_UNIDADE, ARITE_DATA_INV, ARITE_COD_ITEM, "
+                       "ARITE_TIPO_EMP, ARITE_COD_EMP, ARITE_QTD_EM, ARITE_VALOR_EM, ARITE_QTD_DE, ARITE_VALOR_DE) "
+                       "VALUES ('01', 'UNID01  ', '20261215', 'ROL-6205        ', 'F', '00050', 0, 1.5, 0, 0), "
+                       "('01', 'UNID01  ', '20261215', 'ROL-6205        ', 'F', '00051', 0, 2, 0, 12.25);\n"),
               "");
     const In86Result r = run("9ab");
-    ASSERT_EQ(r.result.view(), "00000");
+    ASSERT_EQ(r.result.view(), "02146");
+    const std::string report = file_bytes(work_.path() / "LVFRIN86");
+    for (const char* named :
+         {kSeguroNamed,
+          "INVENTARIO: ITEM ROL-6205 EM 15/12/2026 NAO INCLUIDO: ESTOQUE EM PODER DE TERCEIROS COM VALOR 3,50 E SEM "
+          "QUANTIDADE",
+          "INVENTARIO: ITEM ROL-6205 EM 15/12/2026 NAO INCLUIDO: ESTOQUE DE TERCEIROS EM NOSSO PODER COM VALOR 12,25 E "
+          "SEM QUANTIDADE"})
+        EXPECT_NE(report.find(named), std::string::npos) << named << "\n" << report;
     EXPECT_EQ(check::problems("INVE.TXT", bytes("INVE.TXT")), std::vector<std::string>{});
     const auto inve = recs("INVE.TXT");
     ASSERT_EQ(inve.size(), 6u);
@@ -405,7 +426,8 @@ TEST_P(In86Stock, WhatAMissingRegisterRowLeavesOutIsNamed) {
         for (const std::string& f : made()) EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
         ASSERT_EQ(exec_all(c.undo), "");
     }
-    EXPECT_EQ(run("89ab").result.view(), "00000");
+    EXPECT_EQ(run("89").result.view(), "00000");
+    EXPECT_EQ(run("ab").result.view(), "02146") << "SEGURO's value without a quantity";
 }
 
 TEST_P(In86Stock, TheInstallmentReaderHasTwoForms) {
