@@ -450,9 +450,8 @@ void PURP0008::save_header() {
         return;
     }
     set_result(0);
-    const B before = b_;
     int code = 0;
-    const bool committed = db::run_save(context(), [&] {
+    const bool committed = frame::save_or_restore(context(), std::tie(b_), [&] {
         switch (mode) {
             case 'I': code = insert_header(); break;
             case 'A': code = update_header(); break;
@@ -461,7 +460,6 @@ void PURP0008::save_header() {
         return code;
     });
     if (!committed) {
-        b_ = before;
         set_result(kMsgNotHeld);
         return;
     }

@@ -35,9 +35,8 @@ void PURP0008::save_line() {
         return;
     }
     set_result(0);
-    const B before = b_;
     int code = 0;
-    const bool committed = db::run_save(context(), [&] {
+    const bool committed = frame::save_or_restore(context(), std::tie(b_), [&] {
         if (mode == 'A') {
             code = update_line();
         } else {
@@ -48,7 +47,6 @@ void PURP0008::save_line() {
         return code;
     });
     if (!committed) {
-        b_ = before;
         set_result(code ? code : kMsgNotHeld);
         return;
     }
@@ -174,9 +172,8 @@ void PURP0008::save_delivery() {
         return;
     }
     set_result(0);
-    const B before = b_;
     int code = 0;
-    const bool committed = db::run_save(context(), [&] {
+    const bool committed = frame::save_or_restore(context(), std::tie(b_), [&] {
         switch (mode) {
             case 'I': code = add_delivery(); break;
             case 'A': code = change_delivery(); break;
@@ -185,7 +182,6 @@ void PURP0008::save_delivery() {
         return code;
     });
     if (!committed) {
-        b_ = before;
         set_result(code ? code : kMsgNotHeld);
         return;
     }

@@ -38,9 +38,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "pgms/PUR/PURP0008.hpp"
+#include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
 namespace purp0008_local {
