@@ -23,10 +23,12 @@
 // percentages as they were.
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "pgms/PUR/PURP0006.hpp"
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
+#include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "runtime/fields/charset.hpp"
 
@@ -403,8 +405,7 @@ private:
                                  std::string(date.substr(2, 2)) + "/" + std::string(date.substr(4, 4));
         if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(what, "A"))) return;
         set_result(0);
-        const B before = b_;
-        const bool committed = db::run_save(context(), [&] {
+        const bool committed = frame::save_or_restore(context(), std::tie(b_), [&] {
             b_.supplier_type.set("F");
             int rc = 0;
             if (mode == 'I') {
@@ -422,7 +423,6 @@ private:
             return rc;
         });
         if (!committed) {
-            b_ = before;
             set_result(kMsgNotHeld);
             return;
         }

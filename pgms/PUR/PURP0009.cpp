@@ -20,9 +20,11 @@
 // condition and carrier are remembered for the user.
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "pgms/PUR/PURP0009.hpp"
 #include "pgms/frame/lookups.hpp"
+#include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
 
 namespace erp::pur {
@@ -392,14 +394,12 @@ private:
         }
         set_result(0);
         wait_indicator(true);
-        const B before = b_;
         int refusal = 0;
-        const bool committed = db::run_save(context(), [&] {
+        const bool committed = frame::save_or_restore(context(), std::tie(b_), [&] {
             refusal = write_order();
             return refusal;
         });
         if (!committed) {
-            b_ = before;
             set_result(refusal ? refusal : kMsgNotHeld);
         }
         release_tables({"SUPACOCD", "SUPARCCD", "SUPAOCCD"});

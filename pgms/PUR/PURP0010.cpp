@@ -23,10 +23,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "pgms/PUR/PURP0010.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/print_submit.hpp"
+#include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -672,16 +674,12 @@ private:
             return;
         }
         set_result(0);
-        const B before = b_;
-        const auto generated_before = generated_;
         int refusal = 0;
-        const bool committed = db::run_save(context(), [&] {
+        const bool committed = frame::save_or_restore(context(), std::tie(b_, generated_), [&] {
             refusal = generate();
             return refusal;
         });
         if (!committed) {
-            b_ = before;
-            generated_ = generated_before;
             set_result(refusal ? refusal : kMsgNotHeld);
             release_tables({"SUPARCCD", "SUPAOCCD"});
             checks_ = {};

@@ -1,0 +1,429 @@
+// PURP0008 purchase-order screen: the lines window (WIN2), a line drawn
+// on a requisition or an item, its unit, factor, price and currency.
+#include "pgms/PUR/PURP0008_screen.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "runtime/fields/charset.hpp"
+
+namespace erp::pur {
+namespace purp0008_local {
+namespace {
+
+inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
+inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00003.DLL";
+inline constexpr std::string_view kItemFit = "PGMS\\CHK\\CHK00019.DLL";
+inline constexpr std::string_view kItemKind = "PGMS\\CHK\\CHK00018.DLL";
+inline constexpr std::string_view kItemAccount = "PGMS\\CHK\\CHK00189.DLL";
+inline constexpr std::string_view kDestination = "PGMS\\CHK\\CHK00098.DLL";
+inline constexpr std::string_view kRequisitionSupplier = "PGMS\\CHK\\CHK00116.DLL";
+inline constexpr std::string_view kItemTaxes = "PGMS\\CHK\\CHK00025.DLL";
+inline constexpr std::string_view kItemValue = "PGMS\\CHK\\CHK00200.DLL";
+inline constexpr std::string_view kPurchaseHistory = "PGMS\\CHK\\CHK00156.DLL";
+inline constexpr std::string_view kApplications = "PGMS\\CHK\\CHK00007.DLL";
+inline constexpr std::string_view kRequesters = "PGMS\\CHK\\CHK00032.DLL";
+inline constexpr std::string_view kUnitFactor = "PGMS\\CHK\\CHK00001.DLL";
+inline constexpr std::string_view kUnits = "PGMS\\CBX\\CBXP0005.DLL";
+inline constexpr std::string_view kCurrencies = "PGMS\\CBX\\CBXP0011.DLL";
+inline constexpr std::string_view kReferences = "PGMS\\CBX\\CBXP0018.DLL";
+inline constexpr int kMsgZeroFactor = 11;         // "Fator de Conversão não pode ser zero"
+inline constexpr int kMsgOtherBuyer = 180;        // "Comprador da RC difere do Comprador da OC"
+inline constexpr int kMsgNoOrders = 181;          // "Aplicação não permite emissão de OC"
+inline constexpr int kMsgNotEffective = 182;      // "Requisição de Compras não efetivada"
+inline constexpr int kMsgNoInstalments = 259;     // "Requisição de Compras sem parcelas"
+inline constexpr int kMsgRequisitionHeld = 653;   // "Requisição de Compra Sendo Utilizada por outro usuário"
+inline constexpr int kMsgNegativeTotal = 677;     // "Valor Total Unitário não pode ser negativo"
+inline constexpr int kMsgOneApplication = 1469;   // "Aplicação não pode ser diferente entre as Linhas da OC"
+inline constexpr int kMsgOtherUnit = 2057;        // "Unidade de Medida de compras está diferente da U/M Estoque"
+inline constexpr int kMsgNoSupplierItem = 2058;   // "Item/Fornecedor será atualizado sem o item do Fornecedor"
+
+}  // namespace
+
+void PURP0008::line_lists() {
+    purchase_unit();
+    currency();
+}
+
+void PURP0008::line_window() {
+    if (!ok()) return;
+    title_lines();
+    read_order();
+    if (!ok()) return;
+    L().line.set(Decimal(1));
+    select_line();
+}
+
+void PURP0008::title_lines() {
+    L().title.set("Linhas da Ordem de Compra " + b_.order_type.str() + b_.order_number.str());
+}
+
+void PURP0008::select_line() {
+    if (!ok() || !line_in_grid()) return;
+    line_ready_.clear();
+    Purp0008Line& l = L();
+    const Purp0008LineRow& r = line_row();
+    l.requisition = r.requisition;
+    l.requisition_effective = r.requisition_effective;
+    l.requisition_issued = r.requisition_issued;
+    l.item = r.item;
+    l.drawing_revision = r.drawing_revision;
+    l.commodity = r.commodity;
+    l.description = r.description;
+    l.attribute_1 = r.attribute_1;
+    l.attribute_3 = r.attribute_3;
+    l.stock_unit = r.stock_unit;
+    l.requester = l.requester_ant = r.requester;
+    l.destination = r.destination;
+    l.destination_name = r.destination_name;
+    l.application = l.application_ant = r.application;
+    l.application_ind = r.application_ind;
+    l.reference = r.reference;
+    l.unit_value = l.unit_value_ant = r.unit_value;
+    l.value_1 = r.value_1;
+    l.value_2 = r.value_2;
+    l.ipi = r.ipi;
+    l.deliveries = r.deliveries;
+    if (r.in_use == "X") {
+        b_.lines_mode.set("A");
+        l.option = r.option;
+        l.currency = l.currency_ant = r.currency;
+        l.purchase_unit = r.purchase_unit;
+        l.factor = l.factor_ant = r.factor;
+        l.base_date = l.base_date_ant = r.base_date;
+        l.total = r.total;
+        l.supplier_item.clear();
+        supplier_item();
+        b_.list_op.set("R");
+        reference();
+    } else {
+        b_.lines_mode.set("I");
+        l.option = b_.option_1;
+        l.currency = l.currency_ant = default_currency();
+        one_factor(l.factor);
+        one_factor(l.factor_ant);
+        l.total.clear();
+        l.supplier_item.clear();
+        today_into(l.base_date);
+        l.base_date_ant = l.base_date;
+        for (auto& f : b_.flags_2) f.clear();
+        l.ref_list.clear();
+        l.ref_count.clear();
+        if (l.purchase_unit.trimmed().empty()) l.purchase_unit.set(l.stock_unit.view());
+    }
+}
+
+void PURP0008::today_into(Num<8>& date) {
+    routine(kServerDate, server_date_);
+    const std::string_view ymd = server_date_.view().substr(0, 8);
+    digits_into(date, std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
+}
+
+void PURP0008::active_buyer_and_expediter() {
+    if (!ok()) return;
+    if (b_.expediter_active == "N")
+        set_result(kMsgExpediterCannotAdd);
+    else if (b_.buyer_active == "N")
+        set_result(kMsgBuyerCannotAdd);
+}
+
+void PURP0008::requisition() {
+    line_ready_.clear();
+    active_buyer_and_expediter();
+    if (!ok()) return;
+    Purp0008Line& l = L();
+    Text<1> two("2");
+    routine(kRequisitions, two, l.requisition, l.requisition_revision, l.item, l.drawing_revision, l.description,
+            l.commodity, l.requisition_issued, l.requisition_effective, l.account, l.application,
+            l.application_ind, allows_order_, l.destination, l.destination_name, l.stock_unit, l.requester,
+            l.requisition_buyer, l.req_installments, l.requisition_quantity, b_.result);
+    if (!ok()) return;
+    if (l.req_installments.value().is_zero())
+        set_result(kMsgNoInstalments);
+    else if (l.requisition_effective.value().is_zero() && param(222) == 'S')
+        set_result(kMsgNotEffective);
+    else if (allows_order_ == "N")
+        set_result(kMsgNoOrders);
+    if (ok() && param(1) == 'S') one_application();
+    item_read();
+    if (ok()) item_flags(false);
+    supplier_change();
+    if (ok()) {
+        Text<1> c("C");
+        Num<10> work;
+        routine(kRequisitionSupplier, c, work, b_.supplier_type, b_.supplier, l.requisition, b_.result);
+    }
+    ipi_rate();
+    if (!ok()) return;
+    b_.list_op.set("R");
+    reference();
+    if (ok()) l.reference.set(l.ref_list.view().substr(0, 2));
+    requisition_lock();
+    if (ok() && l.requisition_effective.value().is_zero()) {
+        Text<1> function(std::string(1, param(238)));
+        routine(kItemValue, function, l.item, l.requisition_quantity, l.requisition_value, b_.result);
+    } else {
+        l.requisition_value.clear();
+    }
+    if (ok()) line_ready_ = line_key();
+}
+
+void PURP0008::requisition_revision() {
+    if (!ok()) return;
+    purchase_history();
+    today_into(L().base_date);
+    L().currency = default_currency();
+    supplier_item();
+    if (ok() && L().requisition_buyer.view() != b_.buyer.view()) set_result(kMsgOtherBuyer);
+}
+
+void PURP0008::item() {
+    line_ready_.clear();
+    active_buyer_and_expediter();
+    if (!ok()) return;
+    Purp0008Line& l = L();
+    item_read();
+    if (ok()) item_flags(true);
+    if (ok()) {
+        Text<1> three("3");
+        call(kItemFit, three, b_.ind_3, l.attribute_1, l.attribute_2, b_.result, session_->database_type, env_,
+             conn_);
+    }
+    if (ok()) {
+        Text<1> one("1");
+        call(kItemKind, one, b_.ind_2, l.attribute_3, b_.result, session_->database_type, env_, conn_);
+    }
+    if (ok()) {
+        Text<1> one("1");
+        Num<2> n2;
+        Text<11> a, b, c;
+        Text<15> x15;
+        Text<1> x1;
+        Num<8, 7> f;
+        Num<8> d;
+        routine(kItemAccount, one, l.item, n2, l.account, a, b, c, x15, l.destination, x1, f, d, b_.result);
+    }
+    if (ok()) {
+        Text<1> one("1");
+        Text<80> name;
+        Text<1> x1, y1;
+        routine(kDestination, one, l.destination, name, l.destination_name, x1, y1, b_.result);
+    }
+    supplier_change();
+    ipi_rate();
+    if (!ok()) return;
+    purchase_history();
+    today_into(l.base_date);
+    l.currency = default_currency();
+    supplier_item();
+    l.requisition.clear();
+    l.requisition_revision.clear();
+    l.requisition_issued.clear();
+    l.requisition_effective.clear();
+    if (ok()) line_ready_ = line_key();
+}
+
+void PURP0008::item_read() {
+    if (!ok()) return;
+    Text<1> three("3");
+    Text<16> w16a, w16b;
+    Text<40> w40;
+    Num<8, 3> q1, q2, q3;
+    routine(kItemRead, three, L().item, L().description, L().stock_unit, L().attribute_3, w16a, L().commodity,
+            w16b, w40, q1, q2, q3, b_.result);
+}
+
+void PURP0008::item_flags(bool item_line) {
+    Text<1> two("2");
+    Text<15> w15;
+    Text<2> w2, a, b, c;
+    Text<1> w1;
+    Text<3> w3;
+    if (item_line)
+        routine(kItemFlags, two, L().item, L().attribute_1, w15, w2, w1, w3, L().drawing_revision,
+                L().requisition_buyer, c, b_.result);
+    else
+        routine(kItemFlags, two, L().item, L().attribute_1, w15, w2, w1, w3, a, b, c, b_.result);
+}
+
+void PURP0008::supplier_change() {
+    if (!ok()) return;
+    Text<1> five("5");
+    Text<3> w3;
+    routine(kSupplierChange, five, b_.supplier_type, b_.supplier, w3, L().item, b_.order_type, b_.order_number,
+            b_.result);
+}
+
+void PURP0008::ipi_rate() {
+    if (!ok()) return;
+    Text<1> three("3");
+    Text<15> a15, b15;
+    Text<40> x40;
+    Num<2, 2> rate_1, rate_2, rate_3;
+    Text<4> x4;
+    Text<1> c1, d1, e1, f1;
+    Text<2> x2, y2;
+    Num<7> n7;
+    Text<3> x3;
+    Num<4> n4;
+    routine(kItemTaxes, three, L().item, a15, x40, rate_1, rate_2, rate_3, x4, c1, d1, x2, e1, b15, n7, x3, y2,
+            n4, f1, b_.result);
+    set_result(0);
+    L().ipi = rate_1;
+}
+
+void PURP0008::one_application() {
+    const long long current = number(L().line);
+    for (long long n = 1; n <= 99 && ok(); ++n) {
+        const Purp0008LineRow& r = b_.lines_table[n - 1];
+        if (r.in_use == "X" && n != current && r.application.view() != L().application.view())
+            set_result(kMsgOneApplication);
+    }
+}
+
+void PURP0008::purchase_history() {
+    Purp0008Line& l = L();
+    Text<1> three("3");
+    l.purchase_unit.clear();
+    Text<15> w15a, w15b;
+    Text<11> w11;
+    Text<1> w1a, w1b, any(std::string(1, param(2)));
+    Text<10> w10;
+    Text<2> wa, wb, wc, wd, we, wf, wg;
+    Text<3> w3;
+    Text<5> w5a, w5b, w5c;
+    Text<8> w8a, w8b, w8c, w8d;
+    Text<2> wh;
+    Text<15> w15c;
+    Text<12> w12;
+    Text<14> w14;
+    Text<20> w20a, w20b;
+    Text<1> w1e, w1f;
+    routine(kPurchaseHistory, three, l.item, b_.supplier_type, b_.supplier, w15a, w11, w1a, w1b, w10, wa, wb,
+            wc, w3, w5a, wd, we, w8a, wf, w15b, l.purchase_unit, l.factor, w5b, w12, w8b, w8c, wg, w8d, w14,
+            q_quantity_, w20a, w20b, wh, any, w5c, w1e, w1f, b_.result);
+    if (!ok()) {
+        set_result(0);
+        l.purchase_unit = l.stock_unit;
+        one_factor(l.factor);
+    }
+}
+
+void PURP0008::supplier_item() {
+    if (!ok() || !supplier_item_wanted()) return;
+    quotation();
+    L().supplier_item = q_supplier_item_;
+}
+
+void PURP0008::quotation() {
+    Text<1> one("1");
+    q_price_.clear();
+    q_supplier_item_.clear();
+    routine(kQuotations, one, L().item, b_.supplier_type, b_.supplier, L().base_date, q_price_, q_lead_,
+            q_supplier_item_, q_quantity_, q_currency_, q_condition_, q_short_name_, q_code_1_, q_code_2_,
+            q_condition_text_, q_quantity_2_, q_date_2_, b_.result);
+}
+
+void PURP0008::requisition_lock() {
+    if (!ok()) return;
+    release_tables({"SUPARCCD"});
+    Text<1> one("1"), m("M");
+    Text<8> id(kPurp0008Spec.program_id), table("SUPARCCD");
+    Text<80> key(L().requisition.view());
+    routine(frame::kRecordLock, one, m, session_->user_id, id, table, key, b_.result);
+    if (!ok()) set_result(kMsgRequisitionHeld);
+}
+
+void PURP0008::application() {
+    if (!ok()) return;
+    Text<1> one("1");
+    Text<55> x55;
+    Text<2> a2, b2, c2;
+    Num<8> d1, d2, d3, d4;
+    Text<15> a15, b15;
+    Text<1> f[16];
+    Num<5> n5;
+    Text<20> x20;
+    Text<3> x3;
+    routine(kApplications, one, L().application, x55, a2, d1, d2, d3, d4, a15, L().application_ind, f[0], f[1],
+            f[2], n5, b2, c2, x20, f[3], x3, b15, f[4], f[5], allows_order_, f[6], f[7], f[8], f[9], f[10],
+            f[11], f[12], f[13], f[14], f[15], b_.result);
+    if (ok() && allows_order_ == "N") set_result(kMsgNoOrders);
+    if (ok() && param(1) == 'S') one_application();
+}
+
+void PURP0008::requester() {
+    if (!ok()) return;
+    Text<1> one("1");
+    Text<80> name;
+    Text<20> x20;
+    routine(kRequesters, one, L().requester, name, x20, b_.result);
+}
+
+void PURP0008::purchase_unit() {
+    if (!ok()) return;
+    Purp0008Line& l = L();
+    call(kUnits, b_.list_op, l.purchase_unit, l.unit_text, l.unit_flag_1, l.unit_flag_2, l.unit_flag_3,
+         l.unit_quantity, l.unit_count, l.unit_list, b_.result, session_->database_type, env_, conn_);
+    if (!ok() || b_.list_op == " ") return;
+    Num<8, 7> factor;
+    call(kUnitFactor, l.stock_unit, l.purchase_unit, factor, b_.result, session_->database_type, env_, conn_);
+    if (ok())
+        l.factor = factor;
+    else
+        set_result(0);
+}
+
+void PURP0008::factor() {
+    if (ok() && L().factor.value().is_zero()) set_result(kMsgZeroFactor);
+}
+
+void PURP0008::reference() {
+    if (!ok() || (L().ref_count.value().is_zero() && b_.list_op != "R")) return;
+    routine(kReferences, b_.list_op, L().item, L().reference, L().ref_count, L().ref_list, b_.result);
+}
+
+void PURP0008::base_date() {
+    if (!ok()) return;
+    call(kDateCheck, L().base_date, b_.result);
+    if (!ok()) return;
+    quotation();
+    if (!ok()) return;
+    if (b_.lines_mode == "I" && L().unit_value.value().is_zero()) L().unit_value = q_price_;
+    if (L().supplier_item.trimmed().empty() && !q_supplier_item_.trimmed().empty())
+        L().supplier_item = q_supplier_item_;
+}
+
+void PURP0008::unit_value() {
+    if (ok() && L().unit_value.value().is_zero()) set_result(kMsgZeroValue);
+}
+
+void PURP0008::currency() {
+    if (!ok()) return;
+    Text<20> name;
+    call(kCurrencies, b_.list_op, L().currency, name, L().currency_count, L().currency_list, b_.result,
+         session_->database_type, env_, conn_);
+}
+
+void PURP0008::supplier_code() {
+    if (ok() && supplier_item_wanted() && L().supplier_item.trimmed().empty()) set_result(kMsgNoSupplierItem);
+}
+
+void PURP0008::unit_warning() {
+    if (ok() && L().purchase_unit.view() != L().stock_unit.view()) set_result(kMsgOtherUnit);
+}
+
+void PURP0008::total_value() {
+    if (!ok()) return;
+    const Decimal sum = L().unit_value.value() + L().value_1.value() + L().value_2.value();
+    if (sum.is_negative()) set_result(kMsgNegativeTotal);
+}
+
+void PURP0008::order_sub_screen(std::string_view target) {
+    if (!ok()) return;
+    open_sub_screen(target, '1', order_key(), [](const SessionRecord&) {});
+}
+
+}  // namespace purp0008_local
+}  // namespace erp::pur
