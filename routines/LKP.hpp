@@ -1,0 +1,109 @@
+// Call paths of the routines in PGMS\LKP.
+// One constant per routine, named by its id: calls, registrations and
+// the tests' fakes name a routine through its constant, so a mistyped
+// name does not compile. One constant a line, in order of id.
+#pragma once
+
+namespace erp::routines {
+
+inline constexpr char LKPR0001[] = "PGMS\\LKP\\LKPR0001.DLL";
+inline constexpr char LKPR0002[] = "PGMS\\LKP\\LKPR0002.DLL";
+inline constexpr char LKPR0003[] = "PGMS\\LKP\\LKPR0003.DLL";
+inline constexpr char LKPR0004[] = "PGMS\\LKP\\LKPR0004.DLL";
+inline constexpr char LKPR0005[] = "PGMS\\LKP\\LKPR0005.DLL";
+inline constexpr char LKPR0006[] = "PGMS\\LKP\\LKPR0006.DLL";
+inline constexpr char LKPR0007[] = "PGMS\\LKP\\LKPR0007.DLL";
+inline constexpr char LKPR0008[] = "PGMS\\LKP\\LKPR0008.DLL";
+inline constexpr char LKPR0009[] = "PGMS\\LKP\\LKPR0009.DLL";
+inline constexpr char LKPR0010[] = "PGMS\\LKP\\LKPR0010.DLL";
+inline constexpr char LKPR0012[] = "PGMS\\LKP\\LKPR0012.DLL";
+inline constexpr char LKPR0013[] = "PGMS\\LKP\\LKPR0013.DLL";
+inline constexpr char LKPR0014[] = "PGMS\\LKP\\LKPR0014.DLL";
+inline constexpr char LKPR0015[] = "PGMS\\LKP\\LKPR0015.DLL";
+inline constexpr char LKPR0016[] = "PGMS\\LKP\\LKPR0016.DLL";
+inline constexpr char LKPR0017[] = "PGMS\\LKP\\LKPR0017.DLL";
+inline constexpr char LKPR0018[] = "PGMS\\LKP\\LKPR0018.DLL";
+inline constexpr char LKPR0019[] = "PGMS\\LKP\\LKPR0019.DLL";
+inline constexpr char LKPR0020[] = "PGMS\\LKP\\LKPR0020.DLL";
+inline constexpr char LKPR0021[] = "PGMS\\LKP\\LKPR0021.DLL";
+inline constexpr char LKPR0022[] = "PGMS\\LKP\\LKPR0022.DLL";
+inline constexpr char LKPR0023[] = "PGMS\\LKP\\LKPR0023.DLL";
+inline constexpr char LKPR0024[] = "PGMS\\LKP\\LKPR0024.DLL";
+inline constexpr char LKPR0025[] = "PGMS\\LKP\\LKPR0025.DLL";
+inline constexpr char LKPR0026[] = "PGMS\\LKP\\LKPR0026.DLL";
+inline constexpr char LKPR0027[] = "PGMS\\LKP\\LKPR0027.DLL";
+inline constexpr char LKPR0028[] = "PGMS\\LKP\\LKPR0028.DLL";
+inline constexpr char LKPR0029[] = "PGMS\\LKP\\LKPR0029.DLL";
+inline constexpr char LKPR0030[] = "PGMS\\LKP\\LKPR0030.DLL";
+inline constexpr char LKPR0031[] = "PGMS\\LKP\\LKPR0031.DLL";
+inline constexpr char LKPR0032[] = "PGMS\\LKP\\LKPR0032.DLL";
+inline constexpr char LKPR0033[] = "PGMS\\LKP\\LKPR0033.DLL";
+inline constexpr char LKPR0105[] = "PGMS\\LKP\\LKPR0105.DLL";
+inline constexpr char LKPRLIST[] = "PGMS\\LKP\\LKPRLIST.DLL";
+inline constexpr char LKPW0001[] = "PGMS\\LKP\\LKPW0001.DLL";
+inline constexpr char LKPW0002[] = "PGMS\\LKP\\LKPW0002.DLL";
+inline constexpr char LKPW0003[] = "PGMS\\LKP\\LKPW0003.DLL";
+inline constexpr char LKPW0004[] = "PGMS\\LKP\\LKPW0004.DLL";
+inline constexpr char LKPW0005[] = "PGMS\\LKP\\LKPW0005.DLL";
+inline constexpr char LKPW0006[] = "PGMS\\LKP\\LKPW0006.DLL";
+inline constexpr char LKPW0007[] = "PGMS\\LKP\\LKPW0007.DLL";
+inline constexpr char LKPW0008[] = "PGMS\\LKP\\LKPW0008.DLL";
+inline constexpr char LKPW0009[] = "PGMS\\LKP\\LKPW0009.DLL";
+inline constexpr char LKPW0010[] = "PGMS\\LKP\\LKPW0010.DLL";
+inline constexpr char LKPW0011[] = "PGMS\\LKP\\LKPW0011.DLL";
+inline constexpr char LKPW0012[] = "PGMS\\LKP\\LKPW0012.DLL";
+inline constexpr char LKPW0015[] = "PGMS\\LKP\\LKPW0015.DLL";
+inline constexpr char LKPW0016[] = "PGMS\\LKP\\LKPW0016.DLL";
+inline constexpr char LKPW0017[] = "PGMS\\LKP\\LKPW0017.DLL";
+inline constexpr char LKPW0018[] = "PGMS\\LKP\\LKPW0018.DLL";
+inline constexpr char LKPW0019[] = "PGMS\\LKP\\LKPW0019.DLL";
+inline constexpr char LKPW0020[] = "PGMS\\LKP\\LKPW0020.DLL";
+inline constexpr char LKPW0021[] = "PGMS\\LKP\\LKPW0021.DLL";
+inline constexpr char LKPW0022[] = "PGMS\\LKP\\LKPW0022.DLL";
+inline constexpr char LKPW0023[] = "PGMS\\LKP\\LKPW0023.DLL";
+inline constexpr char LKPW0024[] = "PGMS\\LKP\\LKPW0024.DLL";
+inline constexpr char LKPW0025[] = "PGMS\\LKP\\LKPW0025.DLL";
+inline constexpr char LKPW0026[] = "PGMS\\LKP\\LKPW0026.DLL";
+inline constexpr char LKPW0027[] = "PGMS\\LKP\\LKPW0027.DLL";
+inline constexpr char LKPW0028[] = "PGMS\\LKP\\LKPW0028.DLL";
+inline constexpr char LKPW0029[] = "PGMS\\LKP\\LKPW0029.DLL";
+inline constexpr char LKPW0030[] = "PGMS\\LKP\\LKPW0030.DLL";
+inline constexpr char LKPW0031[] = "PGMS\\LKP\\LKPW0031.DLL";
+inline constexpr char LKPW0032[] = "PGMS\\LKP\\LKPW0032.DLL";
+inline constexpr char LKPW0033[] = "PGMS\\LKP\\LKPW0033.DLL";
+inline constexpr char LKPW0043[] = "PGMS\\LKP\\LKPW0043.DLL";
+inline constexpr char LKPW0047[] = "PGMS\\LKP\\LKPW0047.DLL";
+inline constexpr char LKPW0050[] = "PGMS\\LKP\\LKPW0050.DLL";
+inline constexpr char LKPW0062[] = "PGMS\\LKP\\LKPW0062.DLL";
+inline constexpr char LKPW0066[] = "PGMS\\LKP\\LKPW0066.DLL";
+inline constexpr char LKPW0082[] = "PGMS\\LKP\\LKPW0082.DLL";
+inline constexpr char LKPW0085[] = "PGMS\\LKP\\LKPW0085.DLL";
+inline constexpr char LKPW0087[] = "PGMS\\LKP\\LKPW0087.DLL";
+inline constexpr char LKPW0088[] = "PGMS\\LKP\\LKPW0088.DLL";
+inline constexpr char LKPW0089[] = "PGMS\\LKP\\LKPW0089.DLL";
+inline constexpr char LKPW0093[] = "PGMS\\LKP\\LKPW0093.DLL";
+inline constexpr char LKPW0094[] = "PGMS\\LKP\\LKPW0094.DLL";
+inline constexpr char LKPW0098[] = "PGMS\\LKP\\LKPW0098.DLL";
+inline constexpr char LKPW0099[] = "PGMS\\LKP\\LKPW0099.DLL";
+inline constexpr char LKPW0100[] = "PGMS\\LKP\\LKPW0100.DLL";
+inline constexpr char LKPW0101[] = "PGMS\\LKP\\LKPW0101.DLL";
+inline constexpr char LKPW0105[] = "PGMS\\LKP\\LKPW0105.DLL";
+inline constexpr char LKPW0106[] = "PGMS\\LKP\\LKPW0106.DLL";
+inline constexpr char LKPW0107[] = "PGMS\\LKP\\LKPW0107.DLL";
+inline constexpr char LKPW0111[] = "PGMS\\LKP\\LKPW0111.DLL";
+inline constexpr char LKPW0116[] = "PGMS\\LKP\\LKPW0116.DLL";
+inline constexpr char LKPW0119[] = "PGMS\\LKP\\LKPW0119.DLL";
+inline constexpr char LKPW0125[] = "PGMS\\LKP\\LKPW0125.DLL";
+inline constexpr char LKPW0127[] = "PGMS\\LKP\\LKPW0127.DLL";
+inline constexpr char LKPW0128[] = "PGMS\\LKP\\LKPW0128.DLL";
+inline constexpr char LKPW0131[] = "PGMS\\LKP\\LKPW0131.DLL";
+inline constexpr char LKPW0135[] = "PGMS\\LKP\\LKPW0135.DLL";
+inline constexpr char LKPW0150[] = "PGMS\\LKP\\LKPW0150.DLL";
+inline constexpr char LKPW0151[] = "PGMS\\LKP\\LKPW0151.DLL";
+inline constexpr char LKPW0154[] = "PGMS\\LKP\\LKPW0154.DLL";
+inline constexpr char LKPW0156[] = "PGMS\\LKP\\LKPW0156.DLL";
+inline constexpr char LKPW0157[] = "PGMS\\LKP\\LKPW0157.DLL";
+inline constexpr char LKPW0158[] = "PGMS\\LKP\\LKPW0158.DLL";
+inline constexpr char LKPW0160[] = "PGMS\\LKP\\LKPW0160.DLL";
+
+}  // namespace erp::routines

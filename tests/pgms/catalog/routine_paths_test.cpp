@@ -1,0 +1,63 @@
+// The catalogue of routine paths (routines/<folder>.hpp) names only programs
+// the installation registers, each under a constant named by its id, in the
+// header of its folder: a call, a registration or a fake that names a
+// routine through its constant cannot miss the program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "runtime/call/program.hpp"
+
+namespace routine_paths_test {
+namespace {
+
+// "PGMS\\CHK\\CHK00042.DLL" as written in C++ to the path it means.
+std::string unescaped(const std::string& literal) {
+    std::string out;
+    for (std::size_t i = 0; i < literal.size(); ++i) {
+        if (literal[i] == '\\' && i + 1 < literal.size()) ++i;
+        out += literal[i];
+    }
+    return out;
+}
+
+TEST(RoutineCatalogue, EveryConstantNamesARegisteredProgramUnderItsIdInItsFolderHeader) {
+    const char* src = std::getenv("ERP_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    const std::filesystem::path dir = std::filesystem::path(src) / "routines";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    const std::regex constant(R"re(^inline constexpr char ([A-Za-z_][A-Za-z0-9_]*)\[\] = "([^"]*)";$)re");
+    // "PGMS\DIR\ID.DLL", or "PGMS\ID.DLL" for the standard routines (STDR.hpp).
+    const std::regex call_path(R"re(^PGMS\\(?:([A-Za-z0-9_]+)\\)?([A-Za-z_][A-Za-z0-9_]*)\.DLL$)re");
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".hpp") continue;
+        const std::string folder = entry.path().stem().string();
+        std::ifstream in(entry.path());
+        int n = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++n;
+            if (line.find("constexpr") == std::string::npos) continue;
+            const std::string where = entry.path().filename().string() + ":" + std::to_string(n);
+            std::smatch c;
+            // Every constant on one line of this form, so that none escapes the check.
+            ASSERT_TRUE(std::regex_match(line, c, constant)) << where << ": " << line;
+            const std::string path = unescaped(c[2].str());
+            std::smatch p;
+            ASSERT_TRUE(std::regex_match(path, p, call_path)) << where << ": " << path;
+            EXPECT_EQ(c[1].str(), p[2].str()) << where << ": the constant is not named by its routine's id";
+            EXPECT_EQ(p[1].matched ? p[1].str() : std::string("STDR"), folder)
+                << where << ": " << path << " belongs in another folder's header";
+            EXPECT_TRUE(erp::Registry::instance().known(path)) << where << ": nothing registers " << path;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+}  // namespace routine_paths_test
