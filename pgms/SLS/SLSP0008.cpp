@@ -20,6 +20,10 @@
 // then cut to the field; a division by zero leaves its target unchanged.
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
+#include <tuple>
+
+#include "pgms/frame/save_bracket.hpp"
+
 namespace erp::sls::slsp0008 {
 
 // The windows and sub-screens: the fields each gets in START-KEY-AREA, one
@@ -1201,9 +1205,8 @@ void SLSP0008::save_line() {
         if (ok() && operation_.raw(2) == 'N') set_result(kMsgInactive);
         if (!ok()) return;
     }
-    const Slsp0008Block before = b_;
     int failed = 0;
-    const bool stored = db::run_save(context(), [&] {
+    const bool stored = frame::save_or_restore(context(), std::tie(b_), [&] {
         if (mode != 'E') write_time_fields();
         if (mode == 'I') observation_share();
         if (mode == 'A') {
@@ -1220,7 +1223,6 @@ void SLSP0008::save_line() {
         return 0;
     });
     if (!stored) {
-        b_ = before;
         set_result(kMsgNotStored);
         return;
     }
